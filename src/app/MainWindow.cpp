@@ -1,0 +1,14 @@
+#include "app/MainWindow.h"
+
+namespace nv {
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Norvale"));
+    setObjectName(QStringLiteral("nv.mainWindow"));
+    resize(kDefaultSize);
+    setCentralWidget(new QWidget(this));
+}
+
+} // namespace nv

@@ -1,0 +1,32 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+#include <QSystemTrayIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Norvale"));
+    QApplication::setOrganizationName(QStringLiteral("Norvale"));
+    QApplication::setApplicationVersion(QStringLiteral(NV_VERSION));
+
+    nv::MainWindow window;
+    window.show();
+
+    // The tray item stands in for the menu-bar item where the desktop has a tray.
+    QSystemTrayIcon tray;
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        tray.setIcon(window.style()->standardIcon(QStyle::SP_ComputerIcon));
+        tray.setToolTip(QStringLiteral("Norvale"));
+        QObject::connect(&tray, &QSystemTrayIcon::activated, &window, [&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        });
+        tray.show();
+    }
+
+    return app.exec();
+}

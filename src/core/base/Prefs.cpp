@@ -1,0 +1,293 @@
+#include "core/base/Prefs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcPrefs, "nv.prefs")
+
+namespace nv {
+
+namespace {
+
+constexpr auto kFormat = "norvale-prefs-1";
+
+struct TypeName {
+    Prefs::Type type;
+    const char* name;
+};
+constexpr TypeName kTypeNames[] = {
+    {Prefs::Type::Bool, "bool"},     {Prefs::Type::Int, "int"},   {Prefs::Type::Double, "double"},
+    {Prefs::Type::Text, "text"},     {Prefs::Type::List, "list"}, {Prefs::Type::Dict, "dict"},
+    {Prefs::Type::Date, "date"},
+};
+
+const char* nameOf(Prefs::Type t)
+{
+    for (const auto& tn : kTypeNames)
+        if (tn.type == t)
+            return tn.name;
+    return "";
+}
+
+std::optional<Prefs::Type> typeNamed(const QString& name)
+{
+    for (const auto& tn : kTypeNames)
+        if (name == QLatin1String(tn.name))
+            return tn.type;
+    return std::nullopt;
+}
+
+// The stored form of a value must match its type, else the entry is dropped.
+bool fits(Prefs::Type t, const QJsonValue& v)
+{
+    switch (t) {
+    case Prefs::Type::Bool: return v.isBool();
+    case Prefs::Type::Int: {
+        // Integers travel as text so 64-bit values survive JSON's doubles.
+        bool ok = false;
+        v.toString().toLongLong(&ok);
+        return v.isString() && ok;
+    }
+    case Prefs::Type::Double: return v.isDouble() && std::isfinite(v.toDouble());
+    case Prefs::Type::Text: return v.isString();
+    case Prefs::Type::List: return v.isArray();
+    case Prefs::Type::Dict: return v.isObject();
+    case Prefs::Type::Date: return v.isString() && QDateTime::fromString(v.toString(), Qt::ISODateWithMs).isValid();
+    }
+    return false;
+}
+
+std::unique_ptr<Prefs>& sharedSlot()
+{
+    static std::unique_ptr<Prefs> p;
+    return p;
+}
+
+} // namespace
+
+Prefs::Prefs(QString filePath, QObject* parent)
+    : QObject(parent), m_path(std::move(filePath))
+{
+    load();
+}
+
+QString Prefs::defaultFilePath()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return dir + QStringLiteral("/prefs.json");
+}
+
+Prefs& Prefs::shared()
+{
+    auto& slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<Prefs>(defaultFilePath());
+    return *slot;
+}
+
+void Prefs::useSharedFile(const QString& filePath)
+{
+    sharedSlot() = std::make_unique<Prefs>(filePath);
+}
+
+void Prefs::load()
+{
+    QMutexLocker locker(&m_lock);
+    m_values.clear();
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcPrefs) << "Preferences could not be read:" << file.errorString();
+        return;
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    const QJsonObject root = doc.object();
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || root.value(QLatin1String("format")).toString() != QLatin1String(kFormat)) {
+        // Keep the damaged file for a person to look at, and start afresh.
+        const QString aside = m_path + QStringLiteral(".corrupt-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
+        QFile::remove(aside);
+        QFile::rename(m_path, aside);
+        qCWarning(lcPrefs) << "Preferences file was damaged and has been set aside as" << aside;
+        return;
+    }
+    const QJsonObject values = root.value(QLatin1String("values")).toObject();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QJsonObject e = it.value().toObject();
+        const auto type = typeNamed(e.value(QLatin1String("type")).toString());
+        const QJsonValue v = e.value(QLatin1String("value"));
+        if (type && fits(*type, v))
+            m_values.insert(it.key(), Entry{*type, v});
+    }
+}
+
+bool Prefs::save()
+{
+    QJsonObject values;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        values.insert(it.key(), QJsonObject{{QStringLiteral("type"), QLatin1String(nameOf(it->type))},
+                                            {QStringLiteral("value"), it->value}});
+    const QJsonObject root{{QStringLiteral("format"), QLatin1String(kFormat)}, {QStringLiteral("values"), values}};
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcPrefs) << "Preferences could not be saved:" << file.errorString();
+        return false;
+    }
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        qCWarning(lcPrefs) << "Preferences could not be saved:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void Prefs::reload()
+{
+    load();
+}
+
+bool Prefs::contains(const QString& key) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_values.contains(key);
+}
+
+std::optional<Prefs::Type> Prefs::typeOf(const QString& key) const
+{
+    QMutexLocker locker(&m_lock);
+    const auto it = m_values.constFind(key);
+    if (it == m_values.cend())
+        return std::nullopt;
+    return it->type;
+}
+
+QStringList Prefs::keys() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_values.keys();
+}
+
+std::optional<Prefs::Entry> Prefs::entry(const QString& key, Type type) const
+{
+    QMutexLocker locker(&m_lock);
+    const auto it = m_values.constFind(key);
+    if (it == m_values.cend() || it->type != type)
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<bool> Prefs::boolValue(const QString& key) const
+{
+    if (auto e = entry(key, Type::Bool))
+        return e->value.toBool();
+    return std::nullopt;
+}
+
+std::optional<qint64> Prefs::intValue(const QString& key) const
+{
+    if (auto e = entry(key, Type::Int))
+        return e->value.toString().toLongLong();
+    return std::nullopt;
+}
+
+std::optional<double> Prefs::doubleValue(const QString& key) const
+{
+    if (auto e = entry(key, Type::Double))
+        return e->value.toDouble();
+    return std::nullopt;
+}
+
+std::optional<double> Prefs::number(const QString& key) const
+{
+    if (auto i = intValue(key))
+        return double(*i);
+    return doubleValue(key);
+}
+
+std::optional<QString> Prefs::text(const QString& key) const
+{
+    if (auto e = entry(key, Type::Text))
+        return e->value.toString();
+    return std::nullopt;
+}
+
+std::optional<QJsonArray> Prefs::list(const QString& key) const
+{
+    if (auto e = entry(key, Type::List))
+        return e->value.toArray();
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> Prefs::dict(const QString& key) const
+{
+    if (auto e = entry(key, Type::Dict))
+        return e->value.toObject();
+    return std::nullopt;
+}
+
+std::optional<QDateTime> Prefs::date(const QString& key) const
+{
+    if (auto e = entry(key, Type::Date))
+        return QDateTime::fromString(e->value.toString(), Qt::ISODateWithMs).toUTC();
+    return std::nullopt;
+}
+
+void Prefs::put(const QString& key, Type type, const QJsonValue& value)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        m_values.insert(key, Entry{type, value});
+        save();
+    }
+    Q_EMIT changed(key);
+}
+
+void Prefs::setBool(const QString& key, bool v) { put(key, Type::Bool, v); }
+void Prefs::setInt(const QString& key, qint64 v) { put(key, Type::Int, QString::number(v)); }
+void Prefs::setText(const QString& key, const QString& v) { put(key, Type::Text, v); }
+void Prefs::setList(const QString& key, const QJsonArray& v) { put(key, Type::List, v); }
+void Prefs::setDict(const QString& key, const QJsonObject& v) { put(key, Type::Dict, v); }
+
+void Prefs::setDouble(const QString& key, double v)
+{
+    // JSON has no room for NaN or infinities; such a value is not stored.
+    if (!std::isfinite(v)) {
+        remove(key);
+        return;
+    }
+    put(key, Type::Double, v);
+}
+
+void Prefs::setDate(const QString& key, const QDateTime& v)
+{
+    if (!v.isValid()) {
+        remove(key);
+        return;
+    }
+    put(key, Type::Date, v.toUTC().toString(Qt::ISODateWithMs));
+}
+
+void Prefs::remove(const QString& key)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_values.remove(key) == 0)
+            return;
+        save();
+    }
+    Q_EMIT changed(key);
+}
+
+} // namespace nv

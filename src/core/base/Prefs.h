@@ -1,0 +1,79 @@
+// The user's preferences: typed values under `nv.` keys in one JSON file.
+// A stored integer stays apart from a stored text or a stored double, since
+// several rules read "is there a number here" differently from "is there a text".
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace nv {
+
+class Prefs : public QObject {
+    Q_OBJECT
+public:
+    enum class Type { Bool, Int, Double, Text, List, Dict, Date };
+
+    explicit Prefs(QString filePath, QObject* parent = nullptr);
+
+    // The application's store, in the standard application-data folder.
+    static Prefs& shared();
+    // Points the shared store at another file (tests use a temporary one).
+    static void useSharedFile(const QString& filePath);
+    static QString defaultFilePath();
+
+    QString filePath() const { return m_path; }
+
+    bool contains(const QString& key) const;
+    std::optional<Type> typeOf(const QString& key) const;
+    QStringList keys() const;
+
+    // Each getter answers only for a value stored with that type.
+    std::optional<bool> boolValue(const QString& key) const;
+    std::optional<qint64> intValue(const QString& key) const;
+    std::optional<double> doubleValue(const QString& key) const;
+    std::optional<QString> text(const QString& key) const;
+    std::optional<QJsonArray> list(const QString& key) const;
+    std::optional<QJsonObject> dict(const QString& key) const;
+    std::optional<QDateTime> date(const QString& key) const;
+
+    // A number stored as an integer or a double, as a double.
+    std::optional<double> number(const QString& key) const;
+
+    void setBool(const QString& key, bool v);
+    void setInt(const QString& key, qint64 v);
+    void setDouble(const QString& key, double v);
+    void setText(const QString& key, const QString& v);
+    void setList(const QString& key, const QJsonArray& v);
+    void setDict(const QString& key, const QJsonObject& v);
+    void setDate(const QString& key, const QDateTime& v);
+    void remove(const QString& key);
+
+    // Reads the file again (after another process or a test changed it).
+    void reload();
+
+Q_SIGNALS:
+    void changed(const QString& key);
+
+private:
+    struct Entry {
+        Type type;
+        QJsonValue value;
+    };
+    void put(const QString& key, Type type, const QJsonValue& value);
+    std::optional<Entry> entry(const QString& key, Type type) const;
+    void load();
+    bool save();
+
+    QString m_path;
+    mutable QMutex m_lock;
+    QMap<QString, Entry> m_values;
+};
+
+} // namespace nv

@@ -1,0 +1,40 @@
+// Hashing, message authentication, authenticated encryption and random bytes.
+// The one place that speaks to OpenSSL; everything else calls these.
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace nv::crypto {
+
+QByteArray sha256(const QByteArray& data);
+QByteArray hmacSha256(const QByteArray& key, const QByteArray& data);
+
+// Secure random bytes from the system's generator; empty if it failed.
+QByteArray randomBytes(int count);
+
+// Compares in time that does not depend on where the inputs differ.
+bool constantTimeEqual(const QByteArray& a, const QByteArray& b);
+
+struct Sealed {
+    QByteArray ciphertext;
+    QByteArray tag; // 16 bytes
+};
+
+// AES-256-GCM with a 32-byte key and a 12-byte nonce. Wrong sizes give nothing.
+std::optional<Sealed> aesGcmSeal(const QByteArray& key, const QByteArray& nonce,
+                                 const QByteArray& plaintext, const QByteArray& associatedData);
+// Gives the plaintext only when the tag verifies.
+std::optional<QByteArray> aesGcmOpen(const QByteArray& key, const QByteArray& nonce,
+                                     const QByteArray& ciphertext, const QByteArray& tag,
+                                     const QByteArray& associatedData);
+
+// Base64: standard with padding, and URL-safe without padding.
+QByteArray base64(const QByteArray& data);
+QByteArray base64Url(const QByteArray& data);
+// Strict decoders: anything outside the alphabet gives nothing.
+std::optional<QByteArray> fromBase64(const QByteArray& text);
+std::optional<QByteArray> fromBase64Url(const QByteArray& text);
+
+} // namespace nv::crypto

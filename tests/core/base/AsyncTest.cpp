@@ -1,0 +1,58 @@
+#include "core/base/Async.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+TEST(AsyncTest, DeliversTheResultOnTheGuiThread)
+{
+    QObject context;
+    std::atomic<QThread*> workThread = nullptr;
+    QThread* deliveredOn = nullptr;
+    int delivered = 0;
+    nv::inBackground(&context, [&] {
+        workThread = QThread::currentThread();
+        return 41 + 1;
+    }, [&](int value) {
+        deliveredOn = QThread::currentThread();
+        delivered = value;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delivered != 0; }, 5000));
+    EXPECT_EQ(delivered, 42);
+    EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
+    EXPECT_NE(workThread.load(), QCoreApplication::instance()->thread());
+}
+
+TEST(AsyncTest, DropsTheResultWhenTheContextIsGone)
+{
+    auto* context = new QObject;
+    std::atomic<bool> release = false;
+    std::atomic<bool> finished = false;
+    bool delivered = false;
+    nv::inBackground(context, [&] {
+        while (!release)
+            QThread::msleep(1);
+        finished = true;
+    }, [&] { delivered = true; });
+    delete context;
+    release = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.load(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_FALSE(delivered);
+}
+
+TEST(AsyncTest, OnMainRunsOnTheGuiThread)
+{
+    QThread* ranOn = nullptr;
+    QThread* worker = QThread::create([&] { nv::onMain([&] { ranOn = QThread::currentThread(); }); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ranOn != nullptr; }, 5000));
+    EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
+}

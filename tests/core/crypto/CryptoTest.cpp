@@ -1,0 +1,98 @@
+#include "core/crypto/Crypto.h"
+
+#include <gtest/gtest.h>
+
+namespace c = nv::crypto;
+
+namespace {
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+}
+
+TEST(CryptoTest, Sha256KnownAnswers)
+{
+    struct Case { QByteArray input; const char* digest; };
+    const Case cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c::sha256(c.input).toHex(), QByteArray(c.digest)) << c.input.constData();
+}
+
+TEST(CryptoTest, HmacSha256Rfc4231)
+{
+    struct Case { QByteArray key; QByteArray data; const char* mac; };
+    const Case cases[] = {
+        {QByteArray(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {QByteArray(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c::hmacSha256(c.key, c.data).toHex(), QByteArray(c.mac));
+}
+
+// The GCM specification's test case 16: 256-bit key, 60-byte text, 20 bytes of associated data.
+TEST(CryptoTest, AesGcmKnownAnswerWithAssociatedData)
+{
+    const QByteArray key = hex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308");
+    const QByteArray nonce = hex("cafebabefacedbaddecaf888");
+    const QByteArray plain = hex("d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a72"
+                                 "1c3c0c95956809532fcf0e2449a6b525b16aedf5aa0de657ba637b39");
+    const QByteArray aad = hex("feedfacedeadbeeffeedfacedeadbeefabaddad2");
+    const QByteArray cipher = hex("522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa"
+                                  "8cb08e48590dbb3da7b08b1056828838c5f61e6393ba7a0abcc9f662");
+    const QByteArray tag = hex("76fc6ece0f4e1768cddf8853bb2d551b");
+
+    const auto sealed = c::aesGcmSeal(key, nonce, plain, aad);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->ciphertext.toHex(), cipher.toHex());
+    EXPECT_EQ(sealed->tag.toHex(), tag.toHex());
+    EXPECT_EQ(c::aesGcmOpen(key, nonce, cipher, tag, aad), plain);
+}
+
+TEST(CryptoTest, AesGcmRefusesAnythingTampered)
+{
+    const QByteArray key(32, '\x01');
+    const QByteArray nonce(12, '\x02');
+    const auto sealed = c::aesGcmSeal(key, nonce, "limit=30", "limit|www.example.test");
+    ASSERT_TRUE(sealed);
+
+    QByteArray badTag = sealed->tag;
+    badTag[0] = char(badTag[0] ^ 1);
+    QByteArray badText = sealed->ciphertext;
+    badText[3] = char(badText[3] ^ 0x80);
+    EXPECT_FALSE(c::aesGcmOpen(key, nonce, sealed->ciphertext, badTag, "limit|www.example.test"));
+    EXPECT_FALSE(c::aesGcmOpen(key, nonce, badText, sealed->tag, "limit|www.example.test"));
+    EXPECT_FALSE(c::aesGcmOpen(key, nonce, sealed->ciphertext, sealed->tag, "limit|other"));
+    EXPECT_FALSE(c::aesGcmOpen(QByteArray(32, '\x03'), nonce, sealed->ciphertext, sealed->tag, "limit|www.example.test"));
+    EXPECT_EQ(c::aesGcmOpen(key, nonce, sealed->ciphertext, sealed->tag, "limit|www.example.test"), QByteArray("limit=30"));
+    // Wrong key or nonce sizes are refused rather than padded.
+    EXPECT_FALSE(c::aesGcmSeal(QByteArray(16, 'k'), nonce, "x", {}));
+    EXPECT_FALSE(c::aesGcmSeal(key, QByteArray(16, 'n'), "x", {}));
+}
+
+TEST(CryptoTest, RandomBytesAndConstantTimeEquality)
+{
+    const QByteArray a = c::randomBytes(32);
+    EXPECT_EQ(a.size(), 32);
+    EXPECT_NE(a, c::randomBytes(32));
+    EXPECT_TRUE(c::constantTimeEqual(a, a));
+    EXPECT_FALSE(c::constantTimeEqual(a, a.left(31)));
+    QByteArray b = a;
+    b[31] = char(b[31] ^ 1);
+    EXPECT_FALSE(c::constantTimeEqual(a, b));
+}
+
+TEST(CryptoTest, Base64Rfc4648AndUrlSafe)
+{
+    EXPECT_EQ(c::base64("foobar"), "Zm9vYmFy");
+    EXPECT_EQ(c::base64("fo"), "Zm8=");
+    EXPECT_EQ(c::base64Url(hex("fbff")), "-_8");
+    EXPECT_EQ(c::fromBase64Url("-_8"), hex("fbff"));
+    EXPECT_EQ(c::fromBase64("Zm8="), QByteArray("fo"));
+    EXPECT_FALSE(c::fromBase64("Zm8*"));
+    EXPECT_FALSE(c::fromBase64Url("+/8"));
+}

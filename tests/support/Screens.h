@@ -1,0 +1,15 @@
+// Saves what a widget shows as a PNG under the build folder's screens/,
+// for people to look at; nothing compares them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace nv::test {
+
+// Returns the written file's path, or an empty text when it could not be saved.
+QString saveScreen(QWidget* widget, const QString& name);
+QString screensDir();
+
+} // namespace nv::test
