@@ -1,0 +1,94 @@
+#include "core/install/BuildConfig.h"
+
+#include "core/install/BuildValues.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace nv::BuildConfig {
+
+namespace {
+QString orDefault(const char* value, const char* fallback)
+{
+    const QString text = QString::fromUtf8(value).trimmed();
+    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
+}
+} // namespace
+
+QString appVersion() { return orDefault(build::kAppVersion, "dev"); }
+QString buildNumber() { return orDefault(build::kBuildNumber, "0"); }
+QString serverBaseURL() { return QString::fromUtf8(build::kServerBaseURL); }
+QString serverKeysJWKS() { return QString::fromUtf8(build::kServerKeysJWKS); }
+QString releaseFeedURL() { return QString::fromUtf8(build::kReleaseFeedURL); }
+QString releaseKeysJWKS() { return QString::fromUtf8(build::kReleaseKeysJWKS); }
+QString signingTeam() { return QString::fromUtf8(build::kSigningTeam); }
+QString bundleIdentifier() { return QString::fromUtf8(build::kBundleIdentifier); }
+
+bool devOverrides()
+{
+#ifdef NV_DEV_OVERRIDES
+    return true;
+#else
+    return false;
+#endif
+}
+
+int publicKeyCount(const QString& jwks)
+{
+    const QByteArray text = jwks.trimmed().toUtf8();
+    if (text.isEmpty())
+        return 0;
+    const QJsonDocument doc = QJsonDocument::fromJson(text);
+    if (!doc.isObject() || !doc.object().value(QStringLiteral("keys")).isArray())
+        return 0;
+    int count = 0;
+    for (const QJsonValue& entry : doc.object().value(QStringLiteral("keys")).toArray()) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject key = entry.toObject();
+        if (key.value(QStringLiteral("kty")) == QStringLiteral("EC")
+            && key.value(QStringLiteral("crv")) == QStringLiteral("P-256")
+            && key.value(QStringLiteral("kid")).isString() && key.value(QStringLiteral("x")).isString()
+            && key.value(QStringLiteral("y")).isString() && !key.contains(QStringLiteral("d")))
+            ++count;
+    }
+    return count;
+}
+
+QString nameAndVersion(const QString& name)
+{
+    return nameAndVersion(name, appVersion());
+}
+
+QString nameAndVersion(const QString& name, const QString& version)
+{
+    return version == QStringLiteral("dev") ? name : name + u' ' + version;
+}
+
+std::optional<QString> updatesOffReason()
+{
+    return updatesOffReason(releaseFeedURL(), appVersion(), releaseKeysJWKS());
+}
+
+std::optional<QString> updatesOffReason(const QString& feedURL, const QString& version, const QString& releaseKeys)
+{
+    const int keys = publicKeyCount(releaseKeys);
+    if (!feedURL.isEmpty() && version != QStringLiteral("dev") && keys > 0)
+        return std::nullopt;
+    if (feedURL.isEmpty() || keys == 0)
+        return QStringLiteral("Updates are not available in this build.");
+    return QStringLiteral("Update checks are off in development builds.");
+}
+
+bool hasServer()
+{
+    return hasServer(serverBaseURL(), serverKeysJWKS());
+}
+
+bool hasServer(const QString& baseURL, const QString& serverKeys)
+{
+    return !baseURL.isEmpty() && publicKeyCount(serverKeys) > 0;
+}
+
+} // namespace nv::BuildConfig

@@ -1,0 +1,40 @@
+// How this copy of the application was built: its version and build number,
+// the maker's server and its public key sets, whether it may look for updates
+// (and if not, why), and the install checks it carries. All values are build
+// settings passed in by CMake.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace nv::BuildConfig {
+
+QString appVersion();   // "dev" when the build set none
+QString buildNumber();  // "0" when the build set none
+QString serverBaseURL();
+QString serverKeysJWKS();
+QString releaseFeedURL();
+QString releaseKeysJWKS();
+QString signingTeam();      // empty: this build is not code-signed
+QString bundleIdentifier();
+// A developer build: honours the engine path overrides and may take install
+// digests on the spot when it carries none.
+bool devOverrides();
+
+// How many entries of a key set look like usable P-256 signing keys. A sanity
+// count only; any fault counts 0.
+int publicKeyCount(const QString& jwks);
+
+QString nameAndVersion(const QString& name);
+QString nameAndVersion(const QString& name, const QString& version);
+
+// Nothing when this build may check for updates; otherwise why not.
+std::optional<QString> updatesOffReason();
+std::optional<QString> updatesOffReason(const QString& feedURL, const QString& version, const QString& releaseKeys);
+
+// The build can speak to the maker's server.
+bool hasServer();
+bool hasServer(const QString& baseURL, const QString& serverKeys);
+
+} // namespace nv::BuildConfig

@@ -1,0 +1,24 @@
+#include "core/install/DemoTestBuild.h"
+
+#include <QMutex>
+
+namespace nv::DemoTestBuild {
+
+namespace {
+QMutex lock;
+std::optional<QString> current;
+} // namespace
+
+std::optional<QString> state()
+{
+    QMutexLocker locker(&lock);
+    return current;
+}
+
+void setState(std::optional<QString> value)
+{
+    QMutexLocker locker(&lock);
+    current = std::move(value);
+}
+
+} // namespace nv::DemoTestBuild

@@ -1,0 +1,14 @@
+// The active demonstration or test-edition state, if any. While one is set,
+// account desks send nothing to the engine. Nothing in an ordinary run sets it.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace nv::DemoTestBuild {
+
+std::optional<QString> state();
+void setState(std::optional<QString> state);
+
+} // namespace nv::DemoTestBuild
