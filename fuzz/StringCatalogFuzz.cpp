@@ -1,0 +1,35 @@
+// A text catalog, the extra table or the language registry may be damaged by
+// anything; reading and rendering from them must never crash.
+#include "core/l10n/NVExtraStrings.h"
+#include "core/l10n/QuobiLanguages.h"
+#include "core/l10n/QuobiStrings.h"
+
+#include <limits>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    namespace QS = nv::QuobiStrings;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    (void)nv::QuobiLanguages::parse(bytes);
+    (void)nv::NVExtraStrings::parse(bytes);
+
+    const auto catalog = QS::parseCatalog(bytes);
+    if (!catalog)
+        return 0;
+    const QS::Args argLists[] = {
+        {},
+        {QS::Arg::number(0)},
+        {QS::Arg::text(QStringLiteral("%1$@ %%")), QS::Arg::number(-1)},
+        {QS::Arg::number(std::numeric_limits<qint64>::min()), QS::Arg::number(103)},
+    };
+    const QString languages[] = {QStringLiteral("en"), QStringLiteral("ar-EG"), QStringLiteral("fil"),
+                                 QStringLiteral("-")};
+    int rendered = 0;
+    for (auto it = catalog->strings.cbegin(); it != catalog->strings.cend() && rendered < 64; ++it, ++rendered) {
+        for (const QString& language : languages) {
+            for (const QS::Args& args : argLists)
+                (void)QS::render(&*catalog, &*catalog, it.key(), language, args);
+        }
+    }
+    return 0;
+}

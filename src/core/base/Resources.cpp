@@ -1,0 +1,88 @@
+#include "core/base/Resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+
+namespace nv {
+
+namespace {
+QMutex& lock()
+{
+    static QMutex m;
+    return m;
+}
+QString& overridden()
+{
+    static QString folder;
+    return folder;
+}
+
+QString programDir()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Before the application object exists (or in a tool without one) the
+    // kernel still knows where the program lives.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+} // namespace
+
+QStringList Resources::candidates(const QString& dir)
+{
+    // Beside the program in a build tree, or in the shared data folder of an
+    // installed copy (bin/ and share/norvale/ side by side).
+    return {QDir::cleanPath(dir + QStringLiteral("/resources")),
+            QDir::cleanPath(dir + QStringLiteral("/../share/norvale/resources"))};
+}
+
+QString Resources::locate(const QString& dir)
+{
+    const QStringList list = candidates(dir);
+    for (const QString& c : list) {
+        if (QFileInfo(c + u'/' + QLatin1String(kInstallerName)).isFile())
+            return c;
+    }
+    for (const QString& c : list) {
+        if (QFileInfo(c).isDir())
+            return c;
+    }
+    return list.first();
+}
+
+QString Resources::folder()
+{
+    {
+        QMutexLocker locker(&lock());
+        if (!overridden().isEmpty())
+            return overridden();
+    }
+    return locate(programDir());
+}
+
+QString Resources::file(const QString& relative)
+{
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.contains(u'\\'))
+        return {};
+    const QStringList steps = relative.split(u'/');
+    for (const QString& step : steps) {
+        if (step == QLatin1String(".."))
+            return {};
+    }
+    return QDir::cleanPath(folder() + u'/' + relative);
+}
+
+void Resources::setFolder(const QString& folder)
+{
+    QMutexLocker locker(&lock());
+    overridden() = QDir::cleanPath(folder);
+}
+
+void Resources::resetFolder()
+{
+    QMutexLocker locker(&lock());
+    overridden().clear();
+}
+
+} // namespace nv

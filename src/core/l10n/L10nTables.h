@@ -1,0 +1,45 @@
+// The text tables every lookup reads: the main and beta catalogs, the extra
+// table and the language registry. They are read once, on first use, from
+// the resources folder and never change afterwards; what cannot be read is
+// absent (or empty) for the life of the process.
+#pragma once
+
+#include "core/l10n/NVExtraStrings.h"
+#include "core/l10n/QuobiLanguages.h"
+#include "core/l10n/StringCatalog.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace nv {
+
+struct L10nTables {
+    static constexpr const char* kMainCatalog = "Localizable_v3.xcstrings";
+    static constexpr const char* kBetaCatalog = "Localizable_beta.xcstrings";
+    static constexpr const char* kExtraTable = "Localizable_extra.json";
+    static constexpr const char* kRegistry = "languages.json";
+
+    std::optional<QuobiStrings::Catalog> main;
+    std::optional<QuobiStrings::Catalog> beta;
+    NVExtraStrings::Table extra;
+    std::optional<QuobiLanguages::Registry> registry;
+
+    const QuobiStrings::Catalog* mainCatalog() const { return main ? &*main : nullptr; }
+    const QuobiStrings::Catalog* betaCatalog() const { return beta ? &*beta : nullptr; }
+    const QList<QuobiLanguages::Language>& registryLanguages() const;
+
+    // Reads the four files from a folder.
+    static L10nTables load(const QString& folder);
+
+    // The process's tables, loaded from the resources folder at first use.
+    static std::shared_ptr<const L10nTables> shared();
+
+    // Tests load the tables from a folder of their own, or drop them so the
+    // next use reads the resources folder again.
+    static void useFolder(const QString& folder);
+    static void reset();
+};
+
+} // namespace nv

@@ -1,0 +1,91 @@
+// A resources folder of our own for the text lookups: catalogs, extra table
+// and registry written into a temporary folder, and everything the lookups
+// remember (tables, pick, country, preferred languages) reset afterwards.
+#pragma once
+
+#include "core/base/Prefs.h"
+#include "core/l10n/L10nTables.h"
+#include "core/l10n/NVLanguage.h"
+#include "core/l10n/QuobiLocale.h"
+#include "support/TempDir.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace nv::test {
+
+class L10nFixture {
+public:
+    L10nFixture() { clearChoice(); }
+    ~L10nFixture()
+    {
+        L10nTables::reset();
+        clearChoice();
+    }
+
+    // A main catalog whose "strings" member is the given JSON object text.
+    L10nFixture& main(const QByteArray& strings)
+    {
+        m_dir.write(QLatin1String(L10nTables::kMainCatalog),
+                    R"({"sourceLanguage":"en","strings":)" + strings + "}");
+        return *this;
+    }
+    L10nFixture& beta(const QByteArray& languages, const QByteArray& strings)
+    {
+        m_dir.write(QLatin1String(L10nTables::kBetaCatalog),
+                    R"({"sourceLanguage":"en","languages":)" + languages + R"(,"strings":)" + strings + "}");
+        return *this;
+    }
+    L10nFixture& file(const char* name, const QByteArray& contents)
+    {
+        m_dir.write(QLatin1String(name), contents);
+        return *this;
+    }
+    L10nFixture& extra(const QByteArray& json) { return file(L10nTables::kExtraTable, json); }
+    L10nFixture& registry(const QByteArray& json) { return file(L10nTables::kRegistry, json); }
+
+    // A registry of the given languages: "code" or "code:ready".
+    L10nFixture& languages(const QStringList& specs)
+    {
+        QByteArray list;
+        for (const QString& spec : specs) {
+            const QStringList parts = spec.split(u':');
+            const QByteArray status = parts.size() > 1 ? parts[1].toUtf8() : QByteArray("soon");
+            if (!list.isEmpty())
+                list += ',';
+            list += R"({"code":")" + parts[0].toUtf8() + R"(","name":"N","native":"N","script":"latn",)"
+                    R"("dir":"ltr","tier":1,"status":")" + status + R"(","plurals":["one","other"]})";
+        }
+        return registry("{\"languages\":[" + list + "]}");
+    }
+
+    // Reads the folder as the process's tables.
+    L10nFixture& load()
+    {
+        L10nTables::useFolder(m_dir.path());
+        QuobiLocale::reload();
+        return *this;
+    }
+
+    // The system's preferred languages as the lookups will see them.
+    static void preferred(const QStringList& codes)
+    {
+        NVLanguage::setPreferredSource([codes] { return codes; });
+    }
+
+    QString path() const { return m_dir.path(); }
+
+private:
+    static void clearChoice()
+    {
+        Prefs::shared().remove(QStringLiteral("nv.language"));
+        Prefs::shared().remove(QStringLiteral("nv.language.country"));
+        NVLanguage::setPreferredSource([] { return QStringList{QStringLiteral("en-GB")}; });
+        QuobiLocale::reload();
+    }
+
+    TempDir m_dir;
+};
+
+} // namespace nv::test
