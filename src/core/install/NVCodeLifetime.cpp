@@ -1,5 +1,7 @@
 #include "core/install/NVCodeLifetime.h"
 
+#include "core/l10n/NVText.h"
+
 #include <cmath>
 
 namespace nv::NVCodeLifetime {
@@ -34,6 +36,31 @@ QString line(std::optional<double> expiresIn)
     if (!w)
         return QStringLiteral("It works for 10 minutes.");
     return QStringLiteral("It works for ") + *w + u'.';
+}
+
+QString spoken(std::optional<double> expiresIn, const QString& language)
+{
+    if (language == u"en")
+        return line(expiresIn);
+    const InLanguage in = inLanguage(language);
+    QString unit;
+    if (const auto p = parts(expiresIn)) {
+        const bool one = p->count == 1;
+        switch (p->unit) {
+        case Unit::minutes:
+            unit = one ? tr("mac.life.minute", in) : tr("mac.life.minutes", p->count, in);
+            break;
+        case Unit::hours:
+            unit = one ? tr("mac.life.hour", in) : tr("mac.life.hours", p->count, in);
+            break;
+        case Unit::seconds:
+            unit = one ? tr("mac.life.second", in) : tr("mac.life.seconds", p->count, in);
+            break;
+        }
+    } else {
+        unit = tr("mac.life.minutes", qint64(10), in);
+    }
+    return tr("mac.life.line", unit, in);
 }
 
 } // namespace nv::NVCodeLifetime

@@ -1,4 +1,5 @@
-// The English words for how long a one-time sign-in code stays valid.
+// The words for how long a one-time sign-in code stays valid: the English
+// line, and the same told in another interface language.
 #pragma once
 
 #include <QString>
@@ -18,5 +19,8 @@ struct Parts {
 std::optional<Parts> parts(std::optional<double> seconds);
 std::optional<QString> words(std::optional<double> seconds);
 QString line(std::optional<double> expiresIn);
+// The line in a language: the English line for "en", else the catalog's
+// unit words wrapped in its line.
+QString spoken(std::optional<double> expiresIn, const QString& language);
 
 } // namespace nv::NVCodeLifetime

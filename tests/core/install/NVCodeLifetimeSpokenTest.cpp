@@ -1,37 +1,11 @@
-#include "core/l10n/NVCodeLifetime.h"
-#include "L10nFixture.h"
+#include "core/install/NVCodeLifetime.h"
+#include "core/l10n/L10nFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace CL = nv::NVCodeLifetime;
 
-TEST(NVCodeLifetimeTest, LinesTellTheLifetimeInWholeUnits)
-{
-    struct Case {
-        std::optional<double> seconds;
-        const char* line;
-    };
-    const Case cases[] = {
-        {std::nullopt, "It works for 10 minutes."},
-        {0.5, "It works for 10 minutes."},
-        {std::numeric_limits<double>::infinity(), "It works for 10 minutes."},
-        {std::numeric_limits<double>::quiet_NaN(), "It works for 10 minutes."},
-        {1, "It works for 1 second."},
-        {59, "It works for 59 seconds."},
-        {60, "It works for 1 minute."},
-        {90, "It works for 1 minute."},
-        {3660, "It works for 61 minutes."},
-        {5400, "It works for 90 minutes."},
-        {7200, "It works for 2 hours."},
-        {100000, "It works for 24 hours."},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CL::line(c.seconds), c.line) << c.seconds.value_or(-1);
-}
-
-TEST(NVCodeLifetimeTest, OtherLanguagesWrapTheCatalogsUnitWords)
+TEST(NVCodeLifetimeSpokenTest, OtherLanguagesWrapTheCatalogsUnitWords)
 {
     nv::test::L10nFixture fixture;
     fixture
