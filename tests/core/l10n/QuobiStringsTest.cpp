@@ -116,6 +116,13 @@ protected:
     "substitutions": {"minutes": {"argNum": 2, "variations": {"plural": {
       "one": {"stringUnit": {"value": "%arg minute"}},
       "other": {"stringUnit": {"value": "%arg minutes"}}}}}}}}},
+  "pluralSub": {"localizations": {"en": {
+    "variations": {"plural": {
+      "one": {"stringUnit": {"value": "%1$lld site, %#@mins@"}},
+      "other": {"stringUnit": {"value": "%1$lld sites, %#@mins@"}}}},
+    "substitutions": {"mins": {"argNum": 2, "variations": {"plural": {
+      "one": {"stringUnit": {"value": "%arg minute each"}},
+      "other": {"stringUnit": {"value": "%arg minutes each"}}}}}}}}},
   "bare": {"localizations": {"en": {
     "stringUnit": {"value": "[%#@gone@] [%#@absent@] %arg %d"},
     "substitutions": {
@@ -172,6 +179,9 @@ TEST_F(QuobiStringsRenderTest, SubstitutionsExpandInsideTheText)
 {
     EXPECT_EQ(render("left", "en", {Arg::text("YouTube"), Arg::number(1)}), "YouTube: 1 minute left, 100%");
     EXPECT_EQ(render("left", "en", {Arg::text("YouTube"), Arg::number(25)}), "YouTube: 25 minutes left, 100%");
+    // A substitution inside a plural variant: each counts its own argument.
+    EXPECT_EQ(render("pluralSub", "en", {Arg::number(1), Arg::number(30)}), "1 site, 30 minutes each");
+    EXPECT_EQ(render("pluralSub", "en", {Arg::number(3), Arg::number(1)}), "3 sites, 1 minute each");
     // A text where the count should be: no count, "other", and "%arg" is 0.
     EXPECT_EQ(render("left", "en", {Arg::text("a"), Arg::text("b")}), "a: 0 minutes left, 100%");
     // No variations gives an empty text; a position past the arguments has no
