@@ -4,6 +4,7 @@
 #include "platform/AdminRunner.h"
 
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace nv::AdminRun {
@@ -84,6 +85,26 @@ void stageTree(QStringList& lines, const TreeInput& in, bool rootOwned, const Ro
 QString logDir(const RootScriptDialect& dialect)
 {
     return dialect.logBase + u'/' + engineName() + QStringLiteral("-runs");
+}
+
+namespace {
+QMutex placesLock;
+std::optional<Places> placesOverride;
+} // namespace
+
+Places places()
+{
+    QMutexLocker locker(&placesLock);
+    if (placesOverride)
+        return *placesOverride;
+    const RootScriptDialect d = RootScriptDialect::host();
+    return Places{logDir(d), d.privateBase, true};
+}
+
+void setPlaces(std::optional<Places> value)
+{
+    QMutexLocker locker(&placesLock);
+    placesOverride = std::move(value);
 }
 
 QString quoted(const QString& value)

@@ -73,6 +73,16 @@ inline constexpr char kExitMarker[] = "__NV_EXIT__=";
 // The run-log folder: "<log base>/norvale-runs".
 QString logDir(const RootScriptDialect& dialect = RootScriptDialect::host());
 
+// Where the administrator runner puts a run's log and private folder.
+struct Places {
+    QString logDir;
+    QString privateBase;
+    bool rootOwned = true;
+};
+// The real places, unless a test has set its own.
+Places places();
+void setPlaces(std::optional<Places> places);
+
 // A value as one single-quoted shell word.
 QString quoted(const QString& value);
 
