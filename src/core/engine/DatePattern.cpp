@@ -1,0 +1,43 @@
+#include "core/engine/DatePattern.h"
+
+#include <QTimeZone>
+
+#include <unicode/udat.h>
+#include <unicode/ustring.h>
+
+#include <memory>
+
+namespace nv::DatePattern {
+
+QString format(const QDateTime& date, const QString& pattern)
+{
+    // ICU takes the pattern letters as Unicode defines them, which Qt's own
+    // format strings do not. The zone is Qt's idea of the system zone, so both agree.
+    const QString zone = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UDateFormat, decltype(&udat_close)> formatter(
+        udat_open(UDAT_PATTERN, UDAT_PATTERN, "en_GB", reinterpret_cast<const UChar*>(zone.utf16()),
+                  int32_t(zone.size()), reinterpret_cast<const UChar*>(pattern.utf16()), int32_t(pattern.size()),
+                  &status),
+        &udat_close);
+    if (U_FAILURE(status) || !formatter)
+        return {};
+    UChar buffer[256];
+    status = U_ZERO_ERROR;
+    const int32_t length = udat_format(formatter.get(), UDate(date.toMSecsSinceEpoch()), buffer, 256, nullptr, &status);
+    if (U_FAILURE(status) || length > 256)
+        return {};
+    return QString(reinterpret_cast<const QChar*>(buffer), length);
+}
+
+QString weekdayDayMonth(const QDateTime& date)
+{
+    return format(date, QStringLiteral("EEEE d MMMM"));
+}
+
+QString hhmm(const QDateTime& date)
+{
+    return format(date, QStringLiteral("HH:mm"));
+}
+
+} // namespace nv::DatePattern

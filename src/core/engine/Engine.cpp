@@ -1,0 +1,173 @@
+#include "core/engine/Engine.h"
+
+#include "core/base/Clock.h"
+#include "core/base/EnginePaths.h"
+#include "core/engine/EngineWire.h"
+#include "core/engine/RunningEngine.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcEngine, "norvale.engine")
+
+namespace nv::Engine {
+
+namespace {
+
+// The first version whose engine opens sealed requests.
+constexpr qint64 kFirstSealingVersion = 34;
+
+// Both files are read on every request, so this stays at open, read, close:
+// each system call counts on a round trip that is otherwise a few dozen.
+QString readTrimmed(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    // Both files are a few bytes; anything longer is not ours to read whole.
+    char buffer[4096];
+    qsizetype length = 0;
+    while (length < qsizetype(sizeof buffer)) {
+        const ssize_t n = ::read(fd, buffer + length, sizeof buffer - size_t(length));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        length += n;
+    }
+    ::close(fd);
+    return QString::fromUtf8(buffer, length).trimmed();
+}
+
+void logRefusal(const EngineChannel::Refusal& refusal, quint16 port)
+{
+    using Kind = EngineChannel::Refusal::Kind;
+    if (refusal.kind != Kind::NotRoot && refusal.kind != Kind::NoProof)
+        return;
+    qCWarning(lcEngine).noquote() << QStringLiteral("Norvale: something other than the engine is answering on 127.0.0.1:")
+            + QString::number(port) + QStringLiteral(" (") + refusal.name()
+            + QStringLiteral("); nothing was sent to it in clear and its answer is ignored.");
+}
+
+QString url(const QString& host, const QString& action, const QString& query)
+{
+    return QStringLiteral("http://") + host + EngineWire::commandPath + action + u'?' + query;
+}
+
+} // namespace
+
+QString Text::unexpectedReply(qint64 status)
+{
+    return QStringLiteral("Unexpected reply from the engine (HTTP ") + QString::number(status) + QStringLiteral(").");
+}
+
+qint64 installedEngineVersion()
+{
+    const QString text = readTrimmed(EnginePaths::current().file(QStringLiteral("version")));
+    static const QRegularExpression whole(QStringLiteral("\\A[+-]?[0-9]+\\z"));
+    if (!whole.match(text).hasMatch())
+        return 0;
+    bool ok = false;
+    const qint64 version = text.toLongLong(&ok, 10);
+    return ok ? version : 0;
+}
+
+EngineChannel::Items controlItems(const Items& items)
+{
+    EngineChannel::Items list;
+    list.append({QStringLiteral("fmt"), QStringLiteral("json")});
+    // QMap keeps its keys in ascending order, and our names are ASCII.
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (it.key() != u"t")
+            list.append({it.key(), it.value()});
+    }
+    return list;
+}
+
+std::optional<RawReply> rawProxyGET(const QString& action, const Items& items, const QString& host, int timeout)
+{
+    const EnginePaths paths = EnginePaths::current();
+    const QString token = readTrimmed(paths.tokenPath());
+    const qint64 version = installedEngineVersion();
+    EngineChannel::Items list = controlItems(items);
+    const auto report = [port = paths.port](const EngineChannel::Refusal& r) { logRefusal(r, port); };
+
+    if (!token.isEmpty() && version >= kFirstSealingVersion) {
+        const auto ts = qint64(std::floor(Clock::nowSeconds()));
+        const auto sealed = EngineChannel::seal(action, host, list, token, ts);
+        if (!sealed)
+            return std::nullopt;
+        const auto reply = EngineChannel::get(url(host, action, sealed->query), host, paths.port, timeout, false, report);
+        if (!reply)
+            return std::nullopt;
+        if (!EngineChannel::proofValid(*reply, sealed->nonce, token)) {
+            report(EngineChannel::Refusal::noProof());
+            return std::nullopt;
+        }
+        return RawReply{reply->status, reply->body};
+    }
+
+    list.removeIf([](const auto& item) { return item.first == u"t"; });
+    if (!token.isEmpty())
+        list.append({QStringLiteral("t"), token});
+    const auto reply = EngineChannel::get(url(host, action, EngineChannel::form(list)), host, paths.port, timeout, true, report);
+    if (!reply)
+        return std::nullopt;
+    return RawReply{reply->status, reply->body};
+}
+
+EngineResult control(const QString& action, const Items& items, const QString& platform, int timeout)
+{
+    const bool ping = action == u"ping";
+    const QString host = platform == u"ig" ? EngineWire::instagramHost : EngineWire::youtubeHost;
+    const auto raw = rawProxyGET(action, items, host, timeout);
+    if (!raw) {
+        if (ping)
+            RunningEngine::shared().setVersion(std::nullopt);
+        return {false, Text::noAnswer, std::nullopt};
+    }
+
+    const QJsonDocument doc = QJsonDocument::fromJson(raw->body);
+    const std::optional<QJsonObject> json = doc.isObject() ? std::optional(doc.object()) : std::nullopt;
+    if (ping)
+        RunningEngine::shared().setVersion(raw->status == 200 ? RunningEngine::versionFromPing(json) : std::nullopt);
+
+    if (!json) {
+        if (ping)
+            return {raw->status == 200, raw->status == 403 ? Text::notAuthorised : Text::unexpectedReply(raw->status), std::nullopt};
+        if (raw->status == 403)
+            return {false, Text::notAuthorised, std::nullopt};
+        return {false, Text::unexpectedReply(raw->status), std::nullopt};
+    }
+
+    // Stricter than ControlReply::ok: only a JSON boolean (or 0 and 1) counts.
+    const QJsonValue okMember = json->value(QStringLiteral("ok"));
+    bool ok = false;
+    if (okMember.isBool())
+        ok = okMember.toBool();
+    else if (okMember.isDouble())
+        ok = okMember.toDouble() == 1.0;
+
+    QString output;
+    if (json->value(QStringLiteral("message")).isString())
+        output = json->value(QStringLiteral("message")).toString();
+    else if (json->value(QStringLiteral("error")).isString())
+        output = json->value(QStringLiteral("error")).toString();
+    else
+        output = ok ? Text::done : Text::failed;
+
+    if (action == u"limit" && ok && !json->contains(QStringLiteral("limits")))
+        return {false, Text::limitOutdated, std::nullopt};
+    return {ok, output, ControlReply{raw->status, *json}};
+}
+
+} // namespace nv::Engine

@@ -1,0 +1,57 @@
+// The one road to the local engine. Every feature's typed request ends in
+// rawProxyGET (status and body) or control (a ready result with a user text).
+// Requests travel sealed to engines above version 33 that left us a token, and
+// plain, with the token and an owner check, to older ones. Every function here
+// blocks for the socket: call them off the GUI thread.
+//
+// Engine is one namespace; the typed requests of each feature add their
+// functions to it from their own files.
+#pragma once
+
+#include "core/engine/EngineChannel.h"
+#include "core/engine/EngineResult.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+namespace nv::Engine {
+
+using Items = QMap<QString, QString>;
+
+struct RawReply {
+    qint64 status = 0;
+    QByteArray body;
+    bool operator==(const RawReply&) const = default;
+};
+
+// The installed engine's version from its version file, read at every call;
+// 0 when the file is missing or not a whole number.
+qint64 installedEngineVersion();
+
+// The caller's items without "t", sorted by name, behind ("fmt", "json").
+EngineChannel::Items controlItems(const Items& items);
+
+// One request on `host`; nothing when no usable answer came back (no engine,
+// a stranger on the port, no parseable answer, a failed seal or proof).
+std::optional<RawReply> rawProxyGET(const QString& action, const Items& items, const QString& host, int timeout);
+
+// rawProxyGET on the platform's host ("ig" picks Instagram's, anything else
+// YouTube's), read as JSON with a text for the user. A "ping" also records
+// the running engine's version.
+EngineResult control(const QString& action, const Items& items, const QString& platform, int timeout);
+
+// The fixed texts of control.
+namespace Text {
+inline const QString noAnswer = QStringLiteral("The engine did not answer. Is Norvale running?");
+inline const QString notAuthorised = QStringLiteral("Not authorised (app token missing — update the engine in Settings).");
+inline const QString limitOutdated = QStringLiteral(
+    "The engine on this Mac is older than the app and can't change the limit yet — update it in Settings.");
+inline const QString done = QStringLiteral("Done.");
+inline const QString failed = QStringLiteral("Failed.");
+QString unexpectedReply(qint64 status);
+} // namespace Text
+
+} // namespace nv::Engine

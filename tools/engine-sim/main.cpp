@@ -1,0 +1,71 @@
+// norvale-engine-sim: runs the engine stand-in until it is told to stop.
+// Prints "listening on 127.0.0.1:<port>" once it accepts connections.
+#include "tools/engine-sim/EngineSim.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("norvale-engine-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A stand-in for the Norvale filtering engine's control channel."));
+    parser.addHelpOption();
+    const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("Engine folder to write version and app-token into."), QStringLiteral("folder"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0: any free one)."), QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Engine version to report."), QStringLiteral("number"), QStringLiteral("45"));
+    const QCommandLineOption replies(QStringLiteral("replies"), QStringLiteral("JSON file of replies by \"action\" or \"action/op\"."), QStringLiteral("file"));
+    const QCommandLineOption chunked(QStringLiteral("chunked"), QStringLiteral("Send answers with chunked transfer coding."));
+    parser.addOptions({dir, port, version, replies, chunked});
+    parser.process(app);
+
+    bool portOk = false;
+    bool versionOk = false;
+    const uint portValue = parser.value(port).toUInt(&portOk);
+    const qint64 versionValue = parser.value(version).toLongLong(&versionOk);
+    if (!portOk || portValue > 65535 || !versionOk) {
+        std::fprintf(stderr, "norvale-engine-sim: --port takes 0 to 65535 and --version a whole number\n");
+        return 2;
+    }
+
+    nv::sim::EngineSim::Options options;
+    options.dir = parser.value(dir);
+    options.port = quint16(portValue);
+    options.version = versionValue;
+    nv::sim::EngineSim sim(options);
+
+    QString error;
+    if (parser.isSet(replies)) {
+        QFile file(parser.value(replies));
+        if (!file.open(QIODevice::ReadOnly) || !sim.loadReplies(file.readAll(), &error)) {
+            std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error.isEmpty() ? file.errorString() : error));
+            return 2;
+        }
+    }
+    sim.setChunked(parser.isSet(chunked));
+
+    // The server thread inherits this mask, so only sigwait below sees the signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    if (!sim.start(&error)) {
+        std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("listening on 127.0.0.1:%u\n", unsigned(sim.port()));
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    sim.stop();
+    return 0;
+}
