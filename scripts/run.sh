@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds with the development overrides, and starts Norvale.
+# Sets everything up, builds with the development overrides, starts the engine
+# stand-in on a free port with a temporary engine folder, and starts Norvale
+# pointed at it. The stand-in stops when Norvale exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +13,38 @@ fi
 scripts/setup.sh
 scripts/build.sh build/run -DNV_DEV_OVERRIDES=ON -DNV_BUILD_TESTS=OFF
 
-exec build/run/src/app/norvale "$@"
+engine_dir=$(mktemp -d -t norvale-engine.XXXXXX)
+sim_log="$engine_dir.log"
+sim_pid=
+cleanup() {
+  if [ -n "$sim_pid" ]; then
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
+  rm -rf "$engine_dir" "$sim_log"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+build/run/tools/engine-sim/norvale-engine-sim --dir "$engine_dir" --port 0 >"$sim_log" &
+sim_pid=$!
+
+port=
+for _ in $(seq 100); do
+  port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$sim_log")
+  [ -n "$port" ] && break
+  if ! kill -0 "$sim_pid" 2>/dev/null; then
+    echo "The engine stand-in did not start." >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "The engine stand-in did not report its port." >&2
+  exit 1
+fi
+echo "Engine stand-in on 127.0.0.1:$port with its folder at $engine_dir"
+
+status=0
+NORVALE_ENGINE_DIR="$engine_dir" NORVALE_ENGINE_PORT="$port" build/run/src/app/norvale "$@" || status=$?
+exit "$status"

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "core/engine/NVNamespace.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Answered before anything else exists: no window, no display needed.
+    nv::NVNamespace::printIfAsked(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvale"));
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
