@@ -30,14 +30,4 @@ QString format(const QDateTime& date, const QString& pattern)
     return QString(reinterpret_cast<const QChar*>(buffer), length);
 }
 
-QString weekdayDayMonth(const QDateTime& date)
-{
-    return format(date, QStringLiteral("EEEE d MMMM"));
-}
-
-QString hhmm(const QDateTime& date)
-{
-    return format(date, QStringLiteral("HH:mm"));
-}
-
 } // namespace nv::DatePattern

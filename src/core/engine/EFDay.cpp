@@ -1,6 +1,7 @@
 #include "core/engine/EFDay.h"
 
 #include "core/engine/DatePattern.h"
+#include "core/l10n/NVFormat.h"
 
 namespace nv::EFDay {
 
@@ -19,7 +20,7 @@ QString dayOnly(const QDateTime& date, const QDateTime& now)
         word = QStringLiteral("tomorrow");
     else
         word = QStringLiteral("in ") + QString::number(days) + QStringLiteral(" days");
-    return DatePattern::weekdayDayMonth(date) + QStringLiteral(" (") + word + u')';
+    return NVFormat::weekdayDayMonth(date) + QStringLiteral(" (") + word + u')';
 }
 
 } // namespace nv::EFDay
