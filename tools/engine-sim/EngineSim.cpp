@@ -26,6 +26,16 @@ namespace {
 constexpr int kMaxHead = 64 * 1024;
 constexpr int kReadWaitMs = 5000;
 constexpr int kChunkSize = 16;
+// A session by hand pings every few seconds for hours: keep only the latest.
+constexpr qsizetype kMaxRecorded = 10'000;
+
+template <typename T>
+void record(QList<T>& list, const T& item)
+{
+    if (list.size() >= kMaxRecorded)
+        list.removeFirst();
+    list.append(item);
+}
 
 QString key(const QString& action, const QString& op)
 {
@@ -192,7 +202,7 @@ void EngineSim::serve(int fd)
     std::function<void(int)> rawWriter;
     {
         QMutexLocker locker(&m_lock);
-        m_received.append(head);
+        record(m_received, head);
         rawWriter = m_rawWriter;
         m_connected.wakeAll();
     }
@@ -250,7 +260,7 @@ QByteArray EngineSim::answerTo(const QByteArray& head)
 
     {
         QMutexLocker locker(&m_lock);
-        m_requests.append(request);
+        record(m_requests, request);
     }
     return encode(dispatch(request), nonce);
 }

@@ -1,0 +1,34 @@
+// Anything may answer on the engine's port and any bytes may sit in the TCP
+// table or a reply body: reading them must never crash or read out of bounds.
+#include "core/account/JSONRead.h"
+#include "core/engine/ControlReply.h"
+#include "core/engine/EFRead.h"
+#include "core/engine/EngineChannel.h"
+#include "platform/TcpTable.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (const auto reply = nv::EngineChannel::parse(bytes))
+        (void)nv::EngineChannel::proofValid(*reply, QStringLiteral("AAECAwQFBgcICQoL"), QStringLiteral("token"));
+    (void)nv::EngineChannel::dechunk(bytes);
+    (void)nv::EngineChannel::parseTCPTable(bytes);
+    (void)nv::platform::ProcTcpTable::parse(bytes, size % 2 == 0);
+
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    const nv::ControlReply reply{200, object};
+    (void)reply.ok();
+    (void)reply.errorCode();
+    (void)reply.serverMessage();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        (void)nv::JSONRead::int_(it.value());
+        (void)nv::JSONRead::date(it.value());
+        (void)nv::JSONRead::url(it.value());
+        (void)nv::EFRead::number(it.value());
+        (void)nv::EFRead::webURL(it.value());
+    }
+    return 0;
+}
