@@ -9,9 +9,12 @@ packages=(
   libgl-dev libxkbcommon-dev
   libicu-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-inter fonts-noto-extra
+  fonts-inter fonts-noto-extra python3-fonttools python3-brotli
   xvfb xauth
 )
+
+# npm fetches the fonts below; Debian's npm only where no npm is installed yet.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,3 +34,41 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# Fonts that Debian does not package come from the npm registry's @fontsource
+# packages, pinned by version and checked by digest. They are kept in .cache/
+# (never committed), so a re-run works offline; scripts/fonts.py then merges
+# them with the Debian fonts into .cache/fonts/stage, which the build copies
+# into the resources beside each program.
+fonts_cache=.cache/fonts
+fontsource=(
+  "fredoka       5.3.1 d5b5ccdac3cb0fcce8a40fce1bdf913a0671549c08c9336b537d51948c6b6c25"
+  "baloo-2       5.3.0 9329959b797c3dde7325b0957bce0584e9962322e297c0ca4f0cc97ac3640c84"
+  "nunito        5.3.0 4d8e1fb4f4a40c125c7a302b21e5c6810b86569b60bac0fa0405c04380f4c77b"
+  "hind          5.3.0 505472ad5db58d62fbb9f755d110f0b6023f1b835be0d87c1b5ef69dd7879bb1"
+  "ibm-plex-mono 5.3.2 e73bc289e7aa6fce40fd3b2fae6fe7e2d8c1d3398993eecbf2c7f4d7f45ce4a2"
+)
+mkdir -p "$fonts_cache/npm"
+for entry in "${fontsource[@]}"; do
+  read -r name version digest <<<"$entry"
+  tgz="$fonts_cache/npm/fontsource-$name-$version.tgz"
+  if [ -f "$tgz" ] && echo "$digest  $tgz" | sha256sum --check --status; then
+    continue
+  fi
+  rm -f "$tgz"
+  echo "Fetching @fontsource/$name@$version from the npm registry"
+  if ! npm pack --silent --no-fund --no-audit --fetch-retries=1 --fetch-timeout=30000 \
+      --pack-destination "$fonts_cache/npm" "@fontsource/$name@$version" >"$fonts_cache/npm.log" 2>&1; then
+    echo "setup: could not fetch @fontsource/$name@$version from the npm registry." >&2
+    echo "setup: the application's fonts come from there; check the network and run scripts/setup.sh again." >&2
+    echo "setup: npm said:" >&2
+    tail -n 5 "$fonts_cache/npm.log" >&2
+    exit 1
+  fi
+  if ! echo "$digest  $tgz" | sha256sum --check --status; then
+    rm -f "$tgz"
+    echo "setup: @fontsource/$name@$version does not match its pinned digest; not using it." >&2
+    exit 1
+  fi
+done
+/usr/bin/python3 scripts/fonts.py --cache "$fonts_cache/npm" --out "$fonts_cache/stage"
