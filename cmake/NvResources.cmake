@@ -27,4 +27,6 @@ function(nv_resources_beside target)
     add_custom_target(${copy_target} DEPENDS ${stamp})
   endif()
   add_dependencies(${target} ${copy_target})
+  # The fetched fonts join them (cmake/NvFonts.cmake).
+  nv_fonts_beside(${target})
 endfunction()

@@ -1,0 +1,65 @@
+#include "gui/design/FontFolders.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace nv::FontFolders {
+
+namespace {
+QString& overrideFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString resources()
+{
+    if (!overrideFolder().isEmpty())
+        return overrideFolder();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+}
+
+void setResourcesForTests(const QString& folder)
+{
+    overrideFolder() = folder;
+}
+
+std::optional<QJsonObject> readList(const QString& folder)
+{
+    QFile file(folder + QStringLiteral("/fonts.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (!doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+QList<FontFile> listedFiles(const QJsonObject& list)
+{
+    const QJsonValue fonts = list.value(QStringLiteral("fonts"));
+    if (!fonts.isArray())
+        return {};
+    const QJsonArray entries = fonts.toArray();
+    for (const QJsonValue& entry : entries)
+        if (!entry.isObject())
+            return {};
+    QList<FontFile> files;
+    for (const QJsonValue& entry : entries) {
+        const QJsonObject o = entry.toObject();
+        const QJsonValue file = o.value(QStringLiteral("file"));
+        if (!file.isString())
+            continue;
+        const QString name = file.toString();
+        // A manifest names files beside it, never a path elsewhere.
+        if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u"." || name == u"..")
+            continue;
+        files.append({name, o.value(QStringLiteral("face")).toString()});
+    }
+    return files;
+}
+
+} // namespace nv::FontFolders

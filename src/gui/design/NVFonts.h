@@ -1,0 +1,45 @@
+// The product look's fonts: Noto Serif Display SemiCondensed, Inter and IBM
+// Plex Mono from the resources folder `Fonts`, registered for this process
+// once at start, and the font licence notices the open-source sheet lists.
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace nv::NVFonts {
+
+struct Notice {
+    QString family;
+    QString version;
+    QString licence;
+    QString copyright;
+    QString source;
+    QString licenceText;
+
+    bool operator==(const Notice&) const = default;
+};
+
+// The nine files, in registration order. Inter comes as the OpenType files of
+// its Debian package, so its three names end in .otf.
+const QStringList& files();
+// The nine faces tested after registration, by the names the text styles use.
+const QStringList& tokenFaces();
+
+// The resources folder `Fonts`.
+QString folder();
+
+// Registers on the first call only and returns which faces are available;
+// later calls return the first call's map.
+QMap<QString, bool> registerFonts();
+bool registered();
+QMap<QString, bool> status();
+
+// The notices of fonts.json in `Fonts`, in file order; read on every call.
+QList<Notice> notices();
+
+// Lets a test run the registration again (the fonts stay with Qt).
+void resetForTests();
+
+} // namespace nv::NVFonts
