@@ -1,0 +1,41 @@
+#include "gui/design/NVEnvironment.h"
+
+#include "gui/design/NVAccessibility.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/design/QuobiScriptOfLanguage.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace nv {
+
+bool NVEnvironment::systemIsDark()
+{
+    const QPalette p = QGuiApplication::palette();
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
+}
+
+NVEnvironment NVEnvironment::current(std::optional<DynamicTypeSize> textSizeOverride)
+{
+    const NVAppearance& appearance = NVAppearance::shared();
+    NVEnvironment env;
+    env.textSize = textSizeOverride.value_or(appearance.textSize());
+    env.script = QuobiScriptOfLanguage::current();
+    switch (appearance.mode()) {
+    case NVAppearance::Mode::dark: env.dark = true; break;
+    case NVAppearance::Mode::light: env.dark = false; break;
+    case NVAppearance::Mode::system: env.dark = systemIsDark(); break;
+    }
+    env.increasedContrast = NVAccessibility::systemIncreaseContrastCached.load();
+    return env;
+}
+
+NVEnvironment NVEnvironment::of(const QWidget* widget)
+{
+    if (const NVRootModifier* root = NVRootModifier::of(widget))
+        return root->environment();
+    return current();
+}
+
+} // namespace nv

@@ -1,0 +1,106 @@
+#include "gui/design/NVRootModifier.h"
+
+#include "gui/design/NVAccessibilityObserver.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVColors.h"
+#include "gui/design/NVTypeModifier.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+#include <QWidget>
+
+namespace nv {
+
+namespace {
+
+// Plain Qt widgets inside a root take their colours from the product roles.
+QPalette paletteFor(Scheme scheme, QPalette palette)
+{
+    const auto set = [&](QPalette::ColorRole role, const Color& c) {
+        palette.setColor(QPalette::All, role, c.resolve(scheme));
+    };
+    set(QPalette::Window, NV::Role::canvas);
+    set(QPalette::WindowText, NV::Role::text);
+    set(QPalette::Base, NV::Role::surface);
+    set(QPalette::AlternateBase, NV::Role::raised);
+    set(QPalette::Text, NV::Role::text);
+    set(QPalette::Button, NV::Role::raised);
+    set(QPalette::ButtonText, NV::Role::text);
+    set(QPalette::PlaceholderText, NV::Role::text3);
+    set(QPalette::ToolTipBase, NV::Role::raised);
+    set(QPalette::ToolTipText, NV::Role::text);
+    set(QPalette::Mid, NV::Role::hairline);
+    set(QPalette::Highlight, NV::Role::buttonBg);
+    set(QPalette::HighlightedText, NV::Role::buttonText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, NV::Role::text3.resolve(scheme));
+    palette.setColor(QPalette::Disabled, QPalette::Text, NV::Role::text3.resolve(scheme));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, NV::Role::text3.resolve(scheme));
+    return palette;
+}
+
+} // namespace
+
+NVRootModifier::NVRootModifier(QWidget* window, std::optional<DynamicTypeSize> textSizeOverride)
+    : QObject(window), m_window(window), m_textSizeOverride(textSizeOverride)
+{
+    setObjectName(QStringLiteral("nvRoot"));
+    NVAppearance& appearance = NVAppearance::shared();
+    connect(&appearance, &NVAppearance::modeChanged, this, &NVRootModifier::reapply);
+    connect(&appearance, &NVAppearance::textSizeChanged, this, &NVRootModifier::reapply);
+    connect(&NVAccessibility::Notifier::shared(), &NVAccessibility::Notifier::increaseContrastChanged, this,
+            &NVRootModifier::reapply);
+    // The system's look changing shows as a new application palette.
+    qApp->installEventFilter(this);
+}
+
+NVRootModifier* NVRootModifier::of(const QWidget* widget)
+{
+    // The nearest root up the parents: a sheet's own root wins over its window's.
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* root = w->findChild<NVRootModifier*>(QStringLiteral("nvRoot"), Qt::FindDirectChildrenOnly))
+            return root;
+    return nullptr;
+}
+
+NVEnvironment NVRootModifier::environment() const
+{
+    return NVEnvironment::current(m_textSizeOverride);
+}
+
+bool NVRootModifier::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange
+        && NVAppearance::shared().mode() == NVAppearance::Mode::system)
+        reapply();
+    return false;
+}
+
+void NVRootModifier::reapply()
+{
+    if (!m_window)
+        return;
+    const NVEnvironment env = environment();
+    m_window->setLayoutDirection(env.direction);
+    m_window->setPalette(paletteFor(env.scheme(), m_window->palette()));
+    m_window->setAutoFillBackground(true);
+    const QList<TypeBinding*> bindings = m_window->findChildren<TypeBinding*>();
+    for (TypeBinding* binding : bindings)
+        binding->apply();
+    const QList<QWidget*> widgets = m_window->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        w->update();
+    m_window->update();
+    Q_EMIT environmentChanged();
+}
+
+NVRootModifier* nvRoot(QWidget* window, std::optional<DynamicTypeSize> textSize)
+{
+    if (NVRootModifier* old = window->findChild<NVRootModifier*>(QStringLiteral("nvRoot"), Qt::FindDirectChildrenOnly))
+        delete old;
+    auto* root = new NVRootModifier(window, textSize);
+    root->reapply();
+    return root;
+}
+
+} // namespace nv

@@ -1,0 +1,68 @@
+// How product text reaches the screen: a product style is mapped onto the
+// nearest mascot style (`quobiStyle`) and drawn in the faces of the current
+// language's script at the user's text size. `nvType` binds a style to a
+// widget, so the widget's font follows every later change of text size or
+// language; `nvText` is the product's own direct rendering of a style.
+#pragma once
+
+#include "gui/design/DynamicTypeSize.h"
+#include "gui/design/NVTextStyle.h"
+#include "gui/design/QuobiTextStyle.h"
+#include "gui/design/TypeSetting.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace nv {
+
+// The mascot style that draws a product style.
+QuobiTextStyle quobiStyle(const NVTextStyle& style);
+
+struct NVTypeModifier {
+    NVTextStyle style;
+    bool italic = false; // kept, but draws nothing differently
+
+    TypeSetting setting(DynamicTypeSize size, QuobiScript script) const;
+    // In the environment of a widget: its window's text size, the current script.
+    TypeSetting setting(const QWidget* widget) const;
+};
+
+// The product style in its own faces: the style's size capped by maxScale,
+// tracking and line spacing scaled with it. Text size does not change it.
+TypeSetting nvTextSetting(const NVTextStyle& style);
+
+// Keeps a widget's font in a text style; the window's root re-applies it.
+class TypeBinding : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { product, mascot, productDirect };
+
+    TypeBinding(QWidget* widget, Kind kind, const NVTextStyle& product, const QuobiTextStyle& mascot,
+                std::optional<QuobiScript> script);
+
+    // The setting in the widget's current environment.
+    TypeSetting setting() const;
+    // Sets the widget's font (and asks it to lay out and draw again).
+    void apply();
+
+    // The binding of a widget, if it has one.
+    static TypeBinding* of(const QWidget* widget);
+
+private:
+    QPointer<QWidget> m_widget;
+    Kind m_kind;
+    NVTextStyle m_product;
+    QuobiTextStyle m_mascot;
+    std::optional<QuobiScript> m_script;
+};
+
+// Draws the widget's text in a product style, through the mascot skin.
+TypeBinding* nvType(QWidget* widget, const NVTextStyle& style, bool italic = false);
+// Draws the widget's text in a product style in the product's own faces.
+TypeBinding* nvText(QWidget* widget, const NVTextStyle& style);
+// Draws the widget's text in a mascot style and a fixed script, at the style's own size.
+TypeBinding* quobiText(QWidget* widget, const QuobiTextStyle& style, QuobiScript script);
+
+} // namespace nv

@@ -1,0 +1,19 @@
+// The script that text is drawn in: the one of the current interface
+// language, or, in the widget program, the script its entry view sets.
+#pragma once
+
+#include "gui/design/QuobiScript.h"
+
+namespace nv::QuobiScriptOfLanguage {
+
+// The registry script of the current language; Latin when the language has
+// no entry or an unknown script code.
+QuobiScript current();
+
+// The widget program draws in this script instead; Latin at start.
+QuobiScript widgetScript();
+void setWidgetScript(QuobiScript script);
+// True in the widget program, where `current()` answers `widgetScript()`.
+void useWidgetScript(bool on);
+
+} // namespace nv::QuobiScriptOfLanguage
