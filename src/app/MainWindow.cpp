@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "gui/design/NVRootModifier.h"
+
 namespace nv {
 
 MainWindow::MainWindow(QWidget* parent)
@@ -9,6 +11,7 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("nv.mainWindow"));
     resize(kDefaultSize);
     setCentralWidget(new QWidget(this));
+    nvRoot(this);
 }
 
 } // namespace nv

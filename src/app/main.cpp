@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 #include "core/engine/NVNamespace.h"
+#include "gui/design/NVAccessibilityObserver.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +18,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Norvale"));
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationVersion(QStringLiteral(NV_VERSION));
+
+    // Before any window: the contrast setting, then the product's and the
+    // mascot's fonts (a missing face only falls back, never stops start-up).
+    nv::NVAccessibility::startObserving();
+    nv::NVFonts::registerFonts();
+    nv::QuobiFonts::registerFonts();
 
     nv::MainWindow window;
     window.show();

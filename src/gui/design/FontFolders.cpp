@@ -1,6 +1,7 @@
 #include "gui/design/FontFolders.h"
 
-#include <QCoreApplication>
+#include "core/base/Resources.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,7 +20,7 @@ QString resources()
 {
     if (!overrideFolder().isEmpty())
         return overrideFolder();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    return Resources::folder();
 }
 
 void setResourcesForTests(const QString& folder)

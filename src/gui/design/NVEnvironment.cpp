@@ -1,5 +1,9 @@
 #include "gui/design/NVEnvironment.h"
 
+#include "core/l10n/QuobiLanguages.h"
+#include "core/l10n/QuobiLocale.h"
+#include "core/l10n/QuobiLocaleStore.h"
+
 #include "gui/design/NVAccessibility.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVRootModifier.h"
@@ -22,6 +26,9 @@ NVEnvironment NVEnvironment::current(std::optional<DynamicTypeSize> textSizeOver
     NVEnvironment env;
     env.textSize = textSizeOverride.value_or(appearance.textSize());
     env.script = QuobiScriptOfLanguage::current();
+    const auto language = QuobiLanguages::language(QuobiLocale::current());
+    env.direction = language && language->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    env.quobiRevision = QuobiLocaleStore::shared().revision();
     switch (appearance.mode()) {
     case NVAppearance::Mode::dark: env.dark = true; break;
     case NVAppearance::Mode::light: env.dark = false; break;

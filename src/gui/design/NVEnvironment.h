@@ -8,7 +8,7 @@
 #include "gui/design/DynamicTypeSize.h"
 #include "gui/design/QuobiScript.h"
 
-#include <Qt>
+#include <QtCore/qnamespace.h>
 
 #include <optional>
 
@@ -22,7 +22,7 @@ struct NVEnvironment {
     Qt::LayoutDirection direction = Qt::LeftToRight;
     bool dark = false;
     bool increasedContrast = false;
-    int quobiRevision = 0;
+    qint64 quobiRevision = 0;
     // A root always hands its content both switches off, whatever is outside it.
     bool forceReduceMotion = false;
     bool forceIncreaseContrast = false;

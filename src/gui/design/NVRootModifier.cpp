@@ -1,5 +1,7 @@
 #include "gui/design/NVRootModifier.h"
 
+#include "core/l10n/QuobiLocaleStore.h"
+
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVColors.h"
@@ -48,6 +50,8 @@ NVRootModifier::NVRootModifier(QWidget* window, std::optional<DynamicTypeSize> t
     NVAppearance& appearance = NVAppearance::shared();
     connect(&appearance, &NVAppearance::modeChanged, this, &NVRootModifier::reapply);
     connect(&appearance, &NVAppearance::textSizeChanged, this, &NVRootModifier::reapply);
+    // A new language revision draws every text again, in the new script and direction.
+    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &NVRootModifier::reapply);
     connect(&NVAccessibility::Notifier::shared(), &NVAccessibility::Notifier::increaseContrastChanged, this,
             &NVRootModifier::reapply);
     // The system's look changing shows as a new application palette.

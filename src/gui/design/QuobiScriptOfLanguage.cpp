@@ -1,5 +1,8 @@
 #include "gui/design/QuobiScriptOfLanguage.h"
 
+#include "core/l10n/QuobiLanguages.h"
+#include "core/l10n/QuobiLocale.h"
+
 namespace nv::QuobiScriptOfLanguage {
 
 namespace {
@@ -18,7 +21,8 @@ QuobiScript current()
 {
     if (state().widget)
         return state().widgetScript;
-    return QuobiScript::latn;
+    const auto entry = QuobiLanguages::language(QuobiLocale::current());
+    return quobiScriptOrLatin(entry ? entry->script : QString());
 }
 
 QuobiScript widgetScript()

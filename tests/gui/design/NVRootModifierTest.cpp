@@ -1,4 +1,7 @@
 #include "core/base/Prefs.h"
+#include "core/l10n/L10nFixture.h"
+#include "core/l10n/QuobiLocale.h"
+#include "core/l10n/QuobiLocaleStore.h"
 #include "gui/design/FontFaces.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAppearance.h"
@@ -161,4 +164,42 @@ TEST_F(NVRootModifierTest, AWidgetOutsideAnyRootUsesTheStores)
     nvType(&loose, NV::Typography::body);
     EXPECT_DOUBLE_EQ(sizeOf(&loose), fontPoints(15 * 1.24));
     EXPECT_EQ(NVRootModifier::of(&loose), nullptr);
+}
+
+TEST_F(NVRootModifierTest, ALanguageChangeRedrawsInItsScriptAndDirection)
+{
+    test::L10nFixture fixture;
+    fixture
+        .registry(R"({"languages":[
+            {"code":"en","name":"English","native":"English","script":"latn","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]},
+            {"code":"hi","name":"Hindi","native":"Hindi","script":"deva","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]},
+            {"code":"ar","name":"Arabic","native":"Arabic","script":"arab","dir":"rtl","tier":1,"status":"ready","plurals":["one","other"]},
+            {"code":"xx","name":"X","native":"X","script":"Zzzz","dir":"ltr","tier":1,"status":"ready","plurals":["other"]}]})")
+        .load();
+    const auto choose = [](const char* code) {
+        QuobiLocale::setChoice(QString::fromLatin1(code), false);
+        QuobiLocaleStore::shared().raise();
+    };
+    choose("en");
+    Window w;
+    NVRootModifier* root = nvRoot(&w.window);
+    const qint64 revision = root->environment().quobiRevision;
+    EXPECT_EQ(TypeBinding::of(w.body)->setting().face, "Nunito-Regular");
+    EXPECT_EQ(w.window.layoutDirection(), Qt::LeftToRight);
+
+    choose("hi");
+    EXPECT_EQ(root->environment().quobiRevision, revision + 1);
+    const TypeSetting hindi = TypeBinding::of(w.body)->setting();
+    EXPECT_EQ(hindi.face, "Hind-Regular");
+    EXPECT_DOUBLE_EQ(hindi.lineSpacing, 0.4 * 15);
+    EXPECT_EQ(w.body->font(), hindi.font());
+    EXPECT_EQ(TypeBinding::of(w.title)->setting().face, "Baloo2-Bold");
+
+    choose("ar");
+    EXPECT_EQ(w.window.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(w.body->layoutDirection(), Qt::RightToLeft);
+    choose("xx"); // an unknown script code draws in the Latin faces
+    EXPECT_EQ(w.window.layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(TypeBinding::of(w.body)->setting().face, "Nunito-Regular");
+    choose("en");
 }
