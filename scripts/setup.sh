@@ -57,12 +57,12 @@ for entry in "${fontsource[@]}"; do
   fi
   rm -f "$tgz"
   echo "Fetching @fontsource/$name@$version from the npm registry"
-  if ! npm pack --silent --no-fund --no-audit --fetch-retries=1 --fetch-timeout=30000 \
+  if ! npm pack --loglevel=error --no-fund --no-audit --fetch-retries=1 --fetch-timeout=30000 \
       --pack-destination "$fonts_cache/npm" "@fontsource/$name@$version" >"$fonts_cache/npm.log" 2>&1; then
     echo "setup: could not fetch @fontsource/$name@$version from the npm registry." >&2
     echo "setup: the application's fonts come from there; check the network and run scripts/setup.sh again." >&2
     echo "setup: npm said:" >&2
-    tail -n 5 "$fonts_cache/npm.log" >&2
+    grep -m 2 -E "npm error code|reason:" "$fonts_cache/npm.log" >&2 || tail -n 3 "$fonts_cache/npm.log" >&2
     exit 1
   fi
   if ! echo "$digest  $tgz" | sha256sum --check --status; then
