@@ -8,7 +8,6 @@ set(NV_SERVER_KEYS_FILE "" CACHE FILEPATH "JSON Web Key Set of the server's publ
 set(NV_RELEASE_FEED_URL "" CACHE STRING "Release feed address (empty: no update checks)")
 set(NV_RELEASE_KEYS_FILE "" CACHE FILEPATH "JSON Web Key Set of the release public keys")
 set(NV_SIGNING_TEAM "" CACHE STRING "Code-signing team (macOS builds only)")
-set(NV_BUNDLE_IDENTIFIER "app.norvale.Norvale" CACHE STRING "Application identifier")
 set(NV_ENGINE_RESOURCES_DIR "" CACHE PATH "Folder with the engine installer (norvale-install.sh) and Fonts/ the build ships")
 set(NV_ENGINE_HELPERS_DIR "" CACHE PATH "Folder with <architecture>/mitmproxy.app the build ships")
 

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev
-  libicu-dev libssl-dev openssl
+  libicu-dev libssl-dev openssl libnss3-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-noto-extra python3-fonttools python3-brotli
   xvfb xauth

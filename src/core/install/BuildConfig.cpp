@@ -23,7 +23,6 @@ QString serverKeysJWKS() { return QString::fromUtf8(build::kServerKeysJWKS); }
 QString releaseFeedURL() { return QString::fromUtf8(build::kReleaseFeedURL); }
 QString releaseKeysJWKS() { return QString::fromUtf8(build::kReleaseKeysJWKS); }
 QString signingTeam() { return QString::fromUtf8(build::kSigningTeam); }
-QString bundleIdentifier() { return QString::fromUtf8(build::kBundleIdentifier); }
 
 bool devOverrides()
 {

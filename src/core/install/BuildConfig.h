@@ -17,7 +17,6 @@ QString serverKeysJWKS();
 QString releaseFeedURL();
 QString releaseKeysJWKS();
 QString signingTeam();      // empty: this build is not code-signed
-QString bundleIdentifier();
 // A developer build: honours the engine path overrides and may take install
 // digests on the spot when it carries none.
 bool devOverrides();
