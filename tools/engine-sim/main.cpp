@@ -1,6 +1,7 @@
 // norvale-engine-sim: runs the engine stand-in until it is told to stop.
 // Prints "listening on 127.0.0.1:<port>" once it accepts connections.
 #include "tools/engine-sim/EngineSim.h"
+#include "tools/engine-sim/FeatureEngine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ int main(int argc, char* argv[])
     options.port = quint16(portValue);
     options.version = versionValue;
     nv::sim::EngineSim sim(options);
+    // Stateful feature replies first, so a --replies file can still override them.
+    nv::sim::FeatureEngine features(sim);
 
     QString error;
     if (parser.isSet(replies)) {

@@ -1,0 +1,26 @@
+#include "core/settings/EngineUpdateGate.h"
+
+#include "core/engine/EngineOpAction.h"
+#include "core/install/BuildConfig.h"
+
+namespace nv::Engine {
+
+UpdateGateResult updateGate()
+{
+    return updateGate(BuildConfig::appVersion());
+}
+
+UpdateGateResult updateGate(const QString& appVersion)
+{
+    if (installedEngineVersion() < 35)
+        return err(FeatureError::make(QStringLiteral("engine_outdated"), std::nullopt));
+    Items items;
+    if (appVersion != u"dev")
+        items.insert(QStringLiteral("app_version"), appVersion);
+    const ControlReply reply = opAction(QStringLiteral("update"), items, QStringLiteral("config"), 8);
+    if (!reply.ok())
+        return err(FeatureError::refused(reply));
+    return NVUpdateGate::fromJson(reply.json);
+}
+
+} // namespace nv::Engine

@@ -1,0 +1,49 @@
+#include "core/settings/FeatureError.h"
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+const QString kOutdated = "Update the engine in Settings to use your account and wallet.";
+}
+
+TEST(FeatureErrorTest, OldEnginesAreToldToUpdate)
+{
+    const struct {
+        int status;
+        QJsonObject json;
+        QString code;
+        QString message;
+    } cases[] = {
+        {200, {{"ok", false}, {"error", "unknown_op"}}, "engine_outdated", kOutdated},
+        {200, {{"ok", false}, {"error", "unknown_operation"}}, "engine_outdated", kOutdated},
+        {200, {{"ok", false}, {"error", QJsonObject{{"code", "bad_op"}}}}, "engine_outdated", kOutdated},
+        {200, {{"ok", false}, {"message", "This engine does not support filters"}}, "engine_outdated", kOutdated},
+        {200, {{"ok", false}, {"error", "Unknown operation: list"}}, "engine_outdated", kOutdated},
+        {0, {}, "engine_unreachable", "The engine did not answer. Is Norvale running?"},
+        {403, {{"ok", false}}, "not_authorised", "Not authorised (app token missing — update the engine in Settings)."},
+        {503, {}, "offline", "Norvale couldn't reach its server. Check the internet connection and try again."},
+        {500, {}, "unexpected", "Unexpected reply from the engine (HTTP 500)."},
+        {200, {{"ok", false}, {"error", "timeout"}, {"message", "slow"}}, "timeout",
+         "Norvale couldn't reach its server. Check the internet connection and try again."},
+        {200, {{"ok", false}, {"error", "busy"}, {"message", "Try later."}}, "busy", "Try later."},
+        {200, {{"ok", false}, {"error", "xyz_1"}}, "xyz_1", "It did not go through. Error code: xyz_1."},
+        {200, {{"ok", false}}, "failed", "It did not go through. Error code: failed."},
+    };
+    for (const auto& c : cases) {
+        const FeatureError error = FeatureError::refused(ControlReply{c.status, c.json});
+        EXPECT_EQ(error.code, c.code) << c.status << QJsonDocument(c.json).toJson().toStdString();
+        EXPECT_EQ(error.message, c.message) << c.code.toStdString();
+    }
+    // Only the feature requests turn the engine's "can't yet" into the update text.
+    EXPECT_EQ(FeatureError::failure({200, {{"ok", false}, {"error", "unknown_op"}}}).code, "unknown_operation");
+}
+
+TEST(FeatureErrorTest, AServerSentenceStandsForCodesWithoutText)
+{
+    EXPECT_EQ(FeatureError::make("unexpected", QString("The answer was incomplete.")).message, "The answer was incomplete.");
+    EXPECT_EQ(FeatureError::make("engine_outdated", QString("ignored")).message, kOutdated);
+    EXPECT_EQ(FeatureError::make("network", std::nullopt).message,
+              "Norvale couldn't reach its server. Check the internet connection and try again.");
+}
