@@ -1,0 +1,45 @@
+// One day of the engine's usage history: seconds on each site, blocked
+// openings, the limits recorded that day and what marked the day as over.
+#pragma once
+
+#include "core/widgets/NVOnTrack.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace nv {
+
+struct DayUsage {
+    // The day key, "yyyy-MM-dd".
+    QString id;
+    // Weekday, day and month in the user's locale, for example "Sun 29 Mar".
+    QString label;
+    double yt = 0;
+    double ig = 0;
+    double vert = 0;
+    qint64 blocked = 0;
+    std::optional<double> limit;
+    std::optional<double> ytLimit;
+    std::optional<double> igLimit;
+    bool flaggedOver = false;
+    bool protectionOff = false;
+    bool paid = false;
+    bool paidScroll = false;
+
+    bool operator==(const DayUsage&) const = default;
+
+    // One entry of the state file's "history" (an empty object for a day
+    // without one). Numbers may come as text; flags must be JSON booleans.
+    static DayUsage from(const QString& id, const QString& label, const QJsonObject& entry);
+
+    // Strictly below each site's cap (the day's own limit, else the given
+    // ones) and not flagged over.
+    bool within(double daily, std::optional<double> igDaily) const;
+
+    // The day as the on-track rules see it.
+    NVOnTrack::Day onTrackDay() const;
+};
+
+} // namespace nv

@@ -1,0 +1,35 @@
+// Reading the engine's files. The engine writes them as root; we only read,
+// each file whole and once per look. Newer engines keep their state files in
+// the data folder; older ones, and a data copy that is not a plain file, leave
+// the top folder in charge.
+#pragma once
+
+#include "core/base/EnginePaths.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace nv::EngineFile {
+
+// Engine files are small; anything beyond this is not one of them.
+inline constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+
+// The data copy of `name` when the running engine's version is unknown or
+// above 35 and data/<name> is a regular file (not a link); else the top file.
+QString dataFile(const QString& name, std::optional<qint64> runningEngine,
+                 const EnginePaths& paths = EnginePaths::current());
+// The same, with the version the running engine reported to the last ping.
+QString dataFile(const QString& name);
+
+// The file's bytes; nothing when it is missing, unreadable or too large.
+std::optional<QByteArray> read(const QString& path);
+// The file's UTF-8 text; nothing when `read` gives nothing or it is not UTF-8.
+std::optional<QString> text(const QString& path);
+// The top-level JSON object; nothing when the file is missing, empty, not
+// JSON or not an object.
+std::optional<QJsonObject> object(const QString& path);
+
+} // namespace nv::EngineFile

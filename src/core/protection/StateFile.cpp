@@ -1,0 +1,85 @@
+#include "core/protection/StateFile.h"
+
+#include "core/account/JSONRead.h"
+#include "core/engine/RunningEngine.h"
+#include "core/protection/DayKey.h"
+#include "core/protection/EngineFile.h"
+#include "core/protection/EngineTime.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nv::StateFile {
+
+namespace {
+constexpr double kWindow = 86400;
+constexpr double kWeek = 604800;
+// Emergency minutes taken up to three minutes before a window began still
+// belong to the previous one.
+constexpr double kEmergencySlack = 180;
+constexpr int kMaxPasses = 3;
+} // namespace
+
+const QStringList sites{QStringLiteral("yt"), QStringLiteral("ig"), QStringLiteral("vert")};
+
+QString path()
+{
+    return path(EnginePaths::current(), RunningEngine::shared().version());
+}
+
+QString path(const EnginePaths& paths, std::optional<qint64> runningEngine)
+{
+    return EngineFile::dataFile(QStringLiteral("state.json"), runningEngine, paths);
+}
+
+std::optional<QJsonObject> read(const QString& path)
+{
+    return EngineFile::object(path);
+}
+
+QString emergencyDay(const QDateTime& now, double clockOffset, bool sharedBudget, const QTimeZone& zone)
+{
+    QDateTime at = now;
+    if (sharedBudget && std::isfinite(clockOffset) && std::abs(clockOffset) < 1e9)
+        at = now.addMSecs(qint64(std::llround(clockOffset * 1000.0)));
+    return DayKey::of(at, zone);
+}
+
+QMap<QString, bool> emergencyAvailable(const QJsonObject& state, const QString& today, double now)
+{
+    const QJsonObject grants = state.value(QStringLiteral("grants")).toObject();
+    QMap<QString, bool> out;
+    for (const QString& site : sites) {
+        const QJsonObject grant = grants.value(site).toObject();
+        const QJsonValue day = grant.value(QStringLiteral("emerg_day"));
+        bool used = day.isString() && day.toString() >= today;
+
+        const auto until = JSONRead::double_(grant.value(QStringLiteral("emerg_until")));
+        const auto ws = JSONRead::double_(state.value(site).toObject().value(QStringLiteral("ws")));
+        if (until && ws && *ws > 0 && now - *ws < kWindow)
+            used = used || *until - kEmergencySlack >= *ws;
+        out.insert(site, !used);
+    }
+    return out;
+}
+
+Passes passes(const QJsonObject& state, double now)
+{
+    std::vector<double> recent;
+    const QJsonArray log = state.value(QStringLiteral("pass_log")).toArray();
+    for (const QJsonValue& v : log) {
+        const auto t = EngineTime::time(v);
+        if (t && now - *t < kWeek)
+            recent.push_back(*t);
+    }
+    Passes p;
+    const int count = int(std::min<size_t>(recent.size(), kMaxPasses + 1));
+    p.left = count <= kMaxPasses ? kMaxPasses - count : 0;
+    if (!recent.empty())
+        p.nextFreeAt = EngineTime::date(*std::min_element(recent.begin(), recent.end()) + kWeek);
+    return p;
+}
+
+} // namespace nv::StateFile

@@ -1,0 +1,96 @@
+#include "core/protection/UsageHistory.h"
+
+#include "core/protection/DayKey.h"
+#include "core/widgets/NVOnTrack.h"
+
+#include <QLocale>
+#include <QSet>
+
+namespace nv::UsageHistory {
+
+QList<DayUsage> days(const QJsonObject& history, int from, int to, const QDateTime& now, const QTimeZone& zone)
+{
+    QList<DayUsage> out;
+    // The calendar date in the zone, stepped by calendar days: never ±86,400 s.
+    const QDate today = now.toTimeZone(zone).date();
+    for (int n = from; n >= to; --n) {
+        const QDate date = today.addDays(-n);
+        const QString id = DayKey::of(date);
+        const QString label = QLocale().toString(date, QStringLiteral("ddd d MMM"));
+        out.append(DayUsage::from(id, label, history.value(id).toObject()));
+    }
+    return out;
+}
+
+QList<DayUsage> withTodaysBudgets(QList<DayUsage> days, const std::function<double(double)>& budget,
+                                  const LimitSet& limits, const QString& today)
+{
+    if (!budget || days.isEmpty() || days.last().id != today)
+        return days;
+    DayUsage& last = days.last();
+    if (!last.ytLimit)
+        last.ytLimit = budget(limits.yt.daily);
+    if (!last.igLimit)
+        last.igLimit = budget(limits.ig.daily);
+    return days;
+}
+
+std::optional<QString> firstDay(const QJsonObject& history)
+{
+    // QJsonObject keeps its keys sorted.
+    if (history.isEmpty())
+        return std::nullopt;
+    return history.keys().first();
+}
+
+Streak streak(const QList<DayUsage>& week, const QList<DayUsage>& lastWeek, const std::optional<QString>& firstDay,
+              double daily, std::optional<double> igDaily)
+{
+    if (!firstDay)
+        return {};
+    const QList<DayUsage>& newest = week.isEmpty() ? lastWeek : week;
+    if (newest.isEmpty())
+        return {};
+    const QString today = newest.last().id;
+
+    const QList<DayUsage> all = lastWeek + week;
+    NVOnTrack::History map;
+    QSet<QString> ids;
+    for (const DayUsage& d : all) {
+        map.insert(d.id, d.onTrackDay());
+        ids.insert(d.id);
+    }
+    const QString earliest = all.first().id;
+    const QString start = *firstDay < earliest ? earliest : *firstDay;
+
+    const NVOnTrack::Result r = NVOnTrack::run(map, start, today, daily, igDaily.value_or(daily), 7);
+    Streak s{r.streak, false};
+    if (earliest == *firstDay || *firstDay > earliest)
+        return s;
+    const int unfinishedToday = r.days.isEmpty() || r.days.last().status != NVOnTrack::Status::onTrack ? 1 : 0;
+    s.more = r.streak > 0 && int(r.restDays.size()) + r.streak + unfinishedToday >= int(ids.size());
+    return s;
+}
+
+Progress progress(const QList<DayUsage>& week, const QList<DayUsage>& lastWeek,
+                  const std::optional<QString>& firstDay, double daily, std::optional<double> igDaily)
+{
+    Progress p;
+    p.streak = streak(week, lastWeek, firstDay, daily, igDaily).days;
+    double thisWeek = 0;
+    for (const DayUsage& d : week) {
+        if (firstDay && !(d.id < *firstDay) && d.within(daily, igDaily))
+            ++p.good;
+        thisWeek += d.yt + d.ig + d.vert;
+    }
+    double last = 0;
+    for (const DayUsage& d : lastWeek)
+        last += d.yt + d.ig + d.vert;
+    if (last > 0)
+        p.delta = (thisWeek - last) / last * 100;
+    else if (thisWeek > 0)
+        p.delta = 100;
+    return p;
+}
+
+} // namespace nv::UsageHistory

@@ -1,0 +1,109 @@
+#include "core/widgets/NVDaysOnTrack.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace nv {
+
+QByteArray NVDaysOnTrackLedger::encode() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("through"), through);
+    o.insert(QStringLiteral("total"), total);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<NVDaysOnTrackLedger> NVDaysOnTrackLedger::decode(const QByteArray& json)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(json);
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    const QJsonValue through = o.value(QStringLiteral("through"));
+    const QJsonValue total = o.value(QStringLiteral("total"));
+    if (!through.isString() || !total.isDouble())
+        return std::nullopt;
+    // An integer only: QJsonValue keeps whole numbers exactly up to 2^53.
+    const double t = total.toDouble();
+    if (t != double(qint64(t)) || t < -9.0e15 || t > 9.0e15)
+        return std::nullopt;
+    return NVDaysOnTrackLedger{through.toString(), qint64(t)};
+}
+
+namespace NVDaysOnTrack {
+
+namespace {
+const QString& later(const QString& a, const QString& b)
+{
+    return a < b ? b : a;
+}
+} // namespace
+
+qint64 noteLocal(const NVOnTrack::History& days, const std::optional<QString>& firstDay, const QString& today,
+                 double limit, double igLimit, Prefs& prefs)
+{
+    if (!firstDay)
+        return 0;
+    const QString yesterday = NVOnTrack::addDays(today, -1);
+
+    std::optional<NVDaysOnTrackLedger> stored;
+    if (const auto text = prefs.text(kLedgerKey))
+        stored = NVDaysOnTrackLedger::decode(text->toUtf8());
+
+    NVDaysOnTrackLedger next;
+    if (stored) {
+        const QString from = later(NVOnTrack::addDays(stored->through, 1), *firstDay);
+        const int added = NVOnTrack::daysAllTime(days, from, today, limit, igLimit);
+        next.through = later(yesterday, stored->through);
+        next.total = stored->total + added;
+        if (next == *stored)
+            return next.total;
+    } else {
+        next.through = later(yesterday, NVOnTrack::addDays(*firstDay, -1));
+        next.total = NVOnTrack::daysAllTime(days, *firstDay, today, limit, igLimit);
+    }
+    prefs.setText(kLedgerKey, QString::fromUtf8(next.encode()));
+    return next.total;
+}
+
+void noteServer(qint64 total, const QString& owner, Prefs& prefs)
+{
+    if (total < 0)
+        return;
+    if (prefs.intValue(kLastServerKey) != total)
+        prefs.setInt(kLastServerKey, total);
+    if (prefs.text(kLastServerOwnerKey) != owner)
+        prefs.setText(kLastServerOwnerKey, owner);
+}
+
+std::optional<qint64> lastServer(const std::optional<QString>& owner, Prefs& prefs)
+{
+    if (!owner)
+        return std::nullopt;
+    const auto stored = prefs.text(kLastServerOwnerKey);
+    if (!stored || *stored != *owner)
+        return std::nullopt;
+    return prefs.intValue(kLastServerKey);
+}
+
+qint64 shown(const ShownInput& input, Prefs& prefs)
+{
+    std::optional<QString> owner;
+    if (input.linked) {
+        owner = input.deviceID.value_or(QStringLiteral("linked"));
+        if (input.serverTotal)
+            noteServer(*input.serverTotal, *owner, prefs);
+    }
+    if (input.serverTotal)
+        return std::max<qint64>(*input.serverTotal, 0);
+    const auto last = lastServer(owner, prefs);
+    if (last)
+        return std::max({input.local, *last, qint64(0)});
+    return std::max<qint64>(input.local, 0);
+}
+
+} // namespace NVDaysOnTrack
+
+} // namespace nv

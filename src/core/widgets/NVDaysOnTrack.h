@@ -1,0 +1,56 @@
+// The days-on-track total of all time. A local ledger in the preferences
+// only moves forward, so a day counted once stays counted after it leaves the
+// engine's history; the last total the server reported is remembered with
+// its owner, so a user never sees less than that figure for the same account.
+#pragma once
+
+#include "core/base/Prefs.h"
+#include "core/widgets/NVOnTrack.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace nv {
+
+struct NVDaysOnTrackLedger {
+    QString through;
+    qint64 total = 0;
+
+    bool operator==(const NVDaysOnTrackLedger&) const = default;
+
+    // Compact JSON {"through": text, "total": integer}; both keys are required.
+    QByteArray encode() const;
+    static std::optional<NVDaysOnTrackLedger> decode(const QByteArray& json);
+};
+
+namespace NVDaysOnTrack {
+
+inline const QString kLedgerKey = QStringLiteral("nv.onTrack.ledger");
+inline const QString kLastServerKey = QStringLiteral("nv.onTrack.lastServer");
+inline const QString kLastServerOwnerKey = QStringLiteral("nv.onTrack.lastServerOwner");
+
+// Brings the ledger up to yesterday and returns the local total.
+qint64 noteLocal(const NVOnTrack::History& days, const std::optional<QString>& firstDay, const QString& today,
+                 double limit, double igLimit, Prefs& prefs = Prefs::shared());
+
+void noteServer(qint64 total, const QString& owner, Prefs& prefs = Prefs::shared());
+std::optional<qint64> lastServer(const std::optional<QString>& owner, Prefs& prefs = Prefs::shared());
+
+// What the store and the statistics hold, as plain values.
+struct ShownInput {
+    // The server's days-on-track total from the statistics summary, if any.
+    std::optional<qint64> serverTotal;
+    bool linked = false;
+    std::optional<QString> deviceID;
+    // The protection state's local total.
+    qint64 local = 0;
+};
+
+// The total the user sees, never negative.
+qint64 shown(const ShownInput& input, Prefs& prefs = Prefs::shared());
+
+} // namespace NVDaysOnTrack
+
+} // namespace nv

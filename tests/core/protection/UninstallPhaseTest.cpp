@@ -1,0 +1,81 @@
+#include "core/protection/UninstallPhase.h"
+
+#include "support/EngineFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+constexpr double T = 1'800'000'000;
+
+QDateTime at(double s)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(s * 1000), Qt::UTC);
+}
+
+QString text(double a)
+{
+    return QString::number(a, 'f', 0);
+}
+
+} // namespace
+
+TEST(UninstallPhaseTest, PhasesOfARequest)
+{
+    struct Case {
+        const char* name;
+        QString raw;
+        double now;
+        double skew;
+        UninstallPhase expected;
+    };
+    const QString one = text(T);
+    const QString two = text(T) + QStringLiteral("\n600\n");
+    const QList<Case> cases{
+        {"one number: an hour's wait", one, T + 3599, 0, UninstallPhase::waiting(at(T + 3600))},
+        {"then open for three hours", one, T + 3600, 0, UninstallPhase::open(at(T + 14400))},
+        {"then none", one, T + 14400, 0, UninstallPhase::none()},
+        {"two numbers: their wait", two, T + 599, 0, UninstallPhase::waiting(at(T + 600))},
+        {"and a window of 5,400 s", two, T + 600, 0, UninstallPhase::open(at(T + 6000))},
+        {"closed after it", two, T + 6000, 0, UninstallPhase::none()},
+        {"a word before the numbers is skipped", QStringLiteral("requested ") + two, T + 600, 0,
+         UninstallPhase::open(at(T + 6000))},
+        {"empty file", QString(), T, 0, UninstallPhase::none()},
+        {"only words", QStringLiteral("soon later"), T, 0, UninstallPhase::none()},
+        // The wall clock moved an hour ahead: the engine's wait is unchanged and
+        // the opening shown moves an hour later on the wall clock.
+        {"clock moved forward", one, T + 3600 + 3599, 3600, UninstallPhase::waiting(at(T + 7200))},
+        {"clock moved forward, open", one, T + 7200, 3600, UninstallPhase::open(at(T + 18000))},
+        {"a skew that is not a number is none", one, T + 3599, std::nan(""), UninstallPhase::waiting(at(T + 3600))},
+        {"a time no date can hold is nothing requested", QStringLiteral("1e300"), T, 0, UninstallPhase::none()},
+        {"infinity is no number", QStringLiteral("inf 600"), T, 0, UninstallPhase::none()},
+        {"a wait beyond any date is nothing requested", one + QStringLiteral(" 1e300"), T, 0, UninstallPhase::none()},
+        {"a negative request time is nothing requested", QStringLiteral("-5"), T, 0, UninstallPhase::none()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UninstallPhase::of(c.raw, c.now, c.skew), c.expected) << c.name;
+}
+
+TEST(UninstallPhaseTest, EarlyRemoval)
+{
+    const QString raw = text(T) + QStringLiteral(" 1");
+    EXPECT_FALSE(UninstallPhase::early(raw, T + 0.5, 0));
+    EXPECT_TRUE(UninstallPhase::early(raw, T + 1, 0));
+    EXPECT_TRUE(UninstallPhase::early(raw, T + 5400, 0));
+    EXPECT_FALSE(UninstallPhase::early(raw, T + 5401, 0));
+    EXPECT_TRUE(UninstallPhase::early(raw, T + 3600 + 5000, 3600)) << "in engine time";
+    EXPECT_FALSE(UninstallPhase::early(text(T) + QStringLiteral(" 2"), T + 10, 0));
+    EXPECT_FALSE(UninstallPhase::early(text(T), T + 10, 0));
+}
+
+TEST(UninstallPhaseTest, ReadsTheRequestFile)
+{
+    test::EngineFolder folder;
+    EXPECT_EQ(UninstallPhase::read(T, 0, folder.paths()), UninstallPhase::none());
+    folder.file(QStringLiteral("uninstall.request"), text(T).toUtf8() + "\n");
+    EXPECT_EQ(UninstallPhase::read(T + 10, 0, folder.paths()), UninstallPhase::waiting(at(T + 3600)));
+    folder.file(QStringLiteral("uninstall.request"), "\xff\xfe 1");
+    EXPECT_FALSE(UninstallPhase::requestText(folder.paths())) << "not UTF-8";
+}
