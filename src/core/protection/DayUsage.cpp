@@ -3,8 +3,6 @@
 #include "core/account/JSONRead.h"
 #include "core/protection/EngineTime.h"
 
-#include <limits>
-
 namespace nv {
 
 namespace {
@@ -31,10 +29,7 @@ qint64 blockedSum(const QJsonValue& blocks)
         const auto w = n ? EngineTime::whole(*n) : std::nullopt;
         if (!w)
             continue;
-        qint64 next = 0;
-        if (__builtin_add_overflow(sum, *w, &next))
-            next = *w > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-        sum = next;
+        sum = EngineTime::saturatingAdd(sum, *w);
     }
     return sum;
 }

@@ -1,6 +1,7 @@
 #include "core/protection/EngineTime.h"
 
 #include <cmath>
+#include <limits>
 
 namespace nv::EngineTime {
 
@@ -45,6 +46,14 @@ std::optional<qint64> whole(double value)
     if (!std::isfinite(value) || value >= 9223372036854775808.0 || value < -9223372036854775808.0)
         return std::nullopt;
     return qint64(std::trunc(value));
+}
+
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
 }
 
 } // namespace nv::EngineTime

@@ -28,4 +28,7 @@ std::optional<double> time(const QJsonValue& value);
 // finite or beyond the 64-bit range.
 std::optional<qint64> whole(double value);
 
+// a + b, stopping at the 64-bit limits rather than wrapping.
+qint64 saturatingAdd(qint64 a, qint64 b);
+
 } // namespace nv::EngineTime

@@ -1,6 +1,7 @@
 #include "core/protection/UsageHistory.h"
 
 #include "core/protection/DayKey.h"
+#include "core/protection/EngineTime.h"
 #include "core/widgets/NVOnTrack.h"
 
 #include <QLocale>
@@ -91,6 +92,20 @@ Progress progress(const QList<DayUsage>& week, const QList<DayUsage>& lastWeek,
     else if (thisWeek > 0)
         p.delta = 100;
     return p;
+}
+
+Figures figures(const QJsonObject& history, const QDateTime& now, const QTimeZone& zone, const LimitSet& limits,
+                const std::function<double(double)>& budget)
+{
+    Figures f;
+    f.week = withTodaysBudgets(days(history, 6, 0, now, zone), budget, limits, DayKey::of(now, zone));
+    f.lastWeek = days(history, 13, 7, now, zone);
+    f.firstDay = firstDay(history);
+    f.progress = progress(f.week, f.lastWeek, f.firstDay, limits.yt.daily, limits.ig.daily);
+    f.blockedToday = f.week.isEmpty() ? 0 : f.week.last().blocked;
+    for (const DayUsage& d : f.week)
+        f.blockedWeek = EngineTime::saturatingAdd(f.blockedWeek, d.blocked);
+    return f;
 }
 
 } // namespace nv::UsageHistory

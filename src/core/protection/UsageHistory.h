@@ -51,4 +51,21 @@ struct Progress {
 Progress progress(const QList<DayUsage>& week, const QList<DayUsage>& lastWeek,
                   const std::optional<QString>& firstDay, double daily, std::optional<double> igDaily);
 
+// Everything one look at the history gives: this week (today's row with the
+// day's adjusted limits), last week, the first day of use, the streak and
+// week figures, and the blocked openings today and this week. Without a state
+// file, pass an empty history and no budget.
+struct Figures {
+    QList<DayUsage> week;
+    QList<DayUsage> lastWeek;
+    std::optional<QString> firstDay;
+    Progress progress;
+    qint64 blockedToday = 0;
+    qint64 blockedWeek = 0;
+    bool operator==(const Figures&) const = default;
+};
+
+Figures figures(const QJsonObject& history, const QDateTime& now, const QTimeZone& zone, const LimitSet& limits,
+                const std::function<double(double)>& budget);
+
 } // namespace nv::UsageHistory

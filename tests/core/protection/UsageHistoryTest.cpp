@@ -198,6 +198,32 @@ TEST(UsageHistoryTest, StreakOverAFortnightWithARestDayAcrossDaylightSaving)
     }
 }
 
+TEST(UsageHistoryTest, FiguresOfOneLook)
+{
+    const QTimeZone newYork("America/New_York");
+    const QDateTime now = QDateTime(QDate(2026, 11, 3), QTime(23, 30), newYork).toUTC();
+    const QJsonObject history{
+        {QStringLiteral("2026-10-20"), obj(R"({"blocks": {"a": 100}})")},
+        {QStringLiteral("2026-10-31"), obj(R"({"yt": 100, "blocks": {"a": 2}})")},
+        {QStringLiteral("2026-11-03"), obj(R"({"yt": 50, "blocks": {"a": 3, "b": 1}})")},
+    };
+    LimitSet limits;
+    const auto reward = [](double d) { return d + 300; };
+    const auto f = UsageHistory::figures(history, now, newYork, limits, reward);
+    EXPECT_EQ(ids(f.week), calendarWeek(QDate(2026, 11, 3)));
+    EXPECT_EQ(f.week.last().ytLimit, 1200);
+    EXPECT_EQ(f.firstDay, QStringLiteral("2026-10-20"));
+    EXPECT_EQ(f.blockedToday, 4);
+    EXPECT_EQ(f.blockedWeek, 6);
+    EXPECT_EQ(f.progress, UsageHistory::progress(f.week, f.lastWeek, f.firstDay, 900, 900));
+    EXPECT_EQ(f.progress.good, 7);
+
+    const auto none = UsageHistory::figures({}, now, newYork, limits, {});
+    EXPECT_EQ(none.progress, UsageHistory::Progress{});
+    EXPECT_EQ(none.week.size(), 7);
+    EXPECT_FALSE(none.week.last().ytLimit);
+}
+
 TEST(UsageHistoryTest, FirstDayInsideTheFortnight)
 {
     const QTimeZone berlin("Europe/Berlin");
