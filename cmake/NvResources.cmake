@@ -4,7 +4,9 @@
 #   nv_resources_beside(<executable target>)
 #
 # One copy per output folder, refreshed whenever a file under resources/
-# changes; every program in that folder depends on it.
+# changes; every program in that folder depends on it. Files that
+# scripts/setup.sh fetched into .cache/ (never committed) and registered with
+# nv_fetched_stage() are copied in beside them the same way.
 
 set(NV_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
 
@@ -29,4 +31,58 @@ function(nv_resources_beside target)
   add_dependencies(${target} ${copy_target})
   # The fetched fonts join them (cmake/NvFonts.cmake).
   nv_fonts_beside(${target})
+  get_property(stages GLOBAL PROPERTY NV_FETCHED_STAGES)
+  foreach(entry IN LISTS stages)
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 0 name)
+    list(GET pair 1 stage)
+    _nv_fetched_beside(${target} ${name} ${stage})
+  endforeach()
 endfunction()
+
+# nv_fetched_stage(<name> <stage folder>): every folder under the stage goes
+# into the resources beside each program, replacing what was there. Without
+# the stage the build still works: what it holds is missing at run time.
+function(nv_fetched_stage name stage)
+  if(NOT EXISTS ${stage})
+    message(WARNING "The ${name} are not fetched (no ${stage}); run scripts/setup.sh.")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY NV_FETCHED_STAGES "${name}=${stage}")
+endfunction()
+
+function(_nv_fetched_beside target name stage)
+  get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT dir)
+    get_target_property(dir ${target} BINARY_DIR)
+  endif()
+  string(MAKE_C_IDENTIFIER "${dir}" id)
+  set(copy_target nv_${name}_${id})
+  # Globbed at every configure, so a later set-up run is picked up.
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${stage}/*)
+  if(NOT files)
+    return()
+  endif()
+  if(NOT TARGET ${copy_target})
+    file(GLOB folders LIST_DIRECTORIES true ${stage}/*)
+    set(remove)
+    foreach(folder IN LISTS folders)
+      get_filename_component(leaf ${folder} NAME)
+      list(APPEND remove ${dir}/resources/${leaf})
+    endforeach()
+    set(stamp ${dir}/resources/.${name}-copied)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${remove}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/resources
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${stage} ${dir}/resources
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${files}
+      COMMENT "Copying the ${name} beside the programs in ${dir}"
+      VERBATIM)
+    add_custom_target(${copy_target} DEPENDS ${stamp})
+  endif()
+  add_dependencies(${target} ${copy_target})
+endfunction()
+
+set(NV_ICONS_STAGE ${PROJECT_SOURCE_DIR}/.cache/icons/stage CACHE PATH
+    "Folder holding the fetched Symbols/ (made by scripts/setup.sh)")
+nv_fetched_stage(icons ${NV_ICONS_STAGE})

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth
 )
 
-# npm fetches the fonts below; Debian's npm only where no npm is installed yet.
+# npm fetches the fonts and icons below; Debian's npm only where no npm is installed yet.
 command -v npm >/dev/null || packages+=(npm)
 
 missing=()
@@ -72,3 +72,39 @@ for entry in "${fontsource[@]}"; do
   fi
 done
 /usr/bin/python3 scripts/fonts.py --cache "$fonts_cache/npm" --out "$fonts_cache/stage"
+
+# The line icons that stand in for the platform's symbols come from the npm
+# registry's lucide-static package (ISC licence), pinned by version and
+# checked by digest. The package is kept in .cache/ (never committed), so a
+# re-run works offline; its icons are unpacked into .cache/icons/stage/Symbols,
+# which the build copies into the resources beside each program.
+icons_cache=.cache/icons
+icons_version=1.87.0
+icons_digest=6f3b4261f3471489ad24d24e742cae04c0f1826ff1e7542fc6845f76f9d57c35
+icons_tgz="$icons_cache/npm/lucide-static-$icons_version.tgz"
+mkdir -p "$icons_cache/npm"
+if ! { [ -f "$icons_tgz" ] && echo "$icons_digest  $icons_tgz" | sha256sum --check --status; }; then
+  rm -f "$icons_tgz"
+  echo "Fetching lucide-static@$icons_version from the npm registry"
+  if ! npm pack --silent --no-fund --no-audit --fetch-retries=1 --fetch-timeout=30000 \
+      --pack-destination "$icons_cache/npm" "lucide-static@$icons_version" >"$icons_cache/npm.log" 2>&1; then
+    echo "setup: could not fetch lucide-static@$icons_version from the npm registry." >&2
+    echo "setup: the application's icons come from there; check the network and run scripts/setup.sh again." >&2
+    tail -n 5 "$icons_cache/npm.log" >&2
+    exit 1
+  fi
+  if ! echo "$icons_digest  $icons_tgz" | sha256sum --check --status; then
+    rm -f "$icons_tgz"
+    echo "setup: lucide-static@$icons_version does not match its pinned digest; not using it." >&2
+    exit 1
+  fi
+fi
+if [ ! -f "$icons_cache/stage/Symbols/.version-$icons_version" ]; then
+  rm -rf "$icons_cache/stage" "$icons_cache/unpack"
+  mkdir -p "$icons_cache/stage/Symbols" "$icons_cache/unpack"
+  tar -xzf "$icons_tgz" -C "$icons_cache/unpack" package/icons package/LICENSE
+  cp "$icons_cache"/unpack/package/icons/*.svg "$icons_cache/stage/Symbols/"
+  cp "$icons_cache/unpack/package/LICENSE" "$icons_cache/stage/Symbols/LICENSE"
+  rm -rf "$icons_cache/unpack"
+  touch "$icons_cache/stage/Symbols/.version-$icons_version"
+fi

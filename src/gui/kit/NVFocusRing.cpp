@@ -1,0 +1,92 @@
+#include "gui/kit/NVFocusRing.h"
+
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace nv {
+
+NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face)
+    : QWidget(target->parentWidget()), m_target(target), m_spec(spec), m_face(std::move(face))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QString());
+    hide();
+    target->installEventFilter(this);
+}
+
+QRectF NVFocusRing::faceRect() const
+{
+    return m_face ? m_face() : QRectF(m_target->rect());
+}
+
+void NVFocusRing::follow()
+{
+    if (!m_target)
+        return;
+    if (parentWidget() != m_target->parentWidget())
+        setParent(m_target->parentWidget());
+    const bool shown = m_keyboardFocus && m_target->hasFocus() && m_target->isVisible() && parentWidget();
+    if (!shown) {
+        hide();
+        return;
+    }
+    const QRectF ring = NVSurface::focusRingRect(faceRect().translated(m_target->pos()), m_spec.width);
+    setGeometry(ring.toAlignedRect());
+    raise();
+    show();
+    update();
+}
+
+bool NVFocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_target) {
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason;
+            follow();
+            break;
+        }
+        case QEvent::FocusOut:
+            m_keyboardFocus = false;
+            follow();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+            follow();
+            break;
+        case QEvent::MouseButtonPress:
+            // Pointing at a control hides the ring, as focus from a click never shows one.
+            m_keyboardFocus = false;
+            follow();
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NVFocusRing::paintEvent(QPaintEvent*)
+{
+    if (!m_target)
+        return;
+    const NVViewEnv env = NVViewEnv::of(m_target);
+    QPainter p(this);
+    const QRectF face = faceRect().translated(m_target->pos() - pos());
+    NVSurface::focusRing(p, face, m_spec.radius, env.resolve(m_spec.color.value_or(env.palette.focus)),
+                         m_spec.width);
+}
+
+} // namespace nv

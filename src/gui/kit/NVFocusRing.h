@@ -1,0 +1,48 @@
+// The ring that marks the control holding keyboard focus. It reaches beyond
+// the control's own rectangle, so it is drawn by a see-through sibling laid
+// over the control (as Qt's focus frame is) and shows only while focus came
+// from the keyboard.
+#pragma once
+
+#include "gui/design/Color.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class NVFocusRing : public QWidget {
+    Q_OBJECT
+public:
+    struct Spec {
+        // None: the palette's focus colour (what the product's focus role asks for).
+        std::optional<Color> color;
+        qreal width = 2;
+        qreal radius = 16;
+    };
+
+    // The ring of `target`. `face` gives the rectangle the ring surrounds, in
+    // the target's coordinates; by default its whole rectangle.
+    NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face = {});
+
+    // Whether the target's focus came from the keyboard (Tab, Back-tab, a shortcut).
+    bool ringShown() const { return m_keyboardFocus; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QRectF faceRect() const;
+    void follow();
+
+    QPointer<QWidget> m_target;
+    Spec m_spec;
+    std::function<QRectF()> m_face;
+    bool m_keyboardFocus = false;
+};
+
+} // namespace nv

@@ -1,0 +1,34 @@
+#include "gui/kit/NVStack.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace nv {
+
+namespace {
+template <class Layout>
+Layout* stack(qreal spacing, const QMarginsF& padding, QWidget* parent)
+{
+    auto* layout = new Layout(parent);
+    layout->setSpacing(int(std::lround(spacing)));
+    layout->setContentsMargins(padding.toMargins());
+    return layout;
+}
+} // namespace
+
+QVBoxLayout* nvVStack(qreal spacing, const QMarginsF& padding, QWidget* parent)
+{
+    return stack<QVBoxLayout>(spacing, padding, parent);
+}
+
+QHBoxLayout* nvHStack(qreal spacing, const QMarginsF& padding, QWidget* parent)
+{
+    return stack<QHBoxLayout>(spacing, padding, parent);
+}
+
+void nvAdd(QBoxLayout* stack, QWidget* widget, Qt::Alignment alignment) { stack->addWidget(widget, 0, alignment); }
+
+void nvSpacer(QBoxLayout* stack) { stack->addStretch(1); }
+
+} // namespace nv

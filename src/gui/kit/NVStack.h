@@ -1,0 +1,22 @@
+// Vertical and horizontal stacks with spacing, padding and alignment, the
+// way every view of the product is described; thin over QBoxLayout.
+//
+//     auto* column = nvVStack(12, {16, 16, 16, 16});
+//     column->addWidget(title);
+//     nvAdd(column, button, Qt::AlignHCenter);
+#pragma once
+
+#include <QBoxLayout>
+#include <QMarginsF>
+
+namespace nv {
+
+QVBoxLayout* nvVStack(qreal spacing, const QMarginsF& padding = {}, QWidget* parent = nullptr);
+QHBoxLayout* nvHStack(qreal spacing, const QMarginsF& padding = {}, QWidget* parent = nullptr);
+
+// Adds a widget with its own alignment across the stack.
+void nvAdd(QBoxLayout* stack, QWidget* widget, Qt::Alignment alignment = {});
+// Takes the remaining space along the stack.
+void nvSpacer(QBoxLayout* stack);
+
+} // namespace nv
