@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVToastHost.h"
 
 namespace nv {
 
@@ -12,6 +13,8 @@ MainWindow::MainWindow(QWidget* parent)
     resize(kDefaultSize);
     setCentralWidget(new QWidget(this));
     nvRoot(this);
+    // Toasts show at the bottom of the window, above everything in it.
+    NVToastHost::attach(this);
 }
 
 } // namespace nv

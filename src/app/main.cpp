@@ -3,7 +3,9 @@
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "core/kit/NVToastCenter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
@@ -24,6 +26,8 @@ int main(int argc, char* argv[])
     nv::NVAccessibility::startObserving();
     nv::NVFonts::registerFonts();
     nv::QuobiFonts::registerFonts();
+    // A screen reader keeps toasts up longer.
+    nv::NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
 
     nv::MainWindow window;
     window.show();

@@ -27,3 +27,24 @@ TEST(MainWindowTest, TheProgramStartsAndRunsOffscreen)
     app.kill();
     app.waitForFinished(5000);
 }
+
+#include "core/kit/NVToastCenter.h"
+#include "gui/kit/NVToastHost.h"
+#include "gui/kit/NVToastView.h"
+
+TEST(MainWindowTest, ShowsTheSharedCentresToastAtTheBottom)
+{
+    nv::MainWindow window;
+    window.show();
+    auto* host = window.findChild<nv::NVToastHost*>(QStringLiteral("nvToastHost"));
+    ASSERT_NE(host, nullptr);
+    nv::NVToast toast;
+    toast.lead = QStringLiteral("Saved.");
+    toast.text = QStringLiteral("Your limits are in place.");
+    nv::NVToastCenter::shared().show(toast);
+    ASSERT_NE(host->view(), nullptr);
+    host->finishAnimation();
+    EXPECT_TRUE(host->view()->isVisible());
+    EXPECT_GT(host->view()->y(), window.height() / 2);
+    nv::NVToastCenter::shared().setCurrent(std::nullopt);
+}

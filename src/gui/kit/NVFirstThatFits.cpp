@@ -6,6 +6,14 @@
 
 namespace nv {
 
+namespace {
+// What an arrangement asks for, also when it only says so by its fixed size.
+QSize idealOf(const QWidget* w)
+{
+    return w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize()).expandedTo(QSize(0, 0));
+}
+} // namespace
+
 NVFirstThatFits::NVFirstThatFits(Qt::Orientations axes, QWidget* parent)
     : QWidget(parent), m_axes(axes)
 {
@@ -27,8 +35,8 @@ QSize NVFirstThatFits::sizeHint() const
     const QWidget* shown = m_shown >= 0 ? m_arrangements.value(m_shown).data() : first;
     if (!first || !shown)
         return {};
-    const QSize a = first->sizeHint();
-    const QSize b = shown->sizeHint();
+    const QSize a = idealOf(first);
+    const QSize b = idealOf(shown);
     return {(m_axes & Qt::Horizontal) ? a.width() : b.width(), (m_axes & Qt::Vertical) ? a.height() : b.height()};
 }
 
@@ -39,8 +47,8 @@ QSize NVFirstThatFits::minimumSizeHint() const
     const QWidget* shown = m_shown >= 0 ? m_arrangements.value(m_shown).data() : last;
     if (!last || !shown)
         return {};
-    const QSize a = last->sizeHint();
-    const QSize b = shown->sizeHint();
+    const QSize a = idealOf(last);
+    const QSize b = idealOf(shown);
     return {(m_axes & Qt::Horizontal) ? a.width() : b.width(), (m_axes & Qt::Vertical) ? a.height() : b.height()};
 }
 
@@ -60,7 +68,7 @@ void NVFirstThatFits::choose()
 {
     QList<QSizeF> ideals;
     for (const auto& a : m_arrangements)
-        ideals << (a ? QSizeF(a->sizeHint()) : QSizeF(1e9, 1e9));
+        ideals << (a ? QSizeF(idealOf(a)) : QSizeF(1e9, 1e9));
     const int index = NVLayoutMath::firstThatFits(ideals, size(), m_axes);
     for (int i = 0; i < m_arrangements.size(); ++i) {
         if (QWidget* a = m_arrangements[i]) {

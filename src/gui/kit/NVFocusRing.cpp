@@ -1,5 +1,6 @@
 #include "gui/kit/NVFocusRing.h"
 
+#include "gui/design/NVColors.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 
@@ -85,8 +86,10 @@ void NVFocusRing::paintEvent(QPaintEvent*)
     const NVViewEnv env = NVViewEnv::of(m_target);
     QPainter p(this);
     const QRectF face = faceRect().translated(m_target->pos() - pos());
-    NVSurface::focusRing(p, face, m_spec.radius, env.resolve(m_spec.color.value_or(env.palette.focus)),
-                         m_spec.width);
+    // The product's focus role follows the skin's focus colour; any other colour is taken as it is.
+    const bool skinFocus = !m_spec.color || *m_spec.color == NV::Role::focus;
+    const QColor color = env.resolve(skinFocus ? env.palette.focus : *m_spec.color);
+    NVSurface::focusRing(p, face, m_spec.radius, color, m_spec.width);
 }
 
 } // namespace nv

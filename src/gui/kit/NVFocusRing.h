@@ -18,7 +18,7 @@ class NVFocusRing : public QWidget {
     Q_OBJECT
 public:
     struct Spec {
-        // None: the palette's focus colour (what the product's focus role asks for).
+        // None or the product's focus role: the palette's focus colour.
         std::optional<Color> color;
         qreal width = 2;
         qreal radius = 16;

@@ -24,12 +24,12 @@ namespace nv {
 
 // What one subtree changes; every field left empty takes the value above.
 struct NVScopeValues {
-    std::optional<bool> dark;
-    std::optional<bool> forceIncreaseContrast;
-    std::optional<bool> forceReduceMotion;
-    std::optional<QuobiWorld> world;
-    std::optional<double> textFactor;
-    std::optional<QString> language;
+    std::optional<bool> dark = std::nullopt;
+    std::optional<bool> forceIncreaseContrast = std::nullopt;
+    std::optional<bool> forceReduceMotion = std::nullopt;
+    std::optional<QuobiWorld> world = std::nullopt;
+    std::optional<double> textFactor = std::nullopt;
+    std::optional<QString> language = std::nullopt;
 
     bool operator==(const NVScopeValues&) const = default;
 };

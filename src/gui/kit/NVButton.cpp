@@ -1,0 +1,248 @@
+#include "gui/kit/NVButton.h"
+
+#include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVIcon.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace nv {
+
+namespace {
+
+using Kind = NVButtonStyle::Kind;
+
+struct KeyColors {
+    std::optional<Color> face;
+    Color label;
+    std::optional<Color> border;
+    std::optional<Color> lip;
+};
+
+KeyColors colorsOf(Kind kind, const NVPalette& palette, bool hover)
+{
+    namespace Q = QuobiTokens;
+    switch (kind) {
+    case Kind::primary: return {palette.accent, palette.buttonText, std::nullopt, palette.accentDeep};
+    case Kind::secondary:
+        return {palette.surface, palette.text, hover ? palette.accent : palette.hairline, palette.hairline};
+    case Kind::quiet: return {std::nullopt, palette.accentInk, std::nullopt, std::nullopt};
+    case Kind::priced: return {Q::Palette::gold, Q::Fixed::onGold, std::nullopt, Q::Palette::goldDeep};
+    case Kind::spend: return {palette.surface, palette.text, palette.moneyLine, palette.hairline};
+    }
+    return {};
+}
+
+bool isActivationKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+NVButton::NVButton(const QString& text, NVButtonStyle style, QWidget* parent)
+    : QAbstractButton(parent), m_style(style)
+{
+    setText(text);
+    init();
+}
+
+NVButton::NVButton(NVIconKind icon, const QString& label, QWidget* parent)
+    : QAbstractButton(parent), m_style{Kind::secondary, NVButtonStyle::Size::regular, false}, m_icon(icon)
+{
+    setAccessibleName(label);
+    setToolTip(label);
+    init();
+}
+
+void NVButton::init()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setButtonStyle(m_style);
+    connect(&m_press, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_offset = v.toReal();
+        update();
+    });
+    connect(this, &QAbstractButton::pressed, this, &NVButton::followPress);
+    connect(this, &QAbstractButton::released, this, &NVButton::followPress);
+    m_ring = new NVFocusRing(this, {std::nullopt, NVButtonStyle::kRingWidth, NVButtonStyle::kRingRadius},
+                             [this] { return faceRect(); });
+}
+
+void NVButton::setButtonStyle(const NVButtonStyle& style)
+{
+    m_style = style;
+    setSizePolicy(style.fullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    updateGeometry();
+    update();
+}
+
+bool NVButton::focusRingShown() const { return m_ring && m_ring->ringShown() && hasFocus(); }
+
+QRectF NVButton::faceRect() const
+{
+    return QRectF(0, 0, width(), std::max<qreal>(0, height() - m_style.lipDepth()));
+}
+
+QFont NVButton::labelFont(const NVViewEnv& env) const
+{
+    // The mascot's heavy button text, at the user's text size.
+    QFont font(QStringLiteral("Nunito"));
+    font.setWeight(QFont::Black);
+    font.setPixelSize(qRound((m_style.smallText() ? 14 : 16.5) * env.textFactor));
+    font.setUnderline(m_style.kind == Kind::quiet);
+    return font;
+}
+
+QSizeF NVButton::labelSize(const NVViewEnv& env, qreal width) const
+{
+    if (m_icon) {
+        const qreal s = NVIcon::side(NVIconButton::kIconSize, env.textFactor, true);
+        return {s, s};
+    }
+    const QFontMetricsF fm(labelFont(env));
+    const QRectF bounds(0, 0, width > 0 ? width : 1e6, 1e6);
+    const int flags = Qt::AlignCenter | (width > 0 ? Qt::TextWordWrap : 0);
+    return fm.boundingRect(bounds, flags, text()).size();
+}
+
+QSize NVButton::sizeHint() const
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    const QSizeF label = labelSize(env);
+    const qreal pad = m_icon ? (NVIconButton::kSide - NVIconButton::kIconSize) / 2 : m_style.sidePadding();
+    const qreal w = label.width() + 2 * pad;
+    const qreal h = std::max(m_style.minHeight(), label.height() + 2 * NVButtonStyle::kPadV);
+    return QSizeF(w, h + m_style.lipDepth()).toSize() + QSize(m_icon ? 0 : 1, 0);
+}
+
+QSize NVButton::minimumSizeHint() const
+{
+    if (!m_style.fullWidth)
+        return sizeHint();
+    const QSize hint = sizeHint();
+    return {std::min(hint.width(), int(m_style.minHeight() * 2)), hint.height()};
+}
+
+void NVButton::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    const KeyColors colors = colorsOf(m_style.kind, env.palette, m_hover && isEnabled());
+    const qreal radius = m_style.radius();
+    const QRectF face = faceRect();
+    const qreal lip = m_style.lipDepth();
+
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (!isEnabled())
+        p.setOpacity(NVButtonStyle::kDisabledOpacity);
+    // The lip stays put while the face sinks onto it.
+    if (lip > 0 && isEnabled() && colors.lip)
+        NVSurface::pressLip(p, face, radius, env.resolve(*colors.lip), lip);
+    const QRectF moved = face.translated(0, m_offset);
+    if (colors.face)
+        NVSurface::fill(p, moved, radius, env.resolve(*colors.face));
+    if (colors.border)
+        NVSurface::insideBorder(p, moved, radius, env.resolve(*colors.border));
+
+    const QColor ink = env.resolve(colors.label);
+    if (m_icon) {
+        const qreal s = NVIcon::side(NVIconButton::kIconSize, env.textFactor, true);
+        NVIcon::paint(p, *m_icon, QRectF(moved.center() - QPointF(s / 2, s / 2), QSizeF(s, s)), ink);
+        return;
+    }
+    const qreal pad = m_style.sidePadding();
+    const QRectF textBox = moved.adjusted(pad, NVButtonStyle::kPadV, -pad, -NVButtonStyle::kPadV);
+    p.setFont(labelFont(env));
+    p.setPen(ink);
+    p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+bool NVButton::hitButton(const QPoint& pos) const
+{
+    return NVSurface::contains(faceRect(), m_style.radius(), QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+void NVButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isActivationKey(event->key()) && !event->isAutoRepeat()) {
+        setDown(true);
+        Q_EMIT pressed();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void NVButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (isActivationKey(event->key()) && !event->isAutoRepeat()) {
+        if (isDown()) {
+            setDown(false);
+            Q_EMIT released();
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
+}
+
+void NVButton::enterEvent(QEnterEvent* event)
+{
+    m_hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void NVButton::leaveEvent(QEvent* event)
+{
+    m_hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void NVButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        followPress();
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QAbstractButton::changeEvent(event);
+}
+
+bool NVButton::event(QEvent* event)
+{
+    if (event->type() == NVScope::changeEventType())
+        updateGeometry();
+    return QAbstractButton::event(event);
+}
+
+void NVButton::followPress()
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    const qreal target = m_style.pressOffset(isDown(), isEnabled(), env.reduceMotion);
+    m_press.stop();
+    if (env.reduceMotion || target == m_offset) {
+        m_offset = target;
+        update();
+        return;
+    }
+    m_press.setStartValue(m_offset);
+    m_press.setEndValue(target);
+    QuobiTokens::Easing::ease(QuobiTokens::Duration::touch).applyTo(m_press);
+    m_press.start();
+}
+
+NVIconButton::NVIconButton(NVIconKind icon, const QString& label, QWidget* parent)
+    : NVButton(icon, label, parent)
+{
+}
+
+} // namespace nv

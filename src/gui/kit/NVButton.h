@@ -1,0 +1,74 @@
+// A push button in the product's look (NVButtonStyle): a rounded key whose
+// face rests on a darker lip, sinks onto it while pressed, dims when
+// disabled and shows the focus ring under keyboard focus. Space, Return and
+// Enter press it from the keyboard. An icon button shows one line icon and
+// keeps its label for assistive technologies and the tooltip.
+#pragma once
+
+#include "gui/kit/NVButtonStyle.h"
+#include "gui/kit/NVIconKind.h"
+
+#include <QAbstractButton>
+#include <QVariantAnimation>
+
+#include <optional>
+
+namespace nv {
+
+class NVFocusRing;
+struct NVViewEnv;
+
+class NVButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit NVButton(const QString& text, NVButtonStyle style = {}, QWidget* parent = nullptr);
+
+    const NVButtonStyle& buttonStyle() const { return m_style; }
+    void setButtonStyle(const NVButtonStyle& style);
+
+    // How far the face has sunk right now (0 at rest).
+    qreal pressOffset() const { return m_offset; }
+    bool hovered() const { return m_hover; }
+    bool focusRingShown() const;
+    // The key's face, without the lip's room below it.
+    QRectF faceRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    NVButton(NVIconKind icon, const QString& label, QWidget* parent);
+
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void init();
+    void followPress();
+    QSizeF labelSize(const NVViewEnv& env, qreal width = -1) const;
+    QFont labelFont(const NVViewEnv& env) const;
+
+    NVButtonStyle m_style;
+    std::optional<NVIconKind> m_icon;
+    bool m_hover = false;
+    qreal m_offset = 0;
+    QVariantAnimation m_press;
+    NVFocusRing* m_ring = nullptr;
+};
+
+// The square key with one line icon: a secondary, regular key 44 points wide.
+class NVIconButton : public NVButton {
+    Q_OBJECT
+public:
+    static constexpr qreal kSide = 44;
+    static constexpr qreal kIconSize = 18;
+    NVIconButton(NVIconKind icon, const QString& label, QWidget* parent = nullptr);
+};
+
+} // namespace nv

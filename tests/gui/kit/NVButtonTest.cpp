@@ -1,0 +1,182 @@
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVScope.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace nv {
+namespace {
+
+using Kind = NVButtonStyle::Kind;
+using Size = NVButtonStyle::Size;
+
+// A window holding one button and a neighbour to tab from.
+struct Stage {
+    explicit Stage(NVButtonStyle style)
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(400, 200);
+        before = new NVButton(QStringLiteral("Before"), {Kind::secondary, Size::regular, false}, window.get());
+        before->move(10, 10);
+        button = new NVButton(QStringLiteral("Continue"), style, window.get());
+        button->move(10, 80);
+        button->resize(button->sizeHint());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        clicks = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+    }
+    QPoint inside() const { return button->faceRect().center().toPoint(); }
+
+    std::unique_ptr<QWidget> window;
+    NVButton* before = nullptr;
+    NVButton* button = nullptr;
+    std::unique_ptr<QSignalSpy> clicks;
+};
+
+TEST(NVButtonTest, EveryKindFiresByMouseAndKeyboardAndNeverWhenDisabledOrReleasedOutside)
+{
+    for (Kind kind : kAllButtonKinds) {
+        SCOPED_TRACE(int(kind));
+        Stage stage({kind, Size::regular, false});
+        NVButton* b = stage.button;
+
+        QTest::mouseClick(b, Qt::LeftButton, {}, stage.inside());
+        EXPECT_EQ(stage.clicks->count(), 1);
+
+        // Pressed inside, released outside the face: nothing fires.
+        QTest::mousePress(b, Qt::LeftButton, {}, stage.inside());
+        EXPECT_TRUE(b->isDown());
+        QTest::mouseMove(b, QPoint(b->width() + 30, b->height() + 30));
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(b->width() + 30, b->height() + 30));
+        EXPECT_EQ(stage.clicks->count(), 1);
+
+        // Keyboard: tab onto it, then Space, Return and Enter each fire once.
+        stage.before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(stage.before, Qt::Key_Tab);
+        ASSERT_TRUE(b->hasFocus());
+        EXPECT_TRUE(b->focusRingShown());
+        QTest::keyClick(b, Qt::Key_Space);
+        QTest::keyClick(b, Qt::Key_Return);
+        QTest::keyClick(b, Qt::Key_Enter);
+        EXPECT_EQ(stage.clicks->count(), 4);
+
+        b->setEnabled(false);
+        QTest::mouseClick(b, Qt::LeftButton, {}, stage.inside());
+        QTest::keyClick(b, Qt::Key_Space);
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(stage.clicks->count(), 4);
+    }
+}
+
+TEST(NVButtonTest, TheCornersOutsideTheRoundedFaceDoNotPress)
+{
+    Stage stage({Kind::primary, Size::regular, false});
+    QTest::mouseClick(stage.button, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(stage.clicks->count(), 0);
+}
+
+TEST(NVButtonTest, ClickingGivesNoRingAndTabbingDoes)
+{
+    Stage stage({Kind::secondary, Size::regular, false});
+    QTest::mouseClick(stage.button, Qt::LeftButton, {}, stage.inside());
+    EXPECT_FALSE(stage.button->focusRingShown());
+    stage.before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(stage.before, Qt::Key_Tab);
+    EXPECT_TRUE(stage.button->focusRingShown());
+}
+
+TEST(NVButtonTest, LipPressAndPadding)
+{
+    struct Case {
+        NVButtonStyle style;
+        qreal lip;
+        qreal press;
+        qreal radius;
+        qreal sidePad;
+    };
+    const Case cases[] = {
+        {{Kind::primary, Size::compact, false}, 0, 0, 13, 13},
+        {{Kind::priced, Size::compact, false}, 0, 0, 13, 13},
+        {{Kind::primary, Size::regular, false}, 4, 3, 16, 18},
+        {{Kind::priced, Size::touch, false}, 4, 3, 16, 18},
+        {{Kind::secondary, Size::compact, false}, 2, 2, 13, 13},
+        {{Kind::spend, Size::touch, false}, 2, 2, 16, 18},
+        {{Kind::quiet, Size::touch, false}, 0, 0, 16, 10},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.style.lipDepth(), c.lip);
+        EXPECT_EQ(c.style.pressOffset(true, true, false), c.press);
+        EXPECT_EQ(c.style.pressOffset(true, false, false), 0);
+        EXPECT_EQ(c.style.pressOffset(true, true, true), 0);
+        EXPECT_EQ(c.style.radius(), c.radius);
+        EXPECT_EQ(c.style.sidePadding(), c.sidePad);
+    }
+    EXPECT_TRUE(NVButtonStyle({Kind::quiet, Size::touch, false}).smallText());
+    EXPECT_FALSE(NVButtonStyle({Kind::primary, Size::touch, false}).smallText());
+}
+
+TEST(NVButtonTest, SinksWhilePressedUnlessMotionIsReducedAndKeepsTheLipRoomWhenDisabled)
+{
+    Stage stage({Kind::primary, Size::regular, false});
+    NVButton* b = stage.button;
+    const QSize rest = b->sizeHint();
+    EXPECT_EQ(rest.height(), 44 + 4);
+
+    QTest::mousePress(b, Qt::LeftButton, {}, stage.inside());
+    QTest::qWait(200);
+    EXPECT_DOUBLE_EQ(b->pressOffset(), 3);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, stage.inside());
+    QTest::qWait(200);
+    EXPECT_DOUBLE_EQ(b->pressOffset(), 0);
+
+    nvScope(stage.window.get(), {.forceReduceMotion = true});
+    QTest::mousePress(b, Qt::LeftButton, {}, stage.inside());
+    EXPECT_DOUBLE_EQ(b->pressOffset(), 0);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, stage.inside());
+
+    b->setEnabled(false);
+    EXPECT_EQ(b->sizeHint(), rest);
+}
+
+TEST(NVButtonTest, FullWidthStretchesAndOthersHugTheirLabel)
+{
+    NVButton hug(QStringLiteral("Go"), {Kind::primary, Size::compact, false});
+    NVButton wide(QStringLiteral("Go"), {Kind::primary, Size::compact, true});
+    EXPECT_EQ(hug.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(wide.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    EXPECT_GE(hug.sizeHint().height(), 36);
+    EXPECT_LT(hug.sizeHint().width(), 80);
+}
+
+TEST(NVButtonTest, HoverTurnsTheSecondaryBorder)
+{
+    Stage stage({Kind::secondary, Size::regular, false});
+    const QColor hairline = NVViewEnv::of(stage.button)[NVRoleKey::hairline];
+    const QColor accent = NVViewEnv::of(stage.button).resolve(NVViewEnv::of(stage.button).palette.accent);
+    auto borderPixel = [&] {
+        const QImage img = stage.button->grab().toImage();
+        return img.pixelColor(img.width() / 2, 1);
+    };
+    EXPECT_EQ(borderPixel().rgb(), hairline.rgb());
+    QEnterEvent enter(stage.inside(), stage.inside(), stage.button->mapToGlobal(stage.inside()));
+    QCoreApplication::sendEvent(stage.button, &enter);
+    EXPECT_TRUE(stage.button->hovered());
+    EXPECT_EQ(borderPixel().rgb(), accent.rgb());
+}
+
+TEST(NVButtonTest, IconButtonIsSquareAndSpeaksItsLabel)
+{
+    NVIconButton button(NVIconKind::settings, QStringLiteral("Settings"));
+    EXPECT_EQ(button.sizeHint(), QSize(44, 44 + 2));
+    EXPECT_TRUE(button.text().isEmpty());
+    EXPECT_EQ(button.accessibleName(), QStringLiteral("Settings"));
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Settings"));
+    EXPECT_EQ(button.buttonStyle().kind, Kind::secondary);
+}
+
+} // namespace
+} // namespace nv

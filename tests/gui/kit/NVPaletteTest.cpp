@@ -1,0 +1,77 @@
+#include "gui/kit/NVPalette.h"
+#include "gui/kit/NVScope.h"
+
+#include "gui/design/QuobiColors.h"
+#include "gui/design/QuobiTokens.h"
+
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+TEST(NVPaletteTest, IncreasedContrastChangesOnlyTheQuietRoles)
+{
+    const NVPalette normal = NVPalette::quobi(false);
+    const NVPalette strong = NVPalette::quobi(true);
+    const QuobiColors& c = QuobiColors::free;
+    for (const auto& f : NVPalette::fields) {
+        SCOPED_TRACE(f.name);
+        const QString name = QString::fromLatin1(f.name);
+        const bool quiet = name == u"hairline" || name == u"control" || name == u"text2" || name == u"text3";
+        if (quiet)
+            EXPECT_EQ(strong.*f.field, c.ink);
+        else
+            EXPECT_EQ(strong.*f.field, normal.*f.field);
+    }
+    EXPECT_EQ(normal.hairline, c.line);
+    EXPECT_EQ(normal.text2, c.ink2);
+    EXPECT_EQ(normal.moneyHi, QuobiTokens::Palette::gold);
+    EXPECT_EQ(normal.scrim, QuobiTokens::Fixed::scrim);
+    EXPECT_EQ(normal.soft, c.softBlue);
+    // Every role key names the palette field of the same name.
+    for (NVRoleKey role : kAllRoleKeys)
+        EXPECT_STREQ(NVPalette::fields[std::size_t(role)].name, name(role));
+    EXPECT_EQ(normal[NVRoleKey::scrim], normal.scrim);
+}
+
+class Counter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int changes = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == NVScope::changeEventType())
+            ++changes;
+        return QWidget::event(e);
+    }
+};
+
+TEST(NVScopeTest, NearestOverrideWinsAndChangesReachTheViewsBeneath)
+{
+    QWidget top;
+    auto* middle = new QWidget(&top);
+    auto* leaf = new Counter(middle);
+    nvScope(&top, {.dark = true, .forceIncreaseContrast = true});
+    nvScope(middle, {.dark = false, .world = QuobiWorld::trapped});
+    const NVViewEnv env = NVViewEnv::of(leaf);
+    EXPECT_FALSE(env.dark);
+    EXPECT_TRUE(env.increasedContrast);
+    EXPECT_EQ(env.palette, NVPalette::quobi(true));
+    EXPECT_EQ(env.quobiColors, QuobiColors::trapped);
+    EXPECT_EQ(env[NVRoleKey::text2], QuobiColors::free.ink.resolve(Scheme::lightContrast));
+    EXPECT_EQ(leaf->changes, 2);
+
+    nvScope(&top, {.forceReduceMotion = true});
+    EXPECT_EQ(leaf->changes, 3);
+    EXPECT_TRUE(NVViewEnv::of(leaf).reduceMotion);
+    EXPECT_FALSE(NVViewEnv::of(leaf).increasedContrast);
+    nvScope(&top, {.forceReduceMotion = true}); // unchanged: nothing re-applied
+    EXPECT_EQ(leaf->changes, 3);
+}
+
+} // namespace
+} // namespace nv

@@ -1,0 +1,65 @@
+#include "gui/kit/NVToastHost.h"
+#include "gui/kit/NVToastView.h"
+#include "gui/kit/NVScope.h"
+
+#include "support/Screens.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+NVToast toast(const QString& lead, const QString& text)
+{
+    NVToast t;
+    t.lead = lead;
+    t.text = text;
+    return t;
+}
+
+TEST(NVToastHostTest, ShowsAtTheBottomReplacesInPlaceAndHidesOnTap)
+{
+    NVToastCenter center;
+    center.setScheduler([](int, QObject*, std::function<void()>) {});
+    QWidget window;
+    window.resize(800, 500);
+    nvScope(&window, {.dark = false});
+    NVToastHost* host = NVToastHost::attach(&window, center);
+    window.show();
+    EXPECT_EQ(host->view(), nullptr);
+
+    center.show(toast(QStringLiteral("Door opened."), QStringLiteral("YouTube is open for 3 minutes.")));
+    ASSERT_NE(host->view(), nullptr);
+    host->finishAnimation();
+    NVToastView* view = host->view();
+    const QRectF body = view->bodyRect().translated(view->pos());
+    EXPECT_NEAR(body.bottom(), 500 - NVToastHost::kBottom, 1);
+    EXPECT_NEAR(body.center().x(), 400, 1);
+    test::saveScreen(&window, QStringLiteral("kit-toast-host"));
+
+    center.show(toast(QStringLiteral("Saved."), QStringLiteral("Your limits are in place.")));
+    EXPECT_EQ(host->view(), view); // the same view, new words
+    EXPECT_EQ(view->toast().lead, QStringLiteral("Saved."));
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->bodyRect().center().toPoint());
+    EXPECT_FALSE(center.current().has_value());
+    QTest::qWait(600);
+    EXPECT_EQ(host->view(), nullptr);
+}
+
+TEST(NVToastHostTest, LongSentencesWrapWithinTheWidthAndGrowInHeight)
+{
+    NVToastView shortOne(toast(QStringLiteral("Done."), QStringLiteral("Saved.")));
+    NVToastView longOne(toast(QStringLiteral("Money added."),
+                              QStringLiteral("Ten dollars are now in your wallet and ready whenever you need "
+                                             "a little more time on the sites that you chose to limit.")));
+    EXPECT_LE(longOne.bodyRect().width(), NVToastView::kMaxWidth);
+    EXPECT_GT(longOne.bodyRect().width(), NVToastView::kMaxWidth - 60);
+    EXPECT_GT(longOne.bodyRect().height(), shortOne.bodyRect().height() * 1.8);
+    EXPECT_LT(shortOne.bodyRect().width(), 200);
+}
+
+} // namespace
+} // namespace nv
