@@ -1,7 +1,8 @@
 #include "gui/kit/NVSymbols.h"
 
+#include "core/base/Resources.h"
+
 #include <QCache>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
@@ -289,7 +290,7 @@ QString folder()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources/Symbols");
+    return Resources::folder() + QStringLiteral("/Symbols");
 }
 
 void setFolder(const QString& f) { folderOverride() = f; }
