@@ -68,6 +68,17 @@ void focusRing(QPainter& p, const QRectF& target, qreal radius, const QColor& co
     strokeInside(p, focusRingRect(target, width), radius + kRingGap, color, kRingLine, {});
 }
 
+void box(QPainter& p, const QRectF& rect, qreal radius, const QColor& fillColor, const QColor& line, bool dashed)
+{
+    fill(p, rect, radius, fillColor);
+    insideBorder(p, rect, radius, line, kBorder, dashed);
+}
+
+void surfaceBox(QPainter& p, const QRectF& rect, qreal radius, const NVPalette& palette, Scheme scheme)
+{
+    box(p, rect, radius, palette.surface.resolve(scheme), palette.hairline.resolve(scheme));
+}
+
 qreal cardRadius(qreal requested) { return requested >= 14 ? 22 : 14; }
 
 void card(QPainter& p, const QRectF& rect, NVCardStyle style, qreal requestedRadius, const NVPalette& palette,
@@ -86,9 +97,8 @@ void card(QPainter& p, const QRectF& rect, NVCardStyle style, qreal requestedRad
         break;
     case NVCardStyle::dashed: fillColor = nullptr; break;
     }
-    if (fillColor)
-        fill(p, rect, radius, fillColor->resolve(scheme));
-    insideBorder(p, rect, radius, line->resolve(scheme), kBorder, style == NVCardStyle::dashed);
+    box(p, rect, radius, fillColor ? fillColor->resolve(scheme) : QColor(Qt::transparent), line->resolve(scheme),
+        style == NVCardStyle::dashed);
 }
 
 namespace {

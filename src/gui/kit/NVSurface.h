@@ -42,6 +42,11 @@ void pressLip(QPainter& p, const QRectF& face, qreal radius, const QColor& color
 QRectF focusRingRect(const QRectF& target, qreal width);
 void focusRing(QPainter& p, const QRectF& target, qreal radius, const QColor& color, qreal width);
 
+// A filled shape with its border inside the edge; no fill when the colour is clear.
+void box(QPainter& p, const QRectF& rect, qreal radius, const QColor& fill, const QColor& line, bool dashed = false);
+// The skin's standard surface: `surface` with a 2-point `hairline` border.
+void surfaceBox(QPainter& p, const QRectF& rect, qreal radius, const NVPalette& palette, Scheme scheme);
+
 // Cards come in two radii: 22 when 14 or more is asked for, else 14.
 qreal cardRadius(qreal requested);
 void card(QPainter& p, const QRectF& rect, NVCardStyle style, qreal requestedRadius, const NVPalette& palette,

@@ -75,3 +75,27 @@ TEST(NVScopeTest, NearestOverrideWinsAndChangesReachTheViewsBeneath)
 
 } // namespace
 } // namespace nv
+
+#include "gui/kit/NVRoleInk.h"
+
+#include <QLabel>
+
+namespace nv {
+namespace {
+
+TEST(NVRoleInkTest, InkAndFillFollowTheSchemeOfTheirSubtree)
+{
+    QWidget top;
+    auto* label = new QLabel(QStringLiteral("Hello"), &top);
+    nvScope(&top, {.dark = false});
+    nvInk(label, NVRoleKey::text2);
+    nvFill(label, NVRoleKey::scrim);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QuobiColors::free.ink2.resolve(Scheme::light));
+    EXPECT_EQ(label->palette().color(QPalette::Window), NVPalette::quobi(false).scrim.resolve(Scheme::light));
+    EXPECT_TRUE(label->autoFillBackground());
+    nvScope(&top, {.dark = true});
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QuobiColors::free.ink2.resolve(Scheme::dark));
+}
+
+} // namespace
+} // namespace nv
