@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "core/engine/NVNamespace.h"
 #include "gui/design/NVAccessibilityObserver.h"
+#include "gui/design/NVAnnounce.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "core/kit/NVToastCenter.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     nv::QuobiFonts::registerFonts();
     // A screen reader keeps toasts up longer.
     nv::NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
+    nv::NVToastCenter::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
 
     nv::MainWindow window;
     window.show();

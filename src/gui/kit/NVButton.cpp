@@ -1,5 +1,6 @@
 #include "gui/kit/NVButton.h"
 
+#include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVIcon.h"
@@ -91,10 +92,9 @@ QRectF NVButton::faceRect() const
 
 QFont NVButton::labelFont(const NVViewEnv& env) const
 {
-    // The mascot's heavy button text, at the user's text size.
-    QFont font(QStringLiteral("Nunito"));
-    font.setWeight(QFont::Black);
-    font.setPixelSize(qRound((m_style.smallText() ? 14 : 16.5) * env.textFactor));
+    // The mascot's heavy button text, at the user's text size, in the language's faces.
+    namespace T = QuobiTokens::Typography;
+    QFont font = (m_style.smallText() ? T::buttonSm : T::button).macSetting(env.textSize, env.script).font();
     font.setUnderline(m_style.kind == Kind::quiet);
     return font;
 }
@@ -219,7 +219,7 @@ void NVButton::changeEvent(QEvent* event)
 
 bool NVButton::event(QEvent* event)
 {
-    if (event->type() == NVScope::changeEventType())
+    if (NVScope::isChange(this, event))
         updateGeometry();
     return QAbstractButton::event(event);
 }

@@ -153,7 +153,7 @@ void NVIcon::paintEvent(QPaintEvent*)
 
 bool NVIcon::event(QEvent* event)
 {
-    if (event->type() == NVScope::changeEventType())
+    if (NVScope::isChange(this, event))
         updateGeometry();
     return QWidget::event(event);
 }

@@ -1,26 +1,29 @@
 #include "gui/kit/NVScope.h"
 
+#include "gui/design/NVEnvironment.h"
+#include "gui/design/NVRootModifier.h"
+
 #include <QApplication>
-#include <QPalette>
 #include <QWidget>
 
 namespace nv {
 
 namespace {
 const QString kScopeName = QStringLiteral("nvScope");
-
-bool systemIsDark()
-{
-    const QPalette p = QGuiApplication::palette();
-    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
-}
+const char* const kFollowsRoot = "nvFollowsRoot";
 } // namespace
 
-NVViewEnv NVViewEnv::base(const QWidget*)
+NVViewEnv NVViewEnv::base(const QWidget* widget)
 {
+    // What the window's root hands its content.
+    const NVEnvironment root = NVEnvironment::of(widget);
     NVViewEnv env;
-    env.dark = systemIsDark();
-    env.increasedContrast = NVAccessibility::systemIncreaseContrastCached.load();
+    env.dark = root.dark;
+    env.increasedContrast = root.increasedContrast || root.forceIncreaseContrast;
+    env.reduceMotion = root.forceReduceMotion;
+    env.textSize = root.textSize;
+    env.script = root.script;
+    env.direction = root.direction;
     return env.with({});
 }
 
@@ -33,8 +36,9 @@ NVViewEnv NVViewEnv::with(const NVScopeValues& v) const
         env.increasedContrast = true;
     if (v.forceReduceMotion && *v.forceReduceMotion)
         env.reduceMotion = true;
-    if (v.textFactor)
-        env.textFactor = *v.textFactor;
+    if (v.textSize)
+        env.textSize = *v.textSize;
+    env.textFactor = nvTextSizeFactor(env.textSize);
     if (v.language)
         env.language = *v.language;
     if (v.world)
@@ -99,6 +103,20 @@ void NVScope::reapply(QWidget* top)
         w->updateGeometry();
         w->update();
     }
+}
+
+bool NVScope::isChange(QWidget* widget, QEvent* event)
+{
+    if (event->type() == QEvent::Show && !widget->property(kFollowsRoot).toBool()) {
+        if (NVRootModifier* root = NVRootModifier::of(widget)) {
+            widget->setProperty(kFollowsRoot, true);
+            QObject::connect(root, &NVRootModifier::environmentChanged, widget, [widget] {
+                QEvent change(changeEventType());
+                QCoreApplication::sendEvent(widget, &change);
+            });
+        }
+    }
+    return event->type() == changeEventType();
 }
 
 void nvScope(QWidget* widget, const NVScopeValues& values) { NVScope::on(widget).set(values); }

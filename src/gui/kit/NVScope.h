@@ -7,7 +7,9 @@
 #pragma once
 
 #include "gui/design/Color.h"
+#include "gui/design/DynamicTypeSize.h"
 #include "gui/design/NVAccessibility.h"
+#include "gui/design/QuobiScript.h"
 #include "gui/design/QuobiColors.h"
 #include "gui/kit/NVPalette.h"
 
@@ -28,7 +30,7 @@ struct NVScopeValues {
     std::optional<bool> forceIncreaseContrast = std::nullopt;
     std::optional<bool> forceReduceMotion = std::nullopt;
     std::optional<QuobiWorld> world = std::nullopt;
-    std::optional<double> textFactor = std::nullopt;
+    std::optional<DynamicTypeSize> textSize = std::nullopt;
     std::optional<QString> language = std::nullopt;
 
     bool operator==(const NVScopeValues&) const = default;
@@ -38,7 +40,10 @@ struct NVViewEnv {
     bool dark = false;
     bool increasedContrast = false;
     bool reduceMotion = false;
-    double textFactor = 1.0; // how much larger than the default size text is drawn
+    DynamicTypeSize textSize = DynamicTypeSize::large;
+    double textFactor = 1.0; // how much larger than at the default size text is drawn
+    QuobiScript script = QuobiScript::latn;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
     QString language = QStringLiteral("en");
     NVPalette palette = NVPalette::quobi(false);
     QuobiColors quobiColors = QuobiColors::free;
@@ -69,6 +74,10 @@ public:
 
     // Tells every widget in a subtree that what it draws with changed.
     static void reapply(QWidget* top);
+
+    // For a kit widget's event(): true when what it draws with changed, so
+    // it measures again. On show it starts following its window's root too.
+    static bool isChange(QWidget* widget, QEvent* event);
 
 private:
     explicit NVScope(QWidget* widget);

@@ -72,7 +72,7 @@ void NVStateGlyph::paintEvent(QPaintEvent*)
 
 bool NVStateGlyph::event(QEvent* event)
 {
-    if (event->type() == NVScope::changeEventType())
+    if (NVScope::isChange(this, event))
         updateGeometry();
     return QWidget::event(event);
 }

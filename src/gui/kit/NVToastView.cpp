@@ -1,5 +1,7 @@
 #include "gui/kit/NVToastView.h"
 
+#include "gui/design/NVTypeModifier.h"
+#include "gui/design/NVTypography.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStateGlyph.h"
@@ -21,13 +23,17 @@ QMarginsF shadowRoom()
     return {std::ceil(m.left()), std::ceil(m.top()), std::ceil(m.right()), std::ceil(m.bottom())};
 }
 
-QFont sentenceFont(const NVViewEnv& env, bool lead)
+// The desktop body text; the lead words in its semibold face. Both go
+// through the skin's mapping at the user's text size.
+TypeSetting sentenceSetting(const NVViewEnv& env, bool lead)
 {
-    QFont font(QStringLiteral("Nunito"));
-    font.setWeight(lead ? QFont::Bold : QFont::Normal);
-    font.setPixelSize(qRound(15 * env.textFactor));
-    return font;
+    NVTextStyle style = NV::Typography::bodyDesktop;
+    if (lead)
+        style.face = NV::FontFace::sansSemibold;
+    return quobiStyle(style).macSetting(env.textSize, env.script);
 }
+
+QFont sentenceFont(const NVViewEnv& env, bool lead) { return sentenceSetting(env, lead).font(); }
 } // namespace
 
 struct NVToastView::Laid {
@@ -84,7 +90,7 @@ NVToastView::Laid NVToastView::lay(const NVViewEnv& env) const
     // The sentence wraps within what the toast's width leaves it, and never truncates.
     const qreal room = kMaxWidth - kPadH * 2 - laid.glyph - kGap;
     const QFontMetricsF fm(sentenceFont(env, false));
-    laid.lineGap = std::max<qreal>(0, (1.45 - 1.2) * fm.height() / 1.2);
+    laid.lineGap = sentenceSetting(env, false).lineSpacing;
     qreal y = 0;
     qreal widest = 0;
     laid.text->beginLayout();
@@ -145,7 +151,7 @@ void NVToastView::mouseReleaseEvent(QMouseEvent* event)
 
 bool NVToastView::event(QEvent* event)
 {
-    if (event->type() == NVScope::changeEventType()) {
+    if (NVScope::isChange(this, event)) {
         updateGeometry();
         resize(sizeHint());
     }

@@ -1,6 +1,8 @@
 // Renders the kit gallery at twice the pixel density for people to look at.
 #include "KitGallery.h"
 
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVSymbols.h"
 
 #include "support/Screens.h"
@@ -20,6 +22,8 @@ TEST(KitGalleryTest, RendersEveryComponentInLightAndDark)
 {
     ASSERT_TRUE(QFile::exists(NVSymbols::folder() + QStringLiteral("/lock.svg")))
         << "run scripts/setup.sh to fetch the icons";
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
     std::unique_ptr<QWidget> gallery(test::kitGallery());
     gallery->resize(gallery->sizeHint());
     gallery->show();
