@@ -1,6 +1,6 @@
 #include "core/engine/ControlReply.h"
 
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 
 #include <QRegularExpression>
 

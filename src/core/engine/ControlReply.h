@@ -10,6 +10,8 @@
 
 namespace nv {
 
+struct AccountError;
+
 struct ControlReply {
     qint64 status = 0;
     QJsonObject json;
@@ -24,6 +26,10 @@ struct ControlReply {
     std::optional<QJsonValue> value(const QString& key) const;
     // The member when it is an object, else the whole reply object.
     QJsonObject payload(const QString& key) const;
+
+    // A failed reply as an AccountError with its details; `sendingCode` words a
+    // rate limit for code requests. Defined with AccountError (core/account).
+    AccountError failure(bool sendingCode) const;
 
     bool operator==(const ControlReply&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "core/engine/EFRead.h"
 
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 
 namespace nv::EFRead {
 

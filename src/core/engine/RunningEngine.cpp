@@ -1,6 +1,6 @@
 #include "core/engine/RunningEngine.h"
 
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

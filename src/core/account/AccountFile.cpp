@@ -1,0 +1,77 @@
+#include "core/account/AccountFile.h"
+
+#include "core/base/Clock.h"
+#include "core/base/EnginePaths.h"
+#include "core/base/JSONRead.h"
+#include "core/engine/NVNamespace.h"
+#include "core/engine/RunningEngine.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace nv {
+
+namespace {
+
+constexpr qint64 kLastTopLevelVersion = 35;
+// Far beyond any account record the engine writes; a bigger file is not one.
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+AccountFile AccountFile::fromJson(const QJsonObject& json)
+{
+    return fromJson(json, Clock::now());
+}
+
+AccountFile AccountFile::fromJson(const QJsonObject& json, const QDateTime& now)
+{
+    AccountFile f;
+    f.account = AccountInfo::fromJson(json);
+    if (!f.account.linked)
+        return f;
+    const QJsonValue wallet = json.value(QStringLiteral("wallet"));
+    if (wallet.isObject())
+        f.wallet = WalletInfo::fromJson(wallet.toObject());
+    const QJsonValue pricing = json.value(QStringLiteral("pricing"));
+    f.pricing = PricingInfo::fromJson(pricing.isObject() ? std::optional(pricing.toObject()) : std::nullopt);
+    f.intentPaid = IntentPaid::list(json.value(QStringLiteral("intent_paid")));
+    f.disclosure = Disclosure::fromJson(json);
+    f.devices = AccountDevice::list(json.value(QStringLiteral("devices")));
+    f.sharedBudget = JSONRead::bool_(json.value(QStringLiteral("shared_budget"))) == true;
+    f.adjust = NVDayAdjust::parse(json.value(QStringLiteral("adjust")), now, f.account.clockOffset, std::nullopt,
+                                  std::nullopt);
+    f.deviceAlerts = NVDeviceAlert::list(json.value(QStringLiteral("device_alerts")));
+    f.spendReturns = NVSpendReturn::list(json.value(QStringLiteral("spend_returns")));
+    f.noticesAt = JSONRead::date(json.value(QStringLiteral("notices_at")));
+    return f;
+}
+
+QString AccountFile::chosenPath(std::optional<qint64> runningVersion)
+{
+    const EnginePaths paths = EnginePaths::current();
+    const QString app = paths.dataDir() + QStringLiteral("/app/account.json");
+    if (NVNamespace::isRegularFile(app))
+        return app;
+    const QString top = paths.file(QStringLiteral("account.json"));
+    if (runningVersion && *runningVersion <= kLastTopLevelVersion)
+        return top;
+    const QString data = paths.dataFile(QStringLiteral("account.json"));
+    return NVNamespace::isRegularFile(data) ? data : top;
+}
+
+AccountFile AccountFile::load()
+{
+    QFile file(chosenPath(RunningEngine::shared().version()));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+        return {};
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes)
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    if (!doc.isObject())
+        return {};
+    return fromJson(doc.object());
+}
+
+} // namespace nv

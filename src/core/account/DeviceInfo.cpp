@@ -1,0 +1,88 @@
+#include "core/account/DeviceInfo.h"
+
+#include "core/account/DeviceRead.h"
+#include "core/base/JSONRead.h"
+#include "core/l10n/NVFormat.h"
+
+#include <QJsonArray>
+#include <QStringList>
+#include <QTimeZone>
+
+namespace nv {
+
+std::optional<DeviceInfo> DeviceInfo::fromJson(const QJsonObject& o)
+{
+    const auto text = [&](const char* key) { return JSONRead::string(o.value(QLatin1String(key))); };
+    const auto date = [&](const char* key) { return JSONRead::date(o.value(QLatin1String(key))); };
+    const auto id = text("id");
+    if (!id)
+        return std::nullopt;
+    DeviceInfo d;
+    d.id = *id;
+    d.name = text("name").value_or(d.name);
+    d.platform = text("platform").value_or(QString());
+    d.model = text("model").value_or(QString());
+    d.appVersion = text("app_version");
+    d.engineVersion = text("engine_version");
+    d.lastSeen = date("last_seen");
+    d.protection = text("protection");
+    d.thisDevice = JSONRead::bool_(o.value(QStringLiteral("this_device"))).value_or(false);
+    if (d.protection == u"off") {
+        d.offSince = date("off_since");
+        d.offConfirmed = DeviceRead::strictBool(o.value(QStringLiteral("off_confirmed")));
+    }
+    d.reason = text("protection_reason");
+    if (!d.reason)
+        d.reason = text("reason");
+    d.lastSync = date("last_sync");
+    d.offline = DeviceRead::strictBool(o.value(QStringLiteral("offline")));
+    d.offlineSince = date("offline_since");
+    d.asleep = JSONRead::bool_(o.value(QStringLiteral("asleep"))).value_or(false);
+    if (d.asleep)
+        d.asleepSince = date("asleep_since");
+    d.notConfirmed = JSONRead::bool_(o.value(QStringLiteral("not_confirmed"))).value_or(false);
+    if (d.notConfirmed)
+        d.notConfirmedSince = date("not_confirmed_since");
+    return d;
+}
+
+QList<DeviceInfo> DeviceInfo::list(const QJsonValue& value)
+{
+    QList<DeviceInfo> out;
+    for (const QJsonValue& e : value.toArray()) {
+        if (!e.isObject())
+            continue;
+        if (auto d = fromJson(e.toObject()))
+            out.append(*d);
+    }
+    return out;
+}
+
+QString DeviceInfo::detail() const
+{
+    return detail(QTimeZone::systemTimeZone());
+}
+
+QString DeviceInfo::detail(const QTimeZone& zone) const
+{
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("mac"), QStringLiteral("Mac")},         {QStringLiteral("macos"), QStringLiteral("Mac")},
+        {QStringLiteral("ios"), QStringLiteral("iPhone")},      {QStringLiteral("android"), QStringLiteral("Android")},
+        {QStringLiteral("windows"), QStringLiteral("Windows")},
+    };
+    QStringList parts;
+    if (!platform.isEmpty())
+        parts << words.value(platform.toLower(), platform);
+    if (!model.isEmpty())
+        parts << model;
+    if (lastSeen) {
+        // Day, short month and 24-hour clock: "seen 3 Mar, 14:05".
+        parts << QStringLiteral("seen ") + NVFormat::dayMonthShort(*lastSeen, zone) + QStringLiteral(", ")
+                     + NVFormat::hhmm(*lastSeen, zone);
+    }
+    if (protection && *protection != u"on")
+        parts << (*protection == u"off" ? QStringLiteral("protection off") : QStringLiteral("protection partly on"));
+    return parts.join(QStringLiteral(" · "));
+}
+
+} // namespace nv

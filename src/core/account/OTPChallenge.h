@@ -1,0 +1,24 @@
+// A one-time code the engine has sent: the id the check quotes back, the wait
+// before another may be asked for, how long it stays valid, where it went and
+// the offer of the other channel.
+#pragma once
+
+#include "core/account/NVOTPFallback.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace nv {
+
+struct OTPChallenge {
+    QString id;
+    double resendAfter = 30; // never below 30
+    double expiresIn = 600;
+    std::optional<QString> sentTo;
+    std::optional<NVOTPFallback> fallback;
+
+    bool operator==(const OTPChallenge&) const = default;
+};
+
+} // namespace nv

@@ -1,0 +1,185 @@
+#include "core/diagnostics/AppDiagnostics.h"
+
+#include "core/base/Clock.h"
+#include "core/diagnostics/EngineDiag.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+namespace nv {
+
+namespace {
+
+constexpr int kPerMinute = 30;
+constexpr double kWindowSeconds = 60;
+constexpr int kLowPriority = -1;
+
+QString defaultMarker()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/run.marker");
+}
+
+} // namespace
+
+AppDiagnostics::AppDiagnostics()
+    : m_recorder(Engine::recordAppEvent), m_now(Clock::nowSeconds), m_marker(defaultMarker())
+{
+}
+
+AppDiagnostics& AppDiagnostics::shared()
+{
+    static AppDiagnostics instance;
+    return instance;
+}
+
+bool AppDiagnostics::allowed() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_allowed;
+}
+
+void AppDiagnostics::setAllowed(bool allowed)
+{
+    bool sendCrash = false;
+    {
+        QMutexLocker locker(&m_lock);
+        m_allowed = allowed;
+        if (allowed && m_crashPending) {
+            m_crashPending = false;
+            sendCrash = true;
+        }
+    }
+    if (sendCrash)
+        send(crashEvent());
+}
+
+void AppDiagnostics::send(const NVAppDiagEvent& event)
+{
+    Recorder recorder;
+    {
+        QMutexLocker locker(&m_lock);
+        if (!m_allowed || !event.params())
+            return;
+        const double now = m_now();
+        m_sentAt.removeIf([now](double at) { return now - at >= kWindowSeconds; });
+        if (m_sentAt.size() >= kPerMinute)
+            return;
+        m_sentAt.append(now);
+        recorder = m_recorder;
+    }
+    QThreadPool::globalInstance()->start([recorder, event] { recorder(event); }, kLowPriority);
+}
+
+const QSet<QString>& AppDiagnostics::technicalCodes()
+{
+    static const QSet<QString> codes = {
+        QStringLiteral("engine_unreachable"), QStringLiteral("unexpected"),         QStringLiteral("not_authorised"),
+        QStringLiteral("engine_error"),       QStringLiteral("bad_reply"),          QStringLiteral("server_down"),
+        QStringLiteral("offline"),            QStringLiteral("filters_unreadable"), QStringLiteral("engine_outdated"),
+        QStringLiteral("provider_error"),     QStringLiteral("payments_unavailable"), QStringLiteral("try_again"),
+        QStringLiteral("bad_event"),
+    };
+    return codes;
+}
+
+std::optional<NVAppDiagEvent> AppDiagnostics::errorEvent(const QString& action, const QString& op, const QString& code)
+{
+    if (!technicalCodes().contains(code))
+        return std::nullopt;
+    NVAppDiagEvent e;
+    e.kind = NVAppDiagEvent::Kind::error;
+    e.name = QStringLiteral("app.error");
+    e.component = QStringLiteral("app.engine");
+    e.level = code == u"offline" ? NVAppDiagEvent::Level::warn : NVAppDiagEvent::Level::error;
+    e.attrs.insert(QStringLiteral("error_code"), code);
+    if (const auto route = NVAppDiagEvent::route(action, op))
+        e.attrs.insert(QStringLiteral("route"), *route);
+    return e;
+}
+
+NVAppDiagEvent AppDiagnostics::crashEvent()
+{
+    NVAppDiagEvent e;
+    e.kind = NVAppDiagEvent::Kind::error;
+    e.name = QStringLiteral("app.crash");
+    e.level = NVAppDiagEvent::Level::error;
+    e.component = QStringLiteral("app");
+    e.msg = QStringLiteral("The previous run ended without quitting.");
+    e.attrs.insert(QStringLiteral("count"), 1);
+    return e;
+}
+
+bool AppDiagnostics::checkAndMarkRun()
+{
+    QString marker;
+    {
+        QMutexLocker locker(&m_lock);
+        marker = m_marker;
+    }
+    const bool earlier = QFileInfo::exists(marker);
+    QDir().mkpath(QFileInfo(marker).absolutePath());
+    QFile file(marker);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    return earlier;
+}
+
+void AppDiagnostics::markQuit()
+{
+    QMutexLocker locker(&m_lock);
+    QFile::remove(m_marker);
+}
+
+void AppDiagnostics::previousRunCrashed()
+{
+    {
+        QMutexLocker locker(&m_lock);
+        if (!m_allowed) {
+            m_crashPending = true;
+            return;
+        }
+    }
+    send(crashEvent());
+}
+
+bool AppDiagnostics::takeScreenTiming(const QString& key)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_screensTimed.contains(key))
+        return false;
+    m_screensTimed.insert(key);
+    return true;
+}
+
+void AppDiagnostics::setRecorder(Recorder recorder)
+{
+    QMutexLocker locker(&m_lock);
+    m_recorder = recorder ? std::move(recorder) : Recorder(Engine::recordAppEvent);
+}
+
+void AppDiagnostics::setNow(Now now)
+{
+    QMutexLocker locker(&m_lock);
+    m_now = now ? std::move(now) : Now(Clock::nowSeconds);
+}
+
+void AppDiagnostics::setMarkerFile(const QString& path)
+{
+    QMutexLocker locker(&m_lock);
+    m_marker = path.isEmpty() ? defaultMarker() : path;
+}
+
+void AppDiagnostics::reset()
+{
+    QMutexLocker locker(&m_lock);
+    m_allowed = false;
+    m_sentAt.clear();
+    m_crashPending = false;
+    m_screensTimed.clear();
+}
+
+} // namespace nv

@@ -1,0 +1,36 @@
+#include "core/base/Prefs.h"
+#include "core/today/NVLocalWipe.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(NVLocalWipeTest, RemovesTheAccountTracesOnly)
+{
+    test::TempDir dir;
+    Prefs prefs(dir.filePath(QStringLiteral("prefs.json")));
+    for (const QString& key : NVLocalWipe::keys())
+        prefs.setText(key, QStringLiteral("x"));
+    prefs.setText(QStringLiteral("nv.language"), QStringLiteral("de"));
+    const QString queue = dir.write(QStringLiteral("feedback-queue.json"), "[]");
+
+    bool emptied = false;
+    NVLocalWipe::setQueueEmptier([&] { emptied = true; });
+    NVLocalWipe::afterAccountDeletion(prefs, queue);
+    EXPECT_FALSE(QFile::exists(queue));
+    for (const QString& key : NVLocalWipe::keys())
+        EXPECT_FALSE(prefs.contains(key)) << qPrintable(key);
+    EXPECT_EQ(prefs.text(QStringLiteral("nv.language")), u"de");
+    EXPECT_FALSE(emptied); // later, on the GUI thread
+    EXPECT_TRUE(QTest::qWaitFor([&] { return emptied; }, 2000));
+
+    // Nothing to wipe: nothing changes, nothing fails.
+    NVLocalWipe::setQueueEmptier({});
+    NVLocalWipe::afterAccountDeletion(prefs, queue);
+    EXPECT_EQ(prefs.keys(), QStringList{QStringLiteral("nv.language")});
+}
