@@ -1,6 +1,6 @@
 // Anything may answer on the engine's port and any bytes may sit in the TCP
 // table or a reply body: reading them must never crash or read out of bounds.
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 #include "core/engine/ControlReply.h"
 #include "core/engine/EFRead.h"
 #include "core/engine/EngineChannel.h"
