@@ -1,5 +1,6 @@
 // norvale-engine-sim: runs the engine stand-in until it is told to stop.
 // Prints "listening on 127.0.0.1:<port>" once it accepts connections.
+#include "tools/engine-sim/AccountReplies.h"
 #include "tools/engine-sim/EngineSim.h"
 #include "tools/engine-sim/FeatureEngine.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     nv::sim::EngineSim sim(options);
     // Stateful feature replies first, so a --replies file can still override them.
     nv::sim::FeatureEngine features(sim);
+    nv::sim::installAccountReplies(sim);
 
     QString error;
     if (parser.isSet(replies)) {

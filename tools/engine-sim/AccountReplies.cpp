@@ -1,0 +1,154 @@
+#include "tools/engine-sim/AccountReplies.h"
+
+#include <QJsonArray>
+#include <QMutex>
+
+#include <algorithm>
+
+#include <memory>
+
+namespace nv::sim {
+
+namespace {
+
+struct Account {
+    QMutex lock;
+    bool linked = false;
+    QString email = QStringLiteral("a•••@example.com");
+    QString phone;
+    int challenges = 0;
+    int triesLeft = 3;
+    bool proved = false;
+    QString language;
+    QList<QJsonObject> devices = {
+        {{"id", "mac-1"}, {"name", "This Mac"}, {"platform", "mac"}, {"protection", "on"}, {"this_device", true}},
+        {{"id", "phone-1"}, {"name", "Phone"}, {"platform", "ios"}, {"protection", "off"}, {"off_since", 1700000000}},
+    };
+
+    QJsonArray deviceArray() const
+    {
+        QJsonArray out;
+        for (const QJsonObject& d : devices)
+            out.append(d);
+        return out;
+    }
+};
+
+Answer failed(const QString& code, QJsonObject extra = {})
+{
+    QJsonObject error = extra;
+    error.insert(QStringLiteral("code"), code);
+    return {200, QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}}, std::nullopt};
+}
+
+QString nextChallenge(Account& a)
+{
+    return QStringLiteral("ch_") + QString::number(++a.challenges);
+}
+
+} // namespace
+
+void installAccountReplies(EngineSim& sim)
+{
+    auto account = std::make_shared<Account>();
+    const auto on = [&sim, account](const char* op, std::function<Answer(Account&, const Request&)> answer) {
+        sim.setHandler(QStringLiteral("account"), QString::fromLatin1(op), [account, answer](const Request& r) {
+            QMutexLocker locker(&account->lock);
+            return answer(*account, r);
+        });
+    };
+    const auto sendCode = [](Account& a, const Request& r) {
+        const QString to = r.items.value(QStringLiteral("to"));
+        if (to == u"slow@example.com")
+            return failed(QStringLiteral("rate_limited"), {{"retry_after", 20}});
+        if (r.items.value(QStringLiteral("channel")) != u"email" && r.items.value(QStringLiteral("channel")) != u"sms")
+            return failed(QStringLiteral("bad_channel"));
+        a.triesLeft = 3;
+        return Answer::ok({{"challenge", QJsonObject{{"challenge_id", nextChallenge(a)}, {"resend_after", 30},
+                                                      {"expires_in", 600}, {"to", QString(to.left(1) + QStringLiteral("•••"))}}}});
+    };
+    on("otp-send", sendCode);
+    on("delete-otp", sendCode);
+    on("otp-verify", [](Account& a, const Request& r) {
+        const QString code = r.items.value(QStringLiteral("code"));
+        if (code == u"000000" && !r.items.contains(QStringLiteral("birth_year")))
+            return failed(QStringLiteral("signup_required"),
+                          {{"legal", QJsonObject{{"terms_version", "t2"}, {"privacy_version", "p3"},
+                                                 {"terms_url", "https://example.com/terms"}}}});
+        if (code == u"999999" && !r.items.contains(QStringLiteral("replace")))
+            return failed(QStringLiteral("device_limit"), {{"devices", a.deviceArray()}});
+        if (code != u"123456" && code != u"000000" && code != u"999999") {
+            a.triesLeft = std::max(a.triesLeft - 1, 0);
+            return failed(QStringLiteral("bad_code"), {{"tries_left", a.triesLeft}});
+        }
+        if (r.items.value(QStringLiteral("birth_year")).toInt() > 2010)
+            return failed(QStringLiteral("under_18"));
+        a.linked = true;
+        return Answer::ok({{"user", QJsonObject{{"email_masked", a.email}}}});
+    });
+    on("status", [](Account& a, const Request&) {
+        return Answer::ok({{"account", QJsonObject{{"linked", a.linked}, {"available", true},
+                                                   {"user", QJsonObject{{"email_masked", a.email}}},
+                                                   {"devices", a.deviceArray()}}}});
+    });
+    on("devices", [](Account& a, const Request&) {
+        if (!a.linked)
+            return failed(QStringLiteral("not_linked"));
+        return Answer::ok({{"devices", a.deviceArray()}});
+    });
+    on("device-rename", [](Account& a, const Request& r) {
+        for (QJsonObject& d : a.devices) {
+            if (d.value(QStringLiteral("id")).toString() == r.items.value(QStringLiteral("id"))) {
+                d.insert(QStringLiteral("name"), r.items.value(QStringLiteral("name")));
+                return Answer::ok();
+            }
+        }
+        return failed(QStringLiteral("device_not_found"));
+    });
+    on("device-remove", [](Account& a, const Request& r) {
+        const QString id = r.items.value(QStringLiteral("id"));
+        a.devices.removeIf([&id](const QJsonObject& d) { return d.value(QStringLiteral("id")).toString() == id; });
+        return Answer::ok();
+    });
+    on("delete", [](Account& a, const Request& r) {
+        if (r.items.value(QStringLiteral("code")) != u"123456")
+            return failed(QStringLiteral("bad_code"), {{"tries_left", 2}});
+        a.linked = false;
+        return Answer::ok({{"deletion_scheduled_at", 1893456000}});
+    });
+    on("language", [](Account& a, const Request& r) {
+        if (!a.linked)
+            return failed(QStringLiteral("not_signed_in"));
+        a.language = r.items.value(QStringLiteral("lang"));
+        return Answer::ok();
+    });
+    on("contact", [](Account& a, const Request& r) {
+        if (r.items.contains(QStringLiteral("verify"))) {
+            return Answer::ok({{"step", "current_code_sent"}, {"challenge_id", nextChallenge(a)},
+                               {"sent_to", "+91 •••• 42"}, {"resend_after", 30}, {"expires_in", 600}});
+        }
+        if (r.items.value(QStringLiteral("type")) == u"email") {
+            if (!a.proved) {
+                QJsonObject demand{{"code", "other_contact_code_required"}, {"verify", "phone"}, {"masked", "+91 •••• 42"},
+                                   {"needs", QJsonArray{"phone", "email"}}};
+                return Answer{200, QJsonObject{{"ok", false}, {"error", demand},
+                                               {"message", "Confirm your phone number first."}}, std::nullopt};
+            }
+            return Answer::ok({{"step", "code_sent"}, {"challenge_id", nextChallenge(a)}, {"sent_to", "n•••@example.com"},
+                               {"replaces", true}});
+        }
+        if (r.items.value(QStringLiteral("code")) != u"123456")
+            return failed(QStringLiteral("bad_code"), {{"tries_left", 2}});
+        if (!a.proved) {
+            a.proved = true;
+            return Answer::ok({{"step", "current_verified"}, {"valid_for", 600}});
+        }
+        a.email = QStringLiteral("n•••@example.com");
+        return Answer::ok({{"step", "done"}, {"change", "changed"}, {"user", QJsonObject{{"email_masked", a.email}}}});
+    });
+    sim.setHandler(QStringLiteral("diag"), QStringLiteral("app"), [](const Request&) {
+        return Answer::ok({{"recorded", true}});
+    });
+}
+
+} // namespace nv::sim
