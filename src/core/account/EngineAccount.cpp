@@ -3,6 +3,7 @@
 #include "core/base/JSONRead.h"
 #include "core/base/Prefs.h"
 #include "core/diagnostics/AppDiagnostics.h"
+#include "core/engine/EngineOpAction.h"
 #include "core/engine/EngineSend.h"
 #include "core/engine/EngineWire.h"
 #include "core/engine/NVNamespace.h"
@@ -39,6 +40,14 @@ AccountResult<OTPChallenge> sendCodeOp(const QString& op, OTPChannel channel, co
 }
 
 } // namespace
+
+void installRefusalNote()
+{
+    setRefusalNote([](const QString& action, const QString& op, const ControlReply& reply) {
+        if (const auto event = AppDiagnostics::errorEvent(action, op, reply.failure(false).code))
+            AppDiagnostics::shared().send(*event);
+    });
+}
 
 ControlReply accountAction(const QString& op, const Items& items, std::optional<int> timeout, bool note)
 {

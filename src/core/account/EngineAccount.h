@@ -51,5 +51,9 @@ AccountResult<OTPChallenge> sendDeletionCode(OTPChannel channel, const QString& 
 AccountResult<OTPChallenge> challenge(const ControlReply& reply);
 AccountResult<Done> setAccountLanguage(const QString& language);
 
+// Lets the shared op requests offer their refusals to diagnostics the way the
+// account gate does. Call once at start-up.
+void installRefusalNote();
+
 } // namespace Engine
 } // namespace nv

@@ -5,12 +5,10 @@
 
 #include "core/engine/ControlReply.h"
 #include "core/engine/Engine.h"
+#include "core/engine/EngineOpAction.h"
 
 namespace nv::Engine {
 
 ControlReply send(const QString& action, const Items& items, const QString& host, int timeout);
-
-// The reply of a raw answer, as above.
-ControlReply replyOf(const std::optional<RawReply>& raw);
 
 } // namespace nv::Engine

@@ -1,6 +1,7 @@
 #include "core/account/EngineAccount.h"
 #include "core/base/Prefs.h"
 #include "core/diagnostics/AppDiagnostics.h"
+#include "core/engine/EngineOpAction.h"
 #include "core/install/BuildConfig.h"
 #include "core/today/NVLocalWipe.h"
 #include "support/SimEngine.h"
@@ -55,12 +56,17 @@ TEST_F(EngineAccountTest, GateNamesTheOpAndReportsTechnicalFailures)
     EXPECT_EQ(none.status, 0);
     EXPECT_TRUE(none.json.isEmpty());
     Engine::accountAction(QStringLiteral("status"), {}, std::nullopt, false);
+    // The shared op requests report the same way once the note is installed.
+    Engine::installRefusalNote();
+    Engine::opAction(QStringLiteral("get"), {}, QStringLiteral("deep"), 2);
+    Engine::setRefusalNote({});
     QThreadPool::globalInstance()->waitForDone();
     {
         QMutexLocker locker(&lock);
-        ASSERT_EQ(events.size(), 1);
+        ASSERT_EQ(events.size(), 2);
         EXPECT_EQ(events[0].attrs.value(QStringLiteral("error_code")).toString(), u"engine_unreachable");
         EXPECT_EQ(events[0].attrs.value(QStringLiteral("route")).toString(), u"/account/status");
+        EXPECT_EQ(events[1].attrs.value(QStringLiteral("route")).toString(), u"/deep/get");
     }
     AppDiagnostics::shared().reset();
     AppDiagnostics::shared().setRecorder({});
