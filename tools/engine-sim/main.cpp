@@ -2,6 +2,7 @@
 // Prints "listening on 127.0.0.1:<port>" once it accepts connections.
 #include "tools/engine-sim/EngineSim.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "tools/engine-sim/SimWorld.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,7 +43,9 @@ int main(int argc, char* argv[])
     nv::sim::EngineSim sim(options);
     // Stateful feature replies first, so a --replies file can still override them.
     nv::sim::FeatureEngine features(sim);
-
+    // Limits, doors, the wallet and deep focus remember what was asked too.
+    nv::sim::SimWorld world(options.dir);
+    world.install(sim);
     QString error;
     if (parser.isSet(replies)) {
         QFile file(parser.value(replies));
