@@ -26,7 +26,7 @@ struct World {
     test::SimEngine engine;
     sim::SimWorld world{engine.folder().path()};
     World() { world.install(engine.sim()); }
-    QJsonObject file(const QString& name) const { return readJson(engine.folder().path() + "/" + name); }
+    const QJsonObject file(const QString& name) { return readJson(engine.folder().path() + "/" + name); }
     sim::Request last() { return engine->requests().last(); }
 };
 

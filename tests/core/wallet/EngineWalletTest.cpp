@@ -20,14 +20,15 @@ struct World {
     sim::SimWorld world{engine.folder().path()};
     World() { world.install(engine.sim()); }
 
-    QJsonObject state() const
+    const QJsonObject state()
     {
         QFile file(engine.folder().path() + "/state.json");
         return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
     }
     QString intent(const QString& target, const QString& item)
     {
-        return Engine::walletAction("intent", {{"item", item}, {"target", target}}).json["intent"]["intent_id"].toString();
+        const ControlReply reply = Engine::walletAction("intent", {{"item", item}, {"target", target}});
+        return reply.json["intent"]["intent_id"].toString();
     }
 };
 
