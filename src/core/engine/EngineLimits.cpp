@@ -1,6 +1,6 @@
 #include "core/engine/EngineLimits.h"
 
-#include "core/engine/EngineSend.h"
+#include "core/engine/EngineOpAction.h"
 #include "core/engine/EngineWire.h"
 
 namespace nv::Engine {
@@ -16,7 +16,7 @@ QString doorPlatform(const QString& target)
 
 ControlReply limitRequest(const Items& items)
 {
-    return send(QStringLiteral("limit"), items, EngineWire::youtubeHost, kRuleTimeout);
+    return replyOf(rawProxyGET(QStringLiteral("limit"), items, EngineWire::youtubeHost, kRuleTimeout));
 }
 
 } // namespace

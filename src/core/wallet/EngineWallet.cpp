@@ -1,6 +1,6 @@
 #include "core/wallet/EngineWallet.h"
 
-#include "core/engine/EngineSend.h"
+#include "core/engine/EngineOpAction.h"
 #include "core/engine/EngineWire.h"
 #include "core/wallet/BuyingGuard.h"
 
@@ -43,7 +43,11 @@ ControlReply sendGuarded(const QString& op, Items items)
 {
     if (const std::optional<ControlReply> refused = BuyingGuard::beforePayment(op, items))
         return *refused;
-    return send(QStringLiteral("wallet"), items, EngineWire::youtubeHost, kWalletTimeout);
+    const QString action = QStringLiteral("wallet");
+    const ControlReply reply = replyOf(rawProxyGET(action, items, EngineWire::youtubeHost, kWalletTimeout));
+    if (!reply.ok())
+        noteRefusal(action, op, reply);
+    return reply;
 }
 
 } // namespace

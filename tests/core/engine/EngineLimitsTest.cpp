@@ -1,5 +1,5 @@
 #include "core/engine/EngineLimits.h"
-#include "core/engine/EngineOp.h"
+#include "core/engine/EngineDeepAction.h"
 #include "core/engine/EngineWire.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -113,15 +113,9 @@ TEST(EngineLimitsTest, DoorsAreGrantedAndReadBackFromTheStateFile)
     EXPECT_EQ(w.last().host, EngineWire::youtubeHost);
 }
 
-TEST(EngineLimitsTest, OpActionReplacesTheCallersOp)
+TEST(EngineLimitsTest, DeepActionReplacesTheCallersOp)
 {
     World w;
-    const ControlReply reply = Engine::opAction("list", {{"op", "mine"}, {"x", "1"}}, "notices", 8);
-    EXPECT_EQ(w.last().action, "notices");
-    EXPECT_EQ(w.last().op, "list");
-    EXPECT_EQ(w.last().items.value("x"), "1");
-    EXPECT_EQ(reply.errorCode(), "unknown_op");
-
     Engine::deepAction("allow-set", {{"domain", "docs.example.org"}, {"op", "get"}});
     EXPECT_EQ(w.last().action, "deep");
     EXPECT_EQ(w.last().op, "allow-set");

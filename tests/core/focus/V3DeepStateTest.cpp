@@ -1,4 +1,4 @@
-#include "core/engine/EngineOp.h"
+#include "core/engine/EngineDeepAction.h"
 #include "core/focus/V3DeepState.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"

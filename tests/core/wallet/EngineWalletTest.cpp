@@ -1,4 +1,5 @@
 #include "core/money/PaidGrants.h"
+#include "core/engine/EngineOpAction.h"
 #include "core/wallet/EngineWallet.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -107,4 +108,17 @@ TEST(EngineWalletTest, ADoublePressSendsOnePayment)
     for (const sim::Request& r : w.engine->requests())
         spends += r.op == u"spend";
     EXPECT_EQ(spends, 2);
+}
+
+TEST(EngineWalletTest, RefusedRepliesAreOfferedToDiagnostics)
+{
+    World w;
+    QStringList heard;
+    Engine::setRefusalNote([&](const QString& action, const QString& op, const ControlReply& reply) {
+        heard.append(action + "/" + op + "/" + reply.errorCode().value_or(QString()));
+    });
+    Engine::walletAction("get", {});
+    Engine::walletAction("pricing", {});
+    Engine::setRefusalNote({});
+    EXPECT_EQ(heard, QStringList{"wallet/pricing/unknown_op"});
 }
