@@ -48,7 +48,9 @@ TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
     const nv::EngineResult ping = nv::Engine::control("ping", {}, "yt", 8);
     EXPECT_TRUE(ping.ok) << ping.output.toStdString();
     EXPECT_EQ(nv::RunningEngine::shared().version(), 41);
-    EXPECT_EQ(nv::Engine::control("wallet", {{"op", "get"}}, "yt", 8).reply->errorCode(), "unknown_op");
+    // The program remembers limits, doors, the wallet and deep focus; other actions are unknown.
+    EXPECT_TRUE(nv::Engine::control("wallet", {{"op", "get"}}, "yt", 8).ok);
+    EXPECT_EQ(nv::Engine::control("filters", {{"op", "list"}}, "yt", 8).reply->errorCode(), "unknown_op");
     nv::EnginePaths::resetCurrent();
 
     sim.terminate();

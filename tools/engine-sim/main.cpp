@@ -3,6 +3,7 @@
 #include "tools/engine-sim/AccountReplies.h"
 #include "tools/engine-sim/EngineSim.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "tools/engine-sim/SimWorld.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,7 +45,9 @@ int main(int argc, char* argv[])
     // Stateful feature replies first, so a --replies file can still override them.
     nv::sim::FeatureEngine features(sim);
     nv::sim::installAccountReplies(sim);
-
+    // Limits, doors, the wallet and deep focus remember what was asked too.
+    nv::sim::SimWorld world(options.dir);
+    world.install(sim);
     QString error;
     if (parser.isSet(replies)) {
         QFile file(parser.value(replies));

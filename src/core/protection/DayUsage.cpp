@@ -1,6 +1,6 @@
 #include "core/protection/DayUsage.h"
 
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 #include "core/protection/EngineTime.h"
 
 namespace nv {

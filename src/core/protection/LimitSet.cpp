@@ -1,6 +1,6 @@
 #include "core/protection/LimitSet.h"
 
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 #include "core/engine/RunningEngine.h"
 #include "core/protection/EngineFile.h"
 #include "core/protection/EngineTime.h"

@@ -1,6 +1,6 @@
 #include "core/protection/StateFile.h"
 
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 #include "core/engine/RunningEngine.h"
 #include "core/protection/DayKey.h"
 #include "core/protection/EngineFile.h"

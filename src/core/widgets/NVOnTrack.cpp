@@ -1,6 +1,6 @@
 #include "core/widgets/NVOnTrack.h"
 
-#include "core/account/JSONRead.h"
+#include "core/base/JSONRead.h"
 
 #include <QDate>
 

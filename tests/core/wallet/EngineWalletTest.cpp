@@ -1,0 +1,124 @@
+#include "core/money/PaidGrants.h"
+#include "core/engine/EngineOpAction.h"
+#include "core/wallet/EngineWallet.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/SimWorld.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace nv;
+
+namespace {
+
+struct World {
+    test::SimEngine engine;
+    sim::SimWorld world{engine.folder().path()};
+    World() { world.install(engine.sim()); }
+
+    const QJsonObject state()
+    {
+        QFile file(engine.folder().path() + "/state.json");
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }
+    QString intent(const QString& target, const QString& item)
+    {
+        const ControlReply reply = Engine::walletAction("intent", {{"item", item}, {"target", target}});
+        return reply.json["intent"]["intent_id"].toString();
+    }
+};
+
+} // namespace
+
+TEST(EngineWalletTest, TheOpItemIsTheOperations)
+{
+    World w;
+    const ControlReply reply = Engine::walletAction("get", {{"op", "spend"}});
+    EXPECT_TRUE(reply.ok());
+    const sim::Request sent = w.engine->requests().last();
+    EXPECT_EQ(sent.action, "wallet");
+    EXPECT_EQ(sent.op, "get");
+    EXPECT_EQ(reply.json["balance_minor"].toInt(), 50000);
+}
+
+TEST(EngineWalletTest, ASpendLowersTheBalanceAndOpensAPaidWindow)
+{
+    World w;
+    const QString intent = w.intent("yt", "minutes.10");
+    ASSERT_FALSE(intent.isEmpty());
+    const ControlReply spent = Engine::walletAction("spend", {{"intent", intent}});
+    ASSERT_TRUE(spent.ok());
+    EXPECT_EQ(spent.json["balance_minor"].toInt(), 49000);
+    EXPECT_FALSE(spent.json["receipt"]["ref"].toString().isEmpty());
+    EXPECT_EQ(Engine::walletAction("get", {}).json["balance_minor"].toInt(), 49000);
+
+    const double now = double(QDateTime::currentMSecsSinceEpoch()) / 1000;
+    const auto open = PaidGrants::openWindows(w.state()["paid"], now, 0);
+    ASSERT_TRUE(open.contains("yt"));
+    EXPECT_NEAR(open["yt"].end - open["yt"].start, 600, 0.01);
+    EXPECT_EQ(open["yt"].end, spent.json["grant"]["until"].toDouble());
+}
+
+TEST(EngineWalletTest, ARefusedSpendCarriesItsExplainingFields)
+{
+    World w;
+    w.world.setDayCap(1500);
+    const QString first = w.intent("yt", "minutes.10");
+    ASSERT_TRUE(Engine::walletAction("spend", {{"intent", first}}).ok());
+    const QString second = w.intent("ig", "minutes.10");
+    const ControlReply refused = Engine::walletAction("spend", {{"intent", second}});
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.errorCode(), "spend_cap_reached");
+    EXPECT_EQ(refused.value("cap_minor")->toInt(), 1500);
+    EXPECT_EQ(refused.value("spent_minor")->toInt(), 1000);
+    EXPECT_EQ(refused.value("period")->toString(), "day");
+    EXPECT_EQ(w.world.balance(), 49000);
+}
+
+TEST(EngineWalletTest, ADoublePressSendsOnePayment)
+{
+    World w;
+    const QString intent = w.intent("yt", "minutes.10");
+    w.engine->setHandler("wallet", "spend", [](const sim::Request&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return sim::Answer::ok({{"balance_minor", 1}});
+    });
+    w.engine->clearRequests();
+    ControlReply a, b;
+    std::thread first([&] { a = Engine::walletAction("spend", {{"intent", intent}}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::thread second([&] { b = Engine::walletAction("spend", {{"intent", intent}}); });
+    first.join();
+    second.join();
+    EXPECT_TRUE(a.ok());
+    EXPECT_EQ(a, b);
+    int spends = 0;
+    for (const sim::Request& r : w.engine->requests())
+        spends += r.op == u"spend";
+    EXPECT_EQ(spends, 1);
+
+    // Once the first has come back, a new press is a new payment.
+    EXPECT_TRUE(Engine::walletAction("spend", {{"intent", intent}}).ok());
+    spends = 0;
+    for (const sim::Request& r : w.engine->requests())
+        spends += r.op == u"spend";
+    EXPECT_EQ(spends, 2);
+}
+
+TEST(EngineWalletTest, RefusedRepliesAreOfferedToDiagnostics)
+{
+    World w;
+    QStringList heard;
+    Engine::setRefusalNote([&](const QString& action, const QString& op, const ControlReply& reply) {
+        heard.append(action + "/" + op + "/" + reply.errorCode().value_or(QString()));
+    });
+    Engine::walletAction("get", {});
+    Engine::walletAction("pricing", {});
+    Engine::setRefusalNote({});
+    EXPECT_EQ(heard, QStringList{"wallet/pricing/unknown_op"});
+}

@@ -1,0 +1,86 @@
+// The stand-in's daily limits, emergency minutes and passes.
+#include "tools/engine-sim/SimWorld.h"
+
+namespace nv::sim {
+
+namespace {
+constexpr qint64 kEmergencySeconds = 300;
+constexpr qint64 kPassSeconds = 900;
+constexpr double kPassOpensAfter = 600;
+} // namespace
+
+Answer SimWorld::limit(const Request& request)
+{
+    const QString sector = request.items.value(QStringLiteral("sector"));
+    QStringList apps;
+    if (sector == u"both")
+        apps = {QStringLiteral("yt"), QStringLiteral("ig")};
+    else if (sector == u"yt" || sector == u"ig")
+        apps = {sector};
+    else
+        return Answer::error(QStringLiteral("bad_sector"));
+
+    QMutexLocker locker(&m_lock);
+    if (request.op == u"cancel") {
+        for (const QString& app : apps)
+            m_limits[app].pendingDaily.reset();
+    } else if (request.op == u"set") {
+        bool ok = false;
+        const qint64 minutes = request.items.value(QStringLiteral("min")).toLongLong(&ok);
+        if (!ok || minutes <= 0 || minutes > 1440)
+            return Answer::error(QStringLiteral("bad_minutes"));
+        const qint64 seconds = minutes * 60;
+        for (const QString& app : apps) {
+            AppLimit& limit = m_limits[app];
+            if (seconds <= limit.daily) {
+                // Stricter at once; it also drops a raise that was waiting.
+                limit.daily = seconds;
+                limit.pendingDaily.reset();
+            } else {
+                limit.pendingDaily = seconds;
+                limit.pendingAt = nextDayStart();
+            }
+        }
+    } else {
+        return Answer::error(QStringLiteral("unknown_op"));
+    }
+    writeFiles();
+    return Answer::ok({{QStringLiteral("limits"), limitsHeld()}});
+}
+
+Answer SimWorld::emergency(const Request& request)
+{
+    const QString target = request.items.value(QStringLiteral("target"));
+    if (target.isEmpty())
+        return Answer::error(QStringLiteral("bad_target"));
+    QMutexLocker locker(&m_lock);
+    QJsonObject grant = m_grants.value(target).toObject();
+    const double t = now();
+    if (grant.value(QStringLiteral("emerg_until")).toDouble() > t - 86400)
+        return Answer::error(QStringLiteral("emergency_used"));
+    const double until = t + kEmergencySeconds;
+    grant.insert(QStringLiteral("emerg_until"), until);
+    m_grants.insert(target, grant);
+    writeFiles();
+    return Answer::ok({{QStringLiteral("target"), target}, {QStringLiteral("until"), until}});
+}
+
+Answer SimWorld::pass(const Request& request)
+{
+    const QString target = request.items.value(QStringLiteral("target"));
+    if (request.op != u"request")
+        return Answer::error(QStringLiteral("unknown_op"));
+    if (target.isEmpty())
+        return Answer::error(QStringLiteral("bad_target"));
+    QMutexLocker locker(&m_lock);
+    const double t = now();
+    if (!m_pass.isEmpty() && m_pass.value(QStringLiteral("until")).toDouble() > t)
+        return Answer::error(QStringLiteral("pass_pending"));
+    const double at = t + kPassOpensAfter;
+    m_pass = {{QStringLiteral("target"), target}, {QStringLiteral("at"), at}, {QStringLiteral("until"), at + kPassSeconds}};
+    m_passLog.append(t);
+    writeFiles();
+    return Answer::ok({{QStringLiteral("pass"), m_pass}});
+}
+
+} // namespace nv::sim

@@ -1,0 +1,151 @@
+// The stand-in's wallet: a balance in rupees, priced intents, spends that
+// lower the balance and open a paid window, an optional daily cap, and the
+// buying guard with its one-time challenges and payment signatures.
+#include "tools/engine-sim/SimWorld.h"
+
+#include "core/crypto/Crypto.h"
+#include "core/crypto/P256.h"
+#include "core/wallet/BuyingGuard.h"
+
+namespace nv::sim {
+
+namespace {
+
+constexpr qint64 kMinorPerMinute = 100;
+
+QJsonObject refusal(const QString& code, const QString& message, QJsonObject details = {})
+{
+    details.insert(QStringLiteral("code"), code);
+    details.insert(QStringLiteral("message"), message);
+    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), details}};
+}
+
+} // namespace
+
+QJsonObject SimWorld::walletJson() const
+{
+    return {{QStringLiteral("enabled"), true},          {QStringLiteral("wallet_active"), true},
+            {QStringLiteral("currency"), "INR"},        {QStringLiteral("balance_minor"), m_balance},
+            {QStringLiteral("spendable_minor"), m_balance}};
+}
+
+Answer SimWorld::wallet(const Request& request)
+{
+    if (request.op == u"guard")
+        return guard(request);
+    if (request.op == u"intent")
+        return intent(request);
+    if (request.op == u"spend")
+        return spend(request);
+    if (request.op == u"get") {
+        QMutexLocker locker(&m_lock);
+        return Answer::ok(walletJson());
+    }
+    return Answer::error(QStringLiteral("unknown_op"));
+}
+
+Answer SimWorld::guard(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    const auto flag = [&](const QString& name, bool& into) {
+        if (request.items.contains(name))
+            into = request.items.value(name) == u"1";
+    };
+    flag(QStringLiteral("buying_off"), m_buyingOff);
+    flag(QStringLiteral("os_auth"), m_osAuth);
+    if (request.items.contains(QStringLiteral("os_key")))
+        m_osKey = request.items.value(QStringLiteral("os_key"));
+    QJsonObject reply{{QStringLiteral("guard"),
+                       QJsonObject{{QStringLiteral("buying_off"), m_buyingOff},
+                                   {QStringLiteral("os_auth"), m_osAuth},
+                                   {QStringLiteral("os_key"), m_osKey.value_or(QString())},
+                                   {QStringLiteral("os_key_root"), false},
+                                   {QStringLiteral("bad"), false}}}};
+    if (request.items.value(QStringLiteral("challenge")) == u"1") {
+        const QString challenge = QString::fromLatin1(crypto::base64Url(crypto::randomBytes(18)));
+        m_challenges.append(challenge);
+        reply.insert(QStringLiteral("challenge"), challenge);
+    }
+    return Answer::ok(reply);
+}
+
+Answer SimWorld::intent(const Request& request)
+{
+    const QString item = request.items.value(QStringLiteral("item"), QStringLiteral("minutes.10"));
+    const QString target = request.items.value(QStringLiteral("target"));
+    bool ok = false;
+    const qint64 minutes = item.section(QLatin1Char('.'), 1).toLongLong(&ok);
+    if (!item.startsWith(QLatin1String("minutes.")) || !ok || minutes <= 0 || minutes > 180 || target.isEmpty())
+        return Answer::error(QStringLiteral("bad_item"));
+    QMutexLocker locker(&m_lock);
+    const QString id = QStringLiteral("in_%1").arg(++m_counter);
+    const qint64 price = minutes * kMinorPerMinute;
+    m_intents.insert(id, {item, target, minutes, price});
+    return Answer::ok({{QStringLiteral("intent"),
+                        QJsonObject{{QStringLiteral("intent_id"), id},
+                                    {QStringLiteral("item"), item},
+                                    {QStringLiteral("price"), QJsonObject{{QStringLiteral("minor"), price},
+                                                                          {QStringLiteral("currency"), "INR"}}},
+                                    {QStringLiteral("balance"),
+                                     QJsonObject{{QStringLiteral("before_minor"), m_balance},
+                                                 {QStringLiteral("after_minor"), m_balance - price}}}}}});
+}
+
+std::optional<Answer> SimWorld::checkSignature(const Request& request)
+{
+    if (m_buyingOff)
+        return Answer{200, refusal(QStringLiteral("buying_off"), QStringLiteral("Buying is off on this device.")), {}};
+    if (!m_osAuth)
+        return std::nullopt;
+    const QString challenge = request.items.value(QStringLiteral("auth_ch"));
+    const auto signature = crypto::fromBase64Url(request.items.value(QStringLiteral("auth_sig")).toLatin1());
+    const auto key = m_osKey ? crypto::fromBase64Url(m_osKey->toLatin1()) : std::nullopt;
+    // Each challenge serves one payment.
+    const bool fresh = !challenge.isEmpty() && m_challenges.removeOne(challenge);
+    const auto text = BuyingGuard::message(challenge, request.op, request.items);
+    if (request.items.value(QStringLiteral("auth")) != u"os" || !fresh || !signature || !key || !text
+        || !crypto::p256::verify(*key, *text, *signature))
+        return Answer{200, refusal(QStringLiteral("os_auth_needed"), QStringLiteral("Confirm this payment on your device.")), {}};
+    return std::nullopt;
+}
+
+Answer SimWorld::spend(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    if (const auto refused = checkSignature(request))
+        return *refused;
+    const QString id = request.items.value(QStringLiteral("intent"));
+    if (!m_intents.contains(id))
+        return {200, refusal(QStringLiteral("intent_expired"), QStringLiteral("This price has expired. Ask again.")), {}};
+    const Intent intent = m_intents.value(id);
+    if (m_dayCap && m_spentToday + intent.priceMinor > *m_dayCap)
+        return {200,
+                refusal(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your daily spending limit."),
+                        {{QStringLiteral("cap_minor"), *m_dayCap},
+                         {QStringLiteral("spent_minor"), m_spentToday},
+                         {QStringLiteral("period"), "day"},
+                         {QStringLiteral("resets_at"), nextDayStart()}}),
+                {}};
+    if (m_balance < intent.priceMinor)
+        return {200,
+                refusal(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."),
+                        {{QStringLiteral("smallest_minor"), intent.priceMinor}}),
+                {}};
+    m_intents.remove(id);
+    m_balance -= intent.priceMinor;
+    m_spentToday += intent.priceMinor;
+    const double at = now();
+    const double until = at + double(intent.minutes * 60);
+    const QString ref = QStringLiteral("rcpt_%1").arg(++m_counter);
+    m_paid.insert(ref, QJsonObject{{QStringLiteral("tgt"), intent.target},
+                                   {QStringLiteral("at"), at},
+                                   {QStringLiteral("until"), until}});
+    writeFiles();
+    return Answer::ok({{QStringLiteral("item"), intent.item},
+                       {QStringLiteral("balance_minor"), m_balance},
+                       {QStringLiteral("receipt"), QJsonObject{{QStringLiteral("ref"), ref}}},
+                       {QStringLiteral("grant"), QJsonObject{{QStringLiteral("tgt"), intent.target},
+                                                             {QStringLiteral("until"), until}}}});
+}
+
+} // namespace nv::sim

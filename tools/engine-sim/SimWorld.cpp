@@ -1,0 +1,124 @@
+#include "tools/engine-sim/SimWorld.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace nv::sim {
+
+SimWorld::SimWorld(QString dir, Now now)
+    : m_dir(std::move(dir))
+    , m_now(std::move(now))
+{
+}
+
+void SimWorld::install(EngineSim& sim)
+{
+    sim.setHandler(QStringLiteral("limit"), {}, [this](const Request& r) { return limit(r); });
+    sim.setHandler(QStringLiteral("emergency"), {}, [this](const Request& r) { return emergency(r); });
+    sim.setHandler(QStringLiteral("pass"), {}, [this](const Request& r) { return pass(r); });
+    sim.setHandler(QStringLiteral("wallet"), {}, [this](const Request& r) { return wallet(r); });
+    sim.setHandler(QStringLiteral("deep"), {}, [this](const Request& r) { return deep(r); });
+    QMutexLocker locker(&m_lock);
+    writeFiles();
+}
+
+void SimWorld::setBalance(qint64 minor)
+{
+    QMutexLocker locker(&m_lock);
+    m_balance = minor;
+}
+
+qint64 SimWorld::balance() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_balance;
+}
+
+void SimWorld::setDayCap(std::optional<qint64> minor)
+{
+    QMutexLocker locker(&m_lock);
+    m_dayCap = minor;
+}
+
+void SimWorld::setGuard(bool buyingOff, bool osAuth)
+{
+    QMutexLocker locker(&m_lock);
+    m_buyingOff = buyingOff;
+    m_osAuth = osAuth;
+}
+
+void SimWorld::setCancelWindow(double seconds)
+{
+    QMutexLocker locker(&m_lock);
+    m_cancelWindow = seconds;
+}
+
+double SimWorld::now() const
+{
+    return m_now ? m_now() : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+double SimWorld::nextDayStart() const
+{
+    const QDateTime today = QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000));
+    return double(QDateTime(today.date().addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+}
+
+QJsonObject SimWorld::limitsJson() const
+{
+    QMutexLocker locker(&m_lock);
+    return limitsHeld();
+}
+
+QJsonObject SimWorld::stateJson() const
+{
+    QMutexLocker locker(&m_lock);
+    return stateHeld();
+}
+
+QJsonObject SimWorld::limitsHeld() const
+{
+    QJsonObject out;
+    qint64 smallest = 0;
+    for (auto it = m_limits.constBegin(); it != m_limits.constEnd(); ++it) {
+        QJsonObject app{{QStringLiteral("daily"), it->daily}};
+        if (it->pendingDaily)
+            app.insert(QStringLiteral("pending"),
+                       QJsonObject{{QStringLiteral("daily"), *it->pendingDaily}, {QStringLiteral("at"), it->pendingAt}});
+        out.insert(it.key(), app);
+        smallest = smallest == 0 ? it->daily : std::min(smallest, it->daily);
+    }
+    out.insert(QStringLiteral("daily"), smallest);
+    out.insert(QStringLiteral("vert"), 120);
+    return out;
+}
+
+QJsonObject SimWorld::stateHeld() const
+{
+    QJsonObject out{{QStringLiteral("grants"), m_grants}, {QStringLiteral("pass_log"), m_passLog},
+                    {QStringLiteral("paid"), m_paid}};
+    if (!m_pass.isEmpty())
+        out.insert(QStringLiteral("pass"), m_pass);
+    return out;
+}
+
+void SimWorld::writeFiles() const
+{
+    if (m_dir.isEmpty())
+        return;
+    const auto write = [this](const QString& name, const QJsonObject& json) {
+        QSaveFile file(QDir(m_dir).filePath(name));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
+            file.commit();
+        }
+    };
+    write(QStringLiteral("limits.json"), limitsHeld());
+    write(QStringLiteral("state.json"), stateHeld());
+}
+
+} // namespace nv::sim
