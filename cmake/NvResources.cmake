@@ -29,8 +29,6 @@ function(nv_resources_beside target)
     add_custom_target(${copy_target} DEPENDS ${stamp})
   endif()
   add_dependencies(${target} ${copy_target})
-  # The fetched fonts join them (cmake/NvFonts.cmake).
-  nv_fonts_beside(${target})
   get_property(stages GLOBAL PROPERTY NV_FETCHED_STAGES)
   foreach(entry IN LISTS stages)
     string(REPLACE "=" ";" pair "${entry}")
@@ -40,12 +38,13 @@ function(nv_resources_beside target)
   endforeach()
 endfunction()
 
-# nv_fetched_stage(<name> <stage folder>): every folder under the stage goes
-# into the resources beside each program, replacing what was there. Without
-# the stage the build still works: what it holds is missing at run time.
+# nv_fetched_stage(<name> <stage folder> [<what is missing without it>]):
+# every folder under the stage goes into the resources beside each program,
+# replacing what was there. Without the stage the build still works: what it
+# holds is missing at run time.
 function(nv_fetched_stage name stage)
   if(NOT EXISTS ${stage})
-    message(WARNING "The ${name} are not fetched (no ${stage}); run scripts/setup.sh.")
+    message(WARNING "The ${name} are not fetched (no ${stage}); run scripts/setup.sh. ${ARGN}")
   endif()
   set_property(GLOBAL APPEND PROPERTY NV_FETCHED_STAGES "${name}=${stage}")
 endfunction()
@@ -86,3 +85,8 @@ endfunction()
 set(NV_ICONS_STAGE ${PROJECT_SOURCE_DIR}/.cache/icons/stage CACHE PATH
     "Folder holding the fetched Symbols/ (made by scripts/setup.sh)")
 nv_fetched_stage(icons ${NV_ICONS_STAGE})
+
+# Fonts/ and FontsV3/, merged by scripts/setup.sh.
+set(NV_FONTS_STAGE ${PROJECT_SOURCE_DIR}/.cache/fonts/stage CACHE PATH
+    "Folder holding the fetched Fonts/ and FontsV3/ (made by scripts/setup.sh)")
+nv_fetched_stage(fonts ${NV_FONTS_STAGE} "Until then text falls back to the system font.")

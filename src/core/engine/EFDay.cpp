@@ -1,13 +1,12 @@
 #include "core/engine/EFDay.h"
 
-#include "core/engine/DatePattern.h"
 #include "core/l10n/NVFormat.h"
 
 namespace nv::EFDay {
 
 QString format(const QDateTime& date, const QString& pattern)
 {
-    return DatePattern::format(date, pattern);
+    return NVFormat::pattern(date, pattern);
 }
 
 QString dayOnly(const QDateTime& date, const QDateTime& now)

@@ -36,4 +36,8 @@ QString words(double seconds);
 QString ms(double seconds);
 QString msShort(double seconds);
 
+// A Unicode date pattern ("d MMMM yyyy", "HH:mm") in the en_GB locale and the
+// system's time zone; empty when the pattern is refused.
+QString pattern(const QDateTime& date, const QString& letters);
+
 } // namespace nv::NVFormat

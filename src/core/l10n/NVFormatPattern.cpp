@@ -1,4 +1,4 @@
-#include "core/engine/DatePattern.h"
+#include "core/l10n/NVFormat.h"
 
 #include <QTimeZone>
 
@@ -7,9 +7,9 @@
 
 #include <memory>
 
-namespace nv::DatePattern {
+namespace nv::NVFormat {
 
-QString format(const QDateTime& date, const QString& pattern)
+QString pattern(const QDateTime& date, const QString& letters)
 {
     // ICU takes the pattern letters as Unicode defines them, which Qt's own
     // format strings do not. The zone is Qt's idea of the system zone, so both agree.
@@ -17,7 +17,7 @@ QString format(const QDateTime& date, const QString& pattern)
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UDateFormat, decltype(&udat_close)> formatter(
         udat_open(UDAT_PATTERN, UDAT_PATTERN, "en_GB", reinterpret_cast<const UChar*>(zone.utf16()),
-                  int32_t(zone.size()), reinterpret_cast<const UChar*>(pattern.utf16()), int32_t(pattern.size()),
+                  int32_t(zone.size()), reinterpret_cast<const UChar*>(letters.utf16()), int32_t(letters.size()),
                   &status),
         &udat_close);
     if (U_FAILURE(status) || !formatter)
@@ -30,4 +30,4 @@ QString format(const QDateTime& date, const QString& pattern)
     return QString(reinterpret_cast<const QChar*>(buffer), length);
 }
 
-} // namespace nv::DatePattern
+} // namespace nv::NVFormat
