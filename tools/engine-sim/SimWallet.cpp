@@ -1,17 +1,23 @@
 // The stand-in's wallet: a balance in rupees, priced intents, spends that
-// lower the balance and open a paid window, an optional daily cap, and the
-// buying guard with its one-time challenges and payment signatures.
+// lower the balance and open a paid window, daily and monthly caps, the
+// statement, top-ups whose pay page a test marks paid, refunds of those, and
+// the buying guard with its one-time challenges and payment signatures.
 #include "tools/engine-sim/SimWorld.h"
 
 #include "core/crypto/Crypto.h"
 #include "core/crypto/P256.h"
 #include "core/wallet/BuyingGuard.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace nv::sim {
 
 namespace {
 
 constexpr qint64 kMinorPerMinute = 100;
+constexpr qint64 kDayCeiling = 100000;
+constexpr qint64 kMonthCeiling = 1000000;
 
 QJsonObject refusal(const QString& code, const QString& message, QJsonObject details = {})
 {
@@ -37,6 +43,16 @@ Answer SimWorld::wallet(const Request& request)
         return intent(request);
     if (request.op == u"spend")
         return spend(request);
+    if (request.op == u"limits")
+        return spendingLimits(request);
+    if (request.op == u"history")
+        return history(request);
+    if (request.op == u"topup")
+        return topup(request);
+    if (request.op == u"purchase")
+        return purchase(request);
+    if (request.op == u"refund")
+        return refund(request);
     if (request.op == u"get") {
         QMutexLocker locker(&m_lock);
         return Answer::ok(walletJson());
@@ -126,6 +142,13 @@ Answer SimWorld::spend(const Request& request)
                          {QStringLiteral("period"), "day"},
                          {QStringLiteral("resets_at"), nextDayStart()}}),
                 {}};
+    if (m_monthCap && m_spentMonth + intent.priceMinor > *m_monthCap)
+        return {200,
+                refusal(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your monthly spending limit."),
+                        {{QStringLiteral("cap_minor"), *m_monthCap},
+                         {QStringLiteral("spent_minor"), m_spentMonth},
+                         {QStringLiteral("period"), "month"}}),
+                {}};
     if (m_balance < intent.priceMinor)
         return {200,
                 refusal(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."),
@@ -134,18 +157,135 @@ Answer SimWorld::spend(const Request& request)
     m_intents.remove(id);
     m_balance -= intent.priceMinor;
     m_spentToday += intent.priceMinor;
+    m_spentMonth += intent.priceMinor;
     const double at = now();
     const double until = at + double(intent.minutes * 60);
     const QString ref = QStringLiteral("rcpt_%1").arg(++m_counter);
     m_paid.insert(ref, QJsonObject{{QStringLiteral("tgt"), intent.target},
                                    {QStringLiteral("at"), at},
                                    {QStringLiteral("until"), until}});
+    addRow({{QStringLiteral("kind"), "spend"},
+            {QStringLiteral("ref"), ref},
+            {QStringLiteral("amount_minor"), -intent.priceMinor},
+            {QStringLiteral("item"), intent.item},
+            {QStringLiteral("target"), intent.target},
+            {QStringLiteral("minutes"), intent.minutes}});
     writeFiles();
     return Answer::ok({{QStringLiteral("item"), intent.item},
                        {QStringLiteral("balance_minor"), m_balance},
                        {QStringLiteral("receipt"), QJsonObject{{QStringLiteral("ref"), ref}}},
                        {QStringLiteral("grant"), QJsonObject{{QStringLiteral("tgt"), intent.target},
                                                              {QStringLiteral("until"), until}}}});
+}
+
+void SimWorld::addRow(QJsonObject row)
+{
+    row.insert(QStringLiteral("id"), QStringLiteral("row_%1").arg(++m_counter));
+    row.insert(QStringLiteral("currency"), "INR");
+    row.insert(QStringLiteral("balance_after_minor"), m_balance);
+    row.insert(QStringLiteral("at"), now());
+    m_rows.prepend(row);
+}
+
+// "day" and "month" take an amount or "none"; a missing one stays.
+Answer SimWorld::spendingLimits(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    for (const auto& [name, cap, ceiling] : {std::tuple{QStringLiteral("day"), &m_dayCap, kDayCeiling},
+                                             std::tuple{QStringLiteral("month"), &m_monthCap, kMonthCeiling}}) {
+        if (!request.items.contains(name))
+            continue;
+        const QString value = request.items.value(name);
+        bool ok = false;
+        const qint64 minor = value.toLongLong(&ok);
+        if (value == u"none")
+            cap->reset();
+        else if (ok && minor >= 0 && minor <= ceiling)
+            *cap = minor;
+        else
+            return Answer::error(QStringLiteral("bad_limit"));
+    }
+    QJsonObject limits{{QStringLiteral("day_cap_minor"), kDayCeiling},
+                       {QStringLiteral("monthly_cap_minor"), kMonthCeiling},
+                       {QStringLiteral("spent_today_minor"), m_spentToday},
+                       {QStringLiteral("spent_month_minor"), m_spentMonth}};
+    if (m_dayCap)
+        limits.insert(QStringLiteral("day_limit_minor"), *m_dayCap);
+    if (m_monthCap)
+        limits.insert(QStringLiteral("monthly_limit_minor"), *m_monthCap);
+    return Answer::ok({{QStringLiteral("limits"), limits}});
+}
+
+// Pages of `limit` rows older than the row named by `before`.
+Answer SimWorld::history(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    const qsizetype limit = std::clamp<qsizetype>(request.items.value(QStringLiteral("limit"), "50").toInt(), 1, 200);
+    const QString before = request.items.value(QStringLiteral("before"));
+    qsizetype start = 0;
+    if (!before.isEmpty()) {
+        while (start < m_rows.size() && m_rows[start].toObject().value(QStringLiteral("id")).toString() != before)
+            ++start;
+        ++start;
+    }
+    QJsonArray page;
+    for (qsizetype i = start; i < m_rows.size() && page.size() < limit; ++i)
+        page.append(m_rows[i]);
+    QJsonObject reply{{QStringLiteral("items"), page}};
+    if (start + page.size() < m_rows.size())
+        reply.insert(QStringLiteral("next_before"), page.last().toObject().value(QStringLiteral("id")));
+    return Answer::ok(reply);
+}
+
+// "topup.N" buys N rupees; the purchase waits until a test pays its page.
+Answer SimWorld::topup(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    if (const auto refused = checkSignature(request))
+        return *refused;
+    const QString item = request.items.value(QStringLiteral("item"));
+    bool ok = false;
+    const qint64 rupees = item.section(QLatin1Char('.'), 1).toLongLong(&ok);
+    if (!item.startsWith(QLatin1String("topup.")) || !ok || rupees <= 0 || rupees > 10000)
+        return Answer::error(QStringLiteral("bad_item"));
+    const QString id = QStringLiteral("pur_%1").arg(++m_counter);
+    m_purchases.insert(id, {item, rupees * 100, QStringLiteral("pending")});
+    return Answer::ok({{QStringLiteral("checkout_url"), QStringLiteral("https://pay.example.com/c/") + id},
+                       {QStringLiteral("purchase_id"), id},
+                       {QStringLiteral("credit"), QJsonObject{{QStringLiteral("minor"), rupees * 100}}}});
+}
+
+Answer SimWorld::purchase(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    const QString id = request.items.value(QStringLiteral("id"));
+    if (!m_purchases.contains(id))
+        return Answer::error(QStringLiteral("unknown_purchase"));
+    const Purchase p = m_purchases.value(id);
+    return Answer::ok({{QStringLiteral("purchase"), QJsonObject{{QStringLiteral("status"), p.status},
+                                                                {QStringLiteral("credit_minor"), p.creditMinor},
+                                                                {QStringLiteral("item"), p.item},
+                                                                {QStringLiteral("currency"), "INR"}}}});
+}
+
+// A paid top-up comes back whole while the wallet still holds it.
+Answer SimWorld::refund(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    const QString id = request.items.value(QStringLiteral("purchase"));
+    const auto it = m_purchases.find(id);
+    if (it == m_purchases.end() || it->status != u"paid")
+        return Answer::error(QStringLiteral("not_refundable"));
+    if (m_balance < it->creditMinor)
+        return {200, refusal(QStringLiteral("balance_low"), QStringLiteral("Part of this top-up is already spent.")), {}};
+    it->status = QStringLiteral("refunded");
+    m_balance -= it->creditMinor;
+    addRow({{QStringLiteral("kind"), "refund"},
+            {QStringLiteral("amount_minor"), -it->creditMinor},
+            {QStringLiteral("purchase_id"), id}});
+    return Answer::ok({{QStringLiteral("status"), "refunded"},
+                       {QStringLiteral("amount_minor_removed"), it->creditMinor},
+                       {QStringLiteral("balance_minor"), m_balance}});
 }
 
 } // namespace nv::sim

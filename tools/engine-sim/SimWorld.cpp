@@ -44,6 +44,21 @@ void SimWorld::setDayCap(std::optional<qint64> minor)
     m_dayCap = minor;
 }
 
+bool SimWorld::payPurchase(const QString& id)
+{
+    QMutexLocker locker(&m_lock);
+    const auto it = m_purchases.find(id);
+    if (it == m_purchases.end() || it->status != u"pending")
+        return false;
+    it->status = QStringLiteral("paid");
+    m_balance += it->creditMinor;
+    addRow({{QStringLiteral("kind"), "topup"},
+            {QStringLiteral("amount_minor"), it->creditMinor},
+            {QStringLiteral("item"), it->item},
+            {QStringLiteral("purchase_id"), id}});
+    return true;
+}
+
 void SimWorld::setGuard(bool buyingOff, bool osAuth)
 {
     QMutexLocker locker(&m_lock);

@@ -1,7 +1,8 @@
 // The stand-in's memory for the actions whose answers depend on what came
 // before: daily limits (a lowering applies at once, a raise waits for the next
 // day), emergency minutes and passes, a wallet whose spends lower its balance
-// and open paid windows, the buying guard, and one deep-focus session. It
+// and open paid windows, with its spending limits, statement, top-up purchases
+// and refunds, the buying guard, and one deep-focus session. It
 // writes what the application reads back into the engine folder: limits.json
 // and state.json ("grants", "pass", "pass_log", "paid").
 //
@@ -39,6 +40,8 @@ public:
     qint64 balance() const;
     // The most that may be spent in one day; none: no cap.
     void setDayCap(std::optional<qint64> minor);
+    // The pay page of a top-up was paid: the purchase is "paid" and credited.
+    bool payPurchase(const QString& id);
     void setGuard(bool buyingOff, bool osAuth);
     // How long after its start a deep session may still be cancelled.
     void setCancelWindow(double seconds);
@@ -58,6 +61,11 @@ private:
         qint64 minutes = 0;
         qint64 priceMinor = 0;
     };
+    struct Purchase {
+        QString item;
+        qint64 creditMinor = 0;
+        QString status;
+    };
 
     // SimRules.cpp
     Answer limit(const Request& request);
@@ -68,7 +76,13 @@ private:
     Answer guard(const Request& request);
     Answer intent(const Request& request);
     Answer spend(const Request& request);
+    Answer spendingLimits(const Request& request);
+    Answer history(const Request& request);
+    Answer topup(const Request& request);
+    Answer purchase(const Request& request);
+    Answer refund(const Request& request);
     std::optional<Answer> checkSignature(const Request& request);
+    void addRow(QJsonObject row);
     QJsonObject walletJson() const;
     // SimDeep.cpp
     Answer deep(const Request& request);
@@ -94,7 +108,11 @@ private:
 
     qint64 m_balance = 50000;
     std::optional<qint64> m_dayCap;
+    std::optional<qint64> m_monthCap;
     qint64 m_spentToday = 0;
+    qint64 m_spentMonth = 0;
+    QJsonArray m_rows; // the statement, newest first
+    QMap<QString, Purchase> m_purchases;
     QMap<QString, Intent> m_intents;
     int m_counter = 0;
     bool m_buyingOff = false;

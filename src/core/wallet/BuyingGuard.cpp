@@ -141,6 +141,32 @@ std::optional<ControlReply> beforePayment(const QString& op, Engine::Items& para
     return std::nullopt;
 }
 
+Result<WalletGuardInfo, MoneyError> set(std::optional<bool> buyingOff, std::optional<bool> osAuth)
+{
+    const auto digit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    Engine::Items items;
+    if (buyingOff)
+        items.insert(QStringLiteral("buying_off"), digit(*buyingOff));
+    if (osAuth)
+        items.insert(QStringLiteral("os_auth"), digit(*osAuth));
+    if (osAuth && *osAuth) {
+        const std::optional<WalletGuardInfo> now = readGuard({});
+        if (!now || !now->osAuth || !now->osKey) {
+            const std::optional<QString> mine = signer().publicKey();
+            if (!mine)
+                return err(MoneyError(refusal(QStringLiteral("os_key_unavailable"))));
+            items.insert(QStringLiteral("os_key"), *mine);
+        }
+    }
+    ControlReply reply;
+    const std::optional<WalletGuardInfo> info = readGuard(items, &reply);
+    if (!reply.ok() && reply.errorCode() == QLatin1String("os_key_root"))
+        sawRootKeyRefusal();
+    if (reply.ok() && info)
+        return *info;
+    return err(MoneyError(reply));
+}
+
 bool needsKeyUpdate(const std::optional<WalletGuardInfo>& info, const std::optional<QString>& mine,
                     qint64 engineVersion)
 {

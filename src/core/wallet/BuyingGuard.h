@@ -7,7 +7,9 @@
 #pragma once
 
 #include "core/engine/ControlReply.h"
+#include "core/base/Result.h"
 #include "core/engine/Engine.h"
+#include "core/wallet/MoneyError.h"
 #include "core/wallet/WalletGuardInfo.h"
 
 #include <QByteArray>
@@ -28,6 +30,11 @@ const QSet<QString>& unsignedParams();
 
 // The payment signer in use (the platform's shared one).
 platform::PaymentSigner& signer();
+
+// Changes either switch (absent: leave it). Turning the signature on sends
+// this machine's key unless the record already holds one; without a key
+// nothing is sent.
+Result<WalletGuardInfo, MoneyError> set(std::optional<bool> buyingOff, std::optional<bool> osAuth);
 
 // Nothing: the request may go on, perhaps with the signature items added to
 // `params`. A reply: the refusal to return in its place.

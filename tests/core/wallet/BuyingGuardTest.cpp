@@ -236,3 +236,39 @@ TEST(BuyingGuardTest, RefusalsBeforeSigning)
     EXPECT_TRUE(BuyingGuard::takeRootKeyRefusal());
     EXPECT_FALSE(BuyingGuard::takeRootKeyRefusal());
 }
+
+TEST(BuyingGuardTest, ChangingTheSwitches)
+{
+    World w;
+    const auto off = BuyingGuard::set(true, std::nullopt);
+    ASSERT_TRUE(off.ok());
+    EXPECT_TRUE(off.value().buyingOff);
+    EXPECT_EQ(w.engine->requests().last().items, (Items{{"fmt", "json"}, {"op", "guard"}, {"buying_off", "1"}}));
+
+    // This machine has no key: asking for the signature sends no change.
+    w.engine->clearRequests();
+    const auto noKey = BuyingGuard::set(std::nullopt, true);
+    ASSERT_FALSE(noKey.ok());
+    EXPECT_EQ(noKey.error().code, "os_key_unavailable");
+    EXPECT_EQ(w.ops(), QStringList{"wallet/guard"});
+    EXPECT_FALSE(w.engine->requests().last().items.contains("os_auth"));
+
+    test::FakePaymentSigner signer;
+    signer.makeShared();
+    const auto on = BuyingGuard::set(false, true);
+    ASSERT_TRUE(on.ok());
+    EXPECT_FALSE(on.value().buyingOff);
+    EXPECT_TRUE(on.value().osAuth);
+    EXPECT_EQ(on.value().osKey, signer.publicKey());
+    EXPECT_EQ(w.engine->requests().last().items.value("os_key"), signer.publicKey());
+    // With the key on record it is not sent again.
+    ASSERT_TRUE(BuyingGuard::set(std::nullopt, true).ok());
+    EXPECT_FALSE(w.engine->requests().last().items.contains("os_key"));
+
+    BuyingGuard::takeRootKeyRefusal();
+    w.engine->setReply("wallet", "guard", {{"ok", false}, {"error", QJsonObject{{"code", "os_key_root"}}}});
+    const auto root = BuyingGuard::set(std::nullopt, false);
+    ASSERT_FALSE(root.ok());
+    EXPECT_EQ(root.error().code, "os_key_root");
+    EXPECT_TRUE(BuyingGuard::takeRootKeyRefusal());
+}

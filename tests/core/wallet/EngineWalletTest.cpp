@@ -83,31 +83,43 @@ TEST(EngineWalletTest, ARefusedSpendCarriesItsExplainingFields)
 TEST(EngineWalletTest, ADoublePressSendsOnePayment)
 {
     World w;
-    const QString intent = w.intent("yt", "minutes.10");
-    w.engine->setHandler("wallet", "spend", [](const sim::Request&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        return sim::Answer::ok({{"balance_minor", 1}});
-    });
+    int answered = 0;
+    for (const QString op : {"topup", "spend", "exact", "refund"}) {
+        const Engine::Items items{{"intent", "in_1"}};
+        w.engine->setHandler("wallet", op, [&answered](const sim::Request&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            return sim::Answer::ok({{"n", ++answered}});
+        });
+        w.engine->clearRequests();
+        ControlReply a, b;
+        std::thread first([&] { a = Engine::walletAction(op, items); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // A second press, or a retry, while the first is still on its way.
+        std::thread second([&] { b = Engine::walletAction(op, items); });
+        first.join();
+        second.join();
+        const auto sent = [&] {
+            int n = 0;
+            for (const sim::Request& r : w.engine->requests())
+                n += r.op == op;
+            return n;
+        };
+        EXPECT_TRUE(a.ok()) << op.toStdString();
+        EXPECT_EQ(a, b) << op.toStdString();
+        EXPECT_EQ(sent(), 1) << op.toStdString();
+
+        // Once the first has come back, a new press is a new request.
+        EXPECT_NE(Engine::walletAction(op, items), a) << op.toStdString();
+        EXPECT_EQ(sent(), 2) << op.toStdString();
+    }
+
+    // Reads are never joined.
     w.engine->clearRequests();
-    ControlReply a, b;
-    std::thread first([&] { a = Engine::walletAction("spend", {{"intent", intent}}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::thread second([&] { b = Engine::walletAction("spend", {{"intent", intent}}); });
+    std::thread first([] { Engine::walletAction("get", {}); });
+    std::thread second([] { Engine::walletAction("get", {}); });
     first.join();
     second.join();
-    EXPECT_TRUE(a.ok());
-    EXPECT_EQ(a, b);
-    int spends = 0;
-    for (const sim::Request& r : w.engine->requests())
-        spends += r.op == u"spend";
-    EXPECT_EQ(spends, 1);
-
-    // Once the first has come back, a new press is a new payment.
-    EXPECT_TRUE(Engine::walletAction("spend", {{"intent", intent}}).ok());
-    spends = 0;
-    for (const sim::Request& r : w.engine->requests())
-        spends += r.op == u"spend";
-    EXPECT_EQ(spends, 2);
+    EXPECT_EQ(w.engine->requests().size(), 2);
 }
 
 TEST(EngineWalletTest, RefusedRepliesAreOfferedToDiagnostics)
