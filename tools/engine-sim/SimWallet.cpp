@@ -30,8 +30,11 @@ QJsonObject refusal(const QString& code, const QString& message, QJsonObject det
 
 QJsonObject SimWorld::walletJson() const
 {
-    return {{QStringLiteral("enabled"), true},          {QStringLiteral("wallet_active"), true},
-            {QStringLiteral("currency"), "INR"},        {QStringLiteral("balance_minor"), m_balance},
+    return {{QStringLiteral("enabled"), true},
+            {QStringLiteral("wallet_active"), true},
+            {QStringLiteral("currency"), "INR"},
+            {QStringLiteral("balance"), QJsonObject{{QStringLiteral("minor"), m_balance}, {QStringLiteral("currency"), "INR"}}},
+            {QStringLiteral("balance_minor"), m_balance},
             {QStringLiteral("spendable_minor"), m_balance}};
 }
 
@@ -250,7 +253,7 @@ Answer SimWorld::topup(const Request& request)
         return Answer::error(QStringLiteral("bad_item"));
     const QString id = QStringLiteral("pur_%1").arg(++m_counter);
     m_purchases.insert(id, {item, rupees * 100, QStringLiteral("pending")});
-    return Answer::ok({{QStringLiteral("checkout_url"), QStringLiteral("https://pay.example.com/c/") + id},
+    return Answer::ok({{QStringLiteral("checkout_url"), QString(QStringLiteral("https://pay.example.com/c/") + id)},
                        {QStringLiteral("purchase_id"), id},
                        {QStringLiteral("credit"), QJsonObject{{QStringLiteral("minor"), rupees * 100}}}});
 }

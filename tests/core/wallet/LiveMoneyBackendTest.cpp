@@ -21,7 +21,8 @@ struct World {
     QMap<QString, QString> lastItems() { return engine->requests().last().items; }
     QString intent(const QString& target, const QString& item)
     {
-        return Engine::walletAction("intent", {{"item", item}, {"target", target}}).json["intent"]["intent_id"].toString();
+        const ControlReply reply = Engine::walletAction("intent", {{"item", item}, {"target", target}});
+        return reply.json["intent"]["intent_id"].toString();
     }
 };
 
