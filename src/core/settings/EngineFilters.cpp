@@ -1,6 +1,7 @@
 #include "core/settings/EngineFilters.h"
 
 #include "core/engine/EngineOpAction.h"
+#include "core/settings/FeatureRefusal.h"
 
 namespace nv::Engine {
 
@@ -11,13 +12,13 @@ constexpr qint64 kFirstVersion = 35;
 FilterResult send(const QString& op)
 {
     if (installedEngineVersion() < kFirstVersion)
-        return err(FeatureError::make(QStringLiteral("engine_outdated"), std::nullopt));
+        return err(engineOutdated());
     const ControlReply reply = filtersAction(op, {});
     if (!reply.ok())
-        return err(FeatureError::refused(reply));
+        return err(featureRefusal(reply));
     if (auto state = NVFilterState::fromJson(reply.json))
         return *state;
-    return err(FeatureError::make(QStringLiteral("unexpected"),
+    return err(AccountError::make(QStringLiteral("unexpected"),
                                   QStringLiteral("The answer about the filters was incomplete. Try again.")));
 }
 

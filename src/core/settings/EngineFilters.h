@@ -5,12 +5,12 @@
 
 #include "core/base/Result.h"
 #include "core/engine/Engine.h"
-#include "core/settings/FeatureError.h"
+#include "core/account/AccountError.h"
 #include "core/settings/NVFilterState.h"
 
 namespace nv::Engine {
 
-using FilterResult = Result<NVFilterState, FeatureError>;
+using FilterResult = Result<NVFilterState, AccountError>;
 
 // The shared op request under "filters", with the timeout of its op.
 ControlReply filtersAction(const QString& op, const Items& items);

@@ -1,6 +1,7 @@
 #include "core/settings/EngineNotices.h"
 
 #include "core/engine/EngineOpAction.h"
+#include "core/settings/FeatureRefusal.h"
 
 namespace nv::Engine {
 
@@ -12,13 +13,13 @@ const QString kAction = QStringLiteral("notices");
 NoticesResult notices()
 {
     if (installedEngineVersion() < kFirstVersion)
-        return err(FeatureError::make(QStringLiteral("engine_outdated"), std::nullopt));
+        return err(engineOutdated());
     const ControlReply reply = opAction(QStringLiteral("list"), {}, kAction, 8);
     if (!reply.ok())
-        return err(FeatureError::refused(reply));
+        return err(featureRefusal(reply));
     if (auto list = NVNoticeList::fromJson(reply.json))
         return *list;
-    return err(FeatureError::make(QStringLiteral("unexpected"),
+    return err(AccountError::make(QStringLiteral("unexpected"),
                                   QStringLiteral("The answer about the notices was incomplete. Try again.")));
 }
 

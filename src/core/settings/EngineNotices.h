@@ -3,12 +3,12 @@
 #pragma once
 
 #include "core/base/Result.h"
-#include "core/settings/FeatureError.h"
+#include "core/account/AccountError.h"
 #include "core/settings/NVEngineNotice.h"
 
 namespace nv::Engine {
 
-using NoticesResult = Result<NVNoticeList, FeatureError>;
+using NoticesResult = Result<NVNoticeList, AccountError>;
 
 NoticesResult notices();
 // Whether the engine took the acknowledgement of every notice up to `through`.

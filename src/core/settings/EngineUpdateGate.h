@@ -3,12 +3,12 @@
 #pragma once
 
 #include "core/base/Result.h"
-#include "core/settings/FeatureError.h"
+#include "core/account/AccountError.h"
 #include "core/settings/NVUpdateGate.h"
 
 namespace nv::Engine {
 
-using UpdateGateResult = Result<NVUpdateGate, FeatureError>;
+using UpdateGateResult = Result<NVUpdateGate, AccountError>;
 
 // For this build's version.
 UpdateGateResult updateGate();

@@ -4,12 +4,12 @@
 
 #include "core/base/Result.h"
 #include "core/engine/ControlReply.h"
-#include "core/settings/FeatureError.h"
+#include "core/account/AccountError.h"
 #include "core/settings/NVWeeklyEmail.h"
 
 namespace nv::Engine {
 
-using WeeklyEmailResult = Result<NVWeeklyEmail, FeatureError>;
+using WeeklyEmailResult = Result<NVWeeklyEmail, AccountError>;
 
 // The read, without a version check of its own (its desk checks first).
 ControlReply readWeeklyEmail();

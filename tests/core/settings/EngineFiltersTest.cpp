@@ -68,7 +68,7 @@ TEST(EngineFiltersTest, OldEnginesAndBadAnswers)
     engine.folder().version("34");
     const auto early = Engine::filterStatus();
     ASSERT_FALSE(early);
-    EXPECT_EQ(early.error(), (FeatureError{"engine_outdated", kOutdated}));
+    EXPECT_EQ(early.error(), (AccountError{"engine_outdated", kOutdated, {}, {}, {}, {}}));
     EXPECT_TRUE(engine->requests().isEmpty());
 
     // Installed 35, but the engine answering does not know the op.
@@ -84,9 +84,9 @@ TEST(EngineFiltersTest, OldEnginesAndBadAnswers)
     }
     engine->setReply("filters", "status", {{"ok", true}, {"filters", QJsonObject{{"adult", true}}}});
     EXPECT_EQ(Engine::filterStatus().error(),
-              (FeatureError{"unexpected", "The answer about the filters was incomplete. Try again."}));
+              (AccountError{"unexpected", "The answer about the filters was incomplete. Try again.", {}, {}, {}, {}}));
     engine->setReply("filters", "status", {{"ok", false}, {"error", "busy"}, {"message", "Busy."}});
-    EXPECT_EQ(Engine::filterStatus().error(), (FeatureError{"busy", "Busy."}));
+    EXPECT_EQ(Engine::filterStatus().error(), (AccountError{"busy", "Busy.", {}, {}, {}, {}}));
 }
 
 TEST(EngineFiltersTest, TheStandInAnswersLikeAnOlderEngineBelow35)

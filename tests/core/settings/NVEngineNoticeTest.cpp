@@ -146,7 +146,7 @@ TEST(NVEngineNoticeTest, RequestsAndTheirGates)
 
     engine->setReply("notices", "list", {{"ok", true}});
     EXPECT_EQ(Engine::notices().error(),
-              (FeatureError{"unexpected", "The answer about the notices was incomplete. Try again."}));
+              (AccountError{"unexpected", "The answer about the notices was incomplete. Try again.", {}, {}, {}, {}}));
     engine->setReply("notices", "list", {{"ok", false}, {"error", "unknown_op"}});
     EXPECT_EQ(Engine::notices().error().code, "engine_outdated");
     EXPECT_FALSE(NVNoticeRound{}.run(QDateTime::currentDateTimeUtc()));

@@ -117,7 +117,7 @@ TEST(NVUpdateGateTest, AsksTheEngine)
     engine->setReply("config", "update", {{"ok", false}, {"error", "unknown_operation"}});
     EXPECT_EQ(Engine::updateGate("1.4").error().code, "engine_outdated");
     engine->setReply("config", "update", {{"ok", false}, {"error", "busy"}, {"message", "Later."}});
-    EXPECT_EQ(Engine::updateGate("1.4").error(), (FeatureError{"busy", "Later."}));
+    EXPECT_EQ(Engine::updateGate("1.4").error(), (AccountError{"busy", "Later.", {}, {}, {}, {}}));
 
     engine->clearRequests();
     engine.folder().version("34");

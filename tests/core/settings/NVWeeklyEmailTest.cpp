@@ -101,7 +101,7 @@ TEST(NVWeeklyEmailTest, ReadAndSwitchThroughTheEngine)
 
     engine->setReply("account", "weekly-email", {{"ok", true}, {"email", QJsonObject{{"send_hour", 3}}}});
     EXPECT_EQ(Engine::setWeeklyEmail(false).error(),
-              (FeatureError{"unexpected", "The answer about the weekly report was incomplete. Try again."}));
+              (AccountError{"unexpected", "The answer about the weekly report was incomplete. Try again.", {}, {}, {}, {}}));
     engine->setReply("account", "weekly-email", {{"ok", false}, {"error", "unknown_operation"}});
     EXPECT_EQ(Engine::setWeeklyEmail(false).error().code, "engine_outdated");
     engine->setReply("account", "weekly-email", {{"ok", false}, {"error", "not_signed_in"}, {"message", "Sign in."}});

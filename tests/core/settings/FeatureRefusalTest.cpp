@@ -1,4 +1,6 @@
-#include "core/settings/FeatureError.h"
+#include "core/settings/FeatureRefusal.h"
+
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,7 @@ namespace {
 const QString kOutdated = "Update the engine in Settings to use your account and wallet.";
 }
 
-TEST(FeatureErrorTest, OldEnginesAreToldToUpdate)
+TEST(FeatureRefusalTest, OldEnginesAreToldToUpdate)
 {
     const struct {
         int status;
@@ -32,18 +34,18 @@ TEST(FeatureErrorTest, OldEnginesAreToldToUpdate)
         {200, {{"ok", false}}, "failed", "It did not go through. Error code: failed."},
     };
     for (const auto& c : cases) {
-        const FeatureError error = FeatureError::refused(ControlReply{c.status, c.json});
+        const AccountError error = Engine::featureRefusal(ControlReply{c.status, c.json});
         EXPECT_EQ(error.code, c.code) << c.status << QJsonDocument(c.json).toJson().toStdString();
         EXPECT_EQ(error.message, c.message) << c.code.toStdString();
     }
     // Only the feature requests turn the engine's "can't yet" into the update text.
-    EXPECT_EQ(FeatureError::failure({200, {{"ok", false}, {"error", "unknown_op"}}}).code, "unknown_operation");
+    EXPECT_EQ((ControlReply{200, {{"ok", false}, {"error", "unknown_op"}}}).failure(false).code, "unknown_operation");
 }
 
-TEST(FeatureErrorTest, AServerSentenceStandsForCodesWithoutText)
+TEST(FeatureRefusalTest, AServerSentenceStandsForCodesWithoutText)
 {
-    EXPECT_EQ(FeatureError::make("unexpected", QString("The answer was incomplete.")).message, "The answer was incomplete.");
-    EXPECT_EQ(FeatureError::make("engine_outdated", QString("ignored")).message, kOutdated);
-    EXPECT_EQ(FeatureError::make("network", std::nullopt).message,
+    EXPECT_EQ(AccountError::make("unexpected", QString("The answer was incomplete.")).message, "The answer was incomplete.");
+    EXPECT_EQ(AccountError::make("engine_outdated", QString("ignored")).message, kOutdated);
+    EXPECT_EQ(AccountError::make("network").message,
               "Norvale couldn't reach its server. Check the internet connection and try again.");
 }
