@@ -77,6 +77,17 @@ void FeatureEngine::setWeeklyEmail(const QJsonObject& email)
     m_weekly = email;
 }
 
+void FeatureEngine::refuseWeeklyEmailChanges(const QString& code, const QString& message)
+{
+    QMutexLocker locker(&m_lock);
+    m_weeklyRefusal = {};
+    if (code.isEmpty())
+        return;
+    m_weeklyRefusal.insert(QStringLiteral("code"), code);
+    if (!message.isEmpty())
+        m_weeklyRefusal.insert(QStringLiteral("message"), message);
+}
+
 QJsonObject FeatureEngine::weeklyEmail() const
 {
     QMutexLocker locker(&m_lock);
@@ -195,6 +206,8 @@ void FeatureEngine::install()
     m_sim.setHandler(QStringLiteral("account"), QStringLiteral("weekly-email"), guarded([this](const Request& request) {
         QMutexLocker locker(&m_lock);
         const QString on = request.items.value(QStringLiteral("on"));
+        if (request.items.contains(QStringLiteral("on")) && !m_weeklyRefusal.isEmpty())
+            return Answer{200, QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), m_weeklyRefusal}}, std::nullopt};
         if (on == u"1" || on == u"0")
             m_weekly.insert(QStringLiteral("enabled"), on == u"1");
         else if (request.items.contains(QStringLiteral("on")))

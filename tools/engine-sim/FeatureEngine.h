@@ -43,6 +43,9 @@ public:
 
     void setWeeklyEmail(const QJsonObject& email);
     QJsonObject weeklyEmail() const;
+    // Changes of the weekly e-mail are refused with this code and message; an
+    // empty code takes them again.
+    void refuseWeeklyEmailChanges(const QString& code, const QString& message = {});
 
     void setCustomEntries(const QJsonArray& entries);
 
@@ -63,6 +66,7 @@ private:
     qint64 m_lastID = 0;
     qint64 m_acked = 0;
     QJsonObject m_weekly;
+    QJsonObject m_weeklyRefusal;
     QJsonArray m_custom;
 };
 

@@ -1,6 +1,7 @@
 // norvale-engine-sim: runs the engine stand-in until it is told to stop.
 // Prints "listening on 127.0.0.1:<port>" once it accepts connections.
 #include "tools/engine-sim/AccountReplies.h"
+#include "tools/engine-sim/DeskEngine.h"
 #include "tools/engine-sim/EngineSim.h"
 #include "tools/engine-sim/FeatureEngine.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     // Stateful feature replies first, so a --replies file can still override them.
     nv::sim::FeatureEngine features(sim);
     nv::sim::installAccountReplies(sim);
+    nv::sim::DeskEngine desks(sim);
     // Limits, doors, the wallet and deep focus remember what was asked too.
     nv::sim::SimWorld world(options.dir);
     world.install(sim);
