@@ -4,7 +4,9 @@
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "core/account/EngineAccount.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/protection/GuardState.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +32,11 @@ int main(int argc, char* argv[])
     // A screen reader keeps toasts up longer.
     nv::NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     nv::NVToastCenter::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
+
+    // The mirror of the engine: read once now, then every 5 seconds.
+    nv::GuardState guard;
+    // Refused op requests reach diagnostics the way the account gate's do.
+    nv::Engine::installRefusalNote();
 
     nv::MainWindow window;
     window.show();

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -45,6 +46,9 @@ TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
     paths.port = quint16(match.captured(1).toUInt());
     nv::EnginePaths::setCurrent(paths);
     EXPECT_EQ(nv::Engine::installedEngineVersion(), 41);
+    // It starts as an installed engine with a day under way, for trying the application against.
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/norvale_filter.py"));
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/health.json"));
     const nv::EngineResult ping = nv::Engine::control("ping", {}, "yt", 8);
     EXPECT_TRUE(ping.ok) << ping.output.toStdString();
     EXPECT_EQ(nv::RunningEngine::shared().version(), 41);

@@ -22,6 +22,8 @@ void SimWorld::install(EngineSim& sim)
     sim.setHandler(QStringLiteral("pass"), {}, [this](const Request& r) { return pass(r); });
     sim.setHandler(QStringLiteral("wallet"), {}, [this](const Request& r) { return wallet(r); });
     sim.setHandler(QStringLiteral("deep"), {}, [this](const Request& r) { return deep(r); });
+    sim.setHandler(QStringLiteral("ping"), {},
+                   [this, version = sim.version()](const Request& r) { return ping(r, version); });
     QMutexLocker locker(&m_lock);
     writeFiles();
 }
@@ -118,6 +120,10 @@ QJsonObject SimWorld::stateHeld() const
                     {QStringLiteral("paid"), m_paid}};
     if (!m_pass.isEmpty())
         out.insert(QStringLiteral("pass"), m_pass);
+    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it)
+        out.insert(it.key(), it.value());
+    if (!m_history.isEmpty())
+        out.insert(QStringLiteral("history"), m_history);
     return out;
 }
 
@@ -125,15 +131,9 @@ void SimWorld::writeFiles() const
 {
     if (m_dir.isEmpty())
         return;
-    const auto write = [this](const QString& name, const QJsonObject& json) {
-        QSaveFile file(QDir(m_dir).filePath(name));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
-            file.commit();
-        }
-    };
-    write(QStringLiteral("limits.json"), limitsHeld());
-    write(QStringLiteral("state.json"), stateHeld());
+    writeFile(QStringLiteral("limits.json"), limitsHeld());
+    writeFile(QStringLiteral("state.json"), stateHeld());
+    writeDayFiles();
 }
 
 } // namespace nv::sim

@@ -4,10 +4,12 @@
 // and open paid windows, with its spending limits, statement, top-up purchases
 // and refunds, the buying guard, and one deep-focus session. It
 // writes what the application reads back into the engine folder: limits.json
-// and state.json ("grants", "pass", "pass_log", "paid").
+// and state.json ("grants", "pass", "pass_log", "paid", the counting windows
+// and the history), and, when told, the add-on's file, health.json,
+// focus.json and account.json; its ping answer carries what it was told to add.
 //
 // Each action's answers live in their own file: SimRules.cpp, SimWallet.cpp,
-// SimDeep.cpp.
+// SimDeep.cpp, SimFiles.cpp.
 #pragma once
 
 #include "tools/engine-sim/EngineSim.h"
@@ -49,6 +51,26 @@ public:
     QJsonObject limitsJson() const;
     QJsonObject stateJson() const;
 
+    // What the engine writes about the day (SimFiles.cpp). Each writes the
+    // files again at once.
+    // The proxy add-on's file: present while the engine counts as installed.
+    void setInstalled(bool installed);
+    // A site's counting window ("yt", "ig", "vert"); none removes it.
+    void setWindow(const QString& site, std::optional<double> windowStart, double used = 0);
+    void setHistoryDay(const QString& day, const QJsonObject& entry);
+    // health.json; none removes it.
+    void setHealth(const std::optional<QJsonObject>& report);
+    // focus.json with a running Focus Lock until then; none removes it.
+    void setFocusUntil(std::optional<double> until);
+    // account.json; none removes it.
+    void setAccount(const std::optional<QJsonObject>& account);
+    // Keys the ping answer carries besides "ok" and "version".
+    void setPingExtras(const QJsonObject& extras);
+    // A plausible installed engine to try the application against by hand:
+    // the add-on, a healthy report, a signed-in account with a wallet, and a
+    // YouTube window under way.
+    void writeStarterDay();
+
 private:
     struct AppLimit {
         qint64 daily = 900; // seconds
@@ -87,6 +109,11 @@ private:
     // SimDeep.cpp
     Answer deep(const Request& request);
     QJsonObject deepJson() const;
+    // SimFiles.cpp
+    Answer ping(const Request& request, qint64 version) const;
+    void writeDayFiles() const;
+    // Written whole or not at all, as the engine does; none removes the file.
+    void writeFile(const QString& name, const std::optional<QJsonObject>& json) const;
 
     // These three want the lock held.
     QJsonObject limitsHeld() const;
@@ -124,6 +151,14 @@ private:
     QJsonObject m_session;
     QStringList m_allowed;
     double m_cancelWindow = 120;
+
+    bool m_installed = false;
+    QJsonObject m_windows;
+    QJsonObject m_history;
+    std::optional<QJsonObject> m_health;
+    std::optional<double> m_focusUntil;
+    std::optional<QJsonObject> m_account;
+    QJsonObject m_pingExtras;
 };
 
 } // namespace nv::sim

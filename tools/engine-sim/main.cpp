@@ -50,6 +50,9 @@ int main(int argc, char* argv[])
     // Limits, doors, the wallet and deep focus remember what was asked too.
     nv::sim::SimWorld world(options.dir);
     world.install(sim);
+    // An installed engine with a day under way, for trying the application by hand.
+    if (!options.dir.isEmpty())
+        world.writeStarterDay();
     QString error;
     if (parser.isSet(replies)) {
         QFile file(parser.value(replies));
