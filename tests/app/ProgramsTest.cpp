@@ -61,3 +61,49 @@ TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
     ASSERT_TRUE(sim.waitForFinished(5000));
     EXPECT_EQ(sim.exitCode(), 0);
 }
+
+TEST(ProgramsTest, TheApplicationFollowsTheEngineStandIn)
+{
+    // As scripts/run.sh starts them: the stand-in with its folder, then Norvale pointed at it.
+    nv::test::TempDir dir;
+    nv::test::TempDir home;
+    QProcess sim;
+    sim.start(NV_ENGINE_SIM_BINARY, {"--dir", dir.path(), "--port", "0", "--version", "54"});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    ASSERT_TRUE(sim.waitForReadyRead(5000));
+    const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)\n").match(QString::fromUtf8(sim.readLine()));
+    ASSERT_TRUE(match.hasMatch());
+
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_LOGGING_RULES", "nv.guard.debug=true");
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path());
+    env.insert("NORVALE_ENGINE_DIR", dir.path());
+    env.insert("NORVALE_ENGINE_PORT", match.captured(1));
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(NV_APP_BINARY, {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+
+    // The store publishes the stand-in's installed engine, signed-in account
+    // and running YouTube window, and hears its ping.
+    QByteArray seen;
+    const auto waitFor = [&](const QByteArray& text) {
+        for (int i = 0; i < 100 && !seen.contains(text); ++i) {
+            app.waitForReadyRead(100);
+            seen += app.readAll();
+        }
+        return seen.contains(text);
+    };
+    EXPECT_TRUE(waitFor("installed true, engine 54 running, YouTube 1/660 s")) << seen.constData();
+    EXPECT_TRUE(waitFor("linked true, health alarm false")) << seen.constData();
+    EXPECT_FALSE(seen.contains("not running")) << seen.constData();
+
+    app.terminate();
+    EXPECT_TRUE(app.waitForFinished(10000));
+    sim.terminate();
+    EXPECT_TRUE(sim.waitForFinished(5000));
+}

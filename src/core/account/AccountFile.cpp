@@ -2,6 +2,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
+#include "core/base/FileRead.h"
 #include "core/base/JSONRead.h"
 #include "core/engine/NVNamespace.h"
 #include "core/engine/RunningEngine.h"
@@ -62,13 +63,10 @@ QString AccountFile::chosenPath(std::optional<qint64> runningVersion)
 
 AccountFile AccountFile::load()
 {
-    QFile file(chosenPath(RunningEngine::shared().version()));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    const auto bytes = FileRead::capped(chosenPath(RunningEngine::shared().version()), kMaxFileBytes);
+    if (!bytes)
         return {};
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
-        return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
     if (!doc.isObject())
         return {};
     return fromJson(doc.object());

@@ -1,6 +1,7 @@
 #include "core/engine/EngineCustomList.h"
 
 #include "core/base/EnginePaths.h"
+#include "core/base/FileRead.h"
 #include "core/engine/CustomListCache.h"
 #include "core/engine/Engine.h"
 #include "core/engine/NVNamespace.h"
@@ -23,14 +24,11 @@ constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
 std::optional<QString> readUtf8(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
-        return std::nullopt;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
+    const auto bytes = FileRead::capped(path, kMaxFileBytes);
+    if (!bytes)
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
+    QString text = decoder.decode(*bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;

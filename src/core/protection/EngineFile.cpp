@@ -1,5 +1,6 @@
 #include "core/protection/EngineFile.h"
 
+#include "core/base/FileRead.h"
 #include "core/engine/NVNamespace.h"
 #include "core/engine/RunningEngine.h"
 
@@ -26,13 +27,7 @@ QString dataFile(const QString& name)
 
 std::optional<QByteArray> read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(kMaxBytes + 1);
-    if (bytes.size() > kMaxBytes || file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return FileRead::capped(path, kMaxBytes);
 }
 
 std::optional<QString> text(const QString& path)

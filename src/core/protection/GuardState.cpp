@@ -26,6 +26,7 @@
 #include "core/widgets/NVOnTrack.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
@@ -34,6 +35,8 @@
 namespace nv {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcGuard, "nv.guard", QtInfoMsg)
 
 constexpr int kPingTimeout = 8;
 // A note from an engine answer outlives the engine's files for this long.
@@ -121,6 +124,11 @@ void GuardState::publish()
     if (m_depth > 0 || !m_dirty)
         return;
     m_dirty = false;
+    qCDebug(lcGuard).nospace() << "installed " << m_installed << ", engine " << m_engineVersion
+                               << (m_engineRunning ? " running" : " not running") << ", YouTube "
+                               << int(m_yt.kind) << '/' << m_yt.seconds << " s, Instagram " << int(m_ig.kind) << '/'
+                               << m_ig.seconds << " s, linked " << m_account.linked << ", health alarm "
+                               << healthAlarm();
     Q_EMIT changed();
 }
 
@@ -317,7 +325,8 @@ void GuardState::handlePing(const EngineResult& result, const QDateTime& sent, c
     const std::optional<QJsonObject> reply =
         result.reply ? std::optional<QJsonObject>(result.reply->json) : std::nullopt;
     set(m_diskFull, DiskFull::fromPing(result.ok, reply, EngineTime::seconds(answered)));
-    if (result.ok && reply) {
+    // A refusal may still say how focus and the day stand.
+    if (reply) {
         if (reply->contains(QStringLiteral("focus")))
             noteFocus(focusUntil(reply->value(QStringLiteral("focus")), EngineTime::seconds(answered)), sent);
         if (reply->contains(QStringLiteral("adjust")))

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QTimeZone>
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 using namespace nv;

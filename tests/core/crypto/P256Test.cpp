@@ -1,6 +1,9 @@
 #include "core/crypto/Crypto.h"
 #include "core/crypto/P256.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 using namespace nv::crypto;

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 using namespace nv;

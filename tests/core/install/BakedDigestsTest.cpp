@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace nv;

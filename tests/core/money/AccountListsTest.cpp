@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 using namespace nv;

@@ -1,5 +1,7 @@
 #include "core/protection/NVOffReason.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 using namespace nv;

@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 using namespace nv;

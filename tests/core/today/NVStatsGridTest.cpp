@@ -2,6 +2,9 @@
 
 #include <QJsonDocument>
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 using namespace nv;

@@ -3,6 +3,8 @@
 
 #include <QVariantAnimation>
 
+#include <QPointF>
+
 #include <gtest/gtest.h>
 
 namespace nv {

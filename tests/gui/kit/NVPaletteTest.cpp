@@ -6,6 +6,8 @@
 
 #include <QEvent>
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace nv {
