@@ -203,6 +203,20 @@ void GuardState::noteBalance(qint64 minor)
     });
 }
 
+WalletAvailability GuardState::walletAvailability() const
+{
+    WalletAvailability::Inputs in;
+    in.builtInKeyCount = m_builtInKeys;
+    in.engineServerKeys = m_engineServerKeys;
+    in.accountAvailable = m_account.available;
+    in.linked = m_account.linked;
+    in.serverReachable = m_account.serverReachable;
+    in.engineInstalled = m_installed;
+    in.engineVersion = m_engineVersion;
+    in.wallet = m_wallet;
+    return WalletAvailability::decide(in);
+}
+
 std::optional<QDateTime> GuardState::thisMacNotSyncedSince(const QDateTime& now) const
 {
     const AccountInfo& a = m_account;

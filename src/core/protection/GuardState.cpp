@@ -21,7 +21,7 @@
 #include "core/protection/SiteStatus.h"
 #include "core/protection/StateFile.h"
 #include "core/protection/UsageHistory.h"
-#include "core/wallet/EngineWallet.h"
+#include "core/wallet/LiveMoneyBackend.h"
 #include "core/widgets/NVDaysOnTrack.h"
 #include "core/widgets/NVOnTrack.h"
 
@@ -57,12 +57,12 @@ GuardState::Backend GuardState::Backend::live()
     b.fetchCustomDomains = [] { return Engine::fetchCustomDomains(); };
     b.accountStatus = [] { return Engine::accountStatus(); };
     b.wallet = []() -> std::optional<WalletInfo> {
-        const ControlReply reply = Engine::walletAction(QStringLiteral("get"), {});
-        return reply.ok() ? WalletInfo::fromJson(reply.json) : std::nullopt;
+        const auto r = LiveMoneyBackend().wallet();
+        return r.ok() ? std::optional<WalletInfo>(r.value()) : std::nullopt;
     };
     b.pricing = []() -> std::optional<PricingInfo> {
-        const ControlReply reply = Engine::walletAction(QStringLiteral("pricing"), {});
-        return reply.ok() ? PricingInfo::fromJson(reply.json) : std::nullopt;
+        const auto r = LiveMoneyBackend().pricing();
+        return r.ok() ? std::optional<PricingInfo>(r.value()) : std::nullopt;
     };
     // The engine's clock ledger is not read yet: wall-clock time stands.
     b.liveSkew = [](double) { return 0.0; };

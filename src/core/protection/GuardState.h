@@ -22,6 +22,7 @@
 #include "core/account/AccountUser.h"
 #include "core/account/Disclosure.h"
 #include "core/account/NVDeviceAlert.h"
+#include "core/account/WalletAvailability.h"
 #include "core/base/EnginePaths.h"
 #include "core/base/Result.h"
 #include "core/engine/CustomDomain.h"
@@ -166,6 +167,7 @@ public:
 
     // Derived values, worked out from the published ones on each read.
     bool engineOutdated() const;
+    WalletAvailability walletAvailability() const;
     LimitSet todayLimits() const;
     bool healthAlarm() const;
     std::optional<QDateTime> paidUntil(const QString& target) const;

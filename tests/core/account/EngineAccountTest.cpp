@@ -64,9 +64,14 @@ TEST_F(EngineAccountTest, GateNamesTheOpAndReportsTechnicalFailures)
     {
         QMutexLocker locker(&lock);
         ASSERT_EQ(events.size(), 2);
-        EXPECT_EQ(events[0].attrs.value(QStringLiteral("error_code")).toString(), u"engine_unreachable");
-        EXPECT_EQ(events[0].attrs.value(QStringLiteral("route")).toString(), u"/account/status");
-        EXPECT_EQ(events[1].attrs.value(QStringLiteral("route")).toString(), u"/deep/get");
+        // Each report is sent from the thread pool, so they may arrive in either order.
+        QStringList routes;
+        for (const NVAppDiagEvent& e : events) {
+            EXPECT_EQ(e.attrs.value(QStringLiteral("error_code")).toString(), u"engine_unreachable");
+            routes << e.attrs.value(QStringLiteral("route")).toString();
+        }
+        routes.sort();
+        EXPECT_EQ(routes, (QStringList{QStringLiteral("/account/status"), QStringLiteral("/deep/get")}));
     }
     AppDiagnostics::shared().reset();
     AppDiagnostics::shared().setRecorder({});

@@ -45,6 +45,7 @@ TEST(GuardStateEngineTest, FollowsTheEngineOnePublicationPerChange)
     ASSERT_TRUE(QTest::qWaitFor([&] { return RunningEngine::shared().version() == 54; }, 5000));
     EXPECT_TRUE(g.engineRunning());
     EXPECT_FALSE(g.healthAlarm());
+    EXPECT_EQ(g.walletAvailability().kind, WalletAvailability::Kind::SignedOut);
 
     QSignalSpy changed(&g, &GuardState::changed);
     // Each step changes one thing on the engine's side, then lets the store
@@ -91,6 +92,7 @@ TEST(GuardStateEngineTest, FollowsTheEngineOnePublicationPerChange)
     });
     EXPECT_TRUE(g.account().linked);
     ASSERT_TRUE(g.wallet());
+    EXPECT_EQ(g.walletAvailability().kind, WalletAvailability::Kind::Ready);
 
     step("the server goes out of reach", [&] {
         world.setAccount(QJsonObject{{QStringLiteral("linked"), true},
@@ -98,6 +100,7 @@ TEST(GuardStateEngineTest, FollowsTheEngineOnePublicationPerChange)
                                      {QStringLiteral("updated_at"), now + 1},
                                      {QStringLiteral("server_reachable"), false}});
     });
+    EXPECT_EQ(g.walletAvailability().kind, WalletAvailability::Kind::Offline);
 
     // The engine's answers: a disk that cannot be written for ten minutes.
     changed.clear();
