@@ -5,6 +5,8 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "core/account/EngineAccount.h"
+#include "core/accountdesks/DiagnosticsDesk.h"
+#include "core/accountdesks/GuardSnapshot.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/protection/GuardState.h"
 
@@ -35,8 +37,10 @@ int main(int argc, char* argv[])
 
     // The mirror of the engine: read once now, then every 5 seconds.
     nv::GuardState guard;
-    // Refused op requests reach diagnostics the way the account gate's do.
+    // The diagnostics desk: what the engine shares, and refused op requests
+    // reported the way the account gate reports its own.
     nv::Engine::installRefusalNote();
+    nv::DiagnosticsDesk::shared().load(nv::GuardSnapshot::of(guard));
 
     nv::MainWindow window;
     window.show();

@@ -12,6 +12,8 @@
 
 namespace nv {
 
+class GuardState;
+
 struct GuardSnapshot {
     bool installed = false;
     bool engineRunning = false;
@@ -22,6 +24,9 @@ struct GuardSnapshot {
     LimitSet limits;
 
     bool operator==(const GuardSnapshot&) const = default;
+
+    // What the store publishes now.
+    static GuardSnapshot of(const GuardState& state);
 };
 
 } // namespace nv

@@ -73,6 +73,9 @@ TEST(GuardStateEngineTest, FollowsTheEngineOnePublicationPerChange)
     EXPECT_EQ(g.limits().ig.daily, 300);
     EXPECT_EQ(g.ig(), PlatformStatus::notStarted(300));
 
+    step("a focus lock starts", [&] { world.setFocusUntil(now + 600); });
+    EXPECT_EQ(g.focusUntil(), EngineTime::date(now + 600));
+
     step("the proxy goes down", [&] {
         QJsonObject down = test::healthyReport(now);
         down.insert(QStringLiteral("proxy_up"), false);
