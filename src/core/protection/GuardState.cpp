@@ -11,6 +11,7 @@
 #include "core/engine/RunningEngine.h"
 #include "core/install/BuildConfig.h"
 #include "core/install/EngineInstall.h"
+#include "core/install/RemovalClock.h"
 #include "core/money/PaidGrants.h"
 #include "core/protection/DayKey.h"
 #include "core/protection/DiskFull.h"
@@ -64,8 +65,7 @@ GuardState::Backend GuardState::Backend::live()
         const auto r = LiveMoneyBackend().pricing();
         return r.ok() ? std::optional<PricingInfo>(r.value()) : std::nullopt;
     };
-    // The engine's clock ledger is not read yet: wall-clock time stands.
-    b.liveSkew = [](double) { return 0.0; };
+    b.liveSkew = [](double now) { return RemovalClock::liveSkew(now); };
     return b;
 }
 

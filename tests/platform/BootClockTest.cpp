@@ -1,0 +1,36 @@
+#include "platform/BootClock.h"
+
+#include "support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace nv::platform;
+
+TEST(BootClockTest, ReadsThisBootAndOtherFiles)
+{
+    // This machine's own values.
+    const auto id = BootClock::bootID();
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->size(), 36) << id->toStdString();
+    const auto moment = BootClock::bootMoment();
+    ASSERT_TRUE(moment);
+    EXPECT_GT(*moment, 1e9);
+
+    nv::test::TempDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.path() + QLatin1Char('/') + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    EXPECT_EQ(BootClock::bootIDFrom(write(QStringLiteral("id"), "ab-12 zz\n")), QStringLiteral("ab-12"));
+    EXPECT_FALSE(BootClock::bootIDFrom(write(QStringLiteral("none"), "xyz\n")));
+    EXPECT_FALSE(BootClock::bootIDFrom(dir.path() + QStringLiteral("/missing")));
+    EXPECT_EQ(BootClock::bootMomentFrom(write(QStringLiteral("stat"), "cpu 1 2 3\nbtime 1700000000\nprocesses 9\n")),
+              1700000000.0);
+    EXPECT_FALSE(BootClock::bootMomentFrom(write(QStringLiteral("zero"), "btime 0\n")));
+    EXPECT_FALSE(BootClock::bootMomentFrom(write(QStringLiteral("text"), "btime soon\n")));
+    EXPECT_FALSE(BootClock::bootMomentFrom(write(QStringLiteral("nothing"), "cpu 1\n")));
+}
