@@ -31,6 +31,7 @@ TEST(GuardStateTest, StartsFromNothing)
     EXPECT_EQ(g.focusScore(), 100);
     EXPECT_FALSE(g.account().present);
     EXPECT_EQ(g.lastRefresh(), at(T0)) << "the moment of creation, no state read";
+    QTest::qWait(50);
     EXPECT_EQ(*s.ping.sent, 0) << "no add-on, no ping";
 
     // Nothing on disk changes: a second pass publishes nothing.
@@ -86,7 +87,7 @@ TEST(GuardStateTest, PublishesTheDayFromTheEngineFiles)
     EXPECT_EQ(g.lastRefresh(), at(T0));
     // The pass not yet open is the next thing that flips on its own.
     EXPECT_EQ(g.relockAt(), at(T0 + 540));
-    EXPECT_EQ(*s.ping.sent, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *s.ping.sent == 1; }, 2000)) << "the ping runs on the pool";
 
     // The paid window has ended by the next pass; the stored end is not "until".
     s.clock.advance(600);
