@@ -14,7 +14,6 @@
 #include <QString>
 
 #include <optional>
-#include <variant>
 
 namespace nv {
 

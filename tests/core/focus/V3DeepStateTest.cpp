@@ -1,4 +1,5 @@
 #include "core/engine/EngineDeepAction.h"
+#include "core/focus/EngineDeep.h"
 #include "core/focus/V3DeepState.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -44,7 +45,9 @@ TEST(V3DeepStateTest, ASessionStartsIsReadBackAndIsCancelled)
 
     const ControlReply started = Engine::deepAction("start", {{"duration", "45"}});
     ASSERT_TRUE(started.ok());
-    const V3DeepState running = V3DeepState::fromReply(Engine::deepAction("get", {}).json);
+    const auto read = Engine::deepGet(false);
+    ASSERT_TRUE(read.ok());
+    const V3DeepState running = read.value();
     EXPECT_TRUE(running.active);
     ASSERT_TRUE(running.session);
     EXPECT_EQ(running.session->status, "active");
@@ -55,7 +58,7 @@ TEST(V3DeepStateTest, ASessionStartsIsReadBackAndIsCancelled)
 
     const ControlReply cancelled = Engine::deepAction("cancel", {});
     ASSERT_TRUE(cancelled.ok());
-    const V3DeepState after = V3DeepState::fromReply(Engine::deepAction("get", {}).json);
+    const V3DeepState after = Engine::deepGet(true).value();
     EXPECT_FALSE(after.active);
     ASSERT_TRUE(after.session);
     EXPECT_EQ(after.session->status, "cancelled");
