@@ -108,18 +108,21 @@ TEST(GuardStateEngineTest, FollowsTheEngineOnePublicationPerChange)
     // The engine's answers: a disk that cannot be written for ten minutes.
     changed.clear();
     world.setPingExtras(QJsonObject{{QStringLiteral("unsaved_since"), now - 700}});
-    g.refresh();
-    ASSERT_TRUE(changed.wait(5000));
-    EXPECT_TRUE(g.diskFull());
+    // A ping already on its way may still bring the old answer: look until it shows.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        g.refresh();
+        return g.diskFull();
+    }, 5000));
     QTest::qWait(150);
     EXPECT_EQ(changed.count(), 1);
 
     // The engine stops answering.
     engine->stop();
     changed.clear();
-    g.refresh();
-    ASSERT_TRUE(changed.wait(10000));
-    EXPECT_FALSE(g.engineRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        g.refresh();
+        return !g.engineRunning();
+    }, 10000));
     EXPECT_FALSE(g.diskFull());
     EXPECT_EQ(changed.count(), 1);
 }
