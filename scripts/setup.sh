@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-noto-extra python3-fonttools python3-brotli
   xvfb xauth
+  dbus-daemon
 )
 
 # npm fetches the fonts and icons below; Debian's npm only where no npm is installed yet.

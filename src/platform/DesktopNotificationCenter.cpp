@@ -1,0 +1,113 @@
+#include "platform/DesktopNotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QVariantMap>
+
+namespace nv::platform {
+
+namespace {
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+} // namespace
+
+DesktopNotificationCenter::DesktopNotificationCenter(const QDBusConnection& bus, Fallback fallback, QObject* parent)
+    : NotificationCenter(parent)
+    , m_bus(bus)
+    , m_fallback(std::move(fallback))
+{
+}
+
+DesktopNotificationCenter::Fallback DesktopNotificationCenter::trayMessage(QSystemTrayIcon* tray)
+{
+    return [tray = QPointer<QSystemTrayIcon>(tray)](const QString& title, const QString& body) {
+        if (tray && tray->isVisible())
+            tray->showMessage(title, body, QSystemTrayIcon::Information);
+    };
+}
+
+QString DesktopNotificationCenter::bodyFor(const QString& body, bool serviceReadsMarkup)
+{
+    // Our texts carry names and domains from outside; they must never become markup.
+    return serviceReadsMarkup ? body.toHtmlEscaped() : body;
+}
+
+void DesktopNotificationCenter::show(const Request& request)
+{
+    if (!m_bus.isConnected()) {
+        fallBack(request);
+        return;
+    }
+    if (m_markup) {
+        send(request);
+        return;
+    }
+    m_waiting << request;
+    askCapabilities();
+}
+
+void DesktopNotificationCenter::askCapabilities()
+{
+    if (m_asking)
+        return;
+    m_asking = true;
+    const QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        m_asking = false;
+        const QDBusPendingReply<QStringList> reply = *w;
+        const QList<Request> waiting = std::exchange(m_waiting, {});
+        if (reply.isError()) {
+            // No service now; it may start later, so ask again next time.
+            for (const Request& r : waiting)
+                fallBack(r);
+            return;
+        }
+        m_markup = reply.value().contains(QStringLiteral("body-markup"));
+        for (const Request& r : waiting)
+            send(r);
+    });
+}
+
+void DesktopNotificationCenter::send(const Request& request)
+{
+    // One call per identifier at a time: a newer notice waits for the service's
+    // number of the one before, so it replaces it instead of standing beside it.
+    if (m_inFlight.contains(request.id)) {
+        m_inFlight[request.id] = request;
+        return;
+    }
+    m_inFlight.insert(request.id, std::nullopt);
+    QVariantMap hints;
+    if (request.sound)
+        hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    call << QCoreApplication::applicationName() << m_shownAs.value(request.id, 0u) << QString() << request.title
+         << bodyFor(request.body, m_markup.value_or(false)) << QStringList() << hints << -1;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<uint> reply = *w;
+        const std::optional<Request> next = m_inFlight.take(request.id);
+        if (reply.isError()) {
+            m_markup.reset();
+            fallBack(request);
+        } else {
+            m_shownAs.insert(request.id, reply.value());
+        }
+        if (next)
+            send(*next);
+    });
+}
+
+void DesktopNotificationCenter::fallBack(const Request& request)
+{
+    if (m_fallback)
+        m_fallback(request.title, request.body);
+}
+
+} // namespace nv::platform

@@ -1,0 +1,52 @@
+#include "platform/PowerEvents.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace nv::platform {
+
+namespace {
+
+PowerEvents*& sharedSlot()
+{
+    static PowerEvents* current = nullptr;
+    return current;
+}
+
+} // namespace
+
+PowerEvents& PowerEvents::shared()
+{
+    if (PowerEvents* current = sharedSlot())
+        return *current;
+    // Lives with the application object, so the bus is let go while Qt still runs.
+    static QPointer<PowerEvents> live;
+    if (!live)
+        live = new LogindPowerEvents(QDBusConnection::systemBus(), QCoreApplication::instance());
+    return *live;
+}
+
+void PowerEvents::setShared(PowerEvents* events)
+{
+    sharedSlot() = events;
+}
+
+LogindPowerEvents::LogindPowerEvents(const QDBusConnection& bus, QObject* parent)
+    : PowerEvents(parent)
+    , m_bus(bus)
+{
+    // Only logind itself may tell us: the signal must come from the owner of its name.
+    m_listening = m_bus.isConnected()
+        && m_bus.connect(kService, kPath, kInterface, QStringLiteral("PrepareForSleep"), this,
+                         SLOT(prepareForSleep(bool)));
+}
+
+void LogindPowerEvents::prepareForSleep(bool starting)
+{
+    if (starting)
+        Q_EMIT willSleep();
+    else
+        Q_EMIT didWake();
+}
+
+} // namespace nv::platform
