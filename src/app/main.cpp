@@ -8,10 +8,16 @@
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/base/EnginePaths.h"
+#include "core/notify/Notifier.h"
 #include "core/protection/GuardState.h"
+#include "core/protection/NVPowerNotice.h"
+#include "platform/DesktopNotificationCenter.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
 #include <QIcon>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -58,5 +64,27 @@ int main(int argc, char* argv[])
         tray.show();
     }
 
-    return app.exec();
+    // Notices go to the desktop's notification service, else to the tray's balloon.
+    nv::platform::NotificationCenter::setLive(std::make_unique<nv::platform::DesktopNotificationCenter>(
+        QDBusConnection::sessionBus(), nv::platform::DesktopNotificationCenter::trayMessage(&tray)));
+    nv::Notifier& notifier = nv::Notifier::shared();
+    QObject::connect(&guard, &nv::GuardState::refreshed, &guard, [&guard, &notifier] { notifier.observe(guard); });
+    // At launch with the engine installed; otherwise once an install brings it.
+    const auto startNotices = [&guard, &notifier] {
+        if (guard.installed())
+            notifier.start();
+    };
+    startNotices();
+    QObject::connect(&guard, &nv::GuardState::changed, &guard, startNotices);
+
+    // Sleep and wake reach the engine while its add-on is there and the device is linked.
+    nv::NVPowerNotice::shared().start([g = QPointer<nv::GuardState>(&guard)] {
+        return g && QFileInfo::exists(nv::EnginePaths::current().file(QStringLiteral("norvale_filter.py")))
+            && g->account().linked;
+    });
+
+    const int status = app.exec();
+    nv::NVPowerNotice::shared().waitForDone();
+    nv::platform::NotificationCenter::setLive(nullptr);
+    return status;
 }

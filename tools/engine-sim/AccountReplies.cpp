@@ -91,6 +91,10 @@ void installAccountReplies(EngineSim& sim)
                                                    {"user", QJsonObject{{"email_masked", a.email}}},
                                                    {"devices", a.deviceArray()}}}});
     });
+    // Power notices: the engine passes them on only for a linked device.
+    const auto power = [](Account& a, const Request&) { return Answer::ok({{"sent", a.linked}}); };
+    on("sleep", power);
+    on("wake", power);
     on("devices", [](Account& a, const Request&) {
         if (!a.linked)
             return failed(QStringLiteral("not_linked"));
