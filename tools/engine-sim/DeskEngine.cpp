@@ -80,11 +80,8 @@ void DeskEngine::setLegal(const QJsonObject& view)
 
 void DeskEngine::refuse(const QString& action, const QString& op, const QString& code, const QString& message)
 {
-    QJsonObject error{{QStringLiteral("code"), code}};
-    if (!message.isEmpty())
-        error.insert(QStringLiteral("message"), message);
     QMutexLocker locker(&m_lock);
-    m_refusals.insert(keyOf(action, op), Answer{200, QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}}, std::nullopt});
+    m_refusals.insert(keyOf(action, op), Answer::refused(code, message));
 }
 
 void DeskEngine::clearRefusals()

@@ -96,6 +96,14 @@ Answer Answer::error(const QString& code, int status)
     return {status, QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), code}}, std::nullopt};
 }
 
+Answer Answer::refused(const QString& code, const QString& message, QJsonObject details)
+{
+    details.insert(QStringLiteral("code"), code);
+    if (!message.isEmpty())
+        details.insert(QStringLiteral("message"), message);
+    return {200, QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), details}}, std::nullopt};
+}
+
 EngineSim::EngineSim() : EngineSim(Options()) {}
 
 EngineSim::EngineSim(Options options) : m_options(std::move(options))

@@ -45,6 +45,9 @@ struct Answer {
 
     static Answer ok(QJsonObject members = {});
     static Answer error(const QString& code, int status = 200);
+    // A refusal with an error object: the code, the message when there is
+    // one, and any further members.
+    static Answer refused(const QString& code, const QString& message = {}, QJsonObject details = {});
 };
 
 // What a sealed query holds once opened.

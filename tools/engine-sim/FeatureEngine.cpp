@@ -80,12 +80,9 @@ void FeatureEngine::setWeeklyEmail(const QJsonObject& email)
 void FeatureEngine::refuseWeeklyEmailChanges(const QString& code, const QString& message)
 {
     QMutexLocker locker(&m_lock);
-    m_weeklyRefusal = {};
-    if (code.isEmpty())
-        return;
-    m_weeklyRefusal.insert(QStringLiteral("code"), code);
-    if (!message.isEmpty())
-        m_weeklyRefusal.insert(QStringLiteral("message"), message);
+    m_weeklyRefusal.reset();
+    if (!code.isEmpty())
+        m_weeklyRefusal = Answer::refused(code, message);
 }
 
 QJsonObject FeatureEngine::weeklyEmail() const
@@ -206,8 +203,8 @@ void FeatureEngine::install()
     m_sim.setHandler(QStringLiteral("account"), QStringLiteral("weekly-email"), guarded([this](const Request& request) {
         QMutexLocker locker(&m_lock);
         const QString on = request.items.value(QStringLiteral("on"));
-        if (request.items.contains(QStringLiteral("on")) && !m_weeklyRefusal.isEmpty())
-            return Answer{200, QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), m_weeklyRefusal}}, std::nullopt};
+        if (request.items.contains(QStringLiteral("on")) && m_weeklyRefusal)
+            return *m_weeklyRefusal;
         if (on == u"1" || on == u"0")
             m_weekly.insert(QStringLiteral("enabled"), on == u"1");
         else if (request.items.contains(QStringLiteral("on")))

@@ -66,7 +66,7 @@ private:
     qint64 m_lastID = 0;
     qint64 m_acked = 0;
     QJsonObject m_weekly;
-    QJsonObject m_weeklyRefusal;
+    std::optional<Answer> m_weeklyRefusal;
     QJsonArray m_custom;
 };
 

@@ -19,13 +19,6 @@ constexpr qint64 kMinorPerMinute = 100;
 constexpr qint64 kDayCeiling = 100000;
 constexpr qint64 kMonthCeiling = 1000000;
 
-QJsonObject refusal(const QString& code, const QString& message, QJsonObject details = {})
-{
-    details.insert(QStringLiteral("code"), code);
-    details.insert(QStringLiteral("message"), message);
-    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), details}};
-}
-
 } // namespace
 
 QJsonObject SimWorld::walletJson() const
@@ -113,7 +106,7 @@ Answer SimWorld::intent(const Request& request)
 std::optional<Answer> SimWorld::checkSignature(const Request& request)
 {
     if (m_buyingOff)
-        return Answer{200, refusal(QStringLiteral("buying_off"), QStringLiteral("Buying is off on this device.")), {}};
+        return Answer::refused(QStringLiteral("buying_off"), QStringLiteral("Buying is off on this device."));
     if (!m_osAuth)
         return std::nullopt;
     const QString challenge = request.items.value(QStringLiteral("auth_ch"));
@@ -124,7 +117,7 @@ std::optional<Answer> SimWorld::checkSignature(const Request& request)
     const auto text = BuyingGuard::message(challenge, request.op, request.items);
     if (request.items.value(QStringLiteral("auth")) != u"os" || !fresh || !signature || !key || !text
         || !crypto::p256::verify(*key, *text, *signature))
-        return Answer{200, refusal(QStringLiteral("os_auth_needed"), QStringLiteral("Confirm this payment on your device.")), {}};
+        return Answer::refused(QStringLiteral("os_auth_needed"), QStringLiteral("Confirm this payment on your device."));
     return std::nullopt;
 }
 
@@ -135,28 +128,22 @@ Answer SimWorld::spend(const Request& request)
         return *refused;
     const QString id = request.items.value(QStringLiteral("intent"));
     if (!m_intents.contains(id))
-        return {200, refusal(QStringLiteral("intent_expired"), QStringLiteral("This price has expired. Ask again.")), {}};
+        return Answer::refused(QStringLiteral("intent_expired"), QStringLiteral("This price has expired. Ask again."));
     const Intent intent = m_intents.value(id);
     if (m_dayCap && m_spentToday + intent.priceMinor > *m_dayCap)
-        return {200,
-                refusal(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your daily spending limit."),
-                        {{QStringLiteral("cap_minor"), *m_dayCap},
-                         {QStringLiteral("spent_minor"), m_spentToday},
-                         {QStringLiteral("period"), "day"},
-                         {QStringLiteral("resets_at"), nextDayStart()}}),
-                {}};
+        return Answer::refused(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your daily spending limit."),
+                               {{QStringLiteral("cap_minor"), *m_dayCap},
+                                {QStringLiteral("spent_minor"), m_spentToday},
+                                {QStringLiteral("period"), "day"},
+                                {QStringLiteral("resets_at"), nextDayStart()}});
     if (m_monthCap && m_spentMonth + intent.priceMinor > *m_monthCap)
-        return {200,
-                refusal(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your monthly spending limit."),
-                        {{QStringLiteral("cap_minor"), *m_monthCap},
-                         {QStringLiteral("spent_minor"), m_spentMonth},
-                         {QStringLiteral("period"), "month"}}),
-                {}};
+        return Answer::refused(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your monthly spending limit."),
+                               {{QStringLiteral("cap_minor"), *m_monthCap},
+                                {QStringLiteral("spent_minor"), m_spentMonth},
+                                {QStringLiteral("period"), "month"}});
     if (m_balance < intent.priceMinor)
-        return {200,
-                refusal(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."),
-                        {{QStringLiteral("smallest_minor"), intent.priceMinor}}),
-                {}};
+        return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."),
+                               {{QStringLiteral("smallest_minor"), intent.priceMinor}});
     m_intents.remove(id);
     m_balance -= intent.priceMinor;
     m_spentToday += intent.priceMinor;
@@ -280,7 +267,7 @@ Answer SimWorld::refund(const Request& request)
     if (it == m_purchases.end() || it->status != u"paid")
         return Answer::error(QStringLiteral("not_refundable"));
     if (m_balance < it->creditMinor)
-        return {200, refusal(QStringLiteral("balance_low"), QStringLiteral("Part of this top-up is already spent.")), {}};
+        return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Part of this top-up is already spent."));
     it->status = QStringLiteral("refunded");
     m_balance -= it->creditMinor;
     addRow({{QStringLiteral("kind"), "refund"},

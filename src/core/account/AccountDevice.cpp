@@ -4,8 +4,6 @@
 #include "core/account/NVDeepDevice.h"
 #include "core/base/JSONRead.h"
 
-#include <QJsonArray>
-
 namespace nv {
 
 std::optional<AccountDevice> AccountDevice::fromJson(const QJsonObject& o)
@@ -25,16 +23,7 @@ std::optional<AccountDevice> AccountDevice::fromJson(const QJsonObject& o)
     if (!d.reason)
         d.reason = text("protection_reason");
     d.lastSeen = date("last_seen");
-    if (d.protection == u"off") {
-        d.offSince = date("off_since");
-        d.offConfirmed = DeviceRead::strictBool(o.value(QStringLiteral("off_confirmed")));
-    }
-    d.asleep = JSONRead::bool_(o.value(QStringLiteral("asleep"))).value_or(false);
-    if (d.asleep)
-        d.asleepSince = date("asleep_since");
-    d.notConfirmed = JSONRead::bool_(o.value(QStringLiteral("not_confirmed"))).value_or(false);
-    if (d.notConfirmed)
-        d.notConfirmedSince = date("not_confirmed_since");
+    DeviceRead::readState(d, o);
     if (const auto deep = text("deep_focus"); deep && NVDeepDevice::states().contains(*deep))
         d.deepFocus = deep;
     d.deepFocusReason = text("deep_focus_reason");
@@ -44,14 +33,7 @@ std::optional<AccountDevice> AccountDevice::fromJson(const QJsonObject& o)
 
 QList<AccountDevice> AccountDevice::list(const QJsonValue& value)
 {
-    QList<AccountDevice> out;
-    for (const QJsonValue& e : value.toArray()) {
-        if (!e.isObject())
-            continue;
-        if (auto d = fromJson(e.toObject()))
-            out.append(*d);
-    }
-    return out;
+    return JSONRead::list<AccountDevice>(value);
 }
 
 } // namespace nv

@@ -4,7 +4,6 @@
 #include "core/base/JSONRead.h"
 #include "core/l10n/NVFormat.h"
 
-#include <QJsonArray>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -27,35 +26,19 @@ std::optional<DeviceInfo> DeviceInfo::fromJson(const QJsonObject& o)
     d.lastSeen = date("last_seen");
     d.protection = text("protection");
     d.thisDevice = JSONRead::bool_(o.value(QStringLiteral("this_device"))).value_or(false);
-    if (d.protection == u"off") {
-        d.offSince = date("off_since");
-        d.offConfirmed = DeviceRead::strictBool(o.value(QStringLiteral("off_confirmed")));
-    }
     d.reason = text("protection_reason");
     if (!d.reason)
         d.reason = text("reason");
     d.lastSync = date("last_sync");
     d.offline = DeviceRead::strictBool(o.value(QStringLiteral("offline")));
     d.offlineSince = date("offline_since");
-    d.asleep = JSONRead::bool_(o.value(QStringLiteral("asleep"))).value_or(false);
-    if (d.asleep)
-        d.asleepSince = date("asleep_since");
-    d.notConfirmed = JSONRead::bool_(o.value(QStringLiteral("not_confirmed"))).value_or(false);
-    if (d.notConfirmed)
-        d.notConfirmedSince = date("not_confirmed_since");
+    DeviceRead::readState(d, o);
     return d;
 }
 
 QList<DeviceInfo> DeviceInfo::list(const QJsonValue& value)
 {
-    QList<DeviceInfo> out;
-    for (const QJsonValue& e : value.toArray()) {
-        if (!e.isObject())
-            continue;
-        if (auto d = fromJson(e.toObject()))
-            out.append(*d);
-    }
-    return out;
+    return JSONRead::list<DeviceInfo>(value);
 }
 
 QString DeviceInfo::detail() const

@@ -9,7 +9,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -37,5 +40,21 @@ std::optional<QUrl> url(const QJsonValue& v);
 // Shared by the other lenient readers: the text trimmed of blanks and tabs
 // (never line ends) parsed whole as a finite C-locale floating-point number.
 std::optional<double> parseNumber(const QString& text);
+
+// The records of an array, in order, each read by T::fromJson (which gives
+// nothing for an object it cannot use); what is not an object is skipped, and
+// anything but an array gives an empty list.
+template <typename T>
+QList<T> list(const QJsonValue& v)
+{
+    QList<T> out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (!e.isObject())
+            continue;
+        if (auto item = T::fromJson(e.toObject()))
+            out.append(std::move(*item));
+    }
+    return out;
+}
 
 } // namespace nv::JSONRead

@@ -51,12 +51,7 @@ std::optional<PricingInfo> PricingInfo::fromJson(const std::optional<QJsonObject
     p.notSoldReason = JSONRead::string(o.value(QStringLiteral("reason")));
     p.walletActive = flag(o, "wallet_active", true);
     p.checkout = JSONRead::string(o.value(QStringLiteral("checkout")));
-    for (const QJsonValue& e : o.value(QStringLiteral("items")).toArray()) {
-        if (!e.isObject())
-            continue;
-        if (auto item = PricedItem::fromJson(e.toObject()))
-            p.items.append(*item);
-    }
+    p.items = JSONRead::list<PricedItem>(o.value(QStringLiteral("items")));
     p.firstBonusMinor = num(o, "first_bonus_minor", 0);
     p.firstBonusOffered = flag(o, "first_bonus_offered", false);
     p.balanceCapMinor = num(o, "balance_cap_minor", 0);

@@ -2,6 +2,7 @@
 #include "core/account/DeviceInfo.h"
 #include "core/account/NVDeepDevice.h"
 #include "core/account/NVDeviceAlert.h"
+#include "support/JsonText.h"
 
 #include <QJsonDocument>
 #include <QTimeZone>
@@ -17,11 +18,6 @@ namespace {
 QJsonObject obj(const char* json)
 {
     return QJsonDocument::fromJson(json).object();
-}
-
-QJsonValue val(const char* json)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + json + "]").array().at(0);
 }
 
 } // namespace
@@ -42,8 +38,8 @@ TEST(DeviceInfoTest, ReadsDevices)
     EXPECT_EQ(off->reason, u"pr");
     EXPECT_EQ(off->offline, true);
     EXPECT_FALSE(off->notConfirmedSince);
-    EXPECT_EQ(DeviceInfo::list(val(R"([{"id": "a"}, 3, {"x": 1}, {"id": 7}])")).size(), 2);
-    EXPECT_TRUE(DeviceInfo::list(val(R"({"id": "a"})")).isEmpty());
+    EXPECT_EQ(DeviceInfo::list(test::json(R"([{"id": "a"}, 3, {"x": 1}, {"id": 7}])")).size(), 2);
+    EXPECT_TRUE(DeviceInfo::list(test::json(R"({"id": "a"})")).isEmpty());
 }
 
 TEST(DeviceInfoTest, Detail)
@@ -73,7 +69,7 @@ TEST(AccountDeviceTest, ReadsEntries)
 
 TEST(NVDeviceAlertTest, ListsAlertsByDevice)
 {
-    const auto list = NVDeviceAlert::list(val(R"({"M2": {"asleep": true}, "M1": {"silent": true, "since": 1700000000}, "M3": "x"})"));
+    const auto list = NVDeviceAlert::list(test::json(R"({"M2": {"asleep": true}, "M1": {"silent": true, "since": 1700000000}, "M3": "x"})"));
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].deviceID, u"M1");
     EXPECT_TRUE(list[0].silent);
@@ -81,7 +77,7 @@ TEST(NVDeviceAlertTest, ListsAlertsByDevice)
     EXPECT_EQ(list[0].since, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
     EXPECT_TRUE(list[1].asleep);
     EXPECT_FALSE(list[1].name);
-    EXPECT_TRUE(NVDeviceAlert::list(val("[1]")).isEmpty());
+    EXPECT_TRUE(NVDeviceAlert::list(test::json("[1]")).isEmpty());
     EXPECT_TRUE(NVDeviceAlert::list(QJsonValue()).isEmpty());
     EXPECT_EQ(NVDeepDevice::reasonKey(QStringLiteral("needs_usage")), u"mac.deepDevice.reason.usage");
     EXPECT_FALSE(NVDeepDevice::reasonKey(QStringLiteral("NEEDS_USAGE")));

@@ -1,4 +1,5 @@
 #include "core/base/JSONRead.h"
+#include "support/JsonText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,17 +11,8 @@
 
 using namespace nv;
 
-namespace {
-
-// A value as the JSON decoder gives it, from its JSON text.
-QJsonValue json(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-const QJsonValue absent = QJsonObject().value(QStringLiteral("missing"));
-
-} // namespace
+using test::absent;
+using test::json;
 
 TEST(JSONReadTest, ExamplesAcrossTheReaders)
 {
@@ -125,4 +117,31 @@ TEST(JSONReadTest, Urls)
     EXPECT_EQ(JSONRead::url(json("42")), std::nullopt);
     EXPECT_EQ(JSONRead::url(json("\"\"")), std::nullopt);
     EXPECT_EQ(JSONRead::url(json("\"https://exa mple.com\"")), std::nullopt);
+}
+
+namespace {
+
+// A record that only accepts objects with a whole "n".
+struct Numbered {
+    qint64 n = 0;
+    static std::optional<Numbered> fromJson(const QJsonObject& o)
+    {
+        const auto n = JSONRead::int_(o.value(QStringLiteral("n")));
+        return n ? std::optional(Numbered{*n}) : std::nullopt;
+    }
+};
+
+} // namespace
+
+TEST(JSONReadTest, ListsKeepTheUsableRecordsInOrder)
+{
+    const auto ns = [](const QJsonValue& v) {
+        QList<qint64> out;
+        for (const Numbered& r : JSONRead::list<Numbered>(v))
+            out << r.n;
+        return out;
+    };
+    EXPECT_EQ(ns(json(R"([{"n": 3}, 7, {"x": 1}, null, {"n": "1"}, [{"n": 9}]])")), (QList<qint64>{3, 1}));
+    EXPECT_TRUE(ns(json(R"({"n": 3})")).isEmpty());
+    EXPECT_TRUE(ns(absent).isEmpty());
 }

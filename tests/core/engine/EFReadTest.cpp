@@ -1,4 +1,5 @@
 #include "core/engine/EFRead.h"
+#include "support/JsonText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,13 +9,8 @@
 
 using namespace nv;
 
-namespace {
-QJsonValue json(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-const QJsonValue absent = QJsonObject().value(QStringLiteral("missing"));
-} // namespace
+using test::absent;
+using test::json;
 
 TEST(EFReadTest, Texts)
 {

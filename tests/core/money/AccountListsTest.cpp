@@ -1,6 +1,7 @@
 // The wallet lists the account file carries: paid intents and returned spends.
 #include "core/money/IntentPaid.h"
 #include "core/money/NVSpendReturn.h"
+#include "support/JsonText.h"
 
 #include <QJsonDocument>
 
@@ -10,14 +11,7 @@
 
 using namespace nv;
 
-namespace {
-
-QJsonValue json(const char* text)
-{
-    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
-}
-
-} // namespace
+using test::json;
 
 TEST(IntentPaidTest, ListKeepsCompleteEntries)
 {
