@@ -34,13 +34,6 @@ struct Account {
     }
 };
 
-Answer failed(const QString& code, QJsonObject extra = {})
-{
-    QJsonObject error = extra;
-    error.insert(QStringLiteral("code"), code);
-    return {200, QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}}, std::nullopt};
-}
-
 QString nextChallenge(Account& a)
 {
     return QStringLiteral("ch_") + QString::number(++a.challenges);
@@ -60,9 +53,9 @@ void installAccountReplies(EngineSim& sim)
     const auto sendCode = [](Account& a, const Request& r) {
         const QString to = r.items.value(QStringLiteral("to"));
         if (to == u"slow@example.com")
-            return failed(QStringLiteral("rate_limited"), {{"retry_after", 20}});
+            return Answer::refused(QStringLiteral("rate_limited"), {}, {{"retry_after", 20}});
         if (r.items.value(QStringLiteral("channel")) != u"email" && r.items.value(QStringLiteral("channel")) != u"sms")
-            return failed(QStringLiteral("bad_channel"));
+            return Answer::refused(QStringLiteral("bad_channel"));
         a.triesLeft = 3;
         return Answer::ok({{"challenge", QJsonObject{{"challenge_id", nextChallenge(a)}, {"resend_after", 30},
                                                       {"expires_in", 600}, {"to", QString(to.left(1) + QStringLiteral("•••"))}}}});
@@ -72,17 +65,17 @@ void installAccountReplies(EngineSim& sim)
     on("otp-verify", [](Account& a, const Request& r) {
         const QString code = r.items.value(QStringLiteral("code"));
         if (code == u"000000" && !r.items.contains(QStringLiteral("birth_year")))
-            return failed(QStringLiteral("signup_required"),
-                          {{"legal", QJsonObject{{"terms_version", "t2"}, {"privacy_version", "p3"},
-                                                 {"terms_url", "https://example.com/terms"}}}});
+            return Answer::refused(QStringLiteral("signup_required"), {},
+                                   {{"legal", QJsonObject{{"terms_version", "t2"}, {"privacy_version", "p3"},
+                                                         {"terms_url", "https://example.com/terms"}}}});
         if (code == u"999999" && !r.items.contains(QStringLiteral("replace")))
-            return failed(QStringLiteral("device_limit"), {{"devices", a.deviceArray()}});
+            return Answer::refused(QStringLiteral("device_limit"), {}, {{"devices", a.deviceArray()}});
         if (code != u"123456" && code != u"000000" && code != u"999999") {
             a.triesLeft = std::max(a.triesLeft - 1, 0);
-            return failed(QStringLiteral("bad_code"), {{"tries_left", a.triesLeft}});
+            return Answer::refused(QStringLiteral("bad_code"), {}, {{"tries_left", a.triesLeft}});
         }
         if (r.items.value(QStringLiteral("birth_year")).toInt() > 2010)
-            return failed(QStringLiteral("under_18"));
+            return Answer::refused(QStringLiteral("under_18"));
         a.linked = true;
         return Answer::ok({{"user", QJsonObject{{"email_masked", a.email}}}});
     });
@@ -97,7 +90,7 @@ void installAccountReplies(EngineSim& sim)
     on("wake", power);
     on("devices", [](Account& a, const Request&) {
         if (!a.linked)
-            return failed(QStringLiteral("not_linked"));
+            return Answer::refused(QStringLiteral("not_linked"));
         return Answer::ok({{"devices", a.deviceArray()}});
     });
     on("device-rename", [](Account& a, const Request& r) {
@@ -107,7 +100,7 @@ void installAccountReplies(EngineSim& sim)
                 return Answer::ok();
             }
         }
-        return failed(QStringLiteral("device_not_found"));
+        return Answer::refused(QStringLiteral("device_not_found"));
     });
     on("device-remove", [](Account& a, const Request& r) {
         const QString id = r.items.value(QStringLiteral("id"));
@@ -116,13 +109,13 @@ void installAccountReplies(EngineSim& sim)
     });
     on("delete", [](Account& a, const Request& r) {
         if (r.items.value(QStringLiteral("code")) != u"123456")
-            return failed(QStringLiteral("bad_code"), {{"tries_left", 2}});
+            return Answer::refused(QStringLiteral("bad_code"), {}, {{"tries_left", 2}});
         a.linked = false;
         return Answer::ok({{"deletion_scheduled_at", 1893456000}});
     });
     on("language", [](Account& a, const Request& r) {
         if (!a.linked)
-            return failed(QStringLiteral("not_signed_in"));
+            return Answer::refused(QStringLiteral("not_signed_in"));
         a.language = r.items.value(QStringLiteral("lang"));
         return Answer::ok();
     });
@@ -142,7 +135,7 @@ void installAccountReplies(EngineSim& sim)
                                {"replaces", true}});
         }
         if (r.items.value(QStringLiteral("code")) != u"123456")
-            return failed(QStringLiteral("bad_code"), {{"tries_left", 2}});
+            return Answer::refused(QStringLiteral("bad_code"), {}, {{"tries_left", 2}});
         if (!a.proved) {
             a.proved = true;
             return Answer::ok({{"step", "current_verified"}, {"valid_for", 600}});
