@@ -1,0 +1,72 @@
+#include "platform/UrlOpener.h"
+
+#include <QDesktopServices>
+#include <QLoggingCategory>
+
+namespace nv::platform {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLinks, "nv.links")
+
+DesktopUrlOpener& live()
+{
+    static DesktopUrlOpener opener;
+    return opener;
+}
+
+UrlOpener*& sharedSlot()
+{
+    static UrlOpener* current = &live();
+    return current;
+}
+
+} // namespace
+
+UrlOpener::~UrlOpener() = default;
+
+UrlOpener& UrlOpener::shared()
+{
+    return *sharedSlot();
+}
+
+void UrlOpener::setShared(UrlOpener* opener)
+{
+    sharedSlot() = opener ? opener : &live();
+}
+
+bool DesktopUrlOpener::open(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool isOpenableOutsideLink(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().isEmpty();
+    return false;
+}
+
+bool openOutsideLink(const QUrl& url)
+{
+    if (!isOpenableOutsideLink(url)) {
+        // The path and query may carry a token: scheme and host tell enough.
+        qCWarning(lcLinks).noquote() << "refused to open a link with scheme"
+                                     << (url.scheme().isEmpty() ? QStringLiteral("(none)") : url.scheme())
+                                     << "host" << (url.host().isEmpty() ? QStringLiteral("(none)") : url.host());
+        return false;
+    }
+    if (!UrlOpener::shared().open(url)) {
+        qCWarning(lcLinks).noquote() << "the desktop did not open a" << url.scheme() << "link to"
+                                     << (url.host().isEmpty() ? QStringLiteral("(mail)") : url.host());
+        return false;
+    }
+    return true;
+}
+
+} // namespace nv::platform

@@ -1,0 +1,26 @@
+// A link opener that keeps what it was asked to open, installed for the lifetime of the object.
+#pragma once
+
+#include "platform/UrlOpener.h"
+
+#include <QList>
+#include <QUrl>
+
+namespace nv::test {
+
+class FakeUrlOpener final : public platform::UrlOpener {
+public:
+    FakeUrlOpener() { platform::UrlOpener::setShared(this); }
+    ~FakeUrlOpener() override { platform::UrlOpener::setShared(nullptr); }
+
+    bool open(const QUrl& url) override
+    {
+        opened << url;
+        return succeeds;
+    }
+
+    QList<QUrl> opened;
+    bool succeeds = true; // false: the desktop could not open it
+};
+
+} // namespace nv::test
