@@ -22,8 +22,8 @@ struct MoneyCurrency {
                               const std::optional<MoneyCurrency>& fallback = std::nullopt);
     static QString knownSymbol(const QString& code);
 
-    // The amount as money text, or the symbol and the raw minor amount when
-    // the code is not one MoneyFormat knows.
+    // The amount as money text; when MoneyFormat cannot write it, the symbol
+    // and the amount with all of the currency's digits ("X2.50").
     QString text(qint64 amount) const;
 
     bool operator==(const MoneyCurrency&) const = default;

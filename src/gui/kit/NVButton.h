@@ -6,7 +6,7 @@
 #pragma once
 
 #include "gui/kit/NVButtonStyle.h"
-#include "gui/kit/NVIconKind.h"
+#include "core/kit/NVIconKind.h"
 
 #include <QAbstractButton>
 #include <QVariantAnimation>

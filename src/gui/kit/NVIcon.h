@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gui/design/Color.h"
-#include "gui/kit/NVIconKind.h"
+#include "core/kit/NVIconKind.h"
 
 #include <QPainterPath>
 #include <QWidget>

@@ -104,5 +104,12 @@ TEST(WalletInfoTest, StateQuestionAndTargets)
 TEST(WalletInfoTest, BalanceText)
 {
     EXPECT_EQ(read(R"({"balance": {"minor": 50000}})")->balanceText(), u"₹500");
-    EXPECT_EQ(read(R"({"balance": {"minor": 500, "currency": "XYZ", "symbol": "X"}})")->balanceText(), u"X500");
+    EXPECT_EQ(read(R"({"balance": {"minor": 500, "currency": "XYZ", "symbol": "X"}})")->balanceText(), u"X5.00");
+    // Unknown to the table: written with the currency's own digits, never as raw minor units.
+    EXPECT_EQ(read(R"({"balance": {"minor": 250, "currency": "XYZ", "decimals": 0, "symbol": "X"}})")->balanceText(),
+              u"X250");
+    EXPECT_EQ((MoneyCurrency{QStringLiteral("XYZ"), 2, QStringLiteral("X")}.text(-5)), u"-X0.05");
+    // Beyond what MoneyFormat writes exactly, a known currency keeps its digits.
+    EXPECT_EQ((MoneyCurrency{QStringLiteral("INR"), 0, QStringLiteral("₹")}.text(9007199254740993)),
+              u"₹90071992547409.93");
 }

@@ -1,4 +1,4 @@
-#include "gui/kit/NVIconKind.h"
+#include "core/kit/NVIconKind.h"
 
 namespace nv {
 

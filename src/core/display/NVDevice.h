@@ -1,0 +1,38 @@
+// One device of the user's account as the settings pages, the sidebar and
+// the menu-bar panel list it, with times already on this machine's clock.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace nv {
+
+struct NVDevice {
+    QString id;
+    QString name;
+    bool isThisDevice = false;
+    std::optional<bool> protectionOn;
+    std::optional<QDateTime> offSince;
+    std::optional<bool> offConfirmed;
+    std::optional<QString> reason;
+    bool asleep = false;
+    std::optional<QDateTime> asleepSince;
+    bool notConfirmed = false;
+    std::optional<QDateTime> notConfirmedSince;
+    std::optional<QString> deepFocus;
+    std::optional<QString> deepFocusReason;
+    std::optional<QDateTime> deepFocusSince;
+
+    bool operator==(const NVDevice&) const = default;
+};
+
+// The signed-in account in the sidebar.
+struct NVMember {
+    QString name;
+    QString initials;
+    bool operator==(const NVMember&) const = default;
+};
+
+} // namespace nv

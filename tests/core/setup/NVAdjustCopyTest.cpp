@@ -1,0 +1,53 @@
+#include "core/setup/NVAdjustCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace nv {
+namespace {
+
+TEST(NVAdjustCopyTest, Note)
+{
+    EXPECT_EQ(NVAdjustCopy::note(1800, 2400), u"30 + 10 today");
+    EXPECT_EQ(NVAdjustCopy::note(1800, 1500), u"30 \u2212 5 today");
+    EXPECT_FALSE(NVAdjustCopy::note(900, 930)) << "both 15 whole minutes";
+    EXPECT_EQ(NVAdjustCopy::note(900, 960), u"15 + 1 today");
+    EXPECT_FALSE(NVAdjustCopy::note(900, std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(NVAdjustCopy::note(std::numeric_limits<double>::quiet_NaN(), 900));
+    EXPECT_FALSE(NVAdjustCopy::note(900, 1e300));
+}
+
+TEST(NVAdjustCopyTest, SpokenAndRuleLines)
+{
+    EXPECT_EQ(NVAdjustCopy::door1Spoken(2), u"3 min now. Closed today after 2 hard days. Back tomorrow.");
+    EXPECT_EQ(NVAdjustCopy::lineOn(NVAdjustNumbers{}),
+              u"After 3 good days in a row, you get 10 more minutes the next day. After 2 hard days in a row, the "
+              "next day is one step stricter.");
+    EXPECT_TRUE(NVAdjustCopy::lineOn(NVAdjustNumbers{3, 1, 2, 5}).contains(u"you get 1 more minute the next day"));
+}
+
+TEST(NVAdjustCopyTest, TurningOff)
+{
+    EXPECT_TRUE(NVAdjustCopy::offAsked(std::nullopt).contains(u"random 3 to 4 days"));
+    EXPECT_TRUE(NVAdjustCopy::offAsked(QStringLiteral("Fri 13 Mar")).contains(u"Fri 13 Mar"));
+    EXPECT_TRUE(NVAdjustCopy::waiting(std::nullopt).contains(u"random 3 to 4 days"));
+    EXPECT_TRUE(NVAdjustCopy::waiting(QStringLiteral("Fri 13 Mar")).contains(u"Fri 13 Mar"));
+}
+
+TEST(NVAdjustCopyTest, HowDaysCount)
+{
+    const auto ones = NVAdjustCopy::sections(NVAdjustNumbers{1, 1, 1, 1});
+    ASSERT_EQ(ones.size(), 9);
+    EXPECT_EQ(ones[3].first, u"After 1 good day in a row");
+    EXPECT_TRUE(ones[3].second.endsWith(u"each get 1 more minute."));
+    EXPECT_EQ(ones[4].first, u"After 1 hard day in a row");
+    EXPECT_TRUE(ones[4].second.contains(u"each get 1 minute less, never below 5."));
+    const auto defaults = NVAdjustCopy::sections(NVAdjustNumbers{});
+    EXPECT_TRUE(defaults[3].first.contains(u"3"));
+    EXPECT_TRUE(defaults[4].second.contains(u"5"));
+    EXPECT_FALSE(defaults[4].second.contains(u"minute less"));
+}
+
+} // namespace
+} // namespace nv
