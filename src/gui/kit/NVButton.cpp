@@ -4,6 +4,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVIcon.h"
+#include "gui/kit/NVPressMotion.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 
@@ -64,13 +65,8 @@ void NVButton::init()
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_TranslucentBackground);
+    m_motion = new NVPressMotion(this, {0, QuobiTokens::Easing::ease(QuobiTokens::Duration::touch), true});
     setButtonStyle(m_style);
-    connect(&m_press, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        m_offset = v.toReal();
-        update();
-    });
-    connect(this, &QAbstractButton::pressed, this, &NVButton::followPress);
-    connect(this, &QAbstractButton::released, this, &NVButton::followPress);
     m_ring = new NVFocusRing(this, {std::nullopt, NVButtonStyle::kRingWidth, NVButtonStyle::kRingRadius},
                              [this] { return faceRect(); });
 }
@@ -78,10 +74,13 @@ void NVButton::init()
 void NVButton::setButtonStyle(const NVButtonStyle& style)
 {
     m_style = style;
+    m_motion->setDepth(style.pressOffset(true, true, false));
     setSizePolicy(style.fullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     updateGeometry();
     update();
 }
+
+qreal NVButton::pressOffset() const { return m_motion->offset(); }
 
 bool NVButton::focusRingShown() const { return m_ring && m_ring->ringShown() && hasFocus(); }
 
@@ -145,7 +144,7 @@ void NVButton::paintEvent(QPaintEvent*)
     // The lip stays put while the face sinks onto it.
     if (lip > 0 && isEnabled() && colors.lip)
         NVSurface::pressLip(p, face, radius, env.resolve(*colors.lip), lip);
-    const QRectF moved = face.translated(0, m_offset);
+    const QRectF moved = face.translated(0, pressOffset());
     if (colors.face)
         NVSurface::fill(p, moved, radius, env.resolve(*colors.face));
     if (colors.border)
@@ -210,8 +209,6 @@ void NVButton::leaveEvent(QEvent* event)
 
 void NVButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange)
-        followPress();
     if (event->type() == QEvent::FontChange)
         updateGeometry();
     QAbstractButton::changeEvent(event);
@@ -222,22 +219,6 @@ bool NVButton::event(QEvent* event)
     if (NVScope::isChange(this, event))
         updateGeometry();
     return QAbstractButton::event(event);
-}
-
-void NVButton::followPress()
-{
-    const NVViewEnv env = NVViewEnv::of(this);
-    const qreal target = m_style.pressOffset(isDown(), isEnabled(), env.reduceMotion);
-    m_press.stop();
-    if (env.reduceMotion || target == m_offset) {
-        m_offset = target;
-        update();
-        return;
-    }
-    m_press.setStartValue(m_offset);
-    m_press.setEndValue(target);
-    QuobiTokens::Easing::ease(QuobiTokens::Duration::touch).applyTo(m_press);
-    m_press.start();
 }
 
 NVIconButton::NVIconButton(NVIconKind icon, const QString& label, QWidget* parent)

@@ -9,13 +9,13 @@
 #include "core/kit/NVIconKind.h"
 
 #include <QAbstractButton>
-#include <QVariantAnimation>
 
 #include <optional>
 
 namespace nv {
 
 class NVFocusRing;
+class NVPressMotion;
 struct NVViewEnv;
 
 class NVButton : public QAbstractButton {
@@ -27,7 +27,7 @@ public:
     void setButtonStyle(const NVButtonStyle& style);
 
     // How far the face has sunk right now (0 at rest).
-    qreal pressOffset() const { return m_offset; }
+    qreal pressOffset() const;
     bool hovered() const { return m_hover; }
     bool focusRingShown() const;
     // The key's face, without the lip's room below it.
@@ -50,15 +50,13 @@ protected:
 
 private:
     void init();
-    void followPress();
     QSizeF labelSize(const NVViewEnv& env, qreal width = -1) const;
     QFont labelFont(const NVViewEnv& env) const;
 
     NVButtonStyle m_style;
     std::optional<NVIconKind> m_icon;
     bool m_hover = false;
-    qreal m_offset = 0;
-    QVariantAnimation m_press;
+    NVPressMotion* m_motion = nullptr;
     NVFocusRing* m_ring = nullptr;
 };
 

@@ -18,7 +18,7 @@ NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> fac
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString());
+    NVAccessible::install();
     hide();
     target->installEventFilter(this);
 }

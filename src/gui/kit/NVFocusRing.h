@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gui/design/Color.h"
+#include "gui/kit/NVAccessible.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +15,7 @@
 
 namespace nv {
 
-class NVFocusRing : public QWidget {
+class NVFocusRing : public QWidget, public NVAccessibleSource {
     Q_OBJECT
 public:
     struct Spec {
@@ -30,6 +31,10 @@ public:
 
     // Whether the target's focus came from the keyboard (Tab, Back-tab, a shortcut).
     bool ringShown() const { return m_keyboardFocus; }
+
+    // Only a picture: screen readers pass it by.
+    QAccessible::Role accessibleRole() const override { return QAccessible::NoRole; }
+    void addAccessibleState(QAccessible::State& state) const override { state.invisible = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,90 @@
+#include "gui/kit/NVAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace nv {
+namespace {
+
+class SourceInterface : public QAccessibleWidget {
+public:
+    SourceInterface(QWidget* widget, NVAccessibleSource* source)
+        : QAccessibleWidget(widget, source->accessibleRole()), m_source(source)
+    {
+    }
+
+    QAccessible::Role role() const override { return m_source->accessibleRole(); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return m_source->accessibleValue();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        m_source->addAccessibleState(s);
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (m_source->accessiblePressable() && widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && m_source->accessiblePressable() && widget()->isEnabled()) {
+            m_source->accessiblePress();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    NVAccessibleSource* m_source;
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object)
+{
+    // Asked for the most derived class first, so a source answers before Qt's own guess.
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* source = dynamic_cast<NVAccessibleSource*>(object);
+    return source ? new SourceInterface(static_cast<QWidget*>(object), source) : nullptr;
+}
+
+} // namespace
+
+namespace NVAccessible {
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void valueChanged(QWidget* widget, const QVariant& value)
+{
+    QAccessibleValueChangeEvent event(widget, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void checkedChanged(QWidget* widget)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace NVAccessible
+} // namespace nv

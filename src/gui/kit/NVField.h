@@ -1,0 +1,55 @@
+// The product's labelled single-line entry for text or a password: a small
+// label, a 48-point rounded box whose border turns to the accent while the
+// field has keyboard focus, and an optional hint line under it. The label,
+// prompt and hint are shown as handed in; the text is the caller's to read.
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPainter;
+
+namespace nv {
+
+struct NVViewEnv;
+
+class NVField : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal kSpacing = 6;
+    static constexpr qreal kMinHeight = 48;
+    static constexpr qreal kPadH = 14;
+    static constexpr qreal kPadV = 8;
+
+    NVField(const QString& label, const QString& prompt, std::optional<QString> hint = std::nullopt,
+            bool secure = false, QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    QLineEdit* input() const { return m_input; }
+    // Whether the box shows the focused border.
+    bool focused() const;
+
+    // The box every entry of the product is drawn on: `surface`, with a
+    // 2-point border inside its edge, `accent` while focused, else `hairline`.
+    static void paintBox(QPainter& p, const QRectF& rect, bool focused, const NVViewEnv& env);
+    // Entry text colours: the text, the prompt in `text3`, a quiet selection.
+    static void colorInput(QWidget* input, const NVViewEnv& env);
+
+Q_SIGNALS:
+    void textChanged(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_box;
+    QLineEdit* m_input;
+    QLabel* m_hint = nullptr;
+};
+
+} // namespace nv

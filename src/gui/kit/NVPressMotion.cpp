@@ -1,0 +1,53 @@
+#include "gui/kit/NVPressMotion.h"
+
+#include "gui/kit/NVScope.h"
+
+#include <QAbstractButton>
+
+namespace nv {
+
+NVPressMotion::NVPressMotion(QAbstractButton* button, Spec spec)
+    : QObject(button), m_button(button), m_spec(spec)
+{
+    connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_offset = v.toReal();
+        if (m_button)
+            m_button->update();
+    });
+    connect(button, &QAbstractButton::pressed, this, &NVPressMotion::follow);
+    connect(button, &QAbstractButton::released, this, &NVPressMotion::follow);
+    button->installEventFilter(this);
+}
+
+void NVPressMotion::setDepth(qreal depth)
+{
+    m_spec.depth = depth;
+    follow();
+}
+
+void NVPressMotion::follow()
+{
+    if (!m_button)
+        return;
+    const bool reduce = m_spec.stillUnderReducedMotion && NVViewEnv::of(m_button).reduceMotion;
+    const qreal target = m_button->isDown() && m_button->isEnabled() && !reduce ? m_spec.depth : 0;
+    m_glide.stop();
+    if (reduce || target == m_offset) {
+        m_offset = target;
+        m_button->update();
+        return;
+    }
+    m_glide.setStartValue(m_offset);
+    m_glide.setEndValue(target);
+    m_spec.animation.applyTo(m_glide);
+    m_glide.start();
+}
+
+bool NVPressMotion::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_button && event->type() == QEvent::EnabledChange)
+        follow();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace nv

@@ -1,0 +1,119 @@
+#include "gui/kit/QuobiSegmentedBar.h"
+
+#include "core/l10n/NVText.h"
+#include "gui/design/QuobiTextStyle.h"
+#include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVChoiceButton.h"
+#include "gui/kit/NVChoiceGroup.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+#include "gui/kit/NVSurface.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace nv {
+
+namespace {
+
+using Bar = QuobiSegmentedBar;
+
+class Segment : public NVChoiceButton {
+public:
+    Segment(const QString& title, QWidget* parent)
+        : NVChoiceButton(QuobiTokens::Radius::segment, parent)
+    {
+        setText(title);
+        setAccessibleName(title);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSizeF title = layout(NVViewEnv::of(this), -1).size();
+        const qreal face = std::max(Bar::kMinHeight, title.height() + 2 * Bar::kPadV);
+        return QSizeF(std::ceil(title.width() + 2 * Bar::kPadH), std::ceil(face + Bar::kLip)).toSize();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const NVViewEnv env = NVViewEnv::of(this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QRectF face = pill();
+        if (isSelected()) {
+            NVSurface::pressLip(p, face, QuobiTokens::Radius::segment, env.resolve(env.palette.accentDeep), Bar::kLip);
+            NVSurface::fill(p, face, QuobiTokens::Radius::segment, env.resolve(env.palette.accent));
+        }
+        // Several lines, if any, are centred.
+        const TypeLayout title = layout(env, width());
+        p.setPen(env[isSelected() ? NVRoleKey::buttonText : NVRoleKey::text2]);
+        title.draw(p, QPointF(0, face.center().y() - title.size().height() / 2));
+    }
+
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    // The lip shows under the pill, in the bar's padding.
+    QRectF pill() const { return QRectF(0, 0, width(), height() - Bar::kLip); }
+
+    // Measured unbounded; drawn across the segment's width.
+    TypeLayout layout(const NVViewEnv& env, qreal width) const
+    {
+        const TypeSetting setting = QuobiTokens::Typography::buttonSm.macSetting(env.textSize, env.script);
+        return TypeLayout(text(), setting, width, width > 0 ? Qt::AlignHCenter : Qt::AlignLeft, layoutDirection());
+    }
+};
+
+} // namespace
+
+QuobiSegmentedBar::QuobiSegmentedBar(const QString& label, const QList<NVChoice>& options, QWidget* parent)
+    : QWidget(parent), m_group(new NVChoiceGroup(this))
+{
+    NVAccessible::install();
+    setAccessibleName(label);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    nvHStack(kGap, {kGap, kGap, kGap, kGap - kLip}, this);
+    connect(m_group, &NVChoiceGroup::selectionChanged, this, &QuobiSegmentedBar::selectionChanged);
+    connect(m_group, &NVChoiceGroup::picked, this, &QuobiSegmentedBar::picked);
+    setOptions(options);
+}
+
+void QuobiSegmentedBar::setOptions(const QList<NVChoice>& options)
+{
+    m_options = options;
+    for (NVChoiceButton* old : segments())
+        delete old;
+    auto* row = static_cast<QBoxLayout*>(layout());
+    QList<NVChoiceButton*> buttons;
+    QList<QVariant> values;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        auto* segment = new Segment(options.at(i).title, this);
+        // Where the segment stands among the others, for screen readers: "2 / 3".
+        segment->setAccessibleDescription(nv::tr("%lld / %lld", qint64(i + 1), qint64(options.size())));
+        nvAdd(row, segment, Qt::AlignVCenter);
+        buttons << segment;
+        values << options.at(i).value;
+    }
+    m_group->setButtons(buttons, values);
+    updateGeometry();
+}
+
+QList<NVChoiceButton*> QuobiSegmentedBar::segments() const { return m_group->buttons(); }
+
+QVariant QuobiSegmentedBar::selection() const { return m_group->selection(); }
+
+void QuobiSegmentedBar::setSelection(const QVariant& value) { m_group->setSelection(value); }
+
+void QuobiSegmentedBar::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter p(this);
+    NVSurface::fill(p, rect(), kBarRadius, env[NVRoleKey::raised]);
+}
+
+} // namespace nv
