@@ -15,10 +15,16 @@ QString screensDir()
     return dir;
 }
 
-QString saveScreen(QWidget* widget, const QString& name)
+QString saveScreen(QWidget* widget, const QString& name, qreal scale)
 {
     const QString path = screensDir() + u'/' + name + QStringLiteral(".png");
-    return widget->grab().save(path, "PNG") ? path : QString();
+    if (scale == 1)
+        return widget->grab().save(path, "PNG") ? path : QString();
+    QPixmap picture(widget->size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    widget->render(&picture);
+    return picture.save(path, "PNG") ? path : QString();
 }
 
 } // namespace nv::test

@@ -9,7 +9,8 @@ class QWidget;
 namespace nv::test {
 
 // Returns the written file's path, or an empty text when it could not be saved.
-QString saveScreen(QWidget* widget, const QString& name);
+// A scale of 2 draws the widget at twice the pixel density.
+QString saveScreen(QWidget* widget, const QString& name, qreal scale = 1);
 QString screensDir();
 
 } // namespace nv::test

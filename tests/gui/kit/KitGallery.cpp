@@ -25,7 +25,9 @@ protected:
     }
 };
 
-QLabel* caption(const QString& text, QWidget* parent)
+} // namespace
+
+QLabel* galleryCaption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     QFont font(QStringLiteral("Inter"));
@@ -37,6 +39,15 @@ QLabel* caption(const QString& text, QWidget* parent)
     label->setPalette(pal);
     return label;
 }
+
+QWidget* galleryCanvas(bool dark)
+{
+    auto* canvas = new Canvas;
+    nvScope(canvas, {.dark = dark});
+    return canvas;
+}
+
+namespace {
 
 const char* kindName(NVButtonStyle::Kind kind)
 {
@@ -54,13 +65,12 @@ const char* kindName(NVButtonStyle::Kind kind)
 
 QWidget* kitGalleryColumn(bool dark)
 {
-    auto* column = new Canvas;
-    nvScope(column, {.dark = dark});
+    QWidget* column = galleryCanvas(dark);
     auto* stack = nvVStack(14, {28, 24, 28, 28}, column);
 
     static const char* sizeNames[] = {"compact", "regular", "touch"};
     for (NVButtonStyle::Size size : kAllButtonSizes) {
-        stack->addWidget(caption(QString::fromLatin1(sizeNames[int(size)]), column));
+        stack->addWidget(galleryCaption(QString::fromLatin1(sizeNames[int(size)]), column));
         auto* row = nvHStack(10);
         for (NVButtonStyle::Kind kind : kAllButtonKinds)
             nvAdd(row, new NVButton(QString::fromLatin1(kindName(kind)), {kind, size, false}, column), Qt::AlignTop);
@@ -68,7 +78,7 @@ QWidget* kitGalleryColumn(bool dark)
         stack->addLayout(row);
     }
 
-    stack->addWidget(caption(QStringLiteral("disabled · full width · icon buttons"), column));
+    stack->addWidget(galleryCaption(QStringLiteral("disabled · full width · icon buttons"), column));
     auto* states = nvHStack(10);
     for (NVButtonStyle::Kind kind : {NVButtonStyle::Kind::primary, NVButtonStyle::Kind::secondary}) {
         auto* off = new NVButton(QStringLiteral("Disabled"), {kind, NVButtonStyle::Size::regular, false}, column);
@@ -82,7 +92,7 @@ QWidget* kitGalleryColumn(bool dark)
     stack->addWidget(new NVButton(QStringLiteral("Start focus"),
                                   {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, true}, column));
 
-    stack->addWidget(caption(QStringLiteral("icons · filled · state glyphs"), column));
+    stack->addWidget(galleryCaption(QStringLiteral("icons · filled · state glyphs"), column));
     auto* icons = nvHStack(8);
     for (NVIconKind kind : kAllIconKinds)
         icons->addWidget(new NVIcon(kind, 20, false, true, column));
@@ -98,25 +108,25 @@ QWidget* kitGalleryColumn(bool dark)
     nvSpacer(glyphs);
     stack->addLayout(glyphs);
 
-    stack->addWidget(caption(QStringLiteral("cards · raised card"), column));
+    stack->addWidget(galleryCaption(QStringLiteral("cards · raised card"), column));
     auto* cards = nvHStack(12);
     static const char* cardNames[] = {"plain", "closed", "money", "alert", "dashed"};
     for (NVCardStyle style : {NVCardStyle::plain, NVCardStyle::money, NVCardStyle::alert, NVCardStyle::dashed}) {
         auto* card = new NVCard(style, 14, 14, false, column);
-        card->content()->addWidget(caption(QString::fromLatin1(cardNames[int(style)]), card));
+        card->content()->addWidget(galleryCaption(QString::fromLatin1(cardNames[int(style)]), card));
         card->setMinimumHeight(64);
         cards->addWidget(card);
     }
     stack->addLayout(cards);
     auto* raised = new NVCard(NVCardStyle::plain, 18, 22, false, column);
     raised->setShadow(dark ? NV::Shadow::e2 : NV::Shadow::e2Light, true);
-    raised->content()->addWidget(caption(QStringLiteral("A raised card with its shadow"), raised));
+    raised->content()->addWidget(galleryCaption(QStringLiteral("A raised card with its shadow"), raised));
     raised->content()->addWidget(new NVButton(QStringLiteral("Open Today"),
                                               {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false},
                                               raised));
     stack->addWidget(raised);
 
-    stack->addWidget(caption(QStringLiteral("toasts"), column));
+    stack->addWidget(galleryCaption(QStringLiteral("toasts"), column));
     NVToast done;
     done.glyph = NVStateGlyphKind::check;
     done.lead = QStringLiteral("Door opened.");

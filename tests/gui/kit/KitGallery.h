@@ -4,7 +4,14 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace nv::test {
+
+// A column's background in the palette's canvas colour, light or dark.
+QWidget* galleryCanvas(bool dark);
+// The small grey line that names a group of components.
+QLabel* galleryCaption(const QString& text, QWidget* parent);
 
 // One column of the gallery in one appearance.
 QWidget* kitGalleryColumn(bool dark);

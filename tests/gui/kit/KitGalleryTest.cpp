@@ -7,9 +7,7 @@
 
 #include "support/Screens.h"
 
-#include <QDir>
 #include <QFile>
-#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -29,12 +27,7 @@ TEST(KitGalleryTest, RendersEveryComponentInLightAndDark)
     gallery->show();
     gallery->ensurePolished();
 
-    QPixmap picture(gallery->size() * 2);
-    picture.setDevicePixelRatio(2);
-    picture.fill(Qt::transparent);
-    gallery->render(&picture);
-    const QString path = test::screensDir() + QStringLiteral("/kit-gallery.png");
-    EXPECT_TRUE(picture.save(path, "PNG"));
+    EXPECT_FALSE(test::saveScreen(gallery.get(), QStringLiteral("kit-gallery"), 2).isEmpty());
     EXPECT_GT(gallery->width(), 600);
 }
 
