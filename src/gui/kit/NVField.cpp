@@ -49,10 +49,7 @@ NVField::NVField(const QString& label, const QString& prompt, std::optional<QStr
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* column = nvVStack(kSpacing, {}, this);
 
-    auto* title = new QLabel(label, this);
-    title->setTextFormat(Qt::PlainText);
-    nvType(title, NV::Typography::label);
-    nvInk(title, NVRoleKey::text);
+    QLabel* title = makeLabel(label, this);
     column->addWidget(title);
 
     auto* box = new FieldBox(this);
@@ -95,6 +92,15 @@ void NVField::paintBox(QPainter& p, const QRectF& rect, bool focused, const NVVi
 {
     const QColor line = focused ? env.resolve(env.palette.accent) : env[NVRoleKey::hairline];
     NVSurface::box(p, rect, QuobiTokens::Radius::field, env[NVRoleKey::surface], line);
+}
+
+QLabel* NVField::makeLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    nvType(label, NV::Typography::label);
+    nvInk(label, NVRoleKey::text);
+    return label;
 }
 
 void NVField::colorInput(QWidget* input, const NVViewEnv& env)

@@ -38,6 +38,8 @@ public:
     static void paintBox(QPainter& p, const QRectF& rect, bool focused, const NVViewEnv& env);
     // Entry text colours: the text, the prompt in `text3`, a quiet selection.
     static void colorInput(QWidget* input, const NVViewEnv& env);
+    // The small label above an entry, shown as plain text.
+    static QLabel* makeLabel(const QString& text, QWidget* parent);
 
 Q_SIGNALS:
     void textChanged(const QString& text);

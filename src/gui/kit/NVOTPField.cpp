@@ -4,7 +4,6 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVField.h"
-#include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 
@@ -84,10 +83,7 @@ NVOTPField::NVOTPField(int length, const QString& label, QWidget* parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* column = nvVStack(kSpacing, {}, this);
-    auto* title = new QLabel(label, this);
-    title->setTextFormat(Qt::PlainText);
-    nvType(title, NV::Typography::label);
-    nvInk(title, NVRoleKey::text);
+    QLabel* title = NVField::makeLabel(label, this);
     column->addWidget(title);
 
     m_stack = new CodeBoxes(this, this);
@@ -124,17 +120,12 @@ QString NVOTPField::filtered(const QString& text, int length)
 
 void NVOTPField::take(const QString& edited)
 {
-    const QString code = filtered(edited, m_length);
-    if (code != edited)
-        m_input->setText(code);
-    if (code == m_code)
-        return;
-    m_code = code;
-    m_stack->update();
-    Q_EMIT codeChanged(code);
+    store(filtered(edited, m_length));
 }
 
-void NVOTPField::setCode(const QString& code)
+void NVOTPField::setCode(const QString& code) { store(code); }
+
+void NVOTPField::store(const QString& code)
 {
     if (m_input->text() != code)
         m_input->setText(code);

@@ -46,6 +46,7 @@ protected:
 
 private:
     void take(const QString& edited);
+    void store(const QString& code);
 
     int m_length;
     QString m_code;

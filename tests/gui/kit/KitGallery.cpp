@@ -1,6 +1,10 @@
 #include "KitGallery.h"
 
 #include "core/kit/NVToast.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVSymbols.h"
+#include "support/Screens.h"
 #include "gui/design/NVMetrics.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
@@ -10,7 +14,9 @@
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/NVToastView.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QPainter>
 
 namespace nv::test {
@@ -149,6 +155,19 @@ QWidget* kitGallery()
     row->addWidget(kitGalleryColumn(false));
     row->addWidget(kitGalleryColumn(true));
     return sheet;
+}
+
+bool saveGallery(QWidget* gallery, const QString& name)
+{
+    if (!QFile::exists(NVSymbols::folder() + QStringLiteral("/lock.svg")))
+        return false; // scripts/setup.sh fetches the icons
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    gallery->resize(gallery->sizeHint());
+    gallery->show();
+    if (!QTest::qWaitForWindowExposed(gallery))
+        return false;
+    return !saveScreen(gallery, name, 2).isEmpty();
 }
 
 } // namespace nv::test

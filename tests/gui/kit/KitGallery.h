@@ -18,4 +18,8 @@ QWidget* kitGalleryColumn(bool dark);
 // Both columns side by side.
 QWidget* kitGallery();
 
+// Shows a gallery with the product's fonts and saves it at twice the
+// density as screens/<name>.png; false when the icons or the file are missing.
+bool saveGallery(QWidget* gallery, const QString& name);
+
 } // namespace nv::test
