@@ -4,6 +4,7 @@
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "core/account/AccountStore.h"
 #include "core/account/EngineAccount.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
@@ -12,6 +13,7 @@
 #include "core/notify/Notifier.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVPowerNotice.h"
+#include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
 
 #include <QAccessible>
@@ -41,6 +43,8 @@ int main(int argc, char* argv[])
     nv::NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     nv::NVToastCenter::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
 
+    // Signing out forgets the account's money with the rest of the account.
+    nv::AccountStore::shared().setWalletClear([] { nv::MoneyStore::shared().clear(); });
     // The mirror of the engine: read once now, then every 5 seconds.
     nv::GuardState guard;
     // The diagnostics desk: what the engine shares, and refused op requests

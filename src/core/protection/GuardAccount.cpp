@@ -10,6 +10,7 @@
 #include "core/install/BuildConfig.h"
 #include "core/protection/DayKey.h"
 #include "core/protection/EngineFile.h"
+#include "core/wallet/MoneyStore.h"
 #include "core/widgets/NVDaysOnTrack.h"
 
 #include <QFileInfo>
@@ -87,6 +88,18 @@ void GuardState::refreshAccount(const QDateTime& now)
     if (const auto bytes = EngineFile::read(EnginePaths::current().file(QStringLiteral("server-keys.json"))))
         keys = BuildConfig::publicKeyCount(QString::fromUtf8(*bytes));
     set(m_engineServerKeys, keys);
+}
+
+std::optional<WalletInfo> GuardState::moneyWallet() const
+{
+    const std::optional<WalletInfo>& stored = MoneyStore::shared().wallet();
+    return stored ? stored : m_wallet;
+}
+
+std::optional<PricingInfo> GuardState::moneyPricing() const
+{
+    const std::optional<PricingInfo>& stored = MoneyStore::shared().pricing();
+    return stored ? stored : m_pricing;
 }
 
 AccountFile GuardState::rebuiltAccount() const

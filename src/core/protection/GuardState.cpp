@@ -23,6 +23,7 @@
 #include "core/protection/StateFile.h"
 #include "core/protection/UsageHistory.h"
 #include "core/wallet/LiveMoneyBackend.h"
+#include "core/wallet/MoneyStore.h"
 #include "core/widgets/NVDaysOnTrack.h"
 #include "core/widgets/NVOnTrack.h"
 
@@ -74,6 +75,7 @@ GuardState::Neighbours GuardState::Neighbours::live()
     Neighbours n;
     n.clearAccountStore = [] { AccountStore::shared().clear(); };
     n.loadDevicesForOffSince = [](const QStringList& ids) { AccountStore::shared().loadDevicesForOffSince(ids); };
+    n.followKept = [](const std::optional<WalletInfo>& kept) { MoneyStore::shared().followKept(kept); };
     return n;
 }
 

@@ -156,6 +156,10 @@ public:
     const AccountInfo& account() const { return m_account; }
     const std::optional<WalletInfo>& wallet() const { return m_wallet; }
     const std::optional<PricingInfo>& pricing() const { return m_pricing; }
+    // What screens show: the money store's wallet and prices once it has
+    // them, else the account file's.
+    std::optional<WalletInfo> moneyWallet() const;
+    std::optional<PricingInfo> moneyPricing() const;
     const QList<IntentPaid>& intentPaid() const { return m_intentPaid; }
     const Disclosure& disclosure() const { return m_disclosure; }
     const std::optional<qint64>& engineServerKeys() const { return m_engineServerKeys; }

@@ -1,7 +1,9 @@
 #include "core/wallet/BuyingGuard.h"
 
 #include "core/crypto/Crypto.h"
+#include "core/base/Async.h"
 #include "core/l10n/NVText.h"
+#include "core/wallet/BuyingGuardDesk.h"
 #include "core/wallet/EngineWallet.h"
 #include "platform/PaymentSigner.h"
 
@@ -184,6 +186,11 @@ bool needsKeyUpdate(const std::optional<WalletGuardInfo>& info, const std::optio
 void sawRootKeyRefusal()
 {
     g_rootKeyRefused.store(true);
+    if (QCoreApplication::instance())
+        onMain([] {
+            if (takeRootKeyRefusal())
+                BuyingGuardDesk::shared().noteRootKeyRefusal();
+        });
 }
 
 bool takeRootKeyRefusal()

@@ -52,8 +52,8 @@ bool needsKeyUpdate(const std::optional<WalletGuardInfo>& info, const std::optio
 // The reply a refusal takes: status 200, {"ok": false, "code", "error"}.
 ControlReply refusal(const QString& code);
 
-// A root-registered key stood in the way; the guard settings ask for an
-// engine update until the flag is taken.
+// A root-registered key stood in the way: the flag is raised at once, and on
+// the GUI thread the buying guard desk takes it and asks for an engine update.
 void sawRootKeyRefusal();
 bool takeRootKeyRefusal();
 

@@ -1,0 +1,387 @@
+// The money store against the engine stand-in over real sockets, with the
+// checkout opener and the purchase following's timer in the test's hands.
+#include "core/wallet/CheckoutOpener.h"
+#include "core/wallet/MoneyStore.h"
+#include "support/FakeClock.h"
+#include "support/SimEngine.h"
+#include "support/TempDir.h"
+#include "tools/engine-sim/SimWorld.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct Waiting {
+    double seconds = 0;
+    std::function<void()> work;
+};
+
+struct World {
+    test::SimEngine engine;
+    sim::SimWorld world{engine.folder().path()};
+    test::TempDir dir;
+    Prefs prefs{dir.filePath("prefs.json")};
+    QList<QUrl> opened;
+    bool opens = true;
+    QList<Waiting> waits;
+    std::unique_ptr<MoneyStore> store;
+
+    World()
+    {
+        world.install(engine.sim());
+        MoneyStore::Options o;
+        o.openURL = [this](const QUrl& url) {
+            opened << url;
+            return opens;
+        };
+        o.scheduler = [this](double seconds, QObject*, std::function<void()> work) { waits.append({seconds, work}); };
+        o.prefs = &prefs;
+        store = std::make_unique<MoneyStore>(o);
+    }
+
+    int count(const QString& op)
+    {
+        int n = 0;
+        for (const sim::Request& r : engine.sim().requests())
+            n += r.action == u"wallet" && r.op == op;
+        return n;
+    }
+    void loadNow(bool force = true)
+    {
+        bool done = false;
+        store->load(force, [&] { done = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    }
+    QString topupNow(const QString& item = "topup.100")
+    {
+        bool done = false;
+        store->topup(item, std::nullopt, [&](const std::optional<MoneyError>&) { done = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        return store->pendingPurchase().value_or(QString());
+    }
+    // Runs the next scheduled check and waits for its answer.
+    void nextCheck(double expectedWait)
+    {
+        ASSERT_FALSE(waits.isEmpty());
+        const Waiting next = waits.takeFirst();
+        EXPECT_EQ(next.seconds, expectedWait);
+        const int before = count("purchase");
+        next.work();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return count("purchase") > before; }, 10000));
+        QTest::qWait(50);
+    }
+};
+
+struct Told {
+    QStringList shown;
+    QStringList checking;
+    MoneyStore::Message show()
+    {
+        return [this](const QString& lead, const QString& text) { shown << lead + " | " + text; };
+    }
+    MoneyStore::Message check()
+    {
+        return [this](const QString& lead, const QString&) { checking << lead; };
+    }
+};
+
+} // namespace
+
+TEST(MoneyStoreTest, ATopUpIsOpenedFollowedPaidAndShown)
+{
+    World w;
+    w.loadNow();
+    ASSERT_TRUE(w.store->wallet());
+    EXPECT_EQ(w.store->wallet()->balanceMinor, 50000);
+
+    const QString id = w.topupNow();
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_EQ(w.opened.size(), 1);
+    EXPECT_EQ(w.opened[0].host(), "pay.example.com");
+
+    // The browser comes back before the payment is through.
+    Told told;
+    w.store->followPurchase(w.store->wallet()->currency, told.show(), told.check());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.checking.isEmpty(); }, 10000));
+    EXPECT_EQ(told.checking, QStringList{"Still checking your payment."});
+    EXPECT_TRUE(w.store->checkingPurchase());
+    w.nextCheck(5);
+    EXPECT_TRUE(told.shown.isEmpty());
+
+    ASSERT_TRUE(w.world.payPurchase(id));
+    w.nextCheck(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.shown.isEmpty(); }, 10000));
+    EXPECT_TRUE(told.shown[0].contains("₹100")) << told.shown[0].toStdString();
+    EXPECT_TRUE(told.shown[0].contains("₹600")) << told.shown[0].toStdString();
+    EXPECT_EQ(told.checking.size(), 1);
+    EXPECT_FALSE(w.store->checkingPurchase());
+    EXPECT_FALSE(w.store->pendingPurchase());
+    EXPECT_TRUE(w.waits.isEmpty());
+
+    EXPECT_EQ(w.store->wallet()->balanceMinor, 60000);
+    ASSERT_FALSE(w.store->rows().isEmpty());
+    EXPECT_EQ(w.store->rows()[0].kind, "topup");
+    EXPECT_EQ(w.store->rows()[0].purchaseID, id);
+}
+
+TEST(MoneyStoreTest, FollowingEndsOnItsOwnTerms)
+{
+    World w;
+    // Nothing noted: no following, no message, no request.
+    Told none;
+    w.store->followPurchase(MoneyCurrency(), none.show(), none.check());
+    QTest::qWait(50);
+    EXPECT_EQ(w.count("purchase"), 0);
+    EXPECT_TRUE(none.checking.isEmpty());
+
+    // A purchase that stays pending is asked about on the whole schedule, then left.
+    const QString id = w.topupNow();
+    Told told;
+    w.store->followPurchase(MoneyCurrency(), told.show(), told.check());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.waits.size() == 1; }, 10000));
+    for (const double wait : {5.0, 10.0, 15.0, 30.0, 60.0, 120.0})
+        w.nextCheck(wait);
+    QTest::qWait(50);
+    EXPECT_EQ(w.count("purchase"), 7);
+    EXPECT_TRUE(w.waits.isEmpty());
+    EXPECT_EQ(told.checking.size(), 1);
+    EXPECT_TRUE(told.shown.isEmpty());
+    EXPECT_FALSE(w.store->checkingPurchase());
+    EXPECT_EQ(w.store->pendingPurchase(), id);
+
+    // A second return overtakes the first: the older one stops quietly.
+    Told first, second;
+    w.store->followPurchase(MoneyCurrency(), first.show(), first.check());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.waits.size() == 1; }, 10000));
+    w.store->followPurchase(MoneyCurrency(), second.show(), second.check());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.waits.size() == 2; }, 10000));
+    const Waiting stale = w.waits.takeFirst();
+    const int asked = w.count("purchase");
+    stale.work();
+    QTest::qWait(50);
+    EXPECT_EQ(w.count("purchase"), asked);
+    EXPECT_TRUE(w.store->checkingPurchase());
+
+    // Sign-out ends the newer one at its next look.
+    w.store->clear();
+    w.waits.takeFirst().work();
+    EXPECT_FALSE(w.store->checkingPurchase());
+    EXPECT_EQ(w.count("purchase"), asked);
+}
+
+TEST(MoneyStoreTest, ARefundComesBackOnce)
+{
+    World w;
+    const QString id = w.topupNow();
+    ASSERT_TRUE(w.world.payPurchase(id));
+    w.loadNow();
+    EXPECT_EQ(w.store->wallet()->balanceMinor, 60000);
+
+    std::optional<MoneyError> outcome = MoneyError("unset", "");
+    bool done = false;
+    RefundOffer offer;
+    offer.purchaseID = id;
+    ASSERT_TRUE(w.store->refund(offer, [&](const std::optional<MoneyError>& e) {
+        outcome = e;
+        done = true;
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_FALSE(outcome);
+    EXPECT_TRUE(w.store->keptOffers().contains(id));
+    EXPECT_EQ(w.store->wallet()->balanceMinor, 50000);
+    EXPECT_EQ(w.store->rows()[0].kind, "refund");
+    EXPECT_TRUE(w.store->status().isEmpty());
+
+    done = false;
+    ASSERT_TRUE(w.store->refund(offer, [&](const std::optional<MoneyError>& e) {
+        outcome = e;
+        done = true;
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->code, "not_refundable");
+    EXPECT_TRUE(w.store->status().startsWith("That didn't go through, and nothing was taken: "));
+    EXPECT_EQ(w.world.balance(), 50000);
+}
+
+TEST(MoneyStoreTest, SignOutDuringALoadShowsNothingOfTheOldAccount)
+{
+    World w;
+    bool done = false;
+    w.store->load(true, [&] { done = true; });
+    EXPECT_TRUE(w.store->loading());
+    w.store->clear();
+    EXPECT_FALSE(w.store->loading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    QTest::qWait(100);
+    EXPECT_FALSE(w.store->wallet());
+    EXPECT_TRUE(w.store->rows().isEmpty());
+    EXPECT_EQ(w.count("history"), 0);
+    EXPECT_FALSE(w.store->loadedAt().isValid());
+
+    // The same for a statement page alone.
+    done = false;
+    w.store->loadRows(true, [&] { done = true; });
+    w.store->clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_TRUE(w.store->rows().isEmpty());
+    EXPECT_FALSE(w.store->rowsLoading());
+}
+
+TEST(MoneyStoreTest, DoublePressesSendOneRequest)
+{
+    const struct {
+        MoneyStore::Kind kind;
+        const char* op;
+    } kinds[] = {{MoneyStore::Kind::topup, "topup"}, {MoneyStore::Kind::refund, "refund"},
+                 {MoneyStore::Kind::limits, "limits"}};
+    for (const auto& k : kinds) {
+        World w;
+        RefundOffer offer;
+        offer.purchaseID = "pur_1";
+        int answers = 0;
+        const auto press = [&] {
+            switch (k.kind) {
+            case MoneyStore::Kind::topup:
+                return w.store->topup("topup.100", std::nullopt, [&](const auto&) { ++answers; });
+            case MoneyStore::Kind::refund:
+                return w.store->refund(offer, [&](const auto&) { ++answers; });
+            case MoneyStore::Kind::limits:
+                return w.store->setLimits(LimitChange::set(500), LimitChange::keep(), [&](const auto&) { ++answers; });
+            }
+            return false;
+        };
+        EXPECT_TRUE(press()) << k.op;
+        EXPECT_TRUE(w.store->busy(k.kind));
+        EXPECT_FALSE(press()) << k.op;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 10000)) << k.op;
+        QTest::qWait(50);
+        EXPECT_EQ(answers, 1) << k.op;
+        EXPECT_EQ(w.count(k.op), 1) << k.op;
+        EXPECT_FALSE(w.store->busy(k.kind));
+        if (k.kind == MoneyStore::Kind::topup) {
+            EXPECT_EQ(w.opened.size(), 1);
+        }
+        // Once the answer is in, the next press goes out.
+        EXPECT_TRUE(press()) << k.op;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 10000)) << k.op;
+    }
+}
+
+TEST(MoneyStoreTest, ACheckoutTheBrowserDidNotOpenIsSaidSo)
+{
+    World w;
+    w.opens = false;
+    std::optional<MoneyError> outcome;
+    bool done = false;
+    w.store->topup("topup.100", std::nullopt, [&](const std::optional<MoneyError>& e) {
+        outcome = e;
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->code, "browser_not_opened");
+    EXPECT_EQ(outcome->message, "The payment page didn't open in your browser.");
+    ASSERT_TRUE(outcome->checkoutURL);
+    EXPECT_EQ(outcome->checkoutURL->host(), "pay.example.com");
+    EXPECT_TRUE(w.store->pendingPurchase());
+
+    // A pay page the engine sends on a road that may not open never reaches the browser.
+    EXPECT_FALSE(Engine::openCheckout(QUrl("http://pay.example.com/c/1")));
+    EXPECT_FALSE(Engine::openCheckout(QUrl("file:///etc/passwd")));
+}
+
+TEST(MoneyStoreTest, LoadsAndLocalNotes)
+{
+    test::FakeClock clock;
+    World w;
+    w.loadNow();
+    EXPECT_EQ(w.count("get"), 1);
+    // Unforced loads wait until the last one is more than 20 seconds old.
+    clock.advance(20);
+    w.loadNow(false);
+    EXPECT_EQ(w.count("get"), 1);
+    clock.advance(0.001);
+    w.loadNow(false);
+    EXPECT_EQ(w.count("get"), 2);
+
+    // A failed wallet call still counts as a load.
+    w.engine->setReply("wallet", "get", {{"ok", false}, {"code", "offline"}});
+    clock.advance(30);
+    w.loadNow(false);
+    ASSERT_TRUE(w.store->error());
+    EXPECT_EQ(w.store->wallet()->balanceMinor, 50000);
+    clock.advance(10);
+    w.loadNow(false);
+    EXPECT_EQ(w.count("get"), 3);
+
+    w.store->noteBalance(-5);
+    EXPECT_EQ(w.store->wallet()->balanceMinor, 0);
+    EXPECT_EQ(w.store->wallet()->spendableMinor, 0);
+    EXPECT_FALSE(w.store->loadedAt().isValid());
+    WalletInfo kept = *w.store->wallet();
+    kept.spendableMinor = 300;
+    w.store->followKept(kept);
+    w.store->noteBalance(500);
+    EXPECT_EQ(w.store->wallet()->spendableMinor, 300);
+
+    // Seen month summaries outlive a sign-out and are stored once each.
+    w.store->summarySeen("2026-11");
+    w.store->summarySeen("2026-10");
+    w.store->summarySeen("2026-11");
+    w.store->clear();
+    EXPECT_EQ(w.store->summariesSeen().size(), 2);
+    EXPECT_EQ(w.prefs.list(MoneyStore::kSummariesSeenKey), (QJsonArray{"2026-10", "2026-11"}));
+    EXPECT_EQ(MoneyStore(MoneyStore::Options{nullptr, {}, {}, &w.prefs}).summariesSeen().size(), 2);
+    // With nothing loaded and no cursor, the statement covers any date.
+    EXPECT_TRUE(w.store->statementCovers(QDateTime::currentDateTimeUtc()));
+}
+
+TEST(MoneyStoreTest, StatementPages)
+{
+    World w;
+    const auto page = [](QJsonArray items, const char* next) {
+        QJsonObject reply{{"ok", true}, {"items", items}};
+        if (next)
+            reply.insert("next_before", next);
+        return reply;
+    };
+    const QJsonObject r1{{"id", "r1"}, {"kind", "spend"}, {"at", 1'767'225'600}};
+    const QJsonObject r2{{"id", "r2"}, {"kind", "spend"}};
+    const QJsonObject r3{{"id", "r3"}, {"kind", "topup"}, {"at", 1'700'000'000}};
+    const auto fetch = [&](bool reset) {
+        bool done = false;
+        w.store->loadRows(reset, [&] { done = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    };
+
+    w.engine->setReply("wallet", "history", page({r1, r2}, "r2"));
+    fetch(true);
+    EXPECT_EQ(w.store->rows().size(), 2);
+    // Undated rows never reach back; r1 is not before its own time.
+    EXPECT_FALSE(w.store->statementCovers(QDateTime::fromSecsSinceEpoch(1'767'225'600, Qt::UTC)));
+
+    // A next page repeating a row adds only the new ones.
+    w.engine->setReply("wallet", "history", page({r2, r3}, nullptr));
+    fetch(false);
+    ASSERT_EQ(w.store->rows().size(), 3);
+    EXPECT_EQ(w.store->rows()[2].id, "r3");
+    EXPECT_FALSE(w.store->rowsNext());
+    EXPECT_EQ(w.engine->requests().last().items.value("before"), "r2");
+
+    // Complete: nothing more is asked.
+    const int asked = w.count("history");
+    fetch(false);
+    EXPECT_EQ(w.count("history"), asked);
+
+    // A refused page keeps what was loaded.
+    w.engine->setReply("wallet", "history", {{"ok", false}, {"error", QJsonObject{{"code", "x"}, {"message", "No statement."}}}});
+    fetch(true);
+    EXPECT_EQ(w.store->rowsError(), "No statement.");
+    EXPECT_EQ(w.store->rows().size(), 3);
+}
