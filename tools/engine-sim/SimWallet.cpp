@@ -31,6 +31,25 @@ QJsonObject SimWorld::walletJson() const
             {QStringLiteral("spendable_minor"), m_balance}};
 }
 
+// Top-ups of 100 and 500 rupees and minutes at one rupee each, as "topup"
+// and "intent" sell them.
+QJsonObject SimWorld::pricingJson()
+{
+    QJsonArray items;
+    for (const qint64 rupees : {100, 500})
+        items.append(QJsonObject{{QStringLiteral("item"), QStringLiteral("topup.%1").arg(rupees)},
+                                 {QStringLiteral("kind"), "topup"},
+                                 {QStringLiteral("amount_minor"), rupees * 100}});
+    for (const qint64 minutes : {10, 30})
+        items.append(QJsonObject{{QStringLiteral("item"), QStringLiteral("minutes.%1").arg(minutes)},
+                                 {QStringLiteral("kind"), "minutes"},
+                                 {QStringLiteral("amount_minor"), minutes * kMinorPerMinute},
+                                 {QStringLiteral("pay"), QJsonArray{"wallet"}}});
+    return {{QStringLiteral("rate_version"), "sim-1"},
+            {QStringLiteral("group"), QJsonObject{{QStringLiteral("id"), "india"}, {QStringLiteral("currency"), "INR"}}},
+            {QStringLiteral("items"), items}};
+}
+
 Answer SimWorld::wallet(const Request& request)
 {
     if (request.op == u"guard")
@@ -49,6 +68,8 @@ Answer SimWorld::wallet(const Request& request)
         return purchase(request);
     if (request.op == u"refund")
         return refund(request);
+    if (request.op == u"pricing")
+        return Answer::ok(pricingJson());
     if (request.op == u"get") {
         QMutexLocker locker(&m_lock);
         return Answer::ok(walletJson());

@@ -106,6 +106,7 @@ private:
     std::optional<Answer> checkSignature(const Request& request);
     void addRow(QJsonObject row);
     QJsonObject walletJson() const;
+    static QJsonObject pricingJson();
     // SimDeep.cpp
     Answer deep(const Request& request);
     QJsonObject deepJson() const;

@@ -130,7 +130,7 @@ TEST(EngineWalletTest, RefusedRepliesAreOfferedToDiagnostics)
         heard.append(action + "/" + op + "/" + reply.errorCode().value_or(QString()));
     });
     Engine::walletAction("get", {});
-    Engine::walletAction("pricing", {});
+    Engine::walletAction("nonesuch", {});
     Engine::setRefusalNote({});
-    EXPECT_EQ(heard, QStringList{"wallet/pricing/unknown_op"});
+    EXPECT_EQ(heard, QStringList{"wallet/nonesuch/unknown_op"});
 }

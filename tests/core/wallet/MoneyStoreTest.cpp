@@ -98,8 +98,10 @@ TEST(MoneyStoreTest, ATopUpIsOpenedFollowedPaidAndShown)
     w.loadNow();
     ASSERT_TRUE(w.store->wallet());
     EXPECT_EQ(w.store->wallet()->balanceMinor, 50000);
+    ASSERT_TRUE(w.store->pricing());
+    ASSERT_EQ(w.store->pricing()->topups().size(), 2);
 
-    const QString id = w.topupNow();
+    const QString id = w.topupNow(w.store->pricing()->topups()[0].item);
     ASSERT_FALSE(id.isEmpty());
     ASSERT_EQ(w.opened.size(), 1);
     EXPECT_EQ(w.opened[0].host(), "pay.example.com");
