@@ -1,5 +1,6 @@
 #include "core/kit/NVToastCenter.h"
 #include "core/wallet/BuyingGuardDesk.h"
+#include "core/wallet/LiveMoneyBackend.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 
@@ -66,11 +67,13 @@ TEST(BuyingGuardDeskTest, TurnsBuyingOffAndOnAgainstTheStandIn)
     EXPECT_EQ(w.desk->walletLine(), "Buying is off on this Mac. You chose this in Settings.");
     EXPECT_EQ(w.engine->requests().last().items.value("buying_off"), "1");
 
-    // A payment is now refused by the server, not by this side.
+    // The server now refuses payments from here.
+    EXPECT_EQ(LiveMoneyBackend().topup("topup.100", std::nullopt).error().code, "buying_off");
     w.changeNow(false, std::nullopt);
     EXPECT_FALSE(w.desk->info()->buyingOff);
     EXPECT_EQ(w.toasts.current()->text, "Buying is on.");
     EXPECT_FALSE(w.desk->walletLine());
+    EXPECT_TRUE(LiveMoneyBackend().topup("topup.100", std::nullopt).ok());
 }
 
 TEST(BuyingGuardDeskTest, AskingForTheKeyHereIsRefusedPlainly)
