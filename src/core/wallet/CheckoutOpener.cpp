@@ -1,14 +1,14 @@
 #include "core/wallet/CheckoutOpener.h"
 
 #include "core/wallet/LiveMoneyBackend.h"
+#include "platform/UrlOpener.h"
 
 namespace nv::Engine {
 
 bool openCheckout(const QUrl& url)
 {
-    // Until the shared link opener is in, no page is handed to the browser:
-    // the caller reports it unopened and offers the address to copy.
-    return checkoutURLAllowed(url) && false;
+    // The shared opener, not openOutsideLink: a checkout on this machine may be plain http.
+    return checkoutURLAllowed(url) && platform::UrlOpener::shared().open(url);
 }
 
 } // namespace nv::Engine

@@ -3,6 +3,7 @@
 #include "core/wallet/CheckoutOpener.h"
 #include "core/wallet/MoneyStore.h"
 #include "support/FakeClock.h"
+#include "support/FakeUrlOpener.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -278,10 +279,13 @@ TEST(MoneyStoreTest, DoublePressesSendOneRequest)
 TEST(MoneyStoreTest, ACheckoutTheBrowserDidNotOpenIsSaidSo)
 {
     World w;
-    w.opens = false;
+    // The application's own opener, with a desktop that takes nothing.
+    test::FakeUrlOpener desktop;
+    desktop.succeeds = false;
+    MoneyStore store(MoneyStore::Options{nullptr, {}, {}, &w.prefs});
     std::optional<MoneyError> outcome;
     bool done = false;
-    w.store->topup("topup.100", std::nullopt, [&](const std::optional<MoneyError>& e) {
+    store.topup("topup.100", std::nullopt, [&](const std::optional<MoneyError>& e) {
         outcome = e;
         done = true;
     });
@@ -291,11 +295,16 @@ TEST(MoneyStoreTest, ACheckoutTheBrowserDidNotOpenIsSaidSo)
     EXPECT_EQ(outcome->message, "The payment page didn't open in your browser.");
     ASSERT_TRUE(outcome->checkoutURL);
     EXPECT_EQ(outcome->checkoutURL->host(), "pay.example.com");
-    EXPECT_TRUE(w.store->pendingPurchase());
+    EXPECT_TRUE(store.pendingPurchase());
+    EXPECT_EQ(desktop.opened, QList<QUrl>{*outcome->checkoutURL});
 
-    // A pay page the engine sends on a road that may not open never reaches the browser.
+    // Only pay pages the checkout rule takes reach the desktop.
+    desktop.succeeds = true;
+    desktop.opened.clear();
+    EXPECT_TRUE(Engine::openCheckout(QUrl("http://localhost:8080/pay")));
     EXPECT_FALSE(Engine::openCheckout(QUrl("http://pay.example.com/c/1")));
     EXPECT_FALSE(Engine::openCheckout(QUrl("file:///etc/passwd")));
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl("http://localhost:8080/pay")});
 }
 
 TEST(MoneyStoreTest, LoadsAndLocalNotes)
