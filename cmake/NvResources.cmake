@@ -36,6 +36,7 @@ function(nv_resources_beside target)
     list(GET pair 1 stage)
     _nv_fetched_beside(${target} ${name} ${stage})
   endforeach()
+  _nv_pictures_beside(${target} ${dir})
 endfunction()
 
 # nv_fetched_stage(<name> <stage folder> [<what is missing without it>]):
