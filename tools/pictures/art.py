@@ -216,3 +216,11 @@ def sparkle_d(cx, cy, r, thin=0.22):
 
 def rot(deg, cx, cy):
     return f"rotate({fmt(deg)} {fmt(cx)} {fmt(cy)})"
+
+
+def blob(circles, fill, edge=INK, width=STROKE):
+    """Overlapping circles read as one soft shape: all outlines first, then
+    all fills, so only the outer edge keeps a line (bushes, clouds, puffs)."""
+    out = [circle(x, y, r, edge, edge, width * 2) for x, y, r in circles]
+    out += [circle(x, y, r, fill, stroke=None) for x, y, r in circles]
+    return "".join(out)

@@ -77,7 +77,7 @@ def in_cage(bird, extra=lambda d: "", glow=False):
     if glow:
         d.add(ellipse(120, 150, 110, 110, d.radial([(0, "#B59CFF", 0.55), (1, "#8B5CFF", 0)]), stroke=None))
     d.add(P.cage_back(d, 120, 148, 1.0))
-    d.add(g(bird.svg(d), transform="translate(42,58) scale(0.65)"))
+    d.add(g(bird.svg(d), transform="translate(36,50) scale(0.7)"))
     d.add(extra(d))
     d.add(P.cage_front(d, 120, 148, 1.0, lock=True))
     return d
@@ -186,7 +186,7 @@ def q_running_panic():
 
 
 def q_ducking():
-    return bird_doc(Bird(eyes="squeeze", beak="closed", wings=(164, 164), squash=0.8, brows="worried"),
+    return bird_doc(Bird(eyes="squeeze", beak="closed", wings=(150, 150), squash=0.8, brows="worried", front_wings=True),
                     above=P.motion_arcs(120, 64, 0.9, "#9AA3BC"))
 
 
@@ -225,15 +225,15 @@ def gl_hello():
 def gl_calling():
     return bird_doc(girl(eyes="open", brows="worried", beak="open", wings=(8, -70), face=10, gaze=(1, -0.2)),
                     above=P.motion_arcs(220, 130, 0.4, "#FF6F9C").replace("rotate", "rotate") if False else
-                    g(P.motion_arcs(0, 0, 0.42, "#FF6F9C"), transform="translate(214,140) rotate(90)"))
+                    g(P.motion_arcs(0, 0, 0.32, "#FF6F9C"), transform="translate(196,136) rotate(90)"))
 
 
 def gl_worried_window():
     d = Doc(240, 240)
     view = rect(0, 0, 200, 200, 0, d.linear([(0, "#2A2F66"), (1, "#4A4A9E")]), stroke=None)
     inner = girl(eyes="open", brows="worried", gaze=(0, 0.3), wings=(-40, -70), shadow=False, blush=0.3).svg(d)
-    view += g(inner, transform="translate(10,30) scale(0.75)")
-    d.add(P.g(scenes.window(d, 0, 0, 200, 200, view, sill=True), transform="translate(20,12)"))
+    view += g(inner, transform="translate(10,40) scale(0.75)")
+    d.add(g(scenes.window(d, 0, 0, 200, 200, view, sill=True, cross=False), transform="translate(20,12)"))
     d.add(circle(204, 30, 12, "#F4F1D8", "#C9C2A0", 2.5))
     return d
 
@@ -278,9 +278,9 @@ def pair(q, gi, box=(360, 240), qpos=(0, 0, 1.0), gpos=(120, 0, 1.0), above=lamb
 
 
 def cp_cheek():
-    return pair(Bird(eyes="closed", beak="closed", wings=(8, 40), tilt=12, face=10, blush=0.9),
-                girl(eyes="closed", beak="closed", wings=(40, 8), tilt=-12, face=-10, blush=0.9),
-                qpos=(30, 0, 1.0), gpos=(94, 0, 1.0),
+    return pair(Bird(eyes="closed", beak="closed", wings=(8, 40), tilt=9, face=10, blush=0.9),
+                girl(eyes="closed", beak="closed", wings=(40, 8), tilt=-9, face=-10, blush=0.9),
+                qpos=(4, 0, 1.0), gpos=(128, 0, 1.0),
                 above=lambda d: heart(d, 180, 40, 20) + heart(d, 130, 66, 9) + heart(d, 232, 70, 8))
 
 
@@ -295,9 +295,9 @@ def cp_flying():
 def cp_snuggled():
     def under(d):
         return ""
-    d = pair(Bird(eyes="closed", beak="closed", wings=(8, -30), tilt=10, face=8, blush=0.8, shadow=False),
-             girl(eyes="closed", beak="closed", wings=(-30, 8), tilt=-10, face=-8, blush=0.8, shadow=False),
-             qpos=(40, 2, 1.0), gpos=(84, 2, 1.0), above=lambda d: heart(d, 180, 40, 16))
+    d = pair(Bird(eyes="closed", beak="closed", wings=(8, -30), tilt=8, face=8, blush=0.8, shadow=False),
+             girl(eyes="closed", beak="closed", wings=(-30, 8), tilt=-8, face=-8, blush=0.8, shadow=False),
+             qpos=(6, 2, 1.0), gpos=(126, 2, 1.0), above=lambda d: heart(d, 180, 40, 16))
     d.add(P.branch(d, -10, 216, 370, 206, leaves=True, thick=18))
     return d
 
@@ -321,35 +321,25 @@ def ow_peeking():
     return owner_doc(o, after=lambda d: line("M40,64 l-14,-8 M34,88 l-18,0", INK, 4, 0.6))
 
 
-def legs_tiptoe():
-    return [((112, 200), (96, 228), (84, 254)), ((148, 200), (170, 226), (176, 252))]
+FULL = dict(head=(130, 84), torso_len=100, scale=0.74, offset=(34, 6))
 
 
 def ow_tiptoe():
-    o = Owner(eyes="half", brows="sly", mouth="grin", gaze=(-1, 0.2), scale=0.78, offset=(30, 0), lean=-10,
-              head=(130, 80), torso=True,
+    o = Owner(eyes="half", brows="sly", mouth="grin", gaze=(-1, 0.2), lean=-10, **FULL,
+              legs=[((108, 222), (92, 262), (74, 300)), ((152, 222), (176, 258), (188, 296))],
               arms=[((70, 150), (40, 120), (52, 90)), ((190, 150), (220, 118), (206, 88))])
     d = Doc(*OWNER_BOX)
-    # Legs of the small figure, drawn in the same scaled frame.
-    legs = [((104, 250), (90, 290), (70, 320)), ((156, 250), (178, 286), (190, 318))]
-    o.legs = legs
-    o.offset = (28, -2)
-    o.scale = 0.74
     d.add(o.svg(d))
-    d.add(line("M200,230 l16,-6 M206,246 l18,0", INK, 3.5, 0.5))
+    d.add(line("M206,222 l16,-6 M212,238 l18,0", INK, 3.5, 0.5))
     return d
 
 
 def ow_lunging():
-    def the_net(d):
-        return P.net(d, 40, 76, 0.62, -20)
-    o = Owner(eyes="wide", brows="angry", mouth="grit", gaze=(-1, 0), lean=-14, scale=0.8, offset=(48, -4),
-              head=(130, 84),
-              legs=[((104, 250), (60, 286), (30, 318)), ((156, 250), (196, 276), (226, 316))],
-              arms=[((76, 150), (40, 130), (10, 104), "", "back"), ((184, 150), (120, 140), (60, 118))])
+    o = Owner(eyes="wide", brows="angry", mouth="grit", gaze=(-1, 0), lean=-14, **dict(FULL, offset=(52, 6)),
+              legs=[((108, 222), (66, 256), (34, 300)), ((152, 222), (196, 250), (228, 296))],
+              arms=[((76, 150), (40, 130), (10, 104), "", "back"), ((184, 150), (120, 140), (70, 124))])
     d = Doc(*OWNER_BOX)
-    d.add(the_net(d))
-    d.add(o.svg(d))
+    d.add(o.svg(d, behind=P.net_between(d, (8, 30), (40, 112), 0.6)))
     d.add(P.speed_lines(226, 90, 0.24, "#CFE2FF"))
     return d
 
@@ -392,22 +382,19 @@ def ow_gloating():
 
 
 def ow_walking_away():
-    o = Owner(back=True, eyes="closed", scale=0.74, offset=(34, 0), head=(130, 84),
-              legs=[((108, 250), (104, 290), (92, 322)), ((152, 250), (162, 284), (178, 312))],
-              arms=[((66, 150), (52, 200), (60, 240)), ((194, 150), (214, 196), (214, 236))])
+    o = Owner(back=True, eyes="closed", **FULL,
+              legs=[((110, 222), (106, 262), (96, 304)), ((150, 222), (160, 258), (176, 296))],
+              arms=[((66, 150), (52, 190), (60, 226)), ((194, 150), (212, 186), (214, 222))])
     d = Doc(*OWNER_BOX)
-    d.add(P.net(d, 196, 226, 0.4, 160))
-    d.add(o.svg(d))
+    d.add(o.svg(d, front=P.net_between(d, (276, 296), (214, 222), 0.45)))
     return d
 
 
 def ow_swinging_net():
     o = Owner(eyes="squint", brows="angry", mouth="grit", gaze=(1, 0), head_tilt=6,
-              arms=[((60, 196), (60, 130), (96, 70)), ((200, 196), (200, 130), (150, 68))])
+              arms=[((60, 196), (30, 130), (70, 52)), ((200, 196), (232, 130), (196, 52))])
     d = Doc(*OWNER_BOX)
-    d.add(P.net(d, 214, 40, 0.7, 200))
-    d.add(o.svg(d))
-    d.add(P.motion_arcs(0, 0, 0.01))
+    d.add(o.svg(d, front=P.net_between(d, (110, 30), (200, 56), 0.5)))
     d.add(line("M226,120 C250,90 254,60 240,30 M210,140 C236,112 246,80 236,50", "#CFE2FF", 6, 0.9))
     return d
 
@@ -487,7 +474,7 @@ _add("prop", 480, {
     "prop_09_crown": lambda: prop_doc((160, 120), lambda d: crown(d, 80, 70, 2.2, 0)),
     "prop_10_gold_coin": lambda: prop_doc((120, 120), lambda d: coin(d, 60, 60, 54)),
     "prop_11_alarm_clock": lambda: prop_doc((200, 200), lambda d: P.alarm_clock(d, 100, 104, 1.0)),
-    "prop_12_gold_padlock": lambda: prop_doc((160, 180), lambda d: P.padlock(d, 80, 100, 1.3)),
+    "prop_12_gold_padlock": lambda: prop_doc((160, 180), lambda d: P.padlock(d, 80, 104, 1.15)),
     "prop_16_leafy_bush": lambda: prop_doc((320, 220), lambda d: P.bush(d, 160, 118, 1.05)),
     "prop_17_coin_jar_0": lambda: jar(0), "prop_18_coin_jar_2": lambda: jar(2),
     "prop_19_coin_jar_5": lambda: jar(5), "prop_20_coin_jar_8": lambda: jar(8),
@@ -509,7 +496,7 @@ _add("effect", 240, {
     "fx_07_sparkles_cluster": lambda: fx_doc(lambda d: P.sparkles_cluster(60, 60, 0.72)),
     "fx_08_sweat_drop": lambda: fx_doc(lambda d: sweat(60, 14, 5.2)),
     "fx_09_tear_drop": lambda: fx_doc(lambda d: tear(60, 14, 5.2)),
-    "fx_10_zzz": lambda: fx_doc(lambda d: zzz(14, 100, 2.6)),
+    "fx_10_zzz": lambda: fx_doc(lambda d: zzz(12, 82, 2.0)),
     "fx_11_anger_mark": lambda: fx_doc(lambda d: anger(60, 60, 3.6)),
     "fx_12_storm_cloud": lambda: fx_doc(lambda d: P.storm_cloud(d, 100, 66, 1.0), (200, 170)),
     "fx_13_confetti": lambda: fx_doc(lambda d: P.confetti(d, 60, 60, 0.62)),

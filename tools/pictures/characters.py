@@ -13,6 +13,7 @@ GROUND = 196.0
 EYE_Y = 122.0
 EYE_DX = 24.0
 BEAK_Y = 139.0
+RAISED = 75.0   # from this angle on a wing is drawn behind the body
 
 
 class Bird:
@@ -35,6 +36,7 @@ class Bird:
         self.squash = 1.0
         self.back = False           # seen from behind
         self.shadow = True
+        self.front_wings = False    # raised wings still in front (shielding the head)
         self.mouth_note = None
         self.__dict__.update(kw)
 
@@ -73,10 +75,15 @@ class Bird:
         shape = ("M2,-8 C-18,-10 -32,12 -30,40 C-30,48 -24,56 -18,54 C-16,59 -9,61 -6,55 "
                  "C-2,58 4,54 4,47 C7,30 10,8 2,-8 Z")
         inner = line("M-12,8 C-18,20 -18,32 -16,44", self.__wing_line(), 2.2, 0.55)
-        sx = CX - RX + 15 if side < 0 else CX + RX - 15
-        sy = CY + 4
-        flip = " scale(0.8)" if side < 0 else " scale(-0.8,0.8)"
-        return g([path(shape, m, width=STROKE / 0.8), inner],
+        # A raised wing grows from the body's upper edge, behind it; a
+        # lowered one lies along the side, in front.
+        t = min(1.0, max(0.0, (angle - 40) / 80))
+        inset = 15 - 12 * t
+        sx = CX - RX + inset if side < 0 else CX + RX - inset
+        sy = CY + 4 - 22 * t
+        k = 0.8 + 0.22 * t
+        flip = f" scale({fmt(k)},{fmt(k)})" if side < 0 else f" scale({fmt(-k)},{fmt(k)})"
+        return g([path(shape, m, width=STROKE / k), inner],
                  transform=f"translate({fmt(sx)},{fmt(sy)}){flip} rotate({fmt(angle)})")
 
     def __wing_line(self):
@@ -110,18 +117,14 @@ class Bird:
             kind = "happy" if side > 0 else "open"
         if kind == "teary":
             kind = "open"
+        if kind == "sad":
+            # Sad is open eyes cast down; the brows carry the rest.
+            gx, gy = gx, max(gy, 0.6)
         if kind == "open" or kind == "sad":
             ex, ey = x + gx * 3, y + gy * 3
             parts = [ellipse(ex, ey, 11, 13.5, INK, stroke=None),
                      circle(ex - 3.4 + gx * 1.5, ey - 5 + gy * 1.5, 4.2, WHITE, stroke=None),
                      circle(ex + 4, ey + 5, 1.9, WHITE, stroke=None)]
-            if kind == "sad":
-                # A lid of body colour drooping towards the outer corner.
-                lid = (f"M{fmt(ex - 14)},{fmt(ey - 16)} L{fmt(ex + 14)},{fmt(ey - 16)} "
-                       f"L{fmt(ex + 14)},{fmt(ey - 5 - 5 * side)} L{fmt(ex - 14)},{fmt(ey - 5 + 5 * side)} Z")
-                parts.append(path(lid, MATERIALS[self.body][1], stroke=None))
-                parts.append(line(f"M{fmt(ex - 11)},{fmt(ey - 4 + 5 * side)} L{fmt(ex + 11)},{fmt(ey - 4 - 5 * side)}",
-                                  INK, 3))
             if self.who == "girl":
                 ox = ex + side * 8
                 parts.append(line(f"M{fmt(ox)},{fmt(ey - 8)} l{fmt(side * 6)},-5 M{fmt(ox + side * 2)},{fmt(ey - 3)} "
@@ -232,6 +235,9 @@ class Bird:
             return g(parts, transform=self._transform())
         if self.who == "quobi":
             parts.append(self._tuft(d))
+        for side, angle in ((-1, self.wings[0]), (1, self.wings[1])):
+            if angle >= RAISED and not self.front_wings:
+                parts.append(self._wing(d, side, angle))
         parts.append(path(body_d, body_m))
         fx = self.face
         parts.append(path(f"M{fmt(CX - 42 + fx * 0.5)},{fmt(CY + 22)} C{fmt(CX - 40 + fx * 0.5)},{fmt(CY - 6)} "
@@ -257,8 +263,9 @@ class Bird:
         parts.append(self._brow(ex2, EYE_Y, 1))
         parts.append(self._beak(d))
         parts.append(held)
-        parts.append(self._wing(d, -1, self.wings[0]))
-        parts.append(self._wing(d, 1, self.wings[1]))
+        for side, angle in ((-1, self.wings[0]), (1, self.wings[1])):
+            if angle < RAISED or self.front_wings:
+                parts.append(self._wing(d, side, angle))
         parts.append(above)
         return g(parts, transform=self._transform())
 
@@ -332,17 +339,18 @@ def zzz(x, y, s=1.0, color="#8B5CFF"):
 def tear(x, y, s=1.0):
     return path(f"M{fmt(x)},{fmt(y)} C{fmt(x - 7 * s)},{fmt(y + 10 * s)} {fmt(x - 6 * s)},{fmt(y + 17 * s)} "
                 f"{fmt(x)},{fmt(y + 17 * s)} C{fmt(x + 6 * s)},{fmt(y + 17 * s)} {fmt(x + 7 * s)},{fmt(y + 10 * s)} "
-                f"{fmt(x)},{fmt(y)} Z", "#8FD3FF", width=2.4) + circle(x - 2 * s, y + 11 * s, 1.8 * s, WHITE, stroke=None)
+                f"{fmt(x)},{fmt(y)} Z", "#8FD3FF", width=max(2.4, 2 * s ** 0.5)) + circle(x - 2 * s, y + 11 * s, 1.8 * s, WHITE, stroke=None)
 
 
 def sweat(x, y, s=1.0):
-    return tear(x, y, s)
+    """Paler than a tear and tipped sideways, as if flung off."""
+    return g(tear(0, 0, s).replace("#8FD3FF", "#CDEFFF"), transform=f"translate({fmt(x)},{fmt(y)}) rotate(24)")
 
 
 def anger(x, y, s=1.0, color="#EE4459"):
     arcs = []
     for a in (0, 90, 180, 270):
-        arcs.append(g(line("M3,-11 Q3,-3 11,-3", color, 4.2 * s), transform=f"translate({fmt(x)},{fmt(y)}) rotate({a}) scale({fmt(s)})"))
+        arcs.append(g(line("M3,-11 Q3,-3 11,-3", color, 4.2), transform=f"translate({fmt(x)},{fmt(y)}) rotate({a}) scale({fmt(s)})"))
     return "".join(arcs)
 
 
@@ -351,7 +359,7 @@ def sparkle(x, y, r, fill="#FFE27A"):
 
 
 def heart(d, x, y, s, material="pinkHeart"):
-    return path(heart_d(x, y, s), d.material(material), width=max(2.2, s * 0.2)) + gloss(x - s * 0.45, y - s * 0.35, s * 0.25, s * 0.14, -40, 0.6)
+    return path(heart_d(x, y, s), d.material(material), width=max(2.2, s * 0.09)) + gloss(x - s * 0.45, y - s * 0.35, s * 0.25, s * 0.14, -40, 0.6)
 
 
 # ---- The owner ---------------------------------------------------------------
@@ -372,6 +380,7 @@ class Owner:
         self.arms = []            # list of (shoulder, elbow, hand, item)
         self.legs = None          # list of (hip, knee, foot)
         self.torso = True
+        self.torso_len = 140.0     # shorter for a whole figure on legs
         self.lean = 0.0
         self.scale = 1.0
         self.offset = (0.0, 0.0)
@@ -483,17 +492,20 @@ class Owner:
     def _torso(self, d):
         hx, hy = self.head
         top = hy + 46
+        ln = self.torso_len
         m = d.material("hoodie")
-        body = (f"M{fmt(hx - 96)},{fmt(top + 140)} C{fmt(hx - 96)},{fmt(top + 40)} {fmt(hx - 70)},{fmt(top + 6)} "
+        body = (f"M{fmt(hx - 96)},{fmt(top + ln - 14)} C{fmt(hx - 96)},{fmt(top + 40)} {fmt(hx - 70)},{fmt(top + 6)} "
                 f"{fmt(hx)},{fmt(top)} C{fmt(hx + 70)},{fmt(top + 6)} {fmt(hx + 96)},{fmt(top + 40)} "
-                f"{fmt(hx + 96)},{fmt(top + 140)} Z")
+                f"{fmt(hx + 96)},{fmt(top + ln - 14)} Q{fmt(hx + 96)},{fmt(top + ln)} {fmt(hx + 80)},{fmt(top + ln)} "
+                f"L{fmt(hx - 80)},{fmt(top + ln)} Q{fmt(hx - 96)},{fmt(top + ln)} {fmt(hx - 96)},{fmt(top + ln - 14)} Z")
         parts = [path(body, m)]
         if not self.back:
             parts.append(path(f"M{fmt(hx - 40)},{fmt(top + 4)} C{fmt(hx - 30)},{fmt(top + 30)} {fmt(hx + 30)},{fmt(top + 30)} "
                               f"{fmt(hx + 40)},{fmt(top + 4)}", "#5A4BA6", width=3))
             parts.append(line(f"M{fmt(hx - 12)},{fmt(top + 22)} l-3,30 M{fmt(hx + 12)},{fmt(top + 22)} l3,30", WHITE, 3.2))
-            parts.append(path(f"M{fmt(hx - 40)},{fmt(top + 96)} L{fmt(hx + 40)},{fmt(top + 96)} L{fmt(hx + 46)},{fmt(top + 140)} "
-                              f"L{fmt(hx - 46)},{fmt(top + 140)} Z", "#5A4BA6", width=3))
+            pocket = top + min(96, ln - 44)
+            parts.append(path(f"M{fmt(hx - 40)},{fmt(pocket)} L{fmt(hx + 40)},{fmt(pocket)} L{fmt(hx + 46)},{fmt(pocket + 36)} "
+                              f"L{fmt(hx - 46)},{fmt(pocket + 36)} Z", "#5A4BA6", width=3))
         else:
             parts.append(path(f"M{fmt(hx - 44)},{fmt(top + 2)} C{fmt(hx - 46)},{fmt(top + 46)} {fmt(hx + 46)},{fmt(top + 46)} "
                               f"{fmt(hx + 44)},{fmt(top + 2)}", "#5A4BA6", width=3))

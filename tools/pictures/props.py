@@ -4,7 +4,7 @@ drawn alone and the same prop in a character's wing are one drawing."""
 
 import math
 
-from art import (INK, WHITE, circle, ellipse, fmt, g, gloss, heart_d, line, path, rect, rot, sparkle_d,
+from art import (INK, WHITE, blob, circle, ellipse, fmt, g, gloss, heart_d, line, path, rect, rot, sparkle_d,
                  star_d, MATERIALS)
 from characters import coin, feather_mark, music_note, tear, zzz, anger
 
@@ -37,9 +37,11 @@ def cage_back(d, x, y, s=1.0):
 def cage_front(d, x, y, s=1.0, door="closed", lock=False, broken=False):
     gold = d.material("gold")
     parts = []
-    bars = (-70, -42, -14, 14, 42, 70)
+    bars = (-75, -50, -25, 0, 25, 50, 75)
     for bx in bars:
-        if broken and bx in (-14, 14):
+        if broken and bx in (-25, 0, 25):
+            if bx == 0:
+                continue
             # Two bars bent apart where the bird broke through.
             sign = -1 if bx < 0 else 1
             parts.append(line(f"M{bx},84 C{bx},40 {bx + sign * 34},20 {bx + sign * 26},-20 "
@@ -48,8 +50,8 @@ def cage_front(d, x, y, s=1.0, door="closed", lock=False, broken=False):
                               f"C{bx + sign * 18},-50 {bx},-60 {bx},-76", "#F5B70A", 4.2))
             continue
         top = -10 - math.sqrt(max(0, 88 ** 2 - bx ** 2)) * 0.92
-        parts.append(line(f"M{bx},84 L{bx},{fmt(top)}", INK, 9))
-        parts.append(line(f"M{bx},84 L{bx},{fmt(top)}", "#F5B70A", 4.2))
+        parts.append(line(f"M{bx},84 L{bx},{fmt(top)}", INK, 7))
+        parts.append(line(f"M{bx},84 L{bx},{fmt(top)}", "#F5B70A", 3.2))
     # Dome, rings and base.
     parts.append(line("M-88,84 L-88,-10 C-88,-92 88,-92 88,-10 L88,84", INK, 10))
     parts.append(line("M-88,84 L-88,-10 C-88,-92 88,-92 88,-10 L88,84", "#FFD34D", 5))
@@ -69,9 +71,9 @@ def cage_front(d, x, y, s=1.0, door="closed", lock=False, broken=False):
                         line("M20,-2 L20,76 M40,-2 L40,76", INK, 7), line("M20,-2 L20,76 M40,-2 L40,76", "#F5B70A", 3)],
                        transform="translate(90,4) skewY(12) scale(0.7,1)"))
     else:
-        parts.append(rect(-30, 6, 60, 72, 6, "none", INK, 4))
+        parts.append(rect(-36, 4, 72, 76, 8, "none", INK, 4))
     if lock:
-        parts.append(padlock(d, 0, 52, 0.42))
+        parts.append(padlock(d, 40, 66, 0.3))
     return g(parts, transform=at(x, y, s))
 
 
@@ -141,9 +143,9 @@ def bush(d, x, y, s=1.0):
     leaf = d.material("leaf")
     dark = d.material("leafDark")
     parts = [ellipse(0, 86, 130, 14, INK, stroke=None, extra=' opacity="0.15"')]
-    for cx, cy, r, m in ((-80, 40, 52, dark), (80, 42, 50, dark), (-40, -10, 62, leaf), (40, -18, 66, leaf),
-                         (0, 40, 70, leaf), (-96, 58, 36, leaf), (98, 60, 34, leaf)):
-        parts.append(circle(cx, cy, r, m, width=4))
+    parts.append(blob(((-80, 40, 52), (80, 42, 50), (-40, -30, 50), (46, -36, 52)), dark, width=4))
+    parts.append(blob(((-40, -4, 58), (40, -12, 60), (0, 40, 70), (-96, 58, 36), (98, 60, 34), (0, -30, 50)), leaf,
+                      width=4))
     for lx, ly, a in ((-50, -30, -30), (30, -50, 20), (60, 10, 40), (-10, 20, -10), (-80, 30, -50)):
         parts.append(line(f"M{lx},{ly} q8,-10 16,-4", "#2B953E", 3.5, 0.8))
     for fx_, fy in ((-30, 30), (56, -26), (-72, 10)):
@@ -167,9 +169,17 @@ def branch(d, x1, y1, x2, y2, leaves=True, thick=18):
     return "".join(parts)
 
 
-def net(d, x, y, s=1.0, angle=0):
+def net_between(d, hoop, grip, s=1.0):
+    """A net whose hoop is at `hoop` and whose handle ends in the hand at `grip`."""
+    dx, dy = grip[0] - hoop[0], grip[1] - hoop[1]
+    length = math.hypot(dx, dy) / s + 16
+    return net(d, hoop[0], hoop[1], s, math.degrees(math.atan2(dy, dx)), length)
+
+
+def net(d, x, y, s=1.0, angle=0, length=190):
     """A butterfly net: handle to the right of the hoop."""
-    parts = [line("M40,0 L190,0", INK, 14), line("M40,0 L190,0", "#B7773E", 8)]
+    handle = f"M14,0 L{fmt(length)},0"
+    parts = [line(handle, INK, 14), line(handle, "#B7773E", 8)]
     mesh = "M0,-44 C-30,-44 -60,-10 -70,20 C-60,60 -20,70 0,44 Z"
     parts.append(path("M0,-44 C-60,-40 -110,20 -90,70 C-60,90 -20,70 0,44", "#FFFFFF", width=3.5,
                       extra=' fill-opacity="0.55"'))
@@ -316,10 +326,8 @@ def _half(side, s):
 def storm_cloud(d, x, y, s=1.0):
     m = d.material("cloudDark")
     parts = [path("M-8,30 L-24,64 L-6,62 L-18,96 L18,52 L0,54 L12,30 Z", d.material("gold"), width=3.5)]
-    for cx, cy, r in ((-46, 0, 32), (-10, -22, 40), (34, -6, 34), (58, 14, 22), (0, 14, 36), (-64, 18, 20)):
-        parts.append(circle(cx, cy, r, m, width=4))
-    parts.append(path("M-80,20 L76,20 L76,36 L-80,36 Z", MATERIALS["cloudDark"][1], stroke=None))
-    parts.append(line("M-84,30 C-86,40 -70,38 -64,36 L66,36 C80,38 84,30 80,24", INK, 4))
+    parts.append(blob(((-46, 0, 32), (-10, -22, 40), (34, -6, 34), (58, 14, 22), (0, 14, 36), (-64, 18, 20),
+                       (-30, 22, 20), (30, 22, 20)), m, width=4))
     for rx_, ry_ in ((-50, 56), (40, 60), (60, 46)):
         parts.append(line(f"M{rx_},{ry_} l-6,14", "#8FD3FF", 4.5))
     parts.append(gloss(-20, -40, 18, 7, -15, 0.35))
@@ -379,8 +387,8 @@ def speed_lines(x, y, s=1.0, colour="#FFFFFF"):
 def dust_puff(d, x, y, s=1.0):
     m = d.material("white")
     parts = []
-    for cx, cy, r in ((-48, 20, 26), (-14, 0, 36), (26, -6, 32), (54, 18, 24), (4, 26, 30), (-30, 36, 18), (40, 38, 16)):
-        parts.append(circle(cx, cy, r, m, "#9AA3BC", 4))
+    parts.append(blob(((-48, 20, 26), (-14, 0, 36), (26, -6, 32), (54, 18, 24), (4, 26, 30), (-30, 36, 18), (40, 38, 16)),
+                      m, "#9AA3BC", 4))
     parts.append(circle(-70, -14, 8, m, "#9AA3BC", 3) + circle(78, -10, 10, m, "#9AA3BC", 3))
     return g(parts, transform=at(x, y, s))
 

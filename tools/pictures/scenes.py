@@ -5,7 +5,7 @@ so the characters in front always read first."""
 import math
 import random
 
-from art import INK, WHITE, circle, ellipse, fmt, g, line, path, rect, sparkle_d, star_d, heart_d
+from art import INK, WHITE, blob, circle, ellipse, fmt, g, line, path, rect, sparkle_d, star_d, heart_d
 from props import branch, firework, bush
 
 W, H = 1600, 1000
@@ -33,11 +33,8 @@ def hill(d, y, amp, colour, light, seed=0, edge=None, waves=2.0):
 
 
 def cloud(x, y, s=1.0, colour="#FFFFFF", opacity=1.0, edge="#C9DAFB"):
-    parts = []
-    for cx, cy, r in ((-60, 10, 40), (-10, -18, 56), (50, 0, 44), (90, 18, 28), (-96, 26, 24)):
-        parts.append(circle(cx, cy, r, colour, edge, 3))
-    parts.append(rect(-110, 14, 220, 36, 18, colour, stroke=None))
-    parts.append(line("M-118,36 C-118,52 -100,52 -96,50 L100,50 C116,50 120,40 116,34", edge, 3))
+    parts = [blob(((-60, 10, 40), (-10, -18, 56), (50, 0, 44), (90, 18, 28), (-96, 26, 24), (-40, 26, 24),
+                   (20, 26, 24), (60, 28, 22)), colour, edge, 3)]
     return g(parts, transform=f"translate({fmt(x)},{fmt(y)}) scale({fmt(s)})", opacity=opacity)
 
 
@@ -96,8 +93,7 @@ def tree(d, x, y, s=1.0, dark=False):
     leaf = d.material("leafDark" if dark else "leaf")
     edge = "#1C6530" if not dark else "#0E3A22"
     parts = [rect(-14, -20, 28, 120, 10, d.material("wood", "linear"), "#7E4E24", 4)]
-    for cx, cy, r in ((-50, -60, 56), (44, -70, 60), (0, -120, 70), (-10, -40, 60)):
-        parts.append(circle(cx, cy, r, leaf, edge, 4))
+    parts.append(blob(((-50, -60, 56), (44, -70, 60), (0, -120, 70), (-10, -40, 60)), leaf, edge, 4))
     return g(parts, transform=f"translate({fmt(x)},{fmt(y)}) scale({fmt(s)})")
 
 
@@ -110,14 +106,15 @@ def fireflies(seed, n, y0=300, y1=950):
     return "".join(out)
 
 
-def window(d, x, y, w, h, view, bars=False, frame="#8D7FD6", sill=True):
+def window(d, x, y, w, h, view, bars=False, frame="#8D7FD6", sill=True, cross=True):
     """A window showing `view` (svg drawn in a w x h box at 0,0)."""
     clip = d.clip(f'<rect x="0" y="0" width="{w}" height="{h}" rx="18"/>')
     parts = [rect(-22, -22, w + 44, h + 44, 30, d.linear([(0, frame), (1, "#4D3F92")]), INK, 5),
-             f'<g clip-path="{clip}">{view}</g>',
-             line(f"M{w / 2},0 L{w / 2},{h} M0,{h / 2} L{w},{h / 2}", frame, 16),
-             line(f"M{w / 2},0 L{w / 2},{h} M0,{h / 2} L{w},{h / 2}", INK, 3, 0.35),
-             rect(0, 0, w, h, 18, "none", INK, 4)]
+             f'<g clip-path="{clip}">{view}</g>']
+    if cross:
+        parts += [line(f"M{w / 2},0 L{w / 2},{h} M0,{h / 2} L{w},{h / 2}", frame, 16),
+                  line(f"M{w / 2},0 L{w / 2},{h} M0,{h / 2} L{w},{h / 2}", INK, 3, 0.35)]
+    parts += [rect(0, 0, w, h, 18, "none", INK, 4)]
     if bars:
         for i in range(1, 6):
             bx = w * i / 6
@@ -333,15 +330,16 @@ def home_branch(d, night=False):
     parts.append(path("M-40,1000 C40,760 60,500 20,0 L260,0 C230,380 240,700 300,1000 Z",
                       d.linear([(0, "#B7773E"), (1, "#7E4E24")], 0, 0, 1, 0), INK, 5))
     parts.append(line("M120,200 C140,400 130,600 170,900", "#7E4E24", 6, 0.6))
-    parts.append(branch(d, 200, 640, 1500, 600, leaves=True, thick=40))
-    parts.append(branch(d, 900, 620, 1250, 470, leaves=True, thick=18))
+    parts.append(branch(d, 200, 700, 1640, 640, leaves=True, thick=64))
+    parts.append(branch(d, 1000, 680, 1400, 500, leaves=True, thick=26))
     leaf = d.material("leafDark" if night else "leaf")
     for cx, cy, r in ((120, 60, 150), (330, -20, 130), (560, 40, 110), (1480, -30, 140), (1600, 120, 110), (1300, 40, 90)):
         parts.append(circle(cx, cy, r, leaf, "#1C6530" if not night else "#0E3A22", 5))
     # A small nest where the branch forks.
-    parts.append(ellipse(1080, 600, 90, 34, d.material("wood", "linear"), INK, 5))
+    parts.append(path("M1180,640 C1180,700 1360,700 1360,640 Z", d.material("wood", "linear"), INK, 5))
     for i in range(6):
-        parts.append(line(f"M{1000 + i * 30},{584 + (i % 2) * 8} q20,14 40,0", "#7E4E24", 4, 0.8))
+        parts.append(line(f"M{1186 + i * 28},{646 + (i % 2) * 10} q16,14 32,0", "#7E4E24", 4, 0.8))
+    parts.append(ellipse(1250, 636, 16, 12, "#F4F8FF", INK, 4) + ellipse(1284, 634, 16, 12, "#FFE9EC", INK, 4))
     if night:
         parts.append(fireflies(55, 24, 300, 950))
         parts.append(rect(0, 0, W, H, 0, "#0B1030", stroke=None, extra=f' opacity="{leaves_tint * 0.4}"'))
