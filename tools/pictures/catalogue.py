@@ -79,7 +79,8 @@ def in_cage(bird, extra=lambda d: "", glow=False):
     d.add(P.cage_back(d, 120, 148, 1.0))
     d.add(g(bird.svg(d), transform="translate(36,50) scale(0.7)"))
     d.add(extra(d))
-    d.add(P.cage_front(d, 120, 148, 1.0, lock=True))
+    # No ring across the bars here: it would cross his eyes.
+    d.add(P.cage_front(d, 120, 148, 1.0, lock=True, band=False))
     return d
 
 
@@ -145,8 +146,8 @@ def q_stop_trap():
 def q_back_view():
     d = Doc(240, 240)
     b = Bird(back=True, wings=(6, 6), feet="none", shadow=False)
-    d.add(rect(-10, 200, 260, 60, 0, d.linear([(0, "#8EE39E"), (1, "#3FBF55")]), stroke=None))
-    d.add(line("M-10,200 Q120,192 250,200", INK, 3.5))
+    d.add(ellipse(120, 214, 112, 26, d.linear([(0, "#8EE39E"), (1, "#3FBF55")]), INK, 3.5))
+    d.add(line("M40,206 q6,-10 10,0 M180,204 q6,-10 10,0 M150,222 q5,-8 8,0", "#2B953E", 3))
     d.add(g(b.svg(d), transform="translate(0,10)"))
     d.add(sparkle(40, 50, 10) + sparkle(206, 72, 8))
     return d
@@ -173,8 +174,8 @@ def q_sleepy():
 
 def q_champion():
     def medal(d):
-        return (path("M104,150 L96,118 L112,118 L120,140 L128,118 L144,118 L136,150 Z", d.material("red"), width=3)
-                + coin(d, 120, 168, 17))
+        return (path("M108,172 L100,150 L112,150 L120,166 L128,150 L140,150 L132,172 Z", d.material("red"), width=3)
+                + coin(d, 120, 182, 15))
     return bird_doc(Bird(eyes="happy", beak="grin", wings=(150, 150), blush=0.7),
                     held=medal, above=lambda d: crown(d, CX, CY - RY + 4, 1.0, -6) + sparkle(36, 50, 12) + sparkle(206, 48, 12))
 

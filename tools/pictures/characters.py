@@ -215,7 +215,8 @@ class Bird:
         parts = [behind]
         if self.shadow and self.feet in ("stand", "tiptoe", "run"):
             parts.append(shadow(CX, GROUND + 3, 56, 7))
-        parts.append(self._tail(d))
+        if not self.back:
+            parts.append(self._tail(d))
         parts.append(self._feet(d))
         body_d = (f"M{fmt(CX)},{fmt(CY - RY)} C{fmt(CX + RX * 0.62)},{fmt(CY - RY)} {fmt(CX + RX)},{fmt(CY - RY * 0.5)} "
                   f"{fmt(CX + RX)},{fmt(CY + 4)} C{fmt(CX + RX)},{fmt(CY + RY * 0.72)} {fmt(CX + RX * 0.6)},{fmt(CY + RY)} "

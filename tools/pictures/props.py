@@ -34,7 +34,7 @@ def cage_back(d, x, y, s=1.0):
     return g(parts, transform=at(x, y, s))
 
 
-def cage_front(d, x, y, s=1.0, door="closed", lock=False, broken=False):
+def cage_front(d, x, y, s=1.0, door="closed", lock=False, broken=False, band=True):
     gold = d.material("gold")
     parts = []
     bars = (-75, -50, -25, 0, 25, 50, 75)
@@ -57,7 +57,8 @@ def cage_front(d, x, y, s=1.0, door="closed", lock=False, broken=False):
     parts.append(line("M-88,84 L-88,-10 C-88,-92 88,-92 88,-10 L88,84", "#FFD34D", 5))
     parts.append(path("M-96,78 L96,78 Q100,78 100,84 L100,96 Q100,102 94,102 L-94,102 Q-100,102 -100,96 L-100,84 Q-100,78 -96,78 Z",
                       gold))
-    parts.append(path("M-90,-8 L90,-8 L90,2 L-90,2 Z", gold, width=3))
+    if band:
+        parts.append(path("M-90,-8 L90,-8 L90,2 L-90,2 Z", gold, width=3))
     parts.append(circle(0, -92, 10, "none", width=0.01))
     parts.append(path("M-6,-84 L6,-84 L6,-96 C6,-112 -18,-112 -18,-100", "none", width=0.01))
     parts.append(line("M0,-86 L0,-98", INK, 8))
