@@ -2,8 +2,8 @@
 parts. A manifest picture is (set, role, box, pixels, draw); a mood picture
 is drawn from the mood id of the widget mood table."""
 
-from art import Doc, INK, WHITE, circle, ellipse, fmt, g, line, path, rect, sparkle_d, heart_d
-from characters import (Bird, Owner, CX, CY, RY, GROUND, anger, coin, crown, heart, music_note, nightcap, sparkle,
+from art import Doc, INK, WHITE, circle, ellipse, g, line, path, rect
+from characters import (Bird, Owner, CX, CY, RY, anger, coin, crown, heart, music_note, nightcap, sparkle,
                         sweat, tear, zzz)
 import props as P
 import scenes
@@ -225,8 +225,7 @@ def gl_hello():
 
 def gl_calling():
     return bird_doc(girl(eyes="open", brows="worried", beak="open", wings=(8, -70), face=10, gaze=(1, -0.2)),
-                    above=P.motion_arcs(220, 130, 0.4, "#FF6F9C").replace("rotate", "rotate") if False else
-                    g(P.motion_arcs(0, 0, 0.32, "#FF6F9C"), transform="translate(196,136) rotate(90)"))
+                    above=g(P.motion_arcs(0, 0, 0.32, "#FF6F9C"), transform="translate(196,136) rotate(90)"))
 
 
 def gl_worried_window():
@@ -246,11 +245,7 @@ def gl_kiss():
 
 def gl_laughing():
     return bird_doc(girl(eyes="squeeze", beak="grin", wings=(-40, -40), tilt=-8, blush=0.85),
-                    above=double_note_pair())
-
-
-def double_note_pair():
-    return P.double_notes(196, 60, 0.35, "#FF6F9C")
+                    above=P.double_notes(196, 60, 0.35, "#FF6F9C"))
 
 
 def gl_perched_singing():
@@ -294,8 +289,6 @@ def cp_flying():
 
 
 def cp_snuggled():
-    def under(d):
-        return ""
     d = pair(Bird(eyes="closed", beak="closed", wings=(8, -30), tilt=8, face=8, blush=0.8, shadow=False),
              girl(eyes="closed", beak="closed", wings=(-30, 8), tilt=-8, face=-8, blush=0.8, shadow=False),
              qpos=(6, 2, 1.0), gpos=(126, 2, 1.0), above=lambda d: heart(d, 180, 40, 16))
@@ -533,8 +526,8 @@ MOODS = {
     "morning-stretch": lambda: mood(Bird(eyes="closed", beak="o", wings=(160, 160), squash=1.05),
                                     above=lambda d: scenes.sun(d, 206, 44, 20)),
     "night-owl": lambda: mood(Bird(eyes="half", beak="closed", wings=(-6, -6), blush=0.4),
-                              above=lambda d: nightcap(d) + scenes.moon(d, 208, 52, 16) if False else
-                              nightcap(d) + circle(206, 50, 16, "#F4F1D8", "#C9C2A0", 3) + zzz(170, 70, 0.8)),
+                              above=lambda d: nightcap(d) + circle(206, 50, 16, "#F4F1D8", "#C9C2A0", 3)
+                              + zzz(170, 70, 0.8)),
     "focus-zen": lambda: mood(Bird(eyes="closed", beak="closed", wings=(-52, -52), feet="none", blush=0.4),
                               above=lambda d: ellipse(120, 206, 72, 12, "#8B5CFF", stroke=None, extra=' opacity="0.25"')
                               + sparkle(46, 60, 9) + sparkle(196, 60, 9)),

@@ -37,7 +37,6 @@ class Bird:
         self.back = False           # seen from behind
         self.shadow = True
         self.front_wings = False    # raised wings still in front (shielding the head)
-        self.mouth_note = None
         self.__dict__.update(kw)
 
     # ---- parts -------------------------------------------------------------
@@ -279,11 +278,6 @@ class Bird:
         return t or None
 
 
-# Anchor helpers for things a bird holds or wears.
-HEAD_TOP = (CX, CY - RY - 6)
-BELLY = (CX, CY + 28)
-
-
 def crown(d, x=CX, y=CY - RY + 2, s=1.0, angle=-8):
     m = d.material("gold")
     body = ("M-24,8 L-28,-16 L-13,-4 L0,-24 L13,-4 L28,-16 L24,8 Z")
@@ -393,7 +387,7 @@ class Owner:
         return (line(d, INK, w + 2 * STROKE) + line(d, colour, w))
 
     def _hand(self, d, x, y, r=12):
-        return circle(x, y, r, d.material("red" if False else ("skinRed" if self.red else "skin")))
+        return circle(x, y, r, d.material("skinRed" if self.red else "skin"))
 
     def _face(self, d, hx, hy):
         out = []

@@ -4,9 +4,8 @@ drawn alone and the same prop in a character's wing are one drawing."""
 
 import math
 
-from art import (INK, WHITE, blob, circle, ellipse, fmt, g, gloss, heart_d, line, path, rect, rot, sparkle_d,
-                 star_d, MATERIALS)
-from characters import coin, feather_mark, music_note, tear, zzz, anger
+from art import INK, WHITE, blob, circle, ellipse, fmt, g, gloss, heart_d, line, path, rect, sparkle_d, star_d
+from characters import coin, feather_mark
 
 
 def at(x, y, s=1.0, angle=0):
@@ -59,8 +58,6 @@ def cage_front(d, x, y, s=1.0, door="closed", lock=False, broken=False, band=Tru
                       gold))
     if band:
         parts.append(path("M-90,-8 L90,-8 L90,2 L-90,2 Z", gold, width=3))
-    parts.append(circle(0, -92, 10, "none", width=0.01))
-    parts.append(path("M-6,-84 L6,-84 L6,-96 C6,-112 -18,-112 -18,-100", "none", width=0.01))
     parts.append(line("M0,-86 L0,-98", INK, 8))
     parts.append(circle(0, -110, 12, "none", INK, 8))
     parts.append(circle(0, -110, 12, "none", "#F5B70A", 4))
@@ -117,11 +114,6 @@ def glowing_phone(d, x, y, s=1.0, angle=0, screen="hearts"):
     return g(parts, transform=at(x, y, s, angle))
 
 
-def crown_prop(d, x, y, s=1.0):
-    from characters import crown
-    return g(crown(d, 0, 0, 1.0, 0), transform=at(x, y, s))
-
-
 def alarm_clock(d, x, y, s=1.0):
     red = d.material("red")
     parts = [line("M-44,64 L-58,84 M44,64 L58,84", INK, 8),
@@ -156,7 +148,6 @@ def bush(d, x, y, s=1.0):
 
 
 def branch(d, x1, y1, x2, y2, leaves=True, thick=18):
-    wood = d.material("wood", "linear")
     mid = ((x1 + x2) / 2, (y1 + y2) / 2 - 10)
     dd = f"M{fmt(x1)},{fmt(y1)} Q{fmt(mid[0])},{fmt(mid[1] + 8)} {fmt(x2)},{fmt(y2)}"
     parts = [line(dd, INK, thick + 7), line(dd, "#B7773E", thick), line(dd, "#D9A26A", thick * 0.3, 0.7)]
@@ -181,7 +172,6 @@ def net(d, x, y, s=1.0, angle=0, length=190):
     """A butterfly net: handle to the right of the hoop."""
     handle = f"M14,0 L{fmt(length)},0"
     parts = [line(handle, INK, 14), line(handle, "#B7773E", 8)]
-    mesh = "M0,-44 C-30,-44 -60,-10 -70,20 C-60,60 -20,70 0,44 Z"
     parts.append(path("M0,-44 C-60,-40 -110,20 -90,70 C-60,90 -20,70 0,44", "#FFFFFF", width=3.5,
                       extra=' fill-opacity="0.55"'))
     for i in range(1, 5):
@@ -280,21 +270,18 @@ def card(d, kind, size=160):
                   f"{fmt(100 - h + 44)},{fmt(100 - h + 14)}", "none", WHITE, 6, extra=' opacity="0.45"')]
     c = 100
     if kind == "video":
-        parts += [rect(c - 46, c - 32, 92, 64, 20, WHITE, width=0.01),
+        parts += [rect(c - 46, c - 32, 92, 64, 20, WHITE, stroke=None),
                   path(f"M{c - 12},{c - 18} L{c + 20},{c} L{c - 12},{c + 18} Z", "#E0223B", stroke=None)]
     elif kind == "likes":
         parts += [path(heart_d(c, c + 4, 36), WHITE, stroke=None),
                   rect(c + 12, c - 52, 44, 26, 13, "#EE4459", WHITE, 3),
-                  line(f"M{c + 24},{c - 39} l8,0 m0,0 l4,0", WHITE, 0.01)]
-        parts.append(f'<text x="{c + 34}" y="{c - 33}" font-family="sans-serif" font-size="17" font-weight="700" '
-                     f'text-anchor="middle" fill="#FFFFFF">99</text>' if False else
-                     path(heart_d(c + 34, c - 39, 7), WHITE, stroke=None))
+                  path(heart_d(c + 34, c - 39, 7), WHITE, stroke=None)]
     elif kind == "cart":
         parts += [line(f"M{c - 50},{c - 36} L{c - 34},{c - 36} L{c - 22},{c + 18} L{c + 34},{c + 18} L{c + 44},{c - 20} L{c - 30},{c - 20}",
                        WHITE, 9),
                   circle(c - 16, c + 36, 9, WHITE, stroke=None), circle(c + 28, c + 36, 9, WHITE, stroke=None)]
     elif kind == "short":
-        parts += [rect(c - 30, c - 50, 60, 100, 14, WHITE, width=0.01),
+        parts += [rect(c - 30, c - 50, 60, 100, 14, WHITE, stroke=None),
                   path(f"M{c - 9},{c - 16} L{c + 15},{c} L{c - 9},{c + 16} Z", "#7A5CFF", stroke=None),
                   line(f"M{c + 44},{c - 30} l0,16 M{c + 44},{c + 12} l0,16", WHITE, 6, 0.8)]
     elif kind == "bell":
@@ -311,8 +298,6 @@ def card(d, kind, size=160):
 def broken_heart(d, x, y, s):
     left = g(path(heart_d(0, 0, s), d.material("red"), width=s * 0.12), extra=f' clip-path="{d.clip(_half(-1, s))}"')
     right = g(path(heart_d(0, 0, s), d.material("red"), width=s * 0.12), extra=f' clip-path="{d.clip(_half(1, s))}"')
-    crack = line(f"M0,{fmt(-s * 0.52)} L{fmt(-s * 0.14)},{fmt(-s * 0.2)} L{fmt(s * 0.12)},{fmt(s * 0.1)} "
-                 f"L{fmt(-s * 0.08)},{fmt(s * 0.4)} L0,{fmt(s * 0.95)}", INK, s * 0.1)
     return g([g(left, transform=f"translate({fmt(-s * 0.08)},0) rotate(-8)"),
               g(right, transform=f"translate({fmt(s * 0.08)},0) rotate(8)")], transform=at(x, y))
 

@@ -5,7 +5,7 @@ so the characters in front always read first."""
 import math
 import random
 
-from art import INK, WHITE, blob, circle, ellipse, fmt, g, line, path, rect, sparkle_d, star_d, heart_d
+from art import INK, WHITE, blob, circle, ellipse, fmt, g, line, path, rect, sparkle_d, heart_d
 from props import branch, firework, bush
 
 W, H = 1600, 1000
