@@ -157,7 +157,7 @@ def branch(d, x1, y1, x2, y2, leaves=True, thick=18):
             ly = y1 + (y2 - y1) * t - 6
             a = -40 if side < 0 else 200
             parts.append(g(path("M0,0 C10,-16 34,-18 46,-8 C34,6 12,8 0,0 Z", d.material("leaf"), width=3),
-                           transform=at(lx, ly, 1, a if side < 0 else -150)))
+                           transform=at(lx, ly - thick * 0.3, max(1.0, thick / 20), a if side < 0 else -150)))
     return "".join(parts)
 
 

@@ -333,8 +333,9 @@ def home_branch(d, night=False):
     parts.append(branch(d, 200, 700, 1640, 640, leaves=True, thick=64))
     parts.append(branch(d, 1000, 680, 1400, 500, leaves=True, thick=26))
     leaf = d.material("leafDark" if night else "leaf")
-    for cx, cy, r in ((120, 60, 150), (330, -20, 130), (560, 40, 110), (1480, -30, 140), (1600, 120, 110), (1300, 40, 90)):
-        parts.append(circle(cx, cy, r, leaf, "#1C6530" if not night else "#0E3A22", 5))
+    edge = "#1C6530" if not night else "#0E3A22"
+    parts.append(blob(((120, 60, 150), (330, -20, 130), (560, 40, 110), (420, 90, 80)), leaf, edge, 5))
+    parts.append(blob(((1480, -30, 140), (1600, 120, 110), (1300, 40, 90), (1400, 110, 70)), leaf, edge, 5))
     # A small nest where the branch forks.
     parts.append(path("M1180,640 C1180,700 1360,700 1360,640 Z", d.material("wood", "linear"), INK, 5))
     for i in range(6):
