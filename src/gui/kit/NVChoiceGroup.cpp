@@ -16,9 +16,11 @@ NVChoiceGroup::NVChoiceGroup(QObject* parent)
 
 void NVChoiceGroup::setButtons(const QList<NVChoiceButton*>& buttons, const QList<QVariant>& values)
 {
-    for (NVChoiceButton* b : std::as_const(m_buttons))
-        if (b)
-            b->removeEventFilter(this);
+    // The buttons handed over before are let go, and must still exist.
+    for (NVChoiceButton* b : std::as_const(m_buttons)) {
+        b->removeEventFilter(this);
+        disconnect(b, nullptr, this, nullptr);
+    }
     m_buttons = buttons;
     m_values = values;
     for (qsizetype i = 0; i < m_buttons.size(); ++i) {

@@ -94,6 +94,8 @@ NVOTPField::NVOTPField(int length, const QString& label, QWidget* parent)
     m_input->setFrame(false);
     m_input->setAccessibleName(label);
     m_input->setContextMenuPolicy(Qt::NoContextMenu);
+    // What this desktop has of a one-time-code entry: digits, nothing guessed or corrected.
+    m_input->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     auto* faint = new QGraphicsOpacityEffect(m_input);
     faint->setOpacity(kInputOpacity);
     m_input->setGraphicsEffect(faint);

@@ -86,8 +86,10 @@ QuobiSegmentedBar::QuobiSegmentedBar(const QString& label, const QList<NVChoice>
 void QuobiSegmentedBar::setOptions(const QList<NVChoice>& options)
 {
     m_options = options;
-    for (NVChoiceButton* old : segments())
-        delete old;
+    // The group lets go of the old segments before they go.
+    const QList<NVChoiceButton*> old = segments();
+    m_group->setButtons({}, {});
+    qDeleteAll(old);
     auto* row = static_cast<QBoxLayout*>(layout());
     QList<NVChoiceButton*> buttons;
     QList<QVariant> values;

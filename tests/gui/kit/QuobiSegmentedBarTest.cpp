@@ -143,5 +143,18 @@ TEST(QuobiSegmentedBarTest, SegmentsKeepTheirOwnWidthAndTheChosenOneItsLip)
     EXPECT_EQ(shot.pixelColor(x, bottom), env.resolve(env.palette.accentDeep));
 }
 
+TEST(QuobiSegmentedBarTest, NewOptionsReplaceTheSegmentsAndKeepTheChoiceByValue)
+{
+    Stage stage;
+    stage.bar->setSelection(QStringLiteral("night"));
+    stage.bar->setOptions({{QStringLiteral("night"), QStringLiteral("Night")},
+                           {QStringLiteral("day"), QStringLiteral("Day")}});
+    ASSERT_EQ(stage.bar->segments().size(), 2);
+    EXPECT_TRUE(stage.segment(0)->isSelected());
+    QTest::mouseClick(stage.segment(1), Qt::LeftButton);
+    EXPECT_EQ(stage.bar->selection(), QVariant(QStringLiteral("day")));
+    EXPECT_EQ(stage.segment(1)->accessibleDescription(), QStringLiteral("2 / 2"));
+}
+
 } // namespace
 } // namespace nv
