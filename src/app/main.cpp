@@ -13,6 +13,8 @@
 #include "core/notify/Notifier.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVPowerNotice.h"
+#include "core/setupdesks/CategoryDesk.h"
+#include "core/setupdesks/SetupDesk.h"
 #include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
 
@@ -52,16 +54,37 @@ int main(int argc, char* argv[])
     nv::Engine::installRefusalNote();
     nv::DiagnosticsDesk::shared().load(nv::GuardSnapshot::of(guard));
 
+    nv::CategoryDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
+
     nv::MainWindow window;
     window.show();
+
+    // Setup answers that did not reach the engine go out once it runs while the
+    // window is up; a sign-out drops the rules desks' answers still on their way.
+    const auto handOver = [&guard] {
+        nv::SetupDesk::shared().handOverIfPending(guard.installed() && guard.engineRunning());
+    };
+    QObject::connect(&guard, &nv::GuardState::refreshed, &guard,
+                     [&guard, &window, handOver, running = false, linked = false]() mutable {
+                         const bool nowRunning = guard.installed() && guard.engineRunning();
+                         if (nowRunning && !running && window.isVisible())
+                             handOver();
+                         running = nowRunning;
+                         if (linked && !guard.account().linked) {
+                             nv::SetupDesk::shared().signedOut();
+                             nv::CategoryDesk::shared().signedOut();
+                         }
+                         linked = guard.account().linked;
+                     });
 
     // The tray item stands in for the menu-bar item where the desktop has a tray.
     QSystemTrayIcon tray;
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         tray.setIcon(window.style()->standardIcon(QStyle::SP_ComputerIcon));
         tray.setToolTip(QStringLiteral("Norvale"));
-        QObject::connect(&tray, &QSystemTrayIcon::activated, &window, [&window] {
+        QObject::connect(&tray, &QSystemTrayIcon::activated, &window, [&window, handOver] {
             window.showNormal();
+            handOver();
             window.raise();
             window.activateWindow();
         });

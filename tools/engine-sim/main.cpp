@@ -4,6 +4,7 @@
 #include "tools/engine-sim/DeskEngine.h"
 #include "tools/engine-sim/EngineSim.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "tools/engine-sim/SetupEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QCommandLineParser>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     nv::sim::FeatureEngine features(sim);
     nv::sim::installAccountReplies(sim);
     nv::sim::DeskEngine desks(sim);
+    nv::sim::SetupEngine setup(sim);
     // Limits, doors, the wallet and deep focus remember what was asked too.
     nv::sim::SimWorld world(options.dir);
     world.install(sim);

@@ -22,6 +22,8 @@ QString serverBaseURL() { return QString::fromUtf8(build::kServerBaseURL); }
 QString serverKeysJWKS() { return QString::fromUtf8(build::kServerKeysJWKS); }
 QString releaseFeedURL() { return QString::fromUtf8(build::kReleaseFeedURL); }
 QString releaseKeysJWKS() { return QString::fromUtf8(build::kReleaseKeysJWKS); }
+QString configKeysJWKS() { return QString::fromUtf8(build::kConfigKeysJWKS); }
+QString packKeysJWKS() { return QString::fromUtf8(build::kPackKeysJWKS); }
 QString signingTeam() { return QString::fromUtf8(build::kSigningTeam); }
 
 bool devOverrides()

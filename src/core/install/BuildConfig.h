@@ -16,6 +16,9 @@ QString serverBaseURL();
 QString serverKeysJWKS();
 QString releaseFeedURL();
 QString releaseKeysJWKS();
+// The key that signs the engine's configuration file, and the one that signs setup packs.
+QString configKeysJWKS();
+QString packKeysJWKS();
 QString signingTeam();      // empty: this build is not code-signed
 // A developer build: honours the engine path overrides and may take install
 // digests on the spot when it carries none.

@@ -1,0 +1,83 @@
+#include "tools/engine-sim/PackServer.h"
+
+#include "core/crypto/Crypto.h"
+#include "tools/engine-sim/SetupEngine.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace nv::sim {
+
+PackServer::PackServer(QObject* parent)
+    : QObject(parent)
+    , m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &PackServer::serve);
+}
+
+PackServer::~PackServer() = default;
+
+bool PackServer::start()
+{
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+QString PackServer::baseURL() const
+{
+    return QStringLiteral("http://127.0.0.1:") + QString::number(m_server->serverPort()) + QStringLiteral("/norvale/v1");
+}
+
+void PackServer::setReply(const Reply& reply)
+{
+    m_reply = reply;
+}
+
+QString PackServer::signPack(const QByteArray& body, const QByteArray& privateKey, const QString& kid,
+                             const QJsonObject& claims, const QString& typ)
+{
+    QJsonObject payload{{QStringLiteral("sha256"), QString::fromLatin1(crypto::sha256(body).toHex())},
+                        {QStringLiteral("size"), double(body.size())}};
+    for (auto it = claims.begin(); it != claims.end(); ++it)
+        payload.insert(it.key(), it.value());
+    return SetupEngine::signJWS(payload, privateKey, kid, typ);
+}
+
+void PackServer::servePack(const QByteArray& body, const QByteArray& privateKey, const QString& kid,
+                           const QJsonObject& claims, const QString& typ)
+{
+    m_reply = {200, body, {{"X-NV-Pack-JWS", signPack(body, privateKey, kid, claims, typ).toLatin1()}}};
+}
+
+void PackServer::serve()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const QList<QByteArray> lines = buffer->left(end).split('\n');
+            Asked asked;
+            asked.path = QString::fromLatin1(lines.value(0).split(' ').value(1));
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const qsizetype colon = lines[i].indexOf(':');
+                if (colon > 0)
+                    asked.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+            }
+            m_asked << asked;
+            QByteArray out = "HTTP/1.1 " + QByteArray::number(m_reply.status) + " Reply\r\n";
+            out += "Content-Type: application/json\r\nConnection: close\r\n";
+            out += "Content-Length: " + QByteArray::number(m_reply.body.size()) + "\r\n";
+            for (auto it = m_reply.headers.begin(); it != m_reply.headers.end(); ++it)
+                out += it.key() + ": " + it.value() + "\r\n";
+            out += "\r\n" + m_reply.body;
+            socket->write(out);
+            socket->disconnectFromHost();
+        });
+    }
+}
+
+} // namespace nv::sim
