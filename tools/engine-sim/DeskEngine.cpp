@@ -2,15 +2,6 @@
 
 namespace nv::sim {
 
-namespace {
-
-QString keyOf(const QString& action, const QString& op)
-{
-    return action + u'/' + op;
-}
-
-} // namespace
-
 DeskEngine::DeskEngine(EngineSim& sim)
     : m_sim(sim)
     , m_referral{{QStringLiteral("code"), QStringLiteral("QUOBI-7F3K")},
@@ -81,7 +72,7 @@ void DeskEngine::setLegal(const QJsonObject& view)
 void DeskEngine::refuse(const QString& action, const QString& op, const QString& code, const QString& message)
 {
     QMutexLocker locker(&m_lock);
-    m_refusals.insert(keyOf(action, op), Answer::refused(code, message));
+    m_refusals.add(action, op, code, message);
 }
 
 void DeskEngine::clearRefusals()
@@ -92,10 +83,7 @@ void DeskEngine::clearRefusals()
 
 std::optional<Answer> DeskEngine::refusal(const QString& action, const QString& op) const
 {
-    const auto it = m_refusals.constFind(keyOf(action, op));
-    if (it == m_refusals.constEnd())
-        return std::nullopt;
-    return *it;
+    return m_refusals.find(action, op);
 }
 
 void DeskEngine::install()

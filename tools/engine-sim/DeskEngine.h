@@ -51,7 +51,7 @@ private:
     QJsonObject m_diagnostics;
     QJsonArray m_checks;
     QJsonObject m_legal;
-    QMap<QString, Answer> m_refusals;
+    Refusals m_refusals;
 };
 
 } // namespace nv::sim

@@ -50,6 +50,24 @@ struct Answer {
     static Answer refused(const QString& code, const QString& message = {}, QJsonObject details = {});
 };
 
+// The refusals a test asked for, by action and op. The owner's lock guards it.
+class Refusals {
+public:
+    void add(const QString& action, const QString& op, const QString& code, const QString& message = {})
+    {
+        m_answers.insert(action + u'/' + op, Answer::refused(code, message));
+    }
+    void clear() { m_answers.clear(); }
+    std::optional<Answer> find(const QString& action, const QString& op) const
+    {
+        const auto it = m_answers.constFind(action + u'/' + op);
+        return it == m_answers.constEnd() ? std::nullopt : std::optional<Answer>(*it);
+    }
+
+private:
+    QMap<QString, Answer> m_answers;
+};
+
 // What a sealed query holds once opened.
 struct Opened {
     qint64 ts = 0;

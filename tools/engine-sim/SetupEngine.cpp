@@ -16,11 +16,6 @@ namespace {
 constexpr qint64 kFirstSetupVersion = 39;
 constexpr qint64 kFirstRulesVersion = 40;
 
-QString key(const QString& action, const QString& op)
-{
-    return action + u'/' + op;
-}
-
 // The rule of each level, as the built-in preset table words it.
 QJsonObject ruleOf(qint64 level)
 {
@@ -156,7 +151,7 @@ void SetupEngine::setProfileDelay(int ms)
 void SetupEngine::refuse(const QString& action, const QString& op, const QString& code, const QString& message)
 {
     QMutexLocker locker(&m_lock);
-    m_refusals.insert(key(action, op), Answer::refused(code, message));
+    m_refusals.add(action, op, code, message);
 }
 
 void SetupEngine::clearRefusals()
@@ -167,12 +162,10 @@ void SetupEngine::clearRefusals()
 
 std::optional<Answer> SetupEngine::refusal(const QString& action, const QString& op) const
 {
-    const auto it = m_refusals.find(key(action, op));
-    if (it == m_refusals.end())
-        return std::nullopt;
-    if (it->json.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")) == QStringLiteral("garbled"))
+    auto answer = m_refusals.find(action, op);
+    if (answer && answer->json.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")) == QStringLiteral("garbled"))
         return Answer{200, {}, QByteArray("not json")};
-    return *it;
+    return answer;
 }
 
 void SetupEngine::install()
@@ -289,6 +282,9 @@ Answer SetupEngine::categoryLevel(const Request& r)
         return Answer::refused(QStringLiteral("bad_level"), QStringLiteral("That level does not exist."));
 
     Category& c = m_categories[id];
+    // Both top levels are blocked: choosing "blocked" there keeps what is in force.
+    if (value && *wanted == 4 && c.level > 4)
+        wanted = c.level;
     QString decision;
     if (*wanted >= c.level) {
         // Stricter, or what is in force: at once, and nothing waits any more.

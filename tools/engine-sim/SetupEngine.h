@@ -95,7 +95,7 @@ private:
     int m_profiles = 0;
     std::optional<QJsonObject> m_profileReply;
     int m_profileDelay = 0;
-    QMap<QString, Answer> m_refusals;
+    Refusals m_refusals;
 };
 
 } // namespace nv::sim

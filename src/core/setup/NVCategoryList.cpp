@@ -4,20 +4,10 @@
 
 #include <QJsonArray>
 
-#include <cmath>
 
 namespace nv {
 
 namespace {
-
-// Seconds since 1970, as a number or its text; up to the end of year 9999.
-std::optional<QDateTime> epoch(const QJsonValue& v)
-{
-    const auto seconds = JSONRead::double_(v);
-    if (!seconds || std::fabs(*seconds) > 253402300799.0)
-        return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(*seconds * 1000)), Qt::UTC);
-}
 
 bool isCounted(const QString& mode)
 {
@@ -27,7 +17,7 @@ bool isCounted(const QString& mode)
 std::optional<NVCategoryPending> readPending(const QJsonObject& o, qint64 current)
 {
     const auto level = JSONRead::int_(o.value(QStringLiteral("level")));
-    const auto at = epoch(o.value(QStringLiteral("at")));
+    const auto at = JSONRead::date(o.value(QStringLiteral("at")));
     if (!level || !at || *level < 0 || *level >= current)
         return std::nullopt;
     return NVCategoryPending{*level, *at, NVFreeTimeValue::fromJson(o)};
@@ -54,9 +44,9 @@ std::optional<NVCategoryStatus> readStatus(const QString& id, const QJsonObject&
     s.name = name.value_or(id);
     if (isCounted(rule->mode)) {
         if (open)
-            s.openUntil = epoch(o.value(QStringLiteral("open_until")));
+            s.openUntil = JSONRead::date(o.value(QStringLiteral("open_until")));
         s.left = JSONRead::int_(o.value(QStringLiteral("left")));
-        s.nextAt = epoch(o.value(QStringLiteral("next_at")));
+        s.nextAt = JSONRead::date(o.value(QStringLiteral("next_at")));
     }
     s.sentValue = NVFreeTimeValue::fromJson(o);
     return s;
@@ -158,7 +148,7 @@ std::optional<NVCategoryList> NVCategoryList::fromJson(const QJsonObject& json, 
     list.source = JSONRead::string(json.value(QStringLiteral("source"))).value_or(QStringLiteral("this_device"));
     list.signedIn = JSONRead::bool_(json.value(QStringLiteral("signed_in"))).value_or(false);
     list.tableVersion = JSONRead::int_(json.value(QStringLiteral("table_version"))).value_or(0);
-    list.focusUntil = epoch(json.value(QStringLiteral("focus_until")));
+    list.focusUntil = JSONRead::date(json.value(QStringLiteral("focus_until")));
     return list;
 }
 

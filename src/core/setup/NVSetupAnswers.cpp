@@ -1,5 +1,6 @@
 #include "core/setup/NVSetupAnswers.h"
 
+#include "core/base/NVStudy.h"
 #include "core/base/TextCut.h"
 
 #include <QJsonArray>
@@ -7,7 +8,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 
 namespace nv {
 
@@ -15,15 +15,10 @@ namespace {
 
 constexpr qsizetype kNameLength = 40;
 
-// Stored integers: a JSON number without a fraction that fits the type.
+// Stored integers: a JSON number without a fraction.
 std::optional<qint64> integer(const QJsonValue& v)
 {
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= 9e15)
-        return std::nullopt;
-    return qint64(d);
+    return NVStudy::int_(v);
 }
 
 // An optional member: absent (or null) is fine; present with the wrong type

@@ -17,7 +17,7 @@ const QString kThisMac = QStringLiteral("this Mac");
 
 QString language()
 {
-    return QuobiLocale::picked().value_or(QuobiLocale::automatic());
+    return QuobiLocale::current();
 }
 
 // The catalog's text in the language for a key it holds there (the key when it

@@ -1,9 +1,10 @@
 #include "core/setup/NVSetupTable.h"
 
+#include "core/base/NVStudy.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
-#include <cmath>
 
 namespace nv {
 
@@ -12,12 +13,10 @@ namespace {
 // A JSON number that is integral and well inside the integer range.
 std::optional<qint64> whole(const QJsonValue& v)
 {
-    if (!v.isDouble())
+    const auto n = NVStudy::int_(v);
+    if (!n || *n <= -1000000000 || *n >= 1000000000)
         return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= 1e9)
-        return std::nullopt;
-    return qint64(d);
+    return n;
 }
 
 // A string with at least one character that is not white space, untrimmed.

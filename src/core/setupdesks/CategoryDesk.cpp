@@ -49,6 +49,9 @@ CategoryDesk& CategoryDesk::shared()
 
 QString CategoryDesk::refusalSentence(const Engine::CategoryRefusal& refusal)
 {
+    // An engine too old for the change did answer: it needs an update, not a retry.
+    if (refusal.code == u"engine_outdated")
+        return nv::tr(QStringLiteral("mac.acct.err.engineCantYet"));
     if (refusal.code == u"engine_unreachable" || !refusal.message)
         return kNoAnswer;
     return *refusal.message;
@@ -207,7 +210,7 @@ void CategoryDesk::setChoice(const NVCategoryStatus& status, const NVCategoryCho
                 const bool waits = item && item->pending && item->pending->value
                     && NVCategoryChoice::of(*item->pending->value) == choice;
                 if (waits) {
-                    const QString language = QuobiLocale::picked().value_or(QuobiLocale::automatic());
+                    const QString language = QuobiLocale::current();
                     sentence = QuobiLocale::text(
                         QStringLiteral("limits2.waits"),
                         {QuobiStrings::Arg::text(choice.title(language)),

@@ -62,7 +62,8 @@ public:
     void setChoice(const NVCategoryStatus& status, const NVCategoryChoice& choice);
     void signedOut();
 
-    // The sentence of a refusal: the engine's message, else the default one.
+    // The sentence of a refusal: an update for an outdated engine, else the
+    // engine's message, else the default one.
     static QString refusalSentence(const Engine::CategoryRefusal& refusal);
 
 Q_SIGNALS:

@@ -7,7 +7,6 @@
 #include "core/setupdesks/SetupDesk.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace nv::Engine {
 
@@ -17,12 +16,9 @@ const QString kRules = QStringLiteral("rules");
 constexpr int kReadTimeout = 8;
 constexpr int kChangeTimeout = 35;
 
-std::optional<QDateTime> epoch(const std::optional<QJsonValue>& v)
+std::optional<QDateTime> dateOf(const std::optional<QJsonValue>& v)
 {
-    const auto seconds = v ? JSONRead::double_(*v) : std::nullopt;
-    if (!seconds || std::fabs(*seconds) > 253402300799.0)
-        return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(*seconds * 1000)), Qt::UTC);
+    return v ? JSONRead::date(*v) : std::nullopt;
 }
 
 ControlReply rulesAction(const QString& op, const Items& params)
@@ -90,7 +86,7 @@ CategoryResult categoryReply(const ControlReply& reply)
     CategoryReply out;
     out.list = NVCategoryList::fromJson(j, bundledName);
     out.decision = JSONRead::string(j.value(QStringLiteral("decision")));
-    out.until = epoch(j.value(QStringLiteral("until")));
+    out.until = JSONRead::date(j.value(QStringLiteral("until")));
     out.left = JSONRead::int_(j.value(QStringLiteral("left")));
     out.offline = JSONRead::bool_(j.value(QStringLiteral("offline"))).value_or(false);
     out.message = JSONRead::string(j.value(QStringLiteral("message")));
@@ -106,8 +102,8 @@ CategoryRefusal refusal(const ControlReply& reply)
         r.code = *code;
     else
         r.code = reply.status == 400 ? QStringLiteral("unknown_op") : QStringLiteral("failed");
-    r.until = epoch(reply.value(QStringLiteral("until")));
-    r.nextAt = epoch(reply.value(QStringLiteral("next_at")));
+    r.until = dateOf(reply.value(QStringLiteral("until")));
+    r.nextAt = dateOf(reply.value(QStringLiteral("next_at")));
     r.message = reply.serverMessage();
     return r;
 }

@@ -160,13 +160,14 @@ TEST(CategoryDeskTest, OldEnginesAndASignOut)
         EXPECT_FALSE(d.desk.list());
     }
     {
-        // At 40 to 47 a choice is refused before anything is sent.
+        // At 40 to 47 a choice is refused before anything is sent, and told as an update to make.
         SetupSim sim(45);
         Desk d;
         ASSERT_TRUE(d.loaded());
         d.desk.setChoice(d.status("social"), NVCategoryChoice::all().at(4));
         ASSERT_TRUE(d.settled());
-        EXPECT_EQ(d.desk.choiceStatus().value("social"), CategoryDesk::kNoAnswer);
+        EXPECT_EQ(d.desk.choiceStatus().value("social"),
+                  "The engine on this Mac can't do that yet \u2014 update the engine in Settings.");
         EXPECT_EQ(sim.asked(kRules, kLevel), 0);
 
         sim.setup.refuse(kRules, "categories", "unknown_operation");
