@@ -1,0 +1,94 @@
+#include "gui/display/NVDisplayText.h"
+
+#include "gui/design/NVTypeModifier.h"
+#include "gui/design/NVTypography.h"
+#include "gui/design/QuobiScriptOfLanguage.h"
+#include "gui/kit/NVRoleInk.h"
+
+namespace nv::NVDisplayText {
+
+namespace {
+QLabel* plain(NVRoleKey ink, bool wrap, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wrap);
+    nvInk(label, ink);
+    return label;
+}
+} // namespace
+
+QLabel* mascotLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent)
+{
+    QLabel* label = plain(ink, wrap, parent);
+    quobiText(label, style, QuobiScriptOfLanguage::current());
+    return label;
+}
+
+QLabel* productLabel(const NVTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent)
+{
+    QLabel* label = plain(ink, wrap, parent);
+    nvType(label, style);
+    return label;
+}
+
+QString runsHtml(const QList<NVLineText::Run>& runs, const QColor& boldColor)
+{
+    QString html;
+    for (const NVLineText::Run& run : runs) {
+        const QString text = run.text.toHtmlEscaped();
+        if (run.bold)
+            html += QStringLiteral("<span style=\"font-family:'%1'; font-weight:600; color:%2\">%3</span>")
+                        .arg(QString(NV::FontFamily::sans), boldColor.name(QColor::HexRgb), text);
+        else
+            html += text;
+    }
+    return html;
+}
+
+QString runsPlain(const QList<NVLineText::Run>& runs)
+{
+    QString plain;
+    for (const NVLineText::Run& run : runs)
+        plain += run.text;
+    return plain;
+}
+
+double layoutFactor(DynamicTypeSize size)
+{
+    switch (size) {
+    case DynamicTypeSize::xLarge: return 1.12;
+    case DynamicTypeSize::xxLarge: return 1.24;
+    case DynamicTypeSize::xxxLarge: return 1.35;
+    case DynamicTypeSize::accessibility1: return 1.65;
+    case DynamicTypeSize::accessibility2: return 2.0;
+    case DynamicTypeSize::accessibility3: return 2.35;
+    case DynamicTypeSize::accessibility4: return 2.75;
+    case DynamicTypeSize::accessibility5: return 3.1;
+    default: return 1.0;
+    }
+}
+
+} // namespace nv::NVDisplayText
+
+namespace nv::NVScenePictures {
+
+namespace {
+Provider& provider()
+{
+    static Provider p;
+    return p;
+}
+} // namespace
+
+void setProvider(Provider p)
+{
+    provider() = std::move(p);
+}
+
+std::optional<QImage> image(const QString& name)
+{
+    return provider() ? provider()(name) : std::nullopt;
+}
+
+} // namespace nv::NVScenePictures

@@ -1,0 +1,46 @@
+// The small pieces every display card is made of: labels bound to a mascot
+// or product text style and a palette role, runs with bold values as safe
+// rich text, the layout factor of the user's text size, and scene pictures.
+#pragma once
+
+#include "core/display/NVLineText.h"
+#include "gui/design/DynamicTypeSize.h"
+#include "gui/design/NVRoleKey.h"
+#include "gui/design/NVTextStyle.h"
+#include "gui/design/QuobiTextStyle.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+
+#include <functional>
+#include <optional>
+
+namespace nv::NVDisplayText {
+
+// A plain-text label in a mascot style (in the interface language's script)
+// or a product style, coloured by a palette role; wrapping when asked.
+QLabel* mascotLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent = nullptr);
+QLabel* productLabel(const NVTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent = nullptr);
+
+// Runs as rich text in which every text is escaped; bold runs take the
+// semibold face and `boldColor`.
+QString runsHtml(const QList<NVLineText::Run>& runs, const QColor& boldColor);
+// The same runs as one plain sentence, for screen readers.
+QString runsPlain(const QList<NVLineText::Run>& runs);
+
+// How much chart heights and stacking widths grow with the text size: 1 up
+// to the default size, then 1.12 to 3.1.
+double layoutFactor(DynamicTypeSize size);
+
+} // namespace nv::NVDisplayText
+
+namespace nv::NVScenePictures {
+
+// The picture of a name, or nothing; the mascot's picture set answers once
+// the application sets it. Without a picture the place stays empty.
+using Provider = std::function<std::optional<QImage>(const QString& name)>;
+void setProvider(Provider provider);
+std::optional<QImage> image(const QString& name);
+
+} // namespace nv::NVScenePictures

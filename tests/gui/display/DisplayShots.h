@@ -1,0 +1,87 @@
+// Light and dark columns of display views on the canvas colour, saved at
+// twice the pixel density for people to look at.
+#pragma once
+
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+
+#include "support/Screens.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <functional>
+
+namespace nv::test {
+
+class Canvas : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), NVViewEnv::of(this)[NVRoleKey::canvas]);
+    }
+};
+
+// One column per appearance, each built by `fill` into its own stack.
+inline QWidget* lightAndDark(int columnWidth, const std::function<void(QVBoxLayout*, QWidget*)>& fill)
+{
+    auto* sheet = new QWidget;
+    auto* row = nvHStack(0, {}, sheet);
+    for (bool dark : {false, true}) {
+        auto* column = new Canvas;
+        nvScope(column, {.dark = dark});
+        column->setFixedWidth(columnWidth);
+        auto* stack = nvVStack(14, {20, 20, 20, 20}, column);
+        fill(stack, column);
+        stack->addStretch(1);
+        row->addWidget(column);
+    }
+    return sheet;
+}
+
+inline QString saveAt2x(QWidget* w, const QString& name)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    w->resize(w->sizeHint());
+    w->show();
+    w->ensurePolished();
+    // Layouts settle through posted events, and fonts arrive with polish: let both run.
+    for (int i = 0; i < 4; ++i) {
+        // Not adjustSize(): it keeps a window within the screen.
+        const int width = w->sizeHint().width();
+        const int height = w->layout() && w->layout()->hasHeightForWidth() ? w->layout()->totalHeightForWidth(width)
+                                                                          : w->sizeHint().height();
+        w->resize(width, std::max(height, w->minimumSizeHint().height()));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QPixmap picture(w->size() * 2);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::transparent);
+    w->render(&picture);
+    const QString path = screensDir() + u'/' + name + QStringLiteral(".png");
+    return picture.save(path, "PNG") ? path : QString();
+}
+
+inline QLabel* shotCaption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(11);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, NVViewEnv::of(parent)[NVRoleKey::text2]);
+    label->setPalette(pal);
+    return label;
+}
+
+} // namespace nv::test
