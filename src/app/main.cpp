@@ -9,8 +9,10 @@
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
 #include "core/notify/Notifier.h"
+#include "core/notify/SpendReturnDesk.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVPowerNotice.h"
 #include "core/setupdesks/CategoryDesk.h"
@@ -103,6 +105,10 @@ int main(int argc, char* argv[])
     };
     startNotices();
     QObject::connect(&guard, &nv::GuardState::changed, &guard, startNotices);
+    // Spends the server gave back are told once each; a list already told changes nothing.
+    const auto tellReturns = [&guard] { nv::SpendReturnDesk::shared().observe(guard.spendReturns(), nv::Clock::now()); };
+    tellReturns();
+    QObject::connect(&guard, &nv::GuardState::changed, &guard, tellReturns);
 
     // Sleep and wake reach the engine while its add-on is there and the device is linked.
     nv::NVPowerNotice::shared().start([g = QPointer<nv::GuardState>(&guard)] {
