@@ -95,23 +95,31 @@ TEST(BuyingGuardDeskTest, AskingForTheKeyHereIsRefusedPlainly)
 
 TEST(BuyingGuardDeskTest, OnlyTheNewestAnswerIsPublished)
 {
-    QSemaphore firstMayAnswer;
-    std::atomic<int> reads{0};
-    std::atomic<int> sets{0};
+    // Shared with the pool's threads, which may outlive a failed check.
+    struct Gate {
+        QSemaphore firstMayAnswer;
+        std::atomic<int> reads{0};
+        std::atomic<int> sets{0};
+    };
+    const auto gate = std::make_shared<Gate>();
+    struct Release {
+        std::shared_ptr<Gate> gate;
+        ~Release() { gate->firstMayAnswer.release(); }
+    } release{gate};
     const auto guard = [](bool off) {
         return ControlReply{200, QJsonObject{{"ok", true}, {"guard", QJsonObject{{"buying_off", off}, {"os_auth", false}}}}};
     };
     BuyingGuardDesk::Backend b;
-    b.read = [&] {
+    b.read = [gate, guard] {
         // The first read is slow and holds the old record.
-        if (reads.fetch_add(1) == 0) {
-            firstMayAnswer.acquire();
+        if (gate->reads.fetch_add(1) == 0) {
+            gate->firstMayAnswer.acquire();
             return guard(false);
         }
         return guard(true);
     };
-    b.set = [&](std::optional<bool>, std::optional<bool>) -> Result<WalletGuardInfo, MoneyError> {
-        ++sets;
+    b.set = [gate](std::optional<bool>, std::optional<bool>) -> Result<WalletGuardInfo, MoneyError> {
+        ++gate->sets;
         WalletGuardInfo info;
         info.buyingOff = true;
         return info;
@@ -124,10 +132,11 @@ TEST(BuyingGuardDeskTest, OnlyTheNewestAnswerIsPublished)
     BuyingGuardDesk desk(b);
 
     desk.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->reads.load() == 1; }, 5000));
     desk.refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return desk.info().has_value(); }, 5000));
     EXPECT_TRUE(desk.info()->buyingOff);
-    firstMayAnswer.release();
+    gate->firstMayAnswer.release();
     QTest::qWait(100);
     EXPECT_TRUE(desk.info()->buyingOff);
 
@@ -135,7 +144,7 @@ TEST(BuyingGuardDeskTest, OnlyTheNewestAnswerIsPublished)
     desk.change(false, std::nullopt);
     desk.change(false, std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 5000));
-    EXPECT_EQ(sets.load(), 1);
+    EXPECT_EQ(gate->sets.load(), 1);
 }
 
 TEST(BuyingGuardDeskTest, KeyUpdateFlag)

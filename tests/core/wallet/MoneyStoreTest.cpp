@@ -65,16 +65,13 @@ struct World {
         EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
         return store->pendingPurchase().value_or(QString());
     }
-    // Runs the next scheduled check and waits for its answer.
+    // Once the last answer has been taken, runs the check it scheduled.
     void nextCheck(double expectedWait)
     {
-        ASSERT_FALSE(waits.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !waits.isEmpty(); }, 10000));
         const Waiting next = waits.takeFirst();
         EXPECT_EQ(next.seconds, expectedWait);
-        const int before = count("purchase");
         next.work();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return count("purchase") > before; }, 10000));
-        QTest::qWait(50);
     }
 };
 
@@ -114,6 +111,7 @@ TEST(MoneyStoreTest, ATopUpIsOpenedFollowedPaidAndShown)
     EXPECT_EQ(told.checking, QStringList{"Still checking your payment."});
     EXPECT_TRUE(w.store->checkingPurchase());
     w.nextCheck(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.waits.isEmpty(); }, 10000));
     EXPECT_TRUE(told.shown.isEmpty());
 
     ASSERT_TRUE(w.world.payPurchase(id));
@@ -149,7 +147,7 @@ TEST(MoneyStoreTest, FollowingEndsOnItsOwnTerms)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.waits.size() == 1; }, 10000));
     for (const double wait : {5.0, 10.0, 15.0, 30.0, 60.0, 120.0})
         w.nextCheck(wait);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.store->checkingPurchase(); }, 10000));
     EXPECT_EQ(w.count("purchase"), 7);
     EXPECT_TRUE(w.waits.isEmpty());
     EXPECT_EQ(told.checking.size(), 1);
