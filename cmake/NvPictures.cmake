@@ -1,7 +1,7 @@
 # The mascot pictures are drawn by our own generator (tools/pictures) at build
 # time: SVG composed from shared parts, rendered by rsvg-convert, finished with
 # Pillow into ImagesV3/ (PNG and manifest.json) and MoodsV3/ (WebP). The stage
-# goes into the resources beside every program, like the fetched stages.
+# goes into the resources beside every program (nv_built_stage).
 #
 # Needs librsvg2-bin and python3-pil (scripts/setup.sh installs both). Without
 # them the build still works and the pictures are missing at run time.
@@ -35,30 +35,8 @@ if(_nv_pictures_ok)
     COMMENT "Drawing the mascot pictures"
     VERBATIM)
   add_custom_target(nv_pictures DEPENDS ${NV_PICTURES_STAMP})
+  nv_built_stage(pictures nv_pictures ${NV_PICTURES_STAGE} ${NV_PICTURES_STAMP} ImagesV3 MoodsV3)
 else()
   message(WARNING "The mascot pictures cannot be drawn (needs rsvg-convert and Python's Pillow with WebP); "
                   "run scripts/setup.sh. Until then every picture is missing at run time.")
 endif()
-
-# Called by nv_resources_beside for each program folder.
-function(_nv_pictures_beside target dir)
-  if(NOT TARGET nv_pictures)
-    return()
-  endif()
-  string(MAKE_C_IDENTIFIER "${dir}" id)
-  set(copy_target nv_pictures_${id})
-  if(NOT TARGET ${copy_target})
-    set(stamp ${dir}/resources/.pictures-copied)
-    add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir}/resources/ImagesV3 ${dir}/resources/MoodsV3
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${NV_PICTURES_STAGE} ${dir}/resources
-      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${NV_PICTURES_STAMP}
-      COMMENT "Copying the mascot pictures beside the programs in ${dir}"
-      VERBATIM)
-    add_custom_target(${copy_target} DEPENDS ${stamp})
-    # After the plain resources copy, which also writes MoodsV3/.
-    add_dependencies(${copy_target} nv_pictures nv_resources_${id})
-  endif()
-  add_dependencies(${target} ${copy_target})
-endfunction()

@@ -2,14 +2,10 @@
 // screen shows it, for people to judge the set as one: tests/screens/mascot-sheet.png.
 #include "gui/design/QuobiImages.h"
 
-#include "core/base/Resources.h"
-
+#include "BuiltPictures.h"
 #include "support/Screens.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QWidget>
@@ -36,8 +32,8 @@ constexpr Shown kShown[] = {
     {"quobi_23", 'w', 120},     {"quobi_", 'h', 140},        {"girl_", 'h', 140},
     {"card_", 'w', 46},         {"fx_12", 'w', 120},         {"fx_15", 'w', 120},
     {"fx_", 'w', 46},           {"prop_01", 'w', 150},       {"prop_02", 'w', 150},
-    {"prop_1", 'w', 96},        {"prop_2", 'w', 96},         {"prop_05", 'w', 44},
-    {"prop_10", 'w', 44},       {"prop_", 'w', 88},
+    {"prop_05", 'w', 44},       {"prop_10", 'w', 44},        {"prop_1", 'w', 96},
+    {"prop_2", 'w', 96},        {"prop_", 'w', 88},
 };
 
 QSize shownSize(const QString& name, const QSize& pixels)
@@ -135,12 +131,8 @@ private:
 
 TEST(MascotSheet, EveryPictureOnOneSheet)
 {
-    Resources::resetFolder();
-    QuobiImages::resetForTests();
-    QFile manifestFile(Resources::file("ImagesV3/manifest.json"));
-    ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly)) << "no pictures: run scripts/setup.sh, then build";
-    const auto manifest = QuobiImages::decode(manifestFile.readAll());
-    ASSERT_TRUE(manifest);
+    const auto manifest = test::builtManifest();
+    ASSERT_TRUE(manifest) << "no pictures: run scripts/setup.sh, then build";
 
     QList<Item> items;
     QStringList names;
@@ -156,9 +148,7 @@ TEST(MascotSheet, EveryPictureOnOneSheet)
         ASSERT_TRUE(picture) << name.toStdString();
         items.append({name, *picture, {shownSize(name, picture->size())}});
     }
-    QFile table(Resources::file("MoodsV3/widget-moods.json"));
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    for (const QJsonValue& m : QJsonDocument::fromJson(table.readAll()).object().value("moods").toArray()) {
+    for (const QJsonValue& m : test::builtMoods()) {
         const QString name = "MoodsV3/" + m["image"].toString();
         const auto picture = QuobiImages::image(name);
         ASSERT_TRUE(picture) << name.toStdString();

@@ -2,10 +2,12 @@
 
 #include "core/base/Resources.h"
 
+#include "BuiltPictures.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,26 +121,25 @@ const char* const kPictureNames[] = {
     "quobi_32_reading_letter",
 };
 
-QByteArray pngBytes(int w = 8, int h = 6)
+QByteArray imageBytes(const char* format, int w, int h)
 {
     QImage im(w, h, QImage::Format_ARGB32);
     im.fill(Qt::blue);
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
-    im.save(&buffer, "PNG");
+    im.save(&buffer, format);
     return out;
+}
+
+QByteArray pngBytes(int w = 8, int h = 6)
+{
+    return imageBytes("PNG", w, h);
 }
 
 QByteArray webpBytes()
 {
-    QImage im(4, 4, QImage::Format_ARGB32);
-    im.fill(Qt::red);
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    im.save(&buffer, "WEBP");
-    return out;
+    return imageBytes("WEBP", 4, 4);
 }
 
 QJsonObject entry(const QString& name, const QString& file)
@@ -270,12 +271,8 @@ TEST_F(QuobiImagesTest, MoodPicturesLoadByFileNameWithoutTheManifest)
 // The pictures the build drew, in the resources beside this program.
 TEST(QuobiImagesResources, EveryNamedPictureAndEveryMoodResolves)
 {
-    Resources::resetFolder();
-    QuobiImages::resetForTests();
-    QFile manifestFile(Resources::file("ImagesV3/manifest.json"));
-    ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly)) << "no pictures: run scripts/setup.sh, then build";
-    const auto manifest = QuobiImages::decode(manifestFile.readAll());
-    ASSERT_TRUE(manifest);
+    const auto manifest = test::builtManifest();
+    ASSERT_TRUE(manifest) << "no pictures: run scripts/setup.sh, then build";
     EXPECT_EQ(manifest->count, manifest->images.size());
     QHash<QString, QuobiImages::Entry> byName;
     for (const auto& e : manifest->images)
@@ -293,9 +290,7 @@ TEST(QuobiImagesResources, EveryNamedPictureAndEveryMoodResolves)
     }
     EXPECT_EQ(manifest->images.size(), qsizetype(std::size(kPictureNames)));
 
-    QFile table(Resources::file("MoodsV3/widget-moods.json"));
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    const QJsonArray moods = QJsonDocument::fromJson(table.readAll()).object().value("moods").toArray();
+    const QJsonArray moods = test::builtMoods();
     ASSERT_FALSE(moods.isEmpty());
     bool steady = false;
     const QRegularExpression pattern(QRegularExpression::anchoredPattern("quobi-[a-z-]+\\.webp"));

@@ -1,0 +1,214 @@
+#include "gui/mascot/QuobiSoundPlayer.h"
+
+#include "core/base/Prefs.h"
+#include "core/base/Resources.h"
+#include "gui/mascot/SoundEffectClip.h"
+
+#include "support/TempDir.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+// What the player did to its clips, in order, as "file:action".
+struct Log {
+    QStringList events;
+    QSet<QString> missing;
+};
+
+class FakeClip : public AudioClip {
+public:
+    FakeClip(QString name, Log* log)
+        : m_name(std::move(name))
+        , m_log(log)
+    {
+    }
+    void play() override
+    {
+        m_playing = true;
+        note("play");
+    }
+    void stop() override
+    {
+        m_playing = false;
+        note("stop");
+    }
+    bool isPlaying() const override { return m_playing; }
+    void setVolume(double v) override
+    {
+        m_volume = v;
+        note(QStringLiteral("volume %1").arg(v));
+    }
+    double volume() const override { return m_volume; }
+    void fadeTo(double v, double seconds) override
+    {
+        m_volume = v;
+        note(QStringLiteral("fade %1 %2").arg(v).arg(seconds));
+    }
+    void setLooping(bool on) override { note(on ? "loop" : "once"); }
+
+private:
+    void note(const QString& what) { m_log->events << m_name + u':' + what; }
+    QString m_name;
+    Log* m_log;
+    bool m_playing = false;
+    double m_volume = 1;
+};
+
+class QuobiSoundPlayerTest : public ::testing::Test {
+protected:
+    QuobiSoundPlayerTest()
+        : prefs(dir.filePath("prefs.json"))
+    {
+        dir.write("SoundsV3/sounds.json", R"({"moods": [{"name": "free", "shortPlaySeconds": 1.5},
+                                                        {"name": "chase", "shortPlaySeconds": 0.5}]})");
+    }
+    std::unique_ptr<QuobiSoundPlayer> make(bool active = true)
+    {
+        return std::make_unique<QuobiSoundPlayer>(
+            &prefs, dir.filePath("SoundsV3"),
+            [this](const QString& path) -> std::unique_ptr<AudioClip> {
+                const QString name = QFileInfo(path).fileName();
+                if (log.missing.contains(name))
+                    return nullptr;
+                return std::make_unique<FakeClip>(name, &log);
+            },
+            active);
+    }
+    QStringList take()
+    {
+        QStringList out = log.events;
+        log.events.clear();
+        return out;
+    }
+    test::TempDir dir;
+    Prefs prefs;
+    Log log;
+};
+
+TEST_F(QuobiSoundPlayerTest, EffectsFollowTheSettingsThePlaceAndTheApplicationState)
+{
+    auto player = make(false);
+    player->play(QuobiSfx::pop, QuobiSoundPlace::today);
+    EXPECT_TRUE(take().isEmpty()) << "silent while the application is not active";
+
+    player->setActive(true);
+    player->play(QuobiSfx::pop, QuobiSoundPlace::today, 0.55);
+    EXPECT_EQ(take(), (QStringList{"sfx_pop.wav:volume 0.55", "sfx_pop.wav:play"}));
+    player->play(QuobiSfx::pop, QuobiSoundPlace::notice);
+    player->play(QuobiSfx::tick, QuobiSoundPlace::purchase);
+    EXPECT_TRUE(take().isEmpty());
+    player->play(QuobiSfx::tick, QuobiSoundPlace::notice);
+    player->play(QuobiSfx::pop, QuobiSoundPlace::page);
+    EXPECT_EQ(take(), (QStringList{"sfx_tick.wav:volume 1", "sfx_tick.wav:play", "sfx_pop.wav:volume 1",
+                                   "sfx_pop.wav:play"}))
+        << "a second request restarts the one clip of that effect";
+
+    player->setEffects(false);
+    player->play(QuobiSfx::pop, QuobiSoundPlace::today);
+    EXPECT_TRUE(take().isEmpty());
+    EXPECT_EQ(prefs.boolValue(QuobiSoundSettings::kEffectsKey), false);
+    EXPECT_FALSE(make()->settings().effects) << "the choice is kept";
+}
+
+TEST_F(QuobiSoundPlayerTest, AMissingClipIsSilentAndTriedAgain)
+{
+    auto player = make();
+    log.missing << "sfx_boing.wav";
+    player->play(QuobiSfx::boing, QuobiSoundPlace::today);
+    EXPECT_TRUE(take().isEmpty());
+    log.missing.clear();
+    player->play(QuobiSfx::boing, QuobiSoundPlace::today);
+    EXPECT_EQ(take().last(), "sfx_boing.wav:play");
+}
+
+TEST_F(QuobiSoundPlayerTest, ShortModePlaysEachMoodOnceAfterTheFirstTouch)
+{
+    auto player = make();
+    player->setMusicPlace(QuobiSoundPlayer::Place{QuobiSoundPlace::today, SceneMood::free});
+    EXPECT_FALSE(player->musicLoaded()) << "nothing before the first touch";
+    player->setTouched();
+    EXPECT_EQ(take(), (QStringList{"mood_free.wav:loop", "mood_free.wav:volume 0"}));
+    // Heard from 0.5 s, fading in; the short play of 1.5 s fades out from 0.8 s and stops at 2 s.
+    QTRY_COMPARE_WITH_TIMEOUT(log.events.value(0), QStringLiteral("mood_free.wav:play"), 2000);
+    EXPECT_EQ(log.events.value(1), "mood_free.wav:fade 1 0.8");
+    QTRY_VERIFY_WITH_TIMEOUT(!player->musicLoaded(), 4000);
+    EXPECT_EQ(take().mid(2), (QStringList{"mood_free.wav:fade 0 1.2", "mood_free.wav:stop"}));
+    EXPECT_EQ(player->musicMood(), SceneMood::free);
+
+    // Covering and uncovering does not replay the mood; a new mood plays once.
+    player->setCovered(true);
+    player->setCovered(false);
+    EXPECT_FALSE(player->musicLoaded());
+    player->setMusicPlace(QuobiSoundPlayer::Place{QuobiSoundPlace::today, SceneMood::chase});
+    EXPECT_TRUE(player->musicLoaded());
+    EXPECT_EQ(player->musicMood(), SceneMood::chase);
+}
+
+TEST_F(QuobiSoundPlayerTest, AlwaysModeFadesOutWhenCoveredAndTheStoryMoodWins)
+{
+    auto player = make();
+    player->setMusic(QuobiMusicMode::always);
+    EXPECT_EQ(prefs.text(QuobiSoundSettings::kMusicKey), "always");
+    player->setTouched();
+    player->setMusicPlace(QuobiSoundPlayer::Place{QuobiSoundPlace::today, SceneMood::focus});
+    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("mood_focus.wav:play"), 2000);
+    take();
+
+    player->setCovered(true);
+    EXPECT_EQ(take(), (QStringList{"mood_focus.wav:fade 0 0.35"}));
+    QTRY_COMPARE_WITH_TIMEOUT(log.events.value(0), QStringLiteral("mood_focus.wav:stop"), 2000);
+    take();
+
+    // A story plays whatever covers the scene, in its own mood.
+    player->setStoryMood(SceneMood::caged);
+    EXPECT_EQ(player->musicMood(), SceneMood::caged);
+    player->endStory();
+    EXPECT_FALSE(player->musicLoaded()) << "back to the covered scene: silent";
+    player->setCovered(false);
+    EXPECT_EQ(player->musicMood(), SceneMood::focus);
+
+    // Leaving the application stops at once; a plain page never has music.
+    player->setActive(false);
+    EXPECT_FALSE(player->musicLoaded());
+    EXPECT_FALSE(player->musicMood());
+    player->setActive(true);
+    player->setMusicPlace(QuobiSoundPlayer::Place{QuobiSoundPlace::page, SceneMood::free});
+    EXPECT_FALSE(player->musicLoaded());
+    player->setMusic(QuobiMusicMode::off);
+    player->setMusicPlace(QuobiSoundPlayer::Place{QuobiSoundPlace::today, SceneMood::free});
+    EXPECT_FALSE(player->musicLoaded());
+}
+
+// The clips the build made, through Qt Multimedia, on a machine that may
+// have no audio device at all.
+TEST(SoundEffectClip, RealClipsOpenAndPlayWithoutWaiting)
+{
+    const QString folder = Resources::file("SoundsV3");
+    for (QuobiSfx sfx : QuobiSfxs::all())
+        EXPECT_TRUE(QFileInfo(folder + u'/' + QuobiSfxs::clipFile(sfx)).isFile()) << QuobiSfxs::clipFile(sfx).toStdString();
+    auto clip = SoundEffectClip::open(folder + QStringLiteral("/sfx_chirp.wav"));
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(SoundEffectClip::open(folder + QStringLiteral("/sfx_none.wav")));
+    EXPECT_FALSE(SoundEffectClip::open(folder + QStringLiteral("/sounds.json"))) << "not a WAVE file";
+
+    QuobiSoundPlayer player(nullptr, folder, &SoundEffectClip::open, true);
+    QElapsedTimer timer;
+    timer.start();
+    for (QuobiSfx sfx : QuobiSfxs::all())
+        player.play(sfx, QuobiSoundPlace::today);
+    player.setTouched();
+    player.setMusicPlace(QuobiSoundPlayer::Place{QuobiSoundPlace::today, SceneMood::free});
+    EXPECT_LT(timer.elapsed(), 500) << "asking for sounds never waits on the files or the device";
+    EXPECT_TRUE(player.musicLoaded());
+    QTest::qWait(700);
+}
+
+} // namespace
+} // namespace nv
