@@ -5,8 +5,12 @@
 
 #include <QList>
 #include <QMarginsF>
+#include <QRectF>
 #include <QSizeF>
 #include <Qt>
+
+#include <functional>
+#include <optional>
 
 namespace nv::NVLayoutMath {
 
@@ -18,5 +22,45 @@ QSizeF stackSize(const QList<QSizeF>& items, Qt::Orientation axis, qreal spacing
 // along the given axes; the last one when none fits, -1 when there are none.
 int firstThatFits(const QList<QSizeF>& ideals, const QSizeF& offered,
                   Qt::Orientations axes = Qt::Horizontal | Qt::Vertical);
+
+// A child measured by the layouts below: its ideal size (an unspecified
+// proposal) and its height when offered a width.
+struct Measured {
+    QSizeF ideal;
+    std::function<qreal(qreal width)> heightFor; // empty: always the ideal height
+
+    qreal height(qreal width) const { return heightFor ? heightFor(width) : ideal.height(); }
+};
+
+// A main pane beside a side pane of fixed width from `breakpoint` up, else
+// stacked full width. Children other than exactly two stack edge to edge.
+struct Split {
+    qreal breakpoint = 0;
+    qreal sideWidth = 0;
+    qreal spacing = 0;
+    bool sideFirst = false;   // stacked: side pane on top
+    bool sideLeading = false; // side by side: side pane at the left edge
+};
+// No width: the ideal-size query, measured at the breakpoint.
+QSizeF splitSize(const Split& split, std::optional<qreal> width, const QList<Measured>& panes);
+QList<QRectF> splitPlace(const Split& split, const QRectF& bounds, const QList<Measured>& panes);
+
+// Words and one control: side by side while the words keep `minWords`,
+// else the control under the words at the leading edge.
+struct Row {
+    qreal minWords = 0;
+    qreal spacing = 0;
+    qreal stackSpacing = 0;
+};
+inline constexpr qreal kUnspecifiedWidth = 600; // what row and flow layouts take when no width is offered
+bool rowSideBySide(const Row& row, qreal width, const QList<Measured>& children);
+QSizeF rowSize(const Row& row, std::optional<qreal> width, const QList<Measured>& children);
+// With `hug`, a control beside the words follows their natural width
+// instead of standing at the trailing edge.
+QList<QRectF> rowPlace(const Row& row, const QRectF& bounds, const QList<Measured>& children, bool hug = false);
+
+// Children at their ideal sizes, left to right, wrapping like words.
+QSizeF flowSize(qreal spacing, qreal rowSpacing, std::optional<qreal> width, const QList<QSizeF>& ideals);
+QList<QRectF> flowPlace(qreal spacing, qreal rowSpacing, const QRectF& bounds, const QList<QSizeF>& ideals);
 
 } // namespace nv::NVLayoutMath

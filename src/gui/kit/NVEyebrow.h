@@ -1,0 +1,19 @@
+// A short tag drawn as a chip: the skin's label style in the accent ink on a
+// soft capsule. Read as a heading.
+#pragma once
+
+#include "gui/kit/NVRunsText.h"
+
+namespace nv {
+
+class NVEyebrow : public NVRunsText {
+    Q_OBJECT
+public:
+    static constexpr qreal kPadH = 10, kPadV = 4;
+    explicit NVEyebrow(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace nv

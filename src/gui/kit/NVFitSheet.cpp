@@ -1,0 +1,141 @@
+#include "gui/kit/NVFitSheet.h"
+
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidgetItem>
+
+#include <cmath>
+
+namespace nv {
+
+namespace {
+const char* const kMeasureName = "nvSheetMeasure";
+
+// What the sheet's column would give the part at a width (its limits and policy included).
+int heightAt(QWidget* widget, int width)
+{
+    QWidgetItem item(widget);
+    return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+}
+} // namespace
+
+void nvSheetMeasure(QWidget* widget, const QString& name) { widget->setProperty(kMeasureName, name); }
+
+NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, OnMeasure onMeasure, QWidget* head,
+                       QWidget* body, QWidget* foot, QWidget* parent)
+    : QDialog(parent), m_width(width), m_padding(padding), m_spacing(spacing), m_whole(whole),
+      m_onMeasure(std::move(onMeasure)), m_head(head), m_body(body), m_foot(foot)
+{
+    if (parent)
+        setWindowModality(Qt::WindowModal);
+    auto* column = nvVStack(spacing, {padding, padding, padding, padding}, this);
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    column->addWidget(head);
+    if (whole) {
+        column->addWidget(body);
+    } else {
+        m_scroller = new QScrollArea(this);
+        m_scroller->setFrameShape(QFrame::NoFrame);
+        m_scroller->setWidgetResizable(true);
+        m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroller->setWidget(body);
+        m_scroller->viewport()->setAutoFillBackground(false);
+        body->setAutoFillBackground(false);
+        column->addWidget(m_scroller, 1);
+        connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &NVFitSheet::publishFrames);
+    }
+    column->addWidget(foot);
+    for (QWidget* part : {head, body, foot})
+        part->installEventFilter(this);
+    refit();
+}
+
+qreal NVFitSheet::heightCap() const
+{
+    if (m_whole)
+        return QWIDGETSIZE_MAX;
+    qreal cap = kMaxHeight;
+    if (QWidget* owner = parentWidget())
+        cap = std::min<qreal>(cap, owner->window()->height());
+    return cap;
+}
+
+void NVFitSheet::refit()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    const int inner = int(std::floor(m_width - 2 * m_padding));
+    const int head = heightAt(m_head, inner);
+    const int foot = heightAt(m_foot, inner);
+    const int body = heightAt(m_body, inner);
+    const int rest = int(std::ceil(2 * m_padding + 2 * m_spacing)) + head + foot;
+    int height = rest + body;
+    if (m_scroller) {
+        height = std::min(height, int(std::floor(heightCap())));
+        // The scroll area never grows beyond the body's own height.
+        m_scroller->setMaximumHeight(body);
+        m_scroller->setMinimumHeight(std::max(0, std::min(body, height - rest)));
+    }
+    setFixedSize(int(std::lround(m_width)), height);
+    m_fitting = false;
+    publishFrames();
+}
+
+NVSheetFrames NVFitSheet::frames() const
+{
+    NVSheetFrames out;
+    const auto frameOf = [this](QWidget* w) { return QRectF(QRect(w->mapTo(this, QPoint(0, 0)), w->size())); };
+    out.insert(QStringLiteral("head"), frameOf(m_head));
+    out.insert(QStringLiteral("foot"), frameOf(m_foot));
+    // Children come in the order they were laid into the sheet: a later mark of the same name wins.
+    for (QWidget* part : {m_head, m_body, m_foot}) {
+        QList<QWidget*> marked{part};
+        marked << part->findChildren<QWidget*>();
+        for (QWidget* w : marked) {
+            const QString name = w->property(kMeasureName).toString();
+            if (!name.isEmpty())
+                out.insert(name, frameOf(w));
+        }
+    }
+    return out;
+}
+
+void NVFitSheet::publishFrames()
+{
+    const NVSheetFrames now = frames();
+    if (now == m_published)
+        return;
+    m_published = now;
+    if (m_onMeasure)
+        m_onMeasure(now);
+}
+
+bool NVFitSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && (watched == m_head || watched == m_body || watched == m_foot))
+        refit();
+    else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        publishFrames();
+    return QDialog::eventFilter(watched, event);
+}
+
+void NVFitSheet::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    publishFrames();
+}
+
+void NVFitSheet::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter p(this);
+    p.fillRect(rect(), env.resolve(env.palette.surface));
+}
+
+} // namespace nv

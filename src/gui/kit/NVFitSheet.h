@@ -1,0 +1,62 @@
+// The container of a sheet: a head, a body and a foot at a fixed width. Head
+// and foot keep their full heights; the sheet is exactly as tall as its parts
+// until it would pass 612 points (or its window's height), and then only the
+// body scrolls. With `whole` it is drawn at full length, never scrolling.
+// It reports where its parts ended up: "head", "foot" and every view inside
+// marked with nvSheetMeasure, in the sheet's own coordinates.
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+#include <QRectF>
+
+#include <functional>
+
+class QScrollArea;
+
+namespace nv {
+
+using NVSheetFrames = QMap<QString, QRectF>;
+
+// Marks a view inside a sheet to be reported under `name`; when two carry
+// one name, the later one in the sheet wins.
+void nvSheetMeasure(QWidget* widget, const QString& name);
+
+class NVFitSheet : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr qreal kMaxHeight = 612;
+    using OnMeasure = std::function<void(const NVSheetFrames&)>;
+
+    // Takes head, body and foot as children. A sheet given a parent is modal over that window.
+    NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, OnMeasure onMeasure, QWidget* head,
+               QWidget* body, QWidget* foot, QWidget* parent = nullptr);
+
+    bool whole() const { return m_whole; }
+    // The body's scroll area; none when drawn whole.
+    QScrollArea* scroller() const { return m_scroller; }
+    // The tallest the sheet may be: the cap, or a smaller window's height.
+    qreal heightCap() const;
+    // Fits the sheet's height to its parts again (done by itself when the body changes).
+    void refit();
+    NVSheetFrames frames() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void publishFrames();
+    qreal m_width, m_padding, m_spacing;
+    bool m_whole;
+    OnMeasure m_onMeasure;
+    QWidget* m_head;
+    QWidget* m_body;
+    QWidget* m_foot;
+    QScrollArea* m_scroller = nullptr;
+    NVSheetFrames m_published;
+    bool m_fitting = false;
+};
+
+} // namespace nv

@@ -1,0 +1,239 @@
+#include "gui/kit/NVRunsText.h"
+
+#include "gui/design/NVTypeModifier.h"
+#include "gui/kit/NVScope.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace nv {
+
+namespace {
+
+class AccessibleRunsText : public QAccessibleWidget {
+public:
+    explicit AccessibleRunsText(NVRunsText* text)
+        : QAccessibleWidget(text, text->isHeading() ? QAccessible::Heading : QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString set = widget()->accessibleName();
+            return set.isEmpty() ? static_cast<NVRunsText*>(widget())->text() : set;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (static_cast<NVRunsText*>(widget())->isDecorative())
+            s.invisible = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
+{
+    if (auto* text = qobject_cast<NVRunsText*>(object))
+        return new AccessibleRunsText(text);
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+struct NVRunsText::Laid {
+    std::shared_ptr<QTextLayout> layout;
+    QSizeF size;
+    qreal firstBaseline = 0;
+};
+
+NVRunsText::NVRunsText(const NVTextRuns& runs, QWidget* parent)
+    : QWidget(parent)
+{
+    installAccessibleFactory();
+    // Not Fixed upright: Qt would cap a wrapped paragraph at its one-line height.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setRuns(runs);
+}
+
+NVRunsText::NVRunsText(const QString& text, QWidget* parent)
+    : NVRunsText(NVTextRuns{NVTextRun{text}}, parent)
+{
+}
+
+void NVRunsText::setRuns(const NVTextRuns& runs)
+{
+    m_runs = runs;
+    updateGeometry();
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QColor resolve(const NVInk& ink, const NVViewEnv& env)
+{
+    if (const auto* color = std::get_if<Color>(&ink))
+        return env.resolve(*color);
+    return env.resolve(env.palette.*std::get<Color NVPalette::*>(ink));
+}
+
+void NVRunsText::setQuobiStyle(const QuobiTextStyle& style)
+{
+    m_quobiStyle = style;
+    updateGeometry();
+    update();
+}
+
+TypeSetting NVRunsText::baseSetting(const NVViewEnv& env) const
+{
+    if (m_quobiStyle)
+        return m_quobiStyle->macSetting(env.textSize, env.script);
+    TypeSetting t;
+    t.lineSpacing = property("nvLineSpacing").toReal();
+    return t;
+}
+
+void NVRunsText::setColor(const NVInk& color)
+{
+    m_color = color;
+    update();
+}
+
+void NVRunsText::setCentered(bool centered)
+{
+    m_centered = centered;
+    update();
+}
+
+void NVRunsText::setWraps(bool wraps)
+{
+    m_wraps = wraps;
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(wraps);
+    policy.setHorizontalPolicy(wraps ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+void NVRunsText::setHeading(bool heading) { m_heading = heading; }
+
+NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
+{
+    Laid laid;
+    const QString text = plainText(m_runs);
+    const TypeSetting base = baseSetting(env);
+    const QFont baseFont = m_quobiStyle ? base.font() : font();
+    laid.layout = std::make_shared<QTextLayout>(text, baseFont);
+    QList<QTextLayout::FormatRange> formats;
+    int start = 0;
+    for (const NVTextRun& run : m_runs) {
+        const int length = int(run.text.size());
+        if (length > 0 && (run.style || run.color)) {
+            QTextCharFormat format;
+            if (run.style)
+                format.setFont(quobiStyle(*run.style).macSetting(env.textSize, env.script).font());
+            if (run.color)
+                format.setForeground(resolve(*run.color, env));
+            formats << QTextLayout::FormatRange{start, length, format};
+        }
+        start += length;
+    }
+    laid.layout->setFormats(formats);
+    QTextOption option;
+    option.setWrapMode(m_wraps && width >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setTextDirection(layoutDirection());
+    option.setAlignment(m_centered ? Qt::AlignHCenter : Qt::AlignLeading);
+    laid.layout->setTextOption(option);
+    laid.layout->setCacheEnabled(true);
+
+    const qreal gap = base.lineSpacing;
+    qreal y = 0;
+    qreal widest = 0;
+    laid.layout->beginLayout();
+    for (QTextLine line = laid.layout->createLine(); line.isValid(); line = laid.layout->createLine()) {
+        // A line is laid out only once given a width; unbounded for the natural width.
+        line.setLineWidth(width >= 0 ? width : 1e6);
+        line.setPosition(QPointF(0, y));
+        if (line.lineNumber() == 0)
+            laid.firstBaseline = line.ascent();
+        y += line.height() + gap;
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    laid.layout->endLayout();
+    const qreal height = laid.layout->lineCount() > 0 ? y - gap : QFontMetricsF(baseFont).height();
+    laid.size = QSizeF(std::ceil(widest), std::ceil(height));
+    return laid;
+}
+
+qreal NVRunsText::idealWidth() const { return lay(NVViewEnv::of(this), -1).size.width() + horizontalMargins(); }
+
+qreal NVRunsText::heightAt(qreal width) const
+{
+    const QMargins m = contentsMargins();
+    const qreal inner = std::max<qreal>(1, width - horizontalMargins());
+    return lay(NVViewEnv::of(this), m_wraps ? inner : -1).size.height() + m.top() + m.bottom();
+}
+
+qreal NVRunsText::firstBaseline() const
+{
+    return contentsMargins().top() + lay(NVViewEnv::of(this), m_wraps ? contentsRect().width() : -1).firstBaseline;
+}
+
+qreal NVRunsText::horizontalMargins() const { return contentsMargins().left() + contentsMargins().right(); }
+
+QSize NVRunsText::sizeHint() const
+{
+    return lay(NVViewEnv::of(this), -1).size.toSize().grownBy(contentsMargins());
+}
+
+QSize NVRunsText::minimumSizeHint() const
+{
+    if (!m_wraps)
+        return sizeHint();
+    // Wrapping text gives way down to a short word's width; its height then
+    // comes from heightForWidth, so the floor is one line, not the narrowest wrap.
+    const int narrow = 40 + int(horizontalMargins());
+    return {std::min(sizeHint().width(), narrow), sizeHint().height()};
+}
+
+int NVRunsText::heightForWidth(int width) const { return int(std::ceil(heightAt(width))); }
+
+void NVRunsText::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    const QRect inner = contentsRect();
+    const Laid laid = lay(env, m_wraps ? inner.width() : -1);
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(m_color ? resolve(*m_color, env) : env.resolve(env.palette.text));
+    // Without wrapping, centred text is centred in the whole width.
+    const qreal shift = !m_wraps && m_centered ? (inner.width() - laid.size.width()) / 2 : 0;
+    laid.layout->draw(&p, QPointF(inner.left() + std::max<qreal>(0, shift), inner.top()));
+}
+
+bool NVRunsText::event(QEvent* event)
+{
+    if (NVScope::isChange(this, event) || event->type() == QEvent::FontChange)
+        updateGeometry();
+    return QWidget::event(event);
+}
+
+} // namespace nv

@@ -1,0 +1,84 @@
+// A paragraph of plain text made of runs (a bold lead, an amount in the money
+// colour, a second title run in the accent ink), laid out as one text so it
+// wraps as one sentence. Nothing is read as markup: words from the engine,
+// the server or the user show exactly as they are. The widget's own font is
+// the surrounding style (bind it with nvType); it measures its height for a
+// width and reads to a screen reader as static text or a heading.
+#pragma once
+
+#include "gui/design/QuobiTextStyle.h"
+#include "gui/design/TypeSetting.h"
+#include "gui/kit/NVTextRun.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QTextLayout;
+
+namespace nv {
+
+struct NVViewEnv;
+
+QColor resolve(const NVInk& ink, const NVViewEnv& env);
+
+// The text lies inside the widget's contents margins.
+class NVRunsText : public QWidget {
+    Q_OBJECT
+public:
+    explicit NVRunsText(const NVTextRuns& runs = {}, QWidget* parent = nullptr);
+    explicit NVRunsText(const QString& text, QWidget* parent = nullptr);
+
+    void setRuns(const NVTextRuns& runs);
+    void setText(const QString& text) { setRuns({NVTextRun{text}}); }
+    const NVTextRuns& runs() const { return m_runs; }
+    QString text() const { return plainText(m_runs); }
+
+    // Sets the text in a mascot style at the user's text size, in the
+    // language's faces, instead of the widget's font.
+    void setQuobiStyle(const QuobiTextStyle& style);
+
+    // The colour of runs without their own; the palette's text when unset.
+    void setColor(const NVInk& color);
+    // Lines centred instead of at the leading edge.
+    void setCentered(bool centered);
+    // Off: one line at its natural width, never wrapped.
+    void setWraps(bool wraps);
+    // Read as a heading.
+    void setHeading(bool heading);
+    bool isHeading() const { return m_heading; }
+    // Not read out (a separator, a mark).
+    void setDecorative(bool decorative) { m_decorative = decorative; }
+    bool isDecorative() const { return m_decorative; }
+
+    // The natural width of the longest paragraph and the height at a width.
+    qreal idealWidth() const;
+    qreal heightAt(qreal width) const;
+    // The baseline of the first line, from the top.
+    qreal firstBaseline() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_wraps; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Laid;
+    Laid lay(const NVViewEnv& env, qreal width) const;
+    qreal horizontalMargins() const;
+    TypeSetting baseSetting(const NVViewEnv& env) const;
+
+    NVTextRuns m_runs;
+    std::optional<NVInk> m_color;
+    std::optional<QuobiTextStyle> m_quobiStyle;
+    bool m_centered = false;
+    bool m_wraps = true;
+    bool m_heading = false;
+    bool m_decorative = false;
+};
+
+} // namespace nv

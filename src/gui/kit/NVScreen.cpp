@@ -1,0 +1,88 @@
+#include "gui/kit/NVScreen.h"
+
+#include "core/diagnostics/AppDiagnostics.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+
+#include <QDeadlineTimer>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace nv {
+
+namespace {
+
+// The page behind the column, filling the whole scroll area.
+class Backdrop : public QWidget {
+public:
+    Backdrop(std::optional<Color> background, QWidget* parent)
+        : QWidget(parent), m_background(background)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const NVViewEnv env = NVViewEnv::of(this);
+        QPainter p(this);
+        p.fillRect(event->rect(), env.resolve(m_background.value_or(env.palette.canvas)));
+    }
+
+private:
+    std::optional<Color> m_background;
+};
+
+// Monotonic milliseconds since boot.
+qint64 uptimeMs() { return QDeadlineTimer::current(Qt::PreciseTimer).deadline(); }
+
+} // namespace
+
+NVScreen::NVScreen(const QString& label, std::optional<Color> background, QWidget* parent)
+    : QScrollArea(parent), m_label(label), m_madeAt(uptimeMs())
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAccessibleName(label);
+
+    auto* backdrop = new Backdrop(background, this);
+    auto* centre = nvHStack(0, {}, backdrop);
+    m_column = new QWidget(backdrop);
+    m_column->setMaximumWidth(int(kMaxWidth));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    m_column->setSizePolicy(policy);
+    m_content = nvVStack(0, {kPadH, kPadTop, kPadH, kPadBottom}, m_column);
+    m_content->setAlignment(Qt::AlignTop);
+    centre->addWidget(m_column, 1, Qt::AlignTop | Qt::AlignHCenter);
+    setWidget(backdrop);
+    viewport()->setAutoFillBackground(false);
+}
+
+QString NVScreen::timingKey(const QString& label) { return label.toLower().replace(QLatin1Char(' '), QLatin1Char('_')); }
+
+void NVScreen::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    timeFirstShowing();
+}
+
+void NVScreen::timeFirstShowing()
+{
+    const QString key = timingKey(m_label);
+    if (!AppDiagnostics::shared().takeScreenTiming(key))
+        return;
+    NVAppDiagEvent e;
+    e.kind = NVAppDiagEvent::Kind::perf;
+    e.name = QStringLiteral("screen.render");
+    e.level = NVAppDiagEvent::Level::info;
+    e.component = QStringLiteral("app.ui");
+    e.ms = double(uptimeMs() - m_madeAt);
+    e.attrs.insert(QStringLiteral("screen"), key);
+    AppDiagnostics::shared().send(e);
+}
+
+} // namespace nv

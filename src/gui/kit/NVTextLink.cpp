@@ -1,0 +1,78 @@
+#include "gui/kit/NVTextLink.h"
+
+#include "gui/design/NVTypeModifier.h"
+#include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVScope.h"
+#include "platform/UrlOpener.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace nv {
+
+NVTextLink::NVTextLink(const QString& title, const QUrl& url, const NVInk& color, const NVTextStyle& style,
+                       std::function<void()> action, const QString& hint, QWidget* parent)
+    : QAbstractButton(parent), m_url(url), m_color(color), m_action(std::move(action))
+{
+    setText(title);
+    setAccessibleName(title);
+    setAccessibleDescription(hint);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    nvType(this, style);
+    new NVFocusRing(this, {std::nullopt, 2, 4}, [this] { return QRectF(rect()); });
+    connect(this, &QAbstractButton::clicked, this, &NVTextLink::activate);
+}
+
+void NVTextLink::activate()
+{
+    if (m_action)
+        m_action();
+    else if (!m_url.isEmpty())
+        platform::openOutsideLink(m_url);
+}
+
+QSize NVTextLink::sizeHint() const
+{
+    const QFontMetricsF fm(font());
+    return QSizeF(std::ceil(fm.horizontalAdvance(text())), std::ceil(fm.height())).toSize();
+}
+
+void NVTextLink::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f = font();
+    f.setUnderline(true);
+    p.setFont(f);
+    QColor ink = resolve(m_color, env);
+    if (isDown())
+        ink.setAlphaF(ink.alphaF() * 0.6);
+    p.setPen(ink);
+    p.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
+
+void NVTextLink::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+bool NVTextLink::event(QEvent* event)
+{
+    if (NVScope::isChange(this, event) || event->type() == QEvent::FontChange)
+        updateGeometry();
+    return QAbstractButton::event(event);
+}
+
+} // namespace nv

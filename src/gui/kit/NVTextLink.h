@@ -1,0 +1,41 @@
+// A button drawn as a text link: its title in a colour and text style,
+// underlined. Activating it (click, Space, Return) runs its action, or else
+// opens its address through the one outside-link opener, which takes only
+// https and mailto addresses.
+#pragma once
+
+#include "gui/design/NVTextStyle.h"
+#include "gui/kit/NVTextRun.h"
+
+#include <QAbstractButton>
+#include <QUrl>
+
+#include <functional>
+
+namespace nv {
+
+class NVFocusRing;
+
+class NVTextLink : public QAbstractButton {
+    Q_OBJECT
+public:
+    NVTextLink(const QString& title, const QUrl& url, const NVInk& color, const NVTextStyle& style,
+               std::function<void()> action = {}, const QString& hint = {}, QWidget* parent = nullptr);
+
+    QUrl url() const { return m_url; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void activate();
+    QUrl m_url;
+    NVInk m_color;
+    std::function<void()> m_action;
+};
+
+} // namespace nv

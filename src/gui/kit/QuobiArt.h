@@ -1,0 +1,43 @@
+// One of the mascot's pictures by name, fitted or filling its frame with its
+// aspect kept. A name without a picture draws nothing: a framed art keeps its
+// place, empty. Decorative, so hidden from assistive technologies.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class QuobiArt : public QWidget {
+    Q_OBJECT
+public:
+    // A missing width or height is left to the surrounding layout.
+    QuobiArt(const QString& name, std::optional<qreal> width, std::optional<qreal> height, bool fill,
+             QWidget* parent = nullptr);
+
+    QString name() const { return m_name; }
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+    // Where pictures come from; tests may replace it (empty restores the store).
+    using Source = std::function<std::optional<QImage>(const QString&)>;
+    static void setSource(Source source);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_name;
+    std::optional<qreal> m_width, m_height;
+    bool m_fill;
+    QImage m_picture;
+};
+
+// The square art of a sheet: fitted into `size` by `size`, its place kept.
+QuobiArt* quobiSheetArt(const QString& name, qreal size, QWidget* parent = nullptr);
+
+} // namespace nv

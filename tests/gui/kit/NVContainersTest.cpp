@@ -1,0 +1,320 @@
+// The kit's containers and rows as real widgets on the offscreen platform.
+#include "core/diagnostics/AppDiagnostics.h"
+#include "gui/design/NVTypography.h"
+#include "gui/kit/NVAlertBanner.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVCardTitle.h"
+#include "gui/kit/NVEmptyState.h"
+#include "gui/kit/NVEyebrow.h"
+#include "gui/kit/NVFitSheet.h"
+#include "gui/kit/NVLinkRow.h"
+#include "gui/kit/NVPageHeader.h"
+#include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVScreen.h"
+#include "gui/kit/NVSentence.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/NVSettingsSection.h"
+#include "gui/kit/NVTextLink.h"
+#include "gui/kit/NVTitleRuns.h"
+#include "gui/kit/QuobiArt.h"
+#include "gui/kit/QuobiRowsCard.h"
+#include "gui/kit/QuobiSheetHead.h"
+
+#include "support/FakeUrlOpener.h"
+
+#include <QAccessible>
+#include <QMutex>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace nv {
+namespace {
+
+// A fixed block standing in for content of a known height.
+QWidget* block(int width, int height)
+{
+    auto* w = new QWidget;
+    w->setMinimumSize(width, height);
+    w->setMaximumHeight(height);
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return w;
+}
+
+// Lays a widget out at a width, at the height it asks for there.
+void layAt(QWidget& w, int width)
+{
+    w.resize(width, w.hasHeightForWidth() ? w.heightForWidth(width) : w.sizeHint().height());
+    w.show();
+    QCoreApplication::processEvents();
+    w.resize(width, w.hasHeightForWidth() ? w.heightForWidth(width) : w.sizeHint().height());
+    QCoreApplication::processEvents();
+}
+
+TEST(NVRunsTextTest, ShowsOutsideTextAsItIsAndWrapsAsOneParagraph)
+{
+    const QString markup = QStringLiteral("<b>Alice</b> &amp; <a href='http://x'>co</a>");
+    NVRunsText text(NVSentence::make({NVSentence::Run::plain(QStringLiteral("You saved ")),
+                                      NVSentence::Run::money(QStringLiteral("€4.00")),
+                                      NVSentence::Run::strong(QStringLiteral(" today, ")),
+                                      NVSentence::Run::plain(markup)}));
+    EXPECT_EQ(text.text(), QStringLiteral("You saved €4.00 today, ") + markup);
+    const int oneLine = text.heightForWidth(4000);
+    EXPECT_GT(text.heightForWidth(120), 2 * oneLine); // the whole sentence wraps, not each run
+    EXPECT_NEAR(text.idealWidth(), text.sizeHint().width(), 1);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&text);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), text.text());
+    EXPECT_TRUE(NVSentence::make({}).isEmpty());
+
+    NVTitleRuns title(QStringLiteral("Your "), QStringLiteral("day"), NV::Typography::title);
+    EXPECT_EQ(title.text(), QStringLiteral("Your day"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&title)->role(), QAccessible::Heading);
+    EXPECT_EQ(NVTitleRuns::runs(QStringLiteral("Only"), QString()).size(), 1);
+}
+
+TEST(NVSettingsRowTest, StacksTheControlUnderTheWordsWhenTheyWouldBeTooNarrow)
+{
+    auto* control = block(120, 30);
+    control->setFixedSize(120, 30);
+    NVSettingsRow row(QStringLiteral("Weekly report"), QStringLiteral("Sent every Monday"), true, std::nullopt,
+                      control);
+    layAt(row, 600);
+    EXPECT_TRUE(row.trailingBeside());
+    EXPECT_GE(row.height(), NVSettingsRow::kMinHeight);
+    EXPECT_EQ(control->geometry().right(), 599);
+
+    layAt(row, 300); // 300 − 120 − 16 leaves the words less than 200
+    EXPECT_FALSE(row.trailingBeside());
+    EXPECT_EQ(control->x(), 0);
+    EXPECT_GT(control->y(), row.words()->geometry().bottom());
+
+    // At an accessibility size the words claim 400 points.
+    nvScope(&row, {.textSize = DynamicTypeSize::accessibility3});
+    layAt(row, 500);
+    EXPECT_FALSE(row.trailingBeside());
+    EXPECT_EQ(NVSettingsRow::minWords(DynamicTypeSize::xLarge), 224);
+    EXPECT_EQ(NVSettingsRow::minWords(DynamicTypeSize::accessibility1), 330);
+
+    NVSettingsRow bare(QStringLiteral("Sounds"));
+    layAt(bare, 400);
+    EXPECT_GE(bare.height(), NVSettingsRow::kMinHeight);
+}
+
+TEST(NVSettingsSectionTest, ReadsTheTitleWithCommasWhereItShowsDots)
+{
+    NVSettingsSection section(QStringLiteral("Account · Security"), false);
+    EXPECT_EQ(section.card()->accessibleName(), QStringLiteral("Account, Security"));
+    section.addRow(new NVSettingsRow(QStringLiteral("Password")));
+    layAt(section, 400);
+    EXPECT_EQ(section.card()->y(), 0); // no title drawn
+
+    QuobiRowsCard empty;
+    layAt(empty, 300);
+    EXPECT_EQ(empty.height(), 2 * QuobiRowsCard::kPadV);
+}
+
+TEST(NVPageHeaderTest, ActionDropsUnderTheWordsWhenTheyLackRoom)
+{
+    auto* action = new NVButton(QStringLiteral("Add site"));
+    NVPageHeader header(QStringLiteral("Today"), QStringLiteral("Your "), QStringLiteral("day"),
+                        NVSentence::make({NVSentence::Run::plain(QStringLiteral("Three sites left."))}), action);
+    layAt(header, 900);
+    EXPECT_TRUE(header.actionBeside());
+    layAt(header, 320 + 20 + action->sizeHint().width() - 1);
+    EXPECT_FALSE(header.actionBeside());
+    EXPECT_EQ(action->x(), 0);
+    EXPECT_EQ(action->y(), header.words()->geometry().bottom() + 1 + int(NVPageHeader::kStackSpacing));
+
+    EXPECT_EQ(NVPageHeader::spokenLabel(QStringLiteral("Today"), QStringLiteral("Your "), QStringLiteral("day")),
+              QStringLiteral("Today, Your day"));
+    EXPECT_EQ(NVPageHeader::spokenLabel(QString(), QStringLiteral("Blocks"), std::nullopt), QStringLiteral("Blocks"));
+    EXPECT_EQ(NVPageHeader::wordsWidth(DynamicTypeSize::accessibility2), 640);
+    EXPECT_EQ(NVPageHeader::wordsWidth(DynamicTypeSize::xxLarge), 396.8);
+}
+
+TEST(NVCardTitleTest, JoinsTheRunsWithAMiddleDotAndMovesTheChipUnderWhenNarrow)
+{
+    EXPECT_EQ(NVCardTitle::heading(QStringLiteral("Spent"), QStringLiteral("this week")),
+              QStringLiteral("Spent \u00B7 this week"));
+    NVCardTitle title(QStringLiteral("Spent"), QStringLiteral("this week"), QStringLiteral("New"));
+    layAt(title, 800);
+    EXPECT_TRUE(title.eyebrowBeside());
+    layAt(title, 160);
+    EXPECT_FALSE(title.eyebrowBeside());
+    EXPECT_EQ(title.eyebrow()->x(), 0);
+}
+
+TEST(NVLinkRowTest, OpensOnlySafeAddressesAndWrapsAfterTheDots)
+{
+    test::FakeUrlOpener opener;
+    NVLinkRow row({{QStringLiteral("Terms"), QUrl(QStringLiteral("https://norvale.app/terms"))},
+                   {QStringLiteral("Privacy"), QUrl(QStringLiteral("http://norvale.app/privacy"))},
+                   {QStringLiteral("Write to us"), QUrl(QStringLiteral("mailto:help@norvale.app"))}});
+    layAt(row, 600);
+    ASSERT_EQ(row.links().size(), 3);
+    for (NVTextLink* link : row.links())
+        QTest::mouseClick(link, Qt::LeftButton);
+    // The plain-http address from a server is refused, the others open.
+    ASSERT_EQ(opener.opened.size(), 2);
+    EXPECT_EQ(opener.opened[0].host(), QStringLiteral("norvale.app"));
+    EXPECT_EQ(opener.opened[1].scheme(), QStringLiteral("mailto"));
+
+    // Keyboard: Space and Return activate a link too.
+    row.links()[0]->setFocus();
+    QTest::keyClick(row.links()[0], Qt::Key_Return);
+    EXPECT_EQ(opener.opened.size(), 3);
+
+    // Narrow: every link on its own line, each with its dot beside it.
+    layAt(row, 60);
+    EXPECT_LT(row.links()[0]->mapTo(&row, QPoint()).y(), row.links()[1]->mapTo(&row, QPoint()).y());
+    EXPECT_EQ(row.links()[1]->accessibleDescription(), row.links()[0]->accessibleDescription());
+
+    NVLinkRow one({{QStringLiteral("Help"), QUrl(QStringLiteral("https://norvale.app/help"))}});
+    EXPECT_TRUE(one.findChildren<NVRunsText*>().isEmpty()); // no separator
+}
+
+TEST(NVAlertBannerTest, ButtonFollowsTheSentenceOrGoesUnderIt)
+{
+    int taps = 0;
+    NVAlertBanner banner(QStringLiteral("Engine stopped."), QStringLiteral("Limits are not kept."),
+                         QStringLiteral("Restart"), [&taps] { ++taps; });
+    layAt(banner, 900);
+    EXPECT_TRUE(banner.buttonInline());
+    EXPECT_LT(banner.button()->x(), 700); // right after the sentence, not at the far edge
+    layAt(banner, 300);
+    EXPECT_FALSE(banner.buttonInline());
+    EXPECT_GT(banner.button()->y(), banner.sentence()->y());
+    QTest::mouseClick(banner.button(), Qt::LeftButton, {}, banner.button()->faceRect().center().toPoint());
+    EXPECT_EQ(taps, 1);
+
+    NVAlertBanner plain(QStringLiteral("Offline."), QStringLiteral("Changes are saved when you are back."));
+    layAt(plain, 200);
+    EXPECT_EQ(plain.button(), nullptr);
+    EXPECT_GT(plain.sentence()->height(), plain.sentence()->heightForWidth(4000));
+}
+
+TEST(NVEmptyStateTest, KeepsItsActionNarrowAndCentred)
+{
+    auto* action = new NVButton(QStringLiteral("Add the first site"), {NVButtonStyle::Kind::primary,
+                                                                        NVButtonStyle::Size::regular, true});
+    NVEmptyState empty(QStringLiteral("Nothing blocked yet"), QStringLiteral("Sites you block appear here."), action);
+    layAt(empty, 900);
+    EXPECT_LE(action->width(), NVEmptyState::kActionMax);
+    EXPECT_NEAR(action->geometry().center().x(), 450, 2);
+}
+
+TEST(NVFitSheetTest, GrowsToItsPartsUpToTheCapAndThenScrollsTheBody)
+{
+    const auto sheet = [](int bodyHeight, bool whole, NVFitSheet::OnMeasure onMeasure = {}) {
+        return std::make_unique<NVFitSheet>(480, 24, 16, whole, std::move(onMeasure), block(10, 60),
+                                            block(10, bodyHeight), block(10, 50));
+    };
+    auto shortSheet = sheet(200, false);
+    EXPECT_EQ(shortSheet->height(), 60 + 200 + 50 + 2 * 16 + 2 * 24);
+    EXPECT_EQ(shortSheet->width(), 480);
+
+    NVSheetFrames reported;
+    auto longSheet = sheet(2000, false, [&reported](const NVSheetFrames& f) { reported = f; });
+    longSheet->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(longSheet->height(), NVFitSheet::kMaxHeight);
+    EXPECT_GT(longSheet->scroller()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(reported.value(QStringLiteral("head")).top(), 24);
+    EXPECT_EQ(reported.value(QStringLiteral("foot")).bottom(), NVFitSheet::kMaxHeight - 24);
+
+    auto wholeSheet = sheet(2000, true);
+    EXPECT_EQ(wholeSheet->height(), 60 + 2000 + 50 + 2 * 16 + 2 * 24);
+    EXPECT_EQ(wholeSheet->scroller(), nullptr);
+
+    // Over a small window the window's height is the cap.
+    QWidget window;
+    window.resize(600, 400);
+    NVFitSheet over(480, 24, 16, false, {}, block(10, 60), block(10, 2000), block(10, 50), &window);
+    EXPECT_EQ(over.height(), 400);
+}
+
+TEST(NVFitSheetTest, ReportsMarkedViewsAsTheBodyScrolls)
+{
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(block(10, 300));
+    QWidget* first = block(10, 40);
+    QWidget* main = block(10, 40);
+    column->addWidget(first);
+    column->addWidget(main);
+    column->addWidget(block(10, 900));
+    nvSheetMeasure(first, QStringLiteral("main"));
+    nvSheetMeasure(main, QStringLiteral("main")); // the later one wins
+    NVSheetFrames reported;
+    int calls = 0;
+    NVFitSheet sheet(480, 20, 10, false, [&](const NVSheetFrames& f) { reported = f; ++calls; }, block(10, 40),
+                     body, block(10, 40));
+    sheet.show();
+    QCoreApplication::processEvents();
+    const qreal before = reported.value(QStringLiteral("main")).top();
+    EXPECT_EQ(before, main->mapTo(&sheet, QPoint()).y());
+    const int callsBefore = calls;
+    sheet.scroller()->verticalScrollBar()->setValue(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reported.value(QStringLiteral("main")).top(), before - 100);
+    EXPECT_GT(calls, callsBefore);
+}
+
+TEST(NVScreenTest, TimesAPageOnceARunUnderItsKey)
+{
+    AppDiagnostics& diag = AppDiagnostics::shared();
+    diag.reset();
+    QMutex lock;
+    QList<NVAppDiagEvent> events;
+    diag.setRecorder([&](const NVAppDiagEvent& e) {
+        QMutexLocker locker(&lock);
+        events << e;
+        return true;
+    });
+    diag.setAllowed(true);
+    EXPECT_EQ(NVScreen::timingKey(QStringLiteral("Block list")), QStringLiteral("block_list"));
+    {
+        NVScreen page(QStringLiteral("Block list"));
+        page.show();
+        page.hide();
+        page.show();
+        NVScreen again(QStringLiteral("Block list"));
+        again.show();
+        EXPECT_EQ(page.accessibleName(), QStringLiteral("Block list"));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    {
+        QMutexLocker locker(&lock);
+        ASSERT_EQ(events.size(), 1);
+        EXPECT_EQ(events[0].name, QStringLiteral("screen.render"));
+        EXPECT_EQ(events[0].attrs.value(QStringLiteral("screen")).toString(), QStringLiteral("block_list"));
+        EXPECT_GE(*events[0].ms, 0);
+    }
+    diag.reset();
+    diag.setRecorder({});
+}
+
+TEST(QuobiSheetHeadTest, AMissingPictureKeepsItsSquare)
+{
+    QuobiSheetHead head(QStringLiteral("no-such-picture"), QStringLiteral("Choose a language"), std::nullopt,
+                        std::nullopt, 72);
+    layAt(head, 480);
+    EXPECT_FALSE(head.art()->hasPicture());
+    EXPECT_EQ(head.art()->size(), QSize(72, 72));
+    EXPECT_GE(head.title()->x(), 72 + 14);
+
+    QuobiArt loose(QStringLiteral("no-such-picture"), std::nullopt, std::nullopt, false);
+    EXPECT_EQ(loose.sizeHint(), QSize(0, 0));
+}
+
+} // namespace
+} // namespace nv
