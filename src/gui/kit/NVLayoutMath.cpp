@@ -31,6 +31,26 @@ int firstThatFits(const QList<QSizeF>& ideals, const QSizeF& offered, Qt::Orient
     return int(ideals.size()) - 1;
 }
 
+qreal byTextSize(DynamicTypeSize size, const std::array<qreal, 6>& steps)
+{
+    using D = DynamicTypeSize;
+    switch (size) {
+    case D::xSmall:
+    case D::small:
+    case D::medium:
+    case D::large: return steps[0];
+    case D::xLarge: return steps[1];
+    case D::xxLarge: return steps[2];
+    case D::xxxLarge: return steps[3];
+    case D::accessibility1: return steps[4];
+    case D::accessibility2:
+    case D::accessibility3:
+    case D::accessibility4:
+    case D::accessibility5: return steps[5];
+    }
+    return steps[0];
+}
+
 namespace {
 bool sideBySide(const Split& split, qreal width, const QList<Measured>& panes)
 {

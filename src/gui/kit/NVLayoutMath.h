@@ -3,12 +3,15 @@
 // arrangements is the first that fits the space offered.
 #pragma once
 
+#include "gui/design/DynamicTypeSize.h"
+
 #include <QList>
 #include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <Qt>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -22,6 +25,11 @@ QSizeF stackSize(const QList<QSizeF>& items, Qt::Orientation axis, qreal spacing
 // along the given axes; the last one when none fits, -1 when there are none.
 int firstThatFits(const QList<QSizeF>& ideals, const QSizeF& offered,
                   Qt::Orientations axes = Qt::Horizontal | Qt::Vertical);
+
+// A width that grows with the text size, in the six steps rows and headers
+// use: up to large, extra large, extra extra large, extra extra extra large,
+// accessibility 1, and accessibility 2 and beyond.
+qreal byTextSize(DynamicTypeSize size, const std::array<qreal, 6>& steps);
 
 // A child measured by the layouts below: its ideal size (an unspecified
 // proposal) and its height when offered a width.

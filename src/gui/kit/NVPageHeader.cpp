@@ -2,6 +2,7 @@
 
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/kit/NVLayoutMath.h"
 #include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
@@ -11,22 +12,7 @@ namespace nv {
 
 qreal NVPageHeader::wordsWidth(DynamicTypeSize size)
 {
-    using D = DynamicTypeSize;
-    switch (size) {
-    case D::xSmall:
-    case D::small:
-    case D::medium:
-    case D::large: return 320;
-    case D::xLarge: return 358.4;
-    case D::xxLarge: return 396.8;
-    case D::xxxLarge: return 432;
-    case D::accessibility1: return 528;
-    case D::accessibility2:
-    case D::accessibility3:
-    case D::accessibility4:
-    case D::accessibility5: return 640;
-    }
-    return 320;
+    return NVLayoutMath::byTextSize(size, {320, 358.4, 396.8, 432, 528, 640});
 }
 
 QString NVPageHeader::spokenLabel(const QString& eyebrow, const QString& title, const std::optional<QString>& italic)

@@ -3,6 +3,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVHairline.h"
+#include "gui/kit/NVLayoutMath.h"
 #include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
@@ -13,22 +14,7 @@ namespace nv {
 
 qreal NVSettingsRow::minWords(DynamicTypeSize size)
 {
-    using D = DynamicTypeSize;
-    switch (size) {
-    case D::xSmall:
-    case D::small:
-    case D::medium:
-    case D::large: return 200;
-    case D::xLarge: return 224;
-    case D::xxLarge: return 248;
-    case D::xxxLarge: return 270;
-    case D::accessibility1: return 330;
-    case D::accessibility2:
-    case D::accessibility3:
-    case D::accessibility4:
-    case D::accessibility5: return 400;
-    }
-    return 200;
+    return NVLayoutMath::byTextSize(size, {200, 224, 248, 270, 330, 400});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "core/engine/Engine.h"
 #include "core/engine/RunningEngine.h"
 #include "support/FakeTcpTable.h"
+#include "support/LogLines.h"
 #include "support/SimEngine.h"
 
 #include <QJsonDocument>
@@ -14,44 +15,6 @@ using sim::Answer;
 
 namespace {
 
-// Collects what the engine code writes to the log while it lives.
-class LogCapture {
-public:
-    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const
-    {
-        QMutexLocker locker(&lock());
-        return store();
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
-    {
-        if (QByteArray(context.category) == "norvale.engine") {
-            QMutexLocker locker(&lock());
-            store().append(message);
-        }
-    }
-    static QMutex& lock()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QStringList& store()
-    {
-        static QStringList s;
-        return s;
-    }
-    QtMessageHandler m_previous;
-
-public:
-    static void clear()
-    {
-        QMutexLocker locker(&lock());
-        store().clear();
-    }
-};
 
 const Engine::Items kLimitItems = {{"op", "set"}, {"min", "30"}, {"sector", "yt"}};
 const EngineChannel::Items kLimitPairs = {{"fmt", "json"}, {"min", "30"}, {"op", "set"}, {"sector", "yt"}};
@@ -146,8 +109,7 @@ TEST(EngineTest, AnAnswerWithoutAValidProofIsDropped)
     for (const auto proof : {sim::EngineSim::Proof::Missing, sim::EngineSim::Proof::Wrong}) {
         test::SimEngine engine(45);
         engine->setProof(proof);
-        LogCapture::clear();
-        LogCapture log;
+        test::LogLines log("norvale.engine");
         const EngineResult result = Engine::control("ping", {}, "yt", 8);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.output, "The engine did not answer. Is Norvale running?");
@@ -162,8 +124,7 @@ TEST(EngineTest, AStrangerOnThePortIsLoggedAndGetsNothing)
 {
     test::SimEngine engine(33);
     test::FakeTcpTable table(test::FakeTcpTable::realWithOwner(engine->port(), 501));
-    LogCapture::clear();
-    LogCapture log;
+    test::LogLines log("norvale.engine");
     EXPECT_EQ(Engine::control("ping", {}, "yt", 8).output, "The engine did not answer. Is Norvale running?");
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().first().contains("(notRoot(501))"));
