@@ -31,8 +31,10 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
     : QDialog(parent), m_width(width), m_padding(padding), m_spacing(spacing), m_whole(whole),
       m_onMeasure(std::move(onMeasure)), m_head(head), m_body(body), m_foot(foot)
 {
-    if (parent)
+    if (parent) {
         setWindowModality(Qt::WindowModal);
+        parent->window()->installEventFilter(this); // a smaller window lowers the cap
+    }
     auto* column = nvVStack(spacing, {padding, padding, padding, padding}, this);
     column->setSizeConstraint(QLayout::SetNoConstraint);
     column->addWidget(head);
@@ -118,7 +120,10 @@ void NVFitSheet::publishFrames()
 
 bool NVFitSheet::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest && (watched == m_head || watched == m_body || watched == m_foot))
+    const bool part = watched == m_head || watched == m_body || watched == m_foot;
+    if (event->type() == QEvent::LayoutRequest && part)
+        refit();
+    else if (event->type() == QEvent::Resize && !part && parentWidget() && watched == parentWidget()->window())
         refit();
     else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         publishFrames();

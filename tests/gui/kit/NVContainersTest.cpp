@@ -239,6 +239,10 @@ TEST(NVFitSheetTest, GrowsToItsPartsUpToTheCapAndThenScrollsTheBody)
     window.resize(600, 400);
     NVFitSheet over(480, 24, 16, false, {}, block(10, 60), block(10, 2000), block(10, 50), &window);
     EXPECT_EQ(over.height(), 400);
+    window.show();
+    window.resize(600, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(over.height(), 300);
 }
 
 TEST(NVFitSheetTest, ReportsMarkedViewsAsTheBodyScrolls)
