@@ -1,21 +1,12 @@
 #include "gui/kit/QuobiArt.h"
 
+#include "gui/design/QuobiImages.h"
+
 #include <QPainter>
 
 #include <cmath>
 
 namespace nv {
-
-namespace {
-QuobiArt::Source& source()
-{
-    // The mascot's picture store plugs in here; until then no name has a picture.
-    static QuobiArt::Source current;
-    return current;
-}
-} // namespace
-
-void QuobiArt::setSource(Source s) { source() = std::move(s); }
 
 QuobiArt::QuobiArt(const QString& name, std::optional<qreal> width, std::optional<qreal> height, bool fill,
                    QWidget* parent)
@@ -23,8 +14,7 @@ QuobiArt::QuobiArt(const QString& name, std::optional<qreal> width, std::optiona
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    if (source())
-        m_picture = source()(name).value_or(QImage());
+    m_picture = QuobiImages::image(name).value_or(QImage());
     if (m_width)
         setFixedWidth(int(std::lround(*m_width)));
     if (m_height)

@@ -1,4 +1,4 @@
-// One of the mascot's pictures by name, fitted or filling its frame with its
+// One of the mascot's pictures by name (from the mascot's picture store), fitted or filling its frame with its
 // aspect kept. A name without a picture draws nothing: a framed art keeps its
 // place, empty. Decorative, so hidden from assistive technologies.
 #pragma once
@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 namespace nv {
@@ -20,10 +19,6 @@ public:
 
     QString name() const { return m_name; }
     bool hasPicture() const { return !m_picture.isNull(); }
-
-    // Where pictures come from; tests may replace it (empty restores the store).
-    using Source = std::function<std::optional<QImage>(const QString&)>;
-    static void setSource(Source source);
 
     QSize sizeHint() const override;
 

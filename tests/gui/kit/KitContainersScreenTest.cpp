@@ -118,7 +118,7 @@ QPixmap sheetOverWindow(bool dark)
     buttons->addWidget(new NVButton(QStringLiteral("Cancel"), {NVButtonStyle::Kind::secondary}));
     buttons->addWidget(new NVButton(QStringLiteral("Done")));
     auto* sheet = new NVFitSheet(480, 28, 20, false, {},
-                                 new QuobiSheetHead(QStringLiteral("sheet-language"), QStringLiteral("Language"),
+                                 new QuobiSheetHead(QStringLiteral("quobi_08_flying_free"), QStringLiteral("Language"),
                                                     QStringLiteral("The words of every window and notice"),
                                                     QStringLiteral("Settings"), 72),
                                  body, foot, window.get());

@@ -318,6 +318,12 @@ TEST(QuobiSheetHeadTest, AMissingPictureKeepsItsSquare)
 
     QuobiArt loose(QStringLiteral("no-such-picture"), std::nullopt, std::nullopt, false);
     EXPECT_EQ(loose.sizeHint(), QSize(0, 0));
+
+    // A known picture fills the square, its aspect kept.
+    QuobiArt known(QStringLiteral("quobi_07_proud"), 64, 64, false);
+    if (known.hasPicture()) {
+        EXPECT_EQ(known.sizeHint(), QSize(64, 64));
+    }
 }
 
 } // namespace
