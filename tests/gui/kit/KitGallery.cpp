@@ -48,6 +48,9 @@ QLabel* galleryCaption(const QString& text, QWidget* parent)
 
 QWidget* galleryCanvas(bool dark)
 {
+    // Before any text is set, so every label takes the product's faces.
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
     auto* canvas = new Canvas;
     nvScope(canvas, {.dark = dark});
     return canvas;
@@ -161,8 +164,6 @@ bool saveGallery(QWidget* gallery, const QString& name)
 {
     if (!QFile::exists(NVSymbols::folder() + QStringLiteral("/lock.svg")))
         return false; // scripts/setup.sh fetches the icons
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
     gallery->resize(gallery->sizeHint());
     gallery->show();
     if (!QTest::qWaitForWindowExposed(gallery))

@@ -8,7 +8,8 @@ class QLabel;
 
 namespace nv::test {
 
-// A column's background in the palette's canvas colour, light or dark.
+// A column's background in the palette's canvas colour, light or dark; the
+// product's fonts are registered first.
 QWidget* galleryCanvas(bool dark);
 // The small grey line that names a group of components.
 QLabel* galleryCaption(const QString& text, QWidget* parent);
@@ -18,7 +19,7 @@ QWidget* kitGalleryColumn(bool dark);
 // Both columns side by side.
 QWidget* kitGallery();
 
-// Shows a gallery with the product's fonts and saves it at twice the
+// Shows a gallery and saves it at twice the
 // density as screens/<name>.png; false when the icons or the file are missing.
 bool saveGallery(QWidget* gallery, const QString& name);
 
