@@ -1,10 +1,9 @@
 #include "gui/kit/NVRunsText.h"
 
 #include "gui/design/NVTypeModifier.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -12,48 +11,6 @@
 
 namespace nv {
 
-namespace {
-
-class AccessibleRunsText : public QAccessibleWidget {
-public:
-    explicit AccessibleRunsText(NVRunsText* text)
-        : QAccessibleWidget(text, text->isHeading() ? QAccessible::Heading : QAccessible::StaticText)
-    {
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            const QString set = widget()->accessibleName();
-            return set.isEmpty() ? static_cast<NVRunsText*>(widget())->text() : set;
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (static_cast<NVRunsText*>(widget())->isDecorative())
-            s.invisible = true;
-        return s;
-    }
-};
-
-QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
-{
-    if (auto* text = qobject_cast<NVRunsText*>(object))
-        return new AccessibleRunsText(text);
-    return nullptr;
-}
-
-void installAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-} // namespace
 
 struct NVRunsText::Laid {
     std::shared_ptr<QTextLayout> layout;
@@ -64,7 +21,7 @@ struct NVRunsText::Laid {
 NVRunsText::NVRunsText(const NVTextRuns& runs, QWidget* parent)
     : QWidget(parent)
 {
-    installAccessibleFactory();
+    NVAccessible::install();
     // Not Fixed upright: Qt would cap a wrapped paragraph at its one-line height.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -79,13 +36,24 @@ NVRunsText::NVRunsText(const QString& text, QWidget* parent)
 
 void NVRunsText::setRuns(const NVTextRuns& runs)
 {
+    // Read as its words, unless the caller named it otherwise.
+    const QString before = plainText(m_runs);
     m_runs = runs;
+    if (accessibleName().isEmpty() || accessibleName() == before)
+        setAccessibleName(plainText(m_runs));
     updateGeometry();
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+}
+
+QAccessible::Role NVRunsText::accessibleRole() const
+{
+    return m_heading ? QAccessible::Heading : QAccessible::StaticText;
+}
+
+void NVRunsText::addAccessibleState(QAccessible::State& state) const
+{
+    if (m_decorative)
+        state.invisible = true;
 }
 
 QColor resolve(const NVInk& ink, const NVViewEnv& env)

@@ -8,6 +8,7 @@
 
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/TypeSetting.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVTextRun.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ struct NVViewEnv;
 QColor resolve(const NVInk& ink, const NVViewEnv& env);
 
 // The text lies inside the widget's contents margins.
-class NVRunsText : public QWidget {
+class NVRunsText : public QWidget, public NVAccessibleSource {
     Q_OBJECT
 public:
     explicit NVRunsText(const NVTextRuns& runs = {}, QWidget* parent = nullptr);
@@ -56,6 +57,9 @@ public:
     qreal heightAt(qreal width) const;
     // The baseline of the first line, from the top.
     qreal firstBaseline() const;
+
+    QAccessible::Role accessibleRole() const override;
+    void addAccessibleState(QAccessible::State& state) const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -11,7 +11,9 @@
 #include "gui/kit/NVFeatureLine.h"
 #include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVLinkRow.h"
+#include "gui/kit/NVMenuField.h"
 #include "gui/kit/NVPageHeader.h"
+#include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
@@ -68,8 +70,17 @@ NVScreen* settingsPage(bool dark)
         new NVLinkRow({{QStringLiteral("Terms"), QUrl(QStringLiteral("https://norvale.app/terms"))},
                        {QStringLiteral("Privacy"), QUrl(QStringLiteral("https://norvale.app/privacy"))},
                        {QStringLiteral("Help"), QUrl(QStringLiteral("https://norvale.app/help"))}})));
-    section->addRow(new NVSettingsRow(QStringLiteral("Device name"),
-                                      QStringLiteral("Shown on your other devices and in reports"), false));
+    section->addRow(new NVSettingsRow(QStringLiteral("Sounds"), QStringLiteral("A chirp when a door opens or shuts"),
+                                      true, QStringLiteral("speaker.wave.2"),
+                                      new NVRowSwitch(QStringLiteral("Play sounds"), true)));
+    auto* language = new NVMenuField(QStringLiteral("Language"),
+                                     {{QStringLiteral("en"), QStringLiteral("English")},
+                                      {QStringLiteral("de"), QStringLiteral("Deutsch")}});
+    language->setSelection(QStringLiteral("en"));
+    language->setFixedWidth(200);
+    section->addRow(new NVSettingsRow(QStringLiteral("Language"),
+                                      QStringLiteral("The words of every window and notice"), false,
+                                      QStringLiteral("globe"), language));
     content->addWidget(section);
 
     auto* features = new QWidget;

@@ -10,6 +10,7 @@
 #include "gui/kit/NVLinkRow.h"
 #include "gui/kit/NVPageHeader.h"
 #include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/NVSentence.h"
@@ -78,6 +79,9 @@ TEST(NVRunsTextTest, ShowsOutsideTextAsItIsAndWrapsAsOneParagraph)
     EXPECT_EQ(title.text(), QStringLiteral("Your day"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&title)->role(), QAccessible::Heading);
     EXPECT_EQ(NVTitleRuns::runs(QStringLiteral("Only"), QString()).size(), 1);
+    NVRunsText dot(QStringLiteral("\u00B7"));
+    dot.setDecorative(true);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&dot)->state().invisible);
 }
 
 TEST(NVSettingsRowTest, StacksTheControlUnderTheWordsWhenTheyWouldBeTooNarrow)
@@ -106,6 +110,21 @@ TEST(NVSettingsRowTest, StacksTheControlUnderTheWordsWhenTheyWouldBeTooNarrow)
     NVSettingsRow bare(QStringLiteral("Sounds"));
     layAt(bare, 400);
     EXPECT_GE(bare.height(), NVSettingsRow::kMinHeight);
+}
+
+TEST(NVRowSwitchTest, ShowsNoWordsAndIsNamedForScreenReaders)
+{
+    NVSettingsRow row(QStringLiteral("Sounds"), std::nullopt, false, std::nullopt,
+                      new NVRowSwitch(QStringLiteral("Play sounds"), true));
+    layAt(row, 500);
+    auto* toggle = qobject_cast<NVRowSwitch*>(row.trailing());
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(toggle->text().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(toggle)->text(QAccessible::Name), QStringLiteral("Play sounds"));
+    EXPECT_TRUE(row.trailingBeside());
+    QTest::keyClick(toggle, Qt::Key_Space);
+    EXPECT_FALSE(toggle->isChecked());
 }
 
 TEST(NVSettingsSectionTest, ReadsTheTitleWithCommasWhereItShowsDots)
