@@ -178,6 +178,21 @@ def room(d, night=True, gloomy=False):
             x, y = (i * 53) % 420, (i * 37) % 300
             view += line(f"M{x},{y} l-8,22", "#DDEFFF", 3, 0.7)
     parts.append(window(d, 1040, 170, 420, 300, view, bars=False))
+    # Heavy curtains, half drawn: the room keeps the outside at a distance.
+    cloth = d.linear([(0, "#8D4A8E" if night else "#B089B4"), (1, "#5A2E66" if night else "#8A6A92")], 0, 0, 1, 0)
+    for x0, sign in ((1000, 1), (1500, -1)):
+        parts.append(path(f"M{x0},120 L{x0 + sign * 110},120 C{x0 + sign * 70},300 {x0 + sign * 90},420 {x0 + sign * 60},560 "
+                          f"L{x0},560 Z", cloth, INK, 4))
+        for k in (30, 60):
+            parts.append(line(f"M{x0 + sign * k},130 C{x0 + sign * (k - 10)},300 {x0 + sign * k},440 {x0 + sign * (k - 6)},550",
+                              "#000000", 3, 0.18))
+    parts.append(rect(970, 104, 560, 22, 11, d.material("wood", "linear"), INK, 4))
+    # A wall clock and a framed picture of a bird on a branch: what he misses.
+    parts.append(circle(440, 200, 54, d.material("white"), INK, 5) + line("M440,200 L440,166 M440,200 L466,212", INK, 5))
+    parts.append(rect(560, 170, 150, 110, 10, d.material("wood", "linear"), INK, 4)
+                 + rect(574, 184, 122, 82, 4, d.linear([(0, "#8EC5FF"), (1, "#CFEAFF")]), stroke=None)
+                 + line("M580,250 Q634,236 690,246", "#7E4E24", 6)
+                 + circle(636, 230, 12, "#1E6BFF", INK, 2.5))
     # A floor lamp with warm light, the only warm thing in the room.
     glow = d.radial([(0, "#FFD98A", 0.55 if night else 0.25), (1, "#FFD98A", 0)])
     parts.append(circle(240, 330, 300, glow, stroke=None))
