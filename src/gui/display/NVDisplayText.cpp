@@ -5,6 +5,8 @@
 #include "gui/design/QuobiScriptOfLanguage.h"
 #include "gui/kit/NVRoleInk.h"
 
+#include <algorithm>
+
 namespace nv::NVDisplayText {
 
 namespace {
@@ -56,39 +58,8 @@ QString runsPlain(const QList<NVLineText::Run>& runs)
 
 double layoutFactor(DynamicTypeSize size)
 {
-    switch (size) {
-    case DynamicTypeSize::xLarge: return 1.12;
-    case DynamicTypeSize::xxLarge: return 1.24;
-    case DynamicTypeSize::xxxLarge: return 1.35;
-    case DynamicTypeSize::accessibility1: return 1.65;
-    case DynamicTypeSize::accessibility2: return 2.0;
-    case DynamicTypeSize::accessibility3: return 2.35;
-    case DynamicTypeSize::accessibility4: return 2.75;
-    case DynamicTypeSize::accessibility5: return 3.1;
-    default: return 1.0;
-    }
+    // Smaller text never shrinks a chart.
+    return std::max(1.0, nvTextSizeFactor(size));
 }
 
 } // namespace nv::NVDisplayText
-
-namespace nv::NVScenePictures {
-
-namespace {
-Provider& provider()
-{
-    static Provider p;
-    return p;
-}
-} // namespace
-
-void setProvider(Provider p)
-{
-    provider() = std::move(p);
-}
-
-std::optional<QImage> image(const QString& name)
-{
-    return provider() ? provider()(name) : std::nullopt;
-}
-
-} // namespace nv::NVScenePictures

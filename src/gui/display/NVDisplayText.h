@@ -1,6 +1,6 @@
 // The small pieces every display card is made of: labels bound to a mascot
 // or product text style and a palette role, runs with bold values as safe
-// rich text, the layout factor of the user's text size, and scene pictures.
+// rich text, and the layout factor of the user's text size.
 #pragma once
 
 #include "core/display/NVLineText.h"
@@ -10,10 +10,8 @@
 #include "gui/design/QuobiTextStyle.h"
 
 #include <QColor>
-#include <QImage>
 #include <QLabel>
 
-#include <functional>
 #include <optional>
 
 namespace nv::NVDisplayText {
@@ -34,13 +32,3 @@ QString runsPlain(const QList<NVLineText::Run>& runs);
 double layoutFactor(DynamicTypeSize size);
 
 } // namespace nv::NVDisplayText
-
-namespace nv::NVScenePictures {
-
-// The picture of a name, or nothing; the mascot's picture set answers once
-// the application sets it. Without a picture the place stays empty.
-using Provider = std::function<std::optional<QImage>(const QString& name)>;
-void setProvider(Provider provider);
-std::optional<QImage> image(const QString& name);
-
-} // namespace nv::NVScenePictures

@@ -5,6 +5,7 @@
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "gui/design/NVTypography.h"
+#include "gui/design/QuobiImages.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/display/NVDoorPair.h"
@@ -47,14 +48,14 @@ QString clockText(const std::optional<QDateTime>& t)
     return t ? NVFormat::hhmm(*t) : QString();
 }
 
-// The area's picture, filling a rounded square; an empty place until the picture set answers.
+// The area's picture, filling a rounded square; a missing picture leaves its place empty.
 class Tile : public QWidget {
 public:
     Tile(Key key, QWidget* parent) : QWidget(parent), m_key(key)
     {
         setFixedSize(int(QuobiTokens::Size::appTile), int(QuobiTokens::Size::appTile));
         const QString name = NVAppTile::name(NVSector::rawValue(key)).value_or(QStringLiteral("card_04_short_video"));
-        m_image = NVScenePictures::image(name);
+        m_image = QuobiImages::image(name);
     }
 
 protected:
@@ -113,10 +114,10 @@ private:
     double m_fraction = 0;
 };
 
-// The caged mascot's picture, in its place even before the picture set answers.
+// The caged mascot's picture; a missing one leaves its place empty.
 class Picture : public QWidget {
 public:
-    Picture(const QString& name, int side, QWidget* parent) : QWidget(parent), m_image(NVScenePictures::image(name))
+    Picture(const QString& name, int side, QWidget* parent) : QWidget(parent), m_image(QuobiImages::image(name))
     {
         setFixedSize(side, side);
     }

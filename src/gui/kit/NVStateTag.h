@@ -1,21 +1,19 @@
 // The short coloured label that says in a word or two what state something
-// is in, as a status chip in the tone of its state. A pending state's word
+// is in: a status chip in the tone of its state. A pending state's word
 // counts down, so a caller that shows one redraws it on its own tick.
 #pragma once
 
 #include "core/kit/NVTagState.h"
-
-#include <QWidget>
+#include "gui/kit/QuobiStatusChip.h"
 
 #include <optional>
 
 namespace nv {
 
-class NVStateTag : public QWidget {
+class NVStateTag : public QuobiStatusChip {
     Q_OBJECT
 public:
-    enum class Tone { plain, ok, warn, bad };
-
+    // `compact` is accepted from callers and draws the same.
     NVStateTag(NVTagState state, std::optional<QString> text = {}, bool compact = false, QWidget* parent = nullptr);
 
     void setState(NVTagState state, std::optional<QString> text = {});
@@ -23,19 +21,11 @@ public:
     QString shownText() const;
     static Tone toneOf(const NVTagState& state);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    bool event(QEvent* event) override;
-
 private:
     void refresh();
-    QFont font() const;
 
     NVTagState m_state;
-    std::optional<QString> m_text;
+    std::optional<QString> m_given;
 };
 
 } // namespace nv

@@ -7,27 +7,16 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 
+#include "support/Gallery.h"
 #include "support/Screens.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 
 #include <algorithm>
 #include <functional>
 
 namespace nv::test {
-
-class Canvas : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), NVViewEnv::of(this)[NVRoleKey::canvas]);
-    }
-};
 
 // One column per appearance, each built by `fill` into its own stack.
 inline QWidget* lightAndDark(int columnWidth, const std::function<void(QVBoxLayout*, QWidget*)>& fill)
@@ -35,8 +24,7 @@ inline QWidget* lightAndDark(int columnWidth, const std::function<void(QVBoxLayo
     auto* sheet = new QWidget;
     auto* row = nvHStack(0, {}, sheet);
     for (bool dark : {false, true}) {
-        auto* column = new Canvas;
-        nvScope(column, {.dark = dark});
+        QWidget* column = galleryCanvas(dark);
         column->setFixedWidth(columnWidth);
         auto* stack = nvVStack(14, {20, 20, 20, 20}, column);
         fill(stack, column);
@@ -63,25 +51,7 @@ inline QString saveAt2x(QWidget* w, const QString& name)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    QPixmap picture(w->size() * 2);
-    picture.setDevicePixelRatio(2);
-    picture.fill(Qt::transparent);
-    w->render(&picture);
-    const QString path = screensDir() + u'/' + name + QStringLiteral(".png");
-    return picture.save(path, "PNG") ? path : QString();
-}
-
-inline QLabel* shotCaption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Inter"));
-    font.setPixelSize(11);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, NVViewEnv::of(parent)[NVRoleKey::text2]);
-    label->setPalette(pal);
-    return label;
+    return saveScreen(w, name, 2);
 }
 
 } // namespace nv::test

@@ -111,18 +111,18 @@ TEST(NVChartsTest, ScreenshotProgressCharts)
                             kpi("Good days", {{QStringLiteral("5"), false}, {QStringLiteral("in a row"), true}}),
                             kpi("Spent", {{QStringLiteral("₹120"), false}}, true)};
     std::unique_ptr<QWidget> sheet(test::lightAndDark(640, [&](QVBoxLayout* stack, QWidget* column) {
-        stack->addWidget(test::shotCaption(QStringLiteral("KPI row, one line and folded"), column));
+        stack->addWidget(test::galleryCaption(QStringLiteral("KPI row, one line and folded"), column));
         stack->addWidget(new NVKPIRow(kpis, 560, {}, column));
         auto* narrow = new NVKPIRow(kpis, 640, {}, column);
         narrow->setFixedWidth(420);
         stack->addWidget(narrow);
-        stack->addWidget(test::shotCaption(QStringLiteral("week bars"), column));
+        stack->addWidget(test::galleryCaption(QStringLiteral("week bars"), column));
         stack->addWidget(new NVWeekBars(rows, 118, column));
-        stack->addWidget(test::shotCaption(QStringLiteral("streak grid"), column));
+        stack->addWidget(test::galleryCaption(QStringLiteral("streak grid"), column));
         auto* grid = new NVStreakGrid(streak, QStringLiteral("21 of the last 30 days within your limits."), {}, column);
         grid->setMaximumWidth(440);
         stack->addWidget(grid);
-        stack->addWidget(test::shotCaption(QStringLiteral("focus trend"), column));
+        stack->addWidget(test::galleryCaption(QStringLiteral("focus trend"), column));
         stack->addWidget(new NVFocusTrend({40, 55, 48, 70, 82, 76, 91}, QStringLiteral("Your focus rose this week."),
                                           72, column));
     }));

@@ -120,7 +120,7 @@ TEST(NVDoorCardTest, ScreenshotEveryStatus)
     QuobiFonts::registerFonts();
     std::unique_ptr<QWidget> sheet(test::lightAndDark(560, [&](QVBoxLayout* stack, QWidget* column) {
         const auto pair = [&](const char* caption, NVDoorStatus now, NVDoorStatus later, bool compact = false) {
-            stack->addWidget(test::shotCaption(QString::fromUtf8(caption), column));
+            stack->addWidget(test::galleryCaption(QString::fromUtf8(caption), column));
             stack->addWidget(new NVDoorPair(now, later, 2, {}, compact, column));
         };
         pair("available", NVDoorStatus::available(tr(QStringLiteral("door.1.tag"))),

@@ -184,10 +184,10 @@ TEST(NVSectorCardTest, ScreenshotEveryStateInLightAndDark)
     };
     std::unique_ptr<QWidget> sheet(test::lightAndDark(420, [&](QVBoxLayout* stack, QWidget* column) {
         for (const Shot& s : shots) {
-            stack->addWidget(test::shotCaption(QString::fromUtf8(s.caption), column));
+            stack->addWidget(test::galleryCaption(QString::fromUtf8(s.caption), column));
             stack->addWidget(new NVSectorCard({s.sector, s.doors, 2, s.wallet, false}, {}, column));
         }
-        stack->addWidget(test::shotCaption(QStringLiteral("always closed"), column));
+        stack->addWidget(test::galleryCaption(QStringLiteral("always closed"), column));
         stack->addWidget(new NVAlwaysClosedStrip(2, column));
     }));
     EXPECT_FALSE(test::saveAt2x(sheet.get(), QStringLiteral("sector-cards")).isEmpty());

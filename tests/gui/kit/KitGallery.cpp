@@ -22,42 +22,6 @@
 namespace nv::test {
 namespace {
 
-class Canvas : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), NVViewEnv::of(this)[NVRoleKey::canvas]);
-    }
-};
-
-} // namespace
-
-QLabel* galleryCaption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Inter"));
-    font.setPixelSize(11);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, NVViewEnv::of(parent)[NVRoleKey::text2]);
-    label->setPalette(pal);
-    return label;
-}
-
-QWidget* galleryCanvas(bool dark)
-{
-    // Before any text is set, so every label takes the product's faces.
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
-    auto* canvas = new Canvas;
-    nvScope(canvas, {.dark = dark});
-    return canvas;
-}
-
-namespace {
-
 const char* kindName(NVButtonStyle::Kind kind)
 {
     switch (kind) {

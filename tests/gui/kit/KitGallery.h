@@ -2,17 +2,11 @@
 // and for tests that need real widgets laid out as a screen would.
 #pragma once
 
+#include "support/Gallery.h"
+
 #include <QWidget>
 
-class QLabel;
-
 namespace nv::test {
-
-// A column's background in the palette's canvas colour, light or dark; the
-// product's fonts are registered first.
-QWidget* galleryCanvas(bool dark);
-// The small grey line that names a group of components.
-QLabel* galleryCaption(const QString& text, QWidget* parent);
 
 // One column of the gallery in one appearance.
 QWidget* kitGalleryColumn(bool dark);
