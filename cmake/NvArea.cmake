@@ -8,7 +8,15 @@ if(NV_WERROR)
   target_compile_options(nv_build_settings INTERFACE -Werror)
 endif()
 if(NV_SANITIZE)
-  target_compile_options(nv_build_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  # Every report fails the run; a double out of an integer's range counts too.
+  set(nv_sanitizers address,undefined,float-cast-overflow)
+  target_compile_options(nv_build_settings INTERFACE -fsanitize=${nv_sanitizers} -fno-sanitize-recover=all
+                         -fno-omit-frame-pointer)
+  target_link_options(nv_build_settings INTERFACE -fsanitize=${nv_sanitizers})
+endif()
+if(NV_BUILD_FUZZ)
+  # Every library is instrumented, so the fuzzers see the code they reach.
+  target_compile_options(nv_build_settings INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   target_link_options(nv_build_settings INTERFACE -fsanitize=address,undefined)
 endif()
 if(NV_DEV_OVERRIDES)

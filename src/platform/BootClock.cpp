@@ -2,7 +2,7 @@
 
 #include "core/base/FileRead.h"
 
-#include <QFile>
+#include <QList>
 
 namespace nv::platform::BootClock {
 
@@ -13,10 +13,10 @@ constexpr qint64 kMaxBytes = 1024 * 1024;
 
 std::optional<QString> bootIDFrom(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = FileRead::capped(path, kMaxBytes);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray raw = file.read(256);
+    const QByteArray raw = bytes->left(256);
     QString id;
     for (const char c : raw) {
         const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');

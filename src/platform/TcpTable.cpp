@@ -1,12 +1,15 @@
 #include "platform/TcpTable.h"
 
-#include <QFile>
+#include "core/base/FileRead.h"
 
 #include <arpa/inet.h>
 
 namespace nv::platform {
 
 namespace {
+
+// A busy machine lists some thousands of sockets at 150 bytes each.
+constexpr qint64 kMaxTableBytes = 64 * 1024 * 1024;
 
 TcpTable* replacement = nullptr;
 
@@ -131,12 +134,13 @@ std::optional<QList<TcpRow>> ProcTcpTable::read()
     QList<TcpRow> rows;
     bool any = false;
     for (const bool ipv6 : {false, true}) {
-        QFile file(m_root + (ipv6 ? QStringLiteral("/net/tcp6") : QStringLiteral("/net/tcp")));
-        if (!file.open(QIODevice::ReadOnly))
+        // A proc file reports no size; it is read to the end, within the cap.
+        const auto bytes = FileRead::capped(m_root + (ipv6 ? QStringLiteral("/net/tcp6") : QStringLiteral("/net/tcp")),
+                                            kMaxTableBytes);
+        if (!bytes)
             continue; // a kernel without IPv6 has no tcp6
         any = true;
-        // A proc file reports no size; read it to the end.
-        rows += parse(file.readAll(), ipv6);
+        rows += parse(*bytes, ipv6);
     }
     if (!any)
         return std::nullopt;

@@ -1,4 +1,5 @@
 // The programs as a user or a script starts them.
+#include "AppProcess.h"
 #include "core/engine/Engine.h"
 #include "core/engine/RunningEngine.h"
 #include "support/EngineFolder.h"
@@ -65,45 +66,11 @@ TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
 TEST(ProgramsTest, TheApplicationFollowsTheEngineStandIn)
 {
     // As scripts/run.sh starts them: the stand-in with its folder, then Norvale pointed at it.
-    nv::test::TempDir dir;
-    nv::test::TempDir home;
-    QProcess sim;
-    sim.start(NV_ENGINE_SIM_BINARY, {"--dir", dir.path(), "--port", "0", "--version", "54"});
-    ASSERT_TRUE(sim.waitForStarted(5000));
-    ASSERT_TRUE(sim.waitForReadyRead(5000));
-    const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)\n").match(QString::fromUtf8(sim.readLine()));
-    ASSERT_TRUE(match.hasMatch());
-
-    QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_LOGGING_RULES", "nv.guard.debug=true");
-    env.insert("HOME", home.path());
-    env.insert("XDG_DATA_HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path());
-    env.insert("NORVALE_ENGINE_DIR", dir.path());
-    env.insert("NORVALE_ENGINE_PORT", match.captured(1));
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    app.start(NV_APP_BINARY, {});
-    ASSERT_TRUE(app.waitForStarted(10000));
-
+    nv::test::AppProcess app;
+    ASSERT_TRUE(app.start(54));
     // The store publishes the stand-in's installed engine, signed-in account
     // and running YouTube window, and hears its ping.
-    QByteArray seen;
-    const auto waitFor = [&](const QByteArray& text) {
-        for (int i = 0; i < 100 && !seen.contains(text); ++i) {
-            app.waitForReadyRead(100);
-            seen += app.readAll();
-        }
-        return seen.contains(text);
-    };
-    EXPECT_TRUE(waitFor("installed true, engine 54 running, YouTube 1/660 s")) << seen.constData();
-    EXPECT_TRUE(waitFor("linked true, health alarm false")) << seen.constData();
-    EXPECT_FALSE(seen.contains("not running")) << seen.constData();
-
-    app.terminate();
-    EXPECT_TRUE(app.waitForFinished(10000));
-    sim.terminate();
-    EXPECT_TRUE(sim.waitForFinished(5000));
+    EXPECT_TRUE(app.waitFor("installed true, engine 54 running, YouTube 1/660 s")) << app.seen().constData();
+    EXPECT_TRUE(app.waitFor("linked true, health alarm false")) << app.seen().constData();
+    EXPECT_FALSE(app.seen().contains("not running")) << app.seen().constData();
 }

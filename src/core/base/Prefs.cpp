@@ -1,11 +1,11 @@
 #include "core/base/Prefs.h"
 
-#include <QDir>
+#include "core/base/FileRead.h"
+#include "core/base/FileWrite.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -18,6 +18,8 @@ namespace nv {
 namespace {
 
 constexpr auto kFormat = "norvale-prefs-1";
+// Far above what the keys we keep add up to.
+constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
 
 struct TypeName {
     Prefs::Type type;
@@ -102,18 +104,19 @@ void Prefs::load()
 {
     QMutexLocker locker(&m_lock);
     m_values.clear();
-    QFile file(m_path);
-    if (!file.exists())
+    auto read = FileRead::read(m_path, kMaxBytes);
+    using Kind = FileRead::Failure::Kind;
+    if (!read && read.error().kind == Kind::Missing)
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcPrefs) << "Preferences could not be read:" << file.errorString();
+    // A FIFO or device in the file's place is not set aside: the next save replaces it.
+    if (!read && read.error().kind != Kind::TooLarge) {
+        qCWarning(lcPrefs).noquote() << "Preferences could not be read:" << read.error().reason();
         return;
     }
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument doc = read ? QJsonDocument::fromJson(read.value(), &error) : QJsonDocument();
     const QJsonObject root = doc.object();
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || root.value(QLatin1String("format")).toString() != QLatin1String(kFormat)) {
+    if (!read || error.error != QJsonParseError::NoError || !doc.isObject() || root.value(QLatin1String("format")).toString() != QLatin1String(kFormat)) {
         // Keep the damaged file for a person to look at, and start afresh.
         const QString aside = m_path + QStringLiteral(".corrupt-")
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
@@ -139,15 +142,8 @@ bool Prefs::save()
         values.insert(it.key(), QJsonObject{{QStringLiteral("type"), QLatin1String(nameOf(it->type))},
                                             {QStringLiteral("value"), it->value}});
     const QJsonObject root{{QStringLiteral("format"), QLatin1String(kFormat)}, {QStringLiteral("values"), values}};
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPrefs) << "Preferences could not be saved:" << file.errorString();
-        return false;
-    }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qCWarning(lcPrefs) << "Preferences could not be saved:" << file.errorString();
+    if (const auto problem = FileWrite::atomically(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented))) {
+        qCWarning(lcPrefs).noquote() << "Preferences could not be saved:" << *problem;
         return false;
     }
     return true;

@@ -1,14 +1,18 @@
 #include "core/diagnostics/AppDiagnostics.h"
 
 #include "core/base/Clock.h"
+#include "core/base/FileWrite.h"
 #include "core/diagnostics/EngineDiag.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThreadPool>
+
+Q_LOGGING_CATEGORY(lcDiagnostics, "nv.diagnostics")
 
 namespace nv {
 
@@ -121,10 +125,8 @@ bool AppDiagnostics::checkAndMarkRun()
         marker = m_marker;
     }
     const bool earlier = QFileInfo::exists(marker);
-    QDir().mkpath(QFileInfo(marker).absolutePath());
-    QFile file(marker);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    if (const auto problem = FileWrite::atomically(marker, QByteArray::number(QCoreApplication::applicationPid()) + '\n'))
+        qCWarning(lcDiagnostics).noquote() << "The run marker could not be written:" << *problem;
     return earlier;
 }
 

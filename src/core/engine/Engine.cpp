@@ -2,6 +2,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
+#include "core/base/FileRead.h"
 #include "core/engine/EngineWire.h"
 #include "core/engine/RunningEngine.h"
 
@@ -11,11 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcEngine, "norvale.engine")
 
@@ -26,26 +23,11 @@ namespace {
 // The first version whose engine opens sealed requests.
 constexpr qint64 kFirstSealingVersion = 34;
 
-// Both files are read on every request, so this stays at open, read, close:
-// each system call counts on a round trip that is otherwise a few dozen.
+// The token and version files are a few bytes; anything longer is not ours.
 QString readTrimmed(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    // Both files are a few bytes; anything longer is not ours to read whole.
-    char buffer[4096];
-    qsizetype length = 0;
-    while (length < qsizetype(sizeof buffer)) {
-        const ssize_t n = ::read(fd, buffer + length, sizeof buffer - size_t(length));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        length += n;
-    }
-    ::close(fd);
-    return QString::fromUtf8(buffer, length).trimmed();
+    const auto bytes = FileRead::capped(path, 4096);
+    return bytes ? QString::fromUtf8(*bytes).trimmed() : QString();
 }
 
 void logRefusal(const EngineChannel::Refusal& refusal, quint16 port)

@@ -1,11 +1,11 @@
 // Staging an engine install, and the local checks it rests on.
 #include "core/install/AdminRun.h"
 
+#include "core/base/FileRead.h"
 #include "core/crypto/Crypto.h"
 #include "platform/ProcessRunner.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -33,10 +33,8 @@ bool isTeam(const QString& text)
 
 std::optional<QByteArray> readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    // The installer's resources run to some megabytes.
+    return FileRead::capped(path, 256 * 1024 * 1024);
 }
 
 // Proves that the bundle is the build signed by `team`. Linux has no

@@ -1,6 +1,7 @@
 #include "core/install/EngineCertificate.h"
 
 #include "core/base/EnginePaths.h"
+#include "core/base/FileRead.h"
 #include "core/install/AdminRun.h"
 #include "core/install/CertificateFile.h"
 #include "core/install/EngineAdmin.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kChecks = 8;
 constexpr int kCheckPauseMs = 500;
+// A certificate in PEM is a few kilobytes.
+constexpr qint64 kMaxCertificateBytes = 1024 * 1024;
 const QString kStagedName = QStringLiteral("norvale-engine.crt");
 const QString kNssNickname = QStringLiteral("Norvale engine CA");
 
@@ -93,20 +96,18 @@ EngineResult trustCertificate()
 
 EngineResult trustCertificate(const TrustSetup& s)
 {
-    QFile file(s.certificate);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (QFileInfo::exists(s.certificate))
-            return failure(QStringLiteral("The certificate file is not readable (") + s.certificate
-                           + QStringLiteral(") — update the engine in Settings."));
+    if (!QFileInfo::exists(s.certificate))
         return failure(QStringLiteral("Certificate file not found — run Install first."));
-    }
-    const QByteArray bytes = file.readAll();
     // Only the engine's own file may become a root of trust: one that another
-    // user could have written is refused before anything is asked.
+    // user could have written is refused before a byte of it is read.
     if (const auto problem = CertificateFile::ownershipProblem(s.certificate, s.engineDir))
         return failure(QStringLiteral("The certificate file is not the engine's own (") + *problem
                        + QStringLiteral("), so it was not trusted. Nothing was changed."));
-    const auto der = CertificateFile::certificateDer(bytes);
+    const auto bytes = FileRead::capped(s.certificate, kMaxCertificateBytes);
+    if (!bytes)
+        return failure(QStringLiteral("The certificate file is not readable (") + s.certificate
+                       + QStringLiteral(") — update the engine in Settings."));
+    const auto der = CertificateFile::certificateDer(*bytes);
     if (!der)
         return failure(QStringLiteral("Could not read the certificate file."));
 

@@ -1,5 +1,6 @@
 #include "core/install/EngineInstall.h"
 
+#include "core/base/FileRead.h"
 #include "core/base/Resources.h"
 #include "core/engine/NVNamespace.h"
 #include "core/install/BakedDigests.h"
@@ -8,7 +9,6 @@
 #include "core/install/NVTesterAgreement.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -71,8 +71,8 @@ qint64 engineVersionIn(const QString& installerText)
 qint64 bundledEngineVersion()
 {
     static const qint64 version = [] {
-        QFile file(resources() + u'/' + kInstallerName);
-        return file.open(QIODevice::ReadOnly) ? engineVersionIn(QString::fromUtf8(file.readAll())) : 0;
+        const auto script = FileRead::capped(resources() + u'/' + kInstallerName, 16 * 1024 * 1024);
+        return script ? engineVersionIn(QString::fromUtf8(*script)) : 0;
     }();
     return version;
 }

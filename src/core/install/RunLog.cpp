@@ -1,8 +1,8 @@
 #include "core/install/RunLog.h"
 
+#include "core/base/FileRead.h"
 #include "core/install/AdminRun.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace nv {
@@ -25,13 +25,11 @@ RunLog::RunLog(QString path) : m_path(std::move(path)) {}
 
 QString RunLog::drain()
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A run writes a few kilobytes a step; what is beyond the cap comes next time.
+    const auto read = FileRead::readFrom(m_path, m_offset, 4 * 1024 * 1024);
+    if (!read || read.value().isEmpty())
         return {};
-    file.seek(m_offset);
-    const QByteArray fresh = file.readAll();
-    if (fresh.isEmpty())
-        return {};
+    const QByteArray& fresh = read.value();
     m_offset += fresh.size();
     m_bytes += fresh;
     const QString text = m_held + QString(m_decoder.decode(fresh));

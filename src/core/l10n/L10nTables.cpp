@@ -1,8 +1,8 @@
 #include "core/l10n/L10nTables.h"
 
+#include "core/base/FileRead.h"
 #include "core/base/Resources.h"
 
-#include <QFile>
 #include <QMutex>
 
 namespace nv {
@@ -26,10 +26,7 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 std::optional<QByteArray> readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return std::nullopt;
-    return file.readAll();
+    return FileRead::capped(path, kMaxFileSize);
 }
 
 std::optional<QuobiStrings::Catalog> readCatalog(const QString& path)

@@ -5,6 +5,7 @@
 #include "core/protection/EngineFile.h"
 #include "core/protection/EngineTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,7 +22,8 @@ std::optional<double> valid(const QJsonValue& v)
     if (!d || *d <= 0 || std::fmod(*d, 60.0) != 0)
         return std::nullopt;
     const auto minutes = EngineTime::whole(*d / 60.0);
-    if (!minutes || !Limits::choices.contains(int(*minutes)))
+    // Compared as read: cutting to int first would let 2^32 + 5 minutes pass as 5.
+    if (!minutes || std::none_of(Limits::choices.begin(), Limits::choices.end(), [&](int c) { return c == *minutes; }))
         return std::nullopt;
     return d;
 }

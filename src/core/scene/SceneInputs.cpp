@@ -5,6 +5,7 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -67,7 +68,9 @@ SceneInputs sceneInputs(const GuardState& state, const QDateTime& now)
         switch (s.kind) {
         case PlatformStatus::Kind::paid: {
             anyPaid = true;
-            const QDateTime until = now.addMSecs(qint64(std::max(0.0, s.seconds) * 1000));
+            // Bounded before it becomes milliseconds: a number from the engine may be anything.
+            const double seconds = std::isfinite(s.seconds) ? std::clamp(s.seconds, 0.0, 1e9) : 0.0;
+            const QDateTime until = now.addMSecs(qint64(seconds * 1000));
             if (until > now && (!paidEnd || until > *paidEnd))
                 paidEnd = until;
             break;

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nv {
 
@@ -27,7 +28,8 @@ std::optional<NVDaysOnTrackLedger> NVDaysOnTrackLedger::decode(const QByteArray&
         return std::nullopt;
     // An integer only: QJsonValue keeps whole numbers exactly up to 2^53.
     const double t = total.toDouble();
-    if (t != double(qint64(t)) || t < -9.0e15 || t > 9.0e15)
+    // In range before it is converted: converting first is undefined beyond 2^63.
+    if (t < -9.0e15 || t > 9.0e15 || t != std::trunc(t))
         return std::nullopt;
     return NVDaysOnTrackLedger{through.toString(), qint64(t)};
 }

@@ -1,6 +1,7 @@
 #include "gui/design/FontFaces.h"
 
-#include <QFile>
+#include "core/base/FileRead.h"
+
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -16,6 +17,9 @@ Q_LOGGING_CATEGORY(lcFonts, "nv.fonts")
 namespace nv {
 
 namespace {
+
+// The largest face we ship is a few megabytes.
+constexpr qint64 kMaxFontBytes = 64 * 1024 * 1024;
 
 quint16 u16(const QByteArray& data, qsizetype at)
 {
@@ -108,12 +112,12 @@ FontFaces::Added FontFaces::add(const QString& path, const QString& askedFace, Q
     if (m_files.contains(canonical))
         return Added::already; // a second registration of one file changes nothing
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
+    auto read = FileRead::read(path, kMaxFontBytes);
+    if (!read) {
+        *why = read.error().reason();
         return Added::failed;
     }
-    const QByteArray data = file.readAll();
+    const QByteArray data = std::move(read).value();
     std::optional<RegisteredFace> face = describe(data);
     if (!face) {
         *why = QStringLiteral("not a font file");

@@ -1,14 +1,16 @@
 #include "gui/design/FontFolders.h"
 
+#include "core/base/FileRead.h"
 #include "core/base/Resources.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace nv::FontFolders {
 
 namespace {
+
+constexpr qint64 kMaxListBytes = 1024 * 1024;
 QString& overrideFolder()
 {
     static QString folder;
@@ -30,10 +32,10 @@ void setResourcesForTests(const QString& folder)
 
 std::optional<QJsonObject> readList(const QString& folder)
 {
-    QFile file(folder + QStringLiteral("/fonts.json"));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = FileRead::capped(folder + QStringLiteral("/fonts.json"), kMaxListBytes);
+    if (!bytes)
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
     if (!doc.isObject())
         return std::nullopt;
     return doc.object();

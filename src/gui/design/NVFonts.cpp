@@ -2,14 +2,17 @@
 
 #include "gui/design/FontFaces.h"
 #include "gui/design/FontFolders.h"
+#include "core/base/FileRead.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace nv::NVFonts {
 
 namespace {
+
+// Licence texts run to some tens of kilobytes.
+constexpr qint64 kMaxLicenceBytes = 1024 * 1024;
 
 struct State {
     bool registered = false;
@@ -128,9 +131,8 @@ QList<Notice> notices()
         // Only a plain name beside the list; a path reads as no licence text.
         if (!licenceFile.isEmpty() && !licenceFile.contains(u'/') && licenceFile != u".."
             && licenceFile != u".") {
-            QFile file(folder() + u'/' + licenceFile);
-            if (file.open(QIODevice::ReadOnly))
-                n.licenceText = QString::fromUtf8(file.readAll());
+            if (const auto text = FileRead::capped(folder() + u'/' + licenceFile, kMaxLicenceBytes))
+                n.licenceText = QString::fromUtf8(*text);
         }
         result.append(n);
     }

@@ -1,9 +1,9 @@
 #include "gui/kit/NVSymbols.h"
 
+#include "core/base/FileRead.h"
 #include "core/base/Resources.h"
 
 #include <QCache>
-#include <QFile>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -18,6 +18,9 @@
 
 namespace nv::NVSymbols {
 namespace {
+
+// A line icon is a few hundred bytes.
+constexpr qint64 kMaxIconBytes = 256 * 1024;
 
 Q_LOGGING_CATEGORY(lcSymbols, "nv.symbols")
 
@@ -148,9 +151,8 @@ std::optional<QList<Shape>> shapesOf(const QString& icon)
     if (auto it = loaded.constFind(path); it != loaded.constEnd())
         return *it;
     std::optional<QList<Shape>> shapes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QXmlStreamReader xml(&file);
+    if (const auto bytes = FileRead::capped(path, kMaxIconBytes)) {
+        QXmlStreamReader xml(*bytes);
         QList<Shape> found;
         int depth = 0;
         while (!xml.atEnd()) {

@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -23,4 +26,59 @@ TEST(FileReadTest, ReadsWholeFilesUpToTheCap)
     EXPECT_EQ(FileRead::capped(write(QStringLiteral("empty"), {}), 10), QByteArray());
     EXPECT_FALSE(FileRead::capped(dir.path() + QStringLiteral("/missing"), 10));
     EXPECT_FALSE(FileRead::capped(dir.path(), 10)) << "a folder is no file";
+}
+
+// What stands in a file's place must never block or flood the reader.
+TEST(FileReadTest, ReadsOnlyRegularFiles)
+{
+    test::TempDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString real = dir.write(QStringLiteral("real"), "ok");
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(real, link));
+
+    using Kind = FileRead::Failure::Kind;
+    const struct {
+        QString path;
+        std::optional<Kind> failure;
+    } cases[] = {
+        {fifo, Kind::NotRegular},
+        {zero, Kind::NotRegular},
+        {dir.path(), Kind::NotRegular},
+        {dir.filePath(QStringLiteral("missing")), Kind::Missing},
+        {dir.filePath(QStringLiteral("real/below")), Kind::Missing},
+        {link, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto result = FileRead::read(c.path, 1024);
+        if (c.failure) {
+            ASSERT_FALSE(result.ok()) << c.path.toStdString();
+            EXPECT_EQ(result.error().kind, *c.failure) << c.path.toStdString();
+        } else {
+            ASSERT_TRUE(result.ok()) << c.path.toStdString();
+            EXPECT_EQ(result.value(), "ok");
+        }
+    }
+}
+
+TEST(FileReadTest, ReadsProcFilesThatClaimNoSize)
+{
+    const auto stat = FileRead::capped(QStringLiteral("/proc/self/stat"), 4096);
+    ASSERT_TRUE(stat);
+    EXPECT_FALSE(stat->isEmpty());
+}
+
+TEST(FileReadTest, NamesTheRealReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    test::TempDir dir;
+    const QString closed = dir.write(QStringLiteral("closed"), "x");
+    ASSERT_TRUE(QFile::setPermissions(closed, {}));
+    const auto result = FileRead::read(closed, 10);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().reason(), QStringLiteral("permission denied"));
 }

@@ -1,0 +1,47 @@
+// Account replies and the account file are written by the server and the
+// engine: any bytes there must decode to a record or to nothing.
+#include "FuzzInput.h"
+#include "core/account/AccountDevice.h"
+#include "core/account/AccountError.h"
+#include "core/account/AccountFile.h"
+#include "core/account/AccountInfo.h"
+#include "core/account/AccountUser.h"
+#include "core/account/DeviceInfo.h"
+#include "core/account/Disclosure.h"
+#include "core/account/LegalInfo.h"
+#include "core/account/NVContactStep.h"
+#include "core/account/NVDeviceAlert.h"
+#include "core/account/NVLegalRequired.h"
+#include "core/account/NVOTPFallback.h"
+#include "core/accountdesks/DiagnosticsStatus.h"
+#include "core/accountdesks/NVDeletionCheck.h"
+#include "core/accountdesks/NVReferral.h"
+
+#include <QDateTime>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QJsonObject o = nv::fuzz::objectOf(nv::fuzz::bytesOf(data, size));
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
+    (void)nv::AccountFile::fromJson(o, now);
+    (void)nv::AccountInfo::fromJson(o);
+    (void)nv::AccountUser::fromJson(o);
+    (void)nv::AccountDevice::fromJson(o);
+    (void)nv::DeviceInfo::fromJson(o);
+    (void)nv::Disclosure::fromJson(o);
+    (void)nv::LegalInfo::fromJson(o);
+    (void)nv::NVContactStep::fromJson(o);
+    (void)nv::NVLegalRequired::fromJson(o);
+    (void)nv::NVOTPFallback::fromJson(o);
+    (void)nv::DiagnosticsStatus::fromJson(o);
+    (void)nv::NVDeletionCheck::fromJson(o);
+    (void)nv::NVReferral::fromJson(o);
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        (void)nv::DeviceInfo::list(it.value());
+        (void)nv::AccountDevice::list(it.value());
+        (void)nv::NVDeviceAlert::list(it.value());
+        (void)nv::AccountError::make(it.key(), it.value().toString());
+        (void)nv::AccountError::rateLimitedMessage(it.value().toDouble(), true, now);
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+// The engine's state files may hold anything: the first byte picks the file,
+// the rest is its content, and a whole refresh pass reads the folder.
+#include "FuzzInput.h"
+#include "core/base/EnginePaths.h"
+#include "core/install/RemovalClock.h"
+#include "core/protection/GuardState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* const kFiles[] = {
+    "state.json", "limits.json", "health.json", "focus.json", "account.json", "version", "clock-ledger",
+    "uninstall.request", "server-keys.json", "custom-domains.txt", "removal-shield", "removal-shield.off-at",
+    "config.json", "device-id", "data/state.json", "data/limits.json", "data/account.json",
+};
+
+nv::GuardState::Backend quietBackend()
+{
+    nv::GuardState::Backend backend;
+    backend.ping = [] { return nv::EngineResult{}; };
+    backend.fetchCustomDomains = [] { return std::nullopt; };
+    backend.wallet = [] { return std::nullopt; };
+    backend.pricing = [] { return std::nullopt; };
+    backend.liveSkew = [](double) { return 0.0; };
+    return backend;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "EngineFilesFuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static QTemporaryDir dir;
+    static const bool ready = [] {
+        QDir(dir.path()).mkpath(QStringLiteral("data"));
+        QFile marker(dir.filePath(QStringLiteral("norvale_filter.py")));
+        marker.open(QIODevice::WriteOnly);
+        nv::EnginePaths paths;
+        paths.engineDir = dir.path();
+        nv::EnginePaths::setCurrent(paths);
+        return true;
+    }();
+    (void)ready;
+    if (size == 0)
+        return 0;
+
+    const QString file = dir.filePath(QString::fromLatin1(kFiles[data[0] % std::size(kFiles)]));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    out.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
+    out.close();
+
+    nv::GuardState::Options options;
+    options.intervalMs = 0;
+    nv::GuardState state(quietBackend(), {}, options);
+    state.refresh();
+    (void)nv::RemovalClock::liveSkew(0.0);
+    QFile::remove(file);
+    return 0;
+}

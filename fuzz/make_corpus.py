@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Builds the fuzzers' seed corpus from the JSON the tests already use.
+
+Every raw string literal in tests/ that parses as JSON becomes a seed of the
+fuzz target for its area; the engine-file seeds get the file-choosing first
+byte of EngineFilesFuzz, one file after the other. Run it again after adding fixtures; the output is
+committed under fuzz/corpus/<Target>/ and named by content digest.
+"""
+import hashlib
+import json
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[1]
+OUT = ROOT / "fuzz" / "corpus"
+RAW = re.compile(r'R"([a-z]*)\((.*?)\)\1"', re.S)
+
+# Test folder -> the targets whose decoders read such replies.
+TARGETS = {
+    "money": ["MoneyRepliesFuzz"],
+    "wallet": ["MoneyRepliesFuzz"],
+    "account": ["AccountRepliesFuzz"],
+    "accountdesks": ["AccountRepliesFuzz"],
+    "settings": ["FeatureRepliesFuzz"],
+    "focus": ["FeatureRepliesFuzz"],
+    "setup": ["FeatureRepliesFuzz"],
+    "today": ["FeatureRepliesFuzz"],
+    "widgets": ["FeatureRepliesFuzz"],
+    "protection": ["EngineFilesFuzz", "FeatureRepliesFuzz"],
+    "engine": ["EngineReplyFuzz"],
+    "base": ["PrefsFileFuzz"],
+    "l10n": ["StringCatalogFuzz"],
+    "design": ["LocalFilesFuzz"],
+}
+# The number of engine files EngineFilesFuzz chooses from.
+ENGINE_FILES = 17
+
+
+def seeds():
+    for path in sorted((ROOT / "tests").rglob("*.cpp")):
+        area = path.parent.name
+        for match in RAW.finditer(path.read_text(encoding="utf-8")):
+            text = match.group(2)
+            try:
+                json.loads(text)
+            except ValueError:
+                continue
+            yield area, text.encode("utf-8")
+
+
+def main():
+    written = 0
+    for area, data in seeds():
+        for target in TARGETS.get(area, []):
+            folder = OUT / target
+            folder.mkdir(parents=True, exist_ok=True)
+            # Each engine-file seed goes to the next file in turn.
+            variants = [bytes([written % ENGINE_FILES]) + data] if target == "EngineFilesFuzz" else [data]
+            for blob in variants:
+                name = hashlib.sha256(blob).hexdigest()[:16]
+                (folder / name).write_bytes(blob)
+                written += 1
+    print(f"corpus: {written} seeds under {OUT.relative_to(ROOT)}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang (all libraries instrumented) and runs
+# each for the given seconds (default 60) from the seed corpus in fuzz/corpus.
+# Prints each target's executions and coverage; fails on the first crash.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+scripts/setup.sh
+command -v clang++ >/dev/null || { apt-get install -y --no-install-recommends clang libclang-rt-dev; }
+
+dir=build/fuzz
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DNV_BUILD_FUZZ=ON -DNV_BUILD_TESTS=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+targets=$(cd fuzz && ls ./*Fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
+# shellcheck disable=SC2086
+cmake --build "$dir" --parallel "$(nproc)" --target $targets
+
+export QT_QPA_PLATFORM=offscreen
+# Qt keeps caches for the life of the process; only crashes and undefined behaviour count.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+status=0
+for t in $targets; do
+  work="$dir/corpus/$t"
+  mkdir -p "$work" "$dir/crashes/$t"
+  log="$dir/$t.log"
+  if "$dir/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$dir/crashes/$t/" "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
+    ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1)
+    echo "$t: $runs runs, $cov, $ft"
+  else
+    echo "$t: FAILED (see $log and $dir/crashes/$t/)"
+    tail -n 30 "$log"
+    status=1
+  fi
+done
+exit "$status"

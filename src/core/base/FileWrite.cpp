@@ -1,0 +1,36 @@
+#include "core/base/FileWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace nv::FileWrite {
+
+std::optional<QString> makeFolder(const QString& folder)
+{
+    std::error_code error;
+    const std::filesystem::path path(QFile::encodeName(folder).toStdString());
+    std::filesystem::create_directories(path, error);
+    if (error)
+        return QStringLiteral("the folder %1 could not be made (%2)").arg(folder, QString::fromStdString(error.message()));
+    if (!std::filesystem::is_directory(path, error))
+        return QStringLiteral("%1 is not a folder").arg(folder);
+    return std::nullopt;
+}
+
+std::optional<QString> atomically(const QString& path, const QByteArray& bytes)
+{
+    if (auto problem = makeFolder(QFileInfo(path).absolutePath()))
+        return problem;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString());
+    return std::nullopt;
+}
+
+} // namespace nv::FileWrite

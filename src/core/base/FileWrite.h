@@ -1,0 +1,19 @@
+// Writing a small file of ours whole: the folder is made on the way, the file
+// is replaced atomically (whatever stood in its place, a FIFO included, is
+// swapped out rather than written into), and a failure names its real reason.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace nv::FileWrite {
+
+// Nothing when the file was written; otherwise why not, in plain words.
+std::optional<QString> atomically(const QString& path, const QByteArray& bytes);
+
+// Nothing when the folder exists or was made; otherwise why it could not be.
+std::optional<QString> makeFolder(const QString& folder);
+
+} // namespace nv::FileWrite

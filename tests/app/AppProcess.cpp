@@ -1,0 +1,67 @@
+#include "AppProcess.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+namespace nv::test {
+
+AppProcess::AppProcess() = default;
+
+AppProcess::~AppProcess()
+{
+    for (QProcess* p : {&m_app, &m_sim}) {
+        if (p->state() == QProcess::NotRunning)
+            continue;
+        p->terminate();
+        if (!p->waitForFinished(5000)) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+}
+
+QString AppProcess::prefsFile() const
+{
+    return m_home.path() + QStringLiteral("/Norvale/Norvale/prefs.json");
+}
+
+bool AppProcess::start(int version)
+{
+    m_sim.start(QStringLiteral(NV_ENGINE_SIM_BINARY),
+                {QStringLiteral("--dir"), m_engine.path(), QStringLiteral("--port"), QStringLiteral("0"),
+                 QStringLiteral("--version"), QString::number(version)});
+    if (!m_sim.waitForStarted(5000) || !m_sim.waitForReadyRead(5000))
+        return false;
+    const auto match = QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)\n"))
+                           .match(QString::fromUtf8(m_sim.readLine()));
+    if (!match.hasMatch())
+        return false;
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nv.guard.debug=true"));
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    env.insert(QStringLiteral("NORVALE_ENGINE_DIR"), m_engine.path());
+    env.insert(QStringLiteral("NORVALE_ENGINE_PORT"), match.captured(1));
+    m_app.setProcessEnvironment(env);
+    m_app.setProcessChannelMode(QProcess::MergedChannels);
+    m_app.start(QStringLiteral(NV_APP_BINARY), {});
+    return m_app.waitForStarted(10000);
+}
+
+bool AppProcess::waitFor(const QByteArray& text, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_seen.contains(text) && clock.elapsed() < ms && running()) {
+        m_app.waitForReadyRead(100);
+        m_seen += m_app.readAll();
+    }
+    m_seen += m_app.readAll();
+    return m_seen.contains(text);
+}
+
+} // namespace nv::test

@@ -1,0 +1,40 @@
+// The engine stand-in and Norvale started as scripts/run.sh starts them, with
+// a home folder of their own, for tests that watch the running program.
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+namespace nv::test {
+
+class AppProcess {
+public:
+    AppProcess();
+    ~AppProcess();
+
+    // Starts the stand-in (engine `version`) and then Norvale on it; false when either did not start.
+    bool start(int version = 54);
+    // Waits until Norvale has printed `text`, up to `ms`.
+    bool waitFor(const QByteArray& text, int ms = 10000);
+    // Forgets what was printed so far, so the next wait sees only what follows.
+    void clearSeen() { m_seen.clear(); }
+    const QByteArray& seen() const { return m_seen; }
+    bool running() const { return m_app.state() == QProcess::Running; }
+
+    QString engineDir() const { return m_engine.path(); }
+    QString home() const { return m_home.path(); }
+    // Where Norvale keeps its preferences in this home.
+    QString prefsFile() const;
+
+private:
+    TempDir m_engine;
+    TempDir m_home;
+    QProcess m_sim;
+    QProcess m_app;
+    QByteArray m_seen;
+};
+
+} // namespace nv::test
