@@ -38,8 +38,9 @@ TEST(HostileFilesTest, EngineFilesReplacedByFifosAndDevicesFreezeNothing)
     const QString aside = engine.filePath("aside");
     ASSERT_TRUE(QDir().mkpath(aside));
     for (const QString& name : kEngineFiles) {
-        if (QFileInfo::exists(engine.filePath(name)))
+        if (QFileInfo::exists(engine.filePath(name))) {
             ASSERT_TRUE(QFile::rename(engine.filePath(name), aside + '/' + name)) << name.toStdString();
+        }
         ASSERT_TRUE(makeFifo(engine.filePath(name))) << name.toStdString();
     }
     // The store goes on publishing: the version now reads as absent.
@@ -55,8 +56,9 @@ TEST(HostileFilesTest, EngineFilesReplacedByFifosAndDevicesFreezeNothing)
     // Putting the real files back brings the engine back on the next passes.
     for (const QString& name : kEngineFiles) {
         QFile::remove(engine.filePath(name));
-        if (QFileInfo::exists(aside + '/' + name))
+        if (QFileInfo::exists(aside + '/' + name)) {
             ASSERT_TRUE(QFile::rename(aside + '/' + name, engine.filePath(name)));
+        }
     }
     EXPECT_TRUE(app.waitFor("installed true, engine 54 running", 20000)) << app.seen().constData();
     EXPECT_TRUE(app.running());
@@ -67,10 +69,11 @@ TEST(HostileFilesTest, PreferencesThatAreAFifoOrADeviceDoNotStopStartUp)
     for (const bool fifo : {true, false}) {
         nv::test::AppProcess app;
         ASSERT_TRUE(QDir().mkpath(QFileInfo(app.prefsFile()).path()));
-        if (fifo)
+        if (fifo) {
             ASSERT_TRUE(makeFifo(app.prefsFile()));
-        else
+        } else {
             ASSERT_TRUE(QFile::link("/dev/zero", app.prefsFile()));
+        }
         ASSERT_TRUE(app.start(54));
         EXPECT_TRUE(app.waitFor("installed true, engine 54 running", 15000))
             << (fifo ? "FIFO: " : "device: ") << app.seen().constData();

@@ -1,4 +1,5 @@
 #include "core/base/FileRead.h"
+#include "core/base/FileWrite.h"
 
 #include "support/TempDir.h"
 
@@ -81,4 +82,21 @@ TEST(FileReadTest, NamesTheRealReason)
     const auto result = FileRead::read(closed, 10);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().reason(), QStringLiteral("permission denied"));
+}
+
+TEST(FileWriteTest, WritesAtomicallyAndNamesTheRealReason)
+{
+    test::TempDir dir;
+    // A FIFO in the file's place is replaced, never written into (which would block).
+    const QString target = dir.filePath(QStringLiteral("made/on/the/way/prefs.json"));
+    ASSERT_EQ(FileWrite::makeFolder(dir.filePath(QStringLiteral("made/on/the/way"))), std::nullopt);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    EXPECT_EQ(FileWrite::atomically(target, "{}"), std::nullopt);
+    EXPECT_EQ(FileRead::capped(target, 10), QByteArray("{}"));
+
+    // A folder that cannot be made says why, not that some file is missing.
+    const QString file = dir.write(QStringLiteral("plain"), "x");
+    const auto problem = FileWrite::atomically(file + QStringLiteral("/below/prefs.json"), "{}");
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->contains(QStringLiteral("Not a directory"))) << problem->toStdString();
 }

@@ -66,7 +66,9 @@ TEST_F(DaysOnTrack, ClockMovedBackKeepsTheLedger)
 TEST_F(DaysOnTrack, UnreadableLedgerIsCountedAfresh)
 {
     for (const char* bad : {"{\"through\":\"2026-03-10\"}", "{\"through\":1,\"total\":3}", "not json",
-                            "{\"through\":\"2026-03-10\",\"total\":2.5}"}) {
+                            "{\"through\":\"2026-03-10\",\"total\":2.5}",
+                            "{\"through\":\"2026-03-10\",\"total\":1e300}",
+                            "{\"through\":\"2026-03-10\",\"total\":-1e19}"}) {
         prefs.setText(NVDaysOnTrack::kLedgerKey, QString::fromLatin1(bad));
         EXPECT_EQ(NVDaysOnTrack::noteLocal({}, QStringLiteral("2026-03-17"), today, 900, 900, prefs), 3) << bad;
     }
