@@ -1,0 +1,140 @@
+#include "gui/money/BuyingControlsSection.h"
+
+#include "core/l10n/NVFormat.h"
+#include "core/l10n/NVText.h"
+#include "core/wallet/BuyingGuardDesk.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/NVSettingsSection.h"
+#include "gui/kit/NVSwitch.h"
+
+#include <QVBoxLayout>
+
+namespace nv {
+
+namespace {
+
+QString text(const char* key, const char* english)
+{
+    return nv::trEn(QString::fromLatin1(key), QString::fromUtf8(english));
+}
+
+QString dated(const char* key, const char* english, const QDateTime& when)
+{
+    return nv::trEn(QString::fromLatin1(key), QString::fromUtf8(english), NVFormat::weekdayDayMonth(when));
+}
+
+struct RowWords {
+    const char* id;
+    const char* titleKey;
+    const char* title;
+    const char* subKey;
+    const char* sub;
+    const char* pendingKey;
+    const char* pending;
+    const char* keepKey;
+    const char* keep;
+    const char* icon;
+};
+
+constexpr RowWords kOff{"nv.settings.buying.off", "mac.buy.offTitle", "Turn off buying", "mac.buy.offSub",
+                        "Nothing can be bought on this Mac: no extra time, Scroll Pass, break or top-up, here or on a "
+                        "block page. Turning buying back on takes 3 to 4 days.",
+                        "mac.buy.backOn", "Buying comes back on %1$@.", "mac.buy.keepOff", "Keep it off",
+                        "cart.badge.minus"};
+constexpr RowWords kOs{"nv.settings.buying.os", "mac.buy.osTitle", "Ask for Touch ID before every payment",
+                       "mac.buy.osSub",
+                       "Or your Mac password when Touch ID isn't set up. Block pages send you here to pay. Turning "
+                       "this off takes 3 to 4 days.",
+                       "mac.buy.osStops", "Touch ID stops being asked on %1$@.", "mac.buy.keepAsking", "Keep asking",
+                       "touchid"};
+
+} // namespace
+
+BuyingControlsSection::BuyingControlsSection(BuyingGuardDesk& desk, QWidget* parent)
+    : QWidget(parent)
+    , m_desk(desk)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    connect(&m_desk, &BuyingGuardDesk::changed, this, &BuyingControlsSection::follow);
+    rebuild();
+}
+
+void BuyingControlsSection::follow()
+{
+    if (m_desk.info() != m_shown || !m_section)
+        rebuild();
+    if (m_section)
+        m_section->setEnabled(!m_desk.busy());
+}
+
+void BuyingControlsSection::rebuild()
+{
+    // Rows are made afresh from each record: a pending change swaps the
+    // switch for its button and the sub-line for its date.
+    const bool hadFocus = m_section && m_section->isAncestorOf(focusWidget());
+    QString focusedRow;
+    if (hadFocus)
+        for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+            if (w->objectName().startsWith(u"nv.settings.buying."))
+                focusedRow = w->objectName();
+    // The old rows may be inside their own click: they go once it is over.
+    if (m_section) {
+        m_section->hide();
+        layout()->removeWidget(m_section);
+        m_section->deleteLater();
+        m_section = nullptr;
+    }
+
+    const auto& info = m_desk.info();
+    m_shown = info;
+    setVisible(info.has_value());
+    if (!info)
+        return;
+
+    m_section = new NVSettingsSection(text("mac.buy.title", "Buying on this Mac"), true, this);
+    layout()->addWidget(m_section);
+
+    // Keyboard focus stays on the row it was on.
+    QWidget* refocus = nullptr;
+    const auto addRow = [&](const RowWords& words, bool on, const std::optional<QDateTime>& pendingAt, bool divider,
+                            std::function<void(bool)> flip, std::function<void()> keep) {
+        const QString title = text(words.titleKey, words.title);
+        QWidget* trailing;
+        std::optional<QString> sub;
+        if (pendingAt) {
+            sub = dated(words.pendingKey, words.pending, *pendingAt);
+            auto* button = new NVButton(text(words.keepKey, words.keep),
+                                        {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false});
+            connect(button, &QAbstractButton::clicked, this, keep);
+            trailing = button;
+        } else {
+            sub = text(words.subKey, words.sub);
+            auto* toggle = new NVSwitch;
+            toggle->setAccessibleName(title);
+            toggle->setChecked(on);
+            // The switch shows the record, not the flip: the desk's answer redraws it.
+            connect(toggle, &QAbstractButton::clicked, this, [toggle, on, flip] {
+                toggle->setChecked(on);
+                flip(!on);
+            });
+            trailing = toggle;
+        }
+        auto* row = new NVSettingsRow(title, sub, divider, QString::fromLatin1(words.icon), trailing);
+        row->setObjectName(QString::fromLatin1(words.id));
+        m_section->addRow(row);
+        if (row->objectName() == focusedRow)
+            refocus = trailing;
+    };
+    BuyingGuardDesk& desk = m_desk;
+    addRow(kOff, info->buyingOff, info->buyingOnAt, true,
+           [&desk](bool off) { desk.change(off, std::nullopt); }, [&desk] { desk.change(true, std::nullopt); });
+    addRow(kOs, info->osAuth, info->osAuthOffAt, false,
+           [&desk](bool os) { desk.change(std::nullopt, os); }, [&desk] { desk.change(std::nullopt, true); });
+    m_section->setEnabled(!m_desk.busy());
+    if (refocus)
+        refocus->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace nv
