@@ -4,25 +4,14 @@
 #include "core/engine/Engine.h"
 #include "core/engine/RunningEngine.h"
 #include "core/kit/NVToastCenter.h"
-#include "core/l10n/NVFormat.h"
-#include "core/l10n/NVText.h"
 #include "core/wallet/BuyingGuard.h"
+#include "core/wallet/BuyingWords.h"
 #include "core/wallet/EngineWallet.h"
 #include "platform/PaymentSigner.h"
 
 namespace nv {
 
 namespace {
-
-QString text(const char* key, const char* english)
-{
-    return trEn(QString::fromLatin1(key), QString::fromUtf8(english));
-}
-
-QString dated(const char* key, const char* english, const QDateTime& when)
-{
-    return trEn(QString::fromLatin1(key), QString::fromUtf8(english), NVFormat::weekdayDayMonth(when));
-}
 
 struct Read {
     std::optional<WalletGuardInfo> info;
@@ -63,7 +52,7 @@ std::optional<QString> BuyingGuardDesk::walletLine() const
 {
     if (!m_info || !m_info->buyingOff)
         return std::nullopt;
-    return text("mac.buy.walletLine", "Buying is off on this Mac. You chose this in Settings.");
+    return BuyingWords::walletLine();
 }
 
 void BuyingGuardDesk::refresh()
@@ -110,11 +99,11 @@ void BuyingGuardDesk::change(std::optional<bool> buyingOff, std::optional<bool> 
                 ++m_asked; // a read sent before this change holds the old record
                 m_info = result.value();
                 toast.glyph = NVStateGlyphKind::check;
-                toast.lead = text("mac.buy.saved", "Saved.");
+                toast.lead = BuyingWords::saved();
                 toast.text = outcome(result.value(), buyingOff, osAuth);
             } else {
                 toast.glyph = NVStateGlyphKind::warning;
-                toast.lead = text("mac.buy.notChanged", "Nothing changed.");
+                toast.lead = BuyingWords::notChanged();
                 toast.text = result.error().message;
             }
             Q_EMIT changed();
@@ -134,14 +123,12 @@ QString BuyingGuardDesk::outcome(const WalletGuardInfo& info, std::optional<bool
 {
     if (buyingOff) {
         if (info.buyingOnAt)
-            return dated("mac.buy.backOn", "Buying comes back on %1$@.", *info.buyingOnAt);
-        return info.buyingOff ? text("mac.buy.offNow", "Buying is off on this Mac now.")
-                              : text("mac.buy.onNow", "Buying is on.");
+            return BuyingWords::backOn(*info.buyingOnAt);
+        return info.buyingOff ? BuyingWords::offNow() : BuyingWords::onNow();
     }
     if (info.osAuthOffAt)
-        return dated("mac.buy.osStops", "Touch ID stops being asked on %1$@.", *info.osAuthOffAt);
-    return info.osAuth ? text("mac.buy.osOnNow", "Every payment asks for Touch ID now.")
-                       : text("mac.buy.osOff", "Payments don't ask for Touch ID.");
+        return BuyingWords::osStops(*info.osAuthOffAt);
+    return info.osAuth ? BuyingWords::osOnNow() : BuyingWords::osOff();
 }
 
 } // namespace nv

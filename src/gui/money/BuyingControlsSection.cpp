@@ -1,8 +1,7 @@
 #include "gui/money/BuyingControlsSection.h"
 
-#include "core/l10n/NVFormat.h"
-#include "core/l10n/NVText.h"
 #include "core/wallet/BuyingGuardDesk.h"
+#include "core/wallet/BuyingWords.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
@@ -14,40 +13,14 @@ namespace nv {
 
 namespace {
 
-QString text(const char* key, const char* english)
-{
-    return nv::trEn(QString::fromLatin1(key), QString::fromUtf8(english));
-}
-
-QString dated(const char* key, const char* english, const QDateTime& when)
-{
-    return nv::trEn(QString::fromLatin1(key), QString::fromUtf8(english), NVFormat::weekdayDayMonth(when));
-}
-
 struct RowWords {
     const char* id;
-    const char* titleKey;
-    const char* title;
-    const char* subKey;
-    const char* sub;
-    const char* pendingKey;
-    const char* pending;
-    const char* keepKey;
-    const char* keep;
+    QString title;
+    QString sub;
+    std::function<QString(const QDateTime&)> pending;
+    QString keep;
     const char* icon;
 };
-
-constexpr RowWords kOff{"nv.settings.buying.off", "mac.buy.offTitle", "Turn off buying", "mac.buy.offSub",
-                        "Nothing can be bought on this Mac: no extra time, Scroll Pass, break or top-up, here or on a "
-                        "block page. Turning buying back on takes 3 to 4 days.",
-                        "mac.buy.backOn", "Buying comes back on %1$@.", "mac.buy.keepOff", "Keep it off",
-                        "cart.badge.minus"};
-constexpr RowWords kOs{"nv.settings.buying.os", "mac.buy.osTitle", "Ask for Touch ID before every payment",
-                       "mac.buy.osSub",
-                       "Or your Mac password when Touch ID isn't set up. Block pages send you here to pay. Turning "
-                       "this off takes 3 to 4 days.",
-                       "mac.buy.osStops", "Touch ID stops being asked on %1$@.", "mac.buy.keepAsking", "Keep asking",
-                       "touchid"};
 
 } // namespace
 
@@ -93,24 +66,24 @@ void BuyingControlsSection::rebuild()
     if (!info)
         return;
 
-    m_section = new NVSettingsSection(text("mac.buy.title", "Buying on this Mac"), true, this);
+    m_section = new NVSettingsSection(BuyingWords::title(), true, this);
     layout()->addWidget(m_section);
 
     // Keyboard focus stays on the row it was on.
     QWidget* refocus = nullptr;
     const auto addRow = [&](const RowWords& words, bool on, const std::optional<QDateTime>& pendingAt, bool divider,
                             std::function<void(bool)> flip, std::function<void()> keep) {
-        const QString title = text(words.titleKey, words.title);
+        const QString& title = words.title;
         QWidget* trailing;
         std::optional<QString> sub;
         if (pendingAt) {
-            sub = dated(words.pendingKey, words.pending, *pendingAt);
-            auto* button = new NVButton(text(words.keepKey, words.keep),
+            sub = words.pending(*pendingAt);
+            auto* button = new NVButton(words.keep,
                                         {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false});
             connect(button, &QAbstractButton::clicked, this, keep);
             trailing = button;
         } else {
-            sub = text(words.subKey, words.sub);
+            sub = words.sub;
             auto* toggle = new NVSwitch;
             toggle->setAccessibleName(title);
             toggle->setChecked(on);
@@ -128,9 +101,13 @@ void BuyingControlsSection::rebuild()
             refocus = trailing;
     };
     BuyingGuardDesk& desk = m_desk;
-    addRow(kOff, info->buyingOff, info->buyingOnAt, true,
+    const RowWords off{"nv.settings.buying.off", BuyingWords::offTitle(), BuyingWords::offSub(), BuyingWords::backOn,
+                       BuyingWords::keepOff(), "cart.badge.minus"};
+    const RowWords os{"nv.settings.buying.os", BuyingWords::osTitle(), BuyingWords::osSub(), BuyingWords::osStops,
+                      BuyingWords::keepAsking(), "touchid"};
+    addRow(off, info->buyingOff, info->buyingOnAt, true,
            [&desk](bool off) { desk.change(off, std::nullopt); }, [&desk] { desk.change(true, std::nullopt); });
-    addRow(kOs, info->osAuth, info->osAuthOffAt, false,
+    addRow(os, info->osAuth, info->osAuthOffAt, false,
            [&desk](bool os) { desk.change(std::nullopt, os); }, [&desk] { desk.change(std::nullopt, true); });
     m_section->setEnabled(!m_desk.busy());
     if (refocus)
