@@ -5,7 +5,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
-#include "gui/kit/NVSwitch.h"
+#include "gui/kit/NVRowSwitch.h"
 
 #include <QVBoxLayout>
 
@@ -84,9 +84,7 @@ void BuyingControlsSection::rebuild()
             trailing = button;
         } else {
             sub = words.sub;
-            auto* toggle = new NVSwitch;
-            toggle->setAccessibleName(title);
-            toggle->setChecked(on);
+            auto* toggle = new NVRowSwitch(title, on);
             // The switch shows the record, not the flip: the desk's answer redraws it.
             connect(toggle, &QAbstractButton::clicked, this, [toggle, on, flip] {
                 toggle->setChecked(on);
