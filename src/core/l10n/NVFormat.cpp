@@ -101,6 +101,14 @@ QString dayMonthShort(const QDateTime& date, const QTimeZone& zone)
     return QString::number(d.day()) + u' ' + monthAbbr(d);
 }
 
+QString weekdayDayMonthShort(const QDateTime& date, const QTimeZone& zone)
+{
+    if (!date.isValid())
+        return {};
+    const QDate d = inZone(date, zone).date();
+    return weekday(d) + u' ' + QString::number(d.day()) + u' ' + monthAbbr(d);
+}
+
 QString weekdayShortDayMonth(const QDateTime& date, const QTimeZone& zone)
 {
     if (!date.isValid())

@@ -16,6 +16,8 @@ QString hhmm(const QDateTime& date, const QTimeZone& zone = QTimeZone::systemTim
 QString weekdayDayMonth(const QDateTime& date, const QTimeZone& zone = QTimeZone::systemTimeZone());
 // "5 Mar"
 QString dayMonthShort(const QDateTime& date, const QTimeZone& zone = QTimeZone::systemTimeZone());
+// "Wednesday 5 Mar"
+QString weekdayDayMonthShort(const QDateTime& date, const QTimeZone& zone = QTimeZone::systemTimeZone());
 // "Wed 5 Mar"
 QString weekdayShortDayMonth(const QDateTime& date, const QTimeZone& zone = QTimeZone::systemTimeZone());
 // "Wed"
@@ -39,5 +41,7 @@ QString msShort(double seconds);
 // A Unicode date pattern ("d MMMM yyyy", "HH:mm") in the en_GB locale and the
 // system's time zone; empty when the pattern is refused.
 QString pattern(const QDateTime& date, const QString& letters);
+// The same in a time zone and an ICU locale ("hi_IN@numbers=latn").
+QString pattern(const QDateTime& date, const QString& letters, const QTimeZone& zone, const char* locale);
 
 } // namespace nv::NVFormat

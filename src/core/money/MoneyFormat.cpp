@@ -5,8 +5,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include <cstdlib>
-
 namespace nv::MoneyFormat {
 
 namespace {
@@ -75,17 +73,22 @@ std::optional<QString> text(qint64 minor, const QString& currency, qint64 decima
     const auto digits = tableDigits(currency);
     if (!digits || decimals < 0 || decimals > *digits)
         return std::nullopt;
+    const QString separator = endsWithAsciiLetter(symbol) ? QStringLiteral(" ") : QString();
+    return writeAmount(minor, *digits, decimals, symbol, separator, currency == u"INR");
+}
 
-    const qint64 magnitude = std::llabs(minor);
-    const qint64 unit = powerOfTen(*digits);
-    const qint64 step = powerOfTen(*digits - int(decimals));
-    const int shown = magnitude % step != 0 ? *digits : int(decimals);
-
+QString writeAmount(qint64 minor, int digits, qint64 decimals, const QString& symbol, const QString& separator,
+                    bool indian)
+{
+    // The magnitude without negating minor, which has no positive form at its minimum.
+    const quint64 magnitude = minor < 0 ? quint64(-(minor + 1)) + 1 : quint64(minor);
+    const quint64 unit = quint64(powerOfTen(digits));
+    const quint64 step = quint64(powerOfTen(digits - int(decimals)));
+    const int shown = magnitude % step != 0 ? digits : int(decimals);
     QString fraction;
     if (shown > 0)
-        fraction = u'.' + QString::number(magnitude % unit).rightJustified(*digits, u'0').left(shown);
-    const QString whole = groupDigits(QString::number(magnitude / unit), currency == u"INR");
-    const QString separator = endsWithAsciiLetter(symbol) ? QStringLiteral(" ") : QString();
+        fraction = u'.' + QString::number(magnitude % unit).rightJustified(digits, u'0').left(shown);
+    const QString whole = groupDigits(QString::number(magnitude / unit), indian);
     return (minor < 0 ? QStringLiteral("-") : QString()) + symbol + separator + whole + fraction;
 }
 

@@ -17,6 +17,12 @@ std::optional<int> tableDigits(const QString& code);
 // decimals is negative or above the code's digits.
 std::optional<QString> text(qint64 minor, const QString& currency, qint64 decimals, const QString& symbol);
 
+// Writes an amount once its currency's digits are known and decimals lies in
+// 0...digits: the sign, the symbol, `separator` after it, the grouped whole
+// part and the fraction digits shown. Exact for every qint64, the most
+// negative one included.
+QString writeAmount(qint64 minor, int digits, qint64 decimals, const QString& symbol, const QString& separator,
+                    bool indian);
 // "1234567" → "1,234,567", or with the Indian grouping "12,34,567".
 QString groupDigits(const QString& digits, bool indian);
 

@@ -4,15 +4,15 @@
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/design/TypeSetting.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSidebarDevice.h"
 #include "gui/kit/NVSidebarMember.h"
 #include "gui/kit/NVSidebarRow.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
+#include "gui/kit/V3Art.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,30 +100,16 @@ protected:
 };
 
 // The brand row reads as one heading, "Norvale", without its parts.
-class BrandRow : public QWidget {
+class BrandRow : public QWidget, public NVAccessibleSource {
 public:
     explicit BrandRow(QWidget* parent) : QWidget(parent)
     {
+        NVAccessible::install(); // before the name is set, which asks for the interface
         setObjectName(QStringLiteral("nv.sidebar.brand"));
         setAccessibleName(QStringLiteral("Norvale"));
     }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Heading; }
 };
-
-class HeadingAccessible : public QAccessibleWidget {
-public:
-    explicit HeadingAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Heading) {}
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-};
-
-QAccessibleInterface* brandAccessible(const QString&, QObject* object)
-{
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->objectName() == u"nv.sidebar.brand" && dynamic_cast<BrandRow*>(widget))
-        return new HeadingAccessible(widget);
-    return nullptr;
-}
 
 } // namespace
 
@@ -152,12 +138,6 @@ QList<NVDestination> NVSidebar::shownDestinations(bool walletRuns)
 NVSidebar::NVSidebar(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool factory = [] {
-        QAccessible::installFactory(&brandAccessible);
-        return true;
-    }();
-    Q_UNUSED(factory);
-
     setObjectName(QStringLiteral("nv.sidebar"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -201,6 +181,7 @@ NVSidebar::NVSidebar(QWidget* parent)
 
     rebuildRows();
     rebuildExtras();
+    setMascotArt(new V3Art(QStringLiteral("quobi_18_perched_singing"), kArtSide));
 }
 
 void NVSidebar::setSelection(NVDestination destination)

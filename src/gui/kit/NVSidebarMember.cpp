@@ -4,10 +4,10 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/design/TypeSetting.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/QuobiPressStyle.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -26,10 +26,9 @@ TypeSetting initialsSetting(const NVViewEnv& env)
 } // namespace
 
 NVSidebarMember::NVSidebarMember(QWidget* parent)
-    : QAbstractButton(parent)
+    : NVPressable(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_press = QuobiPressStyle::apply(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setObjectName(QStringLiteral("nv.sidebar.member"));
     new NVFocusRing(this, {std::nullopt, 2, 18});
@@ -61,7 +60,7 @@ void NVSidebarMember::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const qreal drop = isDown() && !env.reduceMotion ? 2 : 0;
+    const qreal drop = m_press->offset();
     const QRectF disc(kPad, (height() - kDisc) / 2 + drop, kDisc, kDisc);
     NVSurface::fill(p, disc, kDisc / 2, env.resolve(c.accent));
     const TypeLayout initials(m_member.initials, initialsSetting(env));
@@ -75,23 +74,6 @@ void NVSidebarMember::paintEvent(QPaintEvent*)
     const TypeLayout laid(name, setting);
     p.setPen(env.resolve(c.ink));
     laid.draw(p, QPointF(left, disc.center().y() - laid.size().height() / 2));
-}
-
-void NVSidebarMember::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-bool NVSidebarMember::event(QEvent* event)
-{
-    if (NVScope::isChange(this, event))
-        updateGeometry();
-    return QAbstractButton::event(event);
 }
 
 } // namespace nv

@@ -5,11 +5,13 @@
 
 #include "core/display/NVDevice.h"
 
-#include <QAbstractButton>
+#include "gui/kit/NVPressable.h"
 
 namespace nv {
 
-class NVSidebarMember : public QAbstractButton {
+class NVPressMotion;
+
+class NVSidebarMember : public NVPressable {
     Q_OBJECT
 public:
     static constexpr qreal kDisc = 34;
@@ -26,11 +28,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     NVMember m_member;
+    NVPressMotion* m_press = nullptr;
 };
 
 } // namespace nv

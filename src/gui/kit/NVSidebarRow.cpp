@@ -3,7 +3,9 @@
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/design/TypeSetting.h"
+#include "gui/design/QuobiImages.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/QuobiPressStyle.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
@@ -19,7 +21,6 @@ namespace {
 
 constexpr qreal kGlyph = 15;
 constexpr qreal kPillPadH = 8, kPillPadV = 3;
-constexpr qreal kPressDrop = 2;
 constexpr qreal kSelectionBorder = 2;
 
 TypeSetting titleSetting(const NVViewEnv& env)
@@ -32,9 +33,14 @@ TypeSetting pillSetting(const NVViewEnv& env)
     return QuobiTokens::Typography::label.withTabular().macSetting(env.textSize, env.script);
 }
 
-// The coin in front of the balance: a gold disc with its deeper rim.
+// The coin in front of the balance; a gold disc when the picture is missing.
 void paintCoin(QPainter& p, const QRectF& rect)
 {
+    static const QImage coin = QuobiImages::image(QStringLiteral("prop_10_gold_coin")).value_or(QImage());
+    if (!coin.isNull()) {
+        p.drawImage(rect, coin);
+        return;
+    }
     NVSurface::box(p, rect, rect.height() / 2, QuobiTokens::Palette::gold.resolve(Scheme::light),
                    QuobiTokens::Palette::goldDeep.resolve(Scheme::light), false);
 }
@@ -49,11 +55,10 @@ struct NVSidebarRow::Measure {
 };
 
 NVSidebarRow::NVSidebarRow(NVDestination destination, QWidget* parent)
-    : QAbstractButton(parent), m_destination(destination)
+    : NVPressable(parent), m_destination(destination)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_press = QuobiPressStyle::apply(this);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -61,8 +66,6 @@ NVSidebarRow::NVSidebarRow(NVDestination destination, QWidget* parent)
     new NVFocusRing(this, {std::nullopt, 2, kRadius}, [this] {
         return QRectF(0, 0, width(), height() - kLip);
     });
-    connect(this, &QAbstractButton::pressed, this, qOverload<>(&QWidget::update));
-    connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
     updateAccessibleName();
 }
 
@@ -165,7 +168,7 @@ void NVSidebarRow::paintEvent(QPaintEvent*)
         NVSurface::insideBorder(p, face, kRadius, env.resolve(c.accent), kSelectionBorder);
     }
 
-    const qreal drop = isDown() && !env.reduceMotion ? kPressDrop : 0;
+    const qreal drop = m_press->offset();
     const QRectF inner = face.adjusted(kPadH, kPadV + drop, -kPadH, -kPadV + drop);
     const std::optional<qreal> pillW = m.pillSize ? std::optional<qreal>(m.pillSize->width()) : std::nullopt;
     const Layout layout = chooseLayout(inner.width(), m.titleSize.width(), pillW);
@@ -226,21 +229,9 @@ void NVSidebarRow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    NVPressable::keyPressEvent(event);
 }
 
-bool NVSidebarRow::event(QEvent* event)
-{
-    if (NVScope::isChange(this, event)) {
-        updateAccessibleName();
-        updateGeometry();
-    }
-    return QAbstractButton::event(event);
-}
+void NVSidebarRow::environmentChanged() { updateAccessibleName(); }
 
 } // namespace nv

@@ -6,7 +6,7 @@
 
 #include "core/kit/NVDestination.h"
 
-#include <QAbstractButton>
+#include "gui/kit/NVPressable.h"
 
 #include <optional>
 
@@ -14,7 +14,9 @@ namespace nv {
 
 struct NVViewEnv;
 
-class NVSidebarRow : public QAbstractButton {
+class NVPressMotion;
+
+class NVSidebarRow : public NVPressable {
     Q_OBJECT
 public:
     enum class Layout { inline_, stacked, plain };
@@ -56,7 +58,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
     void nextCheckState() override {}
-    bool event(QEvent* event) override;
+    void environmentChanged() override;
 
 private:
     struct Measure;
@@ -65,6 +67,7 @@ private:
 
     NVDestination m_destination;
     std::optional<QString> m_pill;
+    NVPressMotion* m_press = nullptr;
 };
 
 } // namespace nv

@@ -1,0 +1,34 @@
+#include "gui/kit/V3Card.h"
+
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
+
+#include <QPainter>
+
+namespace nv {
+
+V3Card::V3Card(std::optional<Color> tint, QWidget* parent)
+    : QWidget(parent), m_tint(tint)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    m_content = new QVBoxLayout(this);
+    const int pad = int(kPadding);
+    m_content->setContentsMargins(pad, pad, pad, pad);
+}
+
+QColor V3Card::faceColor() const
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    return env.resolve(m_tint.value_or(env.quobiColors.surface));
+}
+
+void V3Card::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    NVSurface::box(p, QRectF(rect()), kRadius, faceColor(), env.resolve(env.quobiColors.line));
+}
+
+} // namespace nv

@@ -1,0 +1,36 @@
+// The card of the third-generation screens: its content padded 16 points,
+// as wide as offered, on a rounded face (the tint, else `surface`) with a
+// 2-point border in `line`.
+#pragma once
+
+#include "gui/design/Color.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <optional>
+
+namespace nv {
+
+class V3Card : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal kPadding = 16;
+    static constexpr qreal kRadius = 22;
+    static constexpr qreal kBorder = 2;
+
+    explicit V3Card(std::optional<Color> tint = std::nullopt, QWidget* parent = nullptr);
+
+    QVBoxLayout* content() const { return m_content; }
+    // The face colour it draws now.
+    QColor faceColor() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::optional<Color> m_tint;
+    QVBoxLayout* m_content;
+};
+
+} // namespace nv
