@@ -11,6 +11,7 @@
 #include "core/kit/NVToastCenter.h"
 #include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
+#include "core/install/Updater.h"
 #include "core/notify/Notifier.h"
 #include "core/notify/SpendReturnDesk.h"
 #include "core/protection/GuardState.h"
@@ -109,6 +110,12 @@ int main(int argc, char* argv[])
     const auto tellReturns = [&guard] { nv::SpendReturnDesk::shared().observe(guard.spendReturns(), nv::Clock::now()); };
     tellReturns();
     QObject::connect(&guard, &nv::GuardState::changed, &guard, tellReturns);
+
+    // Release checks on the hourly schedule; a new version is told once.
+    QObject::connect(&nv::Updater::shared(), &nv::Updater::noticeDue, &nv::Updater::shared(),
+                     [&notifier](const QString& version) { notifier.updateAvailable(version); });
+    if (nv::Updater::mayContactServer())
+        nv::Updater::shared().start();
 
     // Sleep and wake reach the engine while its add-on is there and the device is linked.
     nv::NVPowerNotice::shared().start([g = QPointer<nv::GuardState>(&guard)] {
