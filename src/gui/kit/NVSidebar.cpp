@@ -196,7 +196,8 @@ void NVSidebar::setSelection(NVDestination destination)
 
 void NVSidebar::choose(NVDestination destination)
 {
-    // The selection sound joins here once the mascot's sound player exists.
+    if (destination != m_selection && m_choiceSound)
+        m_choiceSound();
     setSelection(destination);
 }
 

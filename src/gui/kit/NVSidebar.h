@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QScrollArea;
@@ -44,8 +45,12 @@ public:
     NVDestination selection() const { return m_selection; }
     // Moves the selection; selectionChanged only when it changes.
     void setSelection(NVDestination destination);
-    // A row's action: the page becomes the selection.
+    // A row's action: the page becomes the selection, with the choice sound
+    // when it is another page.
     void choose(NVDestination destination);
+    // What sounds a choice of another page; the window hands it the mascot
+    // player's tap (this layer cannot reach the player itself).
+    void setChoiceSound(std::function<void()> sound) { m_choiceSound = std::move(sound); }
 
     // The wallet balance as money text; none when there is no wallet.
     void setWalletText(const std::optional<QString>& text);
@@ -91,6 +96,7 @@ private:
     QList<NVDevice> m_devices;
     std::optional<NVMember> m_member;
     bool m_showsExtras = false;
+    std::function<void()> m_choiceSound;
 
     QScrollArea* m_scroll = nullptr;
     QWidget* m_column = nullptr;

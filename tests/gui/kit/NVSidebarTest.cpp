@@ -115,10 +115,19 @@ TEST(NVSidebarTest, ChoosingTheShownPageOrSettingItAgainSaysNothing)
 {
     Stage stage;
     NVSidebar* s = stage.sidebar;
+    int sounds = 0;
+    s->setChoiceSound([&] { ++sounds; });
     NVSidebarRow* today = s->row(NVDestination::today);
     QTest::mouseClick(today, Qt::LeftButton, {}, today->rect().center());
     s->setSelection(NVDestination::today);
     EXPECT_EQ(stage.changes->count(), 0);
+    EXPECT_EQ(sounds, 0);
+    NVSidebarRow* progress = s->row(NVDestination::progress);
+    QTest::mouseClick(progress, Qt::LeftButton, {}, progress->rect().center());
+    QTest::mouseClick(progress, Qt::LeftButton, {}, progress->rect().center());
+    EXPECT_EQ(sounds, 1); // only a change of page sounds
+    s->setSelection(NVDestination::today);
+    stage.changes->clear();
     EXPECT_TRUE(today->isChecked());
 
     // The router moving the tab moves the rows, once; the block list selects no row.
