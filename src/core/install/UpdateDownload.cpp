@@ -102,7 +102,10 @@ void UpdateDownload::onFinished()
         fail(QStringLiteral("The download server answered HTTP %1.").arg(status.toInt()));
         return;
     }
-    if (status.isValid() && reply->error() == QNetworkReply::RemoteHostClosedError) {
+    // A connection that closed early may or may not be reported as an error.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool short_ = announced.isValid() && announced.toLongLong() > m_received;
+    if (status.isValid() && (reply->error() == QNetworkReply::RemoteHostClosedError || short_)) {
         fail(QStringLiteral("The download was cut off before it was complete. Nothing was installed."));
         return;
     }
