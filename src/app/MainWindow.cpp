@@ -2,16 +2,19 @@
 
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVToastHost.h"
+#include "gui/shell/DashboardView.h"
 
 namespace nv {
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(GuardState& state, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Norvale"));
     setObjectName(QStringLiteral("nv.mainWindow"));
+    setMinimumSize(kMinimumSize);
     resize(kDefaultSize);
-    setCentralWidget(new QWidget(this));
+    m_dashboard = new DashboardView(state, this);
+    setCentralWidget(m_dashboard);
     nvRoot(this);
     // Toasts show at the bottom of the window, above everything in it.
     NVToastHost::attach(this);

@@ -1,10 +1,13 @@
 #include "app/MainWindow.h"
 #include "core/engine/NVNamespace.h"
+#include "core/l10n/NVText.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "core/account/AccountStore.h"
+#include "gui/shell/AppDelegate.h"
+#include "gui/shell/AppQuitGate.h"
 #include "core/account/EngineAccount.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
@@ -20,14 +23,19 @@
 #include "core/setupdesks/SetupDesk.h"
 #include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
+#include "platform/SingleInstance.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QIcon>
 #include <QStyle>
 #include <QSystemTrayIcon>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -38,6 +46,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Norvale"));
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationVersion(QStringLiteral(NV_VERSION));
+    // The tray item keeps the application when its last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // One copy per user: a later launch hands its address to the running one.
+    const QStringList arguments = app.arguments().mid(1);
+    nv::platform::SingleInstance instance(QStringLiteral("norvale"));
+    switch (instance.handOver(arguments)) {
+    case nv::platform::SingleInstance::HandOver::taken: return 0;
+    case nv::platform::SingleInstance::HandOver::noAnswer:
+        std::fputs("Norvale is already running but did not answer. Try again in a moment.\n", stderr);
+        return 1;
+    case nv::platform::SingleInstance::HandOver::noneRunning: instance.listen(); break;
+    }
+    nv::AppDelegate delegate;
 
     // Before any window: the contrast setting, then the product's and the
     // mascot's fonts (a missing face only falls back, never stops start-up).
@@ -56,11 +78,20 @@ int main(int argc, char* argv[])
     // reported the way the account gate reports its own.
     nv::Engine::installRefusalNote();
     nv::DiagnosticsDesk::shared().load(nv::GuardSnapshot::of(guard));
+    // Sleep and wake reach the engine while its add-on is there and the device is linked.
+    nv::NVPowerNotice::shared().start([g = QPointer<nv::GuardState>(&guard)] {
+        return g && QFileInfo::exists(nv::EnginePaths::current().file(QStringLiteral("norvale_filter.py")))
+            && g->account().linked;
+    });
 
     nv::CategoryDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
 
-    nv::MainWindow window;
-    window.show();
+    delegate.willFinishLaunching(arguments);
+    nv::MainWindow window(guard);
+    auto* quit = new QAction(&window);
+    quit->setShortcut(QKeySequence::Quit);
+    QObject::connect(quit, &QAction::triggered, &app, [] { nv::AppQuitGate::requestQuit(); });
+    window.addAction(quit);
 
     // Setup answers that did not reach the engine go out once it runs while the
     // window is up; a sign-out drops the rules desks' answers still on their way.
@@ -82,16 +113,23 @@ int main(int argc, char* argv[])
 
     // The tray item stands in for the menu-bar item where the desktop has a tray.
     QSystemTrayIcon tray;
+    QMenu trayMenu;
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         tray.setIcon(window.style()->standardIcon(QStyle::SP_ComputerIcon));
         tray.setToolTip(QStringLiteral("Norvale"));
-        QObject::connect(&tray, &QSystemTrayIcon::activated, &window, [&window, handOver] {
-            window.showNormal();
-            handOver();
-            window.raise();
-            window.activateWindow();
+        trayMenu.addAction(nv::tr(QStringLiteral("widget2.open")), &app, [] { nv::AppDelegate::showDashboard(); });
+        trayMenu.addAction(nv::tr(QStringLiteral("mac.panel.quit"), QStringLiteral("Norvale")), &app,
+                           [] { nv::AppQuitGate::requestQuit(); });
+        tray.setContextMenu(&trayMenu);
+        QObject::connect(&tray, &QSystemTrayIcon::activated, &app, [](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                nv::AppDelegate::showDashboard();
         });
         tray.show();
+    } else {
+        // Without a tray nothing would be left to reach the application by,
+        // so closing the last window asks to quit.
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, [] { nv::AppQuitGate::requestQuit(); });
     }
 
     // Notices go to the desktop's notification service, else to the tray's balloon.
@@ -104,7 +142,7 @@ int main(int argc, char* argv[])
         if (guard.installed())
             notifier.start();
     };
-    startNotices();
+    nv::AppDelegate::addLaunchStep(startNotices);
     QObject::connect(&guard, &nv::GuardState::changed, &guard, startNotices);
     // Spends the server gave back are told once each; a list already told changes nothing.
     const auto tellReturns = [&guard] { nv::SpendReturnDesk::shared().observe(guard.spendReturns(), nv::Clock::now()); };
@@ -114,14 +152,18 @@ int main(int argc, char* argv[])
     // Release checks on the hourly schedule; a new version is told once.
     QObject::connect(&nv::Updater::shared(), &nv::Updater::noticeDue, &nv::Updater::shared(),
                      [&notifier](const QString& version) { notifier.updateAvailable(version); });
-    if (nv::Updater::mayContactServer())
-        nv::Updater::shared().start();
-
-    // Sleep and wake reach the engine while its add-on is there and the device is linked.
-    nv::NVPowerNotice::shared().start([g = QPointer<nv::GuardState>(&guard)] {
-        return g && QFileInfo::exists(nv::EnginePaths::current().file(QStringLiteral("norvale_filter.py")))
-            && g->account().linked;
+    nv::AppDelegate::addLaunchStep([] {
+        if (nv::Updater::mayContactServer())
+            nv::Updater::shared().start();
     });
+
+    // Addresses: the one this launch was opened with, then those later launches hand over.
+    if (const auto url = nv::AppDelegate::urlArgument(arguments))
+        delegate.handleURL(*url);
+    QObject::connect(&instance, &nv::platform::SingleInstance::received, &delegate,
+                     &nv::AppDelegate::handleArguments);
+    delegate.didFinishLaunching();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &nv::AppDelegate::willTerminate);
 
     const int status = app.exec();
     nv::NVPowerNotice::shared().waitForDone();

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <cmath>
+
 namespace nv::platform::BootClock {
 
 namespace {
@@ -44,6 +46,23 @@ std::optional<double> bootMomentFrom(const QString& statPath)
         return double(seconds);
     }
     return std::nullopt;
+}
+
+std::optional<double> uptimeFrom(const QString& path)
+{
+    const auto bytes = FileRead::capped(path, 4096);
+    if (!bytes)
+        return std::nullopt;
+    bool ok = false;
+    const double seconds = bytes->simplified().split(' ').value(0).toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0)
+        return std::nullopt;
+    return seconds;
+}
+
+std::optional<double> uptime()
+{
+    return uptimeFrom(QStringLiteral("/proc/uptime"));
 }
 
 std::optional<QString> bootID()

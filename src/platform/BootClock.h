@@ -15,9 +15,13 @@ namespace nv::platform::BootClock {
 std::optional<QString> bootID();
 // Whole seconds since 1970; nothing when unreadable or not above 0.
 std::optional<double> bootMoment();
+// Seconds the system has been up (the first figure of /proc/uptime);
+// nothing when unreadable, not finite or negative.
+std::optional<double> uptime();
 
 // The readers behind them, for other files.
 std::optional<QString> bootIDFrom(const QString& path);
 std::optional<double> bootMomentFrom(const QString& statPath);
+std::optional<double> uptimeFrom(const QString& path);
 
 } // namespace nv::platform::BootClock

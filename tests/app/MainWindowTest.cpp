@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
+#include "support/GuardStore.h"
 #include "support/Screens.h"
+#include "support/TempDir.h"
 
 #include <QProcess>
 
@@ -7,11 +9,14 @@
 
 TEST(MainWindowTest, OpensWithTitleAndDefaultSize)
 {
-    nv::MainWindow window;
+    nv::test::guard::Store store;
+    store.install();
+    nv::MainWindow window(store.make());
     window.show();
     EXPECT_EQ(window.windowTitle(), "Norvale");
     EXPECT_EQ(window.size(), QSize(1180, 780));
-    EXPECT_FALSE(nv::test::saveScreen(&window, "main-window").isEmpty());
+    EXPECT_EQ(window.minimumSize(), QSize(900, 640));
+    EXPECT_FALSE(nv::test::saveScreen(&window, "main-window-offscreen").isEmpty());
 }
 
 TEST(MainWindowTest, TheProgramStartsAndRunsOffscreen)
@@ -19,6 +24,9 @@ TEST(MainWindowTest, TheProgramStartsAndRunsOffscreen)
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // A runtime folder of its own, so it never hands over to another running copy.
+    nv::test::TempDir runtime;
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
     app.setProcessEnvironment(env);
     app.start(NV_APP_BINARY, {});
     ASSERT_TRUE(app.waitForStarted(10000));
@@ -34,7 +42,8 @@ TEST(MainWindowTest, TheProgramStartsAndRunsOffscreen)
 
 TEST(MainWindowTest, ShowsTheSharedCentresToastAtTheBottom)
 {
-    nv::MainWindow window;
+    nv::test::guard::Store store;
+    nv::MainWindow window(store.make());
     window.show();
     auto* host = window.findChild<nv::NVToastHost*>(QStringLiteral("nvToastHost"));
     ASSERT_NE(host, nullptr);

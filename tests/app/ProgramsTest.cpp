@@ -3,11 +3,15 @@
 #include "core/engine/Engine.h"
 #include "core/engine/RunningEngine.h"
 #include "support/EngineFolder.h"
+#include "support/Screens.h"
 #include "support/TempDir.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -63,14 +67,135 @@ TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
     EXPECT_EQ(sim.exitCode(), 0);
 }
 
+namespace {
+// The engine stand-in as scripts/run.sh starts it: its own folder, a free port.
+struct StandIn {
+    nv::test::TempDir dir;
+    QProcess sim;
+    QString port;
+
+    bool start()
+    {
+        sim.start(NV_ENGINE_SIM_BINARY, {"--dir", dir.path(), "--port", "0", "--version", "54"});
+        if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
+            return false;
+        const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)\n").match(QString::fromUtf8(sim.readLine()));
+        port = match.captured(1);
+        return match.hasMatch();
+    }
+    ~StandIn()
+    {
+        sim.terminate();
+        sim.waitForFinished(5000);
+    }
+};
+
+// Norvale pointed at the stand-in, with a home and runtime folder of its own,
+// so it never meets the user's running copy.
+struct App {
+    nv::test::TempDir home;
+    QProcess process;
+    QByteArray seen;
+
+    QProcessEnvironment environment(const StandIn& standIn, const QString& platform = "offscreen") const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", platform);
+        env.insert("QT_LOGGING_RULES", "nv.guard.debug=true;nv.app.info=true");
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("NORVALE_ENGINE_DIR", standIn.dir.path());
+        env.insert("NORVALE_ENGINE_PORT", standIn.port);
+        return env;
+    }
+    bool start(const StandIn& standIn)
+    {
+        process.setProcessEnvironment(environment(standIn));
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(NV_APP_BINARY, {});
+        return process.waitForStarted(10000);
+    }
+    bool waitFor(const QByteArray& text)
+    {
+        for (int i = 0; i < 100 && !seen.contains(text); ++i) {
+            process.waitForReadyRead(100);
+            seen += process.readAll();
+        }
+        return seen.contains(text);
+    }
+    ~App()
+    {
+        process.terminate();
+        process.waitForFinished(10000);
+    }
+};
+
+bool followsEngineFolder()
+{
+#ifdef NV_DEV_OVERRIDES
+    return true;
+#else
+    return false;
+#endif
+}
+} // namespace
+
 TEST(ProgramsTest, TheApplicationFollowsTheEngineStandIn)
 {
-    // As scripts/run.sh starts them: the stand-in with its folder, then Norvale pointed at it.
-    nv::test::AppProcess app;
-    ASSERT_TRUE(app.start(54));
+    if (!followsEngineFolder())
+        GTEST_SKIP() << "an ordinary build ignores the engine folder override";
+    StandIn standIn;
+    ASSERT_TRUE(standIn.start());
+    App app;
+    ASSERT_TRUE(app.start(standIn));
+
     // The store publishes the stand-in's installed engine, signed-in account
     // and running YouTube window, and hears its ping.
-    EXPECT_TRUE(app.waitFor("installed true, engine 54 running, YouTube 1/660 s")) << app.seen().constData();
-    EXPECT_TRUE(app.waitFor("linked true, health alarm false")) << app.seen().constData();
-    EXPECT_FALSE(app.seen().contains("not running")) << app.seen().constData();
+    EXPECT_TRUE(app.waitFor("installed true, engine 54 running, YouTube 1/660 s")) << app.seen.constData();
+    EXPECT_TRUE(app.waitFor("linked true, health alarm false")) << app.seen.constData();
+    EXPECT_FALSE(app.seen.contains("not running")) << app.seen.constData();
+    EXPECT_TRUE(app.waitFor("launched in front")) << app.seen.constData();
+}
+
+TEST(ProgramsTest, ASecondLaunchHandsItsAddressToTheRunningCopy)
+{
+    StandIn standIn;
+    ASSERT_TRUE(standIn.start());
+    App first;
+    ASSERT_TRUE(first.start(standIn));
+    ASSERT_TRUE(first.waitFor("launched")) << first.seen.constData();
+
+    QProcess second;
+    second.setProcessEnvironment(first.environment(standIn));
+    second.start(NV_APP_BINARY, {"norvale://focus-lock"});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(first.waitFor("opened \"focus-lock\"")) << first.seen.constData();
+    EXPECT_EQ(first.process.state(), QProcess::Running);
+}
+
+TEST(ProgramsTest, TheRunningProgramShowsItsWorkingWindowUnderXvfb)
+{
+    if (!followsEngineFolder())
+        GTEST_SKIP() << "the working window needs the stand-in's installed engine";
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    StandIn standIn;
+    ASSERT_TRUE(standIn.start());
+    App app;
+    const QString shot = nv::test::screensDir() + "/main-window.png";
+    QFile::remove(shot);
+    // The program on a real X display; a second one photographs the screen, then the first is ended.
+    app.process.setProcessEnvironment(app.environment(standIn, "xcb"));
+    app.process.setProcessChannelMode(QProcess::MergedChannels);
+    app.process.start("xvfb-run", {"-a", "-s", "-screen 0 1280x860x24", "/bin/sh", "-c",
+                                   "\"$0\" & app=$!; \"$1\" \"$2\" 1180 780; status=$?; kill $app; wait $app; exit $status",
+                                   NV_APP_BINARY, NV_SCREEN_GRAB_BINARY, shot});
+    ASSERT_TRUE(app.process.waitForFinished(60000)) << app.process.readAll().constData();
+    EXPECT_EQ(app.process.exitCode(), 0) << app.process.readAll().constData();
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(1180, 780));
 }

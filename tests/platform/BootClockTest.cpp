@@ -33,4 +33,11 @@ TEST(BootClockTest, ReadsThisBootAndOtherFiles)
     EXPECT_FALSE(BootClock::bootMomentFrom(write(QStringLiteral("zero"), "btime 0\n")));
     EXPECT_FALSE(BootClock::bootMomentFrom(write(QStringLiteral("text"), "btime soon\n")));
     EXPECT_FALSE(BootClock::bootMomentFrom(write(QStringLiteral("nothing"), "cpu 1\n")));
+
+    // Time since boot: the first figure; anything not a plain non-negative number reads as nothing.
+    EXPECT_GT(BootClock::uptime().value_or(-1), 0);
+    EXPECT_EQ(BootClock::uptimeFrom(write(QStringLiteral("up"), "59.50 2000.10\n")), 59.5);
+    EXPECT_EQ(BootClock::uptimeFrom(write(QStringLiteral("up180"), "180.00 1.00\n")), 180.0);
+    for (const QByteArray& bad : {QByteArray("nan 1\n"), QByteArray("inf 1\n"), QByteArray("-3 1\n"), QByteArray("\n")})
+        EXPECT_FALSE(BootClock::uptimeFrom(write(QStringLiteral("bad"), bad))) << bad.constData();
 }

@@ -1,0 +1,17 @@
+// Links that leave the application.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace nv::NVLinks {
+
+// The maker's support mailbox (a build setting).
+QString supportAddress();
+
+// A mail link to the support address with the subject fully escaped: only
+// ASCII letters, digits and "-._~" stay as they are.
+QUrl mail(const QString& subject);
+QUrl mail(const QString& address, const QString& subject);
+
+} // namespace nv::NVLinks

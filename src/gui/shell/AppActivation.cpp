@@ -1,0 +1,86 @@
+#include "gui/shell/AppActivation.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace nv::AppActivation {
+
+namespace {
+bool& accessoryFlag()
+{
+    static bool accessory = false;
+    return accessory;
+}
+int& generationCount()
+{
+    static int generation = 0;
+    return generation;
+}
+} // namespace
+
+int generation()
+{
+    return generationCount();
+}
+
+bool isTitledWindow(const QWidget* w)
+{
+    if (!w || !w->isWindow())
+        return false;
+    const Qt::WindowType type = w->windowType();
+    if (type != Qt::Window && type != Qt::Dialog)
+        return false;
+    return !w->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+QWidget* frontCandidate()
+{
+    QWidget* hidden = nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (!isTitledWindow(w))
+            continue;
+        if (w->isVisible() && !w->isMinimized())
+            return w;
+        if (!hidden)
+            hidden = w;
+    }
+    return hidden;
+}
+
+bool anyTitledWindowVisible(const QWidget* except)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* w : windows)
+        if (w != except && isTitledWindow(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+bool accessory()
+{
+    return accessoryFlag();
+}
+
+void setAccessory(bool accessory)
+{
+    accessoryFlag() = accessory;
+}
+
+void foreground()
+{
+    ++generationCount();
+    setAccessory(false);
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* w = frontCandidate();
+        if (!w)
+            return;
+        if (!w->isVisible() || w->isMinimized())
+            w->showNormal();
+        w->raise();
+        w->activateWindow();
+    });
+}
+
+} // namespace nv::AppActivation

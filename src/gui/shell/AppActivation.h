@@ -1,0 +1,25 @@
+// Bringing the application forward. "Accessory" is the tray-only mode: no
+// main window on screen, only the tray item; "regular" has a window in
+// front. Panels (the tray's popup, tool windows, frameless windows) never
+// count as main windows.
+#pragma once
+
+class QWidget;
+
+namespace nv::AppActivation {
+
+// A window with a title bar that is not a panel.
+bool isTitledWindow(const QWidget* widget);
+// The first visible titled window, else the first hidden or minimised one.
+QWidget* frontCandidate();
+bool anyTitledWindowVisible(const QWidget* except = nullptr);
+
+bool accessory();
+void setAccessory(bool accessory);
+// Moves on at every foreground(), so a look scheduled before it can tell it came too late.
+int generation();
+
+// Regular mode, then (after the current event) the best titled window in front.
+void foreground();
+
+} // namespace nv::AppActivation

@@ -1,0 +1,200 @@
+#include "gui/shell/AppDelegate.h"
+
+#include "core/base/EnginePaths.h"
+#include "core/diagnostics/AppDiagnostics.h"
+#include "core/focus/NVFocusPresets.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/protection/GuardState.h"
+#include "core/shell/AppRouter.h"
+#include "gui/shell/AppActivation.h"
+#include "platform/BootClock.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QWidget>
+
+namespace nv {
+
+namespace {
+Q_LOGGING_CATEGORY(lc, "nv.app")
+
+constexpr double kLoginUptime = 180;
+
+QList<std::function<void()>>& launchSteps()
+{
+    static QList<std::function<void()>> steps;
+    return steps;
+}
+
+AppDelegate::ToastText toastWith(NVStateGlyphKind glyph, bool money)
+{
+    return [glyph, money](const QString& lead, const QString& text) {
+        NVToast toast;
+        toast.glyph = glyph;
+        toast.lead = lead;
+        toast.text = text;
+        toast.money = money;
+        NVToastCenter::shared().show(toast);
+    };
+}
+} // namespace
+
+void AppDelegate::addLaunchStep(std::function<void()> step)
+{
+    launchSteps().append(std::move(step));
+}
+
+bool AppDelegate::isLoginLaunch(const LaunchFacts& f)
+{
+    if (!f.engineInstalled)
+        return false;
+    if (f.loginItemArgument)
+        return true;
+    return f.uptime && *f.uptime < kLoginUptime;
+}
+
+bool AppDelegate::engineInstalled()
+{
+    return QFileInfo::exists(EnginePaths::current().file(QStringLiteral("norvale_filter.py")));
+}
+
+AppDelegate::LaunchFacts AppDelegate::launchFacts(const QStringList& arguments)
+{
+    return {engineInstalled(), arguments.contains(kLoginItemArgument), platform::BootClock::uptime()};
+}
+
+AppDelegate::AppDelegate(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void AppDelegate::willFinishLaunching(const QStringList& arguments)
+{
+    m_arguments = arguments;
+    launchedAtLogin = isLoginLaunch(launchFacts(arguments));
+}
+
+void AppDelegate::didFinishLaunching()
+{
+    if (openedByURL)
+        m_hidden = false;
+    else if (launchedAtLogin)
+        m_hidden = true;
+    else
+        m_hidden = launchedAtLogin = isLoginLaunch(launchFacts(m_arguments));
+
+    if (m_hidden) {
+        QTimer::singleShot(0, this, [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget* w : windows)
+                if (AppActivation::isTitledWindow(w))
+                    w->close();
+            AppActivation::setAccessory(true);
+        });
+    } else {
+        AppActivation::foreground();
+    }
+    qCInfo(lc) << (m_hidden ? "launched hidden at login" : "launched in front");
+    // Tray-only once the last main window closes; the tray keeps the process.
+    qApp->installEventFilter(this);
+
+    if (AppDiagnostics::shared().checkAndMarkRun())
+        AppDiagnostics::shared().previousRunCrashed();
+    for (const auto& step : std::as_const(launchSteps()))
+        step();
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (AppActivation::isTitledWindow(w)) {
+            // A window brought forward meanwhile wins over this look.
+            QTimer::singleShot(0, this, [generation = AppActivation::generation()] {
+                if (generation == AppActivation::generation() && !AppActivation::anyTitledWindowVisible())
+                    AppActivation::setAccessory(true);
+            });
+        }
+    }
+    return false;
+}
+
+std::optional<QString> AppDelegate::urlArgument(const QStringList& arguments)
+{
+    for (const QString& a : arguments)
+        if (a.startsWith(QLatin1String("norvale:"), Qt::CaseInsensitive))
+            return a;
+    return std::nullopt;
+}
+
+MoneyCurrency AppDelegate::purchaseCurrency(const GuardState* state)
+{
+    if (state && state->wallet())
+        return state->wallet()->currency;
+    if (state && state->pricing())
+        return state->pricing()->currency;
+    return MoneyCurrency{};
+}
+
+bool AppDelegate::handleURL(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid())
+        return false;
+    const auto destination = AppRouter::destination(url);
+    if (!destination) {
+        qCInfo(lc) << "ignored an address that leads nowhere";
+        return false;
+    }
+    openedByURL = true;
+    launchedAtLogin = false;
+    AppRouter& router = AppRouter::shared();
+    router.open(*destination);
+    qCInfo(lc) << "opened" << AppRouter::rawValue(*destination);
+
+    if (*destination == AppRouter::Destination::wallet && followPurchase)
+        followPurchase(purchaseCurrency(GuardState::app()), toastWith(NVStateGlyphKind::paid, true),
+                       toastWith(NVStateGlyphKind::pending, false));
+    if (*destination == AppRouter::Destination::deepFocus && !router.spendSheetOpen()) {
+        const auto offered = offeredDeepLengths ? offeredDeepLengths() : std::nullopt;
+        const QList<int> allowed = NVFocusPresets::minutes(offered.value_or(NVFocusPresets::fallbackLengths()));
+        router.setWantsDeepMinutes(NVFocusPresets::minutes(url, allowed));
+    }
+    QTimer::singleShot(0, qApp, &AppDelegate::showDashboard);
+    return true;
+}
+
+void AppDelegate::handleArguments(const QStringList& arguments)
+{
+    if (const auto url = urlArgument(arguments))
+        handleURL(*url);
+    else
+        reopen();
+}
+
+void AppDelegate::reopen()
+{
+    AppActivation::foreground();
+}
+
+void AppDelegate::willTerminate()
+{
+    AppDiagnostics::shared().markQuit();
+}
+
+void AppDelegate::showDashboard()
+{
+    AppActivation::foreground();
+    if (AppActivation::anyTitledWindowVisible()) {
+        AppActivation::foreground();
+        return;
+    }
+    if (openDashboardAction)
+        openDashboardAction();
+    AppActivation::foreground();
+}
+
+} // namespace nv

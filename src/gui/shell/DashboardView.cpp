@@ -1,0 +1,176 @@
+#include "gui/shell/DashboardView.h"
+
+#include "core/engine/NVNamespace.h"
+#include "core/install/BuildConfig.h"
+#include "core/install/DemoTestBuild.h"
+#include "core/protection/GuardState.h"
+#include "core/setup/OnboardingModel.h"
+#include "core/shell/AppRouter.h"
+#include "gui/kit/NVScope.h"
+#include "gui/shell/AppDelegate.h"
+#include "gui/shell/NVPages.h"
+#include "gui/shell/NVSidebarColumnWidth.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QStackedWidget>
+
+namespace nv {
+
+namespace {
+// The column's own colour until the sidebar stands in it.
+class SidebarColumn : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const NVViewEnv env = NVViewEnv::of(this);
+        QPainter(this).fillRect(rect(), env.resolve(env.quobiColors.tab));
+    }
+};
+} // namespace
+
+DashboardView::DashboardView(GuardState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_facts(&DashboardView::currentFacts)
+{
+    setObjectName(QStringLiteral("nv.dashboard"));
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+
+    m_working = new QWidget(this);
+    m_working->setObjectName(QStringLiteral("nv.working"));
+    auto* row = new QHBoxLayout(m_working);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_sidebarColumn = new SidebarColumn(m_working);
+    m_sidebarColumn->setObjectName(QStringLiteral("nv.sidebarColumn"));
+    auto* column = new QHBoxLayout(m_sidebarColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_sidebarColumn);
+    m_pageStack = new QStackedWidget(m_working);
+    m_pageStack->setObjectName(QStringLiteral("nv.pages"));
+    row->addWidget(m_pageStack, 1);
+    m_stack->addWidget(m_working);
+    fitSidebar();
+
+    AppRouter& router = AppRouter::shared();
+    connect(&router, &AppRouter::tabChanged, this, &DashboardView::showPage);
+    connect(&m_state, &GuardState::changed, this, &DashboardView::reconsider);
+    connect(&OnboardingModel::shared(), &OnboardingModel::activeChanged, this, &DashboardView::reconsider);
+    reconsider();
+}
+
+DashboardFacts DashboardView::currentFacts(const GuardState& state)
+{
+    DashboardFacts f;
+    f.testEdition = NVNamespace::channel == QLatin1String("test") || DemoTestBuild::state().has_value();
+    f.installed = state.installed();
+    f.onboardingActive = OnboardingModel::shared().active();
+    f.appVersion = BuildConfig::appVersion();
+    return f;
+}
+
+void DashboardView::setFactsSource(FactsSource source)
+{
+    m_facts = std::move(source);
+    reconsider();
+}
+
+bool DashboardView::walletRuns()
+{
+    return BuildConfig::hasServer();
+}
+
+QWidget* DashboardView::currentScreenWidget() const
+{
+    return m_stack->currentWidget();
+}
+
+QWidget* DashboardView::currentPage() const
+{
+    return m_pageStack->currentWidget();
+}
+
+void DashboardView::setSidebar(QWidget* sidebar)
+{
+    sidebar->setParent(m_sidebarColumn);
+    m_sidebarColumn->layout()->addWidget(sidebar);
+    sidebar->show();
+}
+
+void DashboardView::reconsider()
+{
+    const DashboardFacts facts = m_facts(m_state);
+    const DashboardScreen screen = chooseScreen(facts);
+    if (!m_chosen || screen != m_screen)
+        showScreen(screen);
+    // The first-run flow starts when its screen comes up without an engine;
+    // from then on it stays until the flow itself ends, installed or not.
+    if (screen == DashboardScreen::onboarding && !facts.installed)
+        OnboardingModel::shared().setActive(true);
+}
+
+void DashboardView::showScreen(DashboardScreen screen)
+{
+    m_screen = screen;
+    m_chosen = true;
+    if (screen == DashboardScreen::working) {
+        showPage(AppRouter::shared().tab());
+        m_stack->setCurrentWidget(m_working);
+        return;
+    }
+    QWidget*& widget = m_screens[screen];
+    if (!widget) {
+        widget = NVPages::makeScreen(screen, m_state);
+        m_stack->addWidget(widget);
+    }
+    m_stack->setCurrentWidget(widget);
+}
+
+void DashboardView::showPage(NVDestination destination)
+{
+    QWidget*& page = m_pages[destination];
+    if (!page) {
+        page = NVPages::makePage(destination, m_state);
+        page->setObjectName(QStringLiteral("nv.page.") + NVDestinations::rawValue(destination));
+        m_pageStack->addWidget(page);
+    }
+    m_pageStack->setCurrentWidget(page);
+}
+
+void DashboardView::fitSidebar()
+{
+    m_sidebarColumn->setFixedWidth(sidebarColumnWidth(NVViewEnv::of(this).textSize));
+}
+
+bool DashboardView::event(QEvent* event)
+{
+    if (NVScope::isChange(this, event))
+        fitSidebar();
+    return QWidget::event(event);
+}
+
+void DashboardView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitSidebar();
+    // The delegate and the tray panel bring the main window back through this.
+    AppDelegate::openDashboardAction = [w = QPointer<QWidget>(window())] {
+        if (w) {
+            w->show();
+            w->raise();
+        }
+    };
+}
+
+void DashboardView::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter(this).fillRect(rect(), env.resolve(env.quobiColors.appBg));
+}
+
+} // namespace nv

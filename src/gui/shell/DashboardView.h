@@ -1,0 +1,73 @@
+// The main window's root. On every change of what it watches it chooses the
+// whole-window screen (see DashboardScreen) and shows it; the working window
+// is the sidebar column beside the page of the router's current tab. Pages
+// and screens come from NVPages, made the first time they are shown and kept.
+#pragma once
+
+#include "core/kit/NVDestination.h"
+#include "gui/shell/DashboardScreen.h"
+
+#include <QMap>
+#include <QWidget>
+
+#include <functional>
+
+class QStackedLayout;
+class QStackedWidget;
+class QHBoxLayout;
+
+namespace nv {
+
+class GuardState;
+
+class DashboardView : public QWidget {
+    Q_OBJECT
+public:
+    using FactsSource = std::function<DashboardFacts(const GuardState&)>;
+
+    explicit DashboardView(GuardState& state, QWidget* parent = nullptr);
+
+    // What the screen choice reads; the default asks the stores that exist.
+    static DashboardFacts currentFacts(const GuardState& state);
+    void setFactsSource(FactsSource source);
+
+    // Whether this build has a wallet page: it carries a server and its keys.
+    static bool walletRuns();
+
+    DashboardScreen screen() const { return m_screen; }
+    QWidget* currentScreenWidget() const;
+    QWidget* sidebarColumn() const { return m_sidebarColumn; }
+    // The page shown for a tab, once it has been shown.
+    QWidget* page(NVDestination destination) const { return m_pages.value(destination); }
+    QWidget* currentPage() const;
+
+    // Places the sidebar in the left column (the root owns it from then on).
+    void setSidebar(QWidget* sidebar);
+
+public Q_SLOTS:
+    // Chooses the screen again; every store the choice reads calls it on change.
+    void reconsider();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showScreen(DashboardScreen screen);
+    void showPage(NVDestination destination);
+    void fitSidebar();
+
+    GuardState& m_state;
+    FactsSource m_facts;
+    DashboardScreen m_screen = DashboardScreen::working;
+    bool m_chosen = false;
+    QStackedLayout* m_stack = nullptr;
+    QMap<DashboardScreen, QWidget*> m_screens;
+    QWidget* m_working = nullptr;
+    QWidget* m_sidebarColumn = nullptr;
+    QStackedWidget* m_pageStack = nullptr;
+    QMap<NVDestination, QWidget*> m_pages;
+};
+
+} // namespace nv

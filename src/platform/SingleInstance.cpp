@@ -1,0 +1,164 @@
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace nv::platform {
+
+namespace {
+Q_LOGGING_CATEGORY(lc, "nv.instance")
+
+constexpr char kAck[] = "ok\n";
+// A peer that stays silent this long is dropped.
+constexpr int kReadTimeoutMs = 3000;
+} // namespace
+
+std::optional<uint> peerUid(qintptr socketDescriptor)
+{
+    struct ucred cred {};
+    socklen_t len = sizeof cred;
+    if (socketDescriptor < 0 || getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0
+        || len != sizeof cred)
+        return std::nullopt;
+    return uint(cred.uid);
+}
+
+SingleInstance::SingleInstance(const QString& name, QObject* parent)
+    : QObject(parent)
+{
+    // The runtime folder is the user's own (mode 0700); Qt makes one under
+    // the temporary folder when the session has none.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    m_path = dir + u'/' + name + u'-' + QString::number(::getuid());
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_server)
+        m_server->close();
+}
+
+QByteArray SingleInstance::encode(const QStringList& arguments)
+{
+    return QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n';
+}
+
+std::optional<QStringList> SingleInstance::decode(const QByteArray& message)
+{
+    if (message.size() > kMaxMessageBytes || !message.endsWith('\n'))
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(message.chopped(1), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() > kMaxArguments)
+        return std::nullopt;
+    QStringList arguments;
+    for (const QJsonValue& v : doc.array()) {
+        if (!v.isString() || v.toString().size() > kMaxArgumentLength)
+            return std::nullopt;
+        arguments.append(v.toString());
+    }
+    return arguments;
+}
+
+SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_path);
+    if (!socket.waitForConnected(timeoutMs))
+        return HandOver::noneRunning;
+    // Only a copy of our own user may be given the arguments.
+    const auto uid = peerUid(socket.socketDescriptor());
+    if (!uid || *uid != ::getuid()) {
+        qCWarning(lc) << "the socket" << m_path << "belongs to another user; not handing over";
+        return HandOver::noAnswer;
+    }
+    socket.write(encode(arguments.mid(0, kMaxArguments)));
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return HandOver::noAnswer;
+    QByteArray answer;
+    while (answer.size() < 3 && socket.waitForReadyRead(timeoutMs))
+        answer += socket.readAll();
+    return answer.startsWith(kAck) ? HandOver::taken : HandOver::noAnswer;
+}
+
+bool SingleInstance::listen()
+{
+    if (m_server)
+        return m_server->isListening();
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_path)) {
+        // Nobody answered on it (handOver came first), so it is a dead copy's socket.
+        QLocalServer::removeServer(m_path);
+        if (!m_server->listen(m_path)) {
+            qCWarning(lc) << "cannot listen on" << m_path << m_server->errorString();
+            return false;
+        }
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    return true;
+}
+
+void SingleInstance::accept()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const auto uid = peerUid(socket->socketDescriptor());
+        if (!uid || *uid != ::getuid()) {
+            qCWarning(lc) << "refused a connection of another user";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto* timer = new QTimer(socket);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, socket, [socket] {
+            qCWarning(lc) << "dropped a launch that sent nothing in time";
+            socket->abort();
+        });
+        timer->start(kReadTimeoutMs);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        if (socket->bytesAvailable() > 0)
+            readFrom(socket);
+    }
+}
+
+void SingleInstance::readFrom(QLocalSocket* socket)
+{
+    QByteArray buffer = socket->property("nvBuffer").toByteArray();
+    buffer += socket->read(kMaxMessageBytes + 1 - buffer.size());
+    if (buffer.size() > kMaxMessageBytes) {
+        qCWarning(lc) << "dropped an oversized message";
+        socket->abort();
+        return;
+    }
+    const qsizetype end = buffer.indexOf('\n');
+    if (end < 0) {
+        socket->setProperty("nvBuffer", buffer);
+        return;
+    }
+    socket->setProperty("nvBuffer", QByteArray());
+    const auto arguments = decode(buffer.left(end + 1));
+    if (!arguments) {
+        qCWarning(lc) << "dropped a malformed message";
+        socket->abort();
+        return;
+    }
+    socket->write(kAck);
+    socket->flush();
+    socket->disconnectFromServer();
+    Q_EMIT received(*arguments);
+}
+
+} // namespace nv::platform

@@ -1,0 +1,196 @@
+#include "gui/shell/AppDelegate.h"
+
+#include "core/shell/AppRouter.h"
+#include "gui/shell/AppActivation.h"
+#include "gui/shell/AppQuitGate.h"
+#include "support/EngineFolder.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using D = AppRouter::Destination;
+
+TEST(AppDelegateTest, ALoginStartIsHiddenOnlyWithAnInstalledEngine)
+{
+    const struct {
+        AppDelegate::LaunchFacts facts;
+        bool hidden;
+    } cases[] = {
+        {{true, true, 5000}, true},
+        {{true, false, 60}, true},
+        {{true, false, 179.99}, true},
+        {{true, false, 180}, false},
+        {{true, false, std::nullopt}, false},
+        {{false, true, 10}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AppDelegate::isLoginLaunch(c.facts), c.hidden)
+            << c.facts.engineInstalled << c.facts.loginItemArgument << c.facts.uptime.value_or(-1);
+    EXPECT_EQ(AppDelegate::urlArgument({QStringLiteral("--x"), QStringLiteral("Norvale://wallet")}),
+              QStringLiteral("Norvale://wallet"));
+    EXPECT_FALSE(AppDelegate::urlArgument({QStringLiteral("--login-item")}));
+}
+
+namespace {
+struct Links {
+    AppDelegate delegate;
+    QWidget mainWindow;
+    int followed = 0;
+    std::optional<MoneyCurrency> currency;
+
+    Links()
+    {
+        AppRouter::shared().resetForTests();
+        AppDelegate::openedByURL = false;
+        AppDelegate::launchedAtLogin = true;
+        AppDelegate::followPurchase = [this](const MoneyCurrency& c, auto, auto) {
+            ++followed;
+            currency = c;
+        };
+        AppDelegate::openDashboardAction = [this] { mainWindow.show(); };
+        mainWindow.setWindowTitle(QStringLiteral("Norvale"));
+    }
+    ~Links()
+    {
+        AppDelegate::followPurchase = nullptr;
+        AppDelegate::offeredDeepLengths = nullptr;
+        AppDelegate::openDashboardAction = nullptr;
+        AppDelegate::openedByURL = false;
+        AppDelegate::launchedAtLogin = false;
+        AppRouter::shared().resetForTests();
+    }
+};
+} // namespace
+
+TEST(AppDelegateTest, EveryAddressLandsOnItsPageOrSheetAndBringsTheWindowBack)
+{
+    const struct {
+        const char* url;
+        NVDestination tab;
+        bool signIn;
+        bool focusLock;
+        std::optional<int> deepMinutes;
+        int followed;
+    } cases[] = {
+        {"norvale://account", NVDestination::settings, true, false, std::nullopt, 0},
+        {"norvale://wallet", NVDestination::wallet, false, false, std::nullopt, 1},
+        {"norvale://today", NVDestination::today, false, false, std::nullopt, 0},
+        {"norvale://focus-lock", NVDestination::today, false, true, std::nullopt, 0},
+        {"norvale://deep-focus?minutes=25", NVDestination::today, false, false, 25, 0},
+        {"norvale://deep-focus?minutes=30", NVDestination::today, false, false, std::nullopt, 0},
+        {"norvale://deep-focus?minutes=soon", NVDestination::today, false, false, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        Links l;
+        AppRouter::shared().setTab(NVDestination::progress);
+        ASSERT_TRUE(l.delegate.handleURL(QString::fromUtf8(c.url))) << c.url;
+        AppRouter& r = AppRouter::shared();
+        EXPECT_EQ(r.tab(), c.tab) << c.url;
+        EXPECT_EQ(r.wantsSignIn(), c.signIn) << c.url;
+        EXPECT_EQ(r.settingsFocus() == D::account, c.signIn) << c.url;
+        EXPECT_EQ(r.wantsFocusLock(), c.focusLock) << c.url;
+        EXPECT_EQ(r.wantsDeepMinutes(), c.deepMinutes) << c.url;
+        EXPECT_EQ(l.followed, c.followed) << c.url;
+        EXPECT_TRUE(AppDelegate::openedByURL);
+        EXPECT_FALSE(AppDelegate::launchedAtLogin);
+        // The main window comes back once the event is done.
+        EXPECT_FALSE(l.mainWindow.isVisible());
+        QTRY_VERIFY(l.mainWindow.isVisible());
+    }
+}
+
+TEST(AppDelegateTest, ForeignAddressesAreIgnoredAndAMoneySheetKeepsThePage)
+{
+    {
+        Links l;
+        for (const char* bad : {"https://norvale.app/wallet", "norvale://nowhere", "", "norvale://wallets/today"})
+            EXPECT_FALSE(l.delegate.handleURL(QString::fromUtf8(bad))) << bad;
+        EXPECT_FALSE(AppDelegate::openedByURL);
+        EXPECT_TRUE(AppDelegate::launchedAtLogin);
+        QTest::qWait(20);
+        EXPECT_FALSE(l.mainWindow.isVisible());
+    }
+    {
+        // A checkout returns while the spend notice is up: the page stays, the purchase is still followed.
+        Links l;
+        AppRouter::shared().setSpendSheetOpen(true);
+        ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://wallet")));
+        EXPECT_EQ(AppRouter::shared().tab(), NVDestination::today);
+        EXPECT_EQ(l.followed, 1);
+        EXPECT_EQ(l.currency, MoneyCurrency{}); // rupees until a wallet or price list says otherwise
+        QTRY_VERIFY(l.mainWindow.isVisible());
+        AppRouter::shared().setWantsDeepMinutes(45);
+        ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=25")));
+        EXPECT_EQ(AppRouter::shared().wantsDeepMinutes(), 45);
+    }
+    {
+        // The price list's lengths decide what a link may ask for; a bad one withdraws an earlier ask.
+        Links l;
+        AppDelegate::offeredDeepLengths = [] { return std::optional<QList<int>>(QList<int>{30, 90}); };
+        ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=30")));
+        EXPECT_EQ(AppRouter::shared().wantsDeepMinutes(), 30);
+        ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=25")));
+        EXPECT_EQ(AppRouter::shared().wantsDeepMinutes(), std::nullopt);
+    }
+}
+
+TEST(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnDemand)
+{
+    test::EngineFolder folder;
+    folder.makeCurrent();
+    folder.file(QStringLiteral("norvale_filter.py"), "# add-on");
+    AppDelegate::openedByURL = false;
+    AppDelegate::launchedAtLogin = false;
+
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Norvale"));
+    QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    main.show();
+    panel.show();
+    AppDelegate::openDashboardAction = [&main] { main.show(); };
+
+    AppDelegate delegate;
+    delegate.willFinishLaunching({AppDelegate::kLoginItemArgument});
+    EXPECT_TRUE(AppDelegate::launchedAtLogin);
+    delegate.didFinishLaunching();
+    EXPECT_TRUE(delegate.hiddenLaunch());
+    QTRY_VERIFY(!main.isVisible());
+    EXPECT_TRUE(panel.isVisible()); // panels are not main windows
+    EXPECT_TRUE(AppActivation::accessory());
+
+    // A second launch without an address brings the window back.
+    delegate.handleArguments({});
+    QTRY_VERIFY(main.isVisible());
+    EXPECT_FALSE(AppActivation::accessory());
+
+    // Closing the last main window leaves tray-only mode; another titled window keeps it regular.
+    QDialog other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    other.show();
+    main.close();
+    QTest::qWait(20);
+    EXPECT_FALSE(AppActivation::accessory());
+    other.close();
+    QTRY_VERIFY(AppActivation::accessory());
+
+    AppDelegate::showDashboard();
+    QTRY_VERIFY(main.isVisible());
+    AppDelegate::openDashboardAction = nullptr;
+    AppDelegate::launchedAtLogin = false;
+}
+
+TEST(AppDelegateTest, TheQuitGateCanRefuse)
+{
+    bool asked = false;
+    AppQuitGate::setGuard([&] {
+        asked = true;
+        return false;
+    });
+    EXPECT_FALSE(AppQuitGate::requestQuit());
+    EXPECT_TRUE(asked);
+    AppQuitGate::setGuard(nullptr);
+}

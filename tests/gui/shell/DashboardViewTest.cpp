@@ -1,0 +1,162 @@
+#include "gui/shell/DashboardView.h"
+
+#include "core/setup/OnboardingModel.h"
+#include "core/shell/AppRouter.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/shell/NVPages.h"
+#include "gui/shell/NVPlaceholderPage.h"
+#include "gui/shell/NVSidebarColumnWidth.h"
+#include "support/GuardStore.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(DashboardViewTest, ChoosesTheWholeWindowScreenInItsOrder)
+{
+    using S = DashboardScreen;
+    const auto facts = [](auto&& edit) {
+        DashboardFacts f;
+        f.installed = true;
+        f.appVersion = QStringLiteral("1.4.0");
+        edit(f);
+        return f;
+    };
+    const struct {
+        const char* name;
+        DashboardFacts facts;
+        S expected;
+    } cases[] = {
+        {"ordinary", facts([](auto&) {}), S::working},
+        {"agreement", facts([](auto& f) { f.testEdition = f.needsAgreement = f.updateRequired = true; }), S::testerAgreement},
+        {"declined wins over a newer agreement",
+         facts([](auto& f) { f.testEdition = f.testDeclined = f.needsAgreement = true; }), S::testerDeclined},
+        {"no tester screens outside the test edition",
+         facts([](auto& f) { f.testDeclined = f.needsAgreement = true; }), S::working},
+        {"no engine beats a required update", facts([](auto& f) { f.installed = false; f.updateRequired = true; }),
+         S::onboarding},
+        {"first run still active", facts([](auto& f) { f.onboardingActive = true; }), S::onboarding},
+        {"required update", facts([](auto& f) { f.updateRequired = true; }), S::requiredUpdate},
+        {"a dev build never shows the required update",
+         facts([](auto& f) { f.updateRequired = true; f.appVersion = QStringLiteral("dev"); }), S::working},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chooseScreen(c.facts), c.expected) << c.name;
+}
+
+TEST(DashboardViewTest, SidebarWidthFollowsTheTextSize)
+{
+    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::xSmall), 236);
+    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::accessibility1), 236);
+    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::accessibility2), 286);
+    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::accessibility3), 336);
+    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::accessibility5), 354);
+}
+
+namespace {
+struct Window {
+    test::guard::Store store;
+    QWidget window;
+    DashboardView* view = nullptr;
+
+    explicit Window(bool installed)
+    {
+        AppRouter::shared().resetForTests();
+        OnboardingModel::shared().setActive(false);
+        NVPages::resetForTests();
+        if (installed)
+            store.install();
+        store.make();
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        view = new DashboardView(*store.store, &window);
+        layout->addWidget(view);
+        nvRoot(&window);
+        window.resize(1180, 780);
+        window.show();
+    }
+    ~Window() { OnboardingModel::shared().setActive(false); }
+
+    QString shownTitle() const
+    {
+        const auto* page = qobject_cast<NVPlaceholderPage*>(view->currentScreenWidget() == view->findChild<QWidget*>(QStringLiteral("nv.working"))
+                                                                 ? view->currentPage()
+                                                                 : view->currentScreenWidget());
+        return page ? page->title() : QString();
+    }
+};
+} // namespace
+
+TEST(DashboardViewTest, WithoutAnEngineTheFirstRunStaysUntilItsFlowEnds)
+{
+    Window w(false);
+    EXPECT_EQ(w.view->screen(), DashboardScreen::onboarding);
+    EXPECT_TRUE(OnboardingModel::shared().active());
+    EXPECT_EQ(w.shownTitle(), QStringLiteral("Welcome to Norvale"));
+
+    // The engine arrives midway: the first run keeps the window.
+    w.store.install();
+    w.store.store->refresh();
+    EXPECT_TRUE(w.store.store->installed());
+    EXPECT_EQ(w.view->screen(), DashboardScreen::onboarding);
+
+    OnboardingModel::shared().setActive(false);
+    EXPECT_EQ(w.view->screen(), DashboardScreen::working);
+    EXPECT_EQ(w.shownTitle(), QStringLiteral("Today"));
+}
+
+TEST(DashboardViewTest, ShowsThePageOfTheRoutersTabAndWhatAnAreaRegisters)
+{
+    NVPages::resetForTests();
+    Window w(true);
+    NVPages::setPage(NVDestination::wallet, [](GuardState&) {
+        auto* page = new QLabel(QStringLiteral("the wallet"));
+        page->setObjectName(QStringLiteral("registered"));
+        return page;
+    });
+    ASSERT_EQ(w.view->screen(), DashboardScreen::working);
+    EXPECT_EQ(w.shownTitle(), QStringLiteral("Today"));
+
+    for (NVDestination d : NVDestinations::all()) {
+        AppRouter::shared().setTab(d);
+        QWidget* page = w.view->currentPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page, w.view->page(d));
+        EXPECT_EQ(page->objectName(), QStringLiteral("nv.page.") + NVDestinations::rawValue(d));
+        if (d == NVDestination::wallet)
+            EXPECT_EQ(qobject_cast<QLabel*>(page)->text(), QStringLiteral("the wallet"));
+        else
+            EXPECT_EQ(w.shownTitle(), NVDestinations::title(d));
+    }
+    // A page is made once and kept.
+    QWidget* settings = w.view->currentPage();
+    AppRouter::shared().setTab(NVDestination::today);
+    AppRouter::shared().setTab(NVDestination::settings);
+    EXPECT_EQ(w.view->currentPage(), settings);
+    NVPages::resetForTests();
+}
+
+TEST(DashboardViewTest, TheSidebarColumnIsFixedAtItsWidthAndHoldsTheSidebar)
+{
+    NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility3);
+    Window w(true);
+    EXPECT_EQ(w.view->sidebarColumn()->width(), 336);
+    EXPECT_EQ(w.view->sidebarColumn()->minimumWidth(), 336);
+    EXPECT_EQ(w.view->sidebarColumn()->maximumWidth(), 336);
+    w.window.resize(2000, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.view->sidebarColumn()->width(), 336);
+
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.view->sidebarColumn()->width(), 236);
+
+    auto* sidebar = new QLabel(QStringLiteral("sidebar"));
+    w.view->setSidebar(sidebar);
+    EXPECT_EQ(sidebar->parentWidget(), w.view->sidebarColumn());
+    EXPECT_TRUE(sidebar->isVisible());
+}

@@ -1,0 +1,87 @@
+#include "platform/SingleInstance.h"
+
+#include "support/TempDir.h"
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtConcurrent>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using nv::platform::SingleInstance;
+
+TEST(SingleInstanceTest, ReadsOnlyWellFormedCappedMessages)
+{
+    const QStringList args{QStringLiteral("norvale://wallet"), QStringLiteral("--login-item")};
+    EXPECT_EQ(SingleInstance::decode(SingleInstance::encode(args)), args);
+    EXPECT_EQ(SingleInstance::decode("[]\n"), QStringList());
+
+    const QByteArray tooMany = SingleInstance::encode(QStringList(SingleInstance::kMaxArguments + 1, QStringLiteral("a")));
+    const QByteArray tooLong = SingleInstance::encode({QString(SingleInstance::kMaxArgumentLength + 1, u'x')});
+    for (const QByteArray& bad : {QByteArray("[\"a\"]"), QByteArray("{\"a\":1}\n"), QByteArray("[1]\n"),
+                                  QByteArray("[\"a\", null]\n"), QByteArray("not json\n"), tooMany, tooLong,
+                                  QByteArray(SingleInstance::kMaxMessageBytes + 1, '\n')})
+        EXPECT_FALSE(SingleInstance::decode(bad)) << bad.left(40).constData();
+}
+
+TEST(SingleInstanceTest, ALaterLaunchHandsItsArgumentsToTheRunningCopy)
+{
+    nv::test::TempDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+
+    SingleInstance first(QStringLiteral("norvale-test"));
+    EXPECT_TRUE(first.socketPath().startsWith(runtime.path()));
+    SingleInstance second(QStringLiteral("norvale-test"));
+    // Nobody listens yet.
+    EXPECT_EQ(second.handOver({QStringLiteral("x")}, 500), SingleInstance::HandOver::noneRunning);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::received);
+
+    // The later launch blocks, so it runs off this thread while the first copy answers.
+    auto handed = QtConcurrent::run([&] { return second.handOver({QStringLiteral("norvale://today")}); });
+    ASSERT_TRUE(received.wait(5000));
+    handed.waitForFinished();
+    EXPECT_EQ(handed.result(), SingleInstance::HandOver::taken);
+    EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList{QStringLiteral("norvale://today")});
+
+    // A malformed message is dropped without a word back and nothing reaches the application.
+    auto junk = QtConcurrent::run([path = first.socketPath()] {
+        QLocalSocket s;
+        s.connectToServer(path);
+        s.waitForConnected(2000);
+        s.write("{\"not\":\"a list\"}\n");
+        s.waitForBytesWritten(2000);
+        s.waitForReadyRead(1000);
+        return s.readAll();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(junk.isFinished(), 5000);
+    EXPECT_TRUE(junk.result().isEmpty());
+    EXPECT_EQ(received.size(), 1);
+
+    // A socket left behind by a copy that died is taken over.
+    SingleInstance third(QStringLiteral("norvale-stale"));
+    {
+        QFile stale(third.socketPath());
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(third.handOver({}, 500), SingleInstance::HandOver::noneRunning);
+    EXPECT_TRUE(third.listen());
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(SingleInstanceTest, TellsTheUserAtTheOtherEnd)
+{
+    nv::test::TempDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    SingleInstance server(QStringLiteral("norvale-peer"));
+    ASSERT_TRUE(server.listen());
+    QLocalSocket socket;
+    socket.connectToServer(server.socketPath());
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    EXPECT_EQ(nv::platform::peerUid(socket.socketDescriptor()), uint(::getuid()));
+    EXPECT_FALSE(nv::platform::peerUid(-1));
+    qunsetenv("XDG_RUNTIME_DIR");
+}
