@@ -45,6 +45,23 @@ if [ -z "$port" ]; then
 fi
 echo "Engine stand-in on 127.0.0.1:$port with its folder at $engine_dir"
 
+# Let this build answer norvale: addresses in the user's session: a desktop
+# entry names it the scheme's handler (a later launch hands the address over).
+register_scheme() {
+  local app="$PWD/build/run/src/app/norvale"
+  # The path goes into the entry's Exec line; only plain characters need no quoting there.
+  if [[ ! "$app" =~ ^[A-Za-z0-9/._+-]+$ ]]; then
+    echo "Not registering norvale: addresses: the build path needs quoting." >&2
+    return 0
+  fi
+  local dir="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
+  mkdir -p "$dir"
+  sed "s|@NV_DESKTOP_EXEC@|$app|" src/app/norvale.desktop.in >"$dir/norvale-dev.desktop"
+  if command -v update-desktop-database >/dev/null; then update-desktop-database "$dir" 2>/dev/null || true; fi
+  if command -v xdg-mime >/dev/null; then xdg-mime default norvale-dev.desktop x-scheme-handler/norvale 2>/dev/null || true; fi
+}
+register_scheme
+
 status=0
 NORVALE_ENGINE_DIR="$engine_dir" NORVALE_ENGINE_PORT="$port" build/run/src/app/norvale "$@" || status=$?
 exit "$status"

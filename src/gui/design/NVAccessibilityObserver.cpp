@@ -2,6 +2,7 @@
 
 #include "core/base/Prefs.h"
 #include "gui/design/NVAccessibility.h"
+#include "platform/AppearancePortal.h"
 
 namespace nv::NVAccessibility {
 
@@ -13,11 +14,25 @@ bool& observingFlag()
     return on;
 }
 
+platform::AppearancePortal::Values& portalValues()
+{
+    static platform::AppearancePortal::Values values;
+    return values;
+}
+
 void readSetting()
 {
-    const bool on = Prefs::shared().boolValue(kIncreaseContrastKey).value_or(false);
+    const platform::AppearancePortal::Values& portal = portalValues();
+    const bool on = portal.highContrast.value_or(false)
+        || Prefs::shared().boolValue(kIncreaseContrastKey).value_or(false);
     if (systemIncreaseContrastCached.exchange(on) != on)
         Q_EMIT Notifier::shared().increaseContrastChanged();
+    const bool reduce = portal.reduceMotion.value_or(false);
+    const int dark = portal.dark ? int(*portal.dark) : -1;
+    const bool motionChanged = systemReduceMotionCached.exchange(reduce) != reduce;
+    const bool schemeChanged = systemDarkCached.exchange(dark) != dark;
+    if (motionChanged || schemeChanged)
+        Q_EMIT Notifier::shared().systemLookChanged();
 }
 
 } // namespace
@@ -28,12 +43,21 @@ Notifier& Notifier::shared()
     return notifier;
 }
 
+void follow(const platform::AppearancePortal::Values& values)
+{
+    portalValues() = values;
+    readSetting();
+}
+
 void startObserving()
 {
     readSetting();
     if (observingFlag())
         return;
     observingFlag() = true;
+    platform::AppearancePortal& portal = platform::AppearancePortal::shared();
+    QObject::connect(&portal, &platform::AppearancePortal::changed, &Notifier::shared(),
+                     [&portal] { follow(portal.values()); });
     QObject::connect(&Prefs::shared(), &Prefs::changed, &Notifier::shared(), [](const QString& key) {
         if (key == kIncreaseContrastKey)
             readSetting();

@@ -16,6 +16,9 @@ namespace nv {
 
 bool NVEnvironment::systemIsDark()
 {
+    // The desktop's stated preference first; without one, what the palette shows.
+    if (const int dark = NVAccessibility::systemDarkCached.load(); dark >= 0)
+        return dark == 1;
     const QPalette p = QGuiApplication::palette();
     return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
 }

@@ -6,6 +6,7 @@
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVColors.h"
 #include "gui/design/NVTypeModifier.h"
+#include "gui/design/NVTypography.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -54,6 +55,8 @@ NVRootModifier::NVRootModifier(QWidget* window, std::optional<DynamicTypeSize> t
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &NVRootModifier::reapply);
     connect(&NVAccessibility::Notifier::shared(), &NVAccessibility::Notifier::increaseContrastChanged, this,
             &NVRootModifier::reapply);
+    connect(&NVAccessibility::Notifier::shared(), &NVAccessibility::Notifier::systemLookChanged, this,
+            &NVRootModifier::reapply);
     // The system's look changing shows as a new application palette.
     qApp->installEventFilter(this);
 }
@@ -88,6 +91,8 @@ void NVRootModifier::reapply()
     m_window->setLayoutDirection(env.direction);
     m_window->setPalette(paletteFor(env.scheme(), m_window->palette()));
     m_window->setAutoFillBackground(true);
+    // Plain text inside (labels no style is bound to) reads in the product's body style.
+    m_window->setFont(quobiStyle(NV::Typography::bodyDesktop).macSetting(env.textSize, env.script).font());
     const QList<TypeBinding*> bindings = m_window->findChildren<TypeBinding*>();
     for (TypeBinding* binding : bindings)
         binding->apply();

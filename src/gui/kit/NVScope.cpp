@@ -20,7 +20,7 @@ NVViewEnv NVViewEnv::base(const QWidget* widget)
     NVViewEnv env;
     env.dark = root.dark;
     env.increasedContrast = root.increasedContrast || root.forceIncreaseContrast;
-    env.reduceMotion = root.forceReduceMotion;
+    env.reduceMotion = root.forceReduceMotion || NVAccessibility::systemReduceMotionCached.load();
     env.textSize = root.textSize;
     env.script = root.script;
     env.direction = root.direction;

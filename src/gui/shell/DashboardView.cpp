@@ -136,7 +136,7 @@ void DashboardView::showPage(NVDestination destination)
     QWidget*& page = m_pages[destination];
     if (!page) {
         page = NVPages::makePage(destination, m_state);
-        page->setObjectName(QStringLiteral("nv.page.") + NVDestinations::rawValue(destination));
+        page->setObjectName(QStringLiteral("nv.page.") + rawValue(destination));
         m_pageStack->addWidget(page);
     }
     m_pageStack->setCurrentWidget(page);

@@ -48,7 +48,7 @@ QWidget* makePage(NVDestination destination, GuardState& state)
     if (const Maker maker = pages().value(destination))
         if (QWidget* page = maker(state))
             return page;
-    return new NVPlaceholderPage([destination] { return NVDestinations::title(destination); });
+    return new NVPlaceholderPage([destination] { return title(destination); });
 }
 
 QWidget* makeScreen(DashboardScreen screen, GuardState& state)

@@ -203,3 +203,19 @@ TEST_F(NVRootModifierTest, ALanguageChangeRedrawsInItsScriptAndDirection)
     EXPECT_EQ(TypeBinding::of(w.body)->setting().face, "Nunito-Regular");
     choose("en");
 }
+
+TEST_F(NVRootModifierTest, PlainTextReadsInTheBodyStyleAtTheUsersSize)
+{
+    QWidget window;
+    auto* plain = new QLabel(QStringLiteral("plain"), &window);
+    nvRoot(&window);
+    const QFont body = quobiStyle(NV::Typography::bodyDesktop).macSetting(DynamicTypeSize::large).font();
+    EXPECT_EQ(plain->font().family(), body.family());
+    EXPECT_EQ(plain->font().pixelSize(), body.pixelSize());
+    EXPECT_EQ(plain->font().pointSizeF(), body.pointSizeF());
+
+    NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility2);
+    const QFont larger = quobiStyle(NV::Typography::bodyDesktop).macSetting(DynamicTypeSize::accessibility2).font();
+    EXPECT_EQ(plain->font().pixelSize(), larger.pixelSize());
+    EXPECT_EQ(plain->font().pointSizeF(), larger.pointSizeF());
+}

@@ -121,16 +121,16 @@ TEST(DashboardViewTest, ShowsThePageOfTheRoutersTabAndWhatAnAreaRegisters)
     ASSERT_EQ(w.view->screen(), DashboardScreen::working);
     EXPECT_EQ(w.shownTitle(), QStringLiteral("Today"));
 
-    for (NVDestination d : NVDestinations::all()) {
+    for (NVDestination d : kAllDestinations) {
         AppRouter::shared().setTab(d);
         QWidget* page = w.view->currentPage();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page, w.view->page(d));
-        EXPECT_EQ(page->objectName(), QStringLiteral("nv.page.") + NVDestinations::rawValue(d));
+        EXPECT_EQ(page->objectName(), QStringLiteral("nv.page.") + rawValue(d));
         if (d == NVDestination::wallet)
             EXPECT_EQ(qobject_cast<QLabel*>(page)->text(), QStringLiteral("the wallet"));
         else
-            EXPECT_EQ(w.shownTitle(), NVDestinations::title(d));
+            EXPECT_EQ(w.shownTitle(), title(d));
     }
     // A page is made once and kept.
     QWidget* settings = w.view->currentPage();

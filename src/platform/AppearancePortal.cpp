@@ -1,0 +1,102 @@
+#include "platform/AppearancePortal.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QPointer>
+
+namespace nv::platform {
+
+namespace {
+using SettingsTable = QMap<QString, QVariantMap>;
+
+QVariant unwrapped(QVariant value)
+{
+    // Values may come wrapped in one or more variants of their own.
+    while (value.canConvert<QDBusVariant>() && value.metaType() == QMetaType::fromType<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value;
+}
+
+std::optional<uint> whole(const QVariant& value)
+{
+    const int type = value.metaType().id();
+    if (type != QMetaType::UInt && type != QMetaType::Int)
+        return std::nullopt;
+    bool ok = false;
+    const uint v = value.toUInt(&ok);
+    return ok ? std::optional<uint>(v) : std::nullopt;
+}
+} // namespace
+
+AppearancePortal& AppearancePortal::shared()
+{
+    // Lives with the application object, so the bus is let go while Qt still runs.
+    static QPointer<AppearancePortal> live;
+    if (!live)
+        live = new AppearancePortal(QDBusConnection::sessionBus(), QCoreApplication::instance());
+    return *live;
+}
+
+AppearancePortal::AppearancePortal(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), m_bus(bus)
+{
+    qDBusRegisterMetaType<SettingsTable>();
+    if (!m_bus.isConnected())
+        return;
+    // Only the portal itself may tell us: the signal must come from the owner of its name.
+    m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                  SLOT(settingChanged(QString, QString, QDBusVariant)));
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("ReadAll"));
+    call << QStringList{kAppearance, kGnomeInterface};
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 5000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<SettingsTable> reply = *w;
+        if (reply.isError())
+            return;
+        Values values = m_values;
+        const SettingsTable table = reply.value();
+        for (auto group = table.cbegin(); group != table.cend(); ++group)
+            for (auto setting = group->cbegin(); setting != group->cend(); ++setting)
+                values = applied(values, group.key(), setting.key(), setting.value());
+        take(values);
+    });
+}
+
+AppearancePortal::Values AppearancePortal::applied(Values values, const QString& group, const QString& key,
+                                                   const QVariant& raw)
+{
+    const QVariant value = unwrapped(raw);
+    if (group == kAppearance && key == QLatin1String("color-scheme")) {
+        // 1 prefers dark, 2 prefers light, 0 (or anything else) states no preference.
+        const auto scheme = whole(value);
+        values.dark = scheme == 1u ? std::optional<bool>(true)
+                                   : scheme == 2u ? std::optional<bool>(false) : std::nullopt;
+    } else if (group == kAppearance && key == QLatin1String("contrast")) {
+        const auto contrast = whole(value);
+        values.highContrast = contrast ? std::optional<bool>(*contrast == 1u) : std::nullopt;
+    } else if (group == kGnomeInterface && key == QLatin1String("enable-animations")) {
+        values.reduceMotion = value.metaType().id() == QMetaType::Bool ? std::optional<bool>(!value.toBool())
+                                                                        : std::nullopt;
+    }
+    return values;
+}
+
+void AppearancePortal::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+{
+    take(applied(m_values, group, key, value.variant()));
+}
+
+void AppearancePortal::take(const Values& values)
+{
+    if (values == m_values)
+        return;
+    m_values = values;
+    Q_EMIT changed();
+}
+
+} // namespace nv::platform
