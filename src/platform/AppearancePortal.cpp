@@ -49,7 +49,7 @@ AppearancePortal::AppearancePortal(const QDBusConnection& bus, QObject* parent)
         return;
     // Only the portal itself may tell us: the signal must come from the owner of its name.
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                  SLOT(settingChanged(QString, QString, QDBusVariant)));
+                  SLOT(settingChanged(QDBusMessage)));
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("ReadAll"));
     call << QStringList{kAppearance, kGnomeInterface};
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 5000), this);
@@ -86,9 +86,12 @@ AppearancePortal::Values AppearancePortal::applied(Values values, const QString&
     return values;
 }
 
-void AppearancePortal::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+void AppearancePortal::settingChanged(const QDBusMessage& message)
 {
-    take(applied(m_values, group, key, value.variant()));
+    const QList<QVariant> args = message.arguments();
+    if (args.size() != 3 || args[0].metaType().id() != QMetaType::QString || args[1].metaType().id() != QMetaType::QString)
+        return;
+    take(applied(m_values, args[0].toString(), args[1].toString(), args[2]));
 }
 
 void AppearancePortal::take(const Values& values)
