@@ -109,6 +109,7 @@ void AppRouter::resetForTests()
     setWantsFocusLock(false);
     setWantsDeepMinutes(std::nullopt);
     setWantsSpend(std::nullopt);
+    setWantsFree(std::nullopt);
     m_spendSheetOpen = false;
 }
 
@@ -122,5 +123,6 @@ void AppRouter::setWantsRechargeItem(std::optional<QString> value) { assign(m_wa
 void AppRouter::setWantsFocusLock(bool value) { assign(m_wantsFocusLock, value); }
 void AppRouter::setWantsDeepMinutes(std::optional<int> value) { assign(m_wantsDeepMinutes, value); }
 void AppRouter::setWantsSpend(std::optional<QString> value) { assign(m_wantsSpend, value); }
+void AppRouter::setWantsFree(std::optional<FreeAsk> value) { assign(m_wantsFree, value); }
 
 } // namespace nv

@@ -6,6 +6,7 @@
 // states, not requests. Lives on the GUI thread for the whole run.
 #pragma once
 
+#include "core/display/NVDoorStatus.h"
 #include "core/kit/NVDestination.h"
 #include "core/shell/NVSettingsPage.h"
 
@@ -22,6 +23,13 @@ class AppRouter : public QObject {
 public:
     // Where a norvale: address can lead.
     enum class Destination { account, wallet, today, focusLock, deepFocus };
+
+    // A request for a door on a target.
+    struct FreeAsk {
+        NVDoorKind kind = NVDoorKind::now;
+        QString target;
+        bool operator==(const FreeAsk&) const = default;
+    };
 
     static AppRouter& shared();
     explicit AppRouter(QObject* parent = nullptr);
@@ -47,6 +55,7 @@ public:
     bool wantsFocusLock() const { return m_wantsFocusLock; }
     std::optional<int> wantsDeepMinutes() const { return m_wantsDeepMinutes; }
     std::optional<QString> wantsSpend() const { return m_wantsSpend; }
+    std::optional<FreeAsk> wantsFree() const { return m_wantsFree; }
     // Not published: set while the spend notice or the top-up sheet is on screen.
     bool spendSheetOpen() const { return m_spendSheetOpen; }
 
@@ -61,6 +70,7 @@ public:
     void setWantsFocusLock(bool value);
     void setWantsDeepMinutes(std::optional<int> value);
     void setWantsSpend(std::optional<QString> value);
+    void setWantsFree(std::optional<FreeAsk> value);
     void setSpendSheetOpen(bool open) { m_spendSheetOpen = open; }
 
     // Tests start every field from its initial value again.
@@ -86,6 +96,7 @@ private:
     bool m_wantsFocusLock = false;
     std::optional<int> m_wantsDeepMinutes;
     std::optional<QString> m_wantsSpend;
+    std::optional<FreeAsk> m_wantsFree;
     bool m_spendSheetOpen = false;
 };
 

@@ -4,7 +4,7 @@
 #include "core/diagnostics/AppDiagnostics.h"
 #include "core/focus/NVFocusPresets.h"
 #include "core/kit/NVToastCenter.h"
-#include "core/protection/GuardState.h"
+#include "core/wallet/MoneyStore.h"
 #include "core/shell/AppRouter.h"
 #include "gui/shell/AppActivation.h"
 #include "platform/BootClock.h"
@@ -130,12 +130,13 @@ std::optional<QString> AppDelegate::urlArgument(const QStringList& arguments)
     return std::nullopt;
 }
 
-MoneyCurrency AppDelegate::purchaseCurrency(const GuardState* state)
+MoneyCurrency AppDelegate::purchaseCurrency(const std::optional<WalletInfo>& wallet,
+                                            const std::optional<PricingInfo>& pricing)
 {
-    if (state && state->wallet())
-        return state->wallet()->currency;
-    if (state && state->pricing())
-        return state->pricing()->currency;
+    if (wallet)
+        return wallet->currency;
+    if (pricing)
+        return pricing->currency;
     return MoneyCurrency{};
 }
 
@@ -155,9 +156,16 @@ bool AppDelegate::handleURL(const QString& text)
     router.open(*destination);
     qCInfo(lc) << "opened" << AppRouter::rawValue(*destination);
 
-    if (*destination == AppRouter::Destination::wallet && followPurchase)
-        followPurchase(purchaseCurrency(GuardState::app()), toastWith(NVStateGlyphKind::paid, true),
-                       toastWith(NVStateGlyphKind::pending, false));
+    if (*destination == AppRouter::Destination::wallet) {
+        MoneyStore& store = MoneyStore::shared();
+        const MoneyCurrency currency = purchaseCurrency(store.wallet(), store.pricing());
+        const ToastText show = toastWith(NVStateGlyphKind::paid, true);
+        const ToastText checking = toastWith(NVStateGlyphKind::pending, false);
+        if (followPurchase)
+            followPurchase(currency, show, checking);
+        else
+            store.followPurchase(currency, show, checking);
+    }
     if (*destination == AppRouter::Destination::deepFocus && !router.spendSheetOpen()) {
         const auto offered = offeredDeepLengths ? offeredDeepLengths() : std::nullopt;
         const QList<int> allowed = NVFocusPresets::minutes(offered.value_or(NVFocusPresets::fallbackLengths()));

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "core/money/MoneyCurrency.h"
+#include "core/money/PricingInfo.h"
+#include "core/money/WalletInfo.h"
 
 #include <QObject>
 #include <QStringList>
@@ -16,7 +18,6 @@
 
 namespace nv {
 
-class GuardState;
 
 class AppDelegate : public QObject {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
 
     // What later areas plug in. Each may stay empty.
     using ToastText = std::function<void(const QString& lead, const QString& text)>;
-    // Follows the purchase a checkout return points at (the wallet store).
+    // Follows the purchase a checkout return points at; the wallet store when empty.
     static inline std::function<void(const MoneyCurrency&, ToastText show, ToastText checking)> followPurchase;
     // The deep-focus lengths the price list offers, once one is loaded.
     static inline std::function<std::optional<QList<int>>()> offeredDeepLengths;
@@ -71,7 +72,8 @@ public:
     // The first norvale: address among arguments, if any.
     static std::optional<QString> urlArgument(const QStringList& arguments);
     // The currency a checkout return is told in: the wallet's, the price list's, else rupees.
-    static MoneyCurrency purchaseCurrency(const GuardState* state);
+    static MoneyCurrency purchaseCurrency(const std::optional<WalletInfo>& wallet,
+                                          const std::optional<PricingInfo>& pricing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

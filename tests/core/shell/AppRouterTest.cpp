@@ -88,6 +88,9 @@ TEST(AppRouterTest, AMoneySheetHoldsEveryChangeBackAndRequestsPublishOnce)
     EXPECT_TRUE(router.wantsFocusLock());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(tabChanges, 0);
+    router.setWantsFree(AppRouter::FreeAsk{nv::NVDoorKind::later, QStringLiteral("yt")});
+    router.setWantsFree(AppRouter::FreeAsk{nv::NVDoorKind::later, QStringLiteral("yt")});
+    EXPECT_EQ(changes, 2);
     router.setWantsFocusLock(false); // the Today page took it
     router.open(D::wallet);
     EXPECT_EQ(tabChanges, 1);

@@ -122,6 +122,14 @@ TEST(AppDelegateTest, ForeignAddressesAreIgnoredAndAMoneySheetKeepsThePage)
         EXPECT_EQ(AppRouter::shared().tab(), NVDestination::today);
         EXPECT_EQ(l.followed, 1);
         EXPECT_EQ(l.currency, MoneyCurrency{}); // rupees until a wallet or price list says otherwise
+        MoneyCurrency euro;
+        euro.code = QStringLiteral("EUR");
+        euro.decimals = 2;
+        PricingInfo prices;
+        prices.currency = euro;
+        EXPECT_EQ(AppDelegate::purchaseCurrency(std::nullopt, prices), euro);
+        WalletInfo wallet;
+        EXPECT_EQ(AppDelegate::purchaseCurrency(wallet, prices), wallet.currency);
         QTRY_VERIFY(l.mainWindow.isVisible());
         AppRouter::shared().setWantsDeepMinutes(45);
         ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=25")));
