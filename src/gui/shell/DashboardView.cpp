@@ -9,7 +9,12 @@
 #include "gui/kit/NVScope.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/NVPages.h"
-#include "gui/shell/NVSidebarColumnWidth.h"
+#include "core/account/AccountInfo.h"
+#include "core/display/NVGuardAdapters.h"
+#include "core/display/NVGuardValues.h"
+#include "core/setupdesks/SetupDesk.h"
+#include "gui/design/QuobiImages.h"
+#include "gui/kit/NVSidebar.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -20,17 +25,29 @@
 namespace nv {
 
 namespace {
-// The column's own colour until the sidebar stands in it.
-class SidebarColumn : public QWidget {
+// A mascot picture by name, fitted into its box; a missing picture draws
+// nothing and keeps its place.
+class MascotArt : public QWidget {
 public:
-    using QWidget::QWidget;
+    MascotArt(const QString& name, QWidget* parent = nullptr)
+        : QWidget(parent), m_image(QuobiImages::image(name).value_or(QImage()))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const NVViewEnv env = NVViewEnv::of(this);
-        QPainter(this).fillRect(rect(), env.resolve(env.quobiColors.tab));
+        if (m_image.isNull())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), m_image);
     }
+
+private:
+    QImage m_image;
 };
 } // namespace
 
@@ -46,10 +63,15 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     auto* row = new QHBoxLayout(m_working);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_sidebarColumn = new SidebarColumn(m_working);
+    m_sidebarColumn = new QWidget(m_working);
     m_sidebarColumn->setObjectName(QStringLiteral("nv.sidebarColumn"));
     auto* column = new QHBoxLayout(m_sidebarColumn);
     column->setContentsMargins(0, 0, 0, 0);
+    m_sidebar = new NVSidebar(m_sidebarColumn);
+    m_sidebar->setWalletRuns(walletRuns());
+    m_sidebar->setShowsExtras(false);
+    m_sidebar->setMascotArt(new MascotArt(QStringLiteral("quobi_18_perched_singing")));
+    column->addWidget(m_sidebar);
     row->addWidget(m_sidebarColumn);
     m_pageStack = new QStackedWidget(m_working);
     m_pageStack->setObjectName(QStringLiteral("nv.pages"));
@@ -58,8 +80,14 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     fitSidebar();
 
     AppRouter& router = AppRouter::shared();
+    m_sidebar->setSelection(router.tab());
+    connect(m_sidebar, &NVSidebar::selectionChanged, &router, &AppRouter::setTab);
+    connect(&router, &AppRouter::tabChanged, m_sidebar, &NVSidebar::setSelection);
+    connect(m_sidebar, &NVSidebar::memberClicked, &router, [&router] { router.setTab(NVDestination::settings); });
     connect(&router, &AppRouter::tabChanged, this, &DashboardView::showPage);
+    connect(&m_state, &GuardState::changed, this, &DashboardView::feedSidebar);
     connect(&m_state, &GuardState::changed, this, &DashboardView::reconsider);
+    feedSidebar();
     connect(&OnboardingModel::shared(), &OnboardingModel::activeChanged, this, &DashboardView::reconsider);
     reconsider();
 }
@@ -95,11 +123,24 @@ QWidget* DashboardView::currentPage() const
     return m_pageStack->currentWidget();
 }
 
-void DashboardView::setSidebar(QWidget* sidebar)
+std::optional<NVMember> DashboardView::member(const AccountInfo& account)
 {
-    sidebar->setParent(m_sidebarColumn);
-    m_sidebarColumn->layout()->addWidget(sidebar);
-    sidebar->show();
+    if (!account.linked)
+        return std::nullopt;
+    QString name = QStringLiteral("Signed in");
+    if (account.emailMasked && !account.emailMasked->isEmpty())
+        name = *account.emailMasked;
+    else if (account.phoneMasked && !account.phoneMasked->isEmpty())
+        name = *account.phoneMasked;
+    return NVMember{name, name.left(1).toUpper()};
+}
+
+void DashboardView::feedSidebar()
+{
+    const NVGuardValues values = NVGuardValues::of(m_state);
+    m_sidebar->setWalletText(NVGuardAdapters::nvWalletText(values));
+    m_sidebar->setDevices(NVGuardAdapters::nvDevices(values));
+    m_sidebar->setMember(member(m_state.account()));
 }
 
 void DashboardView::reconsider()
@@ -144,7 +185,8 @@ void DashboardView::showPage(NVDestination destination)
 
 void DashboardView::fitSidebar()
 {
-    m_sidebarColumn->setFixedWidth(sidebarColumnWidth(NVViewEnv::of(this).textSize));
+    // One width per text size: the pages never squeeze the column, nor can it be dragged.
+    m_sidebarColumn->setFixedWidth(NVSidebar::idealWidth(NVViewEnv::of(this).textSize));
 }
 
 bool DashboardView::event(QEvent* event)
@@ -165,6 +207,8 @@ void DashboardView::showEvent(QShowEvent* event)
             w->raise();
         }
     };
+    // Setup answers still waiting for the engine go out once a window is up.
+    SetupDesk::shared().handOverIfPending(m_state.installed() && m_state.engineRunning());
 }
 
 void DashboardView::paintEvent(QPaintEvent*)

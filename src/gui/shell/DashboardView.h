@@ -1,9 +1,11 @@
 // The main window's root. On every change of what it watches it chooses the
 // whole-window screen (see DashboardScreen) and shows it; the working window
-// is the sidebar column beside the page of the router's current tab. Pages
-// and screens come from NVPages, made the first time they are shown and kept.
+// is the sidebar, bound to the router's tab both ways, beside the page of
+// that tab. Pages and screens come from NVPages, made the first time they
+// are shown and kept. Coming on screen it hands over what waits for a window.
 #pragma once
 
+#include "core/display/NVDevice.h"
 #include "core/kit/NVDestination.h"
 #include "gui/shell/DashboardScreen.h"
 
@@ -19,6 +21,8 @@ class QHBoxLayout;
 namespace nv {
 
 class GuardState;
+class NVSidebar;
+struct AccountInfo;
 
 class DashboardView : public QWidget {
     Q_OBJECT
@@ -33,16 +37,17 @@ public:
 
     // Whether this build has a wallet page: it carries a server and its keys.
     static bool walletRuns();
+    // The account badge: the masked e-mail, else the masked phone, else
+    // "Signed in", with its first letter; none while signed out.
+    static std::optional<NVMember> member(const AccountInfo& account);
 
     DashboardScreen screen() const { return m_screen; }
     QWidget* currentScreenWidget() const;
     QWidget* sidebarColumn() const { return m_sidebarColumn; }
+    NVSidebar* sidebar() const { return m_sidebar; }
     // The page shown for a tab, once it has been shown.
     QWidget* page(NVDestination destination) const { return m_pages.value(destination); }
     QWidget* currentPage() const;
-
-    // Places the sidebar in the left column (the root owns it from then on).
-    void setSidebar(QWidget* sidebar);
 
 public Q_SLOTS:
     // Chooses the screen again; every store the choice reads calls it on change.
@@ -57,6 +62,7 @@ private:
     void showScreen(DashboardScreen screen);
     void showPage(NVDestination destination);
     void fitSidebar();
+    void feedSidebar();
 
     GuardState& m_state;
     FactsSource m_facts;
@@ -66,6 +72,7 @@ private:
     QMap<DashboardScreen, QWidget*> m_screens;
     QWidget* m_working = nullptr;
     QWidget* m_sidebarColumn = nullptr;
+    NVSidebar* m_sidebar = nullptr;
     QStackedWidget* m_pageStack = nullptr;
     QMap<NVDestination, QWidget*> m_pages;
 };

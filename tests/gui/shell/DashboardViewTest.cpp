@@ -1,12 +1,15 @@
 #include "gui/shell/DashboardView.h"
 
+#include "core/account/AccountInfo.h"
 #include "core/setup/OnboardingModel.h"
 #include "core/shell/AppRouter.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/shell/NVPages.h"
 #include "gui/shell/NVPlaceholderPage.h"
-#include "gui/shell/NVSidebarColumnWidth.h"
+#include "gui/kit/NVSidebar.h"
+#include "gui/kit/NVSidebarRow.h"
+#include "support/Screens.h"
 #include "support/GuardStore.h"
 
 #include <QLabel>
@@ -48,13 +51,16 @@ TEST(DashboardViewTest, ChoosesTheWholeWindowScreenInItsOrder)
         EXPECT_EQ(chooseScreen(c.facts), c.expected) << c.name;
 }
 
-TEST(DashboardViewTest, SidebarWidthFollowsTheTextSize)
+TEST(DashboardViewTest, TheMemberBadgeNamesTheAccount)
 {
-    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::xSmall), 236);
-    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::accessibility1), 236);
-    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::accessibility2), 286);
-    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::accessibility3), 336);
-    EXPECT_EQ(sidebarColumnWidth(DynamicTypeSize::accessibility5), 354);
+    AccountInfo account;
+    EXPECT_FALSE(DashboardView::member(account));
+    account.linked = true;
+    EXPECT_EQ(DashboardView::member(account), (NVMember{QStringLiteral("Signed in"), QStringLiteral("S")}));
+    account.phoneMasked = QStringLiteral("+91 ••• 42");
+    EXPECT_EQ(DashboardView::member(account)->name, QStringLiteral("+91 ••• 42"));
+    account.emailMasked = QStringLiteral("a•••@mail.com");
+    EXPECT_EQ(DashboardView::member(account), (NVMember{QStringLiteral("a•••@mail.com"), QStringLiteral("A")}));
 }
 
 namespace {
@@ -140,7 +146,7 @@ TEST(DashboardViewTest, ShowsThePageOfTheRoutersTabAndWhatAnAreaRegisters)
     NVPages::resetForTests();
 }
 
-TEST(DashboardViewTest, TheSidebarColumnIsFixedAtItsWidthAndHoldsTheSidebar)
+TEST(DashboardViewTest, TheSidebarIsBoundToTheRoutersTabAndKeepsItsWidth)
 {
     NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility3);
     Window w(true);
@@ -150,13 +156,23 @@ TEST(DashboardViewTest, TheSidebarColumnIsFixedAtItsWidthAndHoldsTheSidebar)
     w.window.resize(2000, 900);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.view->sidebarColumn()->width(), 336);
-
     NVAppearance::shared().setTextSize(DynamicTypeSize::large);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.view->sidebarColumn()->width(), 236);
 
-    auto* sidebar = new QLabel(QStringLiteral("sidebar"));
-    w.view->setSidebar(sidebar);
-    EXPECT_EQ(sidebar->parentWidget(), w.view->sidebarColumn());
-    EXPECT_TRUE(sidebar->isVisible());
+    // Both ways: a row chosen moves the router; a router request moves the row.
+    NVSidebar* sidebar = w.view->sidebar();
+    ASSERT_NE(sidebar, nullptr);
+    sidebar->choose(NVDestination::progress);
+    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::progress);
+    EXPECT_EQ(w.view->currentPage(), w.view->page(NVDestination::progress));
+    AppRouter::shared().open(AppRouter::Destination::account);
+    EXPECT_EQ(sidebar->selection(), NVDestination::settings);
+    Q_EMIT sidebar->memberClicked();
+    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
+    AppRouter::shared().setTab(NVDestination::today);
+    EXPECT_EQ(sidebar->selection(), NVDestination::today);
+    EXPECT_EQ(sidebar->walletRuns(), DashboardView::walletRuns());
+    w.window.resize(1180, 780);
+    EXPECT_FALSE(test::saveScreen(&w.window, "main-window-root").isEmpty());
 }
