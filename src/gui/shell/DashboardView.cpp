@@ -13,8 +13,8 @@
 #include "core/display/NVGuardAdapters.h"
 #include "core/display/NVGuardValues.h"
 #include "core/setupdesks/SetupDesk.h"
-#include "gui/design/QuobiImages.h"
 #include "gui/kit/NVSidebar.h"
+#include "gui/kit/QuobiArt.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -24,32 +24,6 @@
 
 namespace nv {
 
-namespace {
-// A mascot picture by name, fitted into its box; a missing picture draws
-// nothing and keeps its place.
-class MascotArt : public QWidget {
-public:
-    MascotArt(const QString& name, QWidget* parent = nullptr)
-        : QWidget(parent), m_image(QuobiImages::image(name).value_or(QImage()))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (m_image.isNull())
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
-        p.drawImage(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), m_image);
-    }
-
-private:
-    QImage m_image;
-};
-} // namespace
 
 DashboardView::DashboardView(GuardState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_facts(&DashboardView::currentFacts)
@@ -70,7 +44,8 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     m_sidebar = new NVSidebar(m_sidebarColumn);
     m_sidebar->setWalletRuns(walletRuns());
     m_sidebar->setShowsExtras(false);
-    m_sidebar->setMascotArt(new MascotArt(QStringLiteral("quobi_18_perched_singing")));
+    m_sidebar->setMascotArt(new QuobiArt(QStringLiteral("quobi_18_perched_singing"), NVSidebar::kArtSide,
+                                         NVSidebar::kArtSide, false));
     column->addWidget(m_sidebar);
     row->addWidget(m_sidebarColumn);
     m_pageStack = new QStackedWidget(m_working);

@@ -1,11 +1,9 @@
 #include "gui/shell/NVPlaceholderPage.h"
 
 #include "gui/design/NVMetrics.h"
-#include "gui/design/NVTypeModifier.h"
-#include "gui/design/NVTypography.h"
+#include "gui/kit/NVPageHeader.h"
 #include "gui/kit/NVScope.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -13,31 +11,30 @@ namespace nv {
 NVPlaceholderPage::NVPlaceholderPage(std::function<QString()> title, QWidget* parent)
     : QWidget(parent), m_title(std::move(title))
 {
-    auto* layout = new QVBoxLayout(this);
+    m_layout = new QVBoxLayout(this);
     const int pad = int(NV::Space::gutterDesktop);
-    layout->setContentsMargins(pad, pad, pad, pad);
-    m_label = new QLabel(this);
-    m_label->setObjectName(QStringLiteral("nv.page.title"));
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setWordWrap(true);
-    nvType(m_label, NV::Typography::displayM);
-    m_label->setText(m_title());
-    m_label->setAccessibleName(m_label->text());
-    layout->addWidget(m_label);
-    layout->addStretch(1);
+    m_layout->setContentsMargins(pad, pad, pad, pad);
+    m_layout->addStretch(1);
+    showTitle();
 }
 
-QString NVPlaceholderPage::title() const
+void NVPlaceholderPage::showTitle()
 {
-    return m_label->text();
+    const QString title = m_title();
+    if (m_header && title == m_shown)
+        return;
+    m_shown = title;
+    // The header takes its title once, so a new language gets a new header.
+    delete m_header;
+    m_header = new NVPageHeader(QString(), title, std::nullopt, std::nullopt, nullptr, this);
+    m_header->setObjectName(QStringLiteral("nv.page.header"));
+    m_layout->insertWidget(0, m_header);
 }
 
 bool NVPlaceholderPage::event(QEvent* event)
 {
-    if (NVScope::isChange(this, event)) {
-        m_label->setText(m_title());
-        m_label->setAccessibleName(m_label->text());
-    }
+    if (NVScope::isChange(this, event))
+        showTitle();
     return QWidget::event(event);
 }
 

@@ -1,27 +1,36 @@
-// A page whose content comes later: its header alone, at the top left, in
-// the product's title style over the window's background.
+// A page whose content comes later: its page header alone, at the top, over
+// the window's background.
 #pragma once
 
 #include <QWidget>
 
-class QLabel;
+#include <functional>
+
+class QVBoxLayout;
 
 namespace nv {
+
+class NVPageHeader;
 
 class NVPlaceholderPage : public QWidget {
     Q_OBJECT
 public:
-    // The title is re-read through the function after every language change.
+    // The title is read through the function again after every language change.
     NVPlaceholderPage(std::function<QString()> title, QWidget* parent = nullptr);
 
-    QString title() const;
+    QString title() const { return m_shown; }
+    NVPageHeader* header() const { return m_header; }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    void showTitle();
+
     std::function<QString()> m_title;
-    QLabel* m_label = nullptr;
+    QString m_shown;
+    QVBoxLayout* m_layout = nullptr;
+    NVPageHeader* m_header = nullptr;
 };
 
 } // namespace nv
