@@ -1,8 +1,8 @@
 #include "gui/mascot/SoundEffectClip.h"
 
-#include <QFile>
+#include "core/base/FileRead.h"
+
 #include <QAudioDevice>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -14,13 +14,8 @@ std::unique_ptr<AudioClip> SoundEffectClip::open(const QString& path)
 {
     // A regular file that starts like a WAVE file; the decoding itself
     // happens later, away from the GUI thread.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+    const auto head = FileRead::readFrom(path, 0, 12);
+    if (!head || head.value().size() < 12 || !head.value().startsWith("RIFF") || head.value().mid(8, 4) != "WAVE")
         return nullptr;
     return std::unique_ptr<AudioClip>(new SoundEffectClip(path));
 }
