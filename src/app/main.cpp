@@ -14,6 +14,7 @@
 #include "core/kit/NVToastCenter.h"
 #include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
+#include "core/install/InstallFlow.h"
 #include "core/install/Updater.h"
 #include "core/notify/Notifier.h"
 #include "core/notify/SpendReturnDesk.h"
@@ -21,6 +22,7 @@
 #include "core/protection/NVPowerNotice.h"
 #include "core/setupdesks/CategoryDesk.h"
 #include "core/setupdesks/SetupDesk.h"
+#include "core/wallet/BuyingGuardDesk.h"
 #include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/SingleInstance.h"
@@ -83,6 +85,14 @@ int main(int argc, char* argv[])
         return g && QFileInfo::exists(nv::EnginePaths::current().file(QStringLiteral("norvale_filter.py")))
             && g->account().linked;
     });
+
+    // The one engine install of this run reads the engine again as it goes.
+    nv::InstallFlow::Backend& install = nv::InstallFlow::shared().backend();
+    install.refreshState = [g = QPointer<nv::GuardState>(&guard)] {
+        if (g)
+            g->refresh();
+    };
+    install.installed = [] { nv::BuyingGuardDesk::shared().refresh(); };
 
     nv::CategoryDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
 

@@ -1,0 +1,248 @@
+#include "gui/install/InstallProgressView.h"
+
+#include "core/base/Prefs.h"
+#include "core/l10n/NVText.h"
+#include "gui/design/NVAnnounce.h"
+#include "gui/design/NVTypeModifier.h"
+#include "gui/design/NVTypography.h"
+#include "gui/install/InstallProgressRule.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVEqualColumns.h"
+#include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVStack.h"
+#include "gui/kit/NVStateGlyph.h"
+#include "gui/kit/NVSurfaceBox.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace nv {
+
+namespace {
+using Kind = InstallFlow::Phase::Kind;
+
+QString en(const char* key, const char* english)
+{
+    return trEn(QString::fromLatin1(key), QString::fromUtf8(english));
+}
+
+QLabel* wrapping(QWidget* parent, const NVTextStyle& style, NVRoleKey ink, Qt::TextFormat format = Qt::PlainText)
+{
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(format);
+    nvType(label, style);
+    nvInk(label, ink);
+    return label;
+}
+
+bool stopped(Kind kind) { return kind == Kind::failed || kind == Kind::needsCert; }
+} // namespace
+
+InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()> installed, Prefs* prefs, QWidget* parent)
+    : QWidget(parent), m_flow(&flow), m_installed(std::move(installed)), m_prefs(prefs), m_announced(flow.phase())
+{
+    auto* column = nvVStack(kSpacing, {}, this);
+
+    m_title = wrapping(this, NV::Typography::displayM, NVRoleKey::text);
+    m_title->setAccessibleDescription(QStringLiteral("heading"));
+    column->addWidget(m_title);
+    m_rule = new InstallProgressRule(this);
+    column->addWidget(m_rule);
+
+    auto* steps = new QWidget(this);
+    auto* stepColumn = nvVStack(kRowSpacing, {}, steps);
+    for (int i = 0; i < InstallFlow::kSteps; ++i) {
+        auto* row = new QWidget(steps);
+        auto* line = nvHStack(kRowGap, {}, row);
+        auto* frame = new QWidget(row);
+        frame->setFixedSize(QSizeF(kGlyphFrame, kGlyphFrame).toSize());
+        auto* glyph = new NVStateGlyph(NVStateGlyphKind::open, kGlyphSize, frame);
+        nvVStack(0, {}, frame)->addWidget(glyph, 0, Qt::AlignCenter);
+        auto* name = wrapping(row, NV::Typography::bodyDesktop, NVRoleKey::text);
+        name->setText(InstallFlow::stepName(i));
+        line->addWidget(frame, 0, Qt::AlignVCenter);
+        line->addWidget(name, 1);
+        // One element for a screen reader: the step and its state word.
+        row->setFocusPolicy(Qt::NoFocus);
+        stepColumn->addWidget(row);
+        m_rows << row;
+        m_glyphs << glyph;
+        m_names << name;
+    }
+    column->addWidget(steps);
+
+    m_middle = wrapping(this, NV::Typography::callout, NVRoleKey::text2);
+    column->addWidget(m_middle);
+    m_outcome = wrapping(this, NV::Typography::bodyDesktop, NVRoleKey::text2);
+    column->addWidget(m_outcome);
+
+    m_buttons = new QWidget(this);
+    auto* pair = new NVEqualColumns(2, kButtonsMinWidth, kButtonSpacing, 1, m_buttons);
+    m_first = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true}, m_buttons);
+    m_second = new NVButton(QString(), {NVButtonStyle::Kind::primary, NVButtonStyle::Size::regular, true}, m_buttons);
+    pair->addWidget(m_first);
+    pair->addWidget(m_second);
+    connect(m_first, &QAbstractButton::clicked, this, &InstallProgressView::pressFirst);
+    connect(m_second, &QAbstractButton::clicked, this, &InstallProgressView::pressSecond);
+    column->addWidget(m_buttons);
+
+    m_details = new NVButton(en("mac.set.details", "Details"), {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false},
+                             this);
+    m_details->setCheckable(true);
+    nvAdd(column, m_details, Qt::AlignLeading);
+    m_logBox = new NVSurfaceBox(kLogRadius, this);
+    m_logBox->setFixedHeight(int(kLogHeight));
+    m_log = new QPlainTextEdit(m_logBox);
+    m_log->setReadOnly(true);
+    m_log->setFrameShape(QFrame::NoFrame);
+    m_log->viewport()->setAutoFillBackground(false);
+    m_log->setAccessibleName(en("mac.set.details", "Details"));
+    nvType(m_log, NV::Typography::ref);
+    nvInk(m_log, NVRoleKey::text2);
+    nvVStack(0, {kLogPadding, kLogPadding, kLogPadding, kLogPadding}, m_logBox)->addWidget(m_log);
+    m_logBox->setVisible(false);
+    column->addWidget(m_logBox);
+    connect(m_details, &QAbstractButton::toggled, m_logBox, &QWidget::setVisible);
+    column->addStretch(1);
+
+    connect(&flow, &InstallFlow::changed, this, &InstallProgressView::refresh);
+    refresh();
+}
+
+bool InstallProgressView::buttonsShown() const { return !m_buttons->isHidden(); }
+
+Prefs& InstallProgressView::prefs() const { return m_prefs ? *m_prefs : Prefs::shared(); }
+
+QString InstallProgressView::title(const InstallFlow::Phase& phase, InstallFlow::Mode mode)
+{
+    const bool update = mode == InstallFlow::Mode::update;
+    switch (phase.kind) {
+    case Kind::idle:
+    case Kind::running:
+        return update ? en("mac.install.titleUpdating", "Updating the engine.")
+                      : en("mac.install.titleInstalling", "Installing the protection.");
+    case Kind::done:
+        return update ? en("mac.set.engineUpToDate", "The engine is up to date.")
+                      : en("mac.set.installedOn", "Installed. Protection is on.");
+    case Kind::needsCert: return en("mac.install.oneMoreYes", "Installed. One more yes.");
+    case Kind::failed: return en("mac.install.titleDidntFinish", "That didn't finish.");
+    }
+    return QString();
+}
+
+NVStateGlyphKind InstallProgressView::glyph(const InstallFlow::Phase& phase, int step, int row)
+{
+    if (phase.kind == Kind::done)
+        return NVStateGlyphKind::check;
+    if (phase.kind == Kind::running && row == step)
+        return NVStateGlyphKind::pending;
+    if (stopped(phase.kind) && row == step)
+        return NVStateGlyphKind::warning;
+    return row < step ? NVStateGlyphKind::check : NVStateGlyphKind::open;
+}
+
+QString InstallProgressView::stepWord(const InstallFlow::Phase& phase, int step, int row)
+{
+    if (phase.kind == Kind::done || row < step)
+        return en("mac.install.stepDone", "done");
+    if (row > step)
+        return en("mac.install.stepToCome", "to come");
+    switch (phase.kind) {
+    case Kind::needsCert: return en("mac.install.stepWaiting", "waiting for you");
+    case Kind::failed: return en("mac.install.stepStopped", "stopped");
+    case Kind::running: return en("mac.install.stepActive", "in progress");
+    case Kind::idle:
+    case Kind::done: break;
+    }
+    return QString();
+}
+
+QString InstallProgressView::announcement(const InstallFlow::Phase& phase, InstallFlow::Mode mode)
+{
+    switch (phase.kind) {
+    case Kind::needsCert: return en("mac.set.certNeedsOK", "Installed. The certificate still needs your OK.");
+    case Kind::failed: return trEn(QStringLiteral("mac.set.didntFinish"), QStringLiteral("That didn't finish. %1$@"), phase.text);
+    case Kind::done: return title(phase, mode);
+    case Kind::idle:
+    case Kind::running: break;
+    }
+    return QString();
+}
+
+void InstallProgressView::refresh()
+{
+    if (!m_flow)
+        return;
+    const InstallFlow::Phase& phase = m_flow->phase();
+    const int step = m_flow->step();
+    const bool running = phase.kind == Kind::running;
+
+    m_title->setText(title(phase, m_flow->mode()));
+    m_rule->set(step, phase.kind == Kind::done, stopped(phase.kind) ? std::optional<int>(step) : std::nullopt);
+    for (int i = 0; i < InstallFlow::kSteps; ++i) {
+        m_glyphs[i]->setKind(glyph(phase, step, i));
+        NVTextStyle style = NV::Typography::bodyDesktop;
+        if (running && i == step) {
+            style = NV::Typography::label;
+            style.size = kActiveSize;
+        }
+        nvType(m_names[i], style);
+        nvInk(m_names[i], i > step && phase.kind != Kind::done ? NVRoleKey::text3 : NVRoleKey::text);
+        const QString word = stepWord(phase, step, i);
+        m_rows[i]->setAccessibleName(word.isEmpty() ? InstallFlow::stepName(i) : InstallFlow::stepName(i) + QStringLiteral(": ") + word);
+    }
+
+    m_middle->setText(m_flow->detail());
+    m_middle->setVisible(!m_flow->detail().isEmpty());
+
+    if (phase.kind == Kind::failed)
+        m_outcome->setText(phase.text);
+    else if (phase.kind == Kind::needsCert)
+        m_outcome->setText(trEn(QStringLiteral("mac.set.certWhy"),
+                                QStringLiteral("The protection is installed. Without the certificate, browsers say \"not "
+                                               "private\" on YouTube and Instagram. %1$@"),
+                                phase.text));
+    m_outcome->setVisible(stopped(phase.kind));
+
+    if (phase.kind == Kind::needsCert) {
+        m_first->setText(en("common.close", "Close"));
+        m_second->setText(en("mac.set.trustTheCert", "Trust the certificate"));
+    } else if (phase.kind == Kind::failed) {
+        const bool later = m_flow->mode() == InstallFlow::Mode::update || (m_installed && m_installed());
+        m_first->setText(later ? en("mac.set.later", "Later") : en("mac.set.back", "Back"));
+        m_second->setText(step < 4 ? en("mac.set.tryAgain", "Try again") : en("mac.set.checkAgain", "Check again"));
+    }
+    m_buttons->setVisible(stopped(phase.kind));
+
+    m_log->setPlainText(m_flow->log().isEmpty() ? en("mac.set.nothingYet", "Nothing yet.") : m_flow->log());
+
+    if (!(phase == m_announced)) {
+        m_announced = phase;
+        const QString said = announcement(phase, m_flow->mode());
+        if (!said.isEmpty())
+            NVAnnounce::polite(said);
+    }
+}
+
+void InstallProgressView::pressFirst()
+{
+    if (!m_flow)
+        return;
+    // Closing the certificate question keeps it pending for later.
+    if (m_flow->phase().kind == Kind::needsCert)
+        prefs().setBool(QStringLiteral("nv.cert.pending"), true);
+    m_flow->dismiss();
+}
+
+void InstallProgressView::pressSecond()
+{
+    if (!m_flow)
+        return;
+    if (m_flow->phase().kind == Kind::failed && m_flow->step() < 4)
+        m_flow->retry();
+    else
+        m_flow->retryCertificate();
+}
+
+} // namespace nv

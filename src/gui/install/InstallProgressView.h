@@ -1,0 +1,80 @@
+// What one run of the engine install looks like: a title for the phase, the
+// six-segment rule, the six steps each with a glyph and a state word, the
+// flow's detail line, the reason and two buttons when the run stopped, and
+// the installer's log behind "Details". It never starts a run; its buttons
+// retry the run, retry the certificate or put the flow back to rest.
+#pragma once
+
+#include "core/install/InstallFlow.h"
+#include "core/kit/NVStateGlyphKind.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace nv {
+
+class InstallProgressRule;
+class NVButton;
+class NVStateGlyph;
+class Prefs;
+
+class InstallProgressView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal kSpacing = 16, kRowSpacing = 8, kRowGap = 12, kGlyphFrame = 16, kGlyphSize = 12;
+    static constexpr qreal kActiveSize = 14, kButtonsMinWidth = 420, kButtonSpacing = 12, kLogHeight = 150;
+    static constexpr qreal kLogRadius = 8, kLogPadding = 12;
+
+    // `installed` tells whether the engine is installed now (a failed first
+    // install offers "Back", anything else "Later").
+    InstallProgressView(InstallFlow& flow, std::function<bool()> installed = {}, Prefs* prefs = nullptr,
+                        QWidget* parent = nullptr);
+
+    static QString title(const InstallFlow::Phase& phase, InstallFlow::Mode mode);
+    static NVStateGlyphKind glyph(const InstallFlow::Phase& phase, int step, int row);
+    static QString stepWord(const InstallFlow::Phase& phase, int step, int row);
+    static QString announcement(const InstallFlow::Phase& phase, InstallFlow::Mode mode);
+
+    QLabel* titleLabel() const { return m_title; }
+    InstallProgressRule* rule() const { return m_rule; }
+    QWidget* stepRow(int i) const { return m_rows.value(i); }
+    QLabel* middleLine() const { return m_middle; }
+    QLabel* outcomeLabel() const { return m_outcome; }
+    bool buttonsShown() const;
+    NVButton* firstButton() const { return m_first; }
+    NVButton* secondButton() const { return m_second; }
+    NVButton* detailsButton() const { return m_details; }
+    QPlainTextEdit* logView() const { return m_log; }
+
+private:
+    void refresh();
+    void pressFirst();
+    void pressSecond();
+    Prefs& prefs() const;
+
+    QPointer<InstallFlow> m_flow;
+    std::function<bool()> m_installed;
+    Prefs* m_prefs;
+    QLabel* m_title;
+    InstallProgressRule* m_rule;
+    QList<QWidget*> m_rows;
+    QList<NVStateGlyph*> m_glyphs;
+    QList<QLabel*> m_names;
+    QLabel* m_middle;
+    QLabel* m_outcome;
+    QWidget* m_buttons;
+    NVButton* m_first;
+    NVButton* m_second;
+    NVButton* m_details;
+    QWidget* m_logBox;
+    QPlainTextEdit* m_log;
+    InstallFlow::Phase m_announced;
+};
+
+} // namespace nv
