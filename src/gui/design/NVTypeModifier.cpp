@@ -90,6 +90,7 @@ TypeSetting TypeBinding::setting() const
     case Kind::product: return NVTypeModifier{m_product}.setting(m_widget);
     case Kind::productDirect: return nvTextSetting(m_product);
     case Kind::mascot: return m_mascot.setting(m_script.value_or(QuobiScript::latn));
+    case Kind::mascotLang: return quobiSetting(m_mascot, m_widget);
     }
     return {};
 }
@@ -136,6 +137,17 @@ TypeBinding* nvText(QWidget* widget, const NVTextStyle& style)
 TypeBinding* quobiText(QWidget* widget, const QuobiTextStyle& style, QuobiScript script)
 {
     return bind(widget, TypeBinding::Kind::mascot, {}, style, script);
+}
+
+TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget)
+{
+    const NVEnvironment env = NVEnvironment::of(widget);
+    return style.macSetting(env.textSize, env.script);
+}
+
+TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style)
+{
+    return bind(widget, TypeBinding::Kind::mascotLang, {}, style, std::nullopt);
 }
 
 } // namespace nv

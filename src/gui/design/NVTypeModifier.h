@@ -37,7 +37,7 @@ TypeSetting nvTextSetting(const NVTextStyle& style);
 class TypeBinding : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { product, mascot, productDirect };
+    enum class Kind { product, mascot, productDirect, mascotLang };
 
     TypeBinding(QWidget* widget, Kind kind, const NVTextStyle& product, const QuobiTextStyle& mascot,
                 std::optional<QuobiScript> script);
@@ -64,5 +64,11 @@ TypeBinding* nvType(QWidget* widget, const NVTextStyle& style, bool italic = fal
 TypeBinding* nvText(QWidget* widget, const NVTextStyle& style);
 // Draws the widget's text in a mascot style and a fixed script, at the style's own size.
 TypeBinding* quobiText(QWidget* widget, const QuobiTextStyle& style, QuobiScript script);
+
+// A mascot style in the script of the interface language (Latin when the
+// registry has no entry for it) at the window's text size.
+TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget);
+// Keeps the widget's font in that setting through language and size changes.
+TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style);
 
 } // namespace nv

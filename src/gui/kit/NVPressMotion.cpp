@@ -29,10 +29,12 @@ void NVPressMotion::follow()
 {
     if (!m_button)
         return;
-    const bool reduce = m_spec.stillUnderReducedMotion && NVViewEnv::of(m_button).reduceMotion;
+    const bool reduced = NVViewEnv::of(m_button).reduceMotion;
+    const bool reduce = m_spec.stillUnderReducedMotion && reduced;
+    const bool jump = reduced && !m_spec.glideUnderReducedMotion;
     const qreal target = m_button->isDown() && m_button->isEnabled() && !reduce ? m_spec.depth : 0;
     m_glide.stop();
-    if (reduce || target == m_offset) {
+    if (reduce || jump || target == m_offset) {
         m_offset = target;
         m_button->update();
         return;

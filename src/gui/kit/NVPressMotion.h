@@ -2,7 +2,7 @@
 // keeps one and draws its face or label moved down by offset(); the motion
 // follows the button's pressed state and its enabled state by itself. Under
 // reduced motion a pressed button stays where it is, unless its look asks
-// to move regardless.
+// to move regardless (gliding, or jumping straight to its place).
 #pragma once
 
 #include "gui/design/Animation.h"
@@ -22,6 +22,8 @@ public:
         qreal depth = 0;
         Animation animation;
         bool stillUnderReducedMotion = true;
+        // When the look moves under reduced motion: glide there, or jump.
+        bool glideUnderReducedMotion = true;
     };
 
     NVPressMotion(QAbstractButton* button, Spec spec);

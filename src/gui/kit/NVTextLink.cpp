@@ -17,6 +17,18 @@ NVTextLink::NVTextLink(const QString& title, const QUrl& url, const NVInk& color
                        std::function<void()> action, const QString& hint, QWidget* parent)
     : QAbstractButton(parent), m_url(url), m_color(color), m_action(std::move(action))
 {
+    init(title, hint);
+    nvType(this, style);
+}
+
+NVTextLink::NVTextLink(const QString& title, const QUrl& url, const QString& hint, QWidget* parent)
+    : QAbstractButton(parent), m_url(url)
+{
+    init(title, hint);
+}
+
+void NVTextLink::init(const QString& title, const QString& hint)
+{
     setText(title);
     setAccessibleName(title);
     setAccessibleDescription(hint);
@@ -24,7 +36,6 @@ NVTextLink::NVTextLink(const QString& title, const QUrl& url, const NVInk& color
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    nvType(this, style);
     new NVFocusRing(this, {std::nullopt, 2, 4}, [this] { return QRectF(rect()); });
     connect(this, &QAbstractButton::clicked, this, &NVTextLink::activate);
 }
@@ -43,6 +54,11 @@ QSize NVTextLink::sizeHint() const
     return QSizeF(std::ceil(fm.horizontalAdvance(text())), std::ceil(fm.height())).toSize();
 }
 
+QColor NVTextLink::inkColor(const NVViewEnv& env) const
+{
+    return resolve(m_color, env);
+}
+
 void NVTextLink::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
@@ -51,7 +67,7 @@ void NVTextLink::paintEvent(QPaintEvent*)
     QFont f = font();
     f.setUnderline(true);
     p.setFont(f);
-    QColor ink = resolve(m_color, env);
+    QColor ink = inkColor(env);
     if (isDown())
         ink.setAlphaF(ink.alphaF() * 0.6);
     p.setPen(ink);

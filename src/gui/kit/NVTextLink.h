@@ -15,6 +15,7 @@
 namespace nv {
 
 class NVFocusRing;
+struct NVViewEnv;
 
 class NVTextLink : public QAbstractButton {
     Q_OBJECT
@@ -27,11 +28,16 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    // A link in the surrounding font, whose colour the subclass gives.
+    NVTextLink(const QString& title, const QUrl& url, const QString& hint, QWidget* parent);
+    virtual QColor inkColor(const NVViewEnv& env) const;
+
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    void init(const QString& title, const QString& hint);
     void activate();
     QUrl m_url;
     NVInk m_color;

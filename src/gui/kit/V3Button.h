@@ -3,7 +3,7 @@
 // pressed; its label wraps and the button grows rather than cut it.
 #pragma once
 
-#include "gui/kit/NVPressable.h"
+#include "gui/kit/NVLipButton.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ inline constexpr std::array<V3ButtonKind, 7> kAllV3ButtonKinds{
     V3ButtonKind::dark,   V3ButtonKind::ghost, V3ButtonKind::danger,
 };
 
-class V3Button : public NVPressable {
+class V3Button : public NVLipButton {
     Q_OBJECT
 public:
     static constexpr qreal kPadH = 16, kPadV = 15;
@@ -25,28 +25,19 @@ public:
     static constexpr qreal kLip = 4;
     static constexpr qreal kPressedLip = 1;
     static constexpr qreal kSink = 3;
-    static constexpr qreal kDisabledOpacity = 0.5;
 
     V3Button(const QString& text, V3ButtonKind kind, bool fullWidth = false, bool stretch = false,
              QWidget* parent = nullptr);
 
     V3ButtonKind kind() const { return m_kind; }
-    // The face as drawn now (lower while pressed).
-    QRectF faceRect() const;
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    Measures measures() const override;
+    Colors colors(const QuobiColors& set) const override;
+    TypeSetting labelSetting() const override;
 
 private:
-    QSizeF labelSize(qreal width) const;
     V3ButtonKind m_kind;
-    bool m_fullWidth;
-    bool m_stretch;
 };
 
 } // namespace nv

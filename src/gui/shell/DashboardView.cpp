@@ -15,6 +15,7 @@
 #include "core/setupdesks/SetupDesk.h"
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/QuobiArt.h"
+#include "gui/mascot/QuobiSoundPlayer.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -44,6 +45,7 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     m_sidebar = new NVSidebar(m_sidebarColumn);
     m_sidebar->setWalletRuns(walletRuns());
     m_sidebar->setShowsExtras(false);
+    m_sidebar->setChoiceSound([] { QuobiSoundPlayer::shared().play(QuobiSfx::tap, QuobiSoundPlace::page); });
     m_sidebar->setMascotArt(new QuobiArt(QStringLiteral("quobi_18_perched_singing"), NVSidebar::kArtSide,
                                          NVSidebar::kArtSide, false));
     column->addWidget(m_sidebar);

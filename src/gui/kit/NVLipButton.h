@@ -1,0 +1,60 @@
+// The raised key both mascot-look button families draw: a rounded face on a
+// deeper lip of the same shape, that sinks onto the lip while pressed (the
+// lip's lower edge stays put), dims when disabled and grows rather than cut
+// its wrapped label. A family gives its measures, its colours for the
+// mascot colour set in effect, its label style and how far it has sunk now.
+#pragma once
+
+#include "gui/design/Color.h"
+#include "gui/design/TypeSetting.h"
+#include "gui/kit/NVPressable.h"
+
+#include <optional>
+
+namespace nv {
+
+struct QuobiColors;
+
+class NVLipButton : public NVPressable {
+    Q_OBJECT
+public:
+    struct Measures {
+        qreal padH = 16;
+        qreal padV = 15;
+        qreal radius = 16;
+        qreal minHeight = 44;
+        qreal lip = 4;      // the lip's drop below the face at rest, and the room kept for it
+        qreal sink = 3;     // how far the pressed face goes down
+        qreal border = 0;   // an inside border in the lip colour, when above 0
+    };
+    struct Colors {
+        Color face, ink, lip;
+    };
+    static constexpr qreal kDisabledOpacity = 0.5;
+
+    // The face as drawn now (lower while pressed).
+    QRectF faceRect() const;
+    // How far the lip shows below the face now: the full lip at rest, less the sink when pressed.
+    qreal lipDrop() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    NVLipButton(const QString& text, bool fullWidth, bool stretch, QWidget* parent);
+
+    virtual Measures measures() const = 0;
+    virtual Colors colors(const QuobiColors& set) const = 0;
+    virtual TypeSetting labelSetting() const = 0;
+    // How far the face has sunk now; by default all the way while held.
+    virtual qreal sunk() const;
+
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QSizeF labelSize(qreal width) const;
+};
+
+} // namespace nv

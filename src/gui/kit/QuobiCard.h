@@ -1,0 +1,27 @@
+// A card of the mascot screens: its content padded on every side and as wide
+// as offered, on a rounded face of `surface` with a 2-point `line` border,
+// resting on a `line` lip 3 points lower, with room kept below for the lip.
+#pragma once
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace nv {
+
+class QuobiCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit QuobiCard(qreal padding, QWidget* parent = nullptr);
+
+    QVBoxLayout* content() const { return m_content; }
+    // The face, without the lip's room below it.
+    QRectF faceRect() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QVBoxLayout* m_content;
+};
+
+} // namespace nv

@@ -1,0 +1,194 @@
+#include "gui/mascot/ThemeCards.h"
+
+#include "core/base/Prefs.h"
+#include "core/l10n/NVText.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVScope.h"
+#include "gui/mascot/QuobiSoundPlayer.h"
+#include "gui/mascot/ThemeCard.h"
+#include "gui/mascot/ThemeHalf.h"
+#include "gui/mascot/ThemeToggleButton.h"
+
+#include <QAccessible>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+// A clip that only notes which effect was played, and how loud.
+class NotedClip : public AudioClip {
+public:
+    NotedClip(QString name, QStringList* played) : m_name(std::move(name)), m_played(played) {}
+    void play() override { *m_played << m_name + QStringLiteral("@%1").arg(m_volume); }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+    void setVolume(double v) override { m_volume = v; }
+    double volume() const override { return m_volume; }
+    void fadeTo(double v, double) override { m_volume = v; }
+    void setLooping(bool) override {}
+
+private:
+    QString m_name;
+    QStringList* m_played;
+    double m_volume = 0;
+};
+
+class ThemeCardsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Prefs::shared().remove("nv.appearance");
+        NVAppearance::resetSharedForTests();
+    }
+    void TearDown() override
+    {
+        Prefs::shared().remove("nv.appearance");
+        NVAppearance::resetSharedForTests();
+    }
+
+    QStringList played;
+    QuobiSoundPlayer player{nullptr, QStringLiteral("/nonexistent"),
+                            [this](const QString& path) -> std::unique_ptr<AudioClip> {
+                                return std::make_unique<NotedClip>(QFileInfo(path).baseName(), &played);
+                            },
+                            true};
+};
+
+TEST_F(ThemeCardsTest, ThemesMapOneToOneOntoTheStoresModes)
+{
+    for (QuobiTheme theme : QuobiThemes::all()) {
+        EXPECT_EQ(QuobiThemes::of(QuobiThemes::mode(theme)), theme);
+        EXPECT_EQ(QuobiThemes::from(QuobiThemes::rawValue(theme)), theme);
+    }
+    EXPECT_EQ(QuobiThemes::mode(QuobiTheme::automatic), NVAppearance::Mode::system);
+    EXPECT_EQ(QuobiThemes::of(NVAppearance::Mode::dark), QuobiTheme::night);
+    EXPECT_FALSE(QuobiThemes::from(QStringLiteral("Day")));
+    EXPECT_FALSE(QuobiThemes::from(QStringLiteral("auto")));
+    EXPECT_EQ(QuobiThemes::art(QuobiTheme::night), QStringList{"bg_13_home_branch_night"});
+
+    // The two halves meet on the top-right to bottom-left diagonal.
+    const QRectF r(0, 0, 40, 30);
+    const QPainterPath upper = ThemeHalf{true}.path(r), lower = ThemeHalf{false}.path(r);
+    EXPECT_TRUE(upper.contains(QPointF(5, 5)));
+    EXPECT_FALSE(upper.contains(QPointF(35, 25)));
+    EXPECT_TRUE(lower.contains(QPointF(35, 25)));
+    EXPECT_EQ(upper.boundingRect(), r);
+}
+
+TEST_F(ThemeCardsTest, ACardChoiceChangesTheAppearanceStoresItAndSounds)
+{
+    Prefs::shared().setText(QStringLiteral("nv.appearance"), QStringLiteral("dark"));
+    NVAppearance::resetSharedForTests();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* cards = new ThemeCards(&window, &player);
+    layout->addWidget(cards);
+    nvRoot(&window);
+    window.resize(560, 300);
+    window.show();
+    EXPECT_TRUE(cards->card(QuobiTheme::night)->selected());
+    EXPECT_FALSE(cards->card(QuobiTheme::day)->selected());
+    EXPECT_TRUE(NVViewEnv::of(cards).dark);
+    EXPECT_EQ(cards->accessibleName(), tr(QStringLiteral("settings.appearance")));
+
+    QTest::mouseClick(cards->card(QuobiTheme::day), Qt::LeftButton);
+    EXPECT_EQ(NVAppearance::shared().mode(), NVAppearance::Mode::light);
+    EXPECT_FALSE(NVViewEnv::of(cards).dark) << "the window follows at once";
+    EXPECT_TRUE(cards->card(QuobiTheme::day)->selected());
+    EXPECT_FALSE(cards->card(QuobiTheme::night)->selected());
+    EXPECT_EQ(Prefs::shared().text(QStringLiteral("nv.appearance")), QStringLiteral("light"));
+    EXPECT_EQ(NVAppearance(Prefs::shared()).mode(), NVAppearance::Mode::light) << "read back after a restart";
+    EXPECT_EQ(played, QStringList{"sfx_chirp2@1"});
+
+    // Night trills; the chosen card again still sounds and stores.
+    QSignalSpy told(&NVAppearance::shared(), &NVAppearance::modeChanged);
+    QTest::mouseClick(cards->card(QuobiTheme::night), Qt::LeftButton);
+    QTest::mouseClick(cards->card(QuobiTheme::night), Qt::LeftButton);
+    EXPECT_EQ(told.size(), 2);
+    EXPECT_EQ(played, (QStringList{"sfx_chirp2@1", "sfx_trill@1", "sfx_trill@1"}));
+
+    QTest::mouseClick(cards->card(QuobiTheme::automatic), Qt::LeftButton);
+    EXPECT_EQ(Prefs::shared().text(QStringLiteral("nv.appearance")), QStringLiteral("system"));
+    EXPECT_TRUE(cards->card(QuobiTheme::automatic)->selected());
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(cards->card(QuobiTheme::automatic));
+    EXPECT_EQ(a11y->text(QAccessible::Name),
+              tr(QStringLiteral("theme.auto")) + ", " + tr(QStringLiteral("theme.autoText.mac")));
+    EXPECT_TRUE(a11y->state().selected);
+    EXPECT_EQ(a11y->role(), QAccessible::Button);
+}
+
+TEST_F(ThemeCardsTest, SoundIsSilentWhenInactiveOrEffectsAreOffButTheModeIsSetAllTheSame)
+{
+    QWidget window;
+    auto* cards = new ThemeCards(&window, &player);
+    cards->resize(480, 220);
+    window.show();
+    player.setActive(false);
+    QTest::mouseClick(cards->card(QuobiTheme::night), Qt::LeftButton);
+    player.setActive(true);
+    player.setEffects(false);
+    QTest::mouseClick(cards->card(QuobiTheme::day), Qt::LeftButton);
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_EQ(NVAppearance::shared().mode(), NVAppearance::Mode::light);
+}
+
+TEST_F(ThemeCardsTest, AHopGoesUpAndBackAndASecondClickDropsItAtOnce)
+{
+    QWidget window;
+    auto* cards = new ThemeCards(&window, &player);
+    cards->resize(480, 220);
+    window.show();
+    ThemeCard* day = cards->card(QuobiTheme::day);
+    QTest::mouseClick(day, Qt::LeftButton);
+    EXPECT_EQ(day->hop(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(day->pictureLift() > 3, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(day->hop(), 2, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(day->pictureLift()) < 0.01, 1000);
+
+    ThemeCard* night = cards->card(QuobiTheme::night);
+    QTest::mouseClick(night, Qt::LeftButton);
+    QTest::mouseClick(night, Qt::LeftButton);
+    EXPECT_EQ(night->hop(), 2);
+    QTest::qWait(400);
+    EXPECT_EQ(night->hop(), 2) << "the pending check finds a later hop and does nothing";
+
+    // Under reduced motion the picture stays and the check badge comes at once.
+    nvScope(&window, {.forceReduceMotion = true});
+    ThemeCard* automatic = cards->card(QuobiTheme::automatic);
+    QTest::mouseClick(automatic, Qt::LeftButton);
+    EXPECT_EQ(automatic->pictureLift(), 0);
+    EXPECT_EQ(automatic->checkShown(), 1);
+    EXPECT_EQ(cards->card(QuobiTheme::night)->checkShown(), 0);
+}
+
+TEST_F(ThemeCardsTest, TheToggleFlipsTheLookInEffectAndNeverChoosesAutomatic)
+{
+    for (bool systemDark : {true, false}) {
+        NVAppearance::shared().setMode(NVAppearance::Mode::system);
+        QWidget window;
+        nvScope(&window, {.dark = systemDark}); // the desktop's own look
+        auto* toggle = new ThemeToggleButton(&window, &player);
+        auto* cards = new ThemeCards(&window, &player);
+        cards->move(0, 60);
+        cards->resize(480, 220);
+        window.show();
+        EXPECT_TRUE(cards->card(QuobiTheme::automatic)->selected());
+        EXPECT_EQ(toggle->symbol(), systemDark ? "sun.max" : "moon");
+        EXPECT_EQ(toggle->accessibleName(),
+                  tr(systemDark ? QStringLiteral("today.a11y.day") : QStringLiteral("today.a11y.night")));
+        EXPECT_EQ(toggle->toolTip(), toggle->accessibleName());
+        played.clear();
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        EXPECT_EQ(NVAppearance::shared().mode(), systemDark ? NVAppearance::Mode::light : NVAppearance::Mode::dark);
+        EXPECT_TRUE(cards->card(systemDark ? QuobiTheme::day : QuobiTheme::night)->selected());
+        EXPECT_EQ(played, QStringList{systemDark ? "sfx_chirp2@1" : "sfx_trill@1"});
+    }
+}
+
+} // namespace
+} // namespace nv
