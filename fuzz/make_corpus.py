@@ -23,14 +23,21 @@ TARGETS = {
     "accountdesks": ["AccountRepliesFuzz"],
     "settings": ["FeatureRepliesFuzz"],
     "focus": ["FeatureRepliesFuzz"],
-    "setup": ["FeatureRepliesFuzz"],
+    "setup": ["FeatureRepliesFuzz", "SetupRecordsFuzz"],
+    "setupdesks": ["SetupRecordsFuzz"],
+    "install": ["SignedDocumentsFuzz"],
+    "scene": ["SignedDocumentsFuzz"],
     "today": ["FeatureRepliesFuzz"],
     "widgets": ["FeatureRepliesFuzz"],
-    "protection": ["EngineFilesFuzz", "FeatureRepliesFuzz"],
-    "engine": ["EngineReplyFuzz"],
+    "protection": ["EngineFilesFuzz", "FeatureRepliesFuzz", "PingRepliesFuzz"],
+    "engine": ["EngineReplyFuzz", "PingRepliesFuzz"],
     "base": ["PrefsFileFuzz"],
     "l10n": ["StringCatalogFuzz"],
     "design": ["LocalFilesFuzz"],
+}
+# Shipped files that are seeds as they stand.
+FILES = {
+    "SetupRecordsFuzz": ["resources/setup/presets.json"],
 }
 # The number of engine files EngineFilesFuzz chooses from.
 ENGINE_FILES = 17
@@ -50,16 +57,28 @@ def seeds():
 
 def main():
     written = 0
+    engine_seeds = 0
     for area, data in seeds():
         for target in TARGETS.get(area, []):
             folder = OUT / target
             folder.mkdir(parents=True, exist_ok=True)
             # Each engine-file seed goes to the next file in turn.
-            variants = [bytes([written % ENGINE_FILES]) + data] if target == "EngineFilesFuzz" else [data]
+            if target == "EngineFilesFuzz":
+                variants = [bytes([engine_seeds % ENGINE_FILES]) + data]
+                engine_seeds += 1
+            else:
+                variants = [data]
             for blob in variants:
                 name = hashlib.sha256(blob).hexdigest()[:16]
                 (folder / name).write_bytes(blob)
                 written += 1
+    for target, files in FILES.items():
+        folder = OUT / target
+        folder.mkdir(parents=True, exist_ok=True)
+        for file in files:
+            blob = (ROOT / file).read_bytes()
+            (folder / hashlib.sha256(blob).hexdigest()[:16]).write_bytes(blob)
+            written += 1
     print(f"corpus: {written} seeds under {OUT.relative_to(ROOT)}")
 
 

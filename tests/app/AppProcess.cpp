@@ -1,6 +1,9 @@
 #include "AppProcess.h"
 
+#include "platform/SingleInstance.h"
+
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace nv::test {
@@ -62,6 +65,20 @@ bool AppProcess::waitFor(const QByteArray& text, int ms)
     }
     m_seen += m_app.readAll();
     return m_seen.contains(text);
+}
+
+bool AppProcess::answersWithin(int ms)
+{
+    // The socket lies in the runtime folder the program was given.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home.path()));
+    platform::SingleInstance peer(QStringLiteral("norvale"));
+    qputenv("XDG_RUNTIME_DIR", runtime);
+
+    QElapsedTimer clock;
+    clock.start();
+    const bool taken = peer.handOver({}, ms) == platform::SingleInstance::HandOver::taken;
+    return taken && clock.elapsed() <= ms;
 }
 
 } // namespace nv::test

@@ -23,6 +23,9 @@ public:
     void clearSeen() { m_seen.clear(); }
     const QByteArray& seen() const { return m_seen; }
     bool running() const { return m_app.state() == QProcess::Running; }
+    // Whether the window's event loop takes a message on the single-instance
+    // socket and answers it within `ms`, as a second launch would see it.
+    bool answersWithin(int ms);
 
     QString engineDir() const { return m_engine.path(); }
     QString home() const { return m_home.path(); }

@@ -46,12 +46,16 @@ TEST(HostileFilesTest, EngineFilesReplacedByFifosAndDevicesFreezeNothing)
     // The store goes on publishing: the version now reads as absent.
     app.clearSeen();
     EXPECT_TRUE(app.waitFor("installed true, engine 0", 15000)) << app.seen().constData();
+    EXPECT_TRUE(app.answersWithin(1000)) << "the window stopped answering beside FIFOs";
 
     // Then an endless device in their place.
     for (const QString& name : kEngineFiles) {
         ASSERT_TRUE(QFile::remove(engine.filePath(name)));
         ASSERT_TRUE(QFile::link("/dev/zero", engine.filePath(name)));
     }
+    // A few refresh passes over the devices, then the window must still answer.
+    app.waitFor("\x01never printed", 3000);
+    EXPECT_TRUE(app.answersWithin(1000)) << "the window stopped answering beside endless devices";
     app.clearSeen();
     // Putting the real files back brings the engine back on the next passes.
     for (const QString& name : kEngineFiles) {
@@ -79,6 +83,7 @@ TEST(HostileFilesTest, PreferencesThatAreAFifoOrADeviceDoNotStopStartUp)
             << (fifo ? "FIFO: " : "device: ") << app.seen().constData();
         EXPECT_TRUE(app.seen().contains("Preferences could not be read: it is not a regular file"))
             << app.seen().constData();
+        EXPECT_TRUE(app.answersWithin(1000)) << (fifo ? "FIFO" : "device");
     }
 }
 #endif

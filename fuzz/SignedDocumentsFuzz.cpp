@@ -1,0 +1,47 @@
+// Signed documents from the maker's server (the release feed, the engine's
+// configuration, the app packs) and the key sets they are checked against:
+// every malformed part must be refused, never crash or read out of bounds.
+#include "FuzzInput.h"
+#include "core/install/NVRelease.h"
+#include "core/install/UpdateManifest.h"
+#include "core/scene/QuobiSoundCatalog.h"
+
+#include <QDateTime>
+
+namespace {
+
+// One real P-256 key, so documents that name it reach the signature check.
+const nv::NVRelease::Keys& someKeys()
+{
+    static const nv::NVRelease::Keys keys = nv::NVRelease::keys(QStringLiteral(
+        R"({"keys":[{"kty":"EC","crv":"P-256","kid":"k1",)"
+        R"("x":"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU","y":"x_FEzRu9m36HLN_tue659LNpXW6pCyStikYjKIWI5a0"}]})"));
+    return keys;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = nv::fuzz::bytesOf(data, size);
+    const QString text = QString::fromUtf8(bytes);
+    const QJsonObject o = nv::fuzz::objectOf(bytes);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
+
+    (void)nv::NVRelease::keys(text);
+    (void)nv::NVRelease::checkJWS(text, QStringLiteral("nv-release"), someKeys(), 65536);
+    (void)nv::NVRelease::verifyJWS(text, QStringLiteral("nv-pack"), someKeys(), 65536);
+    (void)nv::NVRelease::verify(o, someKeys(), QStringLiteral("stable"), now, QStringLiteral("abc"),
+                                QStringLiteral("1.2.3"), false);
+    (void)nv::NVRelease::isInstallID(text);
+    (void)nv::QuobiSoundCatalog::shortSeconds(bytes);
+
+    // Version strings from the feed against each other and a fixed one.
+    const QList<QByteArray> parts = bytes.split('\n');
+    const QString a = QString::fromUtf8(parts.value(0));
+    const QString b = QString::fromUtf8(parts.value(1));
+    (void)nv::UpdateManifest::isNewer(a, qint64(size), b, 7);
+    (void)nv::UpdateManifest::isNewer(a, 0, QStringLiteral("1.10.0"), 0);
+    (void)nv::NVRelease::bucket(a, b, text);
+    return 0;
+}
