@@ -18,7 +18,6 @@ NVLipButton::NVLipButton(const QString& text, bool fullWidth, bool stretch, QWid
     : NVPressable(parent)
 {
     setText(text);
-    setAccessibleName(text);
     QSizePolicy policy(fullWidth ? QSizePolicy::Expanding : QSizePolicy::Preferred,
                        stretch ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     policy.setHeightForWidth(true);

@@ -82,7 +82,7 @@ QuobiWait::QuobiWait(const QString& line, Options options, QWidget* parent)
         outer->addWidget(words);
     }
     refreshSlowPart();
-    applyColors();
+    applyLook();
 }
 
 QuobiWait::~QuobiWait() = default;
@@ -156,8 +156,12 @@ void QuobiWait::refreshSlowPart()
         m_retry->setVisible(shown);
 }
 
-void QuobiWait::applyColors()
+void QuobiWait::applyLook()
 {
+    // Its own texts follow the interface language unless the caller fixed one.
+    m_still->setText(stillWorkingText());
+    if (m_retry)
+        m_retry->setText(trArgs(QStringLiteral("common.try_again"), {}, m_options.language));
     const NVViewEnv env = NVViewEnv::of(this);
     setInk(m_line, env.resolve(env.quobiColors.ink));
     setInk(m_still, env.resolve(env.quobiColors.ink2));
@@ -167,7 +171,7 @@ void QuobiWait::applyColors()
 void QuobiWait::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    applyColors();
+    applyLook();
     if (!event->spontaneous())
         restart();
 }
@@ -183,7 +187,7 @@ void QuobiWait::hideEvent(QHideEvent* event)
 bool QuobiWait::event(QEvent* event)
 {
     if (NVScope::isChange(this, event))
-        applyColors();
+        applyLook();
     return QWidget::event(event);
 }
 

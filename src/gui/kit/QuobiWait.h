@@ -72,7 +72,7 @@ private:
     void becomeSlow(quint64 generation);
     void retry();
     void refreshSlowPart();
-    void applyColors();
+    void applyLook();
     QString stillWorkingText() const;
 
     Options m_options;

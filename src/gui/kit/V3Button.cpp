@@ -3,6 +3,7 @@
 #include "gui/design/QuobiColors.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/QuobiButton.h"
 #include "gui/kit/V3Theme.h"
 
 namespace nv {
@@ -23,16 +24,17 @@ NVLipButton::Colors V3Button::colors(const QuobiColors& c) const
 {
     namespace P = QuobiTokens::Palette;
     namespace F = QuobiTokens::Fixed;
+    // The kinds both families share are drawn alike.
     switch (m_kind) {
-    case V3ButtonKind::accent: return {c.accent, c.onAccent, c.accentDeep};
-    case V3ButtonKind::green: return {P::leaf, F::onLeaf, P::leafDeep};
-    case V3ButtonKind::gold: return {P::gold, F::onGold, P::goldDeep};
+    case V3ButtonKind::accent: return QuobiButton::colorsOf(QuobiButtonKind::primary, c);
+    case V3ButtonKind::green: return QuobiButton::colorsOf(QuobiButtonKind::green, c);
+    case V3ButtonKind::gold: return QuobiButton::colorsOf(QuobiButtonKind::gold, c);
+    case V3ButtonKind::dark: return QuobiButton::colorsOf(QuobiButtonKind::dark, c);
     case V3ButtonKind::violet: return {P::violet, F::white, F::violetDeep};
-    case V3ButtonKind::dark: return {F::btnDark, F::btnDarkInk, Color::nvHex(0x000000)};
     case V3ButtonKind::ghost: return {c.surface, c.ink, c.line};
     case V3ButtonKind::danger: return {P::danger, F::white, P::dangerDeep};
     }
-    return {c.accent, c.onAccent, c.accentDeep};
+    return QuobiButton::colorsOf(QuobiButtonKind::primary, c);
 }
 
 TypeSetting V3Button::labelSetting() const

@@ -1,6 +1,13 @@
 #include "gui/mascot/ThemeCards.h"
 
 #include "core/base/Prefs.h"
+#include "core/l10n/L10nFixture.h"
+#include "core/l10n/QuobiLocale.h"
+#include "core/l10n/QuobiLocaleStore.h"
+#include "gui/design/NVTypeModifier.h"
+#include "gui/design/QuobiTokens.h"
+#include "gui/kit/QuobiButton.h"
+#include "gui/kit/QuobiWait.h"
 #include "core/l10n/NVText.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVScope.h"
@@ -10,6 +17,7 @@
 #include "gui/mascot/ThemeToggleButton.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -188,6 +196,63 @@ TEST_F(ThemeCardsTest, TheToggleFlipsTheLookInEffectAndNeverChoosesAutomatic)
         EXPECT_TRUE(cards->card(systemDark ? QuobiTheme::day : QuobiTheme::night)->selected());
         EXPECT_EQ(played, QStringList{systemDark ? "sfx_chirp2@1" : "sfx_trill@1"});
     }
+}
+
+TEST_F(ThemeCardsTest, ALanguageChangeRedrawsEveryTextInTheNewLanguageAndScript)
+{
+    test::L10nFixture fixture;
+    const auto both = [](const char* en, const char* hi) -> QByteArray {
+        return QByteArray(R"({"localizations":{"en":{"stringUnit":{"state":"translated","value":")") + en
+               + R"("}},"hi":{"stringUnit":{"state":"translated","value":")" + hi + R"("}}}})";
+    };
+    fixture
+        .registry(R"({"languages":[
+            {"code":"en","name":"English","native":"English","script":"latn","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]},
+            {"code":"hi","name":"Hindi","native":"Hindi","script":"deva","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]}]})")
+        .main(QByteArray("{\"theme.day\":") + both("Day", "दिन") + ",\"theme.auto\":" + both("Automatic", "अपने आप")
+              + ",\"theme.autoText.mac\":" + both("Follows your Mac", "सिस्टम के साथ")
+              + ",\"settings.appearance\":" + both("Appearance", "रूप")
+              + ",\"today.a11y.night\":" + both("Switch to night", "रात")
+              + ",\"wait.mac.stillWorking\":" + both("Still working", "अभी चल रहा है")
+              + ",\"common.try_again\":" + both("Try again", "फिर से") + QByteArray("}"))
+        .load();
+    const auto choose = [](const char* code) {
+        QuobiLocale::setChoice(QString::fromLatin1(code), false);
+        Prefs::shared().setText(QStringLiteral("nv.language"), QString::fromLatin1(code));
+        QuobiLocaleStore::shared().raise();
+    };
+    choose("en");
+    QWidget window;
+    nvScope(&window, {.dark = false});
+    auto* layout = new QVBoxLayout(&window);
+    auto* cards = new ThemeCards(&window, &player);
+    auto* toggle = new ThemeToggleButton(&window, &player);
+    auto* wait = new QuobiWait(QStringLiteral("…"), {std::nullopt, [] {}, false, std::nullopt, true}, &window);
+    layout->addWidget(cards);
+    layout->addWidget(toggle);
+    layout->addWidget(wait);
+    nvRoot(&window);
+    window.show();
+    ThemeCard* day = cards->card(QuobiTheme::day);
+    EXPECT_EQ(day->title(), "Day");
+    EXPECT_EQ(quobiSetting(QuobiTokens::Typography::row, day).face.left(4), "Nuni");
+
+    choose("hi");
+    EXPECT_EQ(day->title(), QString::fromUtf8("दिन"));
+    EXPECT_EQ(day->accessibleName(), QString::fromUtf8("दिन"));
+    EXPECT_EQ(cards->card(QuobiTheme::automatic)->accessibleName(),
+              QString::fromUtf8("अपने आप, सिस्टम के साथ"));
+    EXPECT_EQ(cards->accessibleName(), QString::fromUtf8("रूप"));
+    EXPECT_EQ(toggle->accessibleName(), QString::fromUtf8("रात"));
+    EXPECT_EQ(wait->retryButton()->text(), QString::fromUtf8("फिर से"));
+    bool stillShown = false;
+    for (QLabel* label : wait->findChildren<QLabel*>())
+        stillShown |= label->text() == QString::fromUtf8("अभी चल रहा है") && label->isVisible();
+    EXPECT_TRUE(stillShown);
+    // The mascot styles are set in the Devanagari faces.
+    EXPECT_EQ(quobiSetting(QuobiTokens::Typography::row, day).face.left(4), "Hind");
+    choose("en");
+    Prefs::shared().remove(QStringLiteral("nv.language"));
 }
 
 } // namespace
