@@ -20,8 +20,9 @@ QuobiWaitBird::QuobiWaitBird(qreal side, QWidget* parent)
 {
     NVAccessible::install();
     setAttribute(Qt::WA_TranslucentBackground);
+    // Room above the square for the rise, so the top of the flight is never cut.
     const int s = int(std::round(side));
-    setFixedSize(s, s);
+    setFixedSize(s, s + int(std::ceil(kRise * side)));
     const Animation half = QuobiTokens::Easing::easeInOut(kHalfCycleSeconds);
     for (const auto& [from, to] : {std::pair{0.0, 1.0}, std::pair{1.0, 0.0}}) {
         auto* leg = new QVariantAnimation(&m_cycle);
@@ -63,12 +64,13 @@ void QuobiWaitBird::paintEvent(QPaintEvent*)
     if (m_picture.isNull() || m_picture.width() <= 0)
         return;
     const qreal h = m_side * m_picture.height() / m_picture.width();
-    const QRectF art(0, (m_side - h) / 2, m_side, h);
+    const qreal room = height() - m_side;
+    const QRectF art(0, room + (m_side - h) / 2, m_side, h);
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
     // Up and squashed about the centre, in step with the rise.
-    const QPointF c = QRectF(rect()).center();
+    const QPointF c = art.center();
     p.translate(c.x(), c.y() - kRise * m_side * m_lift);
     p.scale(1 + (kStretchX - 1) * m_lift, 1 + (kStretchY - 1) * m_lift);
     p.translate(-c.x(), -c.y());

@@ -1,6 +1,7 @@
 // The waiting indicator's mascot: the flying picture in a square, rising
 // and falling without end (a full cycle in 1.1 seconds), a little squashed
-// at the top; at rest under reduced motion. Decoration only.
+// at the top; at rest under reduced motion. It keeps room above its square
+// for the rise. Decoration only.
 #pragma once
 
 #include "gui/kit/NVAccessible.h"
