@@ -212,12 +212,7 @@ void FeatureEngine::install()
         return Answer::ok({{QStringLiteral("email"), m_weekly}});
     }));
 
-    m_sim.setHandler(QStringLiteral("custom"), QStringLiteral("list"), [this](const Request&) {
-        if (m_sim.version() < 36)
-            return Answer::error(QStringLiteral("unknown_op"));
-        QMutexLocker locker(&m_lock);
-        return Answer::ok({{QStringLiteral("entries"), m_custom}});
-    });
+    installCustom();
 }
 
 } // namespace nv::sim

@@ -1,8 +1,10 @@
 // Stateful replies of the stand-in for the engine-feature actions: the two
 // content filters with their waiting turn-off, the update gate ("config"), the
 // notice queue with its acknowledgement, the weekly report e-mail (account op
-// "weekly-email") and the person's own block list ("custom"). Below engine
-// version 35 it answers these like an older engine: "unknown_op".
+// "weekly-email"), the person's own block list ("custom": list, add, remove,
+// keep, peek; SimCustom.cpp) and the adjust-my-limit switch (account op
+// "adjustments"). Below engine version 35 it answers these like an older
+// engine: "unknown_op".
 //
 // Tests reach the state through the setters; everything is guarded by one lock
 // since the server answers on its own thread.
@@ -14,6 +16,7 @@
 #include <QMutex>
 
 #include <functional>
+#include <optional>
 
 namespace nv::sim {
 
@@ -48,6 +51,19 @@ public:
     void refuseWeeklyEmailChanges(const QString& code, const QString& message = {});
 
     void setCustomEntries(const QJsonArray& entries);
+    QJsonArray customEntries() const;
+    // Where custom-domains.txt is written after every change; none when empty.
+    void setDir(const QString& dir);
+    // Without a signed-in account the list keeps at most this many sites
+    // ("plan_limit"); none: no cap.
+    void setCustomCap(std::optional<int> cap);
+
+    struct Adjust {
+        bool enabled = false;
+        qint64 offAt = 0; // a turn-off waits until then; 0: none
+    };
+    Adjust adjust() const;
+    void setAdjust(Adjust adjust);
 
 private:
     bool tooOld() const;
@@ -55,6 +71,11 @@ private:
     void install();
     Answer filters(const QString& name, const QString& what);
     QJsonObject filterState() const; // with the lock held
+    // SimCustom.cpp
+    void installCustom();
+    Answer custom(const QString& op, const Request& request);
+    Answer adjustments(const Request& request);
+    void writeCustomFile() const; // with the lock held
 
     EngineSim& m_sim;
     mutable QMutex m_lock;
@@ -68,6 +89,9 @@ private:
     QJsonObject m_weekly;
     std::optional<Answer> m_weeklyRefusal;
     QJsonArray m_custom;
+    QString m_dir;
+    std::optional<int> m_customCap;
+    Adjust m_adjust;
 };
 
 } // namespace nv::sim

@@ -46,6 +46,7 @@ int main(int argc, char* argv[])
     nv::sim::EngineSim sim(options);
     // Stateful feature replies first, so a --replies file can still override them.
     nv::sim::FeatureEngine features(sim);
+    features.setDir(options.dir);
     nv::sim::installAccountReplies(sim);
     nv::sim::DeskEngine desks(sim);
     nv::sim::SetupEngine setup(sim);

@@ -1,0 +1,62 @@
+// What the rules desk tests share: the engine stand-in with its limits,
+// block list and adjust switch, the real protection state over its folder,
+// and a preferences file of the test's own.
+#pragma once
+
+#include "core/base/Prefs.h"
+#include "core/engine/RunningEngine.h"
+#include "core/protection/GuardState.h"
+#include "support/SimEngine.h"
+#include "support/TempDir.h"
+#include "tools/engine-sim/FeatureEngine.h"
+#include "tools/engine-sim/SimWorld.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace nv::test {
+
+struct RulesSim {
+    explicit RulesSim(qint64 version = 54)
+        : engine(version)
+        , features(engine.sim())
+        , world(engine.folder().path())
+        , prefs(dir.filePath(QStringLiteral("prefs.json")))
+    {
+        RunningEngine::shared().setVersion(std::nullopt);
+        features.setDir(engine.folder().path());
+        world.install(engine.sim());
+        world.setInstalled(true);
+        GuardState::Options options;
+        options.intervalMs = 0;
+        options.builtInKeyCount = 1;
+        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
+    }
+
+    QList<sim::Request> sent(const QString& action, const QString& op = {}) const
+    {
+        QList<sim::Request> out;
+        for (const auto& r : engine.sim().requests()) {
+            if (r.action == action && (op.isEmpty() || r.op == op))
+                out << r;
+        }
+        return out;
+    }
+    // Reads the engine again and waits for its list fetch to come back.
+    void settle()
+    {
+        state->refresh();
+        QTest::qWait(150);
+        state->refresh();
+    }
+
+    mutable SimEngine engine;
+    sim::FeatureEngine features;
+    sim::SimWorld world;
+    TempDir dir;
+    Prefs prefs;
+    std::unique_ptr<GuardState> state;
+};
+
+} // namespace nv::test
