@@ -23,6 +23,10 @@
 #include "core/setupdesks/CategoryDesk.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "core/wallet/BuyingGuardDesk.h"
+#include "core/rules/AdjustDesk.h"
+#include "core/rules/DailyLimitsDesk.h"
+#include "gui/rules/BlockListView.h"
+#include "gui/shell/NVPages.h"
 #include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/SingleInstance.h"
@@ -95,6 +99,9 @@ int main(int argc, char* argv[])
     install.installed = [] { nv::BuyingGuardDesk::shared().refresh(); };
 
     nv::CategoryDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
+    nv::DailyLimitsDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
+    nv::AdjustDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
+    nv::NVPages::setPage(nv::NVDestination::blocklist, [](nv::GuardState& state) { return new nv::BlockListView(state); });
 
     delegate.willFinishLaunching(arguments);
     nv::MainWindow window(guard);

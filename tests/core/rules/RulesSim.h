@@ -12,6 +12,7 @@
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -34,6 +35,15 @@ struct RulesSim {
         state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
     }
 
+    // The server thread answers through the replies below: it stops first,
+    // and requests still on the pool finish before anything goes away.
+    ~RulesSim()
+    {
+        engine->stop();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
     QList<sim::Request> sent(const QString& action, const QString& op = {}) const
     {
         QList<sim::Request> out;
@@ -43,12 +53,16 @@ struct RulesSim {
         }
         return out;
     }
-    // Reads the engine again and waits for its list fetch to come back.
-    void settle()
+    // Reads the engine again until the store shows the stand-in's block list
+    // (its fetch runs off the GUI thread).
+    bool settle()
     {
-        state->refresh();
-        QTest::qWait(150);
-        state->refresh();
+        const QList<Engine::CustomDomain> want = Engine::CustomDomain::list(features.customEntries());
+        return QTest::qWaitFor([&] {
+            state->refresh();
+            QTest::qWait(20);
+            return state->customDomains() == want;
+        }, 5000);
     }
 
     mutable SimEngine engine;

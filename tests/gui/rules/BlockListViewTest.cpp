@@ -1,0 +1,199 @@
+#include "gui/rules/BlockListView.h"
+
+#include "core/kit/NVToastCenter.h"
+#include "core/rules/BlockListContent.h"
+#include "core/rules/RulesSim.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVStateTag.h"
+#include "gui/rules/BlockListRow.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct Page {
+    explicit Page(test::RulesSim& sim, bool dark = false)
+        : canvas(test::galleryCanvas(dark))
+    {
+        auto b = BlockListContent::liveBackend();
+        b.toasts = &toasts;
+        toasts.setScheduler([](int, QObject*, std::function<void()>) {});
+        view = new BlockListView(*sim.state, std::make_unique<BlockListContent>(*sim.state, b), canvas);
+        auto* layout = new QVBoxLayout(canvas);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        canvas->resize(960, 900);
+        canvas->show();
+        QCoreApplication::processEvents();
+    }
+    ~Page() { delete canvas; }
+    bool idle() const
+    {
+        return QTest::qWaitFor([this] { return !view->model().busy(); }, 10000);
+    }
+    BlockListRow* row(const QString& domain) const
+    {
+        for (BlockListRow* r : view->rows())
+            if (r->entry().domain == domain)
+                return r;
+        return nullptr;
+    }
+
+    NVToastCenter toasts;
+    QWidget* canvas;
+    BlockListView* view;
+};
+
+// Light and dark side by side, each as tall as its page, drawn as they are now.
+void shoot(test::RulesSim& sim, QGridLayout* grid, int row)
+{
+    for (bool dark : {false, true}) {
+        Page page(sim, dark);
+        for (int i = 0; i < 3; ++i) {
+            page.canvas->resize(860, page.view->widget()->sizeHint().height() + 8);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        auto* shot = new QLabel;
+        shot->setPixmap(page.canvas->grab());
+        grid->addWidget(shot, row, dark ? 1 : 0, Qt::AlignTop);
+    }
+}
+
+} // namespace
+
+TEST(BlockListViewTest, ASiteIsAddedPeekedRemovedAndKeptOnThePage)
+{
+    test::RulesSim sim;
+    sim.features.setTurnOffDelay(3 * 86400);
+    sim.settle();
+    Page p(sim);
+    EXPECT_TRUE(p.view->emptyState()->isVisible());
+    EXPECT_EQ(p.view->tickMs(), 0) << "no list, no clock";
+
+    QLineEdit* input = p.view->siteField()->input();
+    QTest::keyClicks(input, "not a site");
+    EXPECT_TRUE(p.view->hint()->isVisible());
+    EXPECT_FALSE(p.view->addButton()->isEnabled());
+    EXPECT_EQ(p.view->addButton()->text(), "Type a site");
+    input->clear();
+    QTest::keyClicks(input, "   ");
+    EXPECT_FALSE(p.view->hint()->isVisible()) << "white space alone asks for nothing";
+
+    input->clear();
+    QTest::keyClicks(input, "https://www.News.example.org/today");
+    EXPECT_EQ(p.view->addButton()->text(), "Close it");
+    EXPECT_EQ(p.view->addButton()->accessibleName(), "Close news.example.org");
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_TRUE(p.idle());
+    sim.settle();
+    ASSERT_TRUE(p.row("news.example.org"));
+    EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_EQ(p.row("news.example.org")->subline()->text(), "Forever · no peek");
+    EXPECT_TRUE(p.row("news.example.org")->noPeek()->isVisible());
+    EXPECT_EQ(p.row("news.example.org")->tag()->shownText(), "Closed");
+    EXPECT_EQ(p.view->tickMs(), 30000);
+
+    // A site with a peek: two clicks open it.
+    sim.features.setCustomEntries(QJsonArray{QJsonObject{{"domain", "news.example.org"}},
+                                             QJsonObject{{"domain", "video.example.com"}, {"allow", 300}}});
+    sim.settle();
+    BlockListRow* video = p.row("video.example.com");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(p.view->rows().first()->entry().domain, "news.example.org") << "the engine's order";
+    QTest::mouseClick(video->peek(), Qt::LeftButton);
+    EXPECT_EQ(video->peek()->text(), "Click again to peek");
+    EXPECT_EQ(p.view->tickMs(), 1000) << "an arming counts down";
+    QTest::mouseClick(video->peek(), Qt::LeftButton);
+    ASSERT_TRUE(p.idle());
+    sim.settle();
+    EXPECT_TRUE(video->tag()->shownText().startsWith("Peek · 4:")) << video->tag()->shownText().toStdString();
+    EXPECT_FALSE(video->peek()->isVisible());
+    EXPECT_TRUE(video->subline()->text().endsWith("peek open"));
+    EXPECT_EQ(p.view->tickMs(), 1000);
+
+    // Removal through the menu and its confirmation.
+    QMenu* menu = video->more()->menu();
+    Q_EMIT menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), "Remove…");
+    menu->actions()[0]->trigger();
+    ASSERT_TRUE(p.view->removal());
+    EXPECT_EQ(p.view->removal()->text(),
+              "It stays closed for a random 3–4 days, then opens on this Mac. You can keep it closed any time before then.");
+    QPushButton* remove = nullptr;
+    for (QAbstractButton* b : p.view->removal()->buttons())
+        if (b->text() == "Remove in 3–4 days")
+            remove = qobject_cast<QPushButton*>(b);
+    ASSERT_TRUE(remove);
+    EXPECT_EQ(p.view->removal()->defaultButton()->text(), "Keep it closed");
+    remove->click();
+    EXPECT_FALSE(video->isEnabled()) << "the row waits for its command";
+    ASSERT_TRUE(p.idle());
+    sim.settle();
+    EXPECT_TRUE(video->subline()->text().contains("removal asked: it opens in 3 days")) << video->subline()->text().toStdString();
+    ASSERT_TRUE(video->keep()->isVisible());
+
+    QTest::mouseClick(video->keep(), Qt::LeftButton);
+    ASSERT_TRUE(p.idle());
+    sim.settle();
+    EXPECT_FALSE(video->keep()->isVisible());
+    EXPECT_EQ(p.toasts.current()->lead, "video.example.com stays closed.");
+}
+
+TEST(BlockListViewTest, ANarrowPageStacksTheAddCardAndMovesActionsUnderTheWords)
+{
+    test::RulesSim sim;
+    sim.features.setCustomEntries(QJsonArray{QJsonObject{{"domain", "a-rather-long-name.example.com"}, {"allow", 300}}});
+    sim.settle();
+    Page p(sim);
+    ASSERT_EQ(p.view->rows().size(), 1);
+    EXPECT_FALSE(p.view->rows()[0]->twoLines());
+    p.canvas->resize(560, 900);
+    QTest::qWait(50);
+    EXPECT_TRUE(p.view->rows()[0]->twoLines());
+    EXPECT_GT(p.view->addButton()->y(), p.view->siteField()->y()) << "the button sits under the field";
+}
+
+TEST(BlockListViewTest, Screens)
+{
+    test::RulesSim sim;
+    sim.settle();
+    auto* sheet = test::galleryCanvas(false);
+    auto* grid = new QGridLayout(sheet);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    shoot(sim, grid, 0);
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    sim.features.setCustomEntries(QJsonArray{
+        QJsonObject{{"domain", "reddit.com"}},
+        QJsonObject{{"domain", "news.example.org"}, {"until", now + 7 * 86400}, {"allow", 300}},
+        QJsonObject{{"domain", "shop.example.com"}, {"allow", 300}, {"remove_at", now + 3 * 86400}},
+    });
+    sim.settle();
+    shoot(sim, grid, 1);
+
+    BlockListContent content(*sim.state);
+    content.run("peek", "news.example.org", 0, 0, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !content.busy(); }, 10000));
+    sim.settle();
+    shoot(sim, grid, 2);
+
+    sheet->adjustSize();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::saveScreen(sheet, "block-list", 1).isEmpty());
+    delete sheet;
+}
