@@ -145,6 +145,9 @@ Result<std::optional<UpdateManifest>, NVReleaseError> verify(const QJsonObject& 
     const QJsonValue sha = p.value(QStringLiteral("sha256"));
     if (!sha.isString() || !hexPattern.match(sha.toString().toLower()).hasMatch())
         return err(E::badManifest);
+    const auto treeSignature = crypto::fromBase64Url(p.value(QStringLiteral("tree_signature")).toString().toLatin1());
+    if (!treeSignature || treeSignature->size() != 64)
+        return err(E::badManifest);
     const auto size = number(p.value(QStringLiteral("size")));
     if (!size || *size < 1 || *size > 4294967296.0)
         return err(E::badManifest);
@@ -165,6 +168,7 @@ Result<std::optional<UpdateManifest>, NVReleaseError> verify(const QJsonObject& 
     m.url = QUrl(p.value(QStringLiteral("url")).toString());
     m.sha256 = sha.toString().toLower();
     m.size = qint64(*size);
+    m.treeSignature = *treeSignature;
     m.rolloutPercent = int(*rollout);
     m.notes = p.value(QStringLiteral("notes")).toString().left(2000);
     const QString minOS = p.value(QStringLiteral("min_os_version")).toString();

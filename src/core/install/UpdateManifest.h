@@ -2,6 +2,7 @@
 // who may take it now, and the two version comparisons the update service uses.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -17,6 +18,9 @@ struct UpdateManifest {
     QUrl url;
     QString sha256;
     qint64 size = 0;
+    // The release key's ES256 signature (64 raw bytes) over the unpacked
+    // application's tree digest.
+    QByteArray treeSignature;
     int rolloutPercent = 0;
     QString notes;
     QString minOS = QStringLiteral("13.0");

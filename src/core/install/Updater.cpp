@@ -4,14 +4,28 @@
 #include "core/base/FileRead.h"
 #include "core/base/Prefs.h"
 #include "core/install/BuildConfig.h"
+#include "core/install/AppInstall.h"
 #include "core/install/DemoTestBuild.h"
+#include "core/install/EngineAdmin.h"
+#include "core/install/EngineInstall.h"
+#include "core/install/UpdateDownload.h"
+#include "core/base/Async.h"
+#include "core/engine/NVNamespace.h"
+#include "platform/ProcessRunner.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QOperatingSystemVersion>
 #include <QUuid>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace nv {
 
@@ -22,6 +36,63 @@ const QString kNotified = QStringLiteral("nv.update.notified");
 const QString kInstallID = QStringLiteral("nv.update.installID");
 const QString kChannel = QStringLiteral("real");
 const QString kUnreadable = QStringLiteral("The update server's answer could not be read. Nothing was installed.");
+const QString kArchiveName = QStringLiteral("update.tar.gz");
+constexpr qsizetype kToolErrorCut = 160;
+constexpr qsizetype kRootTailCut = 240;
+
+QString loginName()
+{
+    if (const passwd* pw = ::getpwuid(::getuid()))
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+struct Unpacked {
+    QString failure;
+    QString app;
+    QString digest;
+};
+
+// The application folder inside an unpacked release, found by its identity.
+std::optional<QString> findApp(const QString& folder, const QString& bundleID)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        const QString path = folder + u'/' + entry;
+        const auto id = AppInstall::identity(path);
+        if (id && id->identifier == bundleID && AppInstall::isApp(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+// Unpacks the checked archive into the private folder, finds the application
+// and checks it. Blocks.
+Unpacked unpackAndVerify(const QString& work, const UpdateManifest& m, const QString& bundleID,
+                         const NVRelease::Keys& keys)
+{
+    const QString into = work + QStringLiteral("/unpacked");
+    if (!QDir().mkpath(into) || !QFile::setPermissions(into, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return {QStringLiteral("Could not open the downloaded disk image. ") + QStringLiteral("No room to unpack it."), {}, {}};
+    platform::ProcessRequest tar;
+    tar.program = QStringLiteral("/bin/tar");
+    // Modes as packed (the signed digest covers them), never the packer's owners.
+    tar.arguments = {QStringLiteral("-x"), QStringLiteral("-z"), QStringLiteral("-p"), QStringLiteral("--no-same-owner"),
+                     QStringLiteral("-f"), work + u'/' + kArchiveName, QStringLiteral("-C"), into};
+    tar.timeoutMs = 600'000;
+    const platform::ProcessResult r = platform::ProcessRunner::shared().run(tar);
+    if (!r.succeeded())
+        return {QStringLiteral("Could not open the downloaded disk image. ")
+                    + QString::fromUtf8(r.standardError).trimmed().left(kToolErrorCut),
+                {}, {}};
+    const auto app = findApp(into, bundleID);
+    if (!app)
+        return {QStringLiteral("The downloaded disk image does not contain Norvale."), {}, {}};
+    const AppInstall::Checked checked = AppInstall::verify(*app, bundleID, m.version, m.treeSignature, keys);
+    if (checked.failure)
+        return {checked.failure->text, {}, {}};
+    return {QString(), *app, checked.digest};
+}
 
 } // namespace
 
@@ -31,6 +102,8 @@ Updater::Setup Updater::buildSetup()
     s.appVersion = BuildConfig::appVersion();
     s.feedURL = BuildConfig::releaseFeedURL();
     s.releaseKeysJWKS = BuildConfig::releaseKeysJWKS();
+    s.installFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    s.bundleID = NVNamespace::bundleId;
     const auto os = QOperatingSystemVersion::current();
     if (os.type() == QOperatingSystemVersion::MacOS)
         s.systemVersion = QList<int>{os.majorVersion(), os.minorVersion(), std::max(0, os.microVersion())};
@@ -46,9 +119,20 @@ Updater& Updater::shared()
 Updater::Updater(Setup setup, Prefs* prefs, QObject* parent)
     : QObject(parent), m_setup(std::move(setup)), m_prefs(prefs), m_net(new QNetworkAccessManager(this))
 {
+    if (!m_setup.startDetached)
+        m_setup.startDetached = [](const QString& program, const QStringList& arguments) {
+            return QProcess::startDetached(program, arguments);
+        };
+    if (!m_setup.quit)
+        m_setup.quit = [] { QCoreApplication::quit(); };
+    if (!m_setup.userName)
+        m_setup.userName = loginName;
 }
 
-Updater::~Updater() = default;
+Updater::~Updater()
+{
+    cleanUp();
+}
 
 bool Updater::enabled() const
 {
@@ -160,7 +244,7 @@ void Updater::judge(QNetworkReply* reply, bool manual, bool oversized)
         return;
     }
     const auto result = NVRelease::verify(doc.object(), NVRelease::keys(m_setup.releaseKeysJWKS), kChannel, Clock::now(),
-                                          installID(), m_prefs->text(kHighestSeen), false);
+                                          installID(), m_prefs->text(kHighestSeen), m_setup.allowLoopbackHTTP);
     if (!result) {
         setAvailable(std::nullopt);
         setCheckError(errorText(result.error()));
@@ -215,6 +299,111 @@ void Updater::setPhase(Phase p)
         return;
     m_phase = std::move(p);
     Q_EMIT phaseChanged();
+}
+
+void Updater::install()
+{
+    if (!m_available)
+        return;
+    if (m_phase.stage != Stage::idle && m_phase.stage != Stage::failed)
+        return;
+    const UpdateManifest m = *m_available;
+    if (Engine::isTranslocatedPath(m_setup.installFolder)) {
+        setPhase(Phase{Stage::failed, 0, QStringLiteral("Move Norvale into Applications first, then update.")});
+        return;
+    }
+    if (m_setup.bundleID.isEmpty() || !AppInstall::isApp(m_setup.installFolder)) {
+        setPhase(Phase{Stage::failed, 0, QStringLiteral("Updates only work from the built app, not from Xcode.")});
+        return;
+    }
+    // A failed folder is left to the download, which then says why.
+    m_work = UpdateDownload::makeWorkingFolder().value_or(QString());
+    setPhase(Phase{Stage::downloading, m.size < 1 ? -1.0 : 0.0, {}});
+    auto* download = new UpdateDownload(m_net, this);
+    connect(download, &UpdateDownload::progress, this, [this](double fraction) {
+        if (m_phase.stage == Stage::downloading)
+            setPhase(Phase{Stage::downloading, fraction, {}});
+    });
+    connect(download, &UpdateDownload::finished, this, [this, download, m](const QString& failure) {
+        download->deleteLater();
+        if (!failure.isEmpty()) {
+            failInstall(failure);
+            return;
+        }
+        unpackAndCheck(m);
+    });
+    download->start(m, m_work + u'/' + kArchiveName, QStringLiteral("Norvale/") + m_setup.appVersion,
+                    m_setup.downloadTimeoutMs);
+}
+
+void Updater::unpackAndCheck(const UpdateManifest& m)
+{
+    setPhase(Phase{Stage::verifying, 0, {}});
+    inBackground(
+        this,
+        [work = m_work, m, id = m_setup.bundleID, keys = NVRelease::keys(m_setup.releaseKeysJWKS)] {
+            return unpackAndVerify(work, m, id, keys);
+        },
+        [this, m](const Unpacked& u) {
+            if (!u.failure.isEmpty()) {
+                failInstall(u.failure);
+                return;
+            }
+            swap(m, u.app, u.digest);
+        });
+}
+
+void Updater::swap(const UpdateManifest& m, const QString& app, const QString& digest)
+{
+    setPhase(Phase{Stage::installing, 0, {}});
+    const QString dest = m_setup.installFolder;
+    inBackground(
+        this,
+        [dest, app, digest, m, id = m_setup.bundleID, keys = NVRelease::keys(m_setup.releaseKeysJWKS),
+         user = m_setup.userName()]() -> QString {
+            const bool folderWritable = QFileInfo(QFileInfo(dest).path()).isWritable();
+            const bool appWritable = QFileInfo(dest).isWritable();
+            if (folderWritable && appWritable) {
+                const auto failure = AppInstall::replaceAsUser(dest, app, id, m.version, m.treeSignature, keys, true);
+                return failure ? failure->text : QString();
+            }
+            if (folderWritable)
+                return QStringLiteral("Norvale belongs to another account on this Mac, so it can't replace itself. "
+                                      "Download the update and replace the app by hand. Nothing was changed.");
+            // The root run stages the very tree whose digest the release key signed.
+            const QFileInfo there(dest);
+            const QString command = AppInstall::rootSwapCommand(dest, m.version, id, user, there.exists() || there.isSymLink());
+            const EngineResult r = Engine::runAsAdmin(
+                command, {}, std::nullopt, {AdminRun::TreeInput{QStringLiteral("NV_NEW_APP"), app, QStringLiteral("update.app"), digest}},
+                {});
+            if (r.ok)
+                return QString();
+            const QString out = r.output.trimmed();
+            return out.isEmpty() ? QStringLiteral("Could not replace the app. Nothing was changed.") : out.right(kRootTailCut);
+        },
+        [this, dest](const QString& failure) {
+            if (!failure.isEmpty()) {
+                failInstall(failure);
+                return;
+            }
+            // The new copy starts once this one has gone; the phase stays at installing.
+            m_setup.startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), AppInstall::relaunchScript(dest, {})});
+            cleanUp();
+            QTimer::singleShot(m_setup.quitDelayMs, this, [this] { m_setup.quit(); });
+        });
+}
+
+void Updater::failInstall(const QString& text)
+{
+    cleanUp();
+    setPhase(Phase{Stage::failed, 0, text});
+}
+
+void Updater::cleanUp()
+{
+    if (!m_work.isEmpty())
+        QDir(m_work).removeRecursively();
+    m_work.clear();
 }
 
 QString Updater::errorText(NVReleaseError error)

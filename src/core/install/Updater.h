@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 #include <optional>
 
 class QNetworkAccessManager;
@@ -43,6 +45,17 @@ public:
         int timeoutMs = 20'000;
         int firstCheckMs = 30'000;
         int intervalMs = 3'600'000;
+        // The installed application this process runs from, and its identifier.
+        QString installFolder;
+        QString bundleID;
+        int downloadTimeoutMs = 60'000;
+        // Plain http to this machine for a release's address (test servers only).
+        bool allowLoopbackHTTP = false;
+        // The relaunch: starts a program that outlives this process; then quits.
+        std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
+        std::function<void()> quit;
+        std::function<QString()> userName;
+        int quitDelayMs = 300;
     };
     static Setup buildSetup();
 
@@ -58,6 +71,9 @@ public:
     void start();
     // One check; `manual` when the person asked for it.
     void check(bool manual);
+    // Downloads, checks and swaps in the release on offer, then relaunches;
+    // only the person's update button calls it. Every outcome shows in `phase`.
+    void install();
 
     const std::optional<UpdateManifest>& available() const { return m_available; }
     std::optional<QDateTime> lastChecked() const { return m_lastChecked; }
@@ -84,6 +100,10 @@ private:
     void setAvailable(std::optional<UpdateManifest> m);
     void setCheckError(const QString& text);
     void setPhase(Phase p);
+    void unpackAndCheck(const UpdateManifest& m);
+    void swap(const UpdateManifest& m, const QString& app, const QString& digest);
+    void failInstall(const QString& text);
+    void cleanUp();
 
     Setup m_setup;
     Prefs* m_prefs;
@@ -93,6 +113,7 @@ private:
     Phase m_phase;
     QString m_checkError;
     QPointer<QTimer> m_timer;
+    QString m_work; // the running install's private working folder
 };
 
 } // namespace nv

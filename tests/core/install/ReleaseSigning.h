@@ -54,6 +54,7 @@ inline QJsonObject releasePayload(const QString& version, qint64 now)
             {"url", QString("https://dl.example.org/norvale-" + version + ".tar.gz")},
             {"sha256", QString(64, u'a')},
             {"size", 1000},
+            {"tree_signature", b64u(QByteArray(64, '\x01'))},
             {"rollout_percent", 100}};
 }
 

@@ -1,0 +1,207 @@
+// The whole update against a local test server: a release signed by a key
+// made here is found on schedule, downloaded with progress, checked, swapped
+// into a temporary install folder and relaunched; every bad release fails
+// with one sentence and leaves the installed copy as it was.
+#include "core/base/Prefs.h"
+#include "core/install/HttpStub.h"
+#include "core/install/ReleaseTree.h"
+#include "core/install/Updater.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using namespace nv::test;
+using Stage = Updater::Stage;
+
+namespace {
+
+const QString kFeed = QStringLiteral("/norvale/v1/releases/mac/real/latest.json");
+const QString kArchive = QStringLiteral("/releases/norvale-2.0.tar.gz");
+
+struct Release {
+    QByteArray archive;
+    QJsonObject payload;
+};
+
+class UpdaterInstallTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    HttpStub server;
+    ReleaseKey signer;
+    Prefs prefs{dir.filePath("prefs.json")};
+    QString installed = dir.filePath("opt/norvale");
+    QList<QStringList> started;
+    int quits = 0;
+    std::unique_ptr<Updater> updater;
+
+    void SetUp() override
+    {
+        writeApp(installed, "1.0");
+        Updater::Setup setup;
+        setup.appVersion = "1.0";
+        setup.feedURL = server.url(kFeed);
+        setup.releaseKeysJWKS = signer.jwks();
+        setup.deviceIDFile = dir.filePath("device-id");
+        setup.timeoutMs = 2000;
+        setup.downloadTimeoutMs = 1500;
+        setup.firstCheckMs = 10;
+        setup.installFolder = installed;
+        setup.bundleID = kBundleID;
+        setup.allowLoopbackHTTP = true;
+        setup.startDetached = [this](const QString& program, const QStringList& args) {
+            started << (QStringList{program} + args);
+            return true;
+        };
+        setup.quit = [this] { ++quits; };
+        setup.quitDelayMs = 0;
+        updater = std::make_unique<Updater>(setup, &prefs);
+    }
+
+    // A release of `version` whose archive holds an application of `inside`.
+    Release release(const QString& version, const QString& inside, const QByteArray& key)
+    {
+        const QString app = dir.filePath("build-" + inside + "/norvale");
+        writeApp(app, inside, kBundleID, "#!/bin/sh\necho norvale " + inside.toUtf8() + "\n");
+        Release r;
+        r.archive = tarOf(app, "norvale");
+        r.payload = releasePayload(version, QDateTime::currentSecsSinceEpoch());
+        r.payload["url"] = server.url(kArchive);
+        r.payload["sha256"] = sha256Hex(r.archive);
+        r.payload["size"] = double(r.archive.size());
+        r.payload["tree_signature"] = b64u(treeSignature(app, key));
+        return r;
+    }
+    void offer(const Release& r, HttpStub::Answer download)
+    {
+        server.set(kFeed, {200, QJsonDocument(signer.feed(r.payload)).toJson()});
+        server.set(kArchive, download);
+    }
+    void checkNow()
+    {
+        QSignalSpy done(updater.get(), &Updater::checked);
+        updater->check(true);
+        ASSERT_TRUE(done.wait(5000));
+    }
+    // Every phase the install passes through, until it fails or quits.
+    QList<Updater::Phase> install()
+    {
+        QList<Updater::Phase> phases;
+        QObject::connect(updater.get(), &Updater::phaseChanged, updater.get(),
+                         [&] { phases << updater->phase(); });
+        updater->install();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return updater->phase().stage == Stage::failed || quits > 0; }, 15'000));
+        QObject::disconnect(updater.get(), &Updater::phaseChanged, nullptr, nullptr);
+        return phases;
+    }
+    QStringList workingFolders() const
+    {
+        return QDir::temp().entryList({"norvale-update-*"}, QDir::Dirs);
+    }
+};
+
+} // namespace
+
+TEST_F(UpdaterInstallTest, ANewerReleaseIsFoundOnScheduleCheckedSwappedInAndRelaunched)
+{
+    const Release r = release("2.0", "2.0", signer.key);
+    offer(r, {200, r.archive});
+    const QStringList before = workingFolders();
+    updater->start();
+    QTRY_VERIFY_WITH_TIMEOUT(updater->available().has_value(), 5000);
+    EXPECT_EQ(updater->available()->version, "2.0");
+
+    const QList<Updater::Phase> phases = install();
+    ASSERT_EQ(updater->phase().stage, Stage::installing) << updater->phase().text.toStdString();
+    ASSERT_GE(phases.size(), 4);
+    EXPECT_EQ(phases.first(), (Updater::Phase{Stage::downloading, 0, {}}));
+    EXPECT_TRUE(std::any_of(phases.begin(), phases.end(),
+                            [](const Updater::Phase& p) { return p.stage == Stage::downloading && p.fraction == 1.0; }));
+    EXPECT_EQ(phases[phases.size() - 2].stage, Stage::verifying);
+
+    EXPECT_EQ(versionOf(installed), "2.0");
+    EXPECT_EQ(dir.read("opt/norvale/norvale"), "#!/bin/sh\necho norvale 2.0\n");
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0], (QStringList{"/bin/sh", "-c", "sleep 1; exec '" + installed + "/norvale'"}));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(workingFolders(), before) << "the working folder is removed";
+}
+
+TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
+{
+    const QByteArray installedProgram = dir.read("opt/norvale/norvale");
+    ReleaseKey stranger;
+    const QString damaged = "The download was damaged or changed (checksum mismatch). Nothing was installed.";
+    struct Case {
+        const char* what;
+        std::function<void(Release&, HttpStub::Answer&)> change;
+        QString sentence;
+    };
+    const QList<Case> cases = {
+        {"wrong digest", [](Release& r, HttpStub::Answer&) { r.payload["sha256"] = QString(64, u'0'); }, damaged},
+        {"wrong size", [](Release& r, HttpStub::Answer&) { r.payload["size"] = r.payload["size"].toDouble() - 1; }, damaged},
+        {"truncated", [](Release&, HttpStub::Answer& a) { a.declaredLength = a.body.size(); a.body.chop(100); },
+         "The download was cut off before it was complete. Nothing was installed."},
+        {"hanging server", [](Release&, HttpStub::Answer& a) { a.hang = true; },
+         "The download server stopped answering. Nothing was installed."},
+        {"missing", [](Release&, HttpStub::Answer& a) { a.status = 404; a.body = "gone"; },
+         "The download server answered HTTP 404."},
+        {"bad signature", [&](Release& r, HttpStub::Answer&) {
+             r.payload["tree_signature"] = b64u(treeSignature(dir.filePath("build-2.0/norvale"), stranger.key));
+         }, "The downloaded app's signature is not valid. Nothing was installed."},
+        {"older copy inside", [&](Release& r, HttpStub::Answer& a) {
+             const Release older = release("2.0", "1.9", signer.key);
+             a.body = older.archive;
+             r.payload = older.payload;
+         }, "The download is version 1.9, the signed update says 2.0. Nothing was installed."},
+        {"not an archive", [](Release& r, HttpStub::Answer& a) {
+             a.body = QByteArray(400, 'x');
+             r.payload["sha256"] = sha256Hex(a.body);
+             r.payload["size"] = 400;
+         }, "Could not open the downloaded disk image. "},
+    };
+    const QStringList before = workingFolders();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Release r = release("2.0", "2.0", signer.key);
+        HttpStub::Answer answer{200, r.archive};
+        c.change(r, answer);
+        offer(r, answer);
+        checkNow();
+        ASSERT_TRUE(updater->available().has_value()) << updater->checkError().toStdString();
+        install();
+        EXPECT_EQ(updater->phase().stage, Stage::failed);
+        EXPECT_TRUE(updater->phase().text.startsWith(c.sentence)) << updater->phase().text.toStdString();
+        EXPECT_EQ(versionOf(installed), "1.0");
+        EXPECT_EQ(dir.read("opt/norvale/norvale"), installedProgram);
+        EXPECT_EQ(QDir(dir.filePath("opt")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"norvale"});
+        EXPECT_EQ(workingFolders(), before);
+        EXPECT_TRUE(updater->available().has_value()) << "the release stays on offer for another try";
+    }
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(quits, 0);
+
+    // An older release on offer is never installed: the check refuses it.
+    Release older = release("0.9", "0.9", signer.key);
+    offer(older, {200, older.archive});
+    checkNow();
+    EXPECT_FALSE(updater->available().has_value());
+    updater->install();
+    EXPECT_EQ(updater->phase().stage, Stage::idle);
+}
+
+TEST_F(UpdaterInstallTest, RefusesToStartFromAFolderThatIsNotAnInstalledApp)
+{
+    const Release r = release("2.0", "2.0", signer.key);
+    offer(r, {200, r.archive});
+    checkNow();
+    QFile::remove(installed + "/norvale.identity");
+    updater->install();
+    EXPECT_EQ(updater->phase(), (Updater::Phase{Stage::failed, 0, "Updates only work from the built app, not from Xcode."}));
+    EXPECT_EQ(server.requests().size(), 1) << "nothing was downloaded";
+}
