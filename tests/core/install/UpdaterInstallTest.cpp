@@ -41,6 +41,10 @@ protected:
 
     void SetUp() override
     {
+        // The working folders land in this test's own temporary folder, away from other tests'.
+        QDir().mkpath(dir.filePath("tmp"));
+        m_tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dir.filePath("tmp")));
         writeApp(installed, "1.0");
         Updater::Setup setup;
         setup.appVersion = "1.0";
@@ -98,10 +102,18 @@ protected:
         QObject::disconnect(updater.get(), &Updater::phaseChanged, nullptr, nullptr);
         return phases;
     }
+    void TearDown() override
+    {
+        if (m_tmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmp);
+    }
     QStringList workingFolders() const
     {
-        return QDir::temp().entryList({"norvale-update-*"}, QDir::Dirs);
+        return QDir(dir.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
+    QByteArray m_tmp;
 };
 
 } // namespace
@@ -110,7 +122,6 @@ TEST_F(UpdaterInstallTest, ANewerReleaseIsFoundOnScheduleCheckedSwappedInAndRela
 {
     const Release r = release("2.0", "2.0", signer.key);
     offer(r, {200, r.archive});
-    const QStringList before = workingFolders();
     updater->start();
     QTRY_VERIFY_WITH_TIMEOUT(updater->available().has_value(), 5000);
     EXPECT_EQ(updater->available()->version, "2.0");
@@ -128,7 +139,7 @@ TEST_F(UpdaterInstallTest, ANewerReleaseIsFoundOnScheduleCheckedSwappedInAndRela
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0], (QStringList{"/bin/sh", "-c", "sleep 1; exec '" + installed + "/norvale'"}));
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(workingFolders(), before) << "the working folder is removed";
+    EXPECT_EQ(workingFolders(), QStringList()) << "the working folder is removed";
 }
 
 TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
@@ -164,7 +175,6 @@ TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
              r.payload["size"] = 400;
          }, "Could not open the downloaded disk image. "},
     };
-    const QStringList before = workingFolders();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Release r = release("2.0", "2.0", signer.key);
@@ -180,7 +190,7 @@ TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
         EXPECT_EQ(dir.read("opt/norvale/norvale"), installedProgram);
         EXPECT_EQ(QDir(dir.filePath("opt")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"norvale"});
-        EXPECT_EQ(workingFolders(), before);
+        EXPECT_EQ(workingFolders(), QStringList());
         EXPECT_TRUE(updater->available().has_value()) << "the release stays on offer for another try";
     }
     EXPECT_TRUE(started.isEmpty());
