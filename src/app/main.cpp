@@ -8,6 +8,9 @@
 #include "core/account/AccountStore.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
+#include "gui/shell/NVPages.h"
+#include "gui/shell/NVPlaceholderPage.h"
+#include "gui/install/HomeUpdateBanner.h"
 #include "core/account/EngineAccount.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
@@ -103,6 +106,11 @@ int main(int argc, char* argv[])
     nv::AdjustDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
     nv::NVPages::setPage(nv::NVDestination::blocklist, [](nv::GuardState& state) { return new nv::BlockListView(state); });
 
+    // The home page carries the update banner in its side column.
+    nv::NVPages::setPage(nv::NVDestination::today, [](nv::GuardState&) {
+        return nv::HomeUpdateBanner::besideMain(
+            new nv::NVPlaceholderPage([] { return nv::title(nv::NVDestination::today); }), nv::Updater::shared());
+    });
     delegate.willFinishLaunching(arguments);
     nv::MainWindow window(guard);
     auto* quit = new QAction(&window);
