@@ -8,8 +8,8 @@
 #include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVStack.h"
-#include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/QuobiArt.h"
+#include "gui/kit/QuobiWait.h"
 
 #include <QLabel>
 
@@ -62,13 +62,10 @@ HomeUpdateBannerView::HomeUpdateBannerView(const QString& version, const QString
     headerRow->addWidget(texts, 1, Qt::AlignVCenter);
     column->addWidget(header);
 
-    m_phaseRow = new QWidget(body);
-    auto* phaseRow = nvHStack(kGlyphGap, {}, m_phaseRow);
-    m_wait = new NVStateGlyph(NVStateGlyphKind::pending, kGlyph, m_phaseRow);
-    m_phase = wrapping(m_phaseRow, NV::Typography::callout, NVRoleKey::text2);
-    phaseRow->addWidget(m_wait, 0, Qt::AlignTop);
-    phaseRow->addWidget(m_phase, 1);
-    column->addWidget(m_phaseRow);
+    m_wait = new QuobiWait(QString(), QuobiWaitOptions{.compact = true}, body);
+    column->addWidget(m_wait);
+    m_failure = wrapping(body, NV::Typography::callout, NVRoleKey::text2);
+    column->addWidget(m_failure);
 
     m_buttons = new QWidget(body);
     auto* pair = new NVEqualColumns(2, kButtonsMinWidth, kButtonSpacing, 1, m_buttons);
@@ -117,14 +114,24 @@ void HomeUpdateBannerView::set(const QString& version, const QString& mine, cons
     m_title->setText(nv::tr(QStringLiteral("update.home.title"), kProduct, version));
     m_line->setText(nv::tr(QStringLiteral("update.home.line"), mine, kProduct));
     const QString line = phaseLine(phase);
-    m_phase->setText(line);
-    // A failure is a sentence of its own, without the waiting mark.
-    m_wait->setVisible(phase.stage != Updater::Stage::failed);
-    m_phaseRow->setVisible(!line.isEmpty());
+    const bool failed = phase.stage == Updater::Stage::failed;
+    // A failure is a sentence of its own; anything else running waits with the mascot.
+    m_failure->setText(failed ? line : QString());
+    m_failure->setVisible(failed);
+    if (!failed && !line.isEmpty() && m_wait->line() != line)
+        m_wait->setLine(line);
+    m_wait->setVisible(!failed && !line.isEmpty());
     m_buttons->setVisible(restful(phase.stage));
 }
 
-bool HomeUpdateBannerView::phaseShown() const { return !m_phaseRow->isHidden(); }
+QString HomeUpdateBannerView::phaseText() const
+{
+    if (!m_failure->isHidden())
+        return m_failure->text();
+    return m_wait->isHidden() ? QString() : m_wait->line();
+}
+
+bool HomeUpdateBannerView::phaseShown() const { return !m_wait->isHidden() || !m_failure->isHidden(); }
 
 bool HomeUpdateBannerView::buttonsShown() const { return !m_buttons->isHidden(); }
 

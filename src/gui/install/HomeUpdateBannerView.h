@@ -15,13 +15,13 @@ class QLabel;
 namespace nv {
 
 class NVButton;
-class NVStateGlyph;
+class QuobiWait;
 
 class HomeUpdateBannerView : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal kPadding = 12, kRadius = 14, kSpacing = 12, kTextSpacing = 2, kArt = 56;
-    static constexpr qreal kButtonsMinWidth = 300, kButtonSpacing = 8, kGlyph = 12, kGlyphGap = 8;
+    static constexpr qreal kButtonsMinWidth = 300, kButtonSpacing = 8;
 
     HomeUpdateBannerView(const QString& version, const QString& mine, const Updater::Phase& phase,
                          std::function<void()> onUpdate, std::function<void()> onLater, QWidget* parent = nullptr);
@@ -33,7 +33,10 @@ public:
 
     QLabel* title() const { return m_title; }
     QLabel* line() const { return m_line; }
-    QLabel* phaseLabel() const { return m_phase; }
+    // The line under the header as shown: the waiting indicator's or the failure's.
+    QString phaseText() const;
+    QLabel* failureLabel() const { return m_failure; }
+    QuobiWait* wait() const { return m_wait; }
     bool phaseShown() const;
     bool buttonsShown() const;
     NVButton* updateButton() const { return m_update; }
@@ -42,9 +45,8 @@ public:
 private:
     QLabel* m_title;
     QLabel* m_line;
-    QWidget* m_phaseRow;
-    NVStateGlyph* m_wait;
-    QLabel* m_phase;
+    QuobiWait* m_wait;
+    QLabel* m_failure;
     QWidget* m_buttons;
     NVButton* m_update;
     NVButton* m_later;

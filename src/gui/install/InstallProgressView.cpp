@@ -12,6 +12,8 @@
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/NVSurfaceBox.h"
+#include "gui/kit/QuobiWait.h"
+#include "core/kit/NVWaitStep.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -43,6 +45,7 @@ InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()
     : QWidget(parent), m_flow(&flow), m_installed(std::move(installed)), m_prefs(prefs), m_announced(flow.phase())
 {
     auto* column = nvVStack(kSpacing, {}, this);
+    m_column = column;
 
     m_title = wrapping(this, NV::Typography::displayM, NVRoleKey::text);
     m_title->setAccessibleDescription(QStringLiteral("heading"));
@@ -193,8 +196,15 @@ void InstallProgressView::refresh()
         m_rows[i]->setAccessibleName(word.isEmpty() ? InstallFlow::stepName(i) : InstallFlow::stepName(i) + QStringLiteral(": ") + word);
     }
 
+    // While the run works the mascot waits; afterwards the flow's last detail shows.
+    if (running)
+        showWait(step >= 5);
+    else if (m_wait) {
+        m_wait->deleteLater();
+        m_wait = nullptr;
+    }
     m_middle->setText(m_flow->detail());
-    m_middle->setVisible(!m_flow->detail().isEmpty());
+    m_middle->setVisible(!running && !m_flow->detail().isEmpty());
 
     if (phase.kind == Kind::failed)
         m_outcome->setText(phase.text);
@@ -223,6 +233,21 @@ void InstallProgressView::refresh()
         if (!said.isEmpty())
             NVAnnounce::polite(said);
     }
+}
+
+void InstallProgressView::showWait(bool engine)
+{
+    if (m_wait && m_waitForEngine == engine)
+        return;
+    if (m_wait)
+        m_wait->deleteLater();
+    m_waitForEngine = engine;
+    QuobiWaitOptions options;
+    options.compact = true;
+    if (!engine)
+        options.slowLine = nv::tr(QStringLiteral("wait.mac.installSlow"));
+    m_wait = new QuobiWait(NVWaitSteps::line(engine ? NVWaitStep::engineStart : NVWaitStep::install), options, this);
+    m_column->insertWidget(m_column->indexOf(m_middle), m_wait);
 }
 
 void InstallProgressView::pressFirst()

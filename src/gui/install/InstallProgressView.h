@@ -16,6 +16,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QVBoxLayout;
 
 namespace nv {
 
@@ -23,6 +24,7 @@ class InstallProgressRule;
 class NVButton;
 class NVStateGlyph;
 class Prefs;
+class QuobiWait;
 
 class InstallProgressView : public QWidget {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     InstallProgressRule* rule() const { return m_rule; }
     QWidget* stepRow(int i) const { return m_rows.value(i); }
     QLabel* middleLine() const { return m_middle; }
+    // The waiting indicator while a run works; none otherwise.
+    QuobiWait* wait() const { return m_wait; }
     QLabel* outcomeLabel() const { return m_outcome; }
     bool buttonsShown() const;
     NVButton* firstButton() const { return m_first; }
@@ -54,6 +58,7 @@ public:
 
 private:
     void refresh();
+    void showWait(bool engine);
     void pressFirst();
     void pressSecond();
     Prefs& prefs() const;
@@ -67,6 +72,9 @@ private:
     QList<NVStateGlyph*> m_glyphs;
     QList<QLabel*> m_names;
     QLabel* m_middle;
+    QuobiWait* m_wait = nullptr;
+    bool m_waitForEngine = false;
+    QVBoxLayout* m_column;
     QLabel* m_outcome;
     QWidget* m_buttons;
     NVButton* m_first;

@@ -135,11 +135,11 @@ TEST(HomeUpdateBannerTest, SaysWhereTheUpdateStandsAndStacksItsButtonsWhenNarrow
     HomeUpdateBannerView view("2.1", "2.0", P{}, [&] { ++updates; }, {});
     for (const Case& c : cases) {
         view.set("2.1", "2.0", c.phase);
-        EXPECT_EQ(view.phaseLabel()->text(), c.line);
+        EXPECT_EQ(view.phaseText(), c.line);
         EXPECT_EQ(view.phaseShown(), !c.line.isEmpty()) << c.line.toStdString();
         EXPECT_EQ(view.buttonsShown(), c.buttons) << c.line.toStdString();
     }
-    EXPECT_EQ(view.phaseLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(view.failureLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(view.line()->text(), "You have 2.0. Norvale restarts by itself once the update is in.");
 
     view.resize(280, 400);

@@ -6,6 +6,8 @@
 #include "core/base/Prefs.h"
 #include "gui/install/InstallProgressRule.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/QuobiWait.h"
+#include "core/kit/NVWaitStep.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
@@ -81,7 +83,9 @@ TEST_F(InstallProgressViewTest, FollowsARunToItsFailureAndGoesBackToRest)
 
     flow.run(InstallFlow::Mode::install, false, false, 15, std::nullopt, true);
     QTRY_COMPARE(flow.step(), 2);
-    EXPECT_EQ(view.middleLine()->text(), "Downloading the engine (about 55 MB)…");
+    ASSERT_NE(view.wait(), nullptr);
+    EXPECT_EQ(view.wait()->line(), NVWaitSteps::line(NVWaitStep::install));
+    EXPECT_FALSE(view.middleLine()->isVisibleTo(&view)) << "the detail waits for the run's end";
     EXPECT_EQ(rowName(view, 1), "Setting up the filter: done");
     EXPECT_EQ(rowName(view, 2), "Preparing the filter for your browsers: in progress");
     EXPECT_EQ(rowName(view, 3), "Starting protection: to come");
@@ -90,6 +94,8 @@ TEST_F(InstallProgressViewTest, FollowsARunToItsFailureAndGoesBackToRest)
 
     installer.release();
     QTRY_COMPARE(flow.phase().kind, Kind::failed);
+    EXPECT_EQ(view.wait(), nullptr);
+    EXPECT_EQ(view.middleLine()->text(), "Downloading the engine (about 55 MB)…");
     EXPECT_EQ(view.titleLabel()->text(), "That didn't finish.");
     EXPECT_EQ(view.outcomeLabel()->text(), "ERROR: no room left on the disk");
     EXPECT_EQ(view.outcomeLabel()->textFormat(), Qt::PlainText);
