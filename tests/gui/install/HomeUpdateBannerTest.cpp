@@ -4,13 +4,11 @@
 #include "gui/install/HomeUpdateBanner.h"
 
 #include "core/base/Prefs.h"
-#include "core/install/HttpStub.h"
-#include "core/install/ReleaseSigning.h"
+#include "core/install/UpdaterFixture.h"
 #include "gui/install/HomeUpdateBannerView.h"
 #include "gui/kit/NVButton.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
-#include "support/TempDir.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -27,41 +25,27 @@ using Stage = Updater::Stage;
 
 namespace {
 
-const QString kFeed = QStringLiteral("/norvale/v1/releases/mac/real/latest.json");
-
-// A real updater whose check finds `version` on a local server; its download
+// An updater whose check finds a version on a local server; its download
 // address never answers, so a started install stays downloading.
-struct Offer {
-    TempDir dir;
-    HttpStub server;
-    ReleaseKey signer;
-    Prefs prefs{dir.filePath("prefs.json")};
-    std::unique_ptr<Updater> updater;
-
+struct Offer : UpdaterFixture {
     Offer()
+        : UpdaterFixture("1.0", [](Updater::Setup& setup, const TempDir& dir) {
+              setup.allowLoopbackHTTP = true;
+              setup.installFolder = dir.filePath("opt/norvale");
+              setup.bundleID = "app.norvale.desktop";
+              dir.write("opt/norvale/norvale.identity", "identifier=app.norvale.desktop\nversion=1.0\n");
+              dir.write("opt/norvale/norvale", "#!/bin/sh\n");
+              QFile::setPermissions(dir.filePath("opt/norvale/norvale"), QFile::ReadOwner | QFile::ExeOwner);
+          })
     {
-        Updater::Setup setup;
-        setup.appVersion = "1.0";
-        setup.feedURL = server.url(kFeed);
-        setup.releaseKeysJWKS = signer.jwks();
-        setup.deviceIDFile = dir.filePath("device-id");
-        setup.allowLoopbackHTTP = true;
-        setup.installFolder = dir.filePath("opt/norvale");
-        setup.bundleID = "app.norvale.desktop";
-        dir.write("opt/norvale/norvale.identity", "identifier=app.norvale.desktop\nversion=1.0\n");
-        dir.write("opt/norvale/norvale", "#!/bin/sh\n");
-        QFile::setPermissions(dir.filePath("opt/norvale/norvale"), QFile::ReadOwner | QFile::ExeOwner);
-        updater = std::make_unique<Updater>(setup, &prefs);
     }
     void offer(const QString& version)
     {
-        QJsonObject payload = releasePayload(version, QDateTime::currentSecsSinceEpoch());
+        QJsonObject payload = releasePayload(version, now());
         payload["url"] = server.url("/hang.tar.gz");
-        server.set(kFeed, {200, QJsonDocument(signer.feed(payload)).toJson()});
         server.set("/hang.tar.gz", {200, {}, true});
-        QSignalSpy done(updater.get(), &Updater::checked);
-        updater->check(true);
-        ASSERT_TRUE(done.wait(5000));
+        UpdaterFixture::offer(payload);
+        check(true);
     }
 };
 
