@@ -3,6 +3,7 @@
 #include "core/l10n/NVText.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/install/InstallLabel.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVEqualColumns.h"
@@ -20,15 +21,6 @@ namespace nv {
 namespace {
 const QString kProduct = QStringLiteral("Norvale");
 
-QLabel* wrapping(QWidget* parent, const NVTextStyle& style, NVRoleKey ink)
-{
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    nvType(label, style);
-    nvInk(label, ink);
-    return label;
-}
 
 bool restful(Updater::Stage s)
 {
@@ -54,9 +46,9 @@ HomeUpdateBannerView::HomeUpdateBannerView(const QString& version, const QString
     auto* textColumn = nvVStack(kTextSpacing, {}, texts);
     NVTextStyle titleStyle = NV::Typography::bodyDesktop;
     titleStyle.face = NV::FontFace::sansSemibold;
-    m_title = wrapping(texts, titleStyle, NVRoleKey::text);
+    m_title = installLabel(texts, titleStyle, NVRoleKey::text);
     m_title->setAccessibleDescription(QStringLiteral("heading"));
-    m_line = wrapping(texts, NV::Typography::callout, NVRoleKey::text2);
+    m_line = installLabel(texts, NV::Typography::callout, NVRoleKey::text2);
     textColumn->addWidget(m_title);
     textColumn->addWidget(m_line);
     headerRow->addWidget(texts, 1, Qt::AlignVCenter);
@@ -64,7 +56,7 @@ HomeUpdateBannerView::HomeUpdateBannerView(const QString& version, const QString
 
     m_wait = new QuobiWait(QString(), QuobiWaitOptions{.compact = true}, body);
     column->addWidget(m_wait);
-    m_failure = wrapping(body, NV::Typography::callout, NVRoleKey::text2);
+    m_failure = installLabel(body, NV::Typography::callout, NVRoleKey::text2);
     column->addWidget(m_failure);
 
     m_buttons = new QWidget(body);

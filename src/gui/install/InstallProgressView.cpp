@@ -5,6 +5,7 @@
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/install/InstallLabel.h"
 #include "gui/install/InstallProgressRule.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
@@ -28,15 +29,6 @@ QString en(const char* key, const char* english)
     return trEn(QString::fromLatin1(key), QString::fromUtf8(english));
 }
 
-QLabel* wrapping(QWidget* parent, const NVTextStyle& style, NVRoleKey ink, Qt::TextFormat format = Qt::PlainText)
-{
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setTextFormat(format);
-    nvType(label, style);
-    nvInk(label, ink);
-    return label;
-}
 
 bool stopped(Kind kind) { return kind == Kind::failed || kind == Kind::needsCert; }
 } // namespace
@@ -47,7 +39,7 @@ InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()
     auto* column = nvVStack(kSpacing, {}, this);
     m_column = column;
 
-    m_title = wrapping(this, NV::Typography::displayM, NVRoleKey::text);
+    m_title = installLabel(this, NV::Typography::displayM, NVRoleKey::text);
     m_title->setAccessibleDescription(QStringLiteral("heading"));
     column->addWidget(m_title);
     m_rule = new InstallProgressRule(this);
@@ -62,7 +54,7 @@ InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()
         frame->setFixedSize(QSizeF(kGlyphFrame, kGlyphFrame).toSize());
         auto* glyph = new NVStateGlyph(NVStateGlyphKind::open, kGlyphSize, frame);
         nvVStack(0, {}, frame)->addWidget(glyph, 0, Qt::AlignCenter);
-        auto* name = wrapping(row, NV::Typography::bodyDesktop, NVRoleKey::text);
+        auto* name = installLabel(row, NV::Typography::bodyDesktop, NVRoleKey::text);
         name->setText(InstallFlow::stepName(i));
         line->addWidget(frame, 0, Qt::AlignVCenter);
         line->addWidget(name, 1);
@@ -75,9 +67,9 @@ InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()
     }
     column->addWidget(steps);
 
-    m_middle = wrapping(this, NV::Typography::callout, NVRoleKey::text2);
+    m_middle = installLabel(this, NV::Typography::callout, NVRoleKey::text2);
     column->addWidget(m_middle);
-    m_outcome = wrapping(this, NV::Typography::bodyDesktop, NVRoleKey::text2);
+    m_outcome = installLabel(this, NV::Typography::bodyDesktop, NVRoleKey::text2);
     column->addWidget(m_outcome);
 
     m_buttons = new QWidget(this);
