@@ -58,6 +58,8 @@ Answer SimWorld::wallet(const Request& request)
         return intent(request);
     if (request.op == u"spend")
         return spend(request);
+    if (request.op == u"exact")
+        return exact(request);
     if (request.op == u"limits")
         return spendingLimits(request);
     if (request.op == u"history")
@@ -113,15 +115,43 @@ Answer SimWorld::intent(const Request& request)
     QMutexLocker locker(&m_lock);
     const QString id = QStringLiteral("in_%1").arg(++m_counter);
     const qint64 price = minutes * kMinorPerMinute;
-    m_intents.insert(id, {item, target, minutes, price});
-    return Answer::ok({{QStringLiteral("intent"),
-                        QJsonObject{{QStringLiteral("intent_id"), id},
-                                    {QStringLiteral("item"), item},
-                                    {QStringLiteral("price"), QJsonObject{{QStringLiteral("minor"), price},
-                                                                          {QStringLiteral("currency"), "INR"}}},
-                                    {QStringLiteral("balance"),
-                                     QJsonObject{{QStringLiteral("before_minor"), m_balance},
-                                                 {QStringLiteral("after_minor"), m_balance - price}}}}}});
+    const double at = now();
+    m_intents.insert(id, {item, target, minutes, price, at + m_lapseSeconds});
+    QJsonObject intent{{QStringLiteral("intent_id"), id},
+                       {QStringLiteral("item"), item},
+                       {QStringLiteral("pay"), m_exactIntents ? "exact" : "wallet"},
+                       {QStringLiteral("price"),
+                        QJsonObject{{QStringLiteral("minor"), price}, {QStringLiteral("currency"), "INR"}}},
+                       {QStringLiteral("balance"), QJsonObject{{QStringLiteral("before_minor"), m_balance},
+                                                               {QStringLiteral("after_minor"),
+                                                                std::max<qint64>(m_balance - price, 0)}}},
+                       {QStringLiteral("month"), QJsonObject{{QStringLiteral("spent_minor"), m_spentMonth},
+                                                             {QStringLiteral("minutes"), m_spentMonth / kMinorPerMinute}}},
+                       {QStringLiteral("warning"), QJsonObject{{QStringLiteral("seconds"), m_warningSeconds}}},
+                       {QStringLiteral("engine_expires_at"), at + m_lapseSeconds}};
+    return Answer::ok({{QStringLiteral("intent"), intent}});
+}
+
+std::optional<Answer> SimWorld::intentRefusal(const QString& id) const
+{
+    if (!m_intents.contains(id) || now() >= m_intents.value(id).expiresAt)
+        return Answer::refused(QStringLiteral("intent_expired"), QStringLiteral("This price has expired. Ask again."));
+    return std::nullopt;
+}
+
+// The exact price paid on a pay page; a test pays it through the account
+// file's "intent_paid" list.
+Answer SimWorld::exact(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    if (const auto refused = checkSignature(request))
+        return *refused;
+    const QString id = request.items.value(QStringLiteral("intent"));
+    if (const auto refused = intentRefusal(id))
+        return *refused;
+    const QString purchase = QStringLiteral("pur_%1").arg(++m_counter);
+    return Answer::ok({{QStringLiteral("checkout_url"), QString(QStringLiteral("https://pay.example.com/x/") + id)},
+                       {QStringLiteral("purchase_id"), purchase}});
 }
 
 std::optional<Answer> SimWorld::checkSignature(const Request& request)
@@ -148,8 +178,8 @@ Answer SimWorld::spend(const Request& request)
     if (const auto refused = checkSignature(request))
         return *refused;
     const QString id = request.items.value(QStringLiteral("intent"));
-    if (!m_intents.contains(id))
-        return Answer::refused(QStringLiteral("intent_expired"), QStringLiteral("This price has expired. Ask again."));
+    if (const auto refused = intentRefusal(id))
+        return *refused;
     const Intent intent = m_intents.value(id);
     if (m_dayCap && m_spentToday + intent.priceMinor > *m_dayCap)
         return Answer::refused(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your daily spending limit."),

@@ -68,6 +68,19 @@ void SimWorld::setGuard(bool buyingOff, bool osAuth)
     m_osAuth = osAuth;
 }
 
+void SimWorld::setExactIntents(bool exact)
+{
+    QMutexLocker locker(&m_lock);
+    m_exactIntents = exact;
+}
+
+void SimWorld::setIntentTiming(qint64 warningSeconds, double lapseSeconds)
+{
+    QMutexLocker locker(&m_lock);
+    m_warningSeconds = warningSeconds;
+    m_lapseSeconds = lapseSeconds;
+}
+
 void SimWorld::setCancelWindow(double seconds)
 {
     QMutexLocker locker(&m_lock);

@@ -45,6 +45,12 @@ public:
     // The pay page of a top-up was paid: the purchase is "paid" and credited.
     bool payPurchase(const QString& id);
     void setGuard(bool buyingOff, bool osAuth);
+    // Intents from here on are paid by an exact checkout in the browser
+    // ("exact") rather than from the balance.
+    void setExactIntents(bool exact);
+    // The warning length the intents carry, and how long after it was priced
+    // an intent lapses (the engine's clock); a spend after that is refused.
+    void setIntentTiming(qint64 warningSeconds, double lapseSeconds);
     // How long after its start a deep session may still be cancelled.
     void setCancelWindow(double seconds);
 
@@ -82,6 +88,7 @@ private:
         QString target;
         qint64 minutes = 0;
         qint64 priceMinor = 0;
+        double expiresAt = 0;
     };
     struct Purchase {
         QString item;
@@ -98,6 +105,9 @@ private:
     Answer guard(const Request& request);
     Answer intent(const Request& request);
     Answer spend(const Request& request);
+    Answer exact(const Request& request);
+    // The intent a payment names, unless it is unknown or lapsed.
+    std::optional<Answer> intentRefusal(const QString& id) const;
     Answer spendingLimits(const Request& request);
     Answer history(const Request& request);
     Answer topup(const Request& request);
@@ -142,6 +152,9 @@ private:
     QJsonArray m_rows; // the statement, newest first
     QMap<QString, Purchase> m_purchases;
     QMap<QString, Intent> m_intents;
+    bool m_exactIntents = false;
+    qint64 m_warningSeconds = 5;
+    double m_lapseSeconds = 120;
     int m_counter = 0;
     bool m_buyingOff = false;
     bool m_osAuth = false;

@@ -177,6 +177,14 @@ void MoneyStore::noteBalance(qint64 minor)
     Q_EMIT changed();
 }
 
+void MoneyStore::notePendingPurchase(const QString& id)
+{
+    if (m_pendingPurchase == id)
+        return;
+    m_pendingPurchase = id;
+    Q_EMIT changed();
+}
+
 void MoneyStore::summarySeen(const QString& id)
 {
     m_summariesSeen.insert(id);

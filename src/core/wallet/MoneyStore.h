@@ -98,6 +98,14 @@ public:
 
     // A balance a payment answer reported (never below 0).
     void noteBalance(qint64 minor);
+    // The next load fetches afresh, however recent the last one was.
+    void markLoadDue() { m_loadedAt = QDateTime(); }
+    // A checkout opened elsewhere (a spend paid in the browser) is the one to follow.
+    void notePendingPurchase(const QString& id);
+    // What pays: the spend flow talks to the same backend as the store.
+    std::shared_ptr<MoneyBackend> backend() const { return m_backend; }
+    // Opens a pay page through the store's opener; false when it did not open.
+    bool openURL(const QUrl& url) const { return m_openURL(url); }
     void summarySeen(const QString& id);
     void keepOffer(const QString& purchaseID);
     // Whether the loaded statement reaches back before `date`.
@@ -130,7 +138,6 @@ private:
     void followStep(qint64 run, const QString& id, int index, const MoneyCurrency& currency, const Message& show,
                     const Message& checking);
     void endFollowing(qint64 run);
-    void markLoadDue() { m_loadedAt = QDateTime(); }
     bool loadDue() const;
 
     std::shared_ptr<MoneyBackend> m_backend;

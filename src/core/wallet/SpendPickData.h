@@ -1,0 +1,48 @@
+// What the spend sheet's picker shows, as finished texts: the heading, the
+// balance line, one option per priced minutes item with whether it can be
+// chosen now, and notes on a price floor or a reached spending limit; the
+// line under the picker; and the sentence for a refused spend. Pure.
+#pragma once
+
+#include "core/money/MoneyCurrency.h"
+#include "core/money/PricingInfo.h"
+#include "core/money/WalletInfo.h"
+#include "core/wallet/MoneyError.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace nv {
+
+struct SpendOptionData {
+    QString item;
+    qint64 minutes = 0;
+    qint64 minor = 0;
+    QString label;
+    QString price;
+    bool enabled = false;
+    QString accessibleName;
+
+    bool operator==(const SpendOptionData&) const = default;
+};
+
+struct SpendPickData {
+    QString heading;
+    QString have;
+    QList<SpendOptionData> options;
+    std::optional<QString> floorNote;
+    std::optional<QString> limitNote;
+
+    static SpendPickData make(const QString& target, const QString& appName, const std::optional<WalletInfo>& wallet,
+                              const std::optional<PricingInfo>& pricing, const std::optional<MoneyError>& error,
+                              const QString& language);
+    static QString how(const std::optional<SpendOptionData>& chosen, const std::optional<WalletInfo>& wallet,
+                       const QString& language);
+    static QString refusal(const MoneyError& error, const MoneyCurrency& currency, const QString& language);
+
+    bool operator==(const SpendPickData&) const = default;
+};
+
+} // namespace nv
