@@ -34,6 +34,15 @@ QuobiTextStyle V3Ring::numberStyle(qreal size)
                           QuobiLineRole::fixed, FontTextStyle::title, 1.0, std::nullopt};
 }
 
+void V3Ring::setValues(int digit, double fraction)
+{
+    if (digit == m_digit && fraction == m_fraction)
+        return;
+    m_digit = digit;
+    m_fraction = fraction;
+    update();
+}
+
 QSize V3Ring::sizeHint() const { return {int(std::round(m_size)), int(std::round(m_size))}; }
 
 void V3Ring::paintEvent(QPaintEvent*)

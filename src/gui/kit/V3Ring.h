@@ -26,6 +26,11 @@ public:
     static QString digitText(int digit);
     static QuobiTextStyle numberStyle(qreal size);
 
+    // A ring that follows a countdown takes its new values here.
+    void setValues(int digit, double fraction);
+    int digit() const { return m_digit; }
+    double fraction() const { return m_fraction; }
+
     QSize sizeHint() const override;
 
 protected:

@@ -19,6 +19,8 @@ namespace NVNoticeLook {
 
 inline constexpr Color night = QuobiTokens::Fixed::immersive;
 inline constexpr Color nightInk = QuobiTokens::Fixed::immersiveInk;
+// The yes button's lip under its dark face.
+inline constexpr Color yesLip = Color::quobiHex(0x000000);
 inline constexpr Color receiptCard = Color::quobiHex(0x1B1838);
 inline constexpr Color receiptLine = Color::quobiHex(0x2E2A5A);
 inline constexpr Color receiptInk = Color::quobiHex(0xEDE9FF);
