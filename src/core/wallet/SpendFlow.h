@@ -18,6 +18,7 @@
 #include "core/money/MoneySpent.h"
 #include "core/money/NVNoticeModel.h"
 #include "core/wallet/MoneyError.h"
+#include "core/wallet/MoneyStore.h"
 #include "core/wallet/SpendClock.h"
 #include "core/wallet/SpendContext.h"
 #include "core/wallet/SpendPickData.h"
@@ -31,8 +32,6 @@
 #include <optional>
 
 namespace nv {
-
-class MoneyStore;
 
 class SpendFlow : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 
 #include "core/money/NVNoticeModel.h"
 #include "core/wallet/SpendClock.h"
+#include "gui/money/NVNoticeButton.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -24,7 +25,6 @@
 
 namespace nv {
 
-class NVNoticeButton;
 class NVRunsText;
 class V3Ring;
 
