@@ -1,4 +1,5 @@
 #include "core/setup/NVAdjustCopy.h"
+#include "core/setup/NVDayAdjust.h"
 
 #include "core/l10n/NVText.h"
 
@@ -106,6 +107,21 @@ QString door1Spoken(qint64 hardDays)
 {
     return QStringLiteral("3 min now. Closed today after ") + days(hardDays, QStringLiteral("hard"))
            + QStringLiteral(". Back tomorrow.");
+}
+
+NVAdjustNumbers numbers(const std::optional<NVDayAdjust>& adjust)
+{
+    NVAdjustNumbers n;
+    if (!adjust)
+        return n;
+    if (adjust->kind == NVDayAdjust::Kind::reward) {
+        n.goodDays = adjust->streak();
+        n.rewardMinutes = adjust->seconds / 60;
+    } else {
+        n.hardDays = adjust->streak();
+        n.tightenMinutes = adjust->seconds < 60 ? 1 : adjust->seconds / 60;
+    }
+    return n;
 }
 
 QString lineOn(const NVAdjustNumbers& n)

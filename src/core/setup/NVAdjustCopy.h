@@ -20,7 +20,14 @@ struct NVAdjustNumbers {
     bool operator==(const NVAdjustNumbers&) const = default;
 };
 
+struct NVDayAdjust;
+
 namespace NVAdjustCopy {
+
+// The numbers after today's adjustment: a reward names its good days and
+// minutes, a tightening its hard days and minutes (at least 1); the others
+// keep the rule's defaults.
+NVAdjustNumbers numbers(const std::optional<NVDayAdjust>& adjust);
 
 // "2 good days", "1 hard day".
 QString days(qint64 count, const QString& word);

@@ -1,0 +1,69 @@
+#include "gui/rules/LimitsMinuteButton.h"
+
+#include "gui/design/NV.h"
+#include "gui/design/NVTypeModifier.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVShapes.h"
+
+#include <QAccessible>
+#include <QPainter>
+
+namespace nv {
+
+namespace {
+constexpr qreal kPadH = 14;
+constexpr int kMinHeight = 36;
+constexpr qreal kRadius = 10;
+constexpr qreal kLip = 2;
+} // namespace
+
+LimitsMinuteButton::LimitsMinuteButton(qint64 minutes, bool selected, const QString& spoken, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_minutes(minutes)
+    , m_selected(selected)
+{
+    setText(QString::number(minutes) + QStringLiteral(" min"));
+    setAccessibleName(spoken);
+    setCheckable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    // Screen readers hear which value is chosen.
+    setProperty("nv.selected", selected);
+    if (selected)
+        setAccessibleDescription(QStringLiteral("Selected"));
+}
+
+QFont LimitsMinuteButton::labelFont() const
+{
+    NVTextStyle style = m_selected ? NV::Typography::buttonDesktop : NV::Typography::bodyDesktop;
+    style.tabular = true;
+    return NVTypeModifier{style}.setting(this).font();
+}
+
+QSize LimitsMinuteButton::sizeHint() const
+{
+    const QFontMetricsF metrics(labelFont());
+    return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * kPadH)), kMinHeight};
+}
+
+void LimitsMinuteButton::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(rect()).adjusted(0, 0, 0, -kLip);
+    if (m_selected) {
+        p.fillPath(NVShapes::continuousRect(face.translated(0, kLip), kRadius), env.resolve(env.palette.accentDeep));
+        p.fillPath(NVShapes::continuousRect(face, kRadius), env.resolve(env.palette.accent));
+    }
+    if (hasFocus()) {
+        QPen ring(env.resolve(env.palette.focus), 2);
+        p.setPen(ring);
+        p.drawPath(NVShapes::continuousRect(face.adjusted(1, 1, -1, -1), kRadius));
+    }
+    p.setFont(labelFont());
+    p.setPen(m_selected ? env[NVRoleKey::buttonText] : env[NVRoleKey::text2]);
+    p.drawText(face, Qt::AlignCenter, text());
+}
+
+} // namespace nv

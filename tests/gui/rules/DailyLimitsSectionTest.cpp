@@ -1,0 +1,198 @@
+#include "gui/rules/DailyLimitsSection.h"
+
+#include "core/engine/EFDay.h"
+#include "core/engine/EngineLimits.h"
+#include "core/rules/AdjustDesk.h"
+#include "core/rules/DailyLimitsDesk.h"
+#include "core/rules/RulesSim.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVRowSwitch.h"
+#include "gui/rules/AdjustOffSheet.h"
+#include "gui/rules/AdjustSwitchBlock.h"
+#include "gui/rules/LimitsAdvancedSwitches.h"
+#include "gui/rules/LimitsMinuteButton.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+DailyLimitsDesk::Backend backend(test::RulesSim& sim)
+{
+    auto b = DailyLimitsDesk::liveBackend();
+    b.prefs = &sim.prefs;
+    return b;
+}
+
+template <typename T = QAbstractButton>
+T* find(QWidget* root, const QString& name)
+{
+    return root->findChild<T*>(name);
+}
+
+QStringList texts(QWidget* root)
+{
+    // Rows made after the window was shown appear once their queued show runs.
+    QCoreApplication::processEvents();
+    QStringList out;
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisibleTo(root))
+            out << l->text();
+    return out;
+}
+
+bool settle(const DailyLimitsDesk& desk)
+{
+    return QTest::qWaitFor([&] { return !desk.busy(); }, 10000);
+}
+
+} // namespace
+
+TEST(DailyLimitsSectionTest, ALoweringAppliesAtOnceAndARaiseWaitsOnThePage)
+{
+    test::RulesSim sim;
+    sim.state->refresh();
+    DailyLimitsDesk desk(backend(sim));
+    QWidget* canvas = test::galleryCanvas(false);
+    auto* section = new DailyLimitsSection(*sim.state, desk, std::nullopt, canvas);
+    canvas->resize(720, 600);
+    canvas->show();
+    ASSERT_EQ(section->rowKeys(), QStringList{"both"}) << "both sites start at 15";
+    EXPECT_TRUE(find<LimitsMinuteButton>(section, "both.min15")->selected());
+
+    QTest::mouseClick(find(section, "both.min10"), Qt::LeftButton);
+    NVButton* apply = find<NVButton>(section, "both.apply");
+    ASSERT_TRUE(apply);
+    EXPECT_EQ(apply->text(), "Lower to 10 min now");
+    EXPECT_EQ(apply->buttonStyle().kind, NVButtonStyle::Kind::primary);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_TRUE(find<QWidget>(section, "nv.limits.saving")) << "the waiting indicator shows";
+    ASSERT_TRUE(settle(desk));
+    EXPECT_TRUE(texts(section).contains(
+        "YouTube is now 10 min a day on all your devices. Instagram is now 10 min a day on all your devices."));
+    EXPECT_EQ(DailyLimitsDesk::minutes(sim.state->limits().ig.daily), 10);
+
+    // Separate limits: a raise for YouTube waits and shows when.
+    desk.setDifferent(true);
+    ASSERT_EQ(section->rowKeys(), (QStringList{"yt", "ig"}));
+    QTest::mouseClick(find(section, "yt.min15"), Qt::LeftButton);
+    apply = find<NVButton>(section, "yt.apply");
+    EXPECT_EQ(apply->text(), "Raise YouTube to 15 min in 3 to 4 days");
+    EXPECT_EQ(apply->buttonStyle().kind, NVButtonStyle::Kind::secondary);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(settle(desk));
+    EXPECT_TRUE(texts(section).contains(QStringLiteral("Going up to 15 min on ")
+                                        + EFDay::dayOnly(*sim.state->limits().yt.pendingAt, QDateTime::currentDateTimeUtc())
+                                        + QStringLiteral(". Until then 10 min.")))
+        << texts(section).join(" | ").toStdString();
+    NVButton* keep = find<NVButton>(section, "yt.keepRaise");
+    ASSERT_TRUE(keep);
+    EXPECT_EQ(keep->text(), "Keep 10 min");
+    QTest::mouseClick(keep, Qt::LeftButton);
+    ASSERT_TRUE(settle(desk));
+    EXPECT_FALSE(sim.state->limits().yt.pendingDaily);
+    EXPECT_FALSE(find(section, "yt.keepRaise"));
+    delete canvas;
+}
+
+TEST(DailyLimitsSectionTest, AnEngineTooOldForLimitsDisablesTheChoices)
+{
+    for (const auto& [version, ready] : {std::pair{40, false}, std::pair{41, true}}) {
+        test::RulesSim sim(version);
+        sim.state->refresh();
+        DailyLimitsDesk desk(backend(sim));
+        DailyLimitsSection section(*sim.state, desk);
+        EXPECT_EQ(find(&section, "both.min5")->isEnabledTo(&section), ready) << version;
+        EXPECT_EQ(texts(&section).contains("Update Norvale to change your limits here."), !ready) << version;
+    }
+}
+
+TEST(DailyLimitsSectionTest, TheAdjustSwitchTurnsOffThroughItsSheet)
+{
+    test::RulesSim sim;
+    sim.features.setAdjust({true, 0});
+    sim.world.setAccount(QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
+    sim.state->refresh();
+    DailyLimitsDesk desk(backend(sim));
+    AdjustDesk adjust(AdjustDesk::liveBackend());
+    QWidget* canvas = test::galleryCanvas(false);
+    auto* advanced = new LimitsAdvancedSwitches(*sim.state, desk, adjust, canvas);
+    canvas->resize(720, 500);
+    canvas->show();
+    auto* block = advanced->findChild<AdjustSwitchBlock*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->toggle() != nullptr; }, 5000));
+    EXPECT_TRUE(block->toggle()->isChecked());
+
+    // Escape keeps it on and sends nothing.
+    const auto changes = [&] {
+        qsizetype n = 0;
+        for (const auto& r : sim.sent("account", "adjustments"))
+            n += r.items.contains("on");
+        return n;
+    };
+    QTest::mouseClick(block->toggle(), Qt::LeftButton);
+    ASSERT_TRUE(block->offSheet());
+    QTest::keyClick(block->offSheet(), Qt::Key_Escape);
+    EXPECT_FALSE(adjust.asking());
+    EXPECT_EQ(changes(), 0);
+    EXPECT_TRUE(block->toggle()->isChecked());
+
+    QTest::mouseClick(block->toggle(), Qt::LeftButton);
+    ASSERT_TRUE(block->offSheet());
+    QTest::mouseClick(block->offSheet()->turnOffButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !adjust.busy(); }, 10000));
+    EXPECT_EQ(changes(), 1);
+    EXPECT_GT(sim.features.adjust().offAt, 0) << "the engine holds the turn-off back";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->findChild<NVButton*>("nv.adjust.keepOn") != nullptr; }, 2000));
+    EXPECT_TRUE(block->toggle()->isChecked()) << "it stays on while the turn-off waits";
+
+    // The separate-limits switch stores its choice.
+    QTest::mouseClick(advanced->different(), Qt::LeftButton);
+    EXPECT_TRUE(desk.different());
+    EXPECT_EQ(sim.prefs.boolValue(DailyLimitsDesk::kPrefDifferent), true);
+    delete canvas;
+}
+
+TEST(DailyLimitsSectionTest, Screens)
+{
+    test::RulesSim sim;
+    sim.world.setAccount(QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
+    ASSERT_TRUE(Engine::setAppLimit(10, "yt").ok());
+    ASSERT_TRUE(Engine::setAppLimit(5, "ig").ok());
+    ASSERT_TRUE(Engine::setAppLimit(15, "ig").ok());
+    sim.state->refresh();
+    DailyLimitsDesk desk(backend(sim));
+    desk.choose("yt", 5, 10);
+    AdjustDesk adjust(AdjustDesk::liveBackend());
+    sim.features.setAdjust({true, 0});
+
+    auto* sheet = new QWidget;
+    auto* row = new QHBoxLayout(sheet);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (bool dark : {false, true}) {
+        QWidget* column = test::galleryCanvas(dark);
+        column->setFixedWidth(680);
+        auto* stack = new QVBoxLayout(column);
+        stack->setContentsMargins(24, 24, 24, 24);
+        stack->addWidget(new DailyLimitsSection(*sim.state, desk));
+        stack->addWidget(new LimitsAdvancedSwitches(*sim.state, desk, adjust));
+        stack->addStretch(1);
+        row->addWidget(column);
+    }
+    sheet->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return adjust.sw().has_value(); }, 5000));
+    for (int i = 0; i < 4; ++i) {
+        sheet->resize(sheet->sizeHint());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(test::saveScreen(sheet, "daily-limits", 1).isEmpty());
+    delete sheet;
+}
