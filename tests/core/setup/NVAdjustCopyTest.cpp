@@ -1,4 +1,5 @@
 #include "core/setup/NVAdjustCopy.h"
+#include "core/setup/NVDayAdjust.h"
 
 #include <gtest/gtest.h>
 
@@ -51,3 +52,23 @@ TEST(NVAdjustCopyTest, HowDaysCount)
 
 } // namespace
 } // namespace nv
+
+TEST(NVAdjustCopyTest, NumbersFollowTodaysAdjustment)
+{
+    using nv::NVDayAdjust;
+    using nv::NVAdjustNumbers;
+    namespace NVAdjustCopy = nv::NVAdjustCopy;
+    const auto adjust = [](NVDayAdjust::Kind kind, qint64 seconds, qint64 days) {
+        NVDayAdjust a;
+        a.kind = kind;
+        a.seconds = seconds;
+        a.days = days;
+        return std::optional<NVDayAdjust>(a);
+    };
+    using K = NVDayAdjust::Kind;
+    EXPECT_EQ(NVAdjustCopy::numbers(std::nullopt), (NVAdjustNumbers{3, 10, 2, 5}));
+    EXPECT_EQ(NVAdjustCopy::numbers(adjust(K::reward, 600, 4)), (NVAdjustNumbers{4, 10, 2, 5}));
+    EXPECT_EQ(NVAdjustCopy::numbers(adjust(K::tighten, 45, 3)), (NVAdjustNumbers{3, 10, 3, 1}))
+        << "a tightening under a minute still counts as one";
+    EXPECT_EQ(NVAdjustCopy::numbers(adjust(K::tighten, 600, 2)), (NVAdjustNumbers{3, 10, 2, 10}));
+}

@@ -9,6 +9,8 @@
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/rules/AdjustOffSheet.h"
 #include "gui/rules/AdjustSwitchBlock.h"
+#include "gui/rules/DaysCountSheet.h"
+#include "core/l10n/NVText.h"
 #include "gui/rules/LimitsAdvancedSwitches.h"
 #include "gui/rules/LimitsMinuteButton.h"
 #include "support/Gallery.h"
@@ -195,4 +197,20 @@ TEST(DailyLimitsSectionTest, Screens)
     }
     EXPECT_FALSE(test::saveScreen(sheet, "daily-limits", 1).isEmpty());
     delete sheet;
+}
+
+TEST(DailyLimitsSectionTest, HowDaysCountNamesTheNumbersOnlyWhenTheyDiffer)
+{
+    const auto keys = [](const NVAdjustNumbers& n, bool wallet) {
+        QStringList pictures;
+        for (const auto& row : DaysCountRows::rows(n, wallet))
+            pictures << row.picture;
+        return pictures;
+    };
+    EXPECT_EQ(keys({}, true), (QStringList{"prop_05_golden_feather_streak", "prop_10_gold_coin", "quobi_19_victory_dance",
+                                           "quobi_02_sad_tear"}));
+    EXPECT_EQ(keys({}, false).size(), 3) << "no paid-time row without the wallet";
+    const auto rows = DaysCountRows::rows({4, 10, 2, 5}, false);
+    EXPECT_EQ(rows[1].text, nv::tr(QStringLiteral("mac.days.goodN"), QStringLiteral("4"), QStringLiteral("10")));
+    EXPECT_EQ(rows[2].text, nv::tr(QStringLiteral("days.hard")));
 }
