@@ -14,6 +14,7 @@
 #include "gui/kit/NVTextLink.h"
 #include "gui/rules/AdjustOffSheet.h"
 #include "gui/rules/DaysCountSheet.h"
+#include "gui/rules/RulesText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,17 +26,10 @@ namespace {
 
 NVTextStyle small()
 {
-    NVTextStyle s = NV::Typography::callout;
-    s.size = 12;
-    return s;
+    return RulesText::sized(NV::Typography::callout, 12);
 }
 
-QLabel* text(const NVTextStyle& style, NVRoleKey ink, const QString& words, QWidget* parent)
-{
-    QLabel* label = NVDisplayText::productLabel(style, ink, true, parent);
-    label->setText(words);
-    return label;
-}
+using RulesText::label;
 
 QWidget* titled(const QString& line, QWidget* parent)
 {
@@ -43,11 +37,9 @@ QWidget* titled(const QString& line, QWidget* parent)
     auto* v = new QVBoxLayout(words);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    NVTextStyle title = NV::Typography::bodyDesktop;
-    title.face = NV::FontFace::sansMedium;
-    v->addWidget(text(title, NVRoleKey::text, AdjustSwitchBlock::kTitle, words));
+    v->addWidget(label(RulesText::medium(NV::Typography::bodyDesktop), NVRoleKey::text, AdjustSwitchBlock::kTitle, words));
     if (!line.isEmpty())
-        v->addWidget(text(small(), NVRoleKey::text3, line, words));
+        v->addWidget(label(small(), NVRoleKey::text3, line, words));
     words->setAccessibleName(line.isEmpty() ? AdjustSwitchBlock::kTitle : AdjustSwitchBlock::kTitle + QStringLiteral(". ") + line);
     return words;
 }
@@ -136,8 +128,8 @@ void AdjustSwitchBlock::rebuild()
             h->addWidget(new NVStateGlyph(NVStateGlyphKind::pending, 12, words), 0, Qt::AlignTop);
             const QString tag = nv::tr(QStringLiteral("mac.adjust.waitingTag"));
             const QString when = NVAdjustCopy::waiting(m_desk.dayText(sw->offAt));
-            h->addWidget(text(NV::Typography::label, NVRoleKey::text, tag, words), 0, Qt::AlignTop);
-            h->addWidget(text(NV::Typography::callout, NVRoleKey::text, when, words), 1);
+            h->addWidget(label(NV::Typography::label, NVRoleKey::text, tag, words), 0, Qt::AlignTop);
+            h->addWidget(label(NV::Typography::callout, NVRoleKey::text, when, words), 1);
             words->setAccessibleName(tag + QStringLiteral(". ") + when);
             waitRow->addWidget(words);
             auto* keep = new NVButton(nv::tr(QStringLiteral("mac.shield.keepOn")),
@@ -153,9 +145,9 @@ void AdjustSwitchBlock::rebuild()
             column->addWidget(waiting);
         }
         if (m_desk.load() == AdjustDesk::Load::needsEngine)
-            column->addWidget(text(NV::Typography::callout, NVRoleKey::text2, QStringLiteral("Update the engine to change this."), m_body));
+            column->addWidget(label(NV::Typography::callout, NVRoleKey::text2, QStringLiteral("Update the engine to change this."), m_body));
         if (m_desk.status())
-            column->addWidget(text(NV::Typography::callout, NVRoleKey::text2, *m_desk.status(), m_body));
+            column->addWidget(label(NV::Typography::callout, NVRoleKey::text2, *m_desk.status(), m_body));
     } else {
         column->addWidget(titled(QStringLiteral("Sign in to use this. Our server scores your days, so it works only while you are signed in."),
                                  m_body));

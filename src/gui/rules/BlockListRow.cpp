@@ -1,4 +1,5 @@
 #include "gui/rules/BlockListRow.h"
+#include "gui/rules/RulesText.h"
 
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
@@ -28,11 +29,7 @@ namespace {
 constexpr NVButtonStyle kCompact{NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false};
 constexpr int kMoreSide = 36;
 
-NVTextStyle withSize(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
-}
+using RulesText::sized;
 
 } // namespace
 
@@ -54,10 +51,8 @@ BlockListRow::BlockListRow(BlockListContent& content, bool passSheet, bool walle
     nameRow->addWidget(new QuobiIconPlate(QStringLiteral("slash.circle"), 34, m_name), 0, Qt::AlignVCenter);
     auto* words = new QVBoxLayout;
     words->setSpacing(2);
-    NVTextStyle domainStyle = withSize(NV::Typography::bodyDesktop, 15);
-    domainStyle.face = NV::FontFace::sansMedium;
-    m_domain = NVDisplayText::productLabel(domainStyle, NVRoleKey::text, false, m_name);
-    m_subline = NVDisplayText::productLabel(withSize(NV::Typography::callout, 12), NVRoleKey::text3, true, m_name);
+    m_domain = NVDisplayText::productLabel(RulesText::medium(NV::Typography::bodyDesktop, 15), NVRoleKey::text, false, m_name);
+    m_subline = RulesText::label(sized(NV::Typography::callout, 12), NVRoleKey::text3, QString(), m_name);
     words->addWidget(m_domain);
     words->addWidget(m_subline);
     nameRow->addLayout(words, 1);

@@ -21,6 +21,7 @@
 #include "gui/kit/NVPageHeader.h"
 #include "gui/rules/BlockListCapRow.h"
 #include "gui/rules/BlockListRow.h"
+#include "gui/rules/RulesText.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -54,11 +55,7 @@ QList<NVChoice> choices(const QList<BlockListCopy::Option>& options)
     return out;
 }
 
-NVTextStyle sized(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
-}
+using RulesText::sized;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/rules/LimitsMinuteButton.h"
+#include "gui/rules/RulesText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,18 +30,8 @@ namespace {
 
 const QString kBoth = QStringLiteral("both");
 
-NVTextStyle sized(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
-}
-
-QLabel* text(const NVTextStyle& style, NVRoleKey ink, const QString& words, QWidget* parent = nullptr)
-{
-    QLabel* label = NVDisplayText::productLabel(style, ink, true, parent);
-    label->setText(words);
-    return label;
-}
+using RulesText::sized;
+using RulesText::label;
 
 // The strip's rounded plate in the palette's raised colour.
 class Plate : public QWidget {
@@ -98,10 +89,10 @@ void DailyLimitsSection::rebuild()
     auto* lines = new QVBoxLayout(explanation);
     lines->setContentsMargins(0, 12, 0, 12);
     lines->setSpacing(4);
-    lines->addWidget(text(NV::Typography::callout, NVRoleKey::text2,
+    lines->addWidget(label(NV::Typography::callout, NVRoleKey::text2,
                           together ? nv::tr(QStringLiteral("limits2.bothLine"))
                                    : QStringLiteral("YouTube and Instagram each have their own limit, for all your devices together.")));
-    lines->addWidget(text(sized(NV::Typography::callout, 12), NVRoleKey::text3,
+    lines->addWidget(label(sized(NV::Typography::callout, 12), NVRoleKey::text3,
                           QStringLiteral("Lowering applies at once on every device. Raising waits a random 3 to 4 days.")));
     m_section->addRow(explanation);
     m_section->addRow(new NVHairline);
@@ -111,7 +102,7 @@ void DailyLimitsSection::rebuild()
         m_section->addRow(row(m_rowKeys[i], i == m_rowKeys.size() - 1));
 
     if (!engineReady()) {
-        QLabel* update = text(NV::Typography::callout, NVRoleKey::text2, nv::tr(QStringLiteral("limits2.updateEngine")));
+        QLabel* update = label(NV::Typography::callout, NVRoleKey::text2, nv::tr(QStringLiteral("limits2.updateEngine")));
         update->setContentsMargins(0, 0, 0, 12);
         m_section->addRow(update);
     }
@@ -152,25 +143,23 @@ QWidget* DailyLimitsSection::row(const QString& key, bool last)
     auto* wordsColumn = new QVBoxLayout(words);
     wordsColumn->setContentsMargins(0, 0, 0, 0);
     wordsColumn->setSpacing(2);
-    NVTextStyle titleStyle = NV::Typography::bodyDesktop;
-    titleStyle.face = NV::FontFace::sansMedium;
+    const NVTextStyle titleStyle = RulesText::medium(NV::Typography::bodyDesktop);
     const QString title = both ? nv::tr(QStringLiteral("limits2.choose")) : name;
     const QString value = both ? nv::tr(QStringLiteral("limits2.eachValue"), current)
                                : QString::number(current) + QStringLiteral(" min a day");
-    wordsColumn->addWidget(text(titleStyle, NVRoleKey::text, title, words));
-    wordsColumn->addWidget(text(sized(NV::Typography::callout, 12), NVRoleKey::text3, value, words));
+    wordsColumn->addWidget(label(titleStyle, NVRoleKey::text, title, words));
+    wordsColumn->addWidget(label(sized(NV::Typography::callout, 12), NVRoleKey::text3, value, words));
     words->setAccessibleName(title + QStringLiteral(", ") + value);
     layout->addWidget(words);
     layout->addWidget(choices(key, current, chosen));
     column->addWidget(line);
 
     const bool ready = engineReady();
+    const QString keepText = both ? nv::tr(QStringLiteral("limits2.keep"), current) : QStringLiteral("Keep %1 min").arg(current);
     if (chosen && *chosen != current) {
         auto* buttons = new QWidget(row);
         auto* columns = new NVEqualColumns(2, 380, 12, 1, buttons);
-        auto* keep = new NVButton(both ? nv::tr(QStringLiteral("limits2.keep"), current)
-                                       : QStringLiteral("Keep %1 min").arg(current),
-                                  {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true});
+        auto* keep = new NVButton(keepText, {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true});
         keep->setObjectName(key + QStringLiteral(".keepPick"));
         connect(keep, &QAbstractButton::clicked, this, [this, key] { m_desk.dropChoice(key); });
         const bool lower = *chosen < current;
@@ -198,9 +187,7 @@ QWidget* DailyLimitsSection::row(const QString& key, bool last)
         auto* waitRow = new QWidget(row);
         auto* waitLayout = new NVRowLayout({220, 12, 8}, waitRow);
         waitLayout->addWidget(waitingLine(key));
-        auto* keep = new NVButton(both ? nv::tr(QStringLiteral("limits2.keep"), current)
-                                       : QStringLiteral("Keep %1 min").arg(current),
-                                  {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false});
+        auto* keep = new NVButton(keepText, {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false});
         keep->setObjectName(key + QStringLiteral(".keepRaise"));
         keep->setEnabled(!m_desk.busy() && ready);
         connect(keep, &QAbstractButton::clicked, this, [this, key, both] {
@@ -215,7 +202,7 @@ QWidget* DailyLimitsSection::row(const QString& key, bool last)
         column->addWidget(waitRow);
     }
     if (m_desk.status().contains(key))
-        column->addWidget(text(NV::Typography::callout, NVRoleKey::text2, m_desk.status().value(key), row));
+        column->addWidget(label(NV::Typography::callout, NVRoleKey::text2, m_desk.status().value(key), row));
     if (!both && !last) {
         auto* wrap = new QWidget;
         auto* stack = new QVBoxLayout(wrap);
@@ -246,7 +233,7 @@ QWidget* DailyLimitsSection::waitingLine(const QString& key)
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(8);
         h->addWidget(new NVStateGlyph(NVStateGlyphKind::pending, 12, line), 0, Qt::AlignTop);
-        h->addWidget(text(NV::Typography::callout, NVRoleKey::text, words, line), 1);
+        h->addWidget(label(NV::Typography::callout, NVRoleKey::text, words, line), 1);
         line->setAccessibleName(words);
         return line;
     };
