@@ -28,6 +28,7 @@
 #include "core/wallet/BuyingGuardDesk.h"
 #include "core/rules/AdjustDesk.h"
 #include "core/rules/DailyLimitsDesk.h"
+#include "gui/money/SpendWarningSheet.h"
 #include "gui/rules/BlockListView.h"
 #include "gui/shell/NVPages.h"
 #include "core/wallet/MoneyStore.h"
@@ -105,6 +106,12 @@ int main(int argc, char* argv[])
     nv::DailyLimitsDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
     nv::AdjustDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
     nv::NVPages::setPage(nv::NVDestination::blocklist, [](nv::GuardState& state) { return new nv::BlockListView(state); });
+    // The block list's wallet item opens the spend sheet for "site:" and the domain.
+    nv::BlockListView::Sheets blockListSheets;
+    blockListSheets.spend = [](QWidget* page, nv::GuardState& state, const QString& target, std::function<void()> done) {
+        QObject::connect(nv::openSpendSheet(target, page, &state), &QObject::destroyed, page, std::move(done));
+    };
+    nv::BlockListView::setSheets(std::move(blockListSheets));
 
     // The home page carries the update banner in its side column.
     nv::NVPages::setPage(nv::NVDestination::today, [](nv::GuardState&) {
