@@ -1,0 +1,71 @@
+#include "gui/kit/NVMedallion.h"
+
+#include "gui/design/QuobiImages.h"
+#include "gui/kit/NVScope.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace nv {
+
+NVMedallion::NVMedallion(qreal size, Bezel, std::optional<QString> label, QWidget* parent)
+    : QWidget(parent), m_size(size), m_label(std::move(label)), m_picture(QuobiImages::image(kPicture))
+{
+    NVAccessible::install();
+    setAttribute(Qt::WA_TranslucentBackground);
+    const int side = int(std::ceil(size));
+    setFixedSize(side, side);
+    if (m_label)
+        setAccessibleName(*m_label);
+}
+
+qreal NVMedallion::ringWidth(qreal size)
+{
+    return std::max(size / 18, 1.0);
+}
+
+QSize NVMedallion::sizeHint() const
+{
+    const int side = int(std::ceil(m_size));
+    return {side, side};
+}
+
+QAccessible::Role NVMedallion::accessibleRole() const
+{
+    return m_label ? QAccessible::Graphic : QAccessible::NoRole;
+}
+
+void NVMedallion::addAccessibleState(QAccessible::State& state) const
+{
+    if (!m_label)
+        state.invisible = true;
+}
+
+void NVMedallion::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    const QuobiColors& c = env.quobiColors;
+    const QRectF box(0, 0, m_size, m_size);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath disc;
+    disc.addEllipse(box);
+    p.setClipPath(disc);
+    p.fillPath(disc, env.resolve(c.softBlue));
+    const qreal ring = ringWidth(m_size);
+    p.setPen(QPen(env.resolve(c.line), ring));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(box.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+    if (m_picture && !m_picture->isNull()) {
+        const qreal fit = 0.84 * m_size;
+        QSizeF shown = QSizeF(m_picture->size()).scaled(fit, fit, Qt::KeepAspectRatio);
+        const QRectF target(QPointF((m_size - shown.width()) / 2, (m_size - shown.height()) / 2 + 0.04 * m_size),
+                            shown);
+        p.drawImage(target, *m_picture);
+    }
+}
+
+} // namespace nv

@@ -1,0 +1,41 @@
+// The round brand badge: a pale disc, a thin ring and the mascot's happy
+// picture inside. The same drawing for every bezel. With a label it is one
+// element for screen readers; without one it is hidden from them.
+#pragma once
+
+#include "gui/kit/NVAccessible.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+namespace nv {
+
+class NVMedallion : public QWidget, public NVAccessibleSource {
+    Q_OBJECT
+public:
+    enum class Bezel { automatic, platinum, ink, bullion };
+
+    static inline const QString kPicture = QStringLiteral("quobi_01_happy_singing");
+
+    explicit NVMedallion(qreal size, Bezel bezel = Bezel::automatic, std::optional<QString> label = std::nullopt,
+                         QWidget* parent = nullptr);
+
+    // The ring's width for a medallion size: never thinner than one point.
+    static qreal ringWidth(qreal size);
+
+    QSize sizeHint() const override;
+    QAccessible::Role accessibleRole() const override;
+    void addAccessibleState(QAccessible::State& state) const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    qreal m_size;
+    std::optional<QString> m_label;
+    std::optional<QImage> m_picture;
+};
+
+} // namespace nv
