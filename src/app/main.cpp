@@ -11,6 +11,7 @@
 #include "gui/shell/NVPages.h"
 #include "gui/shell/NVPlaceholderPage.h"
 #include "gui/install/HomeUpdateBanner.h"
+#include "gui/shell/TrayItem.h"
 #include "core/account/EngineAccount.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
@@ -39,11 +40,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QMenu>
 #include <QPointer>
-#include <QIcon>
-#include <QStyle>
-#include <QSystemTrayIcon>
 
 #include <cstdio>
 
@@ -144,21 +141,8 @@ int main(int argc, char* argv[])
                      });
 
     // The tray item stands in for the menu-bar item where the desktop has a tray.
-    QSystemTrayIcon tray;
-    QMenu trayMenu;
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        tray.setIcon(window.style()->standardIcon(QStyle::SP_ComputerIcon));
-        tray.setToolTip(QStringLiteral("Norvale"));
-        trayMenu.addAction(nv::tr(QStringLiteral("widget2.open")), &app, [] { nv::AppDelegate::showDashboard(); });
-        trayMenu.addAction(nv::tr(QStringLiteral("mac.panel.quit"), QStringLiteral("Norvale")), &app,
-                           [] { nv::AppQuitGate::requestQuit(); });
-        tray.setContextMenu(&trayMenu);
-        QObject::connect(&tray, &QSystemTrayIcon::activated, &app, [](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-                nv::AppDelegate::showDashboard();
-        });
-        tray.show();
-    } else {
+    nv::TrayItem trayItem(guard, [] { nv::AppDelegate::showDashboard(); });
+    if (!trayItem.show()) {
         // Without a tray nothing would be left to reach the application by,
         // so closing the last window asks to quit.
         QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, [] { nv::AppQuitGate::requestQuit(); });
@@ -166,7 +150,7 @@ int main(int argc, char* argv[])
 
     // Notices go to the desktop's notification service, else to the tray's balloon.
     nv::platform::NotificationCenter::setLive(std::make_unique<nv::platform::DesktopNotificationCenter>(
-        QDBusConnection::sessionBus(), nv::platform::DesktopNotificationCenter::trayMessage(&tray)));
+        QDBusConnection::sessionBus(), nv::platform::DesktopNotificationCenter::trayMessage(&trayItem.tray())));
     nv::Notifier& notifier = nv::Notifier::shared();
     QObject::connect(&guard, &nv::GuardState::refreshed, &guard, [&guard, &notifier] { notifier.observe(guard); });
     // At launch with the engine installed; otherwise once an install brings it.

@@ -1,0 +1,50 @@
+// The tray item's label: the glyph of the day's state and, in the ring style,
+// a short text after it, drawn into one picture (a tray shows pictures only),
+// with the spoken summary beside it for the tooltip and screen readers. It
+// tells its listeners every second and whenever the protection state, the
+// look settings or the language change.
+#pragma once
+
+#include "core/focus/V3DeepState.h"
+#include "core/shell/StatusItemModel.h"
+#include "gui/kit/NVTemplateImage.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+
+namespace nv {
+
+class GuardState;
+
+class StatusItemLabel : public QObject {
+    Q_OBJECT
+public:
+    // The running deep-focus session, when something knows one.
+    using DeepSource = std::function<V3DeepState()>;
+
+    static constexpr qreal kHeight = 22;
+    static constexpr qreal kSpacing = 4;
+
+    explicit StatusItemLabel(const GuardState& state, DeepSource deep = {}, QObject* parent = nullptr);
+
+    // The record for the state as published now.
+    StatusItemModel model(const QDateTime& now) const;
+    StatusItemModel model() const;
+
+    // The product's name as its summaries begin.
+    static QString displayName();
+    static NVTemplateImageRef imageOf(const StatusItemModel& model);
+    // The label drawn at a pixel density in one colour: glyph, then text.
+    static QImage render(const StatusItemModel& model, qreal devicePixelRatio, const QColor& tint);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const GuardState& m_state;
+    DeepSource m_deep;
+};
+
+} // namespace nv

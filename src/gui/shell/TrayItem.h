@@ -1,0 +1,43 @@
+// The tray item: the status label painted into the icon at the tray's sizes
+// and densities, its spoken summary as the tooltip, refreshed as the label
+// changes. A click opens the day's view; the menu opens the window or quits.
+#pragma once
+
+#include "gui/shell/StatusItemLabel.h"
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include <functional>
+
+namespace nv {
+
+class GuardState;
+
+class TrayItem : public QObject {
+    Q_OBJECT
+public:
+    TrayItem(const GuardState& state, std::function<void()> open, QObject* parent = nullptr);
+
+    QSystemTrayIcon& tray() { return m_tray; }
+    const StatusItemLabel& label() const { return m_label; }
+
+    // The icon for a record, drawn at one and two times density in a colour
+    // that reads on the tray.
+    static QIcon iconOf(const StatusItemModel& model, const QColor& tint);
+
+    // Shows the item when the desktop has a tray; false when it has none.
+    bool show();
+    void refresh();
+
+private:
+    StatusItemLabel m_label;
+    QSystemTrayIcon m_tray;
+    QMenu m_menu;
+    std::function<void()> m_open;
+    StatusItemModel m_shown;
+    bool m_hasShown = false;
+};
+
+} // namespace nv
