@@ -18,16 +18,16 @@ constexpr std::array<Kind, 3> kKinds{Kind::open, Kind::closed, Kind::paid};
 constexpr qreal kMarkSize = 16;
 constexpr qreal kRuleSize = 18;
 
-QHash<int, NVTemplateImageRef>& marks()
-{
-    static QHash<int, NVTemplateImageRef> cache;
-    return cache;
-}
+// Marks by kind, rings by eighths; made once each.
+struct Caches {
+    QHash<int, NVTemplateImageRef> marks;
+    QHash<int, NVTemplateImageRef> rings;
+};
 
-QHash<int, NVTemplateImageRef>& rings()
+Caches& caches()
 {
-    static QHash<int, NVTemplateImageRef> cache;
-    return cache;
+    static Caches c;
+    return c;
 }
 
 const NVBrandPaths::Glyph& glyphOf(Kind kind)
@@ -93,7 +93,7 @@ NVTemplateImageRef drawn(Kind kind)
 
 NVTemplateImageRef image(Kind kind)
 {
-    auto& cache = marks();
+    auto& cache = caches().marks;
     const int key = int(kind);
     if (const auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
@@ -119,7 +119,7 @@ int eighths(double fraction)
 NVTemplateImageRef rule(double fraction)
 {
     const int n = eighths(fraction);
-    auto& cache = rings();
+    auto& cache = caches().rings;
     if (const auto it = cache.constFind(n); it != cache.constEnd())
         return *it;
     auto made = std::make_shared<const NVTemplateImage>(
@@ -146,8 +146,7 @@ NVTemplateImageRef rule(double fraction)
 
 void resetForTests()
 {
-    marks().clear();
-    rings().clear();
+    caches() = {};
 }
 
 } // namespace nv::NVGlyphs
