@@ -127,6 +127,8 @@ Updater::Updater(Setup setup, Prefs* prefs, QObject* parent)
         m_setup.quit = [] { QCoreApplication::quit(); };
     if (!m_setup.userName)
         m_setup.userName = loginName;
+    if (!m_setup.writable)
+        m_setup.writable = [](const QString& path) { return QFileInfo(path).isWritable(); };
 }
 
 Updater::~Updater()
@@ -360,9 +362,9 @@ void Updater::swap(const UpdateManifest& m, const QString& app, const QString& d
     inBackground(
         this,
         [dest, app, digest, m, id = m_setup.bundleID, keys = NVRelease::keys(m_setup.releaseKeysJWKS),
-         user = m_setup.userName()]() -> QString {
-            const bool folderWritable = QFileInfo(QFileInfo(dest).path()).isWritable();
-            const bool appWritable = QFileInfo(dest).isWritable();
+         user = m_setup.userName(), writable = m_setup.writable]() -> QString {
+            const bool folderWritable = writable(QFileInfo(dest).path());
+            const bool appWritable = writable(dest);
             if (folderWritable && appWritable) {
                 const auto failure = AppInstall::replaceAsUser(dest, app, id, m.version, m.treeSignature, keys, true);
                 return failure ? failure->text : QString();

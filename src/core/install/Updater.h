@@ -55,6 +55,8 @@ public:
         std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
         std::function<void()> quit;
         std::function<QString()> userName;
+        // Whether this user may change a folder or file (decides the swap's route).
+        std::function<bool(const QString& path)> writable;
         int quitDelayMs = 300;
     };
     static Setup buildSetup();

@@ -6,6 +6,8 @@
 #include "core/install/HttpStub.h"
 #include "core/install/ReleaseTree.h"
 #include "core/install/Updater.h"
+#include "core/install/ScriptPlaces.h"
+#include "support/FakeAdminRunner.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -37,6 +39,7 @@ protected:
     QString installed = dir.filePath("opt/norvale");
     QList<QStringList> started;
     int quits = 0;
+    QStringList rootsOnly; // paths this user is to count as not writable
     std::unique_ptr<Updater> updater;
 
     void SetUp() override
@@ -62,6 +65,7 @@ protected:
             return true;
         };
         setup.quit = [this] { ++quits; };
+        setup.writable = [this](const QString& path) { return !rootsOnly.contains(path) && QFileInfo(path).isWritable(); };
         setup.quitDelayMs = 0;
         updater = std::make_unique<Updater>(setup, &prefs);
     }
@@ -205,7 +209,7 @@ TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
     EXPECT_EQ(updater->phase().stage, Stage::idle);
 }
 
-TEST_F(UpdaterInstallTest, RefusesToStartFromAFolderThatIsNotAnInstalledApp)
+TEST_F(UpdaterInstallTest, RefusesWhatItMayNotReplace)
 {
     const Release r = release("2.0", "2.0", signer.key);
     offer(r, {200, r.archive});
@@ -214,4 +218,44 @@ TEST_F(UpdaterInstallTest, RefusesToStartFromAFolderThatIsNotAnInstalledApp)
     updater->install();
     EXPECT_EQ(updater->phase(), (Updater::Phase{Stage::failed, 0, "Updates only work from the built app, not from Xcode."}));
     EXPECT_EQ(server.requests().size(), 1) << "nothing was downloaded";
+
+    // Another account's copy in a folder this user may change: refused, nothing asked.
+    writeApp(installed, "1.0");
+    rootsOnly << installed;
+    FakeAdminRunner runner;
+    install();
+    EXPECT_EQ(updater->phase().text, "Norvale belongs to another account on this Mac, so it can't replace itself. "
+                                     "Download the update and replace the app by hand. Nothing was changed.");
+    EXPECT_TRUE(runner.texts().isEmpty());
+    EXPECT_EQ(versionOf(installed), "1.0");
+}
+
+TEST_F(UpdaterInstallTest, AFolderThatNeedsAnAdministratorSwapsThroughTheRootScript)
+{
+    if (!ScriptPlaces::asRoot())
+        GTEST_SKIP() << "the root script's folder gate wants a folder owned by root";
+    ScriptPlaces places;
+    FakeAdminRunner runner;
+    AdminRun::setPlaces(AdminRun::Places{places.logDir(), places.privateBase(), true});
+    rootsOnly << dir.filePath("opt");
+    const Release r = release("2.0", "2.0", signer.key);
+    offer(r, {200, r.archive});
+    checkNow();
+
+    // The person dismisses the password dialog: nothing changes.
+    runner.setMode(FakeAdminRunner::Mode::Cancel);
+    install();
+    EXPECT_EQ(updater->phase().stage, Stage::failed);
+    EXPECT_TRUE(updater->phase().text.endsWith("(You cancelled the password dialog — nothing was changed.)"))
+        << updater->phase().text.toStdString();
+    EXPECT_EQ(versionOf(installed), "1.0");
+
+    runner.setMode(FakeAdminRunner::Mode::Run);
+    install();
+    EXPECT_EQ(updater->phase().stage, Stage::installing) << updater->phase().text.toStdString();
+    EXPECT_EQ(versionOf(installed), "2.0");
+    EXPECT_EQ(started.size(), 1);
+    ASSERT_EQ(runner.texts().size(), 2);
+    EXPECT_TRUE(runner.texts().last().contains("NV_NEW_APP")) << "the copy reaches the script as a checked input";
+    AdminRun::setPlaces(std::nullopt);
 }
