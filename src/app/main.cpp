@@ -8,6 +8,8 @@
 #include "core/account/AccountStore.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
+#include "gui/settings/SettingsScreen.h"
+#include "gui/settings/SettingsSections.h"
 #include "gui/shell/NVPages.h"
 #include "gui/shell/NVPlaceholderPage.h"
 #include "gui/install/HomeUpdateBanner.h"
@@ -115,6 +117,10 @@ int main(int argc, char* argv[])
         return nv::HomeUpdateBanner::besideMain(
             new nv::NVPlaceholderPage([] { return nv::title(nv::NVDestination::today); }), nv::Updater::shared());
     });
+    // The settings tab: its pages and the sections its areas built.
+    nv::SettingsSections::registerBuiltIn();
+    nv::NVPages::setPage(nv::NVDestination::settings, [](nv::GuardState& s) { return new nv::SettingsScreen(s); });
+
     delegate.willFinishLaunching(arguments);
     nv::MainWindow window(guard);
     auto* quit = new QAction(&window);

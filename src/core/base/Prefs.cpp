@@ -286,4 +286,17 @@ void Prefs::remove(const QString& key)
     Q_EMIT changed(key);
 }
 
+void Prefs::removeAll()
+{
+    QStringList removed;
+    {
+        QMutexLocker locker(&m_lock);
+        removed = m_values.keys();
+        m_values.clear();
+        QFile::remove(m_path);
+    }
+    for (const QString& key : removed)
+        Q_EMIT changed(key);
+}
+
 } // namespace nv

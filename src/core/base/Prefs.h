@@ -54,6 +54,8 @@ public:
     void setDict(const QString& key, const QJsonObject& v);
     void setDate(const QString& key, const QDateTime& v);
     void remove(const QString& key);
+    // Removes every value and the file itself: the whole store is gone.
+    void removeAll();
 
     // Reads the file again (after another process or a test changed it).
     void reload();

@@ -4,6 +4,7 @@
 #include "core/base/Prefs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QStandardPaths>
@@ -67,6 +68,20 @@ void afterAccountDeletion(Prefs& prefs, const QString& queueFile)
     }
     if (emptier && QCoreApplication::instance())
         onMain(std::move(emptier));
+}
+
+void afterRemoval(Prefs& prefs)
+{
+    afterRemoval(prefs, appFolder());
+}
+
+void afterRemoval(Prefs& prefs, const QString& folder)
+{
+    afterAccountDeletion(prefs, folder + QStringLiteral("/feedback-queue.json"));
+    prefs.removeAll();
+    // An empty name would make the working folder the one removed.
+    if (!folder.isEmpty())
+        QDir(folder).removeRecursively();
 }
 
 void setQueueEmptier(std::function<void()> emptier)

@@ -1,7 +1,8 @@
 // Clears what the application keeps about the person on this machine once the
-// engine has confirmed that the account is deleted: the setup answers and
-// name, goals, on-track memory and the offline feedback queue. The engine's
-// own files and the protection rules are not touched.
+// engine has confirmed that the account is deleted (the setup answers and
+// name, goals, on-track memory and the offline feedback queue), and all of it
+// once the person has removed the application. The engine's own files and
+// the protection rules are not touched.
 #pragma once
 
 #include <QString>
@@ -25,6 +26,12 @@ QString feedbackQueue();
 // feedback store's queue on the GUI thread. Never fails, reports nothing.
 void afterAccountDeletion(Prefs& prefs);
 void afterAccountDeletion(Prefs& prefs, const QString& queueFile);
+
+// After the removal: the deletion's wipe, then every preference of the store
+// (here the store is the application's whole preference domain, its file
+// included) and the application's folder with everything in it. Never fails.
+void afterRemoval(Prefs& prefs);
+void afterRemoval(Prefs& prefs, const QString& folder);
 
 // The feedback store empties its in-memory queue through this; it runs on the
 // GUI thread after the wipe has returned.

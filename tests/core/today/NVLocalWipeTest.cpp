@@ -3,7 +3,9 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,4 +35,27 @@ TEST(NVLocalWipeTest, RemovesTheAccountTracesOnly)
     NVLocalWipe::setQueueEmptier({});
     NVLocalWipe::afterAccountDeletion(prefs, queue);
     EXPECT_EQ(prefs.keys(), QStringList{QStringLiteral("nv.language")});
+}
+
+TEST(NVLocalWipeTest, RemovalLeavesNoPreferenceAndNoFolder)
+{
+    test::TempDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Norvale"));
+    QDir().mkpath(folder + QStringLiteral("/cache"));
+    Prefs prefs(folder + QStringLiteral("/prefs.json"));
+    prefs.setText(QStringLiteral("nv.language"), QStringLiteral("de"));
+    prefs.setText(QStringLiteral("nv.setup.name"), QStringLiteral("Ada"));
+    dir.write(QStringLiteral("Norvale/feedback-queue.json"), "[]");
+    dir.write(QStringLiteral("Norvale/cache/picture.png"), "png");
+    const QString beside = dir.write(QStringLiteral("other.txt"), "kept");
+
+    NVLocalWipe::setQueueEmptier({});
+    NVLocalWipe::afterRemoval(prefs, folder);
+    EXPECT_TRUE(prefs.keys().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFile::exists(beside));
+
+    // Already gone: the wipe runs through without complaint.
+    NVLocalWipe::afterRemoval(prefs, folder);
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }

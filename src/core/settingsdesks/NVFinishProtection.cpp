@@ -1,0 +1,26 @@
+#include "core/settingsdesks/NVFinishProtection.h"
+
+#include "core/base/Async.h"
+#include "core/base/Prefs.h"
+#include "core/install/EngineCertificate.h"
+#include "core/protection/GuardState.h"
+
+namespace nv::NVFinishProtection {
+
+Steps liveSteps()
+{
+    return {[] { return Engine::certificateTrusted(); }, [] { return Engine::trustCertificate().ok; }};
+}
+
+void trust(GuardState& state, Steps steps)
+{
+    inBackground(
+        &state, [steps = std::move(steps)] { return steps.trusted() || steps.trust(); },
+        [&state](bool ok) {
+            if (ok)
+                Prefs::shared().remove(kPendingKey);
+            state.refresh();
+        });
+}
+
+} // namespace nv::NVFinishProtection

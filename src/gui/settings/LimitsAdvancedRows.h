@@ -1,0 +1,28 @@
+// The card at the end of the advanced limits page: a note about using the
+// product on other computers, the row to the block list, and the adult
+// category, which is always closed and offers no choice.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace nv {
+
+class SettingsNavRow;
+
+class LimitsAdvancedRows : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal kPadH = 16, kRadius = 14, kNotePad = 12, kNoteSpacing = 4, kRowSpacing = 12,
+                           kMinHeight = 52, kPlate = 34;
+
+    explicit LimitsAdvancedRows(std::function<void()> goBlockList, QWidget* parent = nullptr);
+
+    SettingsNavRow* blockListRow() const { return m_blockList; }
+
+private:
+    SettingsNavRow* m_blockList;
+};
+
+} // namespace nv

@@ -1,0 +1,45 @@
+// The settings tab: the page in AppRouter::settingsPage, drawn as the first
+// page's list or as a page header above the page's sections. Moving between
+// pages keeps keyboard focus with the person (the back button on the way
+// down, the row they came from on the way up), and a request for a section
+// by its id opens the page that holds it and scrolls it into view.
+#pragma once
+
+#include "core/shell/NVSettingsPage.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+namespace nv {
+
+class GuardState;
+class NVScreen;
+
+class SettingsScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal kSectionSpacing = 24;
+
+    explicit SettingsScreen(GuardState& state, QWidget* parent = nullptr);
+
+    NVSettingsPage shownPage() const { return m_shown; }
+    QWidget* pageWidget() const { return m_page; }
+    // The section drawn for an id on the shown page, if any.
+    QWidget* section(const QString& id) const { return m_sections.value(id); }
+    NVScreen* scroller() const { return m_screen; }
+
+private:
+    void follow();
+    void build(NVSettingsPage page, bool keyboard);
+    void takeSectionRequest();
+
+    GuardState& m_state;
+    NVScreen* m_screen;
+    QPointer<QWidget> m_page;
+    QMap<QString, QWidget*> m_sections;
+    NVSettingsPage m_shown = NVSettingsPage::root;
+    bool m_built = false;
+};
+
+} // namespace nv

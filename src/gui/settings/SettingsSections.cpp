@@ -1,0 +1,75 @@
+#include "gui/settings/SettingsSections.h"
+
+#include "core/settingsdesks/LanguageDesk.h"
+#include "core/setupdesks/CategoryDesk.h"
+#include "core/shell/AppRouter.h"
+#include "gui/l10n/LanguageChoices.h"
+#include "gui/settings/CategoryLimitsSection.h"
+#include "gui/settings/LimitsAdvancedRows.h"
+#include "gui/settings/SimpleLimitsLines.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+namespace nv::SettingsSections {
+
+namespace {
+
+QMap<QString, Maker>& makers()
+{
+    static QMap<QString, Maker> table;
+    return table;
+}
+
+// The settings pages' one language desk: it outlives the page, which is
+// drawn again in the new language after every choice.
+LanguageDesk& languageDesk()
+{
+    static LanguageDesk* desk = new LanguageDesk(LanguageChoices::deskBackend(), QCoreApplication::instance());
+    return *desk;
+}
+
+void goTo(NVSettingsPage page)
+{
+    AppRouter::shared().setSettingsPage(page);
+}
+
+} // namespace
+
+void set(const QString& id, Maker maker)
+{
+    makers().insert(id, std::move(maker));
+}
+
+bool has(const QString& id)
+{
+    return makers().contains(id);
+}
+
+QWidget* make(const QString& id, GuardState& state)
+{
+    const Maker maker = makers().value(id);
+    return maker ? maker(state) : nullptr;
+}
+
+void registerBuiltIn()
+{
+    set(QStringLiteral("limit-lines"), [](GuardState& state) {
+        return new SimpleLimitsLines(
+            state, [] { goTo(NVSettingsPage::limitsAdvanced); },
+            [] { AppRouter::shared().setTab(NVDestination::wallet); });
+    });
+    set(QStringLiteral("categories"), [](GuardState&) {
+        return new CategoryLimitsSection(CategoryDesk::shared(), std::nullopt, false);
+    });
+    set(QStringLiteral("limits-advanced-rows"),
+        [](GuardState&) { return new LimitsAdvancedRows([] { goTo(NVSettingsPage::blockList); }); });
+    set(QStringLiteral("language"), [](GuardState& state) { return new LanguageChoices(&state, languageDesk()); });
+}
+
+void resetForTests()
+{
+    makers().clear();
+}
+
+} // namespace nv::SettingsSections
