@@ -60,6 +60,9 @@ LanguageRow::LanguageRow(const Spec& spec, QWidget* parent)
     // A right-to-left language's own name reads right to left in any interface.
     if (rightToLeft(spec.language))
         m_title->setLayoutDirection(Qt::RightToLeft);
+    // A language still to come reads quieter than the ones to choose.
+    if (spec.given)
+        m_title->setColor(&NVPalette::text3);
     words->addWidget(m_title);
     QList<QWidget*> parts{m_title};
     if (spec.sub && !spec.sub->isEmpty()) {

@@ -37,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // Selection comes from the choice, never from a click on its own.
+    void nextCheckState() override {}
 
 private:
     Spec m_spec;

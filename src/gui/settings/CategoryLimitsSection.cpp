@@ -183,7 +183,7 @@ void CategoryLimitsSection::rebuild(const NVCategoryList& list)
         NVTextStyle nameStyle = NV::Typography::bodyDesktop;
         nameStyle.face = NV::FontFace::sansMedium;
         nvType(name, nameStyle);
-        head->addWidget(name, 1);
+        head->addWidget(name, 1, Qt::AlignVCenter);
         stack->addLayout(head);
         row.bar = new QuobiSegmentedBar(s.name, {}, row.widget);
         row.bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

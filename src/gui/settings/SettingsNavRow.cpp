@@ -28,6 +28,8 @@ SettingsNavRow::SettingsNavRow(const QString& title, const std::optional<QString
         nvAdd(row, m_plate, Qt::AlignVCenter);
     }
     auto* words = nvVStack(kLineGap);
+    // The words sit in the middle of the row, one line or two.
+    words->addStretch(1);
     m_title = new NVRunsText(title, this);
     NVTextStyle titleStyle = NV::Typography::bodyDesktop;
     titleStyle.face = NV::FontFace::sansMedium;
@@ -37,6 +39,7 @@ SettingsNavRow::SettingsNavRow(const QString& title, const std::optional<QString
     nvType(m_sub, NV::Typography::callout);
     m_sub->setColor(&NVPalette::text2);
     words->addWidget(m_sub);
+    words->addStretch(1);
     row->addLayout(words, 1);
     // The row speaks for its words.
     for (NVRunsText* text : {m_title, m_sub}) {

@@ -3,6 +3,7 @@
 #include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/shell/AppRouter.h"
+#include "gui/design/NVMetrics.h"
 #include "gui/kit/NVPageHeader.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/NVStack.h"
@@ -23,6 +24,16 @@ QString title(const QString& key)
 {
     return QuobiLocale::text(key, {}, QuobiLocale::current());
 }
+
+// One reading width for every settings page, narrower when the window is.
+class PageColumn : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override
+    {
+        return {int(NV::Size::blockPageNarrow), QWidget::sizeHint().height()};
+    }
+};
 } // namespace
 
 SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
@@ -32,6 +43,8 @@ SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_screen = new NVScreen(title(QStringLiteral("nav.settings")), std::nullopt, this);
+    // Tab goes from control to control; the scroll area follows the focus.
+    m_screen->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_screen);
     AppRouter& router = AppRouter::shared();
     connect(&router, &AppRouter::changed, this, &SettingsScreen::follow);
@@ -40,12 +53,21 @@ SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] {
         QTimer::singleShot(0, this, [this] {
             m_screen->setAccessibleName(title(QStringLiteral("nav.settings")));
-            const QWidget* focus = QApplication::focusWidget();
-            build(m_shown, focus && isAncestorOf(focus));
+            build(m_shown, focusInside());
         });
     });
     takeSectionRequest();
     follow();
+    qApp->installEventFilter(this);
+}
+
+bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        m_keyboard = true;
+    else if (event->type() == QEvent::MouseButtonPress)
+        m_keyboard = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void SettingsScreen::follow()
@@ -54,8 +76,13 @@ void SettingsScreen::follow()
     const NVSettingsPage wanted = AppRouter::shared().settingsPage();
     if (m_built && wanted == m_shown)
         return;
+    build(wanted, focusInside());
+}
+
+bool SettingsScreen::focusInside() const
+{
     const QWidget* focus = QApplication::focusWidget();
-    build(wanted, focus && isAncestorOf(focus));
+    return focus && isAncestorOf(focus);
 }
 
 void SettingsScreen::takeSectionRequest()
@@ -78,17 +105,25 @@ void SettingsScreen::takeSectionRequest()
     });
 }
 
-void SettingsScreen::build(NVSettingsPage page, bool keyboard)
+void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
 {
     const NVSettingsPage from = m_shown;
-    delete m_page;
+    // Focus leaves the old page with it, not to whatever follows it in the chain.
+    if (hadFocus)
+        QApplication::focusWidget()->clearFocus();
+    // The control that asked may still be handling its click: away later.
+    if (m_page) {
+        m_page->hide();
+        m_page->deleteLater();
+    }
     m_sections.clear();
     m_shown = page;
     m_built = true;
 
-    auto* content = new QWidget(m_screen->column());
+    auto* content = new PageColumn(m_screen->column());
     content->setObjectName(QStringLiteral("nv.settings.page.") + NVSettingsPages::rawValue(page));
-    auto* column = nvVStack(kSectionSpacing, {}, content);
+    // Room around for the focus rings.
+    auto* column = nvVStack(kSectionSpacing, {kRingRoom, kRingRoom, kRingRoom, 0}, content);
     QWidget* focusTarget = nullptr;
     AppRouter& router = AppRouter::shared();
     if (page == NVSettingsPage::root) {
@@ -119,13 +154,15 @@ void SettingsScreen::build(NVSettingsPage page, bool keyboard)
     column->addStretch(1);
     m_page = content;
     m_screen->content()->addWidget(content);
+    // Shown now, not at the layout's next pass, so focus and shortcuts work at once.
+    content->show();
     m_screen->verticalScrollBar()->setValue(0);
     // Back up from a page: the row that leads to it keeps the focus.
     for (auto* row : content->findChildren<SettingsNavRow*>())
         if (row->leadsTo() == from && from != page)
             focusTarget = row;
-    if (keyboard && focusTarget)
-        focusTarget->setFocus(Qt::TabFocusReason);
+    if (hadFocus && focusTarget)
+        focusTarget->setFocus(m_keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 } // namespace nv

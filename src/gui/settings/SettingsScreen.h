@@ -19,7 +19,7 @@ class NVScreen;
 class SettingsScreen : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qreal kSectionSpacing = 24;
+    static constexpr qreal kSectionSpacing = 24, kRingRoom = 4;
 
     explicit SettingsScreen(GuardState& state, QWidget* parent = nullptr);
 
@@ -29,9 +29,13 @@ public:
     QWidget* section(const QString& id) const { return m_sections.value(id); }
     NVScreen* scroller() const { return m_screen; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void follow();
-    void build(NVSettingsPage page, bool keyboard);
+    void build(NVSettingsPage page, bool hadFocus);
+    bool focusInside() const;
     void takeSectionRequest();
 
     GuardState& m_state;
@@ -40,6 +44,8 @@ private:
     QMap<QString, QWidget*> m_sections;
     NVSettingsPage m_shown = NVSettingsPage::root;
     bool m_built = false;
+    // Whether the person's last press was a key (then focus shows its ring).
+    bool m_keyboard = false;
 };
 
 } // namespace nv

@@ -1,0 +1,44 @@
+#include "core/settingsdesks/NVFinishProtection.h"
+
+#include "core/base/Prefs.h"
+#include "support/GuardStore.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(NVFinishProtectionTest, ThePendingMarkGoesOnlyWhenTrustHolds)
+{
+    test::guard::Store store;
+    // A state file to read, so every refresh is told.
+    store.folder.json(QStringLiteral("state.json"), {}).dataJson(QStringLiteral("state.json"), {});
+    GuardState& state = store.make();
+    store.ping.gate->release(100);
+    const struct {
+        const char* name;
+        bool trusted;
+        bool trustWorks;
+        bool asksTheSystem;
+        bool markLeft;
+    } cases[] = {
+        {"already trusted: nobody is asked", true, false, false, false},
+        {"trusted now", false, true, true, false},
+        {"declined or failed", false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        Prefs::shared().setBool(NVFinishProtection::kPendingKey, true);
+        std::atomic<int> asked = 0;
+        QSignalSpy refreshed(&state, &GuardState::refreshed);
+        NVFinishProtection::trust(state, {[&] { return c.trusted; },
+                                          [&] {
+                                              ++asked;
+                                              return c.trustWorks;
+                                          }});
+        ASSERT_TRUE(refreshed.wait(5000)) << c.name;
+        EXPECT_EQ(asked > 0, c.asksTheSystem) << c.name;
+        EXPECT_EQ(Prefs::shared().contains(NVFinishProtection::kPendingKey), c.markLeft) << c.name;
+    }
+    Prefs::shared().remove(NVFinishProtection::kPendingKey);
+}
