@@ -15,7 +15,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/kit/NVStack.h"
-#include "gui/kit/NVTextLink.h"
+#include "gui/kit/QuobiWait.h"
 #include "gui/kit/QuobiRowsCard.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 
@@ -56,26 +56,6 @@ private:
     NVCategoryStyle m_style;
 };
 
-// A short waiting line, with a retry link when one is given.
-QWidget* waitLine(const QString& line, std::function<void()> retry, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* row = nvHStack(12, {0, CategoryLimitsSection::kNotePad, 0, CategoryLimitsSection::kNotePad}, box);
-    auto* words = new NVRunsText(line, box);
-    nvType(words, NV::Typography::callout);
-    words->setColor(&NVPalette::text2);
-    words->setWraps(false);
-    nvAdd(row, words, Qt::AlignVCenter);
-    if (retry) {
-        auto* link = new NVTextLink(nv::tr(QStringLiteral("common.try_again")), QUrl(), &NVPalette::text2,
-                                    NV::Typography::callout, std::move(retry), {}, box);
-        nvAdd(row, link, Qt::AlignVCenter);
-    }
-    nvSpacer(row);
-    box->setAccessibleName(line);
-    return box;
-}
-
 } // namespace
 
 CategoryLimitsSection::OffAllowedReader CategoryLimitsSection::liveReader()
@@ -99,13 +79,15 @@ CategoryLimitsSection::CategoryLimitsSection(CategoryDesk& desk, std::optional<N
     note->setContentsMargins(0, int(kNotePad), 0, int(kNotePad));
     m_section->addRow(note);
 
-    m_sync = waitLine(text(QStringLiteral("wait.mac.sync")), [this] { m_desk.refresh(); }, this);
+    m_sync = new QuobiWait(text(QStringLiteral("wait.mac.sync")),
+                           {.onRetry = [this] { m_desk.refresh(); }, .compact = true}, this);
     m_sync->setObjectName(QStringLiteral("nv.categories.sync"));
     m_section->addRow(m_sync);
     m_rowsBox = new QWidget(this);
     nvVStack(0, {}, m_rowsBox);
     m_section->addRow(m_rowsBox);
-    m_saving = waitLine(nv::tr(QStringLiteral("wait.mac.save")), {}, this);
+    m_saving = new QuobiWait(nv::tr(QStringLiteral("wait.mac.save")), {.compact = true}, this);
+    m_saving->setContentsMargins(0, int(kNotePad), 0, int(kNotePad));
     m_saving->setObjectName(QStringLiteral("nv.categories.saving"));
     m_section->addRow(m_saving);
 

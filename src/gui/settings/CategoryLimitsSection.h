@@ -21,6 +21,7 @@ class CategoryDesk;
 class NVRunsText;
 class NVSettingsSection;
 class QuobiSegmentedBar;
+class QuobiWait;
 
 class CategoryLimitsSection : public QWidget {
     Q_OBJECT
@@ -38,8 +39,8 @@ public:
     bool offAllowed() const { return m_offAllowed; }
     QuobiSegmentedBar* bar(const QString& categoryId) const;
     NVRunsText* status(const QString& categoryId) const;
-    QWidget* syncLine() const { return m_sync; }
-    QWidget* savingLine() const { return m_saving; }
+    QuobiWait* syncLine() const { return m_sync; }
+    QuobiWait* savingLine() const { return m_saving; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,8 +61,8 @@ private:
     bool m_offAllowed;
     OffAllowedReader m_reader;
     NVSettingsSection* m_section;
-    QWidget* m_sync;
-    QWidget* m_saving;
+    QuobiWait* m_sync;
+    QuobiWait* m_saving;
     QWidget* m_rowsBox;
     QStringList m_ids;
     QMap<QString, Row> m_rows;

@@ -5,7 +5,8 @@
 #include "core/setupdesks/SetupSim.h"
 #include "gui/kit/NVChoiceButton.h"
 #include "gui/kit/NVRunsText.h"
-#include "gui/kit/NVTextLink.h"
+#include "gui/kit/QuobiButton.h"
+#include "gui/kit/QuobiWait.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 
 #include <QJsonObject>
@@ -142,7 +143,13 @@ TEST(CategoryLimitsSectionTest, WithoutAListTheRetryAsksTheEngineAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.refreshing(); }, 5000));
     EXPECT_TRUE(section.syncLine()->isVisible());
     sim.setup.clearRefusals();
-    section.syncLine()->findChild<NVTextLink*>()->click();
+    // A wait that went on too long offers to try again.
+    QuobiWait* wait = section.syncLine();
+    wait->setScheduler([](int, QObject*, std::function<void()> work) { work(); });
+    wait->hide();
+    wait->show();
+    ASSERT_TRUE(wait->retryButton());
+    wait->retryButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return section.bar(QStringLiteral("social")) != nullptr; }, 5000));
     EXPECT_FALSE(section.syncLine()->isVisible());
 }
