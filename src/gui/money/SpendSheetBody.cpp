@@ -10,9 +10,11 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Art.h"
-#include "gui/kit/V3Button.h"
+#include "core/kit/NVWaitStep.h"
+#include "gui/kit/QuobiButton.h"
+#include "gui/kit/QuobiSheetFrame.h"
+#include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3NoticeArt.h"
-#include "gui/kit/V3SheetFrame.h"
 #include "gui/money/NVSpendNotice.h"
 #include "gui/money/SpendOptionTile.h"
 
@@ -154,7 +156,7 @@ void SpendSheetBody::refresh()
 
 QWidget* SpendSheetBody::notNow(QWidget* parent)
 {
-    auto* button = new V3Button(nv::tr(QStringLiteral("common.notNow")), V3ButtonKind::ghost, true, false, parent);
+    auto* button = new QuobiButton(nv::tr(QStringLiteral("common.notNow")), {QuobiButtonKind::ghost, false, true}, parent);
     connect(button, &QAbstractButton::clicked, this, [this] { m_close(); });
     return button;
 }
@@ -169,7 +171,7 @@ QWidget* SpendSheetBody::pick()
     const QString how = SpendPickData::how(m_flow.chosen(), m_flow.context().wallet, language);
     const QuobiColors& c = NVViewEnv::of(this).quobiColors;
 
-    auto* frame = new V3SheetFrame(kWidth, this);
+    auto* frame = new QuobiSheetFrame(QuobiWorld::free, kWidth, this);
     QVBoxLayout* column = frame->content();
 
     auto* header = new QWidget(frame);
@@ -214,9 +216,9 @@ QWidget* SpendSheetBody::pick()
     auto* pair = nvHStack(12, {}, buttons);
     pair->addWidget(notNow(buttons), 1);
     const std::optional<SpendOptionData> chosen = m_flow.chosen();
-    auto* go = new V3Button(chosen ? nv::tr(QStringLiteral("pass.continue"), chosen->price)
-                                   : nv::tr(QStringLiteral("common.continue")),
-                            V3ButtonKind::gold, true, false, buttons);
+    auto* go = new QuobiButton(chosen ? nv::tr(QStringLiteral("pass.continue"), chosen->price)
+                                      : nv::tr(QStringLiteral("common.continue")),
+                               {QuobiButtonKind::gold, false, true}, buttons);
     go->setObjectName(QStringLiteral("nv.spend.continue"));
     go->setEnabled(chosen && chosen->enabled);
     connect(go, &QAbstractButton::clicked, this, [this] { later(&m_flow, [flow = &m_flow] { flow->ask(); }); });
@@ -238,10 +240,13 @@ QWidget* SpendSheetBody::option(const SpendOptionData& o)
 
 QWidget* SpendSheetBody::working()
 {
-    const QuobiColors& c = NVViewEnv::of(this).quobiColors;
-    auto* frame = new V3SheetFrame(kWidth, this);
-    auto* line = words(nv::tr(QStringLiteral("spend.x.asking")), T::row, c.ink, frame);
-    frame->content()->addWidget(line);
+    auto* frame = new QuobiSheetFrame(QuobiWorld::free, kWidth, this);
+    QuobiWait::Options wait;
+    wait.compact = true;
+    wait.language = NVLanguage::current();
+    if (NVWaitSteps::mayRetry(NVWaitStep::notice))
+        wait.onRetry = [this] { later(&m_flow, [flow = &m_flow] { flow->askOnceMore(); }); };
+    frame->content()->addWidget(new QuobiWait(nv::tr(QStringLiteral("spend.x.asking")), wait, frame));
     frame->content()->addWidget(notNow(frame));
     return frame;
 }
@@ -249,13 +254,14 @@ QWidget* SpendSheetBody::working()
 QWidget* SpendSheetBody::failed(const QString& text, bool askAgain)
 {
     const QuobiColors& c = NVViewEnv::of(this).quobiColors;
-    auto* frame = new V3SheetFrame(kWidth, this);
+    auto* frame = new QuobiSheetFrame(QuobiWorld::free, kWidth, this);
     frame->content()->addWidget(words(text, T::row, c.ink, frame));
     auto* buttons = new QWidget(frame);
     auto* pair = nvHStack(12, {}, buttons);
     pair->addWidget(notNow(buttons), 1);
     if (askAgain) {
-        auto* again = new V3Button(nv::tr(QStringLiteral("spend.x.askAgain")), V3ButtonKind::gold, true, false, buttons);
+        auto* again =
+            new QuobiButton(nv::tr(QStringLiteral("spend.x.askAgain")), {QuobiButtonKind::gold, false, true}, buttons);
         connect(again, &QAbstractButton::clicked, this,
                 [this] { later(&m_flow, [flow = &m_flow] { flow->askAgain(); }); });
         pair->addWidget(again, 1);
@@ -268,11 +274,20 @@ QWidget* SpendSheetBody::message(const QString& text, const QString& button, std
                                  bool waitsForPay)
 {
     const QuobiColors& c = NVViewEnv::of(this).quobiColors;
-    auto* frame = new V3SheetFrame(kWidth, this);
+    auto* frame = new QuobiSheetFrame(QuobiWorld::free, kWidth, this);
     frame->content()->addWidget(words(text, T::row, c.ink, frame));
-    if (waitsForPay)
-        frame->content()->addWidget(words(nv::tr(QStringLiteral("wait.mac.payConfirm")), T::small, c.ink2, frame));
-    auto* close = new V3Button(button, V3ButtonKind::ghost, true, false, frame);
+    if (waitsForPay) {
+        QuobiWait::Options wait;
+        wait.compact = true;
+        wait.language = NVLanguage::current();
+        if (NVWaitSteps::mayRetry(NVWaitStep::payConfirm))
+            wait.onRetry = [store = QPointer<MoneyStore>(m_flow.store())] {
+                if (store)
+                    store->load(true);
+            };
+        frame->content()->addWidget(new QuobiWait(NVWaitSteps::line(NVWaitStep::payConfirm), wait, frame));
+    }
+    auto* close = new QuobiButton(button, {QuobiButtonKind::ghost, false, true}, frame);
     connect(close, &QAbstractButton::clicked, this, [action] { action(); });
     frame->content()->addWidget(close);
     return frame;

@@ -2,13 +2,12 @@
 
 #include "core/account/LegalInfo.h"
 #include "core/base/Clock.h"
-#include "core/display/NVGuardValues.h"
-#include "core/display/NVSectorAdapter.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/money/TargetName.h"
 #include "core/protection/GuardState.h"
 #include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
+#include "gui/display/QuobiWorlds.h"
 #include "gui/kit/NVScope.h"
 #include "gui/money/NVSheetParentHeight.h"
 #include "gui/money/SpendSheetBody.h"
@@ -25,18 +24,6 @@ namespace nv {
 namespace {
 
 constexpr double kClockOffsetFloor = 2.0;
-
-// The muted world while any protected sector waits, is focus-locked or closed.
-QuobiWorld worldOf(const GuardState* state)
-{
-    if (!state)
-        return QuobiWorld::free;
-    using K = NVSector::State::Kind;
-    for (const NVSector& s : NVSectorAdapter::nvSectors(NVGuardValues::of(*state), Clock::now()))
-        if (s.state.kind == K::pending || s.state.kind == K::focusLock || s.state.kind == K::closed)
-            return QuobiWorld::trapped;
-    return QuobiWorld::free;
-}
 
 } // namespace
 
@@ -81,7 +68,7 @@ SpendWarningSheet::SpendWarningSheet(const QString& target, GuardState* state, Q
     setAccessibleName(TargetName::of(target));
 
     NVScopeValues scope;
-    scope.world = worldOf(state);
+    scope.world = state ? QuobiWorlds::of(*state) : QuobiWorld::free;
     NVScope::on(this).set(scope);
 
     const QPointer<GuardState> held(state);

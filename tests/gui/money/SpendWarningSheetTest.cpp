@@ -8,7 +8,7 @@
 #include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
 #include "gui/kit/NVScope.h"
-#include "gui/kit/V3Button.h"
+#include "gui/kit/QuobiButton.h"
 #include "gui/money/NVSheetParentHeight.h"
 #include "gui/money/SpendOptionTile.h"
 #include "gui/money/SpendSheetBody.h"
@@ -98,7 +98,7 @@ void priced(SpendWarningSheet* sheet, const QString& item)
     SpendOptionTile* option = tile(sheet, item);
     ASSERT_TRUE(option);
     QTest::mouseClick(option, Qt::LeftButton);
-    auto* go = sheet->findChild<V3Button*>("nv.spend.continue");
+    auto* go = sheet->findChild<QuobiButton*>("nv.spend.continue");
     ASSERT_TRUE(go);
     EXPECT_TRUE(go->isEnabled());
     EXPECT_EQ(go->text(), "Continue \u00B7 " + tile(sheet, item)->option().price);
