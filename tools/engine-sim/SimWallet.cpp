@@ -132,8 +132,11 @@ Answer SimWorld::intent(const Request& request)
     return Answer::ok({{QStringLiteral("intent"), intent}});
 }
 
-std::optional<Answer> SimWorld::intentRefusal(const QString& id) const
+std::optional<Answer> SimWorld::paymentRefusal(const Request& request)
 {
+    if (const auto refused = checkSignature(request))
+        return refused;
+    const QString id = request.items.value(QStringLiteral("intent"));
     if (!m_intents.contains(id) || now() >= m_intents.value(id).expiresAt)
         return Answer::refused(QStringLiteral("intent_expired"), QStringLiteral("This price has expired. Ask again."));
     return std::nullopt;
@@ -144,11 +147,9 @@ std::optional<Answer> SimWorld::intentRefusal(const QString& id) const
 Answer SimWorld::exact(const Request& request)
 {
     QMutexLocker locker(&m_lock);
-    if (const auto refused = checkSignature(request))
+    if (const auto refused = paymentRefusal(request))
         return *refused;
     const QString id = request.items.value(QStringLiteral("intent"));
-    if (const auto refused = intentRefusal(id))
-        return *refused;
     const QString purchase = QStringLiteral("pur_%1").arg(++m_counter);
     return Answer::ok({{QStringLiteral("checkout_url"), QString(QStringLiteral("https://pay.example.com/x/") + id)},
                        {QStringLiteral("purchase_id"), purchase}});
@@ -175,11 +176,9 @@ std::optional<Answer> SimWorld::checkSignature(const Request& request)
 Answer SimWorld::spend(const Request& request)
 {
     QMutexLocker locker(&m_lock);
-    if (const auto refused = checkSignature(request))
+    if (const auto refused = paymentRefusal(request))
         return *refused;
     const QString id = request.items.value(QStringLiteral("intent"));
-    if (const auto refused = intentRefusal(id))
-        return *refused;
     const Intent intent = m_intents.value(id);
     if (m_dayCap && m_spentToday + intent.priceMinor > *m_dayCap)
         return Answer::refused(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your daily spending limit."),

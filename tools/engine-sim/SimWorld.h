@@ -106,8 +106,9 @@ private:
     Answer intent(const Request& request);
     Answer spend(const Request& request);
     Answer exact(const Request& request);
-    // The intent a payment names, unless it is unknown or lapsed.
-    std::optional<Answer> intentRefusal(const QString& id) const;
+    // A payment's refusal: the buying guard's signature, then an intent
+    // that is unknown or lapsed. Wants the lock held.
+    std::optional<Answer> paymentRefusal(const Request& request);
     Answer spendingLimits(const Request& request);
     Answer history(const Request& request);
     Answer topup(const Request& request);

@@ -6,6 +6,7 @@
 #include "core/l10n/NVText.h"
 #include "core/wallet/MoneyStore.h"
 #include "core/wallet/SpendFlow.h"
+#include "support/FakeSpendClock.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -19,20 +20,6 @@
 using namespace nv;
 
 namespace {
-
-// Both clocks of the flow, moved only by the test.
-struct Clocks {
-    std::shared_ptr<std::atomic<qint64>> ms = std::make_shared<std::atomic<qint64>>(0);
-    // The stand-in stamps its lapses on the real clock.
-    QDateTime start = QDateTime::currentDateTimeUtc();
-
-    SpendClock clock() const
-    {
-        return {[ms = ms, start = start] { return start.addMSecs(*ms); }, [ms = ms] { return 1000.0 + *ms / 1000.0; }};
-    }
-    void advance(double seconds) { *ms += qint64(seconds * 1000); }
-    QDateTime wall() const { return start.addMSecs(*ms); }
-};
 
 // A backend whose payments are refused with one code; the rest is the engine's.
 struct Refusing final : MoneyBackend {
@@ -58,7 +45,8 @@ struct World {
     sim::SimWorld world{engine.folder().path()};
     test::TempDir dir;
     Prefs prefs{dir.filePath("prefs.json")};
-    Clocks clocks;
+    // The stand-in stamps its lapses on the real clock.
+    test::FakeSpendClock clocks;
     QList<QUrl> opened;
     bool opens = true;
     std::unique_ptr<MoneyStore> store;

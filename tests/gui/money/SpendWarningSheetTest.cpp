@@ -15,6 +15,7 @@
 #include "gui/money/SpendWarningSheet.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/FakeSpendClock.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 
@@ -30,23 +31,13 @@ using namespace nv;
 
 namespace {
 
-struct Clocks {
-    std::shared_ptr<std::atomic<qint64>> ms = std::make_shared<std::atomic<qint64>>(0);
-    QDateTime start = QDateTime::currentDateTimeUtc();
-    SpendClock clock() const
-    {
-        return {[ms = ms, start = start] { return start.addMSecs(*ms); }, [ms = ms] { return 100.0 + *ms / 1000.0; }};
-    }
-    void advance(double seconds) { *ms += qint64(seconds * 1000); }
-};
-
 // An installed engine with a day under way and a signed-in wallet, the
 // protection state reading its files, and the shared money store loaded.
 struct World {
     test::SimEngine engine;
     sim::SimWorld world{engine.folder().path()};
     std::unique_ptr<GuardState> state;
-    Clocks clocks;
+    test::FakeSpendClock clocks;
     QWidget window;
 
     World()
