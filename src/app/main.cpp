@@ -32,7 +32,10 @@
 #include "core/rules/AdjustDesk.h"
 #include "core/rules/DailyLimitsDesk.h"
 #include "gui/money/SpendWarningSheet.h"
+#include "gui/mascot/ThemeCards.h"
 #include "gui/rules/BlockListView.h"
+#include "gui/rules/DailyLimitsSection.h"
+#include "gui/rules/LimitsAdvancedSwitches.h"
 #include "gui/shell/NVPages.h"
 #include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
@@ -119,6 +122,13 @@ int main(int argc, char* argv[])
     });
     // The settings tab: its pages and the sections its areas built.
     nv::SettingsSections::registerBuiltIn();
+    nv::SettingsSections::set(QStringLiteral("limit"), [](nv::GuardState& s) {
+        return new nv::DailyLimitsSection(s, nv::DailyLimitsDesk::shared());
+    });
+    nv::SettingsSections::set(QStringLiteral("limits-switches"), [](nv::GuardState& s) {
+        return new nv::LimitsAdvancedSwitches(s, nv::DailyLimitsDesk::shared(), nv::AdjustDesk::shared());
+    });
+    nv::SettingsSections::set(QStringLiteral("display"), [](nv::GuardState&) { return new nv::ThemeCards; });
     nv::NVPages::setPage(nv::NVDestination::settings, [](nv::GuardState& s) { return new nv::SettingsScreen(s); });
 
     delegate.willFinishLaunching(arguments);

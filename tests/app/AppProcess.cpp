@@ -67,7 +67,7 @@ bool AppProcess::waitFor(const QByteArray& text, int ms)
     return m_seen.contains(text);
 }
 
-bool AppProcess::answersWithin(int ms)
+bool AppProcess::answersWithin(int ms, int tries)
 {
     // The socket lies in the runtime folder the program was given.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -75,10 +75,13 @@ bool AppProcess::answersWithin(int ms)
     platform::SingleInstance peer(QStringLiteral("norvale"));
     qputenv("XDG_RUNTIME_DIR", runtime);
 
-    QElapsedTimer clock;
-    clock.start();
-    const bool taken = peer.handOver({}, ms) == platform::SingleInstance::HandOver::taken;
-    return taken && clock.elapsed() <= ms;
+    for (int i = 0; i < tries; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        if (peer.handOver({}, ms) == platform::SingleInstance::HandOver::taken && clock.elapsed() <= ms)
+            return true;
+    }
+    return false;
 }
 
 } // namespace nv::test

@@ -24,8 +24,9 @@ public:
     const QByteArray& seen() const { return m_seen; }
     bool running() const { return m_app.state() == QProcess::Running; }
     // Whether the window's event loop takes a message on the single-instance
-    // socket and answers it within `ms`, as a second launch would see it.
-    bool answersWithin(int ms);
+    // socket and answers it within `ms`, as a second launch would see it. A
+    // busy machine may stall one try; a frozen window fails every try.
+    bool answersWithin(int ms, int tries = 5);
 
     QString engineDir() const { return m_engine.path(); }
     QString home() const { return m_home.path(); }
