@@ -1,6 +1,7 @@
 // The stand-in's one Deep Focus session: started with a length in minutes
-// (or "0700", until seven the next morning), read back, and cancelled while
-// its cancel window is open.
+// (or "0700", until seven the next morning), read back, cancelled while its
+// cancel window is open, left slowly (a wait, then "freed", once a day) or
+// kept after all, with the sites kept open and the tips not yet seen.
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QDateTime>
@@ -8,10 +9,25 @@
 namespace nv::sim {
 
 namespace {
+
 QString iso(double seconds)
 {
     return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC).toString(Qt::ISODate);
 }
+
+double secondsOf(const QJsonValue& iso)
+{
+    return double(QDateTime::fromString(iso.toString(), Qt::ISODate).toSecsSinceEpoch());
+}
+
+QString localDay(double seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(seconds)).date().toString(Qt::ISODate);
+}
+
+constexpr qint64 kHoldSeconds = 10;
+constexpr qint64 kWaitMinutes = 30;
+
 } // namespace
 
 QJsonObject SimWorld::deepJson() const
@@ -19,7 +35,7 @@ QJsonObject SimWorld::deepJson() const
     QJsonObject out{{QStringLiteral("active"), m_deepActive},
                     {QStringLiteral("offline"), false},
                     {QStringLiteral("allowed_sites"), QJsonArray::fromStringList(m_allowed)},
-                    {QStringLiteral("tips"), QJsonArray()}};
+                    {QStringLiteral("tips"), QJsonArray::fromStringList(m_tips)}};
     if (!m_session.isEmpty()) {
         out.insert(QStringLiteral("session"), m_session);
         if (m_deepActive)
@@ -28,19 +44,57 @@ QJsonObject SimWorld::deepJson() const
     return out;
 }
 
+void SimWorld::endDeepHeld(const QString& status)
+{
+    m_deepActive = false;
+    m_session.insert(QStringLiteral("status"), status);
+}
+
+// A session past its end, or past its pending slow exit, is over.
+void SimWorld::settleDeepHeld()
+{
+    if (!m_deepActive)
+        return;
+    const double t = now();
+    if (m_session.contains(QStringLiteral("slow_exit_at")) && secondsOf(m_session.value(QStringLiteral("slow_exit_at"))) <= t)
+        endDeepHeld(QStringLiteral("freed"));
+    else if (secondsOf(m_session.value(QStringLiteral("ends_at"))) <= t)
+        endDeepHeld(QStringLiteral("done"));
+}
+
+void SimWorld::endDeepSession(const QString& status)
+{
+    QMutexLocker locker(&m_lock);
+    endDeepHeld(status);
+}
+
+void SimWorld::setDeepTips(const QStringList& tips)
+{
+    QMutexLocker locker(&m_lock);
+    m_tips = tips;
+}
+
+void SimWorld::failAllowSets(int after, int count)
+{
+    QMutexLocker locker(&m_lock);
+    m_allowSetsBeforeFailure = after;
+    m_allowSetFailures = count;
+}
+
+QStringList SimWorld::allowedSites() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_allowed;
+}
+
 Answer SimWorld::deep(const Request& request)
 {
     QMutexLocker locker(&m_lock);
     const double t = now();
-    if (m_deepActive && QDateTime::fromString(m_session.value(QStringLiteral("ends_at")).toString(), Qt::ISODate)
-                                .toSecsSinceEpoch() <= qint64(t)) {
-        m_deepActive = false;
-        m_session.insert(QStringLiteral("status"), "done");
-    }
+    settleDeepHeld();
     const QString& op = request.op;
-    if (op == u"get") {
+    if (op == u"get")
         return Answer::ok(deepJson());
-    }
     if (op == u"start") {
         if (m_deepActive)
             return Answer::error(QStringLiteral("deep_active"));
@@ -62,8 +116,12 @@ Answer SimWorld::deep(const Request& request)
                      {QStringLiteral("started_at"), iso(t)},
                      {QStringLiteral("ends_at"), iso(ends)},
                      {QStringLiteral("cancel_until"), iso(t + m_cancelWindow)},
-                     {QStringLiteral("hold_seconds"), 10},
-                     {QStringLiteral("wait_minutes"), 30}};
+                     {QStringLiteral("slow_mode"), "auto"},
+                     {QStringLiteral("slow_available"), true},
+                     {QStringLiteral("slow_reason"), "no_payment_rail_on_device"},
+                     {QStringLiteral("fee_minor"), breakPriceHeld()},
+                     {QStringLiteral("hold_seconds"), kHoldSeconds},
+                     {QStringLiteral("wait_minutes"), kWaitMinutes}};
         return Answer::ok(deepJson());
     }
     if (op == u"cancel") {
@@ -77,14 +135,36 @@ Answer SimWorld::deep(const Request& request)
                      {QStringLiteral("message"), "This session can no longer be cancelled."},
                      {QStringLiteral("cancel_until"), until}},
                     {}};
-        m_deepActive = false;
-        m_session.insert(QStringLiteral("status"), "cancelled");
+        endDeepHeld(QStringLiteral("cancelled"));
+        return Answer::ok(deepJson());
+    }
+    if (op == u"slow-exit") {
+        if (!m_deepActive)
+            return Answer::error(QStringLiteral("no_session"));
+        if (m_slowExitDay == localDay(t))
+            return Answer::refused(QStringLiteral("slow_exit_used_today"));
+        m_slowExitDay = localDay(t);
+        m_session.insert(QStringLiteral("slow_exit_at"), iso(t + double(kWaitMinutes * 60)));
+        return Answer::ok(deepJson());
+    }
+    if (op == u"slow-exit-cancel") {
+        m_session.remove(QStringLiteral("slow_exit_at"));
+        return Answer::ok(deepJson());
+    }
+    if (op == u"tip-seen") {
+        m_tips.clear();
         return Answer::ok(deepJson());
     }
     if (op == u"allow-set") {
         const QString domain = request.items.value(QStringLiteral("domain"));
         if (domain.isEmpty())
             return Answer::error(QStringLiteral("bad_domain"));
+        if (m_allowSetsBeforeFailure > 0) {
+            --m_allowSetsBeforeFailure;
+        } else if (m_allowSetFailures > 0) {
+            --m_allowSetFailures;
+            return Answer::refused(QStringLiteral("server_unreachable"), QStringLiteral("The server did not answer."));
+        }
         if (!m_allowed.contains(domain))
             m_allowed.append(domain);
         return Answer::ok(deepJson());

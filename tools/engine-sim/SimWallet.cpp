@@ -31,25 +31,6 @@ QJsonObject SimWorld::walletJson() const
             {QStringLiteral("spendable_minor"), m_balance}};
 }
 
-// Top-ups of 100 and 500 rupees and minutes at one rupee each, as "topup"
-// and "intent" sell them.
-QJsonObject SimWorld::pricingJson()
-{
-    QJsonArray items;
-    for (const qint64 rupees : {100, 500})
-        items.append(QJsonObject{{QStringLiteral("item"), QStringLiteral("topup.%1").arg(rupees)},
-                                 {QStringLiteral("kind"), "topup"},
-                                 {QStringLiteral("amount_minor"), rupees * 100}});
-    for (const qint64 minutes : {10, 30})
-        items.append(QJsonObject{{QStringLiteral("item"), QStringLiteral("minutes.%1").arg(minutes)},
-                                 {QStringLiteral("kind"), "minutes"},
-                                 {QStringLiteral("amount_minor"), minutes * kMinorPerMinute},
-                                 {QStringLiteral("pay"), QJsonArray{"wallet"}}});
-    return {{QStringLiteral("rate_version"), "sim-1"},
-            {QStringLiteral("group"), QJsonObject{{QStringLiteral("id"), "india"}, {QStringLiteral("currency"), "INR"}}},
-            {QStringLiteral("items"), items}};
-}
-
 Answer SimWorld::wallet(const Request& request)
 {
     if (request.op == u"guard")
@@ -70,8 +51,12 @@ Answer SimWorld::wallet(const Request& request)
         return purchase(request);
     if (request.op == u"refund")
         return refund(request);
-    if (request.op == u"pricing")
+    if (request.op.startsWith(QLatin1String("prompt")))
+        return prompt(request);
+    if (request.op == u"pricing") {
+        QMutexLocker locker(&m_lock);
         return Answer::ok(pricingJson());
+    }
     if (request.op == u"get") {
         QMutexLocker locker(&m_lock);
         return Answer::ok(walletJson());
@@ -107,6 +92,10 @@ Answer SimWorld::guard(const Request& request)
 Answer SimWorld::intent(const Request& request)
 {
     const QString item = request.items.value(QStringLiteral("item"), QStringLiteral("minutes.10"));
+    if (item == u"break" || item.startsWith(QLatin1String("pass."))) {
+        QMutexLocker locker(&m_lock);
+        return focusIntent(item, request);
+    }
     const QString target = request.items.value(QStringLiteral("target"));
     bool ok = false;
     const qint64 minutes = item.section(QLatin1Char('.'), 1).toLongLong(&ok);
@@ -150,8 +139,9 @@ Answer SimWorld::exact(const Request& request)
     if (const auto refused = paymentRefusal(request))
         return *refused;
     const QString id = request.items.value(QStringLiteral("intent"));
+    m_exactPending.insert(id);
     const QString purchase = QStringLiteral("pur_%1").arg(++m_counter);
-    return Answer::ok({{QStringLiteral("checkout_url"), QString(QStringLiteral("https://pay.example.com/x/") + id)},
+    return Answer::ok({{QStringLiteral("checkout_url"), QString(m_checkoutBase + id)},
                        {QStringLiteral("purchase_id"), purchase}});
 }
 
@@ -180,6 +170,8 @@ Answer SimWorld::spend(const Request& request)
         return *refused;
     const QString id = request.items.value(QStringLiteral("intent"));
     const Intent intent = m_intents.value(id);
+    if (intent.target.isEmpty())
+        return focusSpend(id);
     if (m_dayCap && m_spentToday + intent.priceMinor > *m_dayCap)
         return Answer::refused(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your daily spending limit."),
                                {{QStringLiteral("cap_minor"), *m_dayCap},

@@ -137,6 +137,8 @@ QJsonObject SimWorld::stateHeld() const
         out.insert(it.key(), it.value());
     if (!m_history.isEmpty())
         out.insert(QStringLiteral("history"), m_history);
+    if (!m_scroll.isEmpty())
+        out.insert(QStringLiteral("scroll"), m_scroll);
     return out;
 }
 

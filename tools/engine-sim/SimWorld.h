@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,19 @@ public:
     void setIntentTiming(qint64 warningSeconds, double lapseSeconds);
     // How long after its start a deep session may still be cancelled.
     void setCancelWindow(double seconds);
+    // Deep focus (SimDeep.cpp): the session ends elsewhere with that status;
+    // the tips not yet seen; after `after` more accepted "allow-set", the
+    // next `count` are refused.
+    void endDeepSession(const QString& status);
+    void setDeepTips(const QStringList& tips);
+    void failAllowSets(int after, int count);
+    QStringList allowedSites() const;
+    // The focus wallet (SimFocus.cpp): the exact checkout of an intent was
+    // paid (false when none is waiting); where pay pages live; whether the
+    // prompt's top-up sheet is due.
+    bool payExact(const QString& intentID);
+    void setCheckoutBase(const QString& base);
+    void setPromptSheet(bool show);
 
     QJsonObject limitsJson() const;
     QJsonObject stateJson() const;
@@ -89,6 +103,7 @@ private:
         qint64 minutes = 0;
         qint64 priceMinor = 0;
         double expiresAt = 0;
+        QString deep;
     };
     struct Purchase {
         QString item;
@@ -117,10 +132,19 @@ private:
     std::optional<Answer> checkSignature(const Request& request);
     void addRow(QJsonObject row);
     QJsonObject walletJson() const;
-    static QJsonObject pricingJson();
+    QJsonObject pricingJson() const;
+    // SimFocus.cpp; these want the lock held.
+    Answer focusIntent(const QString& item, const Request& request);
+    Answer focusSpend(const QString& id);
+    void applyFocusHeld(const Intent& intent);
+    qint64 breakPriceHeld() const;
+    QJsonObject promptHeld() const;
+    Answer prompt(const Request& request);
     // SimDeep.cpp
     Answer deep(const Request& request);
     QJsonObject deepJson() const;
+    void endDeepHeld(const QString& status);
+    void settleDeepHeld();
     // SimFiles.cpp
     Answer ping(const Request& request, qint64 version) const;
     void writeDayFiles() const;
@@ -166,6 +190,16 @@ private:
     QJsonObject m_session;
     QStringList m_allowed;
     double m_cancelWindow = 120;
+    QStringList m_tips;
+    QString m_slowExitDay;
+    int m_allowSetsBeforeFailure = 0;
+    int m_allowSetFailures = 0;
+    qint64 m_breaksToday = 0;
+    QJsonObject m_scroll;
+    QJsonObject m_scrollDays;
+    QSet<QString> m_exactPending;
+    QString m_checkoutBase = QStringLiteral("https://pay.example.com/x/");
+    bool m_promptSheet = false;
 
     bool m_installed = false;
     QJsonObject m_windows;

@@ -27,6 +27,8 @@ std::optional<PricedItem> PricedItem::fromJson(const QJsonObject& o)
     p.exactUsdMinor = JSONRead::int_(o.value(QStringLiteral("exact_usd_minor")));
     p.step = JSONRead::int_(o.value(QStringLiteral("step")));
     p.ladderMinor = MoneyRead::amounts(o.value(QStringLiteral("ladder_minor")));
+    p.breakable = JSONRead::bool_(o.value(QStringLiteral("breakable"))).value_or(false);
+    p.breaksToday = JSONRead::int_(o.value(QStringLiteral("breaks_today"))).value_or(0);
     return p;
 }
 

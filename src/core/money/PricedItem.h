@@ -21,6 +21,9 @@ struct PricedItem {
     std::optional<qint64> exactUsdMinor;
     std::optional<qint64> step;
     QList<qint64> ladderMinor;
+    // The deep-focus break: whether breaks are sold now, and how many were bought today.
+    bool breakable = false;
+    qint64 breaksToday = 0;
 
     // None without "item" or "amount_minor".
     static std::optional<PricedItem> fromJson(const QJsonObject& json);

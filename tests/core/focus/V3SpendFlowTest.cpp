@@ -1,0 +1,237 @@
+// Paying for a break or a pass against the engine stand-in: the locked
+// notice, wallet and exact payments, the watch that waits for the server to
+// list the intent as paid, and every refusal in the user's words.
+#include "core/focus/V3SpendFlow.h"
+#include "core/focus/FocusEngine.h"
+#include "core/kit/V3Words.h"
+#include "FocusSim.h"
+#include "support/FakeUrlOpener.h"
+
+#include <QSemaphore>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Step = V3SpendFlow::Phase::Step;
+
+namespace {
+
+struct Flow {
+    double uptime = 500;
+    std::unique_ptr<V3SpendFlow> flow;
+    int finished = 0;
+    std::optional<QString> how;
+
+    Flow(V3SpendFlow::Kind kind, V3SpendFlow::Backend backend = V3SpendFlow::Backend::live())
+    {
+        backend.uptime = [this] { return uptime; };
+        flow = std::make_unique<V3SpendFlow>(kind, backend);
+        flow->setWatchPauses(20, 10);
+    }
+    bool reaches(Step step, int ms = 5000)
+    {
+        return QTest::qWaitFor([&] { return flow->phase().step == step; }, ms);
+    }
+    bool notice(FocusDesk& desk)
+    {
+        flow->start(desk);
+        return reaches(Step::notice);
+    }
+    void confirm(FocusDesk& desk)
+    {
+        uptime = std::max(uptime, flow->unlockUptime());
+        flow->confirm(desk, [this](const std::optional<QString>& h) {
+            how = h;
+            ++finished;
+        });
+    }
+};
+
+QString words(const char* key, QuobiStrings::Args args = {})
+{
+    return V3Words{"en"}.t(QString::fromLatin1(key), args);
+}
+
+} // namespace
+
+TEST(V3SpendFlowTest, APassFromTheWallet)
+{
+    test::FocusSim s;
+    Flow f(V3SpendFlow::Kind::pass(30));
+    ASSERT_TRUE(f.notice(*s.desk));
+    EXPECT_EQ(s.engine->requests().last().items, (QMap<QString, QString>{{"fmt", "json"}, {"op", "intent"}, {"item", "pass.30"}}));
+    EXPECT_EQ(f.flow->warningSeconds(), 5);
+    EXPECT_EQ(f.flow->shownUptime(), 500);
+    EXPECT_EQ(f.flow->unlockUptime(), 505);
+
+    f.uptime = 504; // a second early: nothing is sent
+    f.flow->confirm(*s.desk, {});
+    EXPECT_EQ(f.flow->phase().step, Step::notice);
+    f.confirm(*s.desk);
+    ASSERT_TRUE(f.reaches(Step::done));
+    EXPECT_EQ(f.finished, 1);
+    EXPECT_FALSE(f.how);
+    EXPECT_EQ(s.world.balance(), 50000 - 6000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading() && s.desk->scroll().openUntil; }, 5000));
+}
+
+TEST(V3SpendFlowTest, WarningSecondsBelowSixCountFive)
+{
+    for (const auto& [sent, shown] : {std::pair<qint64, qint64>{3, 5}, {8, 8}}) {
+        test::FocusSim s;
+        s.world.setIntentTiming(sent, 120);
+        Flow f(V3SpendFlow::Kind::pass(15));
+        ASSERT_TRUE(f.notice(*s.desk));
+        EXPECT_EQ(f.flow->warningSeconds(), shown) << sent;
+    }
+}
+
+TEST(V3SpendFlowTest, AnExactPaymentLandsOnlyWhenTheServerListsItPaid)
+{
+    test::FocusSim s;
+    test::FakeUrlOpener opener;
+    s.world.setBalance(0);
+    ASSERT_TRUE(FocusEngine::deepStart(60).ok);
+    ASSERT_TRUE(s.reload());
+    const V3DeepSession session = *s.desk->deep().session;
+    s.clock.advance(600);
+
+    Flow f(V3SpendFlow::Kind::deepBreak(session.id, *session.endsAt));
+    ASSERT_TRUE(f.notice(*s.desk));
+    ASSERT_TRUE(f.flow->intent()->isExact());
+    const QString intent = f.flow->intent()->id();
+    f.confirm(*s.desk);
+    ASSERT_TRUE(f.reaches(Step::payPageOpen));
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened[0], QUrl("https://pay.example.com/x/" + intent));
+
+    // The session ending for another reason is no payment.
+    s.world.endDeepSession("cancelled");
+    QTest::qWait(400);
+    EXPECT_EQ(f.flow->phase().step, Step::payPageOpen);
+    EXPECT_EQ(f.finished, 0);
+
+    ASSERT_TRUE(s.world.payExact(intent));
+    ASSERT_TRUE(f.reaches(Step::done));
+    EXPECT_EQ(f.flow->phase().text, "exact");
+    EXPECT_EQ(f.finished, 1);
+    EXPECT_EQ(f.how, "exact");
+}
+
+TEST(V3SpendFlowTest, APassOpenedAnotherWayIsNoPayment)
+{
+    test::FocusSim s;
+    test::FakeUrlOpener opener;
+    s.world.setBalance(100);
+    Flow f(V3SpendFlow::Kind::pass(30));
+    ASSERT_TRUE(f.notice(*s.desk));
+    f.confirm(*s.desk);
+    ASSERT_TRUE(f.reaches(Step::payPageOpen));
+
+    s.world.setBalance(50000);
+    const FocusReply other = FocusEngine::intent("pass.15", std::nullopt);
+    ASSERT_TRUE(FocusEngine::spend(other.json.value("intent").toObject().value("intent_id").toString()).ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.desk->scroll().openUntil.has_value(); }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(f.flow->phase().step, Step::payPageOpen);
+    ASSERT_TRUE(s.world.payExact(f.flow->intent()->id()));
+    ASSERT_TRUE(f.reaches(Step::done));
+}
+
+TEST(V3SpendFlowTest, ACheckoutAddressThatIsNotHttpsIsRefused)
+{
+    test::FocusSim s;
+    test::FakeUrlOpener opener;
+    s.world.setBalance(0);
+    s.world.setCheckoutBase("http://pay.example.com/i/");
+    Flow f(V3SpendFlow::Kind::pass(15));
+    ASSERT_TRUE(f.notice(*s.desk));
+    f.confirm(*s.desk);
+    ASSERT_TRUE(f.reaches(Step::failed));
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_EQ(f.flow->phase().text, words("deep.payFailed"));
+    EXPECT_FALSE(f.flow->phase().askAgain);
+    EXPECT_EQ(f.finished, 0);
+}
+
+TEST(V3SpendFlowTest, TooEarlyMovesTheUnlock)
+{
+    const struct {
+        QJsonObject reply;
+        double delay;
+    } cases[] = {
+        {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 2500}}, 2.5},
+        {{{"ok", false}, {"error", QJsonObject{{"code", "too_early"}, {"retry_in", 3}}}}, 3},
+        {{{"ok", false}, {"code", "too_early"}}, 1},
+        {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 0}}, 0.001},
+    };
+    for (const auto& c : cases) {
+        test::FocusSim s;
+        s.engine->setReply("wallet", "spend", c.reply);
+        Flow f(V3SpendFlow::Kind::pass(15));
+        ASSERT_TRUE(f.notice(*s.desk));
+        f.confirm(*s.desk);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.sent("wallet", "spend") == 1; }, 5000));
+        ASSERT_TRUE(f.reaches(Step::notice));
+        EXPECT_DOUBLE_EQ(f.flow->unlockUptime(), f.uptime + c.delay);
+    }
+}
+
+TEST(V3SpendFlowTest, RefusalsAndAskingAgain)
+{
+    test::FocusSim s;
+    ASSERT_TRUE(FocusEngine::deepStart(60).ok);
+    ASSERT_TRUE(s.reload());
+    const V3DeepSession session = *s.desk->deep().session;
+    s.engine->setReply("wallet", "spend", {{"ok", false}, {"code", "intent_expired"}});
+    Flow f(V3SpendFlow::Kind::deepBreak(session.id, *session.endsAt));
+    ASSERT_TRUE(f.notice(*s.desk));
+    EXPECT_EQ(s.engine->requests().last().items.value("item"), "break");
+    f.confirm(*s.desk);
+    ASSERT_TRUE(f.reaches(Step::failed));
+    EXPECT_TRUE(f.flow->phase().askAgain);
+    EXPECT_TRUE(s.desk->payFailedAt()); // a break's failure is remembered
+    ASSERT_TRUE(f.notice(*s.desk));
+
+    // A refused intent for a session that is not running.
+    Flow other(V3SpendFlow::Kind::deepBreak("not-this-one", *session.endsAt));
+    other.flow->start(*s.desk);
+    ASSERT_TRUE(other.reaches(Step::failed));
+    EXPECT_EQ(other.flow->phase().text, words("spend.failedNothingTaken", {QuobiStrings::Arg::text("No Deep Focus session is running.")}));
+    EXPECT_FALSE(other.flow->phase().askAgain);
+}
+
+TEST(V3SpendFlowTest, AnOlderFailedAskIsDropped)
+{
+    test::FocusSim s;
+    QSemaphore firstMayAnswer;
+    int calls = 0;
+    V3SpendFlow::Backend backend = V3SpendFlow::Backend::live();
+    backend.intent = [&](const QString& item, const std::optional<QString>& deep) {
+        if (++calls == 1) {
+            firstMayAnswer.acquire();
+            return FocusReply::refusal("server_unreachable");
+        }
+        return FocusEngine::intent(item, deep);
+    };
+    Flow f(V3SpendFlow::Kind::pass(15), backend);
+    f.flow->start(*s.desk);
+    QTest::qWait(100);
+    ASSERT_TRUE(f.notice(*s.desk));
+    firstMayAnswer.release();
+    QTest::qWait(300);
+    EXPECT_EQ(f.flow->phase().step, Step::notice);
+}
+
+TEST(FocusTextsTest, RefusalWords)
+{
+    const auto say = [](std::optional<QString> code, std::optional<QString> message) {
+        return FocusTexts::refusal({false, code, message, {}});
+    };
+    EXPECT_EQ(say("spend_cap_reached", std::nullopt), words("limit.dayReached", {QuobiStrings::Arg::text("")}));
+    EXPECT_EQ(say("spend_cap_reached", "Daily limit reached."), "Daily limit reached.");
+    for (const char* code : {"offline", "engine_unreachable", "server_unreachable"})
+        EXPECT_EQ(say(QString(code), "ignored"), words("deep.needsOnline")) << code;
+    EXPECT_EQ(say("buying_off", "Buying is off."), words("spend.failedNothingTaken", {QuobiStrings::Arg::text("Buying is off.")}));
+    EXPECT_EQ(say(std::nullopt, std::nullopt), words("deep.payFailed"));
+}
