@@ -2,6 +2,7 @@
 
 #include "core/account/WalletAvailability.h"
 #include "core/engine/EngineDeepAction.h"
+#include "core/focus/FocusEngine.h"
 #include "core/l10n/NVText.h"
 
 namespace nv::Engine {
@@ -10,10 +11,7 @@ Result<V3DeepState, MoneyError> deepGet(bool fresh)
 {
     if (installedEngineVersion() < WalletAvailability::kWalletEngine)
         return err(MoneyError(QStringLiteral("engine_outdated"), tr(QStringLiteral("mac.wallet.engineOutdated"))));
-    Items items;
-    if (fresh)
-        items.insert(QStringLiteral("fresh"), QStringLiteral("1"));
-    const ControlReply reply = deepAction(QStringLiteral("get"), items);
+    const ControlReply reply = deepAction(QStringLiteral("get"), FocusEngine::getItems(fresh));
     if (!reply.ok())
         return err(MoneyError(reply));
     return V3DeepState::fromReply(reply.json);
