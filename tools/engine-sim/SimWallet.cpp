@@ -105,7 +105,7 @@ Answer SimWorld::intent(const Request& request)
     const QString id = QStringLiteral("in_%1").arg(++m_counter);
     const qint64 price = minutes * kMinorPerMinute;
     const double at = now();
-    m_intents.insert(id, {item, target, minutes, price, at + m_lapseSeconds});
+    m_intents.insert(id, {item, target, minutes, price, at + m_lapseSeconds, {}});
     QJsonObject intent{{QStringLiteral("intent_id"), id},
                        {QStringLiteral("item"), item},
                        {QStringLiteral("pay"), m_exactIntents ? "exact" : "wallet"},
