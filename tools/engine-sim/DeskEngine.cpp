@@ -21,6 +21,11 @@ DeskEngine::DeskEngine(EngineSim& sim)
     install();
 }
 
+DeskEngine::~DeskEngine()
+{
+    m_sim.stop();
+}
+
 void DeskEngine::setReferral(const QJsonObject& members)
 {
     QMutexLocker locker(&m_lock);

@@ -21,6 +21,8 @@ class DeskEngine {
 public:
     // Installs its handlers on `sim`, which must outlive it.
     explicit DeskEngine(EngineSim& sim);
+    // Its handlers point here, so the stand-in stops serving before this goes.
+    ~DeskEngine();
 
     // The members of the "referrals" answer besides "ok".
     void setReferral(const QJsonObject& members);

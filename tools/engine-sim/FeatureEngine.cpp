@@ -23,6 +23,11 @@ FeatureEngine::FeatureEngine(EngineSim& sim)
     install();
 }
 
+FeatureEngine::~FeatureEngine()
+{
+    m_sim.stop();
+}
+
 void FeatureEngine::setNow(std::function<qint64()> now)
 {
     QMutexLocker locker(&m_lock);

@@ -29,6 +29,8 @@ public:
 
     // Installs its handlers on `sim`, which must outlive it.
     explicit FeatureEngine(EngineSim& sim);
+    // Its handlers point here, so the stand-in stops serving before this goes.
+    ~FeatureEngine();
 
     // The engine's clock, in seconds since 1970.
     void setNow(std::function<qint64()> now);

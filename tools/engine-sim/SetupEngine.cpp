@@ -73,6 +73,11 @@ SetupEngine::SetupEngine(EngineSim& sim)
     install();
 }
 
+SetupEngine::~SetupEngine()
+{
+    m_sim.stop();
+}
+
 void SetupEngine::setNow(std::function<double()> now)
 {
     QMutexLocker locker(&m_lock);

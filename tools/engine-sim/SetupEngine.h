@@ -35,6 +35,8 @@ public:
 
     // Installs its handlers on `sim`, which must outlive it.
     explicit SetupEngine(EngineSim& sim);
+    // Its handlers point here, so the stand-in stops serving before this goes.
+    ~SetupEngine();
 
     void setNow(std::function<double()> now);
     // How long a loosening waits.

@@ -15,8 +15,15 @@ SimWorld::SimWorld(QString dir, Now now)
 {
 }
 
+SimWorld::~SimWorld()
+{
+    if (m_served)
+        m_served->stop();
+}
+
 void SimWorld::install(EngineSim& sim)
 {
+    m_served = &sim;
     sim.setHandler(QStringLiteral("limit"), {}, [this](const Request& r) { return limit(r); });
     sim.setHandler(QStringLiteral("emergency"), {}, [this](const Request& r) { return emergency(r); });
     sim.setHandler(QStringLiteral("pass"), {}, [this](const Request& r) { return pass(r); });

@@ -34,6 +34,8 @@ public:
     // `dir` is the engine folder (no files when empty); `now` the clock in
     // seconds since 1970.
     explicit SimWorld(QString dir = {}, Now now = {});
+    // Its handlers point here, so the stand-in it serves stops before this goes.
+    ~SimWorld();
 
     // Answers "limit", "emergency", "pass", "wallet" and "deep" from here on.
     void install(EngineSim& sim);
@@ -92,6 +94,7 @@ public:
     void writeStarterDay();
 
 private:
+    EngineSim* m_served = nullptr;
     struct AppLimit {
         qint64 daily = 900; // seconds
         std::optional<qint64> pendingDaily;
