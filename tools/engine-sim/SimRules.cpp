@@ -7,6 +7,13 @@ namespace {
 constexpr qint64 kEmergencySeconds = 300;
 constexpr qint64 kPassSeconds = 900;
 constexpr double kPassOpensAfter = 600;
+
+// A door refusal as the engine words it: its code beside a text for people.
+Answer doorRefusal(const QString& code, const QString& message)
+{
+    return {200, QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("code"), code},
+                             {QStringLiteral("error"), message}}, std::nullopt};
+}
 } // namespace
 
 Answer SimWorld::limit(const Request& request)
@@ -57,7 +64,7 @@ Answer SimWorld::emergency(const Request& request)
     QJsonObject grant = m_grants.value(target).toObject();
     const double t = now();
     if (grant.value(QStringLiteral("emerg_until")).toDouble() > t - 86400)
-        return Answer::error(QStringLiteral("emergency_used"));
+        return doorRefusal(QStringLiteral("used_today"), QStringLiteral("Emergency minutes are used for today."));
     const double until = t + kEmergencySeconds;
     grant.insert(QStringLiteral("emerg_until"), until);
     m_grants.insert(target, grant);
@@ -75,7 +82,7 @@ Answer SimWorld::pass(const Request& request)
     QMutexLocker locker(&m_lock);
     const double t = now();
     if (!m_pass.isEmpty() && m_pass.value(QStringLiteral("until")).toDouble() > t)
-        return Answer::error(QStringLiteral("pass_pending"));
+        return doorRefusal(QStringLiteral("pass_pending"), QStringLiteral("A pass is already waiting to open."));
     const double at = t + kPassOpensAfter;
     m_pass = {{QStringLiteral("target"), target}, {QStringLiteral("at"), at}, {QStringLiteral("until"), at + kPassSeconds}};
     m_passLog.append(t);

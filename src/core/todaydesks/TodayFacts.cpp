@@ -1,0 +1,115 @@
+#include "core/todaydesks/TodayFacts.h"
+
+#include "core/display/NVGuardAdapters.h"
+#include "core/display/NVGuardValues.h"
+#include "core/l10n/NVText.h"
+#include "core/protection/GuardState.h"
+#include "core/protection/UsageHistory.h"
+
+#include <cmath>
+
+namespace nv {
+
+namespace {
+double notBelowZero(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+} // namespace
+
+TodayFacts::TodayFacts(const GuardState& state, QDateTime now, std::optional<qint64> serverStreak)
+    : m_state(state), m_now(std::move(now)), m_serverStreak(serverStreak)
+{
+}
+
+TodayFacts::Streak TodayFacts::raised(Streak local, std::optional<qint64> server)
+{
+    if (!server || !local.more)
+        return local;
+    return {std::max(local.days, *server), *server < local.days};
+}
+
+TodayFacts::Streak TodayFacts::streak() const
+{
+    const LimitSet& limits = m_state.limits();
+    const UsageHistory::Streak local = UsageHistory::streak(m_state.week(), m_state.lastWeek(), m_state.firstDay(),
+                                                            limits.yt.daily, limits.ig.daily);
+    return raised({local.days, local.more}, m_serverStreak);
+}
+
+QString TodayFacts::dayKey() const
+{
+    if (!m_state.week().isEmpty())
+        return m_state.week().last().id;
+    return GuardState::dayKey(m_now);
+}
+
+std::optional<NVDevice> TodayFacts::firstOffDevice(const QList<NVDevice>& devices)
+{
+    for (const NVDevice& d : devices)
+        if (!d.isThisDevice && !d.asleep && d.protectionOn == false && d.offConfirmed.value_or(true))
+            return d;
+    return std::nullopt;
+}
+
+std::optional<NVDevice> TodayFacts::offDevice() const
+{
+    return firstOffDevice(NVGuardAdapters::nvDevices(NVGuardValues::of(m_state)));
+}
+
+double TodayFacts::allowance(NVSector::Key key) const
+{
+    const LimitSet today = m_state.todayLimits();
+    switch (key) {
+    case NVSector::Key::yt: return today.yt.daily;
+    case NVSector::Key::ig: return today.ig.daily;
+    case NVSector::Key::vert: return today.verticals;
+    }
+    return 0;
+}
+
+double TodayFacts::allowanceLeft(NVSector::Key key) const
+{
+    if (key == NVSector::Key::vert) {
+        const VerticalsStatus& v = m_state.verticals();
+        using VK = VerticalsStatus::Kind;
+        return v.kind == VK::available || v.kind == VK::active ? notBelowZero(v.remaining) : 0;
+    }
+    const PlatformStatus& p = key == NVSector::Key::yt ? m_state.yt() : m_state.ig();
+    switch (p.kind) {
+    case PlatformStatus::Kind::notStarted: return allowance(key);
+    case PlatformStatus::Kind::running: return notBelowZero(p.seconds);
+    default: return 0; // time granted or bought on top is not allowance
+    }
+}
+
+TodayFacts::Yesterday TodayFacts::yesterday() const
+{
+    const QList<DayUsage> days = m_state.lastWeek() + m_state.week();
+    const std::optional<QString>& first = m_state.firstDay();
+    if (days.size() < 2 || !first)
+        return {};
+    const DayUsage& y = days.at(days.size() - 2);
+    if (y.id < *first)
+        return {};
+    const LimitSet& limits = m_state.limits();
+    const double ytLimit = y.ytLimit.value_or(y.limit.value_or(limits.yt.daily));
+    const double igLimit = y.igLimit.value_or(y.limit.value_or(limits.ig.daily));
+    const bool over = y.yt >= ytLimit || y.ig >= igLimit || y.flaggedOver;
+    const DayVerdict verdict = !over ? DayVerdict::within : y.paid ? DayVerdict::overPaid : DayVerdict::over;
+    const QList<DayUsage> before = days.mid(0, days.size() - 2);
+    const UsageHistory::Streak run = UsageHistory::streak(before, {}, first, limits.yt.daily, limits.ig.daily);
+    return {verdict, run.days};
+}
+
+QList<NVKPI::Part> TodayFacts::durationParts(double seconds)
+{
+    const double rounded = std::isfinite(seconds) ? std::round(seconds / 60.0) : 0;
+    const qint64 m = rounded > 0 ? qint64(std::min(rounded, 1e15)) : 0;
+    if (m > 59)
+        return {{QString::number(m / 60), false}, {tr(QStringLiteral("mac.kpi.h")), true},
+                {QString::number(m % 60), false}, {tr(QStringLiteral("mac.kpi.min")), true}};
+    return {{QString::number(m), false}, {tr(QStringLiteral("mac.kpi.min")), true}};
+}
+
+} // namespace nv

@@ -1,0 +1,63 @@
+// The day's derived facts, computed one way for every screen that shows
+// them: the streak (the local count raised to the server's), the day key, a
+// device of the account whose protection is off, each area's allowance and
+// what is left of it, yesterday's verdict with the run before it, and the
+// duration parts of the key figures. Nothing is cached: each member reads
+// the store when asked.
+#pragma once
+
+#include "core/display/NVDevice.h"
+#include "core/display/NVKPI.h"
+#include "core/display/NVSector.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace nv {
+
+class GuardState;
+
+enum class DayVerdict { over, overPaid, within };
+
+class TodayFacts {
+public:
+    // `serverStreak`: the statistics summary's streak while it is fresh.
+    TodayFacts(const GuardState& state, QDateTime now, std::optional<qint64> serverStreak = std::nullopt);
+
+    struct Streak {
+        qint64 days = 0;
+        bool more = false;
+        bool operator==(const Streak&) const = default;
+    };
+    struct Yesterday {
+        std::optional<DayVerdict> verdict;
+        qint64 runBefore = 0;
+        bool operator==(const Yesterday&) const = default;
+    };
+
+    Streak streak() const;
+    QString dayKey() const;
+    std::optional<NVDevice> offDevice() const;
+    double allowance(NVSector::Key key) const;
+    double allowanceLeft(NVSector::Key key) const;
+    Yesterday yesterday() const;
+
+    // Raise a local streak that may reach further back to the server's count.
+    static Streak raised(Streak local, std::optional<qint64> server);
+    // The first other device, awake, that reports protection off (known
+    // false) with the off state confirmed or not stated.
+    static std::optional<NVDevice> firstOffDevice(const QList<NVDevice>& devices);
+    static QList<NVKPI::Part> durationParts(double seconds);
+
+    const QDateTime& now() const { return m_now; }
+
+private:
+    const GuardState& m_state;
+    QDateTime m_now;
+    std::optional<qint64> m_serverStreak;
+};
+
+} // namespace nv

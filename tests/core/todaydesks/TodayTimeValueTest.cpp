@@ -1,0 +1,55 @@
+#include "core/todaydesks/TodayTimeValue.h"
+#include "core/l10n/NVFormat.h"
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using State = NVSector::State;
+
+namespace {
+const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
+
+NVSector sector(NVSector::Key key, State state, double allowance, std::optional<QDateTime> dayEnds = {})
+{
+    NVSector s;
+    s.key = key;
+    s.state = state;
+    s.allowanceSeconds = allowance;
+    s.dayEndsAt = dayEnds;
+    return s;
+}
+} // namespace
+
+TEST(TodayTimeValueTest, Rows)
+{
+    const QString en = "en";
+    const QDateTime at = kNow.addSecs(3600);
+    const QString clock = NVFormat::hhmm(at);
+    struct Case {
+        const char* name;
+        NVSector sector;
+        TodayTimeValue want;
+    };
+    const Case cases[] = {
+        {"used up", sector(NVSector::Key::yt, State::open(0), 600), {"10 of 10 min", 1.0, false}},
+        {"more left than allowed", sector(NVSector::Key::yt, State::open(1000), 900), {"0 of 15 min", 0.0, false}},
+        {"no allowance draws an empty bar", sector(NVSector::Key::ig, State::open(0), 0), {"0 of 1 min", 0.0, false}},
+        {"half used", sector(NVSector::Key::ig, State::open(450), 900), {"7 of 15 min", 0.5, false}},
+        {"short videos in any state", sector(NVSector::Key::vert, State::closed(), 90), {"2 min a day", {}, false}},
+        {"paid", sector(NVSector::Key::yt, State::paid(at, 600), 900), {"open until " + clock, {}, false}},
+        {"door", sector(NVSector::Key::yt, State::door(NVDoorKind::later, at, 600), 900), {"open until " + clock, {}, false}},
+        {"focus lock", sector(NVSector::Key::yt, State::focusLock(at), 900), {"until " + clock, {}, false}},
+        {"pending", sector(NVSector::Key::ig, State::pending(at), 900), {"resting until " + clock, 1.0, true}},
+        {"closed", sector(NVSector::Key::ig, State::closed(), 900, at), {"resting until " + clock, 1.0, true}},
+        {"closed without a day end", sector(NVSector::Key::ig, State::closed(), 900), {"resting until \u2014", 1.0, true}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TodayTimeValue::of(c.sector, kNow, en), c.want) << c.name;
+}
+
+TEST(TodayTimeValueTest, LimitMinutes)
+{
+    const std::pair<double, qint64> cases[] = {{30, 1}, {89, 1}, {90, 2}, {0, 1}, {-60, 1}, {1e300, 1'000'000'000'000'000}};
+    for (const auto& [seconds, want] : cases)
+        EXPECT_EQ(TodayTimeValue::limitMinutes(seconds), want) << seconds;
+}
