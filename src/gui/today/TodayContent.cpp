@@ -1,0 +1,328 @@
+#include "gui/today/TodayContent.h"
+
+#include "core/base/Clock.h"
+#include "core/display/NVGuardValues.h"
+#include "core/display/NVSectorAdapter.h"
+#include "core/l10n/NVFormat.h"
+#include "core/l10n/NVText.h"
+#include "core/protection/GuardState.h"
+#include "core/shell/AppRouter.h"
+#include "core/todaydesks/TodayFacts.h"
+#include "gui/design/NVTypography.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVStack.h"
+#include "gui/today/HowDoingCard.h"
+#include "gui/today/NowCard.h"
+#include "gui/today/TodayLayout.h"
+#include "gui/today/TodayText.h"
+#include "gui/today/TodayTimeRows.h"
+#include "gui/today/TodoCard.h"
+
+#include <QLabel>
+#include <QShowEvent>
+
+namespace nv {
+
+namespace {
+
+using K = NVNowItem::Kind;
+
+QWidget* column(QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    nvVStack(TodayLayout::kColumnSpacing, {}, w)->setAlignment(Qt::AlignTop);
+    return w;
+}
+
+} // namespace
+
+TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWidget* parent)
+    : QWidget(parent), m_state(state), m_actions(std::move(actions)), m_desks(std::move(desks))
+{
+    setObjectName(QStringLiteral("nv.today.simple"));
+    setAccessibleName(QStringLiteral("Today"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The frame holds the two columns at their greatest width, placed in the page's whole width.
+    m_frame = new QWidget(this);
+    m_frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* top = nvHStack(0, {}, this);
+    top->addStretch(0);
+    // The frame fills up to its greatest width before the spacers take any.
+    top->addWidget(m_frame, 100);
+    top->addStretch(0);
+    m_lead = column(m_frame);
+    m_side = column(m_frame);
+    m_sideTop = column(m_side);
+    m_sideRest = column(m_side);
+    m_side->layout()->addWidget(m_sideTop);
+    m_side->layout()->addWidget(m_sideRest);
+    m_sideTop->hide();
+    m_stats.setInterval(kStatsMs);
+    m_focus.setInterval(kFocusMs);
+    connect(&m_stats, &QTimer::timeout, this, &TodayContent::statsPass);
+    connect(&m_focus, &QTimer::timeout, this, &TodayContent::focusPass);
+    connect(&m_state, &GuardState::changed, this, &TodayContent::redraw);
+    redraw();
+    arrange();
+}
+
+void TodayContent::setBanner(QWidget* banner)
+{
+    banner->setParent(m_sideTop);
+    m_sideTop->layout()->addWidget(banner);
+    m_sideTop->show();
+}
+
+void TodayContent::setRenderWidth(std::optional<qreal> width)
+{
+    m_renderWidth = width;
+    arrange();
+}
+
+qreal TodayContent::layoutWidth() const
+{
+    return m_renderWidth.value_or(m_width);
+}
+
+bool TodayContent::sideBySide() const
+{
+    return TodayLayout::sideBySide(layoutWidth());
+}
+
+QSize TodayContent::sizeHint() const
+{
+    return {int(TodayLayout::kRowMax), QWidget::sizeHint().height()};
+}
+
+void TodayContent::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_width = QWidget::width();
+    arrange();
+}
+
+void TodayContent::arrange()
+{
+    const bool wide = sideBySide();
+    if (m_arrangedSideBySide == wide) {
+        if (wide)
+            m_side->setFixedWidth(int(TodayLayout::sideWidth(layoutWidth())));
+        return;
+    }
+    m_arrangedSideBySide = wide;
+    delete m_frame->layout();
+    m_side->setMinimumWidth(0);
+    m_side->setMaximumWidth(QWIDGETSIZE_MAX);
+    if (wide) {
+        auto* row = nvHStack(TodayLayout::kGap, {}, m_frame);
+        row->addWidget(m_lead, 1, Qt::AlignTop);
+        row->addWidget(m_side, 0, Qt::AlignTop);
+        m_side->setFixedWidth(int(TodayLayout::sideWidth(layoutWidth())));
+        m_frame->setMaximumWidth(int(TodayLayout::kRowMax));
+    } else {
+        auto* stack = nvVStack(TodayLayout::kStackGap, {}, m_frame);
+        stack->addWidget(m_lead);
+        stack->addWidget(m_side);
+        m_frame->setMaximumWidth(int(TodayLayout::kStackMax));
+    }
+    // Wide, the frame keeps to the left; stacked, it stands in the middle.
+    auto* top = static_cast<QBoxLayout*>(layout());
+    top->setStretch(0, wide ? 0 : 1);
+    top->setStretch(2, wide ? 0 : 1);
+}
+
+void TodayContent::redraw()
+{
+    const QDateTime now = Clock::now();
+    const TodayFacts facts(m_state, now);
+    const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::of(m_state), now);
+    TodayPageFacts::Guard g = TodayPageFacts::Guard::of(m_state, now, sectors);
+    g.offDevice = facts.offDevice();
+    const TodayPageFacts::Desks d = m_desks.values ? m_desks.values() : TodayPageFacts::Desks{};
+    m_now = TodayPageFacts::nowItem(g, d);
+    buildLead(g, d);
+    buildSide(g, d);
+}
+
+void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
+{
+    TodayLayout::clearLater(m_lead);
+    // The mascot's scene takes the title's place once the scene is part of the page.
+    QLabel* title = TodayText::label(NV::Typography::title, NVRoleKey::text, false, m_lead);
+    title->setObjectName(QStringLiteral("title"));
+    title->setText(TodayText::page(QStringLiteral("today.title")));
+    TodayText::markHeader(title);
+    m_lead->layout()->addWidget(title);
+
+    const TodayFacts facts(m_state, g.now, d.summary ? d.summary->streak : std::nullopt);
+    const int lit = int(std::min<qint64>(facts.streak().days, HowDoingCard::kFeathers));
+    auto* how = new HowDoingCard(TodayPageFacts::howDoing(g, d), lit, [this] {
+        if (m_actions.go)
+            m_actions.go(NVDestination::progress);
+    }, m_lead);
+    m_lead->layout()->addWidget(how);
+}
+
+void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
+{
+    TodayLayout::clearLater(m_sideRest);
+    QLayout* side = m_sideRest->layout();
+    // The focus card (above the banner), the disk-full card, the removal-shield
+    // offer and the house ad join this column with the parts that draw them.
+    const QList<NVTodoRow> rows = TodayPageFacts::todoRows(m_now, g, d);
+    if (!rows.isEmpty())
+        side->addWidget(new TodoCard(rows, [this, d, g](const NVTodoRow& row, QWidget* parent) {
+            return todoRow(row, d, g, parent);
+        }, m_sideRest));
+
+    auto* time = new TodayTimeRows(m_actions.onExtra, m_sideRest);
+    time->setObjectName(QStringLiteral("time"));
+    time->setSectors(g.sectors, g.now, g.linked);
+    side->addWidget(time);
+
+    if (m_now.kind != K::deepFocus) {
+        auto* focus = new NVButton(nv::tr(QStringLiteral("mac.today.focusTime")),
+                                   {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true}, m_sideRest);
+        focus->setObjectName(QStringLiteral("nv.today.focusNow"));
+        connect(focus, &QAbstractButton::clicked, this, [this] {
+            if (m_actions.onFocusLock)
+                m_actions.onFocusLock();
+        });
+        side->addWidget(focus);
+    }
+    if (const std::optional<QDateTime> since = m_state.thisMacNotSyncedSince(g.now)) {
+        QLabel* note = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, m_sideRest);
+        note->setObjectName(QStringLiteral("sync"));
+        note->setText(nv::tr(QStringLiteral("mac.sync.notSince"), NVFormat::since(*since, g.now)));
+        note->setAccessibleName(note->text());
+        side->addWidget(note);
+    }
+}
+
+QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks& d, const TodayPageFacts::Guard& g,
+                               QWidget* parent)
+{
+    switch (row.kind) {
+    case NVTodoRow::Kind::now: {
+        std::function<void()> hide;
+        if (row.item.kind == K::signIn)
+            hide = [this] {
+                TodayPageFacts::hide(QStringLiteral("signin"));
+                redraw();
+            };
+        return new NowCard(row.item, [this, item = row.item] { act(item); }, hide, TodayPageFacts::detail(row.item, g, d),
+                           true, parent);
+    }
+    case NVTodoRow::Kind::notice: {
+        const auto it = std::find_if(d.noticesForToday.begin(), d.noticesForToday.end(),
+                                     [&](const TodayPageFacts::Notice& n) { return n.id == row.noticeID; });
+        if (it == d.noticesForToday.end())
+            return nullptr;
+        auto* view = new QWidget(parent);
+        view->setObjectName(QStringLiteral("notices"));
+        view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto* line = nvHStack(12, {}, view);
+        auto* texts = nvVStack(2);
+        QLabel* title = TodayText::label(NV::Typography::bodyDesktop, NVRoleKey::text, true, view, true);
+        title->setText(it->title);
+        texts->addWidget(title);
+        if (!it->body.isEmpty()) {
+            QLabel* body = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, view);
+            body->setText(it->body);
+            texts->addWidget(body);
+        }
+        line->addLayout(texts, 1);
+        auto* dismiss = new NVButton(nv::tr(QStringLiteral("mac.notices.dismiss")),
+                                     {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, view);
+        connect(dismiss, &QAbstractButton::clicked, this, [this, id = it->id] {
+            if (m_desks.markNoticeRead)
+                m_desks.markNoticeRead(id);
+        });
+        line->addWidget(dismiss, 0, Qt::AlignTop);
+        view->setAccessibleName(it->title);
+        return view;
+    }
+    case NVTodoRow::Kind::focusGoals:
+    case NVTodoRow::Kind::keepBanner:
+    case NVTodoRow::Kind::removalShield:
+        // Drawn by the focus and removal-shield parts once they are on this page.
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void TodayContent::act(const NVNowItem& item)
+{
+    const auto settings = [this](NVSettingsPage page) {
+        AppRouter::shared().setSettingsPage(page);
+        if (m_actions.go)
+            m_actions.go(NVDestination::settings);
+    };
+    switch (item.kind) {
+    case K::deviceOff: settings(NVSettingsPage::account); break;
+    case K::resting: {
+        const QList<NVSector> sectors =
+            NVSectorAdapter::nvSectors(NVGuardValues::of(m_state), Clock::now());
+        for (const NVSector& s : sectors) {
+            using SK = NVSector::State::Kind;
+            if (s.key == NVSector::Key::vert)
+                continue;
+            if (s.state.kind == SK::pending || s.state.kind == SK::focusLock || s.state.kind == SK::closed) {
+                if (m_actions.onExtra)
+                    m_actions.onExtra(s.id());
+                break;
+            }
+        }
+        break;
+    }
+    case K::protectionOff:
+    case K::finishProtection: settings(NVSettingsPage::protection); break;
+    case K::signIn:
+        if (m_actions.onSignIn)
+            m_actions.onSignIn();
+        break;
+    case K::reopenBrowser:
+    case K::deepFocus:
+    case K::notifications:
+    case K::allGood: break;
+    }
+}
+
+void TodayContent::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || m_stats.isActive())
+        return;
+    // Both loops make their first pass at once, then keep their pace.
+    statsPass();
+    focusPass();
+    m_stats.start();
+    m_focus.start();
+}
+
+void TodayContent::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    m_stats.stop();
+    m_focus.stop();
+}
+
+void TodayContent::statsPass()
+{
+    ++m_statsPasses;
+    if (m_desks.statsPass)
+        m_desks.statsPass();
+}
+
+void TodayContent::focusPass()
+{
+    ++m_focusPasses;
+    if (m_desks.focusPass)
+        m_desks.focusPass();
+    redraw();
+}
+
+} // namespace nv

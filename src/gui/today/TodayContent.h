@@ -1,0 +1,101 @@
+// The Today page's content. The lead holds the title and the how-you're-doing
+// card; the side column the to-do card (with the now card), the time rows,
+// the focus-time button and the note of a Mac that has not synced. Wide, the
+// two stand side by side; narrow, stacked. It is drawn again whenever the
+// protection state changes, and while it is on screen it runs the page's two
+// loops: fresh statistics every minute and focus housekeeping every 20 seconds.
+#pragma once
+
+#include "core/kit/NVDestination.h"
+#include "core/todaydesks/NVNowItem.h"
+#include "core/todaydesks/NVTodoRow.h"
+#include "core/todaydesks/TodayPageFacts.h"
+
+#include <QDateTime>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class GuardState;
+
+class TodayContent : public QWidget {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void()> onFocusLock;
+        std::function<void()> onSignIn;
+        std::function<void(const QString& sectorId)> onExtra;
+        std::function<void(NVDestination)> go;
+    };
+    // The page's ties to the desks beside the protection state. Each is left
+    // empty until the desk it stands for is part of the application.
+    struct Desks {
+        std::function<TodayPageFacts::Desks()> values;
+        std::function<void()> statsPass;
+        std::function<void()> focusPass;
+        std::function<void(const QString& noticeID)> markNoticeRead;
+    };
+
+    static constexpr int kStatsMs = 60'000;
+    static constexpr int kFocusMs = 20'000;
+
+    TodayContent(GuardState& state, Actions actions, Desks desks = {}, QWidget* parent = nullptr);
+
+    // The update banner: it keeps its own state, so it stays while the rest of
+    // the side column is drawn again; adopted, second in the column.
+    void setBanner(QWidget* banner);
+
+    // A fixed width to lay out for; none follows the widget's own width.
+    void setRenderWidth(std::optional<qreal> width);
+    // Draws again from the state (the page does so on every change).
+    void redraw();
+
+    NVNowItem nowItem() const { return m_now; }
+    bool sideBySide() const;
+    // How many passes each loop has made since the page was made.
+    int statsPasses() const { return m_statsPasses; }
+    int focusPasses() const { return m_focusPasses; }
+    bool loopsRunning() const { return m_stats.isActive(); }
+
+    // As wide as the two columns may grow, so the page container gives it all it has.
+    QSize sizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    qreal layoutWidth() const;
+    void arrange();
+    void buildLead(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d);
+    void buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d);
+    QWidget* todoRow(const NVTodoRow& row, const TodayPageFacts::Desks& d, const TodayPageFacts::Guard& g,
+                     QWidget* parent);
+    void act(const NVNowItem& item);
+    void statsPass();
+    void focusPass();
+
+    GuardState& m_state;
+    Actions m_actions;
+    Desks m_desks;
+    std::optional<qreal> m_renderWidth;
+    qreal m_width = 900;
+    NVNowItem m_now;
+    QWidget* m_frame = nullptr;
+    QWidget* m_lead = nullptr;
+    QWidget* m_side = nullptr;      // the side column: its lasting top, then the redrawn rest
+    QWidget* m_sideTop = nullptr;
+    QWidget* m_sideRest = nullptr;
+    QTimer m_stats;
+    QTimer m_focus;
+    int m_statsPasses = 0;
+    int m_focusPasses = 0;
+    std::optional<bool> m_arrangedSideBySide;
+};
+
+} // namespace nv

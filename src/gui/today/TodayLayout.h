@@ -1,0 +1,25 @@
+// The Today page's two columns: side by side from 760 points of width, the
+// side column 42 % of what is left beside the gap, between 320 and 400.
+#pragma once
+
+#include <QtGlobal>
+
+class QWidget;
+
+namespace nv::TodayLayout {
+
+inline constexpr qreal kSideBySide = 760;
+inline constexpr qreal kGap = 24;
+inline constexpr qreal kStackGap = 20;
+inline constexpr qreal kRowMax = 1040;
+inline constexpr qreal kStackMax = 640;
+inline constexpr qreal kColumnSpacing = 16;
+
+bool sideBySide(qreal width);
+qreal sideWidth(qreal width);
+
+// Empties a container's layout. Its children go later, since a button among
+// them may be the one whose press asked for the new content.
+void clearLater(QWidget* container);
+
+} // namespace nv::TodayLayout

@@ -1,0 +1,31 @@
+#include "gui/today/TodayText.h"
+
+#include "core/l10n/QuobiLocale.h"
+#include "gui/design/NVTypography.h"
+#include "gui/display/NVDisplayText.h"
+
+#include <QLabel>
+
+namespace nv::TodayText {
+
+QLabel* label(const NVTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent, bool medium)
+{
+    NVTextStyle s = style;
+    if (medium) {
+        s.face = NV::FontFace::sansMedium;
+        s.weight = 500;
+    }
+    return NVDisplayText::productLabel(s, ink, wrap, parent);
+}
+
+QString page(const QString& key, const QuobiStrings::Args& args)
+{
+    return QuobiLocale::text(key, args, QuobiLocale::current());
+}
+
+void markHeader(QWidget* widget)
+{
+    widget->setAccessibleDescription(QStringLiteral("heading"));
+}
+
+} // namespace nv::TodayText

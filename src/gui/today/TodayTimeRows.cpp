@@ -1,0 +1,97 @@
+#include "gui/today/TodayTimeRows.h"
+
+#include "core/l10n/QuobiLocale.h"
+#include "core/todaydesks/TodayTimeValue.h"
+#include "gui/design/NVTypography.h"
+#include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVCard.h"
+#include "gui/kit/NVHairline.h"
+#include "gui/kit/NVStack.h"
+#include "gui/today/TodayBar.h"
+#include "gui/today/TodayLayout.h"
+#include "gui/today/TodayText.h"
+
+#include <QLabel>
+
+namespace nv {
+
+namespace {
+constexpr qreal kPad = 16;
+constexpr qreal kRadius = 14;
+} // namespace
+
+TodayTimeRows::TodayTimeRows(OnExtra onExtra, QWidget* parent) : QWidget(parent), m_onExtra(std::move(onExtra))
+{
+    auto* outer = nvVStack(0, {}, this);
+    auto* card = new NVCard(NVCardStyle::plain, kPad, kRadius, false, this);
+    outer->addWidget(card);
+    QLabel* title = TodayText::label(NV::Typography::label, NVRoleKey::text2, false, card);
+    title->setText(TodayText::page(QStringLiteral("today2.timeTitle")));
+    TodayText::markHeader(title);
+    card->content()->setSpacing(0);
+    card->content()->addWidget(title);
+    card->content()->addSpacing(8);
+    m_rows = new QWidget(card);
+    m_rows->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    nvVStack(0, {}, m_rows);
+    card->content()->addWidget(m_rows);
+    setAccessibleName(title->text());
+}
+
+void TodayTimeRows::setSectors(const QList<NVSector>& sectors, const QDateTime& now, bool passDoor)
+{
+    const QList<NVSector> shown = sectors.mid(0, 3);
+    if (shown == m_sectors && now == m_now && passDoor == m_passDoor)
+        return;
+    m_sectors = shown;
+    m_now = now;
+    m_passDoor = passDoor;
+    rebuild();
+}
+
+void TodayTimeRows::rebuild()
+{
+    TodayLayout::clearLater(m_rows);
+    const QString language = QuobiLocale::current();
+    for (qsizetype i = 0; i < m_sectors.size(); ++i) {
+        const NVSector& s = m_sectors.at(i);
+        const TodayTimeValue value = TodayTimeValue::of(s, m_now, language);
+        const QString name = s.key == NVSector::Key::vert ? TodayText::page(QStringLiteral("today2.shorts")) : s.name();
+
+        auto* row = new QWidget(m_rows);
+        row->setObjectName(QStringLiteral("time.") + s.id());
+        row->setAccessibleName(name + QStringLiteral(": ") + value.text);
+        auto* column = nvVStack(4, {0, 8, 0, 8}, row);
+        auto* top = nvHStack(12);
+        QLabel* nameLabel = TodayText::label(NV::Typography::bodyDesktop, NVRoleKey::text, false, row, true);
+        nameLabel->setText(name);
+        QLabel* valueLabel = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, row);
+        valueLabel->setObjectName(QStringLiteral("value"));
+        valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valueLabel->setText(value.text);
+        top->addWidget(nameLabel, 0, Qt::AlignBaseline);
+        top->addSpacing(8);
+        top->addWidget(valueLabel, 1, Qt::AlignBaseline);
+        column->addLayout(top);
+        if (value.share && !value.extra)
+            column->addWidget(new TodayBar(*value.share, row));
+        if (value.extra) {
+            auto* extra = new NVButton(TodayText::page(QStringLiteral("today2.extra")) + QStringLiteral(" \u203A"),
+                                       {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, row);
+            extra->setObjectName(QStringLiteral("nv.today.extra.") + s.id());
+            extra->setAccessibleName(TodayText::page(QStringLiteral("today2.extra")) + QStringLiteral(", ") + name);
+            connect(extra, &QAbstractButton::clicked, this, [this, id = s.id()] {
+                if (m_onExtra)
+                    m_onExtra(id);
+            });
+            nvAdd(column, extra, Qt::AlignLeft);
+        }
+        // The scroll-pass door of short videos comes with the focus sheets.
+        m_rows->layout()->addWidget(row);
+        if (i + 1 < m_sectors.size())
+            m_rows->layout()->addWidget(new NVHairline(Qt::Horizontal, m_rows));
+    }
+}
+
+} // namespace nv

@@ -1,0 +1,124 @@
+#include "core/display/NVSector.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVHairline.h"
+#include "gui/today/HowDoingCard.h"
+#include "gui/today/NowCard.h"
+#include "gui/today/TodayBar.h"
+#include "gui/today/TodayLayout.h"
+#include "gui/today/TodayTimeRows.h"
+#include "gui/today/TodoCard.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using K = NVNowItem::Kind;
+
+namespace {
+template <typename T>
+QList<T*> visible(QWidget* root)
+{
+    QList<T*> out;
+    for (T* w : root->findChildren<T*>())
+        if (w->isVisibleTo(root))
+            out << w;
+    return out;
+}
+} // namespace
+
+TEST(TodayCardsTest, NowCardShowsOnlyWhatItHas)
+{
+    // Embedded, without hide and without a button: the text alone.
+    NowCard quiet(NVNowItem::of(K::allGood), {}, {}, QString(), true);
+    EXPECT_EQ(visible<QLabel>(&quiet).size(), 1);
+    EXPECT_TRUE(visible<QAbstractButton>(&quiet).isEmpty());
+    EXPECT_EQ(NowCard::words(NVNowItem::of(K::deepFocus)), NowCard::words(NVNowItem::of(K::allGood)));
+
+    // Embedded with hide: the hide control but no title; the detail and the button.
+    int acted = 0, hidden = 0;
+    NowCard signIn(NVNowItem::of(K::signIn), [&] { ++acted; }, [&] { ++hidden; }, QStringLiteral("why"), true);
+    EXPECT_EQ(visible<QLabel>(&signIn).size(), 2);
+    auto* hide = signIn.findChild<QAbstractButton*>("nv.today.hide");
+    auto* go = signIn.findChild<QAbstractButton*>("nv.today.nowButton");
+    ASSERT_TRUE(hide && go);
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QTest::mouseClick(go, Qt::LeftButton);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(acted, 1);
+
+    // On its own card: the title heads it.
+    NowCard alone(NVNowItem::resting("YouTube", QDateTime::currentDateTimeUtc()), {}, {}, std::nullopt, false);
+    EXPECT_EQ(visible<QLabel>(&alone).size(), 2);
+    EXPECT_TRUE(visible<QLabel>(&alone).last()->text().contains("YouTube"));
+}
+
+TEST(TodayCardsTest, FeathersLitByTheStreak)
+{
+    const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {9, 7}, {-2, 0}};
+    for (const auto& [given, lit] : cases) {
+        HowDoingCard card({}, given, {});
+        EXPECT_EQ(card.findChildren<QWidget*>("feather.lit").size(), lit) << given;
+        EXPECT_EQ(card.findChildren<QWidget*>("feather.unlit").size(), HowDoingCard::kFeathers - lit) << given;
+    }
+    int opened = 0;
+    HowDoingCard card({}, 0, [&] { ++opened; });
+    card.resize(400, 200);
+    QTest::mouseClick(&card, Qt::LeftButton);
+    QTest::keyClick(&card, Qt::Key_Space);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(card.findChild<QLabel*>("line"), nullptr);
+}
+
+TEST(TodayCardsTest, TodoCardShowsTwoRowsWithOneHairline)
+{
+    const auto row = [](const NVTodoRow&, QWidget* parent) { return new QLabel("row", parent); };
+    TodoCard none({}, row);
+    EXPECT_EQ(none.findChildren<QLabel*>().size(), 1);
+    const NVTodoRow r = NVTodoRow::notice("n");
+    TodoCard three({r, r, r}, row);
+    EXPECT_EQ(three.findChildren<QLabel*>().size(), 3);
+    EXPECT_EQ(three.findChildren<NVHairline*>().size(), 1);
+}
+
+TEST(TodayCardsTest, TimeRowsDrawBarsAndExtraButtons)
+{
+    const auto sector = [](NVSector::Key key, NVSector::State state) {
+        NVSector s;
+        s.key = key;
+        s.state = state;
+        s.allowanceSeconds = 900;
+        return s;
+    };
+    QStringList extras;
+    TodayTimeRows rows([&](const QString& id) { extras << id; });
+    rows.setSectors({}, QDateTime::currentDateTimeUtc(), false);
+    EXPECT_TRUE(rows.findChildren<NVHairline*>().isEmpty());
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const NVSector yt = sector(NVSector::Key::yt, NVSector::State::open(450));
+    const NVSector ig = sector(NVSector::Key::ig, NVSector::State::pending(now.addSecs(600)));
+    const NVSector vert = sector(NVSector::Key::vert, NVSector::State::closed());
+    rows.setSectors({yt, ig, vert, yt, ig}, now, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.findChildren<NVHairline*>().size(), 2);
+    const QList<TodayBar*> bars = rows.findChildren<TodayBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_DOUBLE_EQ(bars.first()->share(), 0.5);
+    auto* extra = rows.findChild<QAbstractButton*>("nv.today.extra.ig");
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(rows.findChild<QAbstractButton*>("nv.today.extra.vert"), nullptr);
+    QTest::mouseClick(extra, Qt::LeftButton);
+    EXPECT_EQ(extras, QStringList{"ig"});
+    EXPECT_TRUE(rows.findChild<QWidget*>("time.ig")->accessibleName().startsWith("Instagram: "));
+}
+
+TEST(TodayCardsTest, ColumnsSideBySideFrom760)
+{
+    EXPECT_TRUE(TodayLayout::sideBySide(760));
+    EXPECT_FALSE(TodayLayout::sideBySide(759));
+    EXPECT_DOUBLE_EQ(TodayLayout::sideWidth(1000), 400);
+    EXPECT_DOUBLE_EQ(TodayLayout::sideWidth(800), (800 - 24) * 0.42);
+    EXPECT_DOUBLE_EQ(TodayLayout::sideWidth(760), 320);
+}

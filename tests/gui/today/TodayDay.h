@@ -1,0 +1,55 @@
+// Days of the Today page as the engine writes them, for the page's tests:
+// a morning with nothing used, a day under way with a door open, and an
+// evening with both sites resting.
+#pragma once
+
+#include "core/protection/GuardState.h"
+#include "support/EngineStateFixture.h"
+#include "support/GuardStore.h"
+
+#include <QJsonObject>
+
+namespace nv::test {
+
+enum class TodayDay { morning, underway, blocked };
+
+inline QJsonObject signedIn()
+{
+    return {{"linked", true}, {"email", "ana@example.com"}, {"device_id", "d1"}};
+}
+
+// Writes the day into the store's folder at the store's clock and reads it.
+inline GuardState& writeDay(guard::Store& s, TodayDay day)
+{
+    using guard::T0;
+    // 08:10, 12:00 and 20:30 of the same day.
+    const double now = day == TodayDay::morning ? T0 - 3 * 3600 - 50 * 60 : day == TodayDay::blocked ? T0 + 8.5 * 3600 : T0;
+    s.clock.set(guard::at(now));
+    s.install();
+    s.folder.json("health.json", healthyReport(now - 10));
+    s.folder.json("account.json", signedIn());
+    EngineStateFixture state;
+    const double ws = now - 3 * 3600;
+    for (int d = 22; d <= 28; ++d)
+        state.day(QStringLiteral("2025-12-%1").arg(d), QJsonObject{{"yt", 840 - d * 10}, {"ig", 700}});
+    state.day("2025-12-29", QJsonObject{{"yt", 300}, {"ig", 200}});
+    state.day("2025-12-30", QJsonObject{{"yt", 400}, {"ig", 100}});
+    state.day("2025-12-31", QJsonObject{{"yt", 500}, {"ig", 300}});
+    switch (day) {
+    case TodayDay::morning: break;
+    case TodayDay::underway:
+        state.window("yt", ws, 950).emergency("yt", now + 200).window("ig", ws, 420);
+        state.day("2026-01-01", QJsonObject{{"yt", 950}, {"ig", 420}});
+        break;
+    case TodayDay::blocked:
+        state.window("yt", ws, 950).window("ig", ws, 930).window("vert", ws, 130, true);
+        state.day("2026-01-01", QJsonObject{{"yt", 950}, {"ig", 930}});
+        break;
+    }
+    state.writeTo(s.folder);
+    GuardState& g = s.make();
+    g.refresh();
+    return g;
+}
+
+} // namespace nv::test

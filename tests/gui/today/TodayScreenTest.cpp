@@ -1,0 +1,212 @@
+#include "core/l10n/NVText.h"
+#include "core/shell/AppRouter.h"
+#include "core/todaydesks/DoorDesk.h"
+#include "core/todaydesks/TodayPageFacts.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVScope.h"
+#include "gui/today/ExtraTimeSheet.h"
+#include "gui/today/FreeStepView.h"
+#include "gui/today/TodayScreen.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "gui/today/TodayDay.h"
+#include "tools/engine-sim/SimWorld.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using test::TodayDay;
+
+namespace {
+
+// A desk whose requests never go out: the page tests look at the page only.
+DoorDesk& idleDoors()
+{
+    static DoorDesk* desk = new DoorDesk({[](const QString&) { return EngineResult{}; },
+                                          [](const QString&) { return EngineResult{}; }});
+    return *desk;
+}
+
+QString titleOf(FreeStepView* steps)
+{
+    auto* title = steps->findChild<QLabel*>("title");
+    return title ? title->text() : QString();
+}
+
+QAbstractButton* button(QWidget* root, const char* name)
+{
+    return root->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(TodayScreenTest, LoopsRunOnlyWhileThePageShows)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::morning);
+    TodayScreen page(g, idleDoors());
+    TodayContent* content = page.content();
+    EXPECT_FALSE(content->loopsRunning());
+    page.show();
+    EXPECT_TRUE(content->loopsRunning());
+    EXPECT_EQ(content->statsPasses(), 1);
+    EXPECT_EQ(content->focusPasses(), 1);
+    page.hide();
+    EXPECT_FALSE(content->loopsRunning());
+    page.show();
+    EXPECT_EQ(content->statsPasses(), 2);
+}
+
+TEST(TodayScreenTest, RestingSiteLeadsAndOpensItsSheet)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::blocked);
+    TodayScreen page(g, idleDoors());
+    page.resize(940, 780);
+    page.show();
+    EXPECT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::resting);
+    EXPECT_EQ(page.content()->nowItem().app, "YouTube");
+    auto* now = button(&page, "nv.today.nowButton");
+    ASSERT_TRUE(now);
+    QTest::mouseClick(now, Qt::LeftButton);
+    ASSERT_TRUE(page.extraSheet());
+    EXPECT_EQ(page.extraSheet()->target(), "yt");
+    page.extraSheet()->reject();
+}
+
+TEST(TodayScreenTest, SignInItemCanBePutAway)
+{
+    test::guard::Store s;
+    s.folder.json("account.json", QJsonObject{{"linked", false}});
+    GuardState& g = test::writeDay(s, TodayDay::morning);
+    s.folder.json("account.json", QJsonObject{{"linked", false}});
+    g.refresh();
+    TodayScreen page(g, idleDoors());
+    page.show();
+    ASSERT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::signIn);
+    QTest::mouseClick(button(&page, "nv.today.hide"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::allGood);
+    EXPECT_EQ(Prefs::shared().text(TodayPageFacts::kHiddenKey), "signin");
+    Prefs::shared().remove(TodayPageFacts::kHiddenKey);
+}
+
+TEST(TodayScreenTest, MenuBarDoorRequestOpensTheConfirmation)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::blocked);
+    TodayScreen page(g, idleDoors());
+    page.show();
+    AppRouter::shared().setWantsFree(AppRouter::FreeAsk{NVDoorKind::later, "ig"});
+    EXPECT_EQ(AppRouter::shared().wantsFree(), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.extraSheet() != nullptr; }, 2000));
+    ExtraTimeSheet* sheet = page.extraSheet();
+    EXPECT_EQ(sheet->target(), "ig");
+    ASSERT_TRUE(sheet->steps()->step());
+    EXPECT_EQ(*sheet->steps()->step(), FreeStep::confirm(NVDoorKind::later));
+    // A second request while the sheet is up is taken and dropped.
+    AppRouter::shared().setWantsFree(AppRouter::FreeAsk{NVDoorKind::now, "yt"});
+    QTest::qWait(TodayScreen::kRequestDelayMs + 100);
+    EXPECT_EQ(page.extraSheet()->target(), "ig");
+    EXPECT_EQ(AppRouter::shared().wantsFree(), std::nullopt);
+    sheet->reject();
+    AppRouter::shared().resetForTests();
+}
+
+// The door request from the sheet to the engine stand-in and back through the store.
+TEST(TodayScreenTest, DoorRequestsAgainstTheEngine)
+{
+    test::SimEngine engine;
+    sim::SimWorld world(engine.folder().path());
+    world.install(engine.sim());
+    world.setInstalled(true);
+    world.setWindow("yt", double(QDateTime::currentSecsSinceEpoch()) - 3600, 1000);
+    GuardState::Options options;
+    options.intervalMs = 0;
+    GuardState g(GuardState::Backend::live(), {}, options);
+    DoorDesk doors;
+
+    ExtraTimeSheet sheet("yt", g, doors, {}, NVDoorKind::later);
+    sheet.show();
+    FreeStepView* steps = sheet.steps();
+    ASSERT_TRUE(steps->step());
+    QTest::mouseClick(button(steps, "nv.free.go"), Qt::LeftButton);
+    EXPECT_EQ(steps->step()->kind, FreeStep::Kind::working);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind != FreeStep::Kind::working; }, 10'000));
+    // Granted: the pass the engine wrote is counted down to its opening.
+    EXPECT_EQ(steps->step()->kind, FreeStep::Kind::done);
+    ASSERT_TRUE(g.pass());
+    EXPECT_TRUE(titleOf(steps).startsWith("YouTube opens in ")) << titleOf(steps).toStdString();
+
+    // Refused: the engine's reason is the title; only paying or closing is offered.
+    steps->ask(NVDoorKind::later);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
+    EXPECT_EQ(steps->step()->failure.kind, FreeFailure::Kind::pending);
+    EXPECT_EQ(titleOf(steps), "A pass is already waiting to open.");
+    ASSERT_TRUE(button(steps, "nv.free.fix"));
+    EXPECT_EQ(button(steps, "nv.free.fix")->text(), steps->step()->failure.fixTitle(false));
+}
+
+TEST(TodayScreenTest, AnOutdatedEngineOffersToAskAgain)
+{
+    // An engine from before the doors: the action is unknown to it.
+    test::SimEngine engine;
+    GuardState::Options options;
+    options.intervalMs = 0;
+    GuardState g(GuardState::Backend::live(), {}, options);
+    DoorDesk doors;
+    ExtraTimeSheet sheet("site:reddit.com", g, doors, {}, NVDoorKind::now);
+    sheet.show();
+    FreeStepView* steps = sheet.steps();
+    QTest::mouseClick(button(steps, "nv.free.go"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
+    EXPECT_EQ(titleOf(steps), nv::tr("free.err.other"));
+    EXPECT_EQ(button(steps, "nv.free.fix")->text(), nv::tr("common.try_again"));
+    QTest::mouseClick(button(steps, "nv.free.fix"), Qt::LeftButton);
+    EXPECT_EQ(steps->step()->kind, FreeStep::Kind::working);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
+    EXPECT_EQ(engine->requests().size() >= 2, true);
+}
+
+// Three days, light and dark, at the window's default size and at its narrowest.
+TEST(TodayScreenTest, Screens)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    const QSize sizes[] = {{1180 - 240, 780}, {900 - 240, 640}};
+    const char* names[] = {"today", "today-narrow"};
+    for (int i = 0; i < 2; ++i) {
+        const QSize size = sizes[i];
+        QImage sheet(size.width() * 3, size.height() * 2, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        int column = 0;
+        for (TodayDay day : {TodayDay::morning, TodayDay::underway, TodayDay::blocked}) {
+            for (bool dark : {false, true}) {
+                test::guard::Store s;
+                GuardState& g = test::writeDay(s, day);
+                TodayScreen page(g, idleDoors());
+                nvScope(&page, {.dark = dark});
+                page.resize(size);
+                page.show();
+                // Let the rebuilt columns and the scroll area settle.
+                QTest::qWait(50);
+                p.drawImage(QPoint(column * size.width(), dark ? size.height() : 0), page.grab().toImage());
+            }
+            ++column;
+        }
+        p.end();
+        auto* holder = new QLabel;
+        holder->setPixmap(QPixmap::fromImage(sheet));
+        holder->resize(sheet.size());
+        EXPECT_FALSE(test::saveScreen(holder, names[i]).isEmpty());
+        delete holder;
+    }
+}
