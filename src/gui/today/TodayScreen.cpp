@@ -1,11 +1,8 @@
 #include "gui/today/TodayScreen.h"
 
-#include "core/base/Clock.h"
-#include "core/display/NVGuardValues.h"
-#include "core/display/NVSectorAdapter.h"
 #include "core/protection/GuardState.h"
 #include "core/shell/AppRouter.h"
-#include "gui/design/QuobiColors.h"
+#include "gui/display/QuobiWorlds.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/NVStack.h"
@@ -14,20 +11,6 @@
 #include <QTimer>
 
 namespace nv {
-
-namespace {
-
-// The muted world while any protected area is shut, waiting or locked.
-QuobiWorld worldOf(const GuardState& state)
-{
-    using SK = NVSector::State::Kind;
-    for (const NVSector& s : NVSectorAdapter::nvSectors(NVGuardValues::of(state), Clock::now()))
-        if (s.state.kind == SK::pending || s.state.kind == SK::focusLock || s.state.kind == SK::closed)
-            return QuobiWorld::trapped;
-    return QuobiWorld::free;
-}
-
-} // namespace
 
 TodayScreen::Sheets TodayScreen::Sheets::fallback()
 {
@@ -68,7 +51,12 @@ TodayScreen::TodayScreen(GuardState& state, DoorDesk& doors, Sheets sheets, Toda
 
 void TodayScreen::applyWorld()
 {
-    nvScope(this, {.world = worldOf(m_state)});
+    nvScope(this, {.world = QuobiWorlds::of(m_state)});
+}
+
+ExtraTimeSheet* TodayScreen::extraSheet() const
+{
+    return m_extra;
 }
 
 bool TodayScreen::occupied() const

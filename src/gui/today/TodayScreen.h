@@ -40,7 +40,7 @@ public:
                          TodayContent::Desks desks = {}, QWidget* banner = nullptr, QWidget* parent = nullptr);
 
     TodayContent* content() const { return m_content; }
-    ExtraTimeSheet* extraSheet() const { return m_extra; }
+    ExtraTimeSheet* extraSheet() const;
     // A sheet of the page is up, or a money sheet elsewhere.
     bool occupied() const;
 

@@ -7,6 +7,8 @@
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QSemaphore>
+
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,7 +55,11 @@ TEST(DoorDeskTest, GrantedDoorsShowInTheStoreAtOnce)
     DoorDesk desk;
     const auto now = e.ask(desk, NVDoorKind::now, "yt");
     ASSERT_TRUE(now && now->ok) << (now ? now->output.toStdString() : "");
-    EXPECT_EQ(e.engine->requests().last().action, "emergency");
+    // The refresh after the answer pings the engine too; the door went first.
+    const QList<sim::Request> sent = e.engine->requests();
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const sim::Request& r) {
+        return r.action == "emergency" && r.items.value("target") == "yt";
+    }));
     const NVSector yt =
         NVSectorAdapter::nvSector(NVGuardValues::of(*e.state), NVSector::Key::yt, QDateTime::currentDateTimeUtc());
     EXPECT_EQ(yt.state.kind, NVSector::State::Kind::door);
