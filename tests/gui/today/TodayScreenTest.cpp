@@ -64,6 +64,24 @@ TEST(TodayScreenTest, LoopsRunOnlyWhileThePageShows)
     EXPECT_EQ(content->statsPasses(), 2);
 }
 
+TEST(TodayScreenTest, TheBannerStaysAboveTheRedrawnSideColumn)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::morning);
+    auto* banner = new QLabel("banner");
+    TodayScreen page(g, idleDoors(), {}, {}, banner);
+    page.resize(940, 780);
+    page.show();
+    g.refresh();
+    page.content()->redraw();
+    QTest::qWait(20);
+    auto* time = page.findChild<QWidget*>("time");
+    ASSERT_TRUE(time);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_LT(banner->mapTo(&page, QPoint()).y(), time->mapTo(&page, QPoint()).y());
+    EXPECT_EQ(banner->mapTo(&page, QPoint()).x(), time->mapTo(&page, QPoint()).x());
+}
+
 TEST(TodayScreenTest, RestingSiteLeadsAndOpensItsSheet)
 {
     test::guard::Store s;
