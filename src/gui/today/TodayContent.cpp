@@ -62,7 +62,7 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     m_focus.setInterval(kFocusMs);
     connect(&m_stats, &QTimer::timeout, this, &TodayContent::statsPass);
     connect(&m_focus, &QTimer::timeout, this, &TodayContent::focusPass);
-    connect(&m_state, &GuardState::changed, this, &TodayContent::redraw);
+    connect(&m_state, &GuardState::changed, this, &TodayContent::redrawSoon);
     redraw();
     arrange();
 }
@@ -132,8 +132,20 @@ void TodayContent::arrange()
     top->setStretch(2, wide ? 0 : 1);
 }
 
+void TodayContent::redrawSoon()
+{
+    if (m_redrawDue)
+        return;
+    m_redrawDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_redrawDue)
+            redraw();
+    });
+}
+
 void TodayContent::redraw()
 {
+    m_redrawDue = false;
     const QDateTime now = Clock::now();
     const TodayFacts facts(m_state, now);
     const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::of(m_state), now);
@@ -322,7 +334,6 @@ void TodayContent::focusPass()
     ++m_focusPasses;
     if (m_desks.focusPass)
         m_desks.focusPass();
-    redraw();
 }
 
 } // namespace nv

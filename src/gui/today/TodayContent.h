@@ -79,6 +79,8 @@ private:
     void act(const NVNowItem& item);
     void statsPass();
     void focusPass();
+    // Several changes in one turn of the event loop draw the page once.
+    void redrawSoon();
 
     GuardState& m_state;
     Actions m_actions;
@@ -96,6 +98,7 @@ private:
     int m_statsPasses = 0;
     int m_focusPasses = 0;
     std::optional<bool> m_arrangedSideBySide;
+    bool m_redrawDue = false;
 };
 
 } // namespace nv
