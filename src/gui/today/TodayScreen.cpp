@@ -14,7 +14,8 @@ namespace nv {
 
 TodayScreen::Sheets TodayScreen::Sheets::fallback()
 {
-    return {[](const QString&) { AppRouter::shared().open(AppRouter::Destination::wallet); },
+    // The window opens the spend sheet for a spend asked of the router.
+    return {[](const QString& target) { AppRouter::shared().setWantsSpend(target); },
             [] { AppRouter::shared().open(AppRouter::Destination::account, true); }, {}};
 }
 

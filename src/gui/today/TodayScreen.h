@@ -26,8 +26,8 @@ public:
     static constexpr int kRequestDelayMs = 300;
     static constexpr int kHandOffDelayMs = 350;
 
-    // The sheets of other parts of the application; until a part is in, its
-    // request goes to the page that already serves it.
+    // The sheets of other parts of the application: the spend sheet through
+    // the window; until a part is in, its request goes to the page that serves it.
     struct Sheets {
         std::function<void(const QString& target)> spend;
         std::function<void()> signIn;
