@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <cmath>
+
 namespace nv {
 
 namespace {
@@ -159,6 +161,11 @@ void TodayContent::redraw()
 
 void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
 {
+    const TodayFacts facts(m_state, g.now, d.summary ? d.summary->streak : std::nullopt);
+    const LeadKey key{TodayPageFacts::howDoing(g, d), int(std::min<qint64>(facts.streak().days, HowDoingCard::kFeathers))};
+    if (m_leadKey == key)
+        return;
+    m_leadKey = key;
     TodayLayout::clearLater(m_lead);
     // The mascot's scene takes the title's place once the scene is part of the page.
     QLabel* title = TodayText::label(NV::Typography::title, NVRoleKey::text, false, m_lead);
@@ -167,9 +174,7 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
     TodayText::markHeader(title);
     m_lead->layout()->addWidget(title);
 
-    const TodayFacts facts(m_state, g.now, d.summary ? d.summary->streak : std::nullopt);
-    const int lit = int(std::min<qint64>(facts.streak().days, HowDoingCard::kFeathers));
-    auto* how = new HowDoingCard(TodayPageFacts::howDoing(g, d), lit, [this] {
+    auto* how = new HowDoingCard(key.how, key.lit, [this] {
         if (m_actions.go)
             m_actions.go(NVDestination::progress);
     }, m_lead);
@@ -178,11 +183,20 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
 
 void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
 {
+    const QList<NVTodoRow> rows = TodayPageFacts::todoRows(m_now, g, d);
+    const std::optional<QDateTime> notSynced = m_state.thisMacNotSyncedSince(g.now);
+    // The rows name minutes and clock times: a new minute may change them, a new second not.
+    SideKey key{m_now, rows, TodayPageFacts::detail(m_now, g, d), d.noticesForToday, g.sectors,
+                g.now.toSecsSinceEpoch() / 60, g.linked, notSynced};
+    for (NVSector& s : key.sectors)
+        s.state.secondsLeft = std::floor(s.state.secondsLeft / 60);
+    if (m_sideKey == key)
+        return;
+    m_sideKey = key;
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
     // The focus card (above the banner), the disk-full card, the removal-shield
     // offer and the house ad join this column with the parts that draw them.
-    const QList<NVTodoRow> rows = TodayPageFacts::todoRows(m_now, g, d);
     if (!rows.isEmpty())
         side->addWidget(new TodoCard(rows, [this, d, g](const NVTodoRow& row, QWidget* parent) {
             return todoRow(row, d, g, parent);
@@ -203,7 +217,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
         });
         side->addWidget(focus);
     }
-    if (const std::optional<QDateTime> since = m_state.thisMacNotSyncedSince(g.now)) {
+    if (const std::optional<QDateTime>& since = notSynced) {
         QLabel* note = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, m_sideRest);
         note->setObjectName(QStringLiteral("sync"));
         note->setText(nv::tr(QStringLiteral("mac.sync.notSince"), NVFormat::since(*since, g.now)));

@@ -98,6 +98,25 @@ private:
     int m_statsPasses = 0;
     int m_focusPasses = 0;
     std::optional<bool> m_arrangedSideBySide;
+    // What each column was last drawn from; an unchanged column is left as it is.
+    struct LeadKey {
+        NVHowDoing how;
+        int lit = 0;
+        bool operator==(const LeadKey&) const = default;
+    };
+    struct SideKey {
+        NVNowItem now;
+        QList<NVTodoRow> rows;
+        std::optional<QString> detail;
+        QList<TodayPageFacts::Notice> notices;
+        QList<NVSector> sectors;
+        qint64 minute = 0;
+        bool linked = false;
+        std::optional<QDateTime> notSynced;
+        bool operator==(const SideKey&) const = default;
+    };
+    std::optional<LeadKey> m_leadKey;
+    std::optional<SideKey> m_sideKey;
     bool m_redrawDue = false;
 };
 
