@@ -11,9 +11,10 @@
 #include "gui/settings/SettingsScreen.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/shell/NVPages.h"
-#include "gui/shell/NVPlaceholderPage.h"
 #include "gui/install/HomeUpdateBanner.h"
 #include "gui/shell/TrayItem.h"
+#include "gui/today/TodayScreen.h"
+#include "core/todaydesks/DoorDesk.h"
 #include "core/account/EngineAccount.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
@@ -115,10 +116,10 @@ int main(int argc, char* argv[])
     };
     nv::BlockListView::setSheets(std::move(blockListSheets));
 
-    // The home page carries the update banner in its side column.
-    nv::NVPages::setPage(nv::NVDestination::today, [](nv::GuardState&) {
-        return nv::HomeUpdateBanner::besideMain(
-            new nv::NVPlaceholderPage([] { return nv::title(nv::NVDestination::today); }), nv::Updater::shared());
+    // The Today page carries the update banner in its side column.
+    nv::NVPages::setPage(nv::NVDestination::today, [](nv::GuardState& g) {
+        return new nv::TodayScreen(g, nv::DoorDesk::shared(), nv::TodayScreen::Sheets::fallback(), {},
+                                   new nv::HomeUpdateBanner(nv::Updater::shared()));
     });
     // The settings tab: its pages and the sections its areas built.
     nv::SettingsSections::registerBuiltIn();
