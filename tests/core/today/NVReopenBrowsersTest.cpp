@@ -3,6 +3,7 @@
 #include "platform/RunningApps.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
@@ -49,25 +50,28 @@ TEST(NVReopenBrowsersTest, OffersBrowsersStartedBeforeTheMomentInTheTablesOrder)
 namespace {
 
 // Two small "browsers" the test starts: one quits on SIGTERM, one ignores it.
+// Their program names carry this test's process id, so a suite running beside
+// this one neither finds nor kills them.
 struct FakeBrowsers {
+    const QString fakeName = QStringLiteral("nvfb%1").arg(QCoreApplication::applicationPid());
+    const QString stubbornName = QStringLiteral("nvst%1").arg(QCoreApplication::applicationPid());
     test::TempDir dir;
     platform::ProcRunningApps apps{QStringLiteral("/proc"), {dir.filePath(QStringLiteral("applications"))}};
     QList<QProcess*> started;
 
     FakeBrowsers()
     {
-        program("nv-fake-browser", "trap 'exit 0' TERM");
-        program("nv-stubborn", "trap '' TERM");
+        program(fakeName, "trap 'exit 0' TERM");
+        program(stubbornName, "trap '' TERM");
         platform::RunningApps::setShared(&apps);
-        useTable({{QStringLiteral("org.example.fake"), QStringLiteral("Fake"), {QStringLiteral("nv-fake-browser")},
-                   {QStringLiteral("nv-fake-browser.desktop")}},
-                  {QStringLiteral("org.example.stubborn"), QStringLiteral("Stubborn"), {QStringLiteral("nv-stubborn")},
-                   {QStringLiteral("nv-stubborn.desktop")}}});
+        useTable({{QStringLiteral("org.example.fake"), QStringLiteral("Fake"), {fakeName}, {fakeName + ".desktop"}},
+                  {QStringLiteral("org.example.stubborn"), QStringLiteral("Stubborn"), {stubbornName},
+                   {stubbornName + ".desktop"}}});
     }
     ~FakeBrowsers()
     {
         for (const auto& p : apps.list())
-            if (p.name == u"nv-fake-browser" || p.name == u"nv-stubborn")
+            if (p.name == fakeName || p.name == stubbornName)
                 ::kill(pid_t(p.pid), SIGKILL);
         for (QProcess* p : started) {
             p->waitForFinished(2000);
@@ -76,18 +80,17 @@ struct FakeBrowsers {
         useTable({});
         platform::RunningApps::setShared(nullptr);
     }
-    void program(const char* name, const char* trap)
+    void program(const QString& name, const char* trap)
     {
-        const QString path = dir.write(QString::fromLatin1(name),
-                                       QByteArray("#!/bin/sh\n") + trap + "\nwhile :; do sleep 0.05; done\n");
+        const QString path = dir.write(name, QByteArray("#!/bin/sh\n") + trap + "\nwhile :; do sleep 0.05; done\n");
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-        dir.write(QStringLiteral("applications/%1.desktop").arg(QLatin1String(name)),
-                  "[Desktop Entry]\nType=Application\nName=" + QByteArray(name) + "\nExec=" + path.toUtf8() + " %U\n");
+        dir.write(QStringLiteral("applications/%1.desktop").arg(name),
+                  "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=" + path.toUtf8() + " %U\n");
     }
-    void start(const char* name)
+    void start(const QString& name)
     {
         auto* p = new QProcess;
-        p->start(dir.filePath(QString::fromLatin1(name)), {});
+        p->start(dir.filePath(name), {});
         ASSERT_TRUE(p->waitForStarted());
         started << p;
     }
@@ -113,8 +116,8 @@ struct FakeBrowsers {
 TEST(NVReopenBrowsersTest, ARealBrowserProcessIsFoundAskedToQuitAndStartedAgain)
 {
     FakeBrowsers fake;
-    fake.start("nv-fake-browser");
-    fake.start("nv-stubborn");
+    fake.start(fake.fakeName);
+    fake.start(fake.stubbornName);
     const QString fakeId = QStringLiteral("org.example.fake"), stubbornId = QStringLiteral("org.example.stubborn");
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake.instances(fakeId) == 1 && fake.instances(stubbornId) == 1; }, 5000));
     QTest::qWait(50);
@@ -150,7 +153,7 @@ TEST(NVReopenBrowsersTest, ARealBrowserProcessIsFoundAskedToQuitAndStartedAgain)
 
     // Quit by hand: gone from the offer, the keys stay with an empty list.
     for (const auto& p : fake.apps.list())
-        if (p.name == u"nv-stubborn")
+        if (p.name == fake.stubbornName)
             ::kill(pid_t(p.pid), SIGKILL);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake.instances(stubbornId) == 0; }, 5000));
     EXPECT_FALSE(next());
