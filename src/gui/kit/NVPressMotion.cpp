@@ -47,7 +47,9 @@ void NVPressMotion::follow()
 
 bool NVPressMotion::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_button && event->type() == QEvent::EnabledChange)
+    // Compared as plain objects: while the button is being destroyed it is no
+    // longer a button, and casting it to one would be undefined.
+    if (event->type() == QEvent::EnabledChange && watched == parent())
         follow();
     return QObject::eventFilter(watched, event);
 }

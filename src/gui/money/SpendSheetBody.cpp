@@ -126,7 +126,7 @@ void SpendSheetBody::refresh()
             const bool spent = std::holds_alternative<NVNoticePhase::Spent>(m_flow.noticePhase().value);
             if (spent != m_artSpent && m_art) {
                 V3NoticeArt* art = noticeArt(spent, m_view);
-                static_cast<QBoxLayout*>(m_view->layout())->replaceWidget(m_art, art);
+                delete static_cast<QBoxLayout*>(m_view->layout())->replaceWidget(m_art, art);
                 delete m_art;
                 m_art = art;
                 m_artSpent = spent;

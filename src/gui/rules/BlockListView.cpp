@@ -285,7 +285,7 @@ void BlockListView::rebuildList()
                                        QStringLiteral("Add one below. It closes ") + BlockListCopy::place(m_state->sharedBudget())
                                            + QStringLiteral(" at once."),
                                        nullptr, this);
-        NVScreen::content()->replaceWidget(m_empty, fresh);
+        delete NVScreen::content()->replaceWidget(m_empty, fresh);
         delete m_empty;
         m_empty = fresh;
     }
