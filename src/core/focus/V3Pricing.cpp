@@ -3,6 +3,7 @@
 #include "core/base/JSONRead.h"
 #include "core/focus/FocusWire.h"
 #include "core/kit/V3Money.h"
+#include "core/money/MoneyFormat.h"
 #include "core/money/MoneyRead.h"
 
 
@@ -88,15 +89,7 @@ QString V3Pricing::withDollars(qint64 usdCents, qint64 local, const QString& lan
 
 QString usdText(qint64 cents)
 {
-    const bool negative = cents < 0;
-    // Sign apart first: the magnitude of the smallest number still fits.
-    const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
-    QString whole = QString::number(magnitude / 100);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char(','));
-    const QString text = QStringLiteral("US$") + whole + QLatin1Char('.')
-        + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    return negative ? QLatin1Char('-') + text : text;
+    return MoneyFormat::writeAmount(cents, 2, 2, QStringLiteral("US$"), QString(), false);
 }
 
 } // namespace nv
