@@ -37,7 +37,6 @@
 #include "gui/rules/BlockListView.h"
 #include "gui/rules/DailyLimitsSection.h"
 #include "gui/rules/LimitsAdvancedSwitches.h"
-#include "gui/shell/NVPages.h"
 #include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/SingleInstance.h"
@@ -105,9 +104,10 @@ int main(int argc, char* argv[])
     };
     install.installed = [] { nv::BuyingGuardDesk::shared().refresh(); };
 
-    nv::CategoryDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
-    nv::DailyLimitsDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
-    nv::AdjustDesk::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
+    const auto announce = [](const QString& text) { nv::NVAnnounce::polite(text); };
+    nv::CategoryDesk::shared().setAnnouncer(announce);
+    nv::DailyLimitsDesk::shared().setAnnouncer(announce);
+    nv::AdjustDesk::shared().setAnnouncer(announce);
     nv::NVPages::setPage(nv::NVDestination::blocklist, [](nv::GuardState& state) { return new nv::BlockListView(state); });
     // The block list's wallet item opens the spend sheet for "site:" and the domain.
     nv::BlockListView::Sheets blockListSheets;
