@@ -69,6 +69,7 @@ void FocusDesk::refresh(bool signedIn, bool deepFresh)
     if (m_inFlight)
         return;
     m_inFlight = true;
+    const quint64 deepEpoch = m_deepEpoch;
     const bool stale = signedIn && now().toMSecsSinceEpoch() - m_pricingAt.toMSecsSinceEpoch() > qint64(kPricesFreshSeconds * 1000);
     const DeepSend send = m_deepSend;
     inBackground(
@@ -88,7 +89,7 @@ void FocusDesk::refresh(bool signedIn, bool deepFresh)
             }
             return r;
         },
-        [this, signedIn](const Reload& r) {
+        [this, signedIn, deepEpoch](const Reload& r) {
             m_inFlight = false;
             const QDateTime at = now();
             if (r.pricing) {
@@ -97,7 +98,8 @@ void FocusDesk::refresh(bool signedIn, bool deepFresh)
             }
             if (r.limits)
                 m_limits = r.limits;
-            if (r.deep) {
+            // A command answered while this read was on its way holds the newer picture.
+            if (r.deep && deepEpoch == m_deepEpoch) {
                 noteDeepEnd(m_deep, *r.deep, at);
                 m_deep = *r.deep;
             }
@@ -112,7 +114,18 @@ void FocusDesk::refresh(bool signedIn, bool deepFresh)
             m_openGrants = V3OpenGrant::open(r.state, at);
             checkPassEnd(at);
             Q_EMIT changed();
+            if (std::exchange(m_readAgain, false))
+                refresh(true, true);
         });
+}
+
+void FocusDesk::refreshAfterCommand()
+{
+    // A read already on its way began before the command: read once more when it lands.
+    if (m_inFlight)
+        m_readAgain = true;
+    else
+        refresh(true, true);
 }
 
 void FocusDesk::toast(const QString& key)
@@ -202,6 +215,7 @@ void FocusDesk::tipSeen()
 void FocusDesk::takeDeep(const FocusReply& reply)
 {
     m_deep = V3DeepState::fromReply(reply.json);
+    ++m_deepEpoch;
     Q_EMIT changed();
 }
 
@@ -242,7 +256,7 @@ void FocusDesk::runDeep(NVWaitStep step, std::function<bool(const V3DeepState&)>
         if (r.ok)
             apply(r);
         answer(once, done, r);
-        refresh(true, true);
+        refreshAfterCommand();
     });
 }
 
@@ -292,7 +306,7 @@ void FocusDesk::keepFocusing(Done done)
                      if (r.ok)
                          takeDeep(r);
                      done(r);
-                     refresh(true, true);
+                     refreshAfterCommand();
                  });
 }
 

@@ -110,6 +110,7 @@ private:
                  const QMap<QString, QString>& items, std::function<void(const FocusReply&)> apply, Done done);
     void answer(const Once& once, const Done& done, const FocusReply& reply);
     void takeDeep(const FocusReply& reply);
+    void refreshAfterCommand();
     void toast(const QString& key);
     static QString language();
     QDateTime now() const;
@@ -127,6 +128,8 @@ private:
     std::optional<V3PassEndView> m_passEndDue;
     QDateTime m_pricingAt;
     bool m_inFlight = false;
+    bool m_readAgain = false;
+    quint64 m_deepEpoch = 0; // counts pictures taken from command replies
     QSet<QString> m_toastedDeep;
     std::optional<QString> m_slowExitDay;
     std::optional<NVWaitStep> m_deepWait;

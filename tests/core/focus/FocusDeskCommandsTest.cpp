@@ -143,24 +143,56 @@ TEST(FocusDeskCommandsTest, SlowExitOfflineOnlyWithoutNetwork)
     EXPECT_FALSE(s.desk->deep().session->slowExitAt);
 }
 
-// Holds back the commands a test names until it lets each go.
+// Holds back the commands a test names until it lets each go; with `afterSending`
+// the command reaches the engine at once and only its reply is held.
 struct Gate {
-    explicit Gate(const QStringList& ops)
+    explicit Gate(const QStringList& ops, bool afterSending = false)
+        : afterSending(afterSending)
     {
         for (const QString& op : ops)
             held[op] = std::make_unique<QSemaphore>();
     }
-    void release(const QString& op) { held.at(op)->release(); }
+    void release(const QString& op, int times = 1) { held.at(op)->release(times); }
     FocusDesk::DeepSend send()
     {
         return [this](const QString& op, const QMap<QString, QString>& items) {
-            if (const auto it = held.find(op); it != held.end())
+            const auto it = held.find(op);
+            if (it != held.end() && !afterSending)
                 it->second->acquire();
-            return FocusEngine::deep(op, items);
+            FocusReply reply = FocusEngine::deep(op, items);
+            if (it != held.end() && afterSending)
+                it->second->acquire();
+            return reply;
         };
     }
+    bool afterSending;
     std::map<QString, std::unique_ptr<QSemaphore>> held;
 };
+
+TEST(FocusDeskCommandsTest, AReadStartedBeforeACommandDoesNotUndoItsAnswer)
+{
+    test::FocusSim s;
+    ASSERT_TRUE(FocusEngine::deepStart(60).ok);
+    ASSERT_TRUE(s.reload());
+    s.clock.advance(180);
+    Gate gate({"get"}, true);
+    s.desk->setDeepSend(gate.send());
+    const int getsBefore = s.sent("deep", "get");
+
+    // A read reaches the engine before the slow exit; its reply lands after the exit's.
+    s.desk->refresh(true, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.sent("deep", "get") == getsBefore + 1; }, 5000));
+    test::Answered slow;
+    s.desk->slowExit("no_payment_rail_on_device", slow.done());
+    ASSERT_TRUE(slow.wait());
+    ASSERT_TRUE(slow.reply->ok);
+    ASSERT_TRUE(s.desk->deep().session->slowExitAt);
+
+    gate.release("get", 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 5000));
+    EXPECT_TRUE(s.desk->deep().session->slowExitAt);
+    EXPECT_EQ(s.sent("deep", "get"), getsBefore + 2); // the read the exit asked for still ran
+}
 
 TEST(FocusDeskCommandsTest, RetryAnswersEarlyAndOnlyOnce)
 {
