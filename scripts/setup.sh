@@ -9,7 +9,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libicu-dev libssl-dev openssl libnss3-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-inter fonts-noto-extra python3-fonttools python3-brotli
+  fonts-inter fonts-noto-extra fonts-ipafont-gothic python3-fonttools python3-brotli
   librsvg2-bin python3-pil
   xvfb xauth
   dbus-daemon
