@@ -15,6 +15,10 @@
 #include "gui/shell/TrayItem.h"
 #include "gui/today/TodayScreen.h"
 #include "core/todaydesks/DoorDesk.h"
+#include "core/todaydesks/FocusHousekeeping.h"
+#include "core/focus/FocusDesk.h"
+#include "core/focus/FocusRouter.h"
+#include "core/focus/NVFocusGoals.h"
 #include "core/account/EngineAccount.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
@@ -116,9 +120,12 @@ int main(int argc, char* argv[])
     };
     nv::BlockListView::setSheets(std::move(blockListSheets));
 
-    // The Today page carries the update banner in its side column.
+    // The Today page carries the update banner in its side column and keeps the focus desk's housekeeping.
     nv::NVPages::setPage(nv::NVDestination::today, [](nv::GuardState& g) {
-        return new nv::TodayScreen(g, nv::DoorDesk::shared(), nv::TodayScreen::Sheets::fallback(), {},
+        const nv::FocusHousekeeping focus{g, nv::FocusDesk::shared(), nv::FocusRouter::shared(), nv::NVFocusGoals::shared()};
+        nv::TodayContent::Desks desks;
+        desks.focusPass = [focus] { focus.pass(nv::Clock::now()); };
+        return new nv::TodayScreen(g, nv::DoorDesk::shared(), nv::TodayScreen::Sheets::fallback(), desks,
                                    new nv::HomeUpdateBanner(nv::Updater::shared()));
     });
     // The settings tab: its pages and the sections its areas built.
@@ -156,6 +163,10 @@ int main(int argc, char* argv[])
                          }
                          linked = guard.account().linked;
                      });
+
+    // The focus desk follows every read of the engine, so the tray's focus row is current with no page up.
+    QObject::connect(&guard, &nv::GuardState::refreshed, &nv::FocusDesk::shared(),
+                     [&guard] { nv::FocusDesk::shared().refresh(guard.account().linked, false); });
 
     // The tray item stands in for the menu-bar item where the desktop has a tray.
     nv::TrayItem trayItem(guard, [] { nv::AppDelegate::showDashboard(); });

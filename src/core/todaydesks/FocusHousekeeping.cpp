@@ -1,0 +1,49 @@
+#include "core/todaydesks/FocusHousekeeping.h"
+
+#include "core/focus/FocusDesk.h"
+#include "core/focus/FocusRouter.h"
+#include "core/focus/NVFocusGoals.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/protection/GuardState.h"
+#include "core/shell/AppRouter.h"
+#include "core/wallet/MoneyStore.h"
+
+namespace nv {
+
+void FocusHousekeeping::recharge(FocusRouter& router, const QString& item)
+{
+    router.setSheet(std::nullopt);
+    AppRouter& app = AppRouter::shared();
+    app.setWantsRechargeItem(item);
+    app.setTab(NVDestination::wallet);
+}
+
+void FocusHousekeeping::pass(const QDateTime& now) const
+{
+    const bool linked = state.account().linked;
+    desk.refresh(linked, false);
+    if (linked) {
+        desk.setupDoneIfNeeded(state.account().deviceID);
+        desk.presentDueScreens(router);
+        const bool pricesKnown = MoneyStore::shared().pricing() || state.pricing();
+        if (const std::optional<QString> item = desk.topupAfterSignIn(); item && pricesKnown) {
+            desk.setTopupAfterSignIn(std::nullopt);
+            recharge(router, *item);
+        }
+    } else if (state.installed()) {
+        desk.signedOutSuggestionIfDue(state.firstDay(), GuardState::dayKey(now), router);
+    }
+
+    const bool running = desk.deep().active && desk.deep().session;
+    const std::optional<QDateTime>& until = goals.until();
+    if (!running && !goals.goals().isEmpty() && (!until || *until <= now || !linked)) {
+        if (const auto celebration = goals.finish()) {
+            NVToast toast;
+            toast.lead = celebration->lead;
+            toast.text = celebration->text;
+            NVToastCenter::shared().show(toast);
+        }
+    }
+}
+
+} // namespace nv
