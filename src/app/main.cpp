@@ -12,6 +12,7 @@
 #include "gui/settings/SettingsSections.h"
 #include "gui/shell/NVPages.h"
 #include "gui/install/HomeUpdateBanner.h"
+#include "gui/shell/MenuBarPanelWindow.h"
 #include "gui/shell/TrayItem.h"
 #include "gui/today/TodayScreen.h"
 #include "core/todaydesks/DoorDesk.h"
@@ -168,8 +169,31 @@ int main(int argc, char* argv[])
     QObject::connect(&guard, &nv::GuardState::refreshed, &nv::FocusDesk::shared(),
                      [&guard] { nv::FocusDesk::shared().refresh(guard.account().linked, false); });
 
-    // The tray item stands in for the menu-bar item where the desktop has a tray.
+    // The tray item stands in for the menu-bar item where the desktop has a tray;
+    // a click drops the panel from it. The panel is also a window of its own.
     nv::TrayItem trayItem(guard, [] { nv::AppDelegate::showDashboard(); });
+    QPointer<nv::MenuBarPanelWindow> panelPopup;
+    QPointer<nv::MenuBarPanelWindow> panelWindow;
+    // The focus desk says when a sector's lock is a deep-focus session.
+    nv::MenuBarPanel::Sources panelSources;
+    panelSources.deep = [] { return nv::FocusDesk::shared().deep(); };
+    trayItem.setActivate([&](const QRect& where) {
+        if (!panelPopup)
+            panelPopup = new nv::MenuBarPanelWindow(nv::MenuBarPanelWindow::Mode::popup, guard, nv::DoorDesk::shared(),
+                                                    nv::Updater::shared(), panelSources);
+        panelPopup->popUpAt(where);
+    });
+    auto* panelScene = new QAction(&window);
+    panelScene->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    QObject::connect(panelScene, &QAction::triggered, &app, [&] {
+        if (!panelWindow) {
+            panelWindow = new nv::MenuBarPanelWindow(nv::MenuBarPanelWindow::Mode::window, guard, nv::DoorDesk::shared(),
+                                                     nv::Updater::shared(), panelSources);
+            panelWindow->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        panelWindow->showScene();
+    });
+    window.addAction(panelScene);
     if (!trayItem.show()) {
         // Without a tray nothing would be left to reach the application by,
         // so closing the last window asks to quit.
@@ -210,6 +234,9 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &nv::AppDelegate::willTerminate);
 
     const int status = app.exec();
+    // The panel reads the state, so it goes first.
+    delete panelPopup.data();
+    delete panelWindow.data();
     nv::NVPowerNotice::shared().waitForDone();
     nv::platform::NotificationCenter::setLive(nullptr);
     return status;

@@ -13,7 +13,9 @@ TrayItem::TrayItem(const GuardState& state, std::function<void()> open, QObject*
 {
     connect(&m_label, &StatusItemLabel::changed, this, &TrayItem::refresh);
     connect(&m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) && m_open)
+        if (reason == QSystemTrayIcon::Trigger && m_activate)
+            m_activate(m_tray.geometry());
+        else if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) && m_open)
             m_open();
     });
 }

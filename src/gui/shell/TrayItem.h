@@ -1,6 +1,6 @@
 // The tray item: the status label painted into the icon at the tray's sizes
 // and densities, its spoken summary as the tooltip, refreshed as the label
-// changes. A click opens the day's view; the menu opens the window or quits.
+// changes. A click opens the panel by the item; the menu opens the window or quits.
 #pragma once
 
 #include "gui/shell/StatusItemLabel.h"
@@ -21,6 +21,9 @@ public:
     TrayItem(const GuardState& state, std::function<void()> open, QObject* parent = nullptr);
 
     QSystemTrayIcon& tray() { return m_tray; }
+    // What a click does, given the item's rectangle on the screen (empty
+    // when the tray does not say); without it a click opens the window.
+    void setActivate(std::function<void(const QRect&)> activate) { m_activate = std::move(activate); }
     const StatusItemLabel& label() const { return m_label; }
 
     // The icon for a record, drawn at one and two times density in a colour
@@ -36,6 +39,7 @@ private:
     QSystemTrayIcon m_tray;
     QMenu m_menu;
     std::function<void()> m_open;
+    std::function<void(const QRect&)> m_activate;
     StatusItemModel m_shown;
     bool m_hasShown = false;
 };

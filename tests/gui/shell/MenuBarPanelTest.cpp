@@ -1,0 +1,429 @@
+#include "gui/shell/MenuBarPanel.h"
+
+#include "core/install/Updater.h"
+#include "core/l10n/NVText.h"
+#include "core/shell/AppRouter.h"
+#include "core/todaydesks/DoorDesk.h"
+#include "gui/display/NVDoorPair.h"
+#include "gui/display/NVWalletSlotView.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVStateTag.h"
+#include "gui/kit/QuobiMeter.h"
+#include "gui/shell/MenuBarFocusRow.h"
+#include "gui/shell/MenuBarFooter.h"
+#include "gui/shell/MenuBarHeader.h"
+#include "gui/shell/MenuBarHeroView.h"
+#include "gui/shell/MenuBarPanelWindow.h"
+#include "gui/shell/MenuBarRow.h"
+#include "gui/shell/MenuBarSectorBlock.h"
+#include "gui/shell/MenuBarWalletRow.h"
+#include "gui/today/TodayDay.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using test::TodayDay;
+
+namespace {
+
+// A desk whose requests never go out: the panel only reads who is working.
+DoorDesk& idleDoors()
+{
+    static DoorDesk* desk = new DoorDesk({[](const QString&) { return EngineResult{}; },
+                                          [](const QString&) { return EngineResult{}; }});
+    return *desk;
+}
+
+// A progress block as the builder would hand it.
+NVWidgetSnapshot::Improvement sampleImprovement()
+{
+    NVWidgetSnapshot::Improvement imp;
+    imp.streak = 4;
+    imp.daysOnTrack7 = 5;
+    imp.thisWeekSeconds = 7200;
+    imp.lastWeekSeconds = 3600;
+    imp.days = {{"Mon", "M", NVWidgetSnapshot::Improvement::Day::Mark::on}};
+    auto& w = imp.words;
+    w.eyebrow = QStringLiteral("LAST 7 DAYS");
+    w.unit = QStringLiteral("days on track");
+    w.streak = QStringLiteral("4-day streak");
+    w.wonBack = QStringLiteral("You won back 3 h this week");
+    w.wonBackToday = QStringLiteral("25 min won back today");
+    w.thisWeekLabel = QStringLiteral("This week");
+    w.thisWeekValue = QStringLiteral("2 h");
+    w.lastWeekLabel = QStringLiteral("Last week");
+    w.lastWeekValue = QStringLiteral("1 h");
+    w.thisWeek = QStringLiteral("2 h this week");
+    w.todayWithin = QStringLiteral("Within your limits today.");
+    w.spoken = QStringLiteral("5 days on track in the last 7 days.");
+    return imp;
+}
+
+struct Harness {
+    test::guard::Store store;
+    GuardState* state = nullptr;
+    int shown = 0;
+    int quits = 0;
+    std::optional<QDateTime> focus;
+    bool hero = true;
+    double screen = 1000;
+
+    explicit Harness(std::optional<TodayDay> day)
+    {
+        AppRouter::shared().resetForTests();
+        if (day)
+            state = &test::writeDay(store, *day);
+        else {
+            state = &store.make();
+            state->refresh();
+        }
+    }
+
+    MenuBarPanel* make(QWidget* parent = nullptr)
+    {
+        MenuBarPanel::Sources sources;
+        sources.focusUntil = [this] { return focus; };
+        sources.improvement = [this](const QDateTime&) {
+            return hero ? std::optional<NVWidgetSnapshot::Improvement>(sampleImprovement()) : std::nullopt;
+        };
+        sources.screenHeight = [this] { return std::optional<double>(screen); };
+        MenuBarPanel::Actions actions;
+        actions.showDashboard = [this] { ++shown; };
+        actions.quit = [this] { ++quits; };
+        return new MenuBarPanel(*state, idleDoors(), Updater::shared(), sources, actions, parent);
+    }
+};
+
+template <class T>
+T* child(QWidget* root, const QString& name)
+{
+    return root->findChild<T*>(name);
+}
+
+QStringList visibleTexts(QWidget* root)
+{
+    QStringList out;
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisibleTo(root) && !l->text().isEmpty())
+            out << l->text();
+    return out;
+}
+
+} // namespace
+
+TEST(MenuBarPanelTest, RestingEveningFeaturesClosedYouTubeWithDoorsAndRows)
+{
+    Harness h(TodayDay::blocked);
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    auto* block = child<MenuBarSectorBlock>(panel.get(), "featured");
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->accessibleName(), QStringLiteral("YouTube"));
+    // Closed: no value in the head row, the line names the rest, doors and wallet offer show.
+    EXPECT_EQ(block->value(), nullptr);
+    EXPECT_TRUE(block->line()->isVisibleTo(block));
+    EXPECT_TRUE(block->line()->text().contains(QStringLiteral("YouTube")));
+    EXPECT_EQ(block->meter(), nullptr);
+    EXPECT_TRUE(child<NVDoorPair>(block, "doors"));
+    EXPECT_TRUE(child<NVWalletSlotView>(block, "wallet"));
+    // Instagram and short videos as rows, then TikTok, always closed.
+    auto* rows = child<QWidget>(panel.get(), "rows");
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(child<MenuBarRow>(rows, "row-ig"));
+    EXPECT_TRUE(child<MenuBarRow>(rows, "row-vert"));
+    EXPECT_FALSE(child<MenuBarRow>(rows, "row-yt"));
+    auto* tiktok = child<MenuBarRow>(rows, "row-tiktok");
+    ASSERT_TRUE(tiktok);
+    EXPECT_EQ(tiktok->accessibleName(), QStringLiteral("TikTok, ") + NVTagState::of(NVTagState::Kind::always).word());
+    EXPECT_EQ(panel->tickSeconds(), 15);
+    auto* header = child<MenuBarHeader>(panel.get(), QString());
+    Q_UNUSED(header);
+    EXPECT_TRUE(panel->findChild<MenuBarHeader*>()->title()->text().startsWith(tr("today.title") + " · "));
+}
+
+TEST(MenuBarPanelTest, OpenDoorCountsDownEachSecondWithAGoldBar)
+{
+    Harness h(TodayDay::underway);
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    auto* block = child<MenuBarSectorBlock>(panel.get(), "featured");
+    ASSERT_TRUE(block && block->value() && block->meter());
+    EXPECT_EQ(block->accessibleName(), QStringLiteral("YouTube"));
+    EXPECT_TRUE(block->value()->text().startsWith(tr("mac.door.openLeft", QStringLiteral("3:20")).left(3)));
+    EXPECT_EQ(block->meter()->tone(), QuobiMeter::Tone::gold);
+    EXPECT_EQ(panel->tickSeconds(), 1);
+    const QString before = block->line()->text();
+    QPointer<QWidget> pair = block->meter();
+    h.store.clock.set(test::guard::at(test::guard::T0 + 5));
+    panel->redraw();
+    // The countdown moves in place: same widgets, new words.
+    EXPECT_NE(block->line()->text(), before);
+    EXPECT_EQ(pair.data(), block->meter());
+}
+
+TEST(MenuBarPanelTest, SectionsAndAlertsFollowTheState)
+{
+    Harness h(TodayDay::morning);
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    auto* focus = panel->findChild<MenuBarFocusRow*>();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->button()->text(), tr("mac.panel.lockUntil"));
+    // A lock end that has passed is no lock.
+    h.focus = test::guard::at(test::guard::T0 - 3 * 3600 - 60 * 60);
+    panel->redraw();
+    EXPECT_EQ(focus->text()->text(), tr("chip.focus"));
+    h.focus = test::guard::at(test::guard::T0);
+    panel->redraw();
+    EXPECT_EQ(focus->button()->text(), tr("mac.panel.longer"));
+    EXPECT_EQ(focus->button()->accessibleDescription(), tr("mac.panel.focusHint", QStringLiteral("Norvale")));
+
+    auto* footer = panel->findChild<MenuBarFooter*>();
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(footer->alertTexts().isEmpty());
+    EXPECT_EQ(panel->findChild<MenuBarHeader*>()->tag()->shownText(),
+              NVTagState::of(NVTagState::Kind::protected_).word());
+
+    // The engine stops answering: the tag turns off and the first alert says so.
+    *h.store.ping.ok = false;
+    h.store.ping.gate->release(10);
+    h.state->refresh();
+    QTRY_VERIFY(!h.state->engineRunning());
+    panel->redraw();
+    EXPECT_EQ(panel->findChild<MenuBarHeader*>()->tag()->shownText(),
+              NVTagState::of(NVTagState::Kind::protectionOff).word());
+    ASSERT_FALSE(footer->alertTexts().isEmpty());
+    EXPECT_TRUE(footer->alertTexts().first().startsWith(tr("mac.alert.engineLead")));
+    // The hero shows the worried picture while the engine is stopped.
+    auto* hero = panel->findChild<MenuBarHeroView*>();
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero->hero().engineStopped);
+}
+
+TEST(MenuBarPanelTest, LeavingRaisesRequestsOnlyWithoutASpendSheet)
+{
+    Harness h(TodayDay::blocked);
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    int left = 0;
+    QObject::connect(panel.get(), &MenuBarPanel::left, [&] { ++left; });
+    AppRouter& router = AppRouter::shared();
+
+    auto* focusButton = panel->findChild<MenuBarFocusRow*>()->button();
+    router.setSpendSheetOpen(true);
+    router.setTab(NVDestination::progress);
+    focusButton->click();
+    EXPECT_FALSE(router.wantsFocusLock());
+    EXPECT_EQ(router.tab(), NVDestination::progress);
+    EXPECT_EQ(h.shown, 1);
+    router.setSpendSheetOpen(false);
+    focusButton->click();
+    EXPECT_TRUE(router.wantsFocusLock());
+    EXPECT_EQ(router.tab(), NVDestination::today);
+    EXPECT_EQ(h.shown, 2);
+
+    // The settings item switches the tab; the quit item quits at once.
+    QMenu* menu = panel->findChild<MenuBarFooter*>()->menu();
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_TRUE(items[2]->isSeparator());
+    items[1]->trigger();
+    EXPECT_EQ(router.tab(), NVDestination::settings);
+    items[3]->trigger();
+    EXPECT_EQ(h.quits, 1);
+    EXPECT_EQ(h.shown, 3);
+    EXPECT_EQ(left, 3);
+
+    // A door asks the Today page for the door on the featured target.
+    auto* pair = panel->findChild<NVDoorPair*>("doors");
+    ASSERT_TRUE(pair);
+    for (QAbstractButton* b : pair->findChildren<QAbstractButton*>()) {
+        if (!b->isEnabled())
+            continue;
+        b->click();
+        break;
+    }
+    if (router.wantsFree()) {
+        EXPECT_EQ(router.wantsFree()->target, QStringLiteral("yt"));
+        EXPECT_EQ(router.tab(), NVDestination::today);
+    }
+}
+
+TEST(MenuBarPanelTest, WalletRowSaysWhatTheWalletCanDo)
+{
+    int opened = 0, signedIn = 0;
+    MenuBarWalletRow row(false, {[&] { ++opened; }, [&] { ++signedIn; }});
+    WalletAvailability loading;
+    loading.kind = WalletAvailability::Kind::Loading;
+    row.update(loading);
+    EXPECT_TRUE(row.findChildren<NVButton*>().isEmpty());
+    EXPECT_TRUE(visibleTexts(&row).contains(loading.message()));
+
+    WalletAvailability out;
+    out.kind = WalletAvailability::Kind::SignedOut;
+    row.update(out);
+    QTest::qWait(0);
+    auto* signIn = row.findChild<NVButton*>("signIn");
+    ASSERT_TRUE(signIn);
+    signIn->click();
+    EXPECT_EQ(signedIn, 1);
+
+    WalletInfo info;
+    info.balanceMinor = 125000;
+    WalletAvailability ready;
+    ready.kind = WalletAvailability::Kind::Ready;
+    ready.wallet = info;
+    row.update(ready);
+    QTest::qWait(0);
+    auto* balance = row.findChild<QLabel*>("balance");
+    ASSERT_TRUE(balance);
+    EXPECT_EQ(balance->text(), info.balanceText());
+    row.findChild<NVButton*>("openWallet")->click();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(MenuBarPanelTest, WalletButtonAsksForARecharge)
+{
+    Harness h(TodayDay::morning);
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    WalletInfo info;
+    info.balanceMinor = 5000;
+    // Only the router's side is checked: the row's own states are above.
+    auto* row = panel->findChild<MenuBarWalletRow*>("walletRow");
+    ASSERT_TRUE(row);
+    WalletAvailability ready;
+    ready.kind = WalletAvailability::Kind::Ready;
+    ready.wallet = info;
+    row->update(ready);
+    QTest::qWait(0);
+    row->findChild<NVButton*>("openWallet")->click();
+    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::wallet);
+    EXPECT_TRUE(AppRouter::shared().wantsRecharge());
+    EXPECT_EQ(h.shown, 1);
+}
+
+TEST(MenuBarPanelTest, NotInstalledShowsTheInvitationOnly)
+{
+    Harness h(std::nullopt);
+    ASSERT_FALSE(h.state->installed());
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    EXPECT_FALSE(panel->scrollArea());
+    EXPECT_FALSE(panel->findChild<MenuBarSectorBlock*>());
+    auto* title = panel->findChild<QLabel*>("title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), tr("mac.panel.notSetUp", QStringLiteral("Norvale")));
+    panel->findChild<NVButton*>("setUp")->click();
+    EXPECT_EQ(h.shown, 1);
+    EXPECT_EQ(panel->accessibleName(), QStringLiteral("Norvale"));
+}
+
+TEST(MenuBarPanelTest, HeightFollowsContentAndScreen)
+{
+    Harness h(TodayDay::blocked);
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    EXPECT_GT(panel->measured(), 240);
+    EXPECT_EQ(panel->scrollArea()->height(), std::min(960, int(std::lround(panel->measured()))));
+    EXPECT_EQ(panel->width(), 360);
+}
+
+TEST(MenuBarPanelTest, HeroPlacesTheBlockItIsGiven)
+{
+    NVPanelHero hero{sampleImprovement(), false};
+    MenuBarHeroView view(hero, false);
+    EXPECT_EQ(view.accessibleName(), hero.improvement.words.spoken);
+    EXPECT_TRUE(view.findChild<QLabel*>("nv.panel.progress"));
+    EXPECT_EQ(view.findChild<QLabel*>("days")->text(), QStringLiteral("5"));
+    EXPECT_EQ(view.findChild<QLabel*>("nv.panel.progress")->text(), hero.improvement.words.wonBack);
+
+    // Day zero: the start sentence, no progress or today line even with their texts.
+    NVPanelHero first = hero;
+    first.improvement.words.start = QStringLiteral("Your first week starts today.");
+    first.improvement.days = {{"Mon", "M", NVWidgetSnapshot::Improvement::Day::Mark::today}};
+    EXPECT_TRUE(first.isDayZero());
+    view.setHero(first);
+    QTest::qWait(0);
+    EXPECT_FALSE(view.findChild<QLabel*>("nv.panel.progress"));
+    EXPECT_FALSE(view.findChild<QLabel*>("nv.panel.wonBackToday"));
+    EXPECT_EQ(view.findChild<QLabel*>("nv.panel.onTrack")->text(), *first.improvement.words.start);
+
+    // Without last week there are no bars at all.
+    NVPanelHero noWeeks = hero;
+    noWeeks.improvement.lastWeekSeconds.reset();
+    view.setHero(noWeeks);
+    QTest::qWait(0);
+    EXPECT_FALSE(view.findChild<QLabel*>("weeksFooter"));
+
+    EXPECT_EQ(MenuBarHeroView::weeks(7200, 3600).thisWeek, 1.0);
+    EXPECT_EQ(MenuBarHeroView::weeks(7200, 3600).lastWeek, 0.5);
+    EXPECT_EQ(MenuBarHeroView::weeks(0, 0).thisWeek, 0.0);
+    EXPECT_EQ(MenuBarHeroView::fillWidth(0, 200), 8);
+    EXPECT_EQ(MenuBarHeroView::fillWidth(std::nan(""), 200), 8);
+    EXPECT_EQ(MenuBarHeroView::fillWidth(2, 200), 200);
+    EXPECT_EQ(MenuBarHeroView::fillWidth(0.5, 200), 100);
+}
+
+TEST(MenuBarPanelTest, PopupStandsByTheTrayOrAtTheTopRight)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize size(360, 600);
+    EXPECT_EQ(MenuBarPanelWindow::placement(size, {}, screen), QPoint(1560, 0));
+    EXPECT_EQ(MenuBarPanelWindow::placement(size, QRect(1000, 0, 24, 24), screen), QPoint(831, 24));
+    // Kept on the screen at its right edge, and above a tray at the bottom.
+    EXPECT_EQ(MenuBarPanelWindow::placement(size, QRect(1900, 1056, 20, 24), screen), QPoint(1560, 456));
+}
+
+TEST(MenuBarPanelTest, Screens)
+{
+    // Installed and not installed, light and dark, side by side.
+    QList<QImage> shots;
+    for (bool installed : {true, false}) {
+        for (bool dark : {false, true}) {
+            Harness h(installed ? std::optional<TodayDay>(TodayDay::blocked) : std::nullopt);
+            h.screen = 1600; // the whole panel, no scrolling
+            std::unique_ptr<QWidget> canvas(test::galleryCanvas(dark));
+            auto* column = new QVBoxLayout(canvas.get());
+            column->setContentsMargins(0, 0, 0, 0);
+            MenuBarPanel* panel = h.make(canvas.get());
+            column->addWidget(panel);
+            canvas->show();
+            panel->redraw();
+            canvas->adjustSize();
+            QTest::qWait(10);
+            shots << canvas->grab().toImage();
+        }
+    }
+    int height = 0, width = 0;
+    for (const QImage& s : shots) {
+        height = std::max(height, s.height());
+        width += s.width() + 16;
+    }
+    QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0x80, 0x80, 0x80));
+    QPainter p(&sheet);
+    int x = 0;
+    for (const QImage& s : shots) {
+        p.drawImage(QPoint(x, 0), s);
+        x += s.width() + 16;
+    }
+    p.end();
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(sheet));
+    shown.resize(sheet.size());
+    EXPECT_FALSE(test::saveScreen(&shown, QStringLiteral("menu-bar-panel")).isEmpty());
+    // The tray icon's sheet is written by the status label's test.
+    EXPECT_FALSE(test::screensDir().isEmpty());
+}
