@@ -25,6 +25,16 @@ std::optional<QString> atomically(const QString& path, const QByteArray& bytes)
 {
     if (auto problem = makeFolder(QFileInfo(path).absolutePath()))
         return problem;
+    // The save follows a link to its target. A link to a device or a FIFO is
+    // replaced itself instead: writing over the target would replace the
+    // device node for the whole system when run with the rights to.
+    std::error_code error;
+    const std::filesystem::path where(QFile::encodeName(path).toStdString());
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(where, error))) {
+        const auto target = std::filesystem::status(where, error);
+        if (!error && std::filesystem::exists(target) && !std::filesystem::is_regular_file(target))
+            std::filesystem::remove(where, error);
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString());

@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +94,24 @@ TEST(FileWriteTest, WritesAtomicallyAndNamesTheRealReason)
     ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
     EXPECT_EQ(FileWrite::atomically(target, "{}"), std::nullopt);
     EXPECT_EQ(FileRead::capped(target, 10), QByteArray("{}"));
+
+    // A link to a FIFO elsewhere is replaced itself; the FIFO stays what it was.
+    const QString fifo = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("linked.json"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    EXPECT_EQ(FileWrite::atomically(link, "{}"), std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(FileRead::capped(link, 10), QByteArray("{}"));
+    // A link to a regular file still writes the file it names.
+    const QString named = dir.write(QStringLiteral("named.json"), "old");
+    const QString toNamed = dir.filePath(QStringLiteral("to-named.json"));
+    ASSERT_TRUE(QFile::link(named, toNamed));
+    EXPECT_EQ(FileWrite::atomically(toNamed, "new"), std::nullopt);
+    EXPECT_EQ(FileRead::capped(named, 10), QByteArray("new"));
 
     // A folder that cannot be made says why, not that some file is missing.
     const QString file = dir.write(QStringLiteral("plain"), "x");
