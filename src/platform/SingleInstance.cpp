@@ -18,18 +18,26 @@ namespace {
 Q_LOGGING_CATEGORY(lc, "nv.instance")
 
 constexpr char kAck[] = "ok\n";
+constexpr char kNo[] = "no\n";
+constexpr char kQuitAsk[] = "{\"ask\":\"quit\"}\n";
 // A peer that stays silent this long is dropped.
 constexpr int kReadTimeoutMs = 3000;
 } // namespace
 
-std::optional<uint> peerUid(qintptr socketDescriptor)
+std::optional<Peer> peer(qintptr socketDescriptor)
 {
     struct ucred cred {};
     socklen_t len = sizeof cred;
     if (socketDescriptor < 0 || getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0
         || len != sizeof cred)
         return std::nullopt;
-    return uint(cred.uid);
+    return Peer{uint(cred.uid), qint64(cred.pid)};
+}
+
+std::optional<uint> peerUid(qintptr socketDescriptor)
+{
+    const auto p = peer(socketDescriptor);
+    return p ? std::optional<uint>(p->uid) : std::nullopt;
 }
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
@@ -73,14 +81,28 @@ std::optional<QStringList> SingleInstance::decode(const QByteArray& message)
 
 SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments, int timeoutMs)
 {
+    return handOverTo(m_path, arguments, timeoutMs);
+}
+
+bool SingleInstance::othersListening(int timeoutMs) const
+{
     QLocalSocket socket;
     socket.connectToServer(m_path);
+    const bool there = socket.waitForConnected(timeoutMs);
+    socket.abort();
+    return there;
+}
+
+SingleInstance::HandOver SingleInstance::handOverTo(const QString& path, const QStringList& arguments, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
     if (!socket.waitForConnected(timeoutMs))
         return HandOver::noneRunning;
     // Only a copy of our own user may be given the arguments.
     const auto uid = peerUid(socket.socketDescriptor());
     if (!uid || *uid != ::getuid()) {
-        qCWarning(lc) << "the socket" << m_path << "belongs to another user; not handing over";
+        qCWarning(lc) << "the socket" << path << "belongs to another user; not handing over";
         return HandOver::noAnswer;
     }
     socket.write(encode(arguments.mid(0, kMaxArguments)));
@@ -90,6 +112,37 @@ SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments, 
     while (answer.size() < 3 && socket.waitForReadyRead(timeoutMs))
         answer += socket.readAll();
     return answer.startsWith(kAck) ? HandOver::taken : HandOver::noAnswer;
+}
+
+SingleInstance::QuitAnswer SingleInstance::askToQuit(const QString& path, int timeoutMs, qint64* holder)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs))
+        return QuitAnswer::noAnswer;
+    const auto other = peer(socket.socketDescriptor());
+    if (!other || other->uid != ::getuid())
+        return QuitAnswer::noAnswer;
+    if (holder)
+        *holder = other->pid;
+    socket.write(kQuitAsk);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return QuitAnswer::noAnswer;
+    QByteArray answer;
+    while (answer.size() < 3 && socket.waitForReadyRead(timeoutMs))
+        answer += socket.readAll();
+    if (answer.startsWith(kAck))
+        return QuitAnswer::agreed;
+    return answer.startsWith(kNo) ? QuitAnswer::refused : QuitAnswer::noAnswer;
+}
+
+void SingleInstance::answerQuit(QLocalSocket* socket)
+{
+    // The answer leaves before the quit it allows takes effect.
+    const bool agreed = m_mayQuit && m_mayQuit();
+    socket->write(agreed ? kAck : kNo);
+    socket->flush();
+    socket->disconnectFromServer();
 }
 
 bool SingleInstance::listen()
@@ -149,6 +202,10 @@ void SingleInstance::readFrom(QLocalSocket* socket)
         return;
     }
     socket->setProperty("nvBuffer", QByteArray());
+    if (buffer.left(end + 1) == kQuitAsk) {
+        answerQuit(socket);
+        return;
+    }
     const auto arguments = decode(buffer.left(end + 1));
     if (!arguments) {
         qCWarning(lc) << "dropped a malformed message";

@@ -1,12 +1,14 @@
 // One running copy per user. The first copy listens on a local socket in the
 // user's runtime folder; a later launch hands its arguments to it and exits.
 // The socket accepts only connections of the same user, and what arrives is
-// read as untrusted input: a capped JSON list of capped texts, or nothing.
+// read as untrusted input: a capped JSON list of capped texts, or the one
+// fixed ask to quit, or nothing.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QLocalServer;
@@ -31,6 +33,18 @@ public:
     // it to take them. Blocks; meant for start-up, before any window exists.
     enum class HandOver { taken, noneRunning, noAnswer };
     HandOver handOver(const QStringList& arguments, int timeoutMs = 3000);
+    // The same to the copy listening at `path`.
+    static HandOver handOverTo(const QString& path, const QStringList& arguments, int timeoutMs = 3000);
+    // Whether a copy answers at the socket now (it is not handed anything).
+    bool othersListening(int timeoutMs = 1000) const;
+
+    // Asks the copy listening at `path` to quit; it may refuse (a deep-focus
+    // session does). Blocks up to the timeout; call it off the GUI thread.
+    // `holder` gets the answering process's id.
+    enum class QuitAnswer { agreed, refused, noAnswer };
+    static QuitAnswer askToQuit(const QString& path, int timeoutMs = 3000, qint64* holder = nullptr);
+    // Who decides a quit ask: true quits (after the answer is written); none refuses.
+    void setQuitAsk(std::function<bool()> mayQuit) { m_mayQuit = std::move(mayQuit); }
 
     // Becomes the running copy. A socket left by a copy that died is replaced.
     bool listen();
@@ -47,11 +61,19 @@ private:
     void accept();
     void readFrom(QLocalSocket* socket);
 
+    void answerQuit(QLocalSocket* socket);
+
     QString m_path;
     QLocalServer* m_server = nullptr;
+    std::function<bool()> m_mayQuit;
 };
 
-// The user id of the process at the other end of a local socket, if the system tells.
+// The user and process ids at the other end of a local socket, if the system tells.
+struct Peer {
+    uint uid = 0;
+    qint64 pid = 0;
+};
+std::optional<Peer> peer(qintptr socketDescriptor);
 std::optional<uint> peerUid(qintptr socketDescriptor);
 
 } // namespace nv::platform

@@ -52,6 +52,8 @@ std::optional<Identity> identity(const QString& app)
             id.identifier = line.mid(11).trimmed();
         else if (line.startsWith(QStringLiteral("version=")) && id.version.isEmpty())
             id.version = line.mid(8).trimmed();
+        else if (line.startsWith(QStringLiteral("build=")) && id.build.isEmpty())
+            id.build = line.mid(6).trimmed();
     }
     if (id.identifier.isEmpty())
         return std::nullopt;
@@ -66,17 +68,25 @@ bool isApp(const QString& path)
         && identity(path).has_value();
 }
 
-Checked verify(const QString& app, const QString& bundleID, const QString& version, const QByteArray& treeSignature,
-               const NVRelease::Keys& releaseKeys)
+namespace {
+std::optional<Failure> identityFailure(const QString& app, const QString& bundleID, const QString& version)
 {
     const auto id = identity(app);
     if (!id || id->identifier != bundleID || !isApp(app))
-        return {Failure{kNotNorvale}, {}};
+        return Failure{kNotNorvale};
     const QString found = id->version.isEmpty() ? QStringLiteral("?") : id->version;
     if (found != version)
-        return {Failure{QStringLiteral("The download is version ") + found + QStringLiteral(", the signed update says ")
-                        + version + QStringLiteral(". Nothing was installed.")},
-                {}};
+        return Failure{QStringLiteral("The download is version ") + found + QStringLiteral(", the signed update says ")
+                       + version + QStringLiteral(". Nothing was installed.")};
+    return std::nullopt;
+}
+} // namespace
+
+Checked verify(const QString& app, const QString& bundleID, const QString& version, const QByteArray& treeSignature,
+               const NVRelease::Keys& releaseKeys)
+{
+    if (auto failure = identityFailure(app, bundleID, version))
+        return {failure, {}};
     if (releaseKeys.isEmpty())
         return {Failure{kNoKey}, {}};
     const auto digest = AdminRun::treeDigest(app);
@@ -88,6 +98,16 @@ Checked verify(const QString& app, const QString& bundleID, const QString& versi
             return {std::nullopt, *digest};
     }
     return {Failure{kBadSignature}, {}};
+}
+
+Checked checkOwn(const QString& app, const QString& bundleID, const QString& version)
+{
+    if (auto failure = identityFailure(app, bundleID, version))
+        return {failure, {}};
+    const auto digest = AdminRun::treeDigest(app);
+    if (!digest)
+        return {Failure{kUnchecked}, {}};
+    return {std::nullopt, *digest};
 }
 
 bool rename(const QString& from, const QString& to, QString* why)
@@ -115,6 +135,15 @@ std::optional<Failure> replaceAsUser(const QString& dest, const QString& source,
                                      const QString& version, const QByteArray& treeSignature,
                                      const NVRelease::Keys& releaseKeys, bool destIsSelf, const Move& move)
 {
+    return replaceAsUser(
+        dest, source, bundleID,
+        [&](const QString& staged) { return verify(staged, bundleID, version, treeSignature, releaseKeys); },
+        destIsSelf, move);
+}
+
+std::optional<Failure> replaceAsUser(const QString& dest, const QString& source, const QString& bundleID,
+                                     const Check& check, bool destIsSelf, const Move& move)
+{
     const QString name = QFileInfo(dest).fileName();
     const QString staged = stagedPath(dest);
     const QString old = oldPath(dest);
@@ -139,7 +168,7 @@ std::optional<Failure> replaceAsUser(const QString& dest, const QString& source,
                        + QStringLiteral("). Nothing was changed.")};
 
     // The copy that goes in is the one checked, not the one it came from.
-    const Checked checked = verify(staged, bundleID, version, treeSignature, releaseKeys);
+    const Checked checked = check(staged);
     if (checked.failure) {
         removeTree(staged);
         return checked.failure;

@@ -31,6 +31,7 @@ inline const QString kIdentityFile = QStringLiteral("norvale.identity");
 struct Identity {
     QString identifier;
     QString version;
+    QString build; // empty when the file names none
 };
 // The identity file of an application folder; nothing when there is none.
 std::optional<Identity> identity(const QString& app);
@@ -47,6 +48,10 @@ struct Checked {
 Checked verify(const QString& app, const QString& bundleID, const QString& version, const QByteArray& treeSignature,
                const NVRelease::Keys& releaseKeys);
 
+// This application's own copy: identity, version and its tree digest, with
+// no release signature (a copy that runs has none to show).
+Checked checkOwn(const QString& app, const QString& bundleID, const QString& version);
+
 // How the swap moves folders; tests replace it to make a move fail.
 using Move = std::function<bool(const QString& from, const QString& to, QString* why)>;
 bool rename(const QString& from, const QString& to, QString* why);
@@ -57,6 +62,10 @@ bool rename(const QString& from, const QString& to, QString* why);
 std::optional<Failure> replaceAsUser(const QString& dest, const QString& source, const QString& bundleID,
                                      const QString& version, const QByteArray& treeSignature,
                                      const NVRelease::Keys& releaseKeys, bool destIsSelf, const Move& move = rename);
+// The same with the check of the staged copy given.
+using Check = std::function<Checked(const QString& staged)>;
+std::optional<Failure> replaceAsUser(const QString& dest, const QString& source, const QString& bundleID,
+                                     const Check& check, bool destIsSelf, const Move& move = rename);
 
 // The root script that checks the staged copy named by $NV_NEW_APP again and
 // swaps it in at `dest`; refusals end it with status 95.
