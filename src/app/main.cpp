@@ -12,6 +12,7 @@
 #include "gui/settings/SettingsSections.h"
 #include "gui/shell/NVPages.h"
 #include "gui/install/HomeUpdateBanner.h"
+#include "gui/install/RelocateSheet.h"
 #include "gui/shell/MenuBarPanelWindow.h"
 #include "gui/shell/TrayItem.h"
 #include "gui/today/TodayScreen.h"
@@ -27,6 +28,7 @@
 #include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
 #include "core/install/InstallFlow.h"
+#include "core/install/RelocateDesk.h"
 #include "core/install/Updater.h"
 #include "core/notify/Notifier.h"
 #include "core/notify/SpendReturnDesk.h"
@@ -69,13 +71,21 @@ int main(int argc, char* argv[])
     // One copy per user: a later launch hands its address to the running one.
     const QStringList arguments = app.arguments().mid(1);
     nv::platform::SingleInstance instance(QStringLiteral("norvale"));
-    switch (instance.handOver(arguments)) {
-    case nv::platform::SingleInstance::HandOver::taken: return 0;
-    case nv::platform::SingleInstance::HandOver::noAnswer:
-        std::fputs("Norvale is already running but did not answer. Try again in a moment.\n", stderr);
-        return 1;
-    case nv::platform::SingleInstance::HandOver::noneRunning: instance.listen(); break;
-    }
+    // A copy outside the applications folder runs beside the one that holds
+    // the socket, so that it can offer to take its place.
+    nv::RelocateDesk& relocate = nv::RelocateDesk::shared();
+    if (relocate.mayOffer() && instance.othersListening())
+        relocate.setup().socketPath = instance.socketPath();
+    else
+        switch (instance.handOver(arguments)) {
+        case nv::platform::SingleInstance::HandOver::taken: return 0;
+        case nv::platform::SingleInstance::HandOver::noAnswer:
+            std::fputs("Norvale is already running but did not answer. Try again in a moment.\n", stderr);
+            return 1;
+        case nv::platform::SingleInstance::HandOver::noneRunning: instance.listen(); break;
+        }
+    // Another copy asks this one to quit; a deep-focus session may refuse.
+    instance.setQuitAsk([] { return nv::AppQuitGate::requestQuit(); });
     nv::AppDelegate delegate;
 
     // Before any window: the contrast setting, then the product's and the
@@ -223,6 +233,12 @@ int main(int argc, char* argv[])
     nv::AppDelegate::addLaunchStep([] {
         if (nv::Updater::mayContactServer())
             nv::Updater::shared().start();
+    });
+    // The relocation offer, in a window of its own; not at a hidden login start.
+    QObject::connect(&relocate, &nv::RelocateDesk::showWanted, &relocate, [&relocate] { nv::RelocateWindow::show(relocate); });
+    nv::AppDelegate::addLaunchStep([&delegate, &relocate] {
+        if (!delegate.hiddenLaunch())
+            relocate.checkAtLaunch();
     });
 
     // Addresses: the one this launch was opened with, then those later launches hand over.

@@ -144,9 +144,16 @@ void RelocateDesk::publish(const RelocateLook::Look& look)
     Q_EMIT changed();
 }
 
+bool RelocateDesk::mayOffer() const
+{
+    const QString real = QFileInfo(m_setup.where.self).canonicalFilePath();
+    return m_setup.where.mine.version != u"dev" && AppInstall::isApp(m_setup.where.self)
+        && NVRelocate::standard(real) != NVRelocate::standard(m_setup.where.target);
+}
+
 void RelocateDesk::checkAtLaunch()
 {
-    if (m_setup.where.mine.version == u"dev" || !AppInstall::isApp(m_setup.where.self))
+    if (!mayOffer())
         return;
     inBackground(this, [w = where(), v = versions(m_setup.others())] { return RelocateLook::look(w, v); },
                  [this](const RelocateLook::Look& look) {

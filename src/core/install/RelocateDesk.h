@@ -64,9 +64,11 @@ public:
     void setEject(bool eject);
     Setup& setup() { return m_setup; }
 
+    // Whether this copy may get an offer at all: a built application folder
+    // away from the target path. Such a copy may run beside the installed one.
+    bool mayOffer() const;
     // Gathers the facts off the GUI thread and asks for the window when there
-    // is an offer. Nothing for a development build or a copy that is no
-    // application folder.
+    // is an offer; nothing unless mayOffer().
     void checkAtLaunch();
     // Declined: remembers this copy (from an ordinary folder only), closes the window.
     void notNow();

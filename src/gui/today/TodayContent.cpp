@@ -6,6 +6,7 @@
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
+#include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/shell/AppRouter.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/design/NVTypography.h"
@@ -13,6 +14,7 @@
 #include "gui/kit/NVStack.h"
 #include "gui/today/HowDoingCard.h"
 #include "gui/today/NowCard.h"
+#include "gui/today/RemovalShieldOfferCard.h"
 #include "gui/today/TodayLayout.h"
 #include "gui/today/TodayText.h"
 #include "gui/today/TodayTimeRows.h"
@@ -65,6 +67,7 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     connect(&m_stats, &QTimer::timeout, this, &TodayContent::statsPass);
     connect(&m_focus, &QTimer::timeout, this, &TodayContent::focusPass);
     connect(&m_state, &GuardState::changed, this, &TodayContent::redrawSoon);
+    connect(&RemovalShieldDesk::shared(), &RemovalShieldDesk::changed, this, &TodayContent::redrawSoon);
     redraw();
     arrange();
 }
@@ -153,7 +156,8 @@ void TodayContent::redraw()
     const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::of(m_state), now);
     TodayPageFacts::Guard g = TodayPageFacts::Guard::of(m_state, now, sectors);
     g.offDevice = facts.offDevice();
-    const TodayPageFacts::Desks d = m_desks.values ? m_desks.values() : TodayPageFacts::Desks{};
+    TodayPageFacts::Desks d = m_desks.values ? m_desks.values() : TodayPageFacts::Desks{};
+    d.shieldOfferHidden = d.shieldOfferHidden || RemovalShieldDesk::shared().hidden();
     m_now = TodayPageFacts::nowItem(g, d);
     buildLead(g, d);
     buildSide(g, d);
@@ -187,7 +191,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     const std::optional<QDateTime> notSynced = m_state.thisMacNotSyncedSince(g.now);
     // The rows name minutes and clock times: a new minute may change them, a new second not.
     SideKey key{m_now, rows, TodayPageFacts::detail(m_now, g, d), d.noticesForToday, g.sectors,
-                g.now.toSecsSinceEpoch() / 60, g.linked, notSynced};
+                g.now.toSecsSinceEpoch() / 60, g.linked, notSynced, TodayPageFacts::shieldOfferDue(g, d)};
     for (NVSector& s : key.sectors)
         s.state.secondsLeft = std::floor(s.state.secondsLeft / 60);
     if (m_sideKey == key)
@@ -201,6 +205,8 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
         side->addWidget(new TodoCard(rows, [this, d, g](const NVTodoRow& row, QWidget* parent) {
             return todoRow(row, d, g, parent);
         }, m_sideRest));
+    if (key.shieldOffer)
+        side->addWidget(new RemovalShieldOfferCard(m_state, RemovalShieldDesk::shared(), m_sideRest));
 
     auto* time = new TodayTimeRows(m_actions.onExtra, m_sideRest);
     time->setObjectName(QStringLiteral("time"));

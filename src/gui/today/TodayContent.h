@@ -113,6 +113,7 @@ private:
         qint64 minute = 0;
         bool linked = false;
         std::optional<QDateTime> notSynced;
+        bool shieldOffer = false;
         bool operator==(const SideKey&) const = default;
     };
     std::optional<LeadKey> m_leadKey;

@@ -1,5 +1,5 @@
-// The removal shield offer: when it is due, turning the shield on against the
-// engine stand-in, and not now that outlives the desk.
+// Turning the removal shield on against the engine stand-in, and the offer's
+// not now that outlives the desk.
 #include "core/settingsdesks/RemovalShieldDesk.h"
 
 #include "core/base/Prefs.h"
@@ -7,7 +7,6 @@
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/EngineRemovalShield.h"
-#include "core/settingsdesks/NVRemovalShield.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/ShieldEngine.h"
@@ -31,52 +30,6 @@ std::unique_ptr<GuardState> stateOver()
 }
 
 } // namespace
-
-TEST(RemovalShieldDayTest, DaysOfUseCountFromTheFirstDay)
-{
-    struct Case {
-        const char* first;
-        const char* today;
-        std::optional<int> day;
-    };
-    const Case cases[] = {
-        {"2024-03-01", "2024-03-03", 3},
-        {"2024-03-01", "2024-03-02", 2},
-        {"2024-02-28", "2024-03-01", 3}, // 29 February counts
-        {"2024-03-05", "2024-03-01", 1},
-        {"2024-03-01", "2024-03-01", 1},
-        {"1000-01-01", "2024-03-01", 100000},
-        // An unreadable first day says nothing: no offer, and no long walk.
-        {"0000-garbage", "2024-03-01", std::nullopt},
-        {"", "2024-03-01", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(NVRemovalShield::dayNumber(c.first, c.today), c.day) << c.first << " " << c.today;
-}
-
-TEST(RemovalShieldDeskTest, TheOfferIsDueFromTheThirdDayUntilItIsAnswered)
-{
-    test::SimEngine engine(54);
-    engine.folder().file("norvale_filter.py", "# add-on").version("54");
-    const auto history = [&](const char* first) {
-        const QJsonObject state{{"history", QJsonObject{{first, QJsonObject{}}, {"2024-03-03", QJsonObject{}}}}};
-        engine.folder().json("state.json", state).dataJson("state.json", state);
-    };
-    history("2024-03-01");
-    auto state = stateOver();
-    const QString today = "2024-03-03";
-    EXPECT_TRUE(NVRemovalShield::offerDue(*state, false, today, "real"));
-    EXPECT_FALSE(NVRemovalShield::offerDue(*state, true, today, "real"));
-    EXPECT_FALSE(NVRemovalShield::offerDue(*state, false, today, "test"));
-    EXPECT_FALSE(NVRemovalShield::offerDue(*state, false, "2024-03-02", "real"));
-    history("+garbage");
-    state->refresh();
-    EXPECT_FALSE(NVRemovalShield::offerDue(*state, false, today, "real"));
-    history("2024-03-01");
-    engine.folder().file("removal-shield", "");
-    state->refresh();
-    EXPECT_FALSE(NVRemovalShield::offerDue(*state, false, today, "real"));
-}
 
 TEST(RemovalShieldDeskTest, TurningOnSendsOneRequestAndHidesTheOffer)
 {

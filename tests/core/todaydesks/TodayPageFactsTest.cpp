@@ -223,7 +223,9 @@ TEST(TodayPageFactsTest, ShieldOfferFromDayThree)
     Guard g = day();
     g.removalShield = false;
     Desks d;
-    const std::pair<const char*, bool> days[] = {{"2026-01-01", false}, {"2025-12-31", false}, {"2025-12-30", true}};
+    // An unreadable first day says nothing about the days of use: no offer.
+    const std::pair<const char*, bool> days[] = {{"2026-01-01", false}, {"2025-12-31", false}, {"2025-12-30", true},
+                                                 {"2024-02-28", true},  {"0000-garbage", false}, {"+1", false}};
     for (const auto& [first, due] : days) {
         g.firstDay = first;
         EXPECT_EQ(shieldOfferDue(g, d), due) << first;
