@@ -170,7 +170,7 @@ bool SimWorld::payExact(const QString& intentID)
     QJsonObject account = m_account.value_or(QJsonObject{{QStringLiteral("linked"), true}});
     QJsonArray paid = account.value(QStringLiteral("intent_paid")).toArray();
     paid.append(QJsonObject{{QStringLiteral("intent_id"), intentID},
-                            {QStringLiteral("status"), "paid"},
+                            {QStringLiteral("status"), "spent"},
                             {QStringLiteral("item"), intent.item}});
     account.insert(QStringLiteral("intent_paid"), paid);
     m_account = account;

@@ -40,12 +40,17 @@ std::optional<Wallet> wallet()
     return Wallet{V3Limits::fromWallet(r.json), r.json};
 }
 
-FocusReply intent(const QString& item, const std::optional<QString>& deepID)
+ControlReply intentReply(const QString& item, const std::optional<QString>& deepID)
 {
     Engine::Items items{{QStringLiteral("item"), item}};
     if (deepID)
         items.insert(QStringLiteral("deep"), *deepID);
-    return wallet(QStringLiteral("intent"), items);
+    return Engine::walletAction(QStringLiteral("intent"), items);
+}
+
+FocusReply intent(const QString& item, const std::optional<QString>& deepID)
+{
+    return FocusReply::from(intentReply(item, deepID));
 }
 
 FocusReply spend(const QString& intent)

@@ -26,6 +26,8 @@ FocusReply deep(const QString& op, const Engine::Items& items = {});
 std::optional<V3Pricing> pricing();
 std::optional<Wallet> wallet();
 FocusReply intent(const QString& item, const std::optional<QString>& deepID);
+// The same question, as the wallet's spend flow reads its answer.
+ControlReply intentReply(const QString& item, const std::optional<QString>& deepID);
 FocusReply spend(const QString& intent);
 FocusReply exact(const QString& intent);
 FocusReply prompt();

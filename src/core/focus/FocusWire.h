@@ -21,14 +21,14 @@
 //   { "days": {dayKey: count}, "lock_until": secs,
 //     "last": { "gid", "n", "max", "minutes", "at", "until" }, "open_until": secs }
 // State file, member "paid": { ref: { "tgt", "at", "until" } } (open grants)
-// Exact payments land in the account file's "intent_paid" list with status "paid".
+// Exact payments land in the account file's "intent_paid" list with the
+// wallet's own statuses ("spent", "credited_to_balance", "refunded").
 #pragma once
 
 #include <QString>
 
 namespace nv::FocusWire {
 
-inline const QString paidStatus = QStringLiteral("paid");
 inline const QString breakItem = QStringLiteral("break");
 inline const QString dollarRail = QStringLiteral("paddle-usd");
 

@@ -7,39 +7,21 @@
 #include "core/focus/FocusWire.h"
 #include "core/kit/V3Language.h"
 #include "core/kit/V3Words.h"
-#include "core/wallet/CheckoutOpener.h"
+#include "core/wallet/MoneyStore.h"
+#include "core/wallet/SpendFlow.h"
 #include "platform/BootClock.h"
 
-#include <QPointer>
+#include <QTimer>
 
-#include <cmath>
+#include <variant>
 
 namespace nv {
-
-namespace {
-
-struct Arrival {
-    FocusReply reply;
-    QDateTime wall;
-    double uptime = 0;
-};
-
-} // namespace
 
 V3SpendFlow::Backend V3SpendFlow::Backend::live()
 {
     Backend b;
-    b.intent = [](const QString& item, const std::optional<QString>& deep) { return FocusEngine::intent(item, deep); };
-    b.spend = [](const QString& intent) { return FocusEngine::spend(intent); };
-    b.exact = [](const QString& intent) { return FocusEngine::exact(intent); };
-    b.openCheckout = [](const QUrl& url) { return Engine::openCheckout(url); };
-    b.paid = [](const QString& intent) {
-        for (const IntentPaid& p : AccountFile::load().intentPaid) {
-            if (p.intentID == intent && p.status == FocusWire::paidStatus)
-                return true;
-        }
-        return false;
-    };
+    b.intent = [](const QString& item, const std::optional<QString>& deep) { return FocusEngine::intentReply(item, deep); };
+    b.paid = [] { return AccountFile::load().intentPaid; };
     b.uptime = [] { return platform::BootClock::uptime().value_or(0); };
     return b;
 }
@@ -49,6 +31,68 @@ V3SpendFlow::V3SpendFlow(Kind kind, Backend backend, QObject* parent)
     , m_kind(std::move(kind))
     , m_backend(std::move(backend))
 {
+    MoneyStore* store = m_backend.store ? m_backend.store : &MoneyStore::shared();
+    const auto context = [store = QPointer<MoneyStore>(store)] {
+        SpendContext c;
+        if (store) {
+            c.wallet = store->wallet();
+            c.pricing = store->pricing();
+        }
+        return c;
+    };
+    m_flow = new SpendFlow(QString(), m_kind.isBreak() ? NVNoticeModel::Kind::breakEarly : NVNoticeModel::Kind::pass,
+                           store, context, SpendClock{[] { return Clock::now(); }, m_backend.uptime}, this);
+    const std::optional<QString> deep = m_kind.isBreak() ? std::optional<QString>(m_kind.deepID) : std::nullopt;
+    m_flow->quote = [ask = m_backend.intent, deep, quotes = m_quotes](const QString& item) {
+        const ControlReply reply = ask(item, deep);
+        if (reply.ok()) {
+            if (auto v3 = V3Intent::from(reply.json)) {
+                QMutexLocker locked(&quotes->lock);
+                quotes->byID.insert(v3->id(), *v3);
+            }
+        }
+        return reply;
+    };
+    connect(m_flow, &SpendFlow::changed, this, &V3SpendFlow::follow);
+}
+
+V3SpendFlow::~V3SpendFlow() = default;
+
+std::optional<V3Intent> V3SpendFlow::intent() const
+{
+    const std::optional<MoneyIntent>& money = m_flow->intent();
+    if (!money)
+        return std::nullopt;
+    V3Intent v;
+    {
+        QMutexLocker locked(&m_quotes->lock);
+        v = m_quotes->byID.value(money->id);
+    }
+    v.money = *money;
+    return v;
+}
+
+double V3SpendFlow::unlockUptime() const
+{
+    const auto& notice = m_flow->notice();
+    return notice ? notice->unlockUptime.value_or(0) : 0;
+}
+
+double V3SpendFlow::expiresUptime() const
+{
+    const auto& notice = m_flow->notice();
+    return notice ? notice->expiresUptime.value_or(0) : 0;
+}
+
+double V3SpendFlow::shownUptime() const
+{
+    return m_flow->notice() ? m_flow->shownUptime() : 0;
+}
+
+qint64 V3SpendFlow::warningSeconds() const
+{
+    const auto& notice = m_flow->notice();
+    return notice ? notice->warningSeconds : 5;
 }
 
 void V3SpendFlow::setWatchPauses(int sleepMs, int settleMs)
@@ -57,140 +101,115 @@ void V3SpendFlow::setWatchPauses(int sleepMs, int settleMs)
     m_settleMs = settleMs;
 }
 
-void V3SpendFlow::setPhase(Phase phase)
-{
-    m_phase = std::move(phase);
-    Q_EMIT changed();
-}
-
-void V3SpendFlow::fail(FocusDesk& desk, const FocusReply& reply, bool askAgain)
-{
-    if (m_kind.isBreak())
-        desk.notePayFailed(reply.code);
-    setPhase({Phase::Step::failed, FocusTexts::refusal(reply), askAgain});
-}
-
 void V3SpendFlow::start(FocusDesk& desk)
 {
-    setPhase({Phase::Step::asking, {}, false});
-    const int attempt = ++m_tries;
-    const QString item = m_kind.isBreak() ? FocusWire::breakItem : QStringLiteral("pass.") + QString::number(m_kind.minutes);
-    const std::optional<QString> deep = m_kind.isBreak() ? std::optional<QString>(m_kind.deepID) : std::nullopt;
-    const Backend backend = m_backend;
-    QPointer<FocusDesk> deskGuard(&desk);
-    inBackground(
-        this,
-        [backend, item, deep] {
-            Arrival a;
-            a.reply = backend.intent(item, deep);
-            a.wall = Clock::now();
-            a.uptime = backend.uptime();
-            return a;
-        },
-        [this, attempt, deskGuard](const Arrival& a) {
-            if (m_phase.step != Phase::Step::asking)
-                return;
-            auto intent = a.reply.ok ? V3Intent::from(a.reply.json, a.wall, a.uptime) : std::nullopt;
-            if (intent) {
-                // The intent's own timing, with the whole reply filling its gaps.
-                const NVSpendTiming& timing = intent->money.timing;
-                m_intent = intent;
-                m_warningSeconds = timing.warningSeconds && *timing.warningSeconds >= 6 ? *timing.warningSeconds : 5;
-                m_shownUptime = a.uptime;
-                m_unlockUptime = a.uptime + timing.lockAfterShown(0);
-                m_expiresUptime = a.uptime + std::max(timing.lockAfterShown(0), timing.expiresAfterArrival());
-                setPhase({Phase::Step::notice, {}, false});
-                return;
-            }
-            if (attempt != m_tries || !deskGuard)
-                return;
-            fail(*deskGuard, a.reply, false);
-        });
+    m_desk = &desk;
+    m_flow->ask(m_kind.isBreak() ? FocusWire::breakItem : QStringLiteral("pass.") + QString::number(m_kind.minutes));
 }
 
 void V3SpendFlow::confirm(FocusDesk& desk, std::function<void(const std::optional<QString>&)> finish)
 {
-    if (m_phase.step != Phase::Step::notice || !m_intent || m_backend.uptime() < m_unlockUptime)
+    // A press before the unlock is the notice's to explain; nothing is sent.
+    if (m_phase.step != Phase::Step::notice || !m_flow->intent() || m_backend.uptime() < unlockUptime())
         return;
-    setPhase({Phase::Step::spending, {}, false});
-    const bool exact = m_intent->isExact();
-    const QString id = m_intent->id();
-    const Backend backend = m_backend;
-    QPointer<FocusDesk> deskGuard(&desk);
-    inBackground(
-        this, [backend, exact, id] { return exact ? backend.exact(id) : backend.spend(id); },
-        [this, deskGuard, exact, finish](const FocusReply& r) {
-            if (!deskGuard)
-                return;
-            FocusDesk& d = *deskGuard;
-            const QString code = r.code.value_or(QString());
-            if (!r.ok && code == u"too_early") {
-                double ms = 1000;
-                if (const auto v = r.value(QStringLiteral("retry_in_ms")); v && v->isDouble())
-                    ms = v->toDouble();
-                else if (const auto s = r.value(QStringLiteral("retry_in")); s && s->isDouble())
-                    ms = s->toDouble() * 1000;
-                if (!std::isfinite(ms) || ms < 0)
-                    ms = 1000;
-                m_unlockUptime = m_backend.uptime() + std::max(ms / 1000.0, 0.001);
-                setPhase({Phase::Step::notice, {}, false});
-                return;
-            }
-            if (!r.ok) {
-                fail(d, r, code == u"intent_expired" || code == u"intent_unknown");
-                return;
-            }
-            if (exact) {
-                // Only a checkout address the rule accepts is opened; anything
-                // else is a refusal, not a wait for a page that never opened.
-                const QUrl url(r.json.value(QStringLiteral("checkout_url")).toString());
-                if (!m_backend.openCheckout(url)) {
-                    fail(d, FocusReply::refusal(QStringLiteral("checkout_refused")), false);
-                    return;
-                }
-                setPhase({Phase::Step::payPageOpen, {}, false});
-                pollForPayment(d, finish);
-                return;
-            }
-            setPhase({Phase::Step::done, {}, false});
-            if (finish)
-                finish(std::nullopt);
-            d.refresh(true, true);
-        });
+    m_desk = &desk;
+    m_finish = std::move(finish);
+    m_exact = m_flow->intent()->pay != MoneyIntent::kPayWallet;
+    m_flow->yes();
 }
 
-void V3SpendFlow::pollForPayment(FocusDesk& desk, std::function<void(const std::optional<QString>&)> finish)
+QString V3SpendFlow::refusalWords() const
+{
+    FocusReply reply;
+    if (const std::optional<MoneyError>& e = m_flow->refusal()) {
+        reply.code = e->code;
+        if (!e->message.isEmpty())
+            reply.message = e->message;
+    }
+    return FocusTexts::refusal(reply);
+}
+
+V3SpendFlow::Phase V3SpendFlow::derived() const
+{
+    using Kind = SpendFlow::Phase::Kind;
+    const SpendFlow::Phase& p = m_flow->phase();
+    switch (p.kind) {
+    case Kind::pick:
+    case Kind::asking: return {Phase::Step::asking, {}, false};
+    case Kind::paying: return {Phase::Step::payPageOpen, {}, false};
+    // Credited to the balance or refunded: the money came back and nothing was bought.
+    case Kind::settled: return {Phase::Step::failed, p.text, false};
+    case Kind::failed: return {Phase::Step::failed, refusalWords(), false};
+    case Kind::notice: break;
+    }
+    const auto& now = m_flow->noticePhase().value;
+    if (std::holds_alternative<NVNoticePhase::Spending>(now))
+        return {Phase::Step::spending, {}, false};
+    if (std::holds_alternative<NVNoticePhase::Spent>(now))
+        return {Phase::Step::done, m_exact ? QStringLiteral("exact") : QString(), false};
+    if (const auto* failed = std::get_if<NVNoticePhase::Failed>(&now))
+        return {Phase::Step::failed, refusalWords(), failed->askAgain};
+    return {Phase::Step::notice, {}, false};
+}
+
+void V3SpendFlow::follow()
+{
+    const Phase next = derived();
+    const bool moved = !(next == m_phase);
+    m_phase = next;
+    QPointer<V3SpendFlow> alive(this);
+    const QPointer<FocusDesk> desk = m_desk;
+    Q_EMIT changed();
+    if (!moved || !alive)
+        return;
+    switch (next.step) {
+    case Phase::Step::failed:
+        // A refused break is remembered; money that came back is no refusal.
+        if (m_kind.isBreak() && desk && m_flow->refusal() && m_flow->phase().kind != SpendFlow::Phase::Kind::settled)
+            desk->notePayFailed(m_flow->refusal()->code);
+        break;
+    case Phase::Step::payPageOpen:
+        pollForPayment();
+        break;
+    case Phase::Step::done: {
+        const bool exact = m_exact;
+        if (const auto finish = std::exchange(m_finish, nullptr))
+            finish(exact ? std::optional<QString>(QStringLiteral("exact")) : std::nullopt);
+        if (!exact && desk)
+            desk->refresh(true, true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void V3SpendFlow::pollForPayment()
 {
     if (m_polling)
         return;
     m_polling = true;
     m_watchStart = Clock::nowSeconds();
-    QTimer::singleShot(m_sleepMs, this, [this, d = QPointer<FocusDesk>(&desk), finish] { watchStep(d, finish); });
+    QTimer::singleShot(m_sleepMs, this, &V3SpendFlow::watchStep);
 }
 
-void V3SpendFlow::watchStep(FocusDesk* desk, std::function<void(const std::optional<QString>&)> finish)
+void V3SpendFlow::watchStep()
 {
-    if (!desk || m_phase.step != Phase::Step::payPageOpen || Clock::nowSeconds() - m_watchStart >= kWatchSeconds)
+    if (m_phase.step != Phase::Step::payPageOpen || Clock::nowSeconds() - m_watchStart >= kWatchSeconds)
         return;
-    desk->refresh(true, true);
-    QPointer<FocusDesk> d(desk);
-    QTimer::singleShot(m_settleMs, this, [this, d, finish] {
-        if (!d || m_phase.step != Phase::Step::payPageOpen)
+    if (m_desk)
+        m_desk->refresh(true, true);
+    QTimer::singleShot(m_settleMs, this, [this] {
+        if (m_phase.step != Phase::Step::payPageOpen)
             return;
-        const auto paid = m_backend.paid;
-        const QString id = m_intent->id();
-        // Landed only when the server lists this very intent as paid: a
-        // session that ended or a pass opened some other way is no payment.
-        inBackground(this, [paid, id] { return paid(id); }, [this, d, finish](bool landed) {
-            if (!d || m_phase.step != Phase::Step::payPageOpen)
+        // Landed only when the server lists this very intent: a session that
+        // ended or a pass opened some other way is no payment.
+        inBackground(this, [paid = m_backend.paid] { return paid(); }, [this](const QList<IntentPaid>& list) {
+            if (m_phase.step != Phase::Step::payPageOpen)
                 return;
-            if (landed) {
-                setPhase({Phase::Step::done, QStringLiteral("exact"), false});
-                if (finish)
-                    finish(QStringLiteral("exact"));
-                return;
-            }
-            QTimer::singleShot(m_sleepMs, this, [this, d, finish] { watchStep(d, finish); });
+            m_flow->settle(list);
+            if (m_phase.step == Phase::Step::payPageOpen)
+                QTimer::singleShot(m_sleepMs, this, &V3SpendFlow::watchStep);
         });
     });
 }

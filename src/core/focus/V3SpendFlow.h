@@ -1,24 +1,35 @@
-// One attempt to pay for a Deep Focus break or a scrolling pass: asks the
-// engine for a priced intent, keeps the notice's "yes" locked on the uptime
-// clock, spends the intent from the wallet or opens its exact checkout, and
-// then watches until the server confirms the intent as paid. Lives as long as
-// the sheet that shows it holds it; GUI thread only.
+// One attempt to pay for a Deep Focus break or a scrolling pass. The wallet's
+// spend flow does the paying: the priced intent (with the session a break
+// ends), the notice's "yes" locked on the uptime clock, the payment from the
+// balance or through a checkout page the address rule accepts, and its
+// settling from the account's list of paid intents. This face adds what the
+// focus sheets need: their phases, the focus words for a refusal, the
+// failed-break memory on the focus desk, and the watch that reloads the desk
+// while a checkout page is open. Lives as long as the sheet that shows it
+// holds it; GUI thread only.
 #pragma once
 
+#include "core/engine/ControlReply.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusReply.h"
 #include "core/focus/V3Intent.h"
+#include "core/money/IntentPaid.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <QObject>
-#include <QTimer>
-#include <QUrl>
+#include <QPointer>
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace nv {
+
+class MoneyStore;
+class SpendFlow;
 
 class V3SpendFlow : public QObject {
     Q_OBJECT
@@ -47,16 +58,17 @@ public:
         bool operator==(const Phase&) const = default;
     };
 
-    // What the flow sends and reads; live() talks to the engine and the
+    // What the flow asks and reads besides the wallet's spend and checkout
+    // (those go through the money store); live() talks to the engine and the
     // account file, tests may replace a piece.
     struct Backend {
-        std::function<FocusReply(const QString& item, const std::optional<QString>& deep)> intent;
-        std::function<FocusReply(const QString& intent)> spend;
-        std::function<FocusReply(const QString& intent)> exact;
-        std::function<bool(const QUrl&)> openCheckout;
-        // Whether the server lists the intent as paid (runs off the GUI thread).
-        std::function<bool(const QString& intent)> paid;
+        // The price question (runs off the GUI thread).
+        std::function<ControlReply(const QString& item, const std::optional<QString>& deep)> intent;
+        // The account's list of paid intents (runs off the GUI thread).
+        std::function<QList<IntentPaid>()> paid;
         std::function<double()> uptime;
+        // The shared store when none.
+        MoneyStore* store = nullptr;
         static Backend live();
     };
 
@@ -65,15 +77,18 @@ public:
     static constexpr int kWatchSettleMs = 500;
 
     explicit V3SpendFlow(Kind kind, Backend backend = Backend::live(), QObject* parent = nullptr);
+    ~V3SpendFlow() override;
 
     const QUuid& id() const { return m_id; }
     const Kind& kind() const { return m_kind; }
     const Phase& phase() const { return m_phase; }
-    const std::optional<V3Intent>& intent() const { return m_intent; }
-    double unlockUptime() const { return m_unlockUptime; }
-    double expiresUptime() const { return m_expiresUptime; }
-    double shownUptime() const { return m_shownUptime; }
-    qint64 warningSeconds() const { return m_warningSeconds; }
+    std::optional<V3Intent> intent() const;
+    double unlockUptime() const;
+    double expiresUptime() const;
+    double shownUptime() const;
+    qint64 warningSeconds() const;
+    // The spend under the face, for the notice view.
+    const SpendFlow& spend() const { return *m_flow; }
 
     // Tests shorten the watch's pauses.
     void setWatchPauses(int sleepMs, int settleMs);
@@ -85,22 +100,28 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void setPhase(Phase phase);
-    void fail(FocusDesk& desk, const FocusReply& reply, bool askAgain);
-    void pollForPayment(FocusDesk& desk, std::function<void(const std::optional<QString>&)> finish);
-    void watchStep(FocusDesk* desk, std::function<void(const std::optional<QString>&)> finish);
+    // The deep-focus facts of each priced intent, by intent id, filled off the GUI thread.
+    struct Quotes {
+        QMutex lock;
+        QHash<QString, V3Intent> byID;
+    };
+
+    void follow();
+    Phase derived() const;
+    QString refusalWords() const;
+    void pollForPayment();
+    void watchStep();
 
     QUuid m_id = QUuid::createUuid();
     Kind m_kind;
     Backend m_backend;
+    SpendFlow* m_flow = nullptr;
+    std::shared_ptr<Quotes> m_quotes = std::make_shared<Quotes>();
     Phase m_phase;
-    std::optional<V3Intent> m_intent;
-    double m_unlockUptime = 0;
-    double m_expiresUptime = 0;
-    double m_shownUptime = 0;
-    qint64 m_warningSeconds = 5;
+    QPointer<FocusDesk> m_desk;
+    std::function<void(const std::optional<QString>&)> m_finish;
+    bool m_exact = false;
     bool m_polling = false;
-    int m_tries = 0;
     double m_watchStart = 0;
     int m_sleepMs = kWatchSleepMs;
     int m_settleMs = kWatchSettleMs;

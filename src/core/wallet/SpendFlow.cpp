@@ -103,14 +103,17 @@ void SpendFlow::ask(const std::optional<QString>& item)
     m_holdUntil.reset();
     m_holdUptime.reset();
     m_noticePhase = NVNoticePhase::question();
+    m_refusal.reset();
     Q_EMIT changed();
 
     using Answer = std::variant<MoneyIntent, MoneyError>;
     inBackground(
         this,
-        [items = Engine::Items{{QStringLiteral("item"), *asked}, {QStringLiteral("target"), m_target}},
-         clock = m_clock]() -> Answer {
-            const ControlReply reply = Engine::walletAction(QStringLiteral("intent"), items);
+        [item = *asked, target = m_target, quote = quote, clock = m_clock]() -> Answer {
+            const ControlReply reply =
+                quote ? quote(item)
+                      : Engine::walletAction(QStringLiteral("intent"),
+                                             {{QStringLiteral("item"), item}, {QStringLiteral("target"), target}});
             const QDateTime received = clock.wall();
             const double receivedUptime = clock.uptime();
             if (!reply.ok())
@@ -127,6 +130,7 @@ void SpendFlow::ask(const std::optional<QString>& item)
             if (const auto* error = std::get_if<MoneyError>(&answer)) {
                 if (m_asks != n)
                     return;
+                m_refusal = *error;
                 m_phase = Phase::failed(
                     SpendPickData::refusal(*error, currency(context()), NVLanguage::current()), false);
                 Q_EMIT changed();
@@ -256,7 +260,8 @@ void SpendFlow::checkoutReady(const ExactCheckout& checkout)
     if (m_store && !m_store->openURL(checkout.url)) {
         // Nothing can be paid through a page that never opened; the
         // question stays answerable with a fresh price.
-        m_noticePhase = NVNoticePhase::failed(nv::tr(QStringLiteral("pay.err.browserTitle")), true);
+        m_refusal = MoneyError(QStringLiteral("browser_not_opened"), nv::tr(QStringLiteral("pay.err.browserTitle")));
+        m_noticePhase = NVNoticePhase::failed(m_refusal->message, true);
         Q_EMIT changed();
         return;
     }
@@ -346,6 +351,7 @@ void SpendFlow::refused(const MoneyError& error)
     const QString language = NVLanguage::current();
     const QString& code = error.code;
     const auto fail = [&](const QString& text, bool askAgain) {
+        m_refusal = error;
         m_noticePhase = NVNoticePhase::failed(text, askAgain);
     };
 

@@ -13,6 +13,7 @@
 // still asking, a refusal only for the newest question.
 #pragma once
 
+#include "core/engine/ControlReply.h"
 #include "core/money/IntentPaid.h"
 #include "core/money/MoneyIntent.h"
 #include "core/money/MoneySpent.h"
@@ -78,6 +79,12 @@ public:
     void setChosen(const std::optional<SpendOptionData>& option);
     // Told the new balance (minor units) after a spend from the wallet.
     std::function<void(qint64)> onBalance;
+    // How the price question goes out: the engine's "intent" for the item and
+    // the target unless set. A host whose item needs more (the session a
+    // break ends) sends its own. Runs off the GUI thread.
+    std::function<ControlReply(const QString& item)> quote;
+    // The refusal behind the last failure, for a host that words it itself.
+    const std::optional<MoneyError>& refusal() const { return m_refusal; }
 
     // Asks the price of `item`, else of the chosen option; nothing without either.
     void ask(const std::optional<QString>& item = std::nullopt);
@@ -125,6 +132,7 @@ private:
     double m_shownUptime = 0;
     std::optional<QString> m_askedItem;
     qint64 m_asks = 0;
+    std::optional<MoneyError> m_refusal;
 };
 
 } // namespace nv

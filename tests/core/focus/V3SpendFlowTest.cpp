@@ -4,6 +4,8 @@
 #include "core/focus/V3SpendFlow.h"
 #include "core/focus/FocusEngine.h"
 #include "core/kit/V3Words.h"
+#include "core/l10n/NVText.h"
+#include "core/wallet/SpendFlow.h"
 #include "FocusSim.h"
 #include "support/FakeUrlOpener.h"
 
@@ -71,6 +73,8 @@ TEST(V3SpendFlowTest, APassFromTheWallet)
     ASSERT_TRUE(f.reaches(Step::done));
     EXPECT_EQ(f.finished, 1);
     EXPECT_FALSE(f.how);
+    // The wallet's flow paid it: its notice holds the receipt.
+    EXPECT_TRUE(std::holds_alternative<NVNoticePhase::Spent>(f.flow->spend().noticePhase().value));
     EXPECT_EQ(s.world.balance(), 50000 - 6000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading() && s.desk->scroll().openUntil; }, 5000));
 }
@@ -138,6 +142,27 @@ TEST(V3SpendFlowTest, APassOpenedAnotherWayIsNoPayment)
     ASSERT_TRUE(f.reaches(Step::done));
 }
 
+TEST(V3SpendFlowTest, ABreakPaidInTheBrowserButCreditedToTheBalanceBuysNothing)
+{
+    test::FocusSim s;
+    test::FakeUrlOpener opener;
+    s.world.setBalance(0);
+    ASSERT_TRUE(FocusEngine::deepStart(60).ok);
+    ASSERT_TRUE(s.reload());
+    const V3DeepSession session = *s.desk->deep().session;
+    QString intent;
+    V3SpendFlow::Backend backend = V3SpendFlow::Backend::live();
+    backend.paid = [&intent] { return QList<IntentPaid>{{intent, "credited_to_balance", {}, {}}}; };
+    Flow f(V3SpendFlow::Kind::deepBreak(session.id, *session.endsAt), backend);
+    ASSERT_TRUE(f.notice(*s.desk));
+    intent = f.flow->intent()->id();
+    f.confirm(*s.desk);
+    ASSERT_TRUE(f.reaches(Step::failed));
+    EXPECT_EQ(f.flow->phase().text, nv::tr("spend.x.settledCredited"));
+    EXPECT_EQ(f.finished, 0);
+    EXPECT_FALSE(s.desk->payFailedAt());
+}
+
 TEST(V3SpendFlowTest, ACheckoutAddressThatIsNotHttpsIsRefused)
 {
     test::FocusSim s;
@@ -149,7 +174,8 @@ TEST(V3SpendFlowTest, ACheckoutAddressThatIsNotHttpsIsRefused)
     f.confirm(*s.desk);
     ASSERT_TRUE(f.reaches(Step::failed));
     EXPECT_TRUE(opener.opened.isEmpty());
-    EXPECT_EQ(f.flow->phase().text, words("deep.payFailed"));
+    EXPECT_EQ(f.flow->phase().text, words("spend.failedNothingTaken",
+                                          {QuobiStrings::Arg::text("The engine didn't send a pay page. Try again.")}));
     EXPECT_FALSE(f.flow->phase().askAgain);
     EXPECT_EQ(f.finished, 0);
 }
@@ -163,7 +189,8 @@ TEST(V3SpendFlowTest, TooEarlyMovesTheUnlock)
         {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 2500}}, 2.5},
         {{{"ok", false}, {"error", QJsonObject{{"code", "too_early"}, {"retry_in", 3}}}}, 3},
         {{{"ok", false}, {"code", "too_early"}}, 1},
-        {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 0}}, 0.001},
+        // The wallet's rule: a wait of nothing still holds yes a second.
+        {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 0}}, 1},
     };
     for (const auto& c : cases) {
         test::FocusSim s;
@@ -210,9 +237,9 @@ TEST(V3SpendFlowTest, AnOlderFailedAskIsDropped)
     backend.intent = [&](const QString& item, const std::optional<QString>& deep) {
         if (++calls == 1) {
             firstMayAnswer.acquire();
-            return FocusReply::refusal("server_unreachable");
+            return ControlReply{200, {{"ok", false}, {"code", "server_unreachable"}}};
         }
-        return FocusEngine::intent(item, deep);
+        return FocusEngine::intentReply(item, deep);
     };
     Flow f(V3SpendFlow::Kind::pass(15), backend);
     f.flow->start(*s.desk);
