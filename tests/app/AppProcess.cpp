@@ -39,10 +39,11 @@ bool AppProcess::start(int version)
                            .match(QString::fromUtf8(m_sim.readLine()));
     if (!match.hasMatch())
         return false;
+    m_port = match.captured(1);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nv.guard.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nv.guard.debug=true;nv.focus.debug=true"));
     env.insert(QStringLiteral("HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());

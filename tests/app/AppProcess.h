@@ -29,6 +29,7 @@ public:
     bool answersWithin(int ms, int tries = 5);
 
     QString engineDir() const { return m_engine.path(); }
+    QString enginePort() const { return m_port; }
     QString home() const { return m_home.path(); }
     // Where Norvale keeps its preferences in this home.
     QString prefsFile() const;
@@ -39,6 +40,7 @@ private:
     QProcess m_sim;
     QProcess m_app;
     QByteArray m_seen;
+    QString m_port;
 };
 
 } // namespace nv::test

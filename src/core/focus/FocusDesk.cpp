@@ -14,11 +14,14 @@
 #include "platform/OSInternet.h"
 
 #include <QJsonArray>
+#include <QLoggingCategory>
 #include <cmath>
 
 namespace nv {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcFocus, "nv.focus", QtInfoMsg)
 
 struct Reload {
     QJsonObject state;
@@ -101,6 +104,10 @@ void FocusDesk::refresh(bool signedIn, bool deepFresh)
             // A command answered while this read was on its way holds the newer picture.
             if (r.deep && deepEpoch == m_deepEpoch) {
                 noteDeepEnd(m_deep, *r.deep, at);
+                const QString was = m_deep.session ? m_deep.session->id : QString();
+                if (r.deep->active != m_deep.active || (r.deep->session ? r.deep->session->id : QString()) != was)
+                    qCDebug(lcFocus).nospace().noquote() << "deep focus " << (r.deep->active ? "running" : "idle") << ", session "
+                                               << (r.deep->session ? r.deep->session->id : QStringLiteral("none"));
                 m_deep = *r.deep;
             }
             if (signedIn) {
@@ -157,6 +164,7 @@ void FocusDesk::noteDeepEnd(const V3DeepState& old, const V3DeepState& fresh, co
     const QString key = keys.value(outcome);
     if (key.isEmpty())
         return;
+    qCDebug(lcFocus).nospace().noquote() << "deep focus session " << s.id << " ended: " << outcome;
     toast(key);
     m_toastedDeep.insert(s.id);
 }
