@@ -54,6 +54,16 @@ QString words(const char* key, QuobiStrings::Args args = {})
     return V3Words{"en"}.t(QString::fromLatin1(key), args);
 }
 
+// An hour of Deep Focus running with an empty wallet, so a break is paid in the browser.
+V3DeepSession brokeInSession(test::FocusSim& s)
+{
+    s.world.setBalance(0);
+    EXPECT_TRUE(FocusEngine::deepStart(60).ok);
+    EXPECT_TRUE(s.reload());
+    EXPECT_TRUE(s.desk->deep().session);
+    return s.desk->deep().session.value_or(V3DeepSession());
+}
+
 } // namespace
 
 TEST(V3SpendFlowTest, APassFromTheWallet)
@@ -94,10 +104,8 @@ TEST(V3SpendFlowTest, AnExactPaymentLandsOnlyWhenTheServerListsItPaid)
 {
     test::FocusSim s;
     test::FakeUrlOpener opener;
-    s.world.setBalance(0);
-    ASSERT_TRUE(FocusEngine::deepStart(60).ok);
-    ASSERT_TRUE(s.reload());
-    const V3DeepSession session = *s.desk->deep().session;
+    const V3DeepSession session = brokeInSession(s);
+    ASSERT_TRUE(session.endsAt);
     s.clock.advance(600);
 
     Flow f(V3SpendFlow::Kind::deepBreak(session.id, *session.endsAt));
@@ -146,10 +154,8 @@ TEST(V3SpendFlowTest, ABreakPaidInTheBrowserButCreditedToTheBalanceBuysNothing)
 {
     test::FocusSim s;
     test::FakeUrlOpener opener;
-    s.world.setBalance(0);
-    ASSERT_TRUE(FocusEngine::deepStart(60).ok);
-    ASSERT_TRUE(s.reload());
-    const V3DeepSession session = *s.desk->deep().session;
+    const V3DeepSession session = brokeInSession(s);
+    ASSERT_TRUE(session.endsAt);
     QString intent;
     V3SpendFlow::Backend backend = V3SpendFlow::Backend::live();
     backend.paid = [&intent] { return QList<IntentPaid>{{intent, "credited_to_balance", {}, {}}}; };
