@@ -1,4 +1,4 @@
-#include "gui/rules/NVSetupGlyph.h"
+#include "gui/setup/NVSetupGlyph.h"
 
 #include "core/setup/NVSetupIcons.h"
 

@@ -1,4 +1,4 @@
-#include "gui/rules/NVSetupGlyph.h"
+#include "gui/setup/NVSetupGlyph.h"
 
 #include "core/setup/NVSetupIcons.h"
 
@@ -47,6 +47,14 @@ QByteArray NVSetupGlyph::svg(const QString& id, const QColor& color)
     }
     out += QStringLiteral("</svg>");
     return out.toUtf8();
+}
+
+void NVSetupGlyph::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
 }
 
 void NVSetupGlyph::paintEvent(QPaintEvent*)

@@ -15,6 +15,8 @@ public:
     // The glyph as an SVG document; empty for an unknown id.
     static QByteArray svg(const QString& id, const QColor& color);
 
+    void setColor(const QColor& color);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

@@ -1,0 +1,32 @@
+#include "gui/setup/NVSymbolMark.h"
+
+#include "gui/kit/NVScope.h"
+
+#include <QPainter>
+
+namespace nv {
+
+NVSymbolMark::NVSymbolMark(const QString& symbol, qreal size, NVRoleKey ink, NVSymbols::Weight weight,
+                           QWidget* parent)
+    : QWidget(parent), m_symbol(symbol), m_ink(ink), m_weight(weight)
+{
+    setFixedSize(int(std::lround(size)), int(std::lround(size)));
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void NVSymbolMark::setSymbol(const QString& symbol)
+{
+    if (symbol == m_symbol)
+        return;
+    m_symbol = symbol;
+    update();
+}
+
+void NVSymbolMark::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    NVSymbols::paint(p, m_symbol, QRectF(rect()), NVViewEnv::of(this)[m_ink], m_weight);
+}
+
+} // namespace nv
