@@ -1,0 +1,202 @@
+#include "gui/setup/SetupAnswersSheet.h"
+
+#include "core/base/Prefs.h"
+#include "core/l10n/NVText.h"
+#include "core/setupdesks/SetupDesk.h"
+#include "core/setupdesks/SetupSim.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/QuobiSegmentedBar.h"
+#include "gui/kit/NVChoiceButton.h"
+#include "gui/kit/NVScope.h"
+#include "gui/setup/NVSetupRail.h"
+#include "gui/setup/NVSetupSliderRow.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using test::SetupSim;
+
+namespace {
+
+const QString kRules = QStringLiteral("rules");
+const QString kLevel = QStringLiteral("category-level");
+
+NVSetupAnswers stored()
+{
+    NVSetupAnswers a;
+    a.strictness = QStringLiteral("balanced");
+    a.gender = NVSetupGender::f;
+    a.levels = {{QStringLiteral("social"), 3}, {QStringLiteral("gaming"), 4}};
+    a.answeredAt = 1750000000;
+    return a;
+}
+
+void startAt(SetupSim& sim, const QString& id, qint64 level)
+{
+    auto c = sim.setup.category(id);
+    c.level = level;
+    sim.setup.setCategory(id, c);
+}
+
+// The two desks over the test's own preferences file, talking to the stand-in.
+struct Desks {
+    Desks() : prefs(dir.filePath(QStringLiteral("prefs.json"))), setup(&prefs, SetupDesk::liveBackend()),
+              categories(CategoryDesk::liveBackend())
+    {
+    }
+    std::unique_ptr<SetupAnswersSheet> sheet(double yt = 900, double ig = 600)
+    {
+        auto s = std::make_unique<SetupAnswersSheet>(
+            setup, categories, [yt, ig] { return std::pair{yt, ig}; }, [] { return qint64(48); });
+        s->show();
+        return s;
+    }
+    test::TempDir dir;
+    Prefs prefs;
+    SetupDesk setup;
+    CategoryDesk categories;
+};
+
+QString noteText(SetupAnswersSheet& sheet, const QString& id, const char* part)
+{
+    QWidget* note = sheet.note(id);
+    if (!note)
+        return {};
+    auto* label = note->findChild<QLabel*>(QString::fromLatin1(part));
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+TEST(SetupAnswersSheetTest, StrictnessAndStartLevels)
+{
+    struct Case {
+        double yt, ig;
+        const char* card;
+    };
+    for (const Case& c : {Case{599, 0, "strict"}, Case{600, 0, "balanced"}, Case{899, 0, "balanced"},
+                          Case{0, 900, "light"}, Case{300, 900, "light"}})
+        EXPECT_EQ(SetupAnswersSheet::strictness(c.yt, c.ig), QString::fromLatin1(c.card)) << c.yt << " " << c.ig;
+
+    const NVSetupTable& table = SetupDesk::fallback();
+    NVCategoryList list;
+    NVCategoryStatus social;
+    social.id = QStringLiteral("social");
+    social.level = 1;
+    list.items << social;
+    // In force wins, then the answers, then the answers' card; without answers the balanced card.
+    const auto withAnswers = SetupAnswersSheet::startLevels(table, stored(), list);
+    EXPECT_EQ(withAnswers.value("social"), 1);
+    EXPECT_EQ(withAnswers.value("gaming"), 4);
+    EXPECT_EQ(withAnswers.value("news"), table.start("news", QStringLiteral("balanced"), NVSetupGender::f));
+    EXPECT_EQ(withAnswers.size(), table.sliders().size());
+    const auto none = SetupAnswersSheet::startLevels(table, std::nullopt, std::nullopt);
+    EXPECT_EQ(none.value("gaming"), table.start("gaming", QStringLiteral("balanced"), std::nullopt));
+
+    // Only categories the engine holds, and only where the level differs, are sent; clamped.
+    QMap<QString, qint64> levels = withAnswers;
+    levels["social"] = 9;
+    levels["gaming"] = 0;
+    const auto sent = SetupAnswersSheet::changes(table, levels, list);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].first.id, "social");
+    EXPECT_EQ(sent[0].second, 5);
+    EXPECT_TRUE(SetupAnswersSheet::changes(table, levels, std::nullopt).isEmpty());
+}
+
+TEST(SetupAnswersSheetTest, TakesTheLevelsInForceAndSendsThemBeforeStoringTheAnswers)
+{
+    SetupSim sim;
+    startAt(sim, "social", 2);
+    Desks d;
+    d.setup.save(stored());
+    auto sheet = d.sheet();
+    // No list yet: the answers' levels.
+    EXPECT_EQ(sheet->row("social")->level(), 3);
+    EXPECT_EQ(sheet->genderBar()->selection(), QVariant(QStringLiteral("f")));
+
+    // The list arrives before any slider moved: the sheet takes the levels in force.
+    d.categories.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->row("social") && sheet->row("social")->level() == 2; }, 5000));
+    EXPECT_EQ(sheet->note("social"), nullptr);
+
+    NVSetupRail* rail = sheet->row("social")->rail();
+    rail->setFocus();
+    QTest::keyClick(rail, Qt::Key_Right);
+    QTest::keyClick(rail, Qt::Key_Right);
+    EXPECT_EQ(noteText(*sheet, "social", "change"), nv::tr(QStringLiteral("mac.cat.stricter")));
+    QTest::keyClick(rail, Qt::Key_Home);
+    EXPECT_EQ(noteText(*sheet, "social", "change"), nv::tr(QStringLiteral("mac.cat.looser")));
+    QTest::keyClick(rail, Qt::Key_End);
+    QTest::keyClick(rail, Qt::Key_PageDown); // 4
+    EXPECT_TRUE(sheet->touched());
+    // A later list does not replace a moved slider.
+    d.categories.refresh();
+    QTest::qWait(200);
+    EXPECT_EQ(sheet->row("social")->level(), 4);
+
+    // Pick a gender with the mouse, then Return saves.
+    for (NVChoiceButton* b : sheet->genderBar()->segments())
+        if (b->text() == nv::trEn(QStringLiteral("gender.x"), QStringLiteral("Other")))
+            QTest::mouseClick(b, Qt::LeftButton);
+    NVScope::on(sheet.get()).set({.dark = true});
+    test::saveScreen(sheet.get(), QStringLiteral("setup-answers-sheet-dark"));
+    NVScope::on(sheet.get()).set({});
+    test::saveScreen(sheet.get(), QStringLiteral("setup-answers-sheet"));
+    QTest::keyClick(sheet.get(), Qt::Key_Return);
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_TRUE(d.categories.busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.setup.answers()->levels.value("social") == 4; }, 10000));
+    const auto levelRequests = sim.sent(kRules, kLevel);
+    ASSERT_EQ(levelRequests.size(), 1);
+    EXPECT_EQ(levelRequests[0].items.value("cat"), "social");
+    EXPECT_EQ(levelRequests[0].items.value("level"), "4");
+    EXPECT_TRUE(d.categories.levelStatus().has_value());
+    EXPECT_EQ(d.setup.answers()->gender, NVSetupGender::x);
+    EXPECT_EQ(d.setup.answers()->strictness, "balanced"); // the stored card stays
+}
+
+TEST(SetupAnswersSheetTest, AWaitingLooseningOffersKeepAndCancelForgetsItsOutcome)
+{
+    SetupSim sim;
+    sim.setup.setLooseningDelay(86400);
+    startAt(sim, "gaming", 4);
+    Desks d;
+    d.categories.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.categories.list().has_value(); }, 5000));
+    // Loosen gaming so a lower level waits.
+    d.categories.setLevels({{*d.categories.list()->item("gaming"), 2}}, SetupDesk::fallback(), {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.categories.busy(); }, 10000));
+    ASSERT_TRUE(d.categories.list()->item("gaming")->pending);
+
+    // No answers stored: the start is the engine's levels, no gender chosen.
+    auto sheet = d.sheet();
+    EXPECT_FALSE(sheet->genderBar()->selection().isValid());
+    EXPECT_FALSE(noteText(*sheet, "gaming", "waiting").isEmpty());
+    auto* keep = sheet->note("gaming")->findChild<NVButton*>(QStringLiteral("keep"));
+    ASSERT_NE(keep, nullptr);
+    keep->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !noteText(*sheet, "gaming", "kept").isEmpty(); }, 10000));
+    EXPECT_TRUE(noteText(*sheet, "gaming", "waiting").isEmpty());
+
+    // Escape cancels: nothing stored, the keep outcome forgotten.
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_TRUE(d.categories.keepStatus().isEmpty());
+    EXPECT_FALSE(d.setup.answers());
+
+    // Saving without changes stores at once, asks the engine nothing, with no
+    // gender as "rather not say" and the card of the larger daily limit.
+    auto again = d.sheet(300, 540);
+    const qsizetype asked = sim.sent(kRules, kLevel).size();
+    again->saveButton()->click();
+    ASSERT_TRUE(d.setup.answers());
+    EXPECT_EQ(sim.sent(kRules, kLevel).size(), asked);
+    EXPECT_EQ(d.setup.answers()->gender, NVSetupGender::notSaid);
+    EXPECT_EQ(d.setup.answers()->strictness, "strict");
+}
