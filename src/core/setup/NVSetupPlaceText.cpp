@@ -1,0 +1,41 @@
+#include "core/setup/NVSetupPlaceText.h"
+
+#include "core/setup/NVSetupCopy.h"
+#include "core/setup/NVSetupCountries.h"
+
+namespace nv::NVSetupPlaceText {
+
+QString shown(const NVSetupPlace& place)
+{
+    switch (place.country.kind) {
+    case NVSetupPlace::Country::Kind::notSet: return NVSetupCopy::placeNotSet();
+    case NVSetupPlace::Country::Kind::ratherNotSay: return NVSetupCopy::ratherNotSay();
+    case NVSetupPlace::Country::Kind::code: break;
+    }
+    QString line = NVSetupCountries::englishName(place.country.code);
+    if (place.region.kind == NVSetupPlace::Region::Kind::code)
+        line += QStringLiteral(" · ") + place.region.name;
+    return line;
+}
+
+QString spoken(const NVSetupPlace& place)
+{
+    const bool both = place.country.kind == NVSetupPlace::Country::Kind::code
+                   && place.region.kind == NVSetupPlace::Region::Kind::code;
+    const QString what = both ? NVSetupCountries::englishName(place.country.code) + QStringLiteral(", ") + place.region.name
+                              : shown(place);
+    return NVSetupCopy::rowPlace() + QStringLiteral(": ") + what;
+}
+
+NVSetupPlace device(const QLocale& locale)
+{
+    NVSetupPlace place;
+    if (locale.territory() == QLocale::AnyTerritory)
+        return place;
+    const QString code = QLocale::territoryToCode(locale.territory()).trimmed().toUpper();
+    if (NVSetupCountries::isCountry(code))
+        place.country = NVSetupPlace::Country::of(code);
+    return place;
+}
+
+} // namespace nv::NVSetupPlaceText

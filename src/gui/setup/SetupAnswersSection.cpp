@@ -1,0 +1,269 @@
+#include "gui/setup/SetupAnswersSection.h"
+
+#include "core/l10n/NVText.h"
+#include "core/setup/NVSetupCopy.h"
+#include "core/setup/NVSetupPlaceText.h"
+#include "core/setupdesks/CategoryDesk.h"
+#include "core/setupdesks/SetupDesk.h"
+#include "gui/design/NVTypography.h"
+#include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVHairline.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/NVSettingsSection.h"
+#include "gui/setup/NVSetupSliderRow.h"
+#include "gui/setup/SetupAgeSheet.h"
+#include "gui/setup/SetupPlaceSheet.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nv {
+
+namespace {
+
+const QString kProduct = QStringLiteral("Norvale");
+
+NVButton* smallButton(const QString& title, const QString& spoken, const QString& name)
+{
+    auto* b = new NVButton(title, {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact});
+    b->setAccessibleName(spoken);
+    b->setObjectName(name);
+    return b;
+}
+
+QWidget* trailing(std::initializer_list<QWidget*> items)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    for (QWidget* w : items)
+        if (w)
+            row->addWidget(w, 0, Qt::AlignVCenter);
+    return box;
+}
+
+QLabel* valueText(const QString& text, const QString& spoken = {})
+{
+    QLabel* label = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text, false);
+    label->setText(text);
+    if (!spoken.isEmpty())
+        label->setAccessibleName(spoken);
+    return label;
+}
+
+QString bandTitle(NVSetupAge age)
+{
+    for (const SetupAgeSheet::Band& band : SetupAgeSheet::bands())
+        if (band.age == age)
+            return band.title;
+    return {};
+}
+
+} // namespace
+
+SetupAnswersSection::SetupAnswersSection(SetupDesk& desk, CategoryDesk& categories, SetupAnswersSheet::Limits limits,
+                                         std::function<qint64()> engineVersion, QWidget* parent)
+    : QWidget(parent), m_desk(desk), m_categories(categories), m_limits(std::move(limits)),
+      m_engineVersion(std::move(engineVersion))
+{
+    setObjectName(QStringLiteral("nv.set.setupAnswers"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_section = new NVSettingsSection(trEn(QStringLiteral("settings.setup"), QStringLiteral("Your setup answers")));
+    column->addWidget(m_section);
+    m_host = new QWidget;
+    m_rows = new QVBoxLayout(m_host);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_section->addRow(m_host);
+    connect(&m_desk, &SetupDesk::changed, this, &SetupAnswersSection::rebuild);
+    connect(&m_categories, &CategoryDesk::changed, this, &SetupAnswersSection::rebuild);
+    rebuild();
+}
+
+bool SetupAnswersSection::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !m_refreshed) {
+        m_refreshed = true;
+        m_categories.refresh();
+    }
+    return QWidget::event(event);
+}
+
+QString SetupAnswersSection::summary(const SetupDesk& desk, const CategoryDesk& categories,
+                                     const QMap<QString, qint64>& levels)
+{
+    QStringList parts;
+    for (const NVSetupTable::Category& c : desk.table().sliders()) {
+        const std::optional<NVCategoryStatus> live = categories.list() ? categories.list()->item(c.id) : std::nullopt;
+        const qint64 level = live ? live->level : levels.value(c.id, 0);
+        parts << NVSetupSliderRow::categoryName(c) + QStringLiteral(": ") + NVSetupCopy::levelName(desk.table(), level);
+    }
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+std::optional<QString> SetupAnswersSection::statusLine(const SetupDesk& desk)
+{
+    if (desk.pending())
+        return QStringLiteral("Saved on this Mac. They go to your account when ") + kProduct
+             + QStringLiteral(" can reach it.");
+    const auto& reply = desk.lastReply();
+    if (!reply)
+        return std::nullopt;
+    if (reply->sent)
+        return QStringLiteral("Saved to your account.");
+    if (reply->message)
+        return *reply->message;
+    return QStringLiteral("Saved on this Mac. They go to your account when you sign in.");
+}
+
+void SetupAnswersSection::addRow(const QString& title, const std::optional<QString>& sub, bool divider,
+                                 QWidget* trailing)
+{
+    m_rows->addWidget(new NVSettingsRow(title, sub, divider, std::nullopt, trailing));
+}
+
+void SetupAnswersSection::addLine(const QString& text, NVRoleKey ink, qreal size, const QString& name)
+{
+    NVTextStyle style = NV::Typography::callout;
+    style.size = size;
+    QLabel* label = NVDisplayText::productLabel(style, ink, true);
+    label->setText(text);
+    label->setObjectName(name);
+    label->setContentsMargins(0, 12, 0, 12);
+    m_rows->addWidget(label);
+}
+
+void SetupAnswersSection::rebuild()
+{
+    while (QLayoutItem* item = m_rows->takeAt(0)) {
+        if (item->widget())
+            item->widget()->deleteLater();
+        delete item;
+    }
+    const std::optional<NVSetupAnswers> answers = m_desk.answers();
+    const std::optional<QString> levelStatus = m_categories.levelStatus();
+    auto levelStatusLine = [&] {
+        if (!levelStatus || levelStatus->isEmpty())
+            return;
+        addLine(*levelStatus, NVRoleKey::text2, NV::Typography::callout.size, QStringLiteral("levelStatus"));
+        if (answers)
+            m_rows->addWidget(new NVHairline);
+    };
+
+    if (!answers) {
+        NVButton* set = smallButton(QStringLiteral("Set them…"), QStringLiteral("Set them…"),
+                                    QStringLiteral("nv.set.setupAnswers.set"));
+        connect(set, &QAbstractButton::clicked, this, &SetupAnswersSection::openAnswers);
+        addRow(QStringLiteral("No setup answers on this Mac"),
+               QStringLiteral("Set your categories here: they are kept with your account to suggest settings."), false,
+               trailing({set}));
+        levelStatusLine();
+        return;
+    }
+
+    // Gender.
+    const QString genderWord = answers->gender == NVSetupGender::notSaid
+                                   ? nv::tr(QStringLiteral("mac.setup.gender.none"))
+                                   : nv::tr(QStringLiteral("mac.setup.gender.") + NVSetupGenders::rawValue(answers->gender));
+    NVButton* removeGender = nullptr;
+    if (answers->gender != NVSetupGender::notSaid) {
+        removeGender = smallButton(nv::tr(QStringLiteral("mac.set.youAreRemove")),
+                                   nv::tr(QStringLiteral("mac.set.youAreRemoveA11y")), QStringLiteral("nv.set.gender.remove"));
+        connect(removeGender, &QAbstractButton::clicked, this, [this] {
+            const auto a = m_desk.answers();
+            if (a)
+                m_desk.change(NVSetupGender::notSaid, a->levels, QStringLiteral("balanced"), QDateTime::currentDateTime());
+        });
+    }
+    addRow(nv::tr(QStringLiteral("mac.set.youAre")), nv::tr(QStringLiteral("mac.set.youAreSub")), true,
+           trailing({valueText(genderWord), removeGender}));
+
+    // Age.
+    const NVSetupAge age = SetupAgeSheet::stored(m_desk);
+    const QString ageSub = age == NVSetupAge::notSaid ? NVSetupCopy::notSaidLine()
+                           : m_desk.ageFromBirth()    ? NVSetupCopy::ageFromBirthLine()
+                                                      : NVSetupCopy::ageAnswerLine();
+    NVButton* changeAge = smallButton(NVSetupCopy::changeEllipsis(), NVSetupCopy::changeAgeSpoken(),
+                                      QStringLiteral("nv.set.age.change"));
+    connect(changeAge, &QAbstractButton::clicked, this, &SetupAnswersSection::openAge);
+    NVButton* removeAge = nullptr;
+    if (age != NVSetupAge::notSaid) {
+        removeAge = smallButton(NVSetupCopy::remove(), NVSetupCopy::removeAgeSpoken(), QStringLiteral("nv.set.age.remove"));
+        connect(removeAge, &QAbstractButton::clicked, this,
+                [this] { m_desk.change(NVSetupAge::notSaid, QDateTime::currentDateTime()); });
+    }
+    addRow(NVSetupCopy::rowAge(), ageSub, true, trailing({valueText(bandTitle(age)), changeAge, removeAge}));
+
+    // Place.
+    NVSetupPlace place = answers->place().value_or(NVSetupPlace{NVSetupPlace::Country::ratherNotSay(), {}});
+    const bool hasPlace = place.country.kind == NVSetupPlace::Country::Kind::code;
+    NVButton* changePlace = smallButton(NVSetupCopy::changeEllipsis(), NVSetupCopy::changePlaceRowSpoken(),
+                                        QStringLiteral("nv.set.place.change"));
+    connect(changePlace, &QAbstractButton::clicked, this, &SetupAnswersSection::openPlace);
+    NVButton* removePlace = nullptr;
+    if (hasPlace) {
+        removePlace = smallButton(NVSetupCopy::remove(), NVSetupCopy::removePlaceSpoken(),
+                                  QStringLiteral("nv.set.place.remove"));
+        connect(removePlace, &QAbstractButton::clicked, this, [this] {
+            m_desk.change(NVSetupPlace{NVSetupPlace::Country::ratherNotSay(), NVSetupPlace::Region::none()},
+                          QDateTime::currentDateTime());
+        });
+    }
+    addRow(NVSetupCopy::rowPlace(), hasPlace ? NVSetupCopy::placeAnswerLine() : NVSetupCopy::notSaidLine(), false,
+           trailing({valueText(hasPlace ? NVSetupPlaceText::shown(place) : NVSetupCopy::ratherNotSay(),
+                               NVSetupPlaceText::spoken(place)),
+                     changePlace, removePlace}));
+    addLine(NVSetupCopy::underAboutRows(kProduct), NVRoleKey::text3, 12, QStringLiteral("aboutNote"));
+    m_rows->addWidget(new NVHairline);
+
+    // Categories.
+    NVButton* changeCategories = smallButton(QStringLiteral("Change…"), QStringLiteral("Change your categories"),
+                                             QStringLiteral("nv.set.categories.change"));
+    connect(changeCategories, &QAbstractButton::clicked, this, &SetupAnswersSection::openAnswers);
+    addRow(NVSetupCopy::categoriesHeader(), summary(m_desk, m_categories, answers->levels), true,
+           trailing({changeCategories}));
+    levelStatusLine();
+
+    // Name.
+    NVButton* removeName = smallButton(QStringLiteral("Remove my name"), QStringLiteral("Remove my name"),
+                                       QStringLiteral("nv.set.name.remove"));
+    removeName->setEnabled(!m_nameRemoved);
+    connect(removeName, &QAbstractButton::clicked, this, [this] {
+        m_nameRemoved = true;
+        m_desk.removeName();
+        rebuild();
+    });
+    addRow(QStringLiteral("Your name"),
+           m_nameRemoved ? QStringLiteral("Removed. Your account keeps no name.")
+                         : QStringLiteral("Only for greetings. It goes to your account with your answers."),
+           false, trailing({removeName}));
+    if (const auto line = statusLine(m_desk))
+        addLine(*line, NVRoleKey::text2, NV::Typography::callout.size, QStringLiteral("statusLine"));
+}
+
+NVButton* SetupAnswersSection::button(const QString& name) const { return m_host->findChild<NVButton*>(name); }
+
+void SetupAnswersSection::present(QDialog* sheet)
+{
+    if (m_sheet)
+        m_sheet->close();
+    m_sheet = sheet;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+void SetupAnswersSection::openAnswers()
+{
+    present(new SetupAnswersSheet(m_desk, m_categories, m_limits, m_engineVersion, this));
+}
+
+void SetupAnswersSection::openAge() { present(new SetupAgeSheet(m_desk, this)); }
+
+void SetupAnswersSection::openPlace() { present(new SetupPlaceSheet(m_desk, QLocale::system(), this)); }
+
+} // namespace nv

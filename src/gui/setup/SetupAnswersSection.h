@@ -1,0 +1,62 @@
+// The settings section of what the person answered during setup: gender, age
+// band, place, the category levels and the display name, each with a way to
+// change or remove it. It changes nothing itself but through the setup and
+// category desks, and opens the answers, age and place sheets.
+#pragma once
+
+#include "gui/design/NVRoleKey.h"
+#include "gui/setup/SetupAnswersSheet.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace nv {
+
+class CategoryDesk;
+class NVButton;
+class NVSettingsSection;
+class Prefs;
+class SetupDesk;
+
+class SetupAnswersSection : public QWidget {
+    Q_OBJECT
+public:
+    SetupAnswersSection(SetupDesk& desk, CategoryDesk& categories, SetupAnswersSheet::Limits limits,
+                        std::function<qint64()> engineVersion, QWidget* parent = nullptr);
+
+    // The levels as "Category: Level" parts joined with " · ", the engine's level first.
+    static QString summary(const SetupDesk& desk, const CategoryDesk& categories, const QMap<QString, qint64>& levels);
+    // The line about where the answers are: pending, sent, or the account's message.
+    static std::optional<QString> statusLine(const SetupDesk& desk);
+
+    void openAnswers();
+    void openAge();
+    void openPlace();
+    QDialog* openSheet() const { return m_sheet; }
+    // A row's control by its object name ("nv.set.gender.remove" and the like).
+    NVButton* button(const QString& name) const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void rebuild();
+    void present(QDialog* sheet);
+    void addRow(const QString& title, const std::optional<QString>& sub, bool divider, QWidget* trailing);
+    void addLine(const QString& text, NVRoleKey ink, qreal size, const QString& name);
+
+    SetupDesk& m_desk;
+    CategoryDesk& m_categories;
+    SetupAnswersSheet::Limits m_limits;
+    std::function<qint64()> m_engineVersion;
+    bool m_nameRemoved = false;
+    bool m_refreshed = false;
+    NVSettingsSection* m_section;
+    QWidget* m_host;
+    QVBoxLayout* m_rows;
+    QPointer<QDialog> m_sheet;
+};
+
+} // namespace nv
