@@ -18,8 +18,7 @@
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/QuobiRowsCard.h"
 #include "gui/kit/QuobiSegmentedBar.h"
-
-#include <QPainter>
+#include "gui/setup/NVCategoryChip.h"
 
 namespace nv {
 
@@ -29,32 +28,6 @@ QString text(const QString& key, const QuobiStrings::Args& args = {})
 {
     return QuobiLocale::text(key, args, QuobiLocale::current());
 }
-
-// The category's colour chip in front of its name.
-class CategoryChip : public QWidget {
-public:
-    CategoryChip(NVCategoryStyle style, QWidget* parent) : QWidget(parent), m_style(std::move(style))
-    {
-        setFixedSize(int(CategoryLimitsSection::kChip), int(CategoryLimitsSection::kChip));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const NVViewEnv env = NVViewEnv::of(this);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(env.resolve(m_style.chip));
-        p.drawRoundedRect(rect(), CategoryLimitsSection::kChipRadius, CategoryLimitsSection::kChipRadius);
-        const qreal dot = width() * 0.4;
-        p.setBrush(env.resolve(m_style.hue));
-        p.drawEllipse(QRectF((width() - dot) / 2, (height() - dot) / 2, dot, dot));
-    }
-
-private:
-    NVCategoryStyle m_style;
-};
 
 } // namespace
 
@@ -159,7 +132,7 @@ void CategoryLimitsSection::rebuild(const NVCategoryList& list)
         auto* stack = nvVStack(kRowSpacing, {0, kRowPad, 0, kRowPad}, row.widget);
         auto* head = nvHStack(kHeadSpacing);
         if (const auto style = NV::Category::byId(s.id))
-            nvAdd(head, new CategoryChip(*style, row.widget), Qt::AlignVCenter);
+            nvAdd(head, new NVCategoryChip(*style, kChip, kChipRadius, NV::Setup::iconSize, row.widget), Qt::AlignVCenter);
         // The engine's name for the category: plain text.
         auto* name = new NVRunsText(s.name, row.widget);
         NVTextStyle nameStyle = NV::Typography::bodyDesktop;

@@ -1,12 +1,16 @@
 #include "gui/settings/SettingsSections.h"
 
 #include "core/settingsdesks/LanguageDesk.h"
+#include "core/protection/GuardState.h"
 #include "core/setupdesks/CategoryDesk.h"
+#include "core/setupdesks/EngineRules.h"
+#include "core/setupdesks/SetupDesk.h"
 #include "core/shell/AppRouter.h"
 #include "gui/l10n/LanguageChoices.h"
 #include "gui/settings/CategoryLimitsSection.h"
 #include "gui/settings/LimitsAdvancedRows.h"
 #include "gui/settings/SimpleLimitsLines.h"
+#include "gui/setup/SetupAnswersSection.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -65,6 +69,12 @@ void registerBuiltIn()
     set(QStringLiteral("limits-advanced-rows"),
         [](GuardState&) { return new LimitsAdvancedRows([] { goTo(NVSettingsPage::blockList); }); });
     set(QStringLiteral("language"), [](GuardState& state) { return new LanguageChoices(&state, languageDesk()); });
+    set(QStringLiteral("setup"), [](GuardState& state) {
+        GuardState* guard = &state;
+        return new SetupAnswersSection(
+            SetupDesk::shared(), CategoryDesk::shared(),
+            [guard] { return std::pair{guard->limits().yt.daily, guard->limits().ig.daily}; }, Engine::gateVersion);
+    });
 }
 
 void resetForTests()
