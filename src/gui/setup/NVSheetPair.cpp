@@ -12,15 +12,28 @@ namespace nv {
 namespace {
 constexpr qreal kGap = 12;
 
-void pressOnKey(QDialog* sheet, const QKeySequence& key, NVButton* button, const std::function<bool()>& keysOn)
+QShortcut* pressOnKey(QDialog* sheet, const QKeySequence& key, NVButton* button, const std::function<bool()>& keysOn)
 {
     auto* shortcut = new QShortcut(key, sheet);
     QObject::connect(shortcut, &QShortcut::activated, button, [button, keysOn] {
         if ((!keysOn || keysOn()) && button->isEnabled() && button->isVisible())
             button->click();
     });
+    return shortcut;
 }
 } // namespace
+
+void NVSheetPair::setKeysEnabled(bool on) const
+{
+    for (QShortcut* key : keys)
+        key->setEnabled(on);
+}
+
+QList<QShortcut*> nvDefaultKeys(QDialog* sheet, NVButton* button, std::function<bool()> keysOn)
+{
+    return {pressOnKey(sheet, QKeySequence(Qt::Key_Return), button, keysOn),
+            pressOnKey(sheet, QKeySequence(Qt::Key_Enter), button, keysOn)};
+}
 
 NVSheetPair nvSheetPair(QDialog* sheet, const QString& cancelTitle, const QString& mainTitle, qreal minWidth,
                         std::function<bool()> keysOn)
@@ -34,9 +47,8 @@ NVSheetPair nvSheetPair(QDialog* sheet, const QString& cancelTitle, const QStrin
     columns->addWidget(pair.main);
     nvSheetMeasure(pair.cancel, QStringLiteral("cancel"));
     nvSheetMeasure(pair.main, QStringLiteral("main"));
-    pressOnKey(sheet, QKeySequence(Qt::Key_Escape), pair.cancel, keysOn);
-    pressOnKey(sheet, QKeySequence(Qt::Key_Return), pair.main, keysOn);
-    pressOnKey(sheet, QKeySequence(Qt::Key_Enter), pair.main, keysOn);
+    pair.keys << pressOnKey(sheet, QKeySequence(Qt::Key_Escape), pair.cancel, keysOn)
+              << nvDefaultKeys(sheet, pair.main, keysOn);
     return pair;
 }
 

@@ -6,9 +6,12 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <functional>
 
 class QDialog;
+class QShortcut;
 class QWidget;
 
 namespace nv {
@@ -19,7 +22,13 @@ struct NVSheetPair {
     QWidget* widget = nullptr;
     NVButton* cancel = nullptr;
     NVButton* main = nullptr;
+    // Escape, Return and Enter; a sheet that shows other buttons in turn switches them off.
+    QList<QShortcut*> keys;
+    void setKeysEnabled(bool on) const;
 };
+
+// Return and Enter press `button` while it is enabled and shown.
+QList<QShortcut*> nvDefaultKeys(QDialog* sheet, NVButton* button, std::function<bool()> keysOn = {});
 
 NVSheetPair nvSheetPair(QDialog* sheet, const QString& cancelTitle, const QString& mainTitle, qreal minWidth,
                         std::function<bool()> keysOn = {});

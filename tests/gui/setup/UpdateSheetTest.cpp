@@ -1,0 +1,153 @@
+// The engine update sheet over the real install flow: the fixture installer is
+// staged and run by the real root script through the administrator stand-in,
+// and the flow pings the engine stand-in.
+#include "gui/setup/UpdateSheet.h"
+
+#include "core/base/Prefs.h"
+#include "core/install/AdminRun.h"
+#include "core/install/EngineInstall.h"
+#include "core/install/ScriptPlaces.h"
+#include "gui/install/InstallProgressView.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVScope.h"
+#include "platform/AdminRunner.h"
+#include "support/GuardStore.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Kind = InstallFlow::Phase::Kind;
+
+namespace {
+
+QString fixture(const QString& name) { return QStringLiteral(NV_SOURCE_DIR "/tests/core/install/fixtures/") + name; }
+
+class UpdateSheetTest : public ::testing::Test {
+protected:
+    test::ScriptPlaces places;
+    Engine::InstallSetup setup;
+    Prefs prefs{places.dir().filePath("prefs.json")};
+    std::unique_ptr<platform::ProcessAdminRunner> launcher;
+    test::guard::Store guard;
+    QList<Engine::InstallOptions> asked;
+
+    void SetUp() override
+    {
+        AdminRun::setPlaces(AdminRun::Places{places.logDir(), places.privateBase(), test::ScriptPlaces::asRoot()});
+        platform::AdminLauncher standIn = platform::AdminLauncher::pkexec();
+        standIn.program = fixture("pkexec-standin.sh");
+        launcher = std::make_unique<platform::ProcessAdminRunner>(standIn);
+        platform::AdminRunner::setShared(launcher.get());
+        setup.bundle = places.dir().filePath("app");
+        setup.resources = places.dir().filePath("app/resources");
+        setup.channel = "real";
+        setup.expected.mayComputeDigests = true;
+        QFile f(fixture("norvale-install.sh"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        places.dir().write("app/resources/norvale-install.sh", f.readAll());
+        guard.install(30);
+        guard.make();
+    }
+    void TearDown() override
+    {
+        platform::AdminRunner::setShared(nullptr);
+        AdminRun::setPlaces(std::nullopt);
+    }
+
+    InstallFlow::Backend backend()
+    {
+        InstallFlow::Backend b = InstallFlow::Backend::live();
+        b.install = [this](const Engine::InstallOptions& o, const Engine::OutputHandler& out) {
+            asked << o;
+            return Engine::install(o, out, setup);
+        };
+        b.certificateTrusted = [] { return true; };
+        b.trustCertificate = [] { return EngineResult{true, {}, {}}; };
+        return b;
+    }
+
+    static bool active(QWidget* w)
+    {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    }
+};
+
+} // namespace
+
+TEST_F(UpdateSheetTest, UpdateNowRunsTheFixtureInstallerAndDoneClosesTheSheet)
+{
+    test::SimEngine engine;
+    ASSERT_TRUE(engine.started());
+    InstallFlow flow(backend(), &prefs);
+    UpdateSheet sheet(flow, *guard.store, &prefs, [] { return qint64(41); });
+    sheet.show();
+    ASSERT_TRUE(active(&sheet));
+    EXPECT_TRUE(sheet.updateButton()->isVisible());
+    EXPECT_FALSE(sheet.progress()->isVisible());
+    EXPECT_EQ(sheet.offerLabel()->text(), UpdateSheet::offerText(*guard.store, 41));
+    test::saveScreen(&sheet, QStringLiteral("onboarding-update-sheet"));
+    NVScope::on(&sheet).set({.dark = true});
+    test::saveScreen(&sheet, QStringLiteral("onboarding-update-sheet-dark"));
+    NVScope::on(&sheet).set({});
+
+    // Nothing stored and no health report: both filters on, 15 minutes.
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_EQ(flow.mode(), InstallFlow::Mode::update);
+    EXPECT_TRUE(flow.running());
+    EXPECT_FALSE(sheet.updateButton()->isVisible());
+    EXPECT_TRUE(sheet.progress()->isVisible());
+    // Update now while running changes nothing.
+    sheet.updateNow();
+    QTRY_VERIFY_WITH_TIMEOUT(flow.phase().kind != Kind::running, 30'000);
+    ASSERT_EQ(flow.phase().kind, Kind::done) << flow.phase().text.toStdString();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(flow.log().contains("limit=15 family=on")) << flow.log().toStdString();
+    EXPECT_EQ(prefs.boolValue("strictNetwork"), true);
+    EXPECT_EQ(sheet.progress()->titleLabel()->text(), "The engine is up to date.");
+    ASSERT_TRUE(sheet.doneButton()->isVisible());
+    test::saveScreen(&sheet, QStringLiteral("onboarding-update-done"));
+
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_EQ(flow.phase().kind, Kind::idle);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+}
+
+TEST_F(UpdateSheetTest, LaterAndAFailureBackToRestCloseTheSheet)
+{
+    QFile f(fixture("norvale-install.sh"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    places.dir().write("app/resources/norvale-install.sh",
+                       "FAIL_AT=3\nFAIL_LINE='disk full'\n" + f.readAll());
+    prefs.setBool("contentFilter", false);
+    prefs.setInt("dailyLimit", 7); // not one of the offered limits
+    EXPECT_EQ(UpdateSheet::choices(*guard.store, prefs), (UpdateSheet::Choices{false, true, 15}));
+
+    InstallFlow flow(backend(), &prefs);
+    {
+        UpdateSheet sheet(flow, *guard.store, &prefs, [] { return qint64(41); });
+        sheet.show();
+        ASSERT_TRUE(active(&sheet));
+        QTest::keyClick(&sheet, Qt::Key_Escape);
+        EXPECT_EQ(sheet.result(), QDialog::Rejected);
+        EXPECT_FALSE(flow.running());
+    }
+    UpdateSheet sheet(flow, *guard.store, &prefs, [] { return qint64(41); });
+    sheet.show();
+    sheet.updateButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(flow.phase().kind != Kind::running, 30'000);
+    ASSERT_EQ(flow.phase().kind, Kind::failed);
+    EXPECT_TRUE(!asked.at(0).adultFilter);
+    // The progress view's own Later puts the flow to rest, which closes the sheet.
+    ASSERT_TRUE(sheet.progress()->buttonsShown());
+    EXPECT_EQ(sheet.progress()->firstButton()->text(), "Later");
+    sheet.progress()->firstButton()->click();
+    EXPECT_EQ(flow.phase().kind, Kind::idle);
+    EXPECT_FALSE(sheet.isVisible());
+}
