@@ -9,6 +9,7 @@
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
 #include "gui/settings/SettingsScreen.h"
+#include "gui/settings/RemovalSection.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/shell/NVPages.h"
 #include "gui/install/HomeUpdateBanner.h"
@@ -29,6 +30,9 @@
 #include "core/base/EnginePaths.h"
 #include "core/install/InstallFlow.h"
 #include "core/install/RelocateDesk.h"
+#include "core/settingsdesks/RemovalKeyDesk.h"
+#include "core/settingsdesks/RemovalShieldDesk.h"
+#include "core/settingsdesks/ShieldOffDesk.h"
 #include "core/install/Updater.h"
 #include "core/notify/Notifier.h"
 #include "core/notify/SpendReturnDesk.h"
@@ -123,6 +127,7 @@ int main(int argc, char* argv[])
     nv::CategoryDesk::shared().setAnnouncer(announce);
     nv::DailyLimitsDesk::shared().setAnnouncer(announce);
     nv::AdjustDesk::shared().setAnnouncer(announce);
+    nv::RemovalKeyDesk::shared().setAnnouncer(announce);
     nv::NVPages::setPage(nv::NVDestination::blocklist, [](nv::GuardState& state) { return new nv::BlockListView(state); });
     // The block list's wallet item opens the spend sheet for "site:" and the domain.
     nv::BlockListView::Sheets blockListSheets;
@@ -148,6 +153,10 @@ int main(int argc, char* argv[])
         return new nv::LimitsAdvancedSwitches(s, nv::DailyLimitsDesk::shared(), nv::AdjustDesk::shared());
     });
     nv::SettingsSections::set(QStringLiteral("display"), [](nv::GuardState&) { return new nv::ThemeCards; });
+    nv::SettingsSections::set(QStringLiteral("remove"), [](nv::GuardState& s) {
+        return new nv::RemovalSection(s, nv::ShieldOffDesk::shared(), nv::RemovalShieldDesk::shared(),
+                                      nv::RemovalKeyDesk::shared());
+    });
     nv::NVPages::setPage(nv::NVDestination::settings, [](nv::GuardState& s) { return new nv::SettingsScreen(s); });
 
     delegate.willFinishLaunching(arguments);

@@ -1,0 +1,96 @@
+#include "gui/settings/RemovalKeyField.h"
+
+#include "core/protection/GuardState.h"
+#include "core/settingsdesks/RemovalKeyDesk.h"
+#include "gui/design/NVTypeModifier.h"
+#include "gui/design/NVTypography.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVStack.h"
+#include "gui/kit/NVStateGlyph.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace nv {
+
+namespace {
+constexpr qreal kSpacing = 8;
+constexpr qreal kBelow = 12;
+constexpr qreal kEntrySpacing = 12;
+constexpr qreal kGlyphSize = 11;
+} // namespace
+
+RemovalKeyField::RemovalKeyField(GuardState& state, RemovalKeyDesk& desk, QWidget* parent)
+    : QWidget(parent), m_desk(desk)
+{
+    setObjectName(QStringLiteral("nv.set.removalKey"));
+    auto* column = nvVStack(kSpacing, {0, 0, 0, kBelow}, this);
+
+    m_reveal = new NVButton(QStringLiteral("I have a key from support"),
+                            {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
+    column->addWidget(m_reveal, 0, Qt::AlignLeft);
+
+    m_entry = new QWidget(this);
+    auto* entry = nvHStack(kEntrySpacing, {}, m_entry);
+    m_field = new NVField(QStringLiteral("A support key"), QStringLiteral("Paste the key support sent you"),
+                          std::nullopt, false, m_entry);
+    m_field->input()->setAccessibleName(QStringLiteral("Support key"));
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_field->input()->setFont(mono);
+    m_send = new NVButton(QStringLiteral("Use the key"), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false},
+                          m_entry);
+    entry->addWidget(m_field, 1);
+    entry->addWidget(m_send, 0, Qt::AlignBottom);
+    column->addWidget(m_entry);
+
+    m_line = new QWidget(this);
+    auto* line = nvHStack(kSpacing, {}, m_line);
+    m_glyph = new NVStateGlyph(NVStateGlyphKind::warning, kGlyphSize, m_line);
+    m_lineText = new QLabel(m_line);
+    m_lineText->setTextFormat(Qt::PlainText);
+    m_lineText->setWordWrap(true);
+    nvType(m_lineText, NV::Typography::callout);
+    nvInk(m_lineText, NVRoleKey::text);
+    line->addWidget(m_glyph, 0, Qt::AlignTop);
+    line->addWidget(m_lineText, 1);
+    column->addWidget(m_line);
+
+    QPointer<GuardState> held(&state);
+    const auto use = [this, held] {
+        if (held)
+            m_desk.use(*held);
+    };
+    connect(m_reveal, &QAbstractButton::clicked, this, [this] {
+        m_desk.open();
+        // The entry exists from this turn on; the focus goes there on the next.
+        QTimer::singleShot(0, m_field->input(), [input = m_field->input()] { input->setFocus(); });
+    });
+    connect(m_field, &NVField::textChanged, &desk, &RemovalKeyDesk::setKey);
+    connect(m_field->input(), &QLineEdit::returnPressed, this, use);
+    connect(m_send, &QAbstractButton::clicked, this, use);
+    connect(&desk, &RemovalKeyDesk::changed, this, &RemovalKeyField::update);
+    update();
+}
+
+void RemovalKeyField::update()
+{
+    m_reveal->setVisible(!m_desk.fieldShown());
+    m_entry->setVisible(m_desk.fieldShown());
+    if (m_field->text() != m_desk.key())
+        m_field->setText(m_desk.key());
+    m_send->setEnabled(!m_desk.busy() && !m_desk.key().trimmed().isEmpty());
+    const auto& line = m_desk.line();
+    m_line->setVisible(line.has_value());
+    if (line) {
+        m_glyph->setKind(line->ok ? NVStateGlyphKind::check : NVStateGlyphKind::warning);
+        m_lineText->setText(line->text);
+        m_line->setAccessibleName(line->text);
+    }
+}
+
+} // namespace nv
