@@ -58,8 +58,10 @@ RelocateDesk::Setup RelocateDesk::buildSetup()
 {
     Setup s;
     s.where.self = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    s.where.targetFolder = QStringLiteral("/opt");
-    s.where.target = QStringLiteral("/opt/norvale");
+    s.ownFolder = QDir::homePath() + QStringLiteral("/.local/opt");
+    const bool own = Prefs::shared().text(kFolderKey) == u"own";
+    s.where.targetFolder = own ? s.ownFolder : QStringLiteral("/opt");
+    s.where.target = s.where.targetFolder + u'/' + AppInstall::kProgram;
     s.where.bundleID = NVNamespace::bundleId;
     s.where.mine = {BuildConfig::appVersion(), NVRelocate::build(BuildConfig::buildNumber())};
     s.prefs = &Prefs::shared();
@@ -191,6 +193,18 @@ void RelocateDesk::go()
         return;
     case K::none: return;
     }
+}
+
+void RelocateDesk::useOwnFolder()
+{
+    if (m_setup.ownFolder.isEmpty() || m_stage.kind == Stage::Kind::working)
+        return;
+    QDir().mkpath(m_setup.ownFolder);
+    m_setup.where.targetFolder = m_setup.ownFolder;
+    m_setup.where.target = m_setup.ownFolder + u'/' + AppInstall::kProgram;
+    if (m_setup.prefs)
+        m_setup.prefs->setText(kFolderKey, QStringLiteral("own"));
+    relookThenShow();
 }
 
 void RelocateDesk::relookThenShow()

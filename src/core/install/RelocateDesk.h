@@ -31,6 +31,9 @@ public:
 
     struct Setup {
         RelocateLook::Where where;
+        // The folder for this account alone, used instead of the shared one
+        // when the person would rather not use an administrator's password.
+        QString ownFolder;
         Prefs* prefs = nullptr;
         std::function<QList<RelocateLook::Other>()> others;
         // The single-instance socket of a copy that runs beside this one
@@ -54,6 +57,7 @@ public:
     explicit RelocateDesk(Setup setup, QObject* parent = nullptr);
 
     inline static const QString kDeclineKey = QStringLiteral("nv.relocate.notNow");
+    inline static const QString kFolderKey = QStringLiteral("nv.relocate.folder");
 
     const NVRelocate::Offer& offer() const { return m_offer; }
     const Stage& stage() const { return m_stage; }
@@ -74,6 +78,9 @@ public:
     void notNow();
     // Accepted: carries out the current offer.
     void go();
+    // From now on the application lives in the account's own folder: the
+    // offer is made again against it, and later starts expect it there.
+    void useOwnFolder();
 
 Q_SIGNALS:
     void changed();

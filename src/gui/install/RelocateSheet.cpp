@@ -103,6 +103,10 @@ RelocateSheet::RelocateSheet(RelocateDesk& desk, QWidget* parent)
     m_line = installLabel(this, NV::Typography::bodyDesktop, NVRoleKey::text2);
     m_password = installLabel(this, NV::Typography::callout, NVRoleKey::text2);
     m_password->setText(nv::tr(QStringLiteral("relocate.password")));
+    m_ownFolder = new NVButton(nv::tr(QStringLiteral("relocate.forMe")),
+                               {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
+    m_ownFolder->setObjectName(QStringLiteral("nv.relocate.forMe"));
+    connect(m_ownFolder, &QAbstractButton::clicked, &desk, &RelocateDesk::useOwnFolder);
     m_eject = new QCheckBox(nv::tr(QStringLiteral("relocate.eject")), this);
     m_eject->setObjectName(QStringLiteral("nv.relocate.eject"));
     nvType(m_eject, NV::Typography::callout);
@@ -131,7 +135,8 @@ RelocateSheet::RelocateSheet(RelocateDesk& desk, QWidget* parent)
     connect(m_accept, &QAbstractButton::clicked, &desk, &RelocateDesk::go);
     connect(m_decline, &QAbstractButton::clicked, &desk, &RelocateDesk::notNow);
 
-    for (QWidget* w : {static_cast<QWidget*>(m_line), static_cast<QWidget*>(m_password), static_cast<QWidget*>(m_eject),
+    for (QWidget* w : {static_cast<QWidget*>(m_line), static_cast<QWidget*>(m_password),
+                       static_cast<QWidget*>(m_ownFolder), static_cast<QWidget*>(m_eject),
                        static_cast<QWidget*>(m_wait), m_failure, buttons})
         column->addWidget(w);
     setAccessibleName(kApp);
@@ -155,7 +160,10 @@ void RelocateSheet::update()
         m_headOffer = offer;
     }
     m_line->setText(line(offer, m_desk.facts(), kApp));
-    m_password->setVisible(offer.copies() && !m_desk.facts().folderWritable);
+    const bool needsPassword = offer.copies() && !m_desk.facts().folderWritable;
+    m_password->setVisible(needsPassword);
+    m_ownFolder->setVisible(needsPassword);
+    m_ownFolder->setEnabled(stage.kind != RelocateDesk::Stage::Kind::working);
     m_eject->setVisible(offer.copies() && m_desk.facts().place == NVRelocate::Place::diskImage);
     m_eject->setChecked(m_desk.eject());
     m_eject->setEnabled(stage.kind == RelocateDesk::Stage::Kind::offer);

@@ -31,6 +31,7 @@ public:
     NVButton* decline() const { return m_decline; }
     QCheckBox* ejectBox() const { return m_eject; }
     QLabel* passwordNote() const { return m_password; }
+    NVButton* ownFolder() const { return m_ownFolder; }
     QString titleText() const;
 
 protected:
@@ -44,6 +45,7 @@ private:
     NVRelocate::Offer m_headOffer;
     QLabel* m_line;
     QLabel* m_password;
+    NVButton* m_ownFolder;
     QCheckBox* m_eject;
     QuobiWait* m_wait;
     QWidget* m_failure;

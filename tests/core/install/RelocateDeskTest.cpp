@@ -194,3 +194,22 @@ TEST_F(RelocateDeskTest, DecliningRemembersThisCopyAndSendingByHandOpensTheFolde
     QTest::qWait(300);
     EXPECT_EQ(again.offer().kind, K::none); // the decline silences this copy
 }
+
+TEST_F(RelocateDeskTest, TheAccountsOwnFolderTakesThePlaceOfTheSharedOne)
+{
+    writeApp(dir.filePath("opt/norvale"), "1.0");
+    RelocateDesk::Setup s = setup();
+    s.ownFolder = dir.filePath("home/.local/opt");
+    RelocateDesk desk(s);
+    ASSERT_TRUE(launched(desk));
+    EXPECT_EQ(desk.offer().kind, K::replace);
+    QSignalSpy shown(&desk, &RelocateDesk::showWanted);
+    desk.useOwnFolder();
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_EQ(desk.offer().kind, K::move);
+    EXPECT_EQ(prefs.text(RelocateDesk::kFolderKey), "own");
+    desk.go();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 20000)) << desk.stage().text.toStdString();
+    EXPECT_EQ(AppInstall::identity(dir.filePath("home/.local/opt/norvale"))->version, "2.0");
+    EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "1.0");
+}
