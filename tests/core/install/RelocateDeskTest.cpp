@@ -3,7 +3,7 @@
 // real single-instance socket that agrees to quit or refuses.
 #include "core/install/RelocateDesk.h"
 
-#include "ReleaseTree.h"
+#include "RelocateFixture.h"
 #include "core/base/Prefs.h"
 #include "core/l10n/NVText.h"
 #include "platform/SingleInstance.h"
@@ -36,14 +36,7 @@ protected:
 
     RelocateDesk::Setup setup()
     {
-        RelocateDesk::Setup s;
-        s.where.self = dir.filePath("Downloads/norvale");
-        s.where.targetFolder = dir.filePath("opt");
-        s.where.target = dir.filePath("opt/norvale");
-        s.where.bundleID = kBundleID;
-        s.where.mine = {"2.0", 0};
-        s.where.mountinfo = dir.write("mountinfo", "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
-        s.prefs = &prefs;
+        RelocateDesk::Setup s = relocateSetup(dir, prefs, "Downloads/norvale");
         s.others = [this] { return others; };
         s.socketPath = other.socketPath();
         s.startDetached = [this](const QString& program, const QStringList& arguments) {

@@ -5,6 +5,7 @@
 #include "core/engine/RunningEngine.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
+#include "support/QuietGuard.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
 
@@ -15,19 +16,6 @@
 using namespace nv;
 
 namespace {
-
-std::unique_ptr<GuardState> stateOver(int* refreshes)
-{
-    GuardState::Backend b;
-    b.ping = [refreshes] {
-        ++*refreshes;
-        return EngineResult{true, {}, ControlReply{200, QJsonObject{{QStringLiteral("ok"), true}}}};
-    };
-    b.fetchCustomDomains = [] { return std::optional<QList<Engine::CustomDomain>>(); };
-    GuardState::Options o;
-    o.intervalMs = 0;
-    return std::make_unique<GuardState>(b, GuardState::Neighbours{}, o);
-}
 
 QStringList sentKeys(test::SimEngine& engine)
 {
@@ -43,7 +31,7 @@ class RemovalKeyDeskTest : public ::testing::Test {
 protected:
     test::SimEngine engine{54};
     int refreshes = 0;
-    std::unique_ptr<GuardState> state = stateOver(&refreshes);
+    std::unique_ptr<GuardState> state = test::quietGuard([this] { ++refreshes; });
     RemovalKeyDesk desk;
 
     RemovalKeyDeskTest()

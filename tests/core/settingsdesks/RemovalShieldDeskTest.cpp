@@ -7,6 +7,7 @@
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/EngineRemovalShield.h"
+#include "support/QuietGuard.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/ShieldEngine.h"
@@ -17,27 +18,13 @@
 
 using namespace nv;
 
-namespace {
-
-std::unique_ptr<GuardState> stateOver()
-{
-    GuardState::Backend b;
-    b.ping = [] { return EngineResult{true, {}, ControlReply{200, QJsonObject{{QStringLiteral("ok"), true}}}}; };
-    b.fetchCustomDomains = [] { return std::optional<QList<Engine::CustomDomain>>(); };
-    GuardState::Options o;
-    o.intervalMs = 0;
-    return std::make_unique<GuardState>(b, GuardState::Neighbours{}, o);
-}
-
-} // namespace
-
 TEST(RemovalShieldDeskTest, TurningOnSendsOneRequestAndHidesTheOffer)
 {
     test::TempDir dir;
     test::SimEngine engine(54);
     sim::installShieldReplies(engine.sim(), engine.folder().path());
     engine.folder().file("norvale_filter.py", "# add-on").version("54");
-    auto state = stateOver();
+    auto state = test::quietGuard();
     ASSERT_FALSE(state->removalShield());
     Prefs prefs(dir.filePath("prefs.json"));
     RemovalShieldDesk desk(prefs, [] { return Engine::removalShieldOn(); });
@@ -58,7 +45,7 @@ TEST(RemovalShieldDeskTest, ARefusalOrSilenceLeavesTheOfferAndNotNowLasts)
 {
     test::TempDir dir;
     test::SimEngine engine(54);
-    auto state = stateOver();
+    auto state = test::quietGuard();
     Prefs prefs(dir.filePath("prefs.json"));
     RemovalShieldDesk desk(prefs, [] { return Engine::removalShieldOn(); });
     engine->setReply("removal", "shield-on",

@@ -3,6 +3,7 @@
 #include "core/kit/NVToastCenter.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
+#include "support/QuietGuard.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
 
@@ -19,12 +20,7 @@ std::unique_ptr<GuardState> storeOver(test::SimEngine& engine)
 {
     engine.folder().file(QStringLiteral("norvale_filter.py"), "# add-on").version(QStringLiteral("54"));
     engine.folder().file(QStringLiteral("removal-shield"), "");
-    GuardState::Backend b;
-    b.ping = [] { return EngineResult{true, {}, ControlReply{200, QJsonObject{{QStringLiteral("ok"), true}}}}; };
-    b.fetchCustomDomains = [] { return std::optional<QList<Engine::CustomDomain>>(); };
-    GuardState::Options o;
-    o.intervalMs = 0;
-    return std::make_unique<GuardState>(b, GuardState::Neighbours{}, o);
+    return test::quietGuard();
 }
 
 int shieldRequests(test::SimEngine& engine)

@@ -3,7 +3,7 @@
 #include "gui/install/RelocateSheet.h"
 
 #include "core/base/Prefs.h"
-#include "core/install/ReleaseTree.h"
+#include "core/install/RelocateFixture.h"
 #include "core/l10n/NVText.h"
 #include "gui/kit/NVButton.h"
 #include "support/Screens.h"
@@ -61,16 +61,9 @@ TEST(RelocateSheetTest, ACopyOnADiskImageIsOfferedTheMoveWithTheEjectBox)
     writeApp(dir.filePath("media/stick/norvale"), "2.0");
     QDir().mkpath(dir.filePath("opt"));
     Prefs prefs(dir.filePath("prefs.json"));
-    RelocateDesk::Setup s;
-    s.where.self = dir.filePath("media/stick/norvale");
-    s.where.targetFolder = dir.filePath("opt");
-    s.where.target = dir.filePath("opt/norvale");
-    s.where.bundleID = kBundleID;
-    s.where.mine = {"2.0", 0};
-    s.where.mountinfo = dir.write(
-        "mountinfo",
+    RelocateDesk::Setup s = relocateSetup(
+        dir, prefs, "media/stick/norvale",
         QStringLiteral("40 22 7:0 / %1 ro - iso9660 /dev/sr0 ro\n").arg(QDir(dir.filePath("media/stick")).canonicalPath()).toUtf8());
-    s.prefs = &prefs;
     int quits = 0;
     s.quit = [&] { ++quits; };
     RelocateDesk desk(s);

@@ -12,6 +12,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/settings/RemovalKeyField.h"
+#include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
@@ -32,12 +33,8 @@ TEST(RemovalSectionTest, AWaitingRemovalTakesAMasterKeyAndTheFormStartsAfreshAft
     sim::installShieldReplies(engine.sim(), engine.folder().path());
     engine.folder().file("norvale_filter.py", "# add-on").version("54").file("removal-shield", "");
     engine.folder().file("master-key", "MK-7F3A-22");
-    GuardState::Backend b;
-    b.ping = [] { return EngineResult{true, {}, ControlReply{200, QJsonObject{{"ok", true}}}}; };
-    b.fetchCustomDomains = [] { return std::optional<QList<Engine::CustomDomain>>(); };
-    GuardState::Options o;
-    o.intervalMs = 0;
-    GuardState state(b, GuardState::Neighbours{}, o);
+    auto guard = test::quietGuard();
+    GuardState& state = *guard;
     test::TempDir dir;
     Prefs prefs(dir.filePath("prefs.json"));
     ShieldOffDesk off;

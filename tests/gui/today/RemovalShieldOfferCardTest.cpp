@@ -11,6 +11,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
+#include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
@@ -21,16 +22,10 @@
 #include <gtest/gtest.h>
 
 using namespace nv;
+using test::idleDoors;
 using test::TodayDay;
 
 namespace {
-
-DoorDesk& idleDoors()
-{
-    static DoorDesk* desk = new DoorDesk({[](const QString&) { return EngineResult{}; },
-                                          [](const QString&) { return EngineResult{}; }});
-    return *desk;
-}
 
 QWidget* card(QWidget& page)
 {
@@ -64,12 +59,8 @@ TEST(RemovalShieldOfferCardTest, TurningOnWaitsForTheEngineThenTheShieldShowsAsO
     test::SimEngine engine(54);
     sim::installShieldReplies(engine.sim(), engine.folder().path());
     engine.folder().file("norvale_filter.py", "# add-on").version("54");
-    GuardState::Backend b;
-    b.ping = [] { return EngineResult{true, {}, ControlReply{200, QJsonObject{{"ok", true}}}}; };
-    b.fetchCustomDomains = [] { return std::optional<QList<Engine::CustomDomain>>(); };
-    GuardState::Options o;
-    o.intervalMs = 0;
-    GuardState state(b, GuardState::Neighbours{}, o);
+    auto guard = test::quietGuard();
+    GuardState& state = *guard;
     test::TempDir dir;
     Prefs prefs(dir.filePath("prefs.json"));
     auto gate = std::make_shared<QSemaphore>(0);

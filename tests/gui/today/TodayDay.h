@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/protection/GuardState.h"
+#include "core/todaydesks/DoorDesk.h"
 #include "support/EngineStateFixture.h"
 #include "support/GuardStore.h"
 
@@ -16,6 +17,14 @@ enum class TodayDay { morning, underway, blocked };
 inline QJsonObject signedIn()
 {
     return {{"linked", true}, {"email", "ana@example.com"}, {"device_id", "d1"}};
+}
+
+// A door desk whose requests never go out: the page tests look at the page only.
+inline DoorDesk& idleDoors()
+{
+    static DoorDesk* desk = new DoorDesk({[](const QString&) { return EngineResult{}; },
+                                          [](const QString&) { return EngineResult{}; }});
+    return *desk;
 }
 
 // Writes the day into the store's folder at the store's clock and reads it.

@@ -22,17 +22,10 @@
 #include <gtest/gtest.h>
 
 using namespace nv;
+using test::idleDoors;
 using test::TodayDay;
 
 namespace {
-
-// A desk whose requests never go out: the page tests look at the page only.
-DoorDesk& idleDoors()
-{
-    static DoorDesk* desk = new DoorDesk({[](const QString&) { return EngineResult{}; },
-                                          [](const QString&) { return EngineResult{}; }});
-    return *desk;
-}
 
 QString titleOf(FreeStepView* steps)
 {
