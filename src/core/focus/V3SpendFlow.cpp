@@ -115,7 +115,11 @@ void V3SpendFlow::confirm(FocusDesk& desk, std::function<void(const std::optiona
     m_desk = &desk;
     m_finish = std::move(finish);
     m_exact = m_flow->intent()->pay != MoneyIntent::kPayWallet;
-    m_flow->yes();
+    if (m_flow->yes() || !m_flow->expired())
+        return;
+    // The offer lapsed while shown: nothing was sent, and a fresh price may be asked.
+    m_phase = {Phase::Step::failed, FocusTexts::refusal(FocusReply::refusal(QStringLiteral("intent_expired"))), true};
+    Q_EMIT changed();
 }
 
 QString V3SpendFlow::refusalWords() const

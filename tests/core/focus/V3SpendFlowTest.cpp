@@ -225,6 +225,14 @@ TEST(V3SpendFlowTest, RefusalsAndAskingAgain)
     EXPECT_TRUE(f.flow->phase().askAgain);
     EXPECT_TRUE(s.desk->payFailedAt()); // a break's failure is remembered
     ASSERT_TRUE(f.notice(*s.desk));
+    // An offer that lapsed on screen is not sent, and may be asked again.
+    f.uptime = f.flow->expiresUptime() + 1;
+    f.confirm(*s.desk);
+    EXPECT_EQ(f.flow->phase().step, Step::failed);
+    EXPECT_TRUE(f.flow->phase().askAgain);
+    QTest::qWait(100);
+    EXPECT_EQ(s.sent("wallet", "spend"), 1);
+    ASSERT_TRUE(f.notice(*s.desk));
 
     // A refused intent for a session that is not running.
     Flow other(V3SpendFlow::Kind::deepBreak("not-this-one", *session.endsAt));
