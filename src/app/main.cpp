@@ -12,6 +12,9 @@
 #include "gui/settings/RemovalSection.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/shell/NVPages.h"
+#include "gui/onboarding/OnboardingScreen.h"
+#include "core/onboarding/OnboardingModel.h"
+#include "core/onboarding/PermissionDesk.h"
 #include "gui/install/HomeUpdateBanner.h"
 #include "gui/install/RelocateSheet.h"
 #include "gui/shell/MenuBarPanelWindow.h"
@@ -158,6 +161,11 @@ int main(int argc, char* argv[])
                                       nv::RemovalKeyDesk::shared());
     });
     nv::NVPages::setPage(nv::NVDestination::settings, [](nv::GuardState& s) { return new nv::SettingsScreen(s); });
+    // The first run, shown while the engine is not installed.
+    nv::OnboardingModel::shared().backend().announce = announce;
+    nv::NVPages::setScreen(nv::DashboardScreen::onboarding, [](nv::GuardState& s) {
+        return new nv::OnboardingScreen(s, nv::InstallFlow::shared(), nv::OnboardingModel::shared());
+    });
 
     delegate.willFinishLaunching(arguments);
     nv::MainWindow window(guard);
@@ -230,6 +238,11 @@ int main(int argc, char* argv[])
             notifier.start();
     };
     nv::AppDelegate::addLaunchStep(startNotices);
+    // The login item and the notification answer, once the engine's add-on is there.
+    nv::AppDelegate::addLaunchStep([] {
+        if (QFileInfo::exists(nv::EnginePaths::current().file(QStringLiteral("norvale_filter.py"))))
+            nv::PermissionDesk::shared().launch();
+    });
     QObject::connect(&guard, &nv::GuardState::changed, &guard, startNotices);
     // Spends the server gave back are told once each; a list already told changes nothing.
     const auto tellReturns = [&guard] { nv::SpendReturnDesk::shared().observe(guard.spendReturns(), nv::Clock::now()); };

@@ -1,8 +1,18 @@
 #include "core/install/NVInstallNotice.h"
 
+#include "core/install/NVMakerPage.h"
 #include "core/l10n/NVText.h"
 
 namespace nv::NVInstallNotice {
+
+const QList<QPair<QString, QUrl>>& links()
+{
+    static const QList<QPair<QString, QUrl>> list = {
+        {kTermsLink, NVMakerPage::url(QStringLiteral("/norvale/legal/terms"))},
+        {kHowLink, NVMakerPage::url(QStringLiteral("/norvale/how-it-works"))},
+    };
+    return list;
+}
 
 const QMap<QString, QString>& catalogKeys()
 {

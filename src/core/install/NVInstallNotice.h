@@ -3,7 +3,10 @@
 // while the catalog's English for its key is exactly the wording built in here.
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPair>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +22,9 @@ inline const QString kRemoval = QStringLiteral(
 inline const QString kConsent = QStringLiteral("By pressing Install you agree to the Terms of Service.");
 inline const QString kTermsLink = QStringLiteral("Terms of Service");
 inline const QString kHowLink = QStringLiteral("How Norvale works");
+
+// The notice's links, in order: the terms, then how Norvale works.
+const QList<QPair<QString, QUrl>>& links();
 
 // Each built-in English notice text and its catalog key; five entries.
 const QMap<QString, QString>& catalogKeys();

@@ -4,6 +4,7 @@
 // domains of each category in the shipped preset file.
 #pragma once
 
+#include "core/setup/NVAppPack.h"
 #include "core/setup/NVSetupPack.h"
 
 #include <QList>
@@ -14,12 +15,6 @@
 #include <optional>
 
 namespace nv {
-
-struct NVAppChip {
-    QString category;
-    QStringList apps; // at most four names
-    bool operator==(const NVAppChip&) const = default;
-};
 
 namespace NVMacPack {
 

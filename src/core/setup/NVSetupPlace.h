@@ -30,6 +30,10 @@ struct NVSetupPlace {
     Country country;
     Region region;
     bool operator==(const NVSetupPlace&) const = default;
+
+    // The place a locale's region setting names: the code, trimmed and upper
+    // case, as the country when it names a real country, else not set.
+    static NVSetupPlace device(const QString& localeRegion);
 };
 
 } // namespace nv

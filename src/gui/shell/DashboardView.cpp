@@ -4,7 +4,7 @@
 #include "core/install/BuildConfig.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/protection/GuardState.h"
-#include "core/setup/OnboardingModel.h"
+#include "core/onboarding/OnboardingModel.h"
 #include "core/shell/AppRouter.h"
 #include "gui/kit/NVScope.h"
 #include "gui/shell/AppDelegate.h"

@@ -1,7 +1,7 @@
 #include "gui/shell/DashboardView.h"
 
 #include "core/account/AccountInfo.h"
-#include "core/setup/OnboardingModel.h"
+#include "core/onboarding/OnboardingModel.h"
 #include "core/shell/AppRouter.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVRootModifier.h"

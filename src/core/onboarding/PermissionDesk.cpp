@@ -1,0 +1,81 @@
+#include "core/onboarding/PermissionDesk.h"
+
+#include "core/base/Prefs.h"
+#include "platform/LoginItem.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+namespace nv {
+
+PermissionDesk::Backend PermissionDesk::Backend::live()
+{
+    Backend b;
+    b.registerLoginItem = [] {
+        const QString program = QCoreApplication::applicationFilePath();
+        if (!program.isEmpty())
+            platform::LoginItem::enable(program); // a failure is tried again at the next start
+    };
+    b.loginItemEnabled = [] { return platform::LoginItem::enabled(); };
+    return b;
+}
+
+PermissionDesk::PermissionDesk(Prefs& prefs, Backend backend, QObject* parent)
+    : QObject(parent), m_prefs(prefs), m_backend(std::move(backend))
+{
+    m_answered = m_prefs.boolValue(kAnswered).value_or(false);
+    m_loginExplained = m_prefs.boolValue(kLoginExplained).value_or(false);
+}
+
+PermissionDesk& PermissionDesk::shared()
+{
+    static auto* desk = new PermissionDesk(Prefs::shared());
+    return *desk;
+}
+
+void PermissionDesk::registerLoginItem(bool explained)
+{
+    if (explained && !m_loginExplained) {
+        m_loginExplained = true;
+        m_prefs.setBool(kLoginExplained, true);
+        Q_EMIT changed();
+    }
+    if (m_backend.registerLoginItem)
+        QThreadPool::globalInstance()->start(m_backend.registerLoginItem);
+}
+
+void PermissionDesk::leftExplainer()
+{
+    registerLoginItem(true);
+}
+
+void PermissionDesk::allowNotifications()
+{
+    registerLoginItem(true);
+    noteAnswered(true);
+}
+
+void PermissionDesk::noteAnswered(bool now)
+{
+    if (now)
+        m_justAnswered = true;
+    m_answered = true;
+    m_prefs.setBool(kAnswered, true);
+    Q_EMIT changed();
+}
+
+void PermissionDesk::launch()
+{
+    if (m_backend.loginItemEnabled && m_backend.loginItemEnabled() && !m_loginExplained) {
+        m_loginExplained = true;
+        m_prefs.setBool(kLoginExplained, true);
+        Q_EMIT changed();
+    }
+    if (m_loginExplained && m_backend.registerLoginItem)
+        QThreadPool::globalInstance()->start(m_backend.registerLoginItem);
+    // Decided from the start on this desktop; not an answer of this run.
+    if (!m_answered)
+        noteAnswered(false);
+}
+
+} // namespace nv

@@ -1,0 +1,20 @@
+// The application's login item: an XDG autostart entry that starts it with
+// the session, marked as a login start so that it stays in the tray.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace nv::platform::LoginItem {
+
+// "$XDG_CONFIG_HOME/autostart/norvale.desktop" (~/.config when unset).
+QString entryPath();
+bool enabled();
+// Writes the entry for `program`; the reason when it could not. Blocks on
+// a small file write: call it off the GUI thread.
+std::optional<QString> enable(const QString& program);
+// The entry's text; none for a program path that an Exec line cannot carry plainly.
+std::optional<QString> entry(const QString& program);
+
+} // namespace nv::platform::LoginItem

@@ -1,0 +1,326 @@
+// The first-run window on the offscreen platform: a walk from the welcome
+// step to the finish with the keyboard alone, installing through the
+// fixture installer and the real root script, with a picture of each step in
+// light and dark; then the frame's rules and the footer's per-step buttons.
+#include "gui/onboarding/OnboardingScreen.h"
+
+#include "core/base/Prefs.h"
+#include "core/install/EngineInstall.h"
+#include "core/install/InstallFlow.h"
+#include "core/install/ScriptPlaces.h"
+#include "core/protection/GuardState.h"
+#include "core/setupdesks/SetupDesk.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVScope.h"
+#include "gui/onboarding/InstallingButton.h"
+#include "gui/onboarding/NVPlacePicker.h"
+#include "gui/onboarding/NVSetupStepBar.h"
+#include "gui/onboarding/OnboardingFooter.h"
+#include "gui/onboarding/PlaceStep.h"
+#include "platform/AdminRunner.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Screen = OnboardingModel::Screen;
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(NV_SOURCE_DIR "/tests/core/install/fixtures/") + name;
+}
+
+// A model whose place resolves at once to the standard table and no pack.
+std::unique_ptr<OnboardingModel> quickModel(SetupDesk& desk, QList<QString>* spoken = nullptr)
+{
+    OnboardingModel::Backend b;
+    b.resolveTable = [](const NVSetupPlace&, QObject* c, OnboardingModel::Backend::TableDone done) {
+        QTimer::singleShot(0, c, [done] { done(std::nullopt); });
+    };
+    b.fetchPack = [](const QString&, QObject* c, OnboardingModel::Backend::PackDone done) {
+        QTimer::singleShot(0, c, [done] { done(std::nullopt); });
+    };
+    b.deviceRegion = [] { return QStringLiteral("DE"); };
+    b.announce = [spoken](const QString& t) {
+        if (spoken)
+            *spoken << t;
+    };
+    b.now = [] { return QDateTime::currentDateTimeUtc(); };
+    b.testEdition = [] { return false; };
+    return std::make_unique<OnboardingModel>(desk, b);
+}
+
+struct Window {
+    test::TempDir dir;
+    Prefs prefs{dir.filePath("prefs.json")};
+    SetupDesk desk{&prefs, SetupDesk::Backend{
+                               [](const NVSetupAnswers&, const std::optional<QString>&) -> SetupDesk::SendResult {
+                                   return err(AccountError{QStringLiteral("offline"), {}, {}, {}, {}, {}});
+                               },
+                               [] { return qint64(0); }, [] { return std::optional<NVSetupTable>(); }}};
+    std::unique_ptr<OnboardingModel> model = quickModel(desk);
+    GuardState guard;
+    QWidget top;
+    OnboardingScreen* screen = nullptr;
+
+    explicit Window(InstallFlow& flow, bool admin = true, bool translocated = false, QSize size = {900, 760})
+    {
+        OnboardingScreen::checks().admin = [admin] { return admin; };
+        OnboardingScreen::checks().translocated = [translocated] { return translocated; };
+        OnboardingScreen::checks().accountFeatures = [] { return true; };
+        auto* column = new QVBoxLayout(&top);
+        column->setContentsMargins(0, 0, 0, 0);
+        screen = new OnboardingScreen(guard, flow, *model, &top);
+        column->addWidget(screen);
+        top.resize(size);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&top));
+    }
+    ~Window() { OnboardingScreen::resetChecks(); }
+
+    void key(Qt::Key k)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : screen;
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    }
+    // Tabs until the named control has focus; false when it never does.
+    bool tabTo(const QString& name)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name)
+                return true;
+            key(Qt::Key_Tab);
+        }
+        return false;
+    }
+    void settle() { QTest::qWait(OnboardingScreen::kSlideMs + 80); }
+    void shoot(const QString& step)
+    {
+        settle();
+        for (const bool dark : {false, true}) {
+            nvScope(&top, {.dark = dark});
+            QApplication::processEvents();
+            EXPECT_FALSE(test::saveScreen(&top, "onboarding-" + step + (dark ? "-dark" : "")).isEmpty());
+        }
+        nvScope(&top, {});
+    }
+    template <typename T>
+    T* find(const QString& name) const
+    {
+        return screen->findChild<T*>(name);
+    }
+};
+
+InstallFlow::Backend quietFlow()
+{
+    InstallFlow::Backend b;
+    b.install = [](const Engine::InstallOptions&, const Engine::OutputHandler&) { return EngineResult{true, {}, {}}; };
+    b.certificateTrusted = [] { return true; };
+    b.trustCertificate = [] { return EngineResult{true, {}, {}}; };
+    b.ping = [] { return true; };
+    b.sleep = [](int) {};
+    return b;
+}
+
+} // namespace
+
+TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
+{
+    // The install runs the fixture installer through the real root script,
+    // with a stand-in for the password dialog and the engine stand-in answering pings.
+    test::SimEngine engine;
+    ASSERT_TRUE(engine.started());
+    test::ScriptPlaces places;
+    AdminRun::setPlaces(AdminRun::Places{places.logDir(), places.privateBase(), test::ScriptPlaces::asRoot()});
+    platform::AdminLauncher standIn = platform::AdminLauncher::pkexec();
+    standIn.program = fixture("pkexec-standin.sh");
+    platform::ProcessAdminRunner launcher(standIn);
+    platform::AdminRunner::setShared(&launcher);
+    Engine::InstallSetup setup;
+    setup.bundle = places.dir().filePath("app");
+    setup.resources = places.dir().filePath("app/resources");
+    setup.channel = "real";
+    setup.expected.mayComputeDigests = true;
+    QFile installer(fixture("norvale-install.sh"));
+    ASSERT_TRUE(installer.open(QIODevice::ReadOnly));
+    places.dir().write("app/resources/norvale-install.sh", installer.readAll());
+    InstallFlow::Backend backend = InstallFlow::Backend::live();
+    backend.install = [&setup](const Engine::InstallOptions& o, const Engine::OutputHandler& out) {
+        return Engine::install(o, out, setup);
+    };
+    backend.certificateTrusted = [] { return true; };
+
+    test::TempDir flowDir;
+    Prefs flowPrefs(flowDir.filePath("prefs.json"));
+    InstallFlow flow(backend, &flowPrefs);
+    Window w(flow);
+    OnboardingModel& m = *w.model;
+    m.setActive(true);
+
+    ASSERT_NE(w.find<NVButton>("nv.setup.lang.en"), nullptr);
+    w.shoot("welcome");
+    w.key(Qt::Key_Return); // the first language button
+    EXPECT_EQ(m.screen(), Screen::place);
+    w.settle();
+    EXPECT_TRUE(w.screen->stepBar()->isVisible());
+    EXPECT_EQ(w.screen->stepBar()->step(), 1);
+
+    // Going on without confirming the country is refused and says why.
+    auto* hint = w.find<QLabel>("nv.setup.missing");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(m.nudged(), 1);
+    EXPECT_TRUE(hint->isVisible());
+    w.shoot("place");
+
+    ASSERT_TRUE(w.tabTo("nv.setup.confirmCountry"));
+    w.key(Qt::Key_Return);
+    EXPECT_TRUE(m.countryConfirmed());
+    EXPECT_FALSE(hint->isVisible());
+    // Return presses the focused button; the agree button is a Tab away.
+    ASSERT_TRUE(w.tabTo("nv.setup.agree"));
+    w.key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.screen() == Screen::notice; }));
+    EXPECT_TRUE(m.adult());
+
+    // Escape goes back a step, and Return comes forward again.
+    w.settle();
+    w.key(Qt::Key_Escape);
+    EXPECT_EQ(m.screen(), Screen::place);
+    EXPECT_TRUE(m.backward());
+    w.settle();
+    w.key(Qt::Key_Return); // nothing focused: the default button, agree
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.screen() == Screen::notice; }));
+    w.shoot("notice");
+
+    w.key(Qt::Key_Return); // Install
+    EXPECT_EQ(m.screen(), Screen::installing);
+    ASSERT_NE(w.screen->footer()->installing(), nullptr);
+    EXPECT_TRUE(w.screen->footer()->isVisible());
+    w.shoot("installing");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.screen() == Screen::diagnostics; }, 30'000));
+    EXPECT_TRUE(flow.lastRun()->installConsent);
+    EXPECT_TRUE(flow.log().contains(QStringLiteral("limit=%1 family=on").arg(flow.lastRun()->dailyLimit)));
+    EXPECT_TRUE(w.desk.answers().has_value());
+    EXPECT_EQ(flow.phase().kind, InstallFlow::Phase::Kind::idle);
+    w.shoot("diagnostics");
+
+    w.key(Qt::Key_Return); // Continue
+    EXPECT_FALSE(m.active());
+    EXPECT_EQ(m.screen(), Screen::welcome);
+
+    platform::AdminRunner::setShared(nullptr);
+    AdminRun::setPlaces(std::nullopt);
+}
+
+TEST(OnboardingScreenTest, TheColumnWidthAndTheStepNumberFollowTheStep)
+{
+    struct Case {
+        qreal window;
+        Screen screen;
+        qreal width;
+    };
+    const Case cases[] = {
+        {500, Screen::welcome, 460}, {500, Screen::notice, 460},  {1000, Screen::place, 560},
+        {1000, Screen::installing, 760}, {1000, Screen::diagnostics, 760}, {30, Screen::welcome, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OnboardingScreen::contentWidth(c.window, c.screen), c.width) << c.window;
+    EXPECT_EQ(OnboardingScreen::stepNumber(Screen::welcome), std::nullopt);
+    EXPECT_EQ(OnboardingScreen::stepNumber(Screen::installing), 2);
+    EXPECT_EQ(OnboardingScreen::insertOffset(true, false), -16);
+    EXPECT_EQ(OnboardingScreen::insertOffset(false, false), 16);
+    EXPECT_EQ(OnboardingScreen::insertOffset(true, true), 0);
+    EXPECT_EQ(InstallingButton::spokenValue(9), "6 of 6 steps done");
+
+    NVSetupStepBar bar(1, 2);
+    EXPECT_TRUE(bar.filled(1));
+    EXPECT_FALSE(bar.filled(2));
+    bar.setStep(3, 0);
+    EXPECT_EQ(bar.segments(), 1);
+}
+
+TEST(OnboardingScreenTest, APersonWhoIsNoAdministratorSeesTheHandOffUntilOneIsHere)
+{
+    InstallFlow flow(quietFlow());
+    Window w(flow, false, true);
+    w.model->go(Screen::notice);
+    w.settle();
+    ASSERT_NE(w.find<QWidget>("nv.setup.adminHandoff"), nullptr);
+    EXPECT_EQ(w.find<QWidget>("nv.setup.certificate"), nullptr);
+    EXPECT_EQ(w.find<NVButton>("nv.setup.install"), nullptr);
+    w.shoot("admin-handoff");
+
+    w.key(Qt::Key_Return); // "an administrator is here"
+    EXPECT_TRUE(w.screen->adminHere());
+    EXPECT_EQ(w.find<QWidget>("nv.setup.adminHandoff"), nullptr);
+    auto* install = w.find<NVButton>("nv.setup.install");
+    ASSERT_NE(install, nullptr);
+    // Run from a place it must be moved out of, the install cannot start.
+    EXPECT_FALSE(install->isEnabled());
+    EXPECT_EQ(install->buttonStyle().kind, NVButtonStyle::Kind::secondary);
+    auto* move = w.find<QWidget>("nv.setup.moveBanner");
+    auto* notAdmin = w.find<QWidget>("nv.setup.notAdminBanner");
+    auto* cert = w.find<QWidget>("nv.setup.certificate");
+    ASSERT_TRUE(move && notAdmin && cert);
+    EXPECT_LT(cert->y(), move->y());
+    EXPECT_LT(move->y(), notAdmin->y());
+}
+
+TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
+{
+    InstallFlow flow(quietFlow());
+    Window w(flow);
+    w.model->start();
+    w.settle();
+    ASSERT_TRUE(w.tabTo("nv.setup.changeCountry"));
+    w.key(Qt::Key_Return);
+    ASSERT_NE(w.screen->picker(), nullptr);
+    // Escape and Return belong to the list now, not to the footer.
+    QTest::keyClicks(w.screen->picker()->search(), "Franc");
+    w.shoot("place-picker");
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.model->screen(), Screen::place);
+    EXPECT_EQ(w.model->countryCode(), QStringLiteral("FR"));
+    EXPECT_TRUE(w.model->countryConfirmed());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget()->objectName() == QStringLiteral("nv.setup.changeCountry"); }));
+
+    w.key(Qt::Key_Return); // Return on the focused change button opens the list again
+    ASSERT_NE(w.screen->picker(), nullptr);
+    w.key(Qt::Key_Escape);
+    EXPECT_EQ(w.model->screen(), Screen::place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
+    EXPECT_EQ(w.model->countryCode(), QStringLiteral("FR"));
+}
+
+TEST(OnboardingScreenTest, LeavesTheInstallingStepAsTheFlowEnds)
+{
+    InstallFlow flow(quietFlow());
+    Window w(flow);
+    w.model->go(Screen::installing);
+    // Back to rest without an engine: the notice again; the footer only while running.
+    flow.run(InstallFlow::Mode::install, true, false, 15, std::nullopt, true);
+    EXPECT_TRUE(w.screen->footer()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind == InstallFlow::Phase::Kind::done; }));
+    EXPECT_FALSE(w.screen->footer()->isVisible());
+    w.model->go(Screen::notice); // the person left before the 0.8 seconds were up
+    QTest::qWait(OnboardingScreen::kFinishMs + 100);
+    EXPECT_EQ(w.model->screen(), Screen::notice);
+
+    w.model->go(Screen::installing);
+    flow.dismiss();
+    EXPECT_EQ(w.model->screen(), Screen::notice);
+}
