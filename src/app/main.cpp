@@ -202,20 +202,23 @@ int main(int argc, char* argv[])
     QPointer<nv::MenuBarPanelWindow> panelPopup;
     QPointer<nv::MenuBarPanelWindow> panelWindow;
     // The focus desk says when a sector's lock is a deep-focus session.
-    nv::MenuBarPanel::Sources panelSources;
-    panelSources.deep = [] { return nv::FocusDesk::shared().deep(); };
+    const auto makePanel = [&guard](nv::MenuBarPanelWindow::Mode mode) {
+        nv::MenuBarPanel::Sources sources;
+        sources.deep = [] { return nv::FocusDesk::shared().deep(); };
+        auto* made = new nv::MenuBarPanelWindow(mode, guard, nv::DoorDesk::shared(), nv::Updater::shared(), sources);
+        QObject::connect(&nv::FocusDesk::shared(), &nv::FocusDesk::changed, made->panel(), &nv::MenuBarPanel::redrawSoon);
+        return made;
+    };
     trayItem.setActivate([&](const QRect& where) {
         if (!panelPopup)
-            panelPopup = new nv::MenuBarPanelWindow(nv::MenuBarPanelWindow::Mode::popup, guard, nv::DoorDesk::shared(),
-                                                    nv::Updater::shared(), panelSources);
+            panelPopup = makePanel(nv::MenuBarPanelWindow::Mode::popup);
         panelPopup->popUpAt(where);
     });
     auto* panelScene = new QAction(&window);
     panelScene->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     QObject::connect(panelScene, &QAction::triggered, &app, [&] {
         if (!panelWindow) {
-            panelWindow = new nv::MenuBarPanelWindow(nv::MenuBarPanelWindow::Mode::window, guard, nv::DoorDesk::shared(),
-                                                     nv::Updater::shared(), panelSources);
+            panelWindow = makePanel(nv::MenuBarPanelWindow::Mode::window);
             panelWindow->setAttribute(Qt::WA_DeleteOnClose);
         }
         panelWindow->showScene();

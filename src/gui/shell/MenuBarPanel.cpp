@@ -68,15 +68,7 @@ MenuBarPanel::MenuBarPanel(GuardState& state, DoorDesk& doors, Updater& updater,
     nvFill(this, NVRoleKey::surface);
     setAccessibleName(accessibleTitle());
     m_outer = nvVStack(0, {}, this);
-    const auto soon = [this] {
-        if (m_redrawDue)
-            return;
-        m_redrawDue = true;
-        QTimer::singleShot(0, this, [this] {
-            if (m_redrawDue)
-                redraw();
-        });
-    };
+    const auto soon = [this] { redrawSoon(); };
     connect(&m_state, &GuardState::changed, this, soon);
     connect(&m_doors, &DoorDesk::changed, this, soon);
     connect(&m_updater, &Updater::availableChanged, this, soon);
@@ -89,6 +81,17 @@ MenuBarPanel::MenuBarPanel(GuardState& state, DoorDesk& doors, Updater& updater,
 MenuBarPanel::~MenuBarPanel()
 {
     delete m_parts;
+}
+
+void MenuBarPanel::redrawSoon()
+{
+    if (m_redrawDue)
+        return;
+    m_redrawDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_redrawDue)
+            redraw();
+    });
 }
 
 QString MenuBarPanel::accessibleTitle()

@@ -56,6 +56,8 @@ public:
 
     // Builds what changed since the last pass, at the clock's time.
     void redraw();
+    // Redraws once the current event is done; many calls make one pass.
+    void redrawSoon();
     int tickSeconds() const { return m_tick; }
     double measured() const { return m_measured; }
     QScrollArea* scrollArea() const { return m_scroll; }

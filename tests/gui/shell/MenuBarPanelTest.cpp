@@ -4,6 +4,8 @@
 #include "core/l10n/NVText.h"
 #include "core/shell/AppRouter.h"
 #include "core/todaydesks/DoorDesk.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/display/NVDoorCard.h"
 #include "gui/display/NVDoorPair.h"
 #include "gui/display/NVWalletSlotView.h"
 #include "gui/kit/NVButton.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QTest>
 #include <QToolButton>
 
@@ -249,16 +252,37 @@ TEST(MenuBarPanelTest, LeavingRaisesRequestsOnlyWithoutASpendSheet)
     // A door asks the Today page for the door on the featured target.
     auto* pair = panel->findChild<NVDoorPair*>("doors");
     ASSERT_TRUE(pair);
-    for (QAbstractButton* b : pair->findChildren<QAbstractButton*>()) {
-        if (!b->isEnabled())
-            continue;
-        b->click();
-        break;
-    }
-    if (router.wantsFree()) {
-        EXPECT_EQ(router.wantsFree()->target, QStringLiteral("yt"));
-        EXPECT_EQ(router.tab(), NVDestination::today);
-    }
+    NVDoorCard* later = pair->card(NVDoorKind::later);
+    ASSERT_TRUE(later && later->pressable());
+    later->click();
+    ASSERT_TRUE(router.wantsFree());
+    EXPECT_EQ(*router.wantsFree(), (AppRouter::FreeAsk{NVDoorKind::later, QStringLiteral("yt")}));
+    EXPECT_EQ(router.tab(), NVDestination::today);
+    EXPECT_EQ(h.shown, 4);
+}
+
+TEST(MenuBarPanelTest, OnlyTheDoorBeingAskedForShowsItsWork)
+{
+    Harness h(TodayDay::blocked);
+    // The request waits until the test lets it answer.
+    auto gate = std::make_shared<QSemaphore>(0);
+    const auto held = [gate](const QString&) {
+        gate->acquire();
+        return EngineResult{};
+    };
+    DoorDesk doors({held, held});
+    MenuBarPanel panel(*h.state, doors, Updater::shared());
+    bool answered = false;
+    doors.ask(NVDoorKind::now, QStringLiteral("yt"), nullptr, [&](const EngineResult&) { answered = true; });
+    panel.redraw();
+    // The doors were rebuilt; the old ones go at the next turn of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* pair = panel.findChild<NVDoorPair*>("doors");
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->card(NVDoorKind::now)->status(), NVDoorStatus::working());
+    EXPECT_NE(pair->card(NVDoorKind::later)->status(), NVDoorStatus::working());
+    gate->release();
+    QTRY_VERIFY(answered);
 }
 
 TEST(MenuBarPanelTest, WalletRowSaysWhatTheWalletCanDo)
@@ -426,4 +450,30 @@ TEST(MenuBarPanelTest, Screens)
     EXPECT_FALSE(test::saveScreen(&shown, QStringLiteral("menu-bar-panel")).isEmpty());
     // The tray icon's sheet is written by the status label's test.
     EXPECT_FALSE(test::screensDir().isEmpty());
+}
+
+TEST(MenuBarPanelTest, AccessibilitySizesStackEveryRow)
+{
+    Harness h(TodayDay::blocked);
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    auto* ig = panel->findChild<MenuBarRow*>("row-ig");
+    ASSERT_TRUE(ig);
+    EXPECT_EQ(ig->minimumHeight(), 44);
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility2);
+    panel->redraw();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(panel->stackTags());
+    ig = panel->findChild<MenuBarRow*>("row-ig");
+    ASSERT_TRUE(ig);
+    EXPECT_EQ(ig->minimumHeight(), 0);
+    auto* name = ig->findChild<QLabel*>("name");
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->wordWrap());
+    // The hero's picture shrinks and the week bars stand in rows of their own.
+    auto* mood = panel->findChild<QWidget*>("mood");
+    ASSERT_TRUE(mood);
+    EXPECT_EQ(mood->width(), 64);
+    NVAppearance::shared().setTextSize(before);
 }
