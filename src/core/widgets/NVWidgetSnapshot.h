@@ -44,16 +44,28 @@ struct NVWidgetSnapshot {
             QString lastWeekLabel;
             std::optional<QString> lastWeekValue;
             std::optional<QString> todayWithin;
+            std::optional<QString> signIn;
+            QString open;
+            QString notAnswering;
+            QString notSetUp;
+            QString notSetUpHint;
             QString spoken;
             std::optional<QString> wonBackToday;
             bool operator==(const Words&) const = default;
         };
 
         qint64 streak = 0;
+        bool streakMore = false;
         qint64 daysOnTrack7 = 0;
-        qint64 thisWeekSeconds = 0;
-        std::optional<qint64> lastWeekSeconds;
+        std::optional<double> wonBackWeekSeconds;
+        double thisWeekSeconds = 0;
+        std::optional<double> lastWeekSeconds;
+        std::optional<QString> bestDay;
+        std::optional<qint64> bestDayMinutes;
+        std::optional<qint64> firstWeekDay;
         QList<Day> days;
+        bool todayWithin = false;
+        bool signedIn = false;
         std::optional<Mood> mood;
         Words words;
 

@@ -89,10 +89,10 @@ void MenuBarHeroView::setHero(const NVPanelHero& hero)
     build();
 }
 
-MenuBarHeroView::Weeks MenuBarHeroView::weeks(qint64 thisWeekSeconds, qint64 lastWeekSeconds)
+MenuBarHeroView::Weeks MenuBarHeroView::weeks(double thisWeekSeconds, double lastWeekSeconds)
 {
-    const double scale = double(std::max<qint64>({thisWeekSeconds, lastWeekSeconds, 1}));
-    return {double(thisWeekSeconds) / scale, double(lastWeekSeconds) / scale};
+    const double scale = std::max({thisWeekSeconds, lastWeekSeconds, 1.0});
+    return {thisWeekSeconds / scale, lastWeekSeconds / scale};
 }
 
 qreal MenuBarHeroView::fillWidth(double fraction, qreal width)

@@ -36,7 +36,7 @@ public:
         double thisWeek = 0;
         double lastWeek = 0;
     };
-    static Weeks weeks(qint64 thisWeekSeconds, qint64 lastWeekSeconds);
+    static Weeks weeks(double thisWeekSeconds, double lastWeekSeconds);
     // How wide a bar's fill is on a track `width` wide: never under 8 points.
     static qreal fillWidth(double fraction, qreal width);
 

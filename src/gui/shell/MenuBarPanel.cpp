@@ -11,6 +11,8 @@
 #include "core/shell/AppRouter.h"
 #include "core/shell/MenuBarPanelFacts.h"
 #include "core/todaydesks/DoorDesk.h"
+#include "core/todaydesks/NVImprovementBlock.h"
+#include "core/todaydesks/TodayFacts.h"
 #include "core/wallet/MoneyStore.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVMetrics.h"
@@ -129,7 +131,11 @@ void MenuBarPanel::redraw()
 
     p.header->update(now, m_state.engineRunning() && !m_state.healthAlarm());
 
-    const auto improvement = m_sources.improvement ? m_sources.improvement(now) : std::nullopt;
+    // The same progress block the desktop widgets show, built from the state at this moment.
+    const auto improvement = m_sources.improvement
+        ? m_sources.improvement(now)
+        : std::optional<NVWidgetSnapshot::Improvement>(NVImprovementBuilder::make(
+              NVWidgetSnapshotBuilder::improvementInput(m_state, TodayFacts(m_state, now), {}, NVLanguage::current())));
     if (improvement) {
         const NVPanelHero record{*improvement, !m_state.engineRunning()};
         if (!p.hero) {

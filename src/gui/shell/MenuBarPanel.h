@@ -39,7 +39,7 @@ public:
         std::function<std::optional<QDateTime>()> focusUntil;
         // The deep-focus state, which names a sector's lock as a deep-focus session.
         std::function<V3DeepState()> deep;
-        // The progress block at a moment; no hero without it.
+        // The progress block at a moment; built from the state when empty, no hero when it gives none.
         std::function<std::optional<NVWidgetSnapshot::Improvement>(const QDateTime& now)> improvement;
         // The screen's visible height in points; the panel's own screen when empty.
         std::function<std::optional<double>()> screenHeight;

@@ -81,6 +81,8 @@ struct Harness {
     int quits = 0;
     std::optional<QDateTime> focus;
     bool hero = true;
+    // The panel builds the block from the state itself.
+    bool realHero = false;
     double screen = 1000;
 
     explicit Harness(std::optional<TodayDay> day)
@@ -98,9 +100,10 @@ struct Harness {
     {
         MenuBarPanel::Sources sources;
         sources.focusUntil = [this] { return focus; };
-        sources.improvement = [this](const QDateTime&) {
-            return hero ? std::optional<NVWidgetSnapshot::Improvement>(sampleImprovement()) : std::nullopt;
-        };
+        if (!realHero)
+            sources.improvement = [this](const QDateTime&) {
+                return hero ? std::optional<NVWidgetSnapshot::Improvement>(sampleImprovement()) : std::nullopt;
+            };
         sources.screenHeight = [this] { return std::optional<double>(screen); };
         MenuBarPanel::Actions actions;
         actions.showDashboard = [this] { ++shown; };
@@ -129,6 +132,7 @@ QStringList visibleTexts(QWidget* root)
 TEST(MenuBarPanelTest, RestingEveningFeaturesClosedYouTubeWithDoorsAndRows)
 {
     Harness h(TodayDay::blocked);
+    h.realHero = true;
     std::unique_ptr<MenuBarPanel> panel(h.make());
     panel->show();
     auto* block = child<MenuBarSectorBlock>(panel.get(), "featured");
@@ -154,6 +158,11 @@ TEST(MenuBarPanelTest, RestingEveningFeaturesClosedYouTubeWithDoorsAndRows)
     auto* header = child<MenuBarHeader>(panel.get(), QString());
     Q_UNUSED(header);
     EXPECT_TRUE(panel->findChild<MenuBarHeader*>()->title()->text().startsWith(tr("today.title") + " · "));
+    // The progress block comes from the stand-in's week.
+    auto* hero = panel->findChild<MenuBarHeroView*>();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->hero().improvement.days.size(), h.state->week().size());
+    EXPECT_FALSE(hero->accessibleName().isEmpty());
 }
 
 TEST(MenuBarPanelTest, OpenDoorCountsDownEachSecondWithAGoldBar)
@@ -418,6 +427,7 @@ TEST(MenuBarPanelTest, Screens)
         for (bool dark : {false, true}) {
             Harness h(installed ? std::optional<TodayDay>(TodayDay::blocked) : std::nullopt);
             h.screen = 1600; // the whole panel, no scrolling
+            h.realHero = true;
             std::unique_ptr<QWidget> canvas(test::galleryCanvas(dark));
             auto* column = new QVBoxLayout(canvas.get());
             column->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,36 @@
+// The progress block the desktop widgets and the menu-bar panel show, built
+// from one input: the days on track, the marks of this week's days, the
+// week totals, the time won back, the best day, the first week's day and
+// every text of the block in the input's language. The duration text it
+// uses lives beside the widget records (core/widgets).
+#pragma once
+
+#include "core/todaydesks/NVImprovementInput.h"
+#include "core/widgets/NVImprovementBuilder.h"
+#include "core/widgets/NVWidgetSnapshot.h"
+
+namespace nv {
+
+class GuardState;
+class TodayFacts;
+
+namespace NVImprovementBuilder {
+
+// Good days without today, never more than the past days since the first
+// day; the all-time total instead once it is known. Never negative.
+qint64 daysOnTrack(const NVImprovementInput& input);
+// The block's sentence for screen readers.
+QString spoken(const NVWidgetSnapshot::Improvement::Words& words);
+NVWidgetSnapshot::Improvement make(const NVImprovementInput& input);
+
+} // namespace NVImprovementBuilder
+
+namespace NVWidgetSnapshotBuilder {
+
+// The input of the progress block from the protection state and today's facts.
+NVImprovementInput improvementInput(const GuardState& state, const TodayFacts& facts,
+                                    const QList<QPair<QString, QDateTime>>& resting, const QString& language);
+
+} // namespace NVWidgetSnapshotBuilder
+
+} // namespace nv

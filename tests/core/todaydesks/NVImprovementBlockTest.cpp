@@ -1,0 +1,184 @@
+#include "core/todaydesks/NVImprovementBlock.h"
+
+#include "core/l10n/NVText.h"
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+using Mark = NVWidgetSnapshot::Improvement::Day::Mark;
+namespace B = NVImprovementBuilder;
+
+DayUsage day(const QString& id, double yt, double ig = 0, double vert = 0)
+{
+    DayUsage d;
+    d.id = id;
+    d.yt = yt;
+    d.ig = ig;
+    d.vert = vert;
+    return d;
+}
+
+// Mon 2026-01-05 to Sun 2026-01-11 with the limit 900 on both sites.
+NVImprovementInput week(std::optional<QString> firstDay, QList<double> yt)
+{
+    NVImprovementInput in;
+    in.daily = 900;
+    in.igDaily = 900;
+    for (int i = 0; i < yt.size(); ++i)
+        in.week.append(day(QStringLiteral("2026-01-%1").arg(5 + i, 2, 10, QLatin1Char('0')), yt[i]));
+    in.firstDay = firstDay;
+    in.signedIn = true;
+    return in;
+}
+
+QString t(const char* key, const QStringList& args = {})
+{
+    QuobiStrings::Args list;
+    for (const QString& a : args)
+        list.append(QuobiStrings::Arg::text(a));
+    return trArgs(QString::fromLatin1(key), list, QStringLiteral("en"));
+}
+
+TEST(NVImprovementBlockTest, MarksDaysFromTheFirstDayOn)
+{
+    NVImprovementInput in = week(QStringLiteral("2026-01-06"), {100, 100, 950, 100, 900});
+    in.week[1].flaggedOver = false;
+    const auto b = B::make(in);
+    ASSERT_EQ(b.days.size(), 5);
+    // Before the first day: none; over (at the limit counts as over): off; the last within: today.
+    const QList<Mark> marks{Mark::none, Mark::on, Mark::off, Mark::on, Mark::off};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(b.days[i].mark, marks[i]) << i;
+    EXPECT_EQ(b.days[0].letter, QStringLiteral("M"));
+    EXPECT_FALSE(b.todayWithin);
+    in.week.last().yt = 10;
+    EXPECT_EQ(B::make(in).days.last().mark, Mark::today);
+    EXPECT_TRUE(B::make(in).todayWithin);
+    // A day key that is no date is its own letter.
+    in.week[0].id = QStringLiteral("someday");
+    EXPECT_EQ(B::make(in).days[0].letter, QStringLiteral("someday"));
+}
+
+TEST(NVImprovementBlockTest, EmptyWeekIsTheStartCase)
+{
+    NVImprovementInput in;
+    const auto b = B::make(in);
+    EXPECT_TRUE(b.days.isEmpty());
+    EXPECT_FALSE(b.todayWithin);
+    EXPECT_EQ(b.thisWeekSeconds, 0);
+    EXPECT_FALSE(b.bestDay || b.firstWeekDay || b.lastWeekSeconds);
+    EXPECT_EQ(b.words.start, t("widget2.start"));
+    // Without a start text the sentence starts with the main line instead.
+    EXPECT_TRUE(b.words.spoken.startsWith(*b.words.start));
+}
+
+TEST(NVImprovementBlockTest, DaysOnTrackTakesTheTotalElseGoodDaysCapped)
+{
+    NVImprovementInput in = week(QStringLiteral("2026-01-05"), {100, 100, 100, 100});
+    in.daysOnTrackTotal = -3;
+    EXPECT_EQ(B::daysOnTrack(in), 0);
+    in.daysOnTrackTotal = 12;
+    EXPECT_EQ(B::daysOnTrack(in), 12);
+    in.daysOnTrackTotal.reset();
+    in.localGoodDays = 9;
+    // Today within its limits comes off, and three past days cap the rest.
+    EXPECT_EQ(B::daysOnTrack(in), 3);
+    in.localGoodDays = 2;
+    EXPECT_EQ(B::daysOnTrack(in), 1);
+    // Signed out, the server's count is not used.
+    in.serverGoodDays = 5;
+    in.signedIn = false;
+    EXPECT_EQ(B::daysOnTrack(in), 1);
+    in.signedIn = true;
+    EXPECT_EQ(B::daysOnTrack(in), 3);
+}
+
+TEST(NVImprovementBlockTest, FiguresAndTheirTexts)
+{
+    struct Case {
+        const char* what;
+        double lastWeek;
+        double thisWeekYt;
+        std::optional<QString> better;
+    };
+    const Case cases[] = {
+        {"a quarter", 4000, 1000, QStringLiteral("75")},
+        {"rounds to none", 1000, 999, std::nullopt},
+        {"equal", 1000, 1000, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NVImprovementInput in = week(QStringLiteral("2025-12-29"), {c.thisWeekYt});
+        in.lastWeek = {day(QStringLiteral("2025-12-29"), c.lastWeek)};
+        in.reclaimed = NVReclaimed{0};
+        const auto b = B::make(in);
+        ASSERT_TRUE(b.lastWeekSeconds);
+        EXPECT_EQ(*b.lastWeekSeconds, c.lastWeek);
+        EXPECT_EQ(b.words.better, c.better ? std::optional<QString>(t("widget2.better", {*c.better})) : std::nullopt);
+        EXPECT_FALSE(b.wonBackWeekSeconds);
+    }
+
+    // The first week: day three of seven, and no last week beside it.
+    NVImprovementInput first = week(QStringLiteral("2026-01-09"), {10, 10, 10, 10, 10, 10, 10});
+    first.lastWeek = {day(QStringLiteral("2026-01-01"), 100)};
+    auto b = B::make(first);
+    EXPECT_EQ(b.firstWeekDay, 3);
+    EXPECT_FALSE(b.lastWeekSeconds);
+    EXPECT_EQ(b.words.firstWeek, t("widget2.firstWeek", {QStringLiteral("3")}));
+    first.firstDay = QStringLiteral("2026-01-05");
+    EXPECT_EQ(B::make(first).firstWeekDay, 7);
+    first.firstDay = QStringLiteral("2026-01-01");
+    EXPECT_FALSE(B::make(first).firstWeekDay);
+
+    // The best past day: the earliest of the smallest, minutes rounded half away.
+    NVImprovementInput best = week(QStringLiteral("2026-01-05"), {600, 90, 90, 5});
+    best.reclaimed = NVReclaimed{1};
+    best.streak = 2;
+    best.streakMore = true;
+    best.wonBackTodaySeconds = 59;
+    b = B::make(best);
+    EXPECT_EQ(b.bestDay, QStringLiteral("2026-01-06"));
+    EXPECT_EQ(b.bestDayMinutes, 2);
+    EXPECT_EQ(b.words.best, t("widget2.best", {QStringLiteral("Tuesday")}));
+    EXPECT_EQ(b.wonBackWeekSeconds, 60);
+    EXPECT_EQ(b.words.wonBack, t("widget2.wonBack", {B::duration(60, QStringLiteral("en"))}));
+    EXPECT_EQ(b.words.streak, t("widget2.streak", {QStringLiteral("2+")}));
+    EXPECT_FALSE(b.words.wonBackToday);
+    EXPECT_FALSE(b.firstWeekDay); // never with time won back
+    best.wonBackTodaySeconds = 60;
+    EXPECT_TRUE(B::make(best).words.wonBackToday);
+    best.streak = 1;
+    EXPECT_FALSE(B::make(best).words.streak);
+}
+
+TEST(NVImprovementBlockTest, SpokenJoinsThePresentTextsInOrder)
+{
+    NVWidgetSnapshot::Improvement::Words w;
+    w.main = QStringLiteral("4 days on track");
+    w.streak = QStringLiteral("3-day streak");
+    w.todayWithin = QStringLiteral("Today: within your limit");
+    EXPECT_EQ(B::spoken(w), QStringLiteral("4 days on track. 3-day streak. Today: within your limit"));
+    w.start = QStringLiteral("Day one");
+    w.firstWeek = QStringLiteral("Day 2 of your first week");
+    EXPECT_EQ(B::spoken(w), QStringLiteral("Day one. 3-day streak. Day 2 of your first week. Today: within your limit"));
+}
+
+TEST(NVImprovementBlockTest, FirstDayHasNoWithinLine)
+{
+    NVImprovementInput in = week(QStringLiteral("2026-01-07"), {10, 10, 10});
+    const auto b = B::make(in);
+    EXPECT_TRUE(b.todayWithin);
+    EXPECT_EQ(b.words.start, t("widget2.start"));
+    EXPECT_FALSE(b.words.todayWithin);
+    // One day later: the fresh start while no day is on track yet.
+    in.week.append(day(QStringLiteral("2026-01-08"), 10));
+    const auto next = B::make(in);
+    EXPECT_EQ(next.daysOnTrack7, 0);
+    EXPECT_EQ(next.words.start, t("widget2.fresh"));
+    EXPECT_TRUE(next.words.todayWithin);
+}
+
+} // namespace
+} // namespace nv
