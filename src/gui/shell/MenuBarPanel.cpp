@@ -19,6 +19,7 @@
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVMedallion.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVSoon.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateTag.h"
 #include "gui/shell/AppDelegate.h"
@@ -63,7 +64,7 @@ public:
 MenuBarPanel::MenuBarPanel(GuardState& state, DoorDesk& doors, Updater& updater, Sources sources, Actions actions,
                            QWidget* parent)
     : QWidget(parent), m_state(state), m_doors(doors), m_updater(updater), m_sources(std::move(sources)),
-      m_actions(std::move(actions))
+      m_actions(std::move(actions)), m_soon(this, [this] { redraw(); })
 {
     setObjectName(QStringLiteral("menuBarPanel"));
     setFixedWidth(int(NV::Size::menubarPanelWidth));
@@ -87,13 +88,7 @@ MenuBarPanel::~MenuBarPanel()
 
 void MenuBarPanel::redrawSoon()
 {
-    if (m_redrawDue)
-        return;
-    m_redrawDue = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_redrawDue)
-            redraw();
-    });
+    m_soon.ask();
 }
 
 QString MenuBarPanel::accessibleTitle()
@@ -113,7 +108,7 @@ std::optional<QDateTime> MenuBarPanel::focusEnd() const
 
 void MenuBarPanel::redraw()
 {
-    m_redrawDue = false;
+    m_soon.done();
     const QDateTime now = Clock::now();
     const bool installed = m_state.installed();
     if (m_builtInstalled != installed || m_builtStacked != stackTags())

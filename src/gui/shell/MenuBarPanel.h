@@ -11,6 +11,7 @@
 #include "core/display/NVSector.h"
 #include "core/focus/V3DeepState.h"
 #include "core/widgets/NVWidgetSnapshot.h"
+#include "gui/kit/NVSoon.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -103,7 +104,7 @@ private:
     double m_measured = 0;
     std::optional<bool> m_builtInstalled;
     bool m_builtStacked = false;
-    bool m_redrawDue = false;
+    NVSoon m_soon;
 
     class Parts;
     Parts* m_parts = nullptr;

@@ -139,18 +139,12 @@ void TodayContent::arrange()
 
 void TodayContent::redrawSoon()
 {
-    if (m_redrawDue)
-        return;
-    m_redrawDue = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_redrawDue)
-            redraw();
-    });
+    m_soon.ask();
 }
 
 void TodayContent::redraw()
 {
-    m_redrawDue = false;
+    m_soon.done();
     const QDateTime now = Clock::now();
     const TodayFacts facts(m_state, now);
     const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::of(m_state), now);

@@ -10,6 +10,7 @@
 #include "core/todaydesks/NVNowItem.h"
 #include "core/todaydesks/NVTodoRow.h"
 #include "core/todaydesks/TodayPageFacts.h"
+#include "gui/kit/NVSoon.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -118,7 +119,7 @@ private:
     };
     std::optional<LeadKey> m_leadKey;
     std::optional<SideKey> m_sideKey;
-    bool m_redrawDue = false;
+    NVSoon m_soon{this, [this] { redraw(); }};
 };
 
 } // namespace nv

@@ -38,16 +38,10 @@
 
 using namespace nv;
 using test::TodayDay;
+using test::idleDoors;
 
 namespace {
 
-// A desk whose requests never go out: the panel only reads who is working.
-DoorDesk& idleDoors()
-{
-    static DoorDesk* desk = new DoorDesk({[](const QString&) { return EngineResult{}; },
-                                          [](const QString&) { return EngineResult{}; }});
-    return *desk;
-}
 
 // A progress block as the builder would hand it.
 NVWidgetSnapshot::Improvement sampleImprovement()
