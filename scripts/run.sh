@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Sets everything up, builds with the development overrides, starts the engine
 # stand-in on a free port with a temporary engine folder, and starts Norvale
-# pointed at it. The stand-in stops when Norvale exits.
+# pointed at it. The stand-in stops when Norvale exits. With --no-engine the
+# stand-in starts as if the engine were not installed, so the first run shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "There is no display to open the window on; run it under a virtual one with: xvfb-run -a scripts/run.sh" >&2
   exit 1
+fi
+
+sim_args=()
+if [ "${1:-}" = "--no-engine" ]; then
+  sim_args+=(--not-installed)
+  shift
 fi
 
 scripts/setup.sh
@@ -26,7 +33,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-build/run/tools/engine-sim/norvale-engine-sim --dir "$engine_dir" --port 0 >"$sim_log" &
+build/run/tools/engine-sim/norvale-engine-sim --dir "$engine_dir" --port 0 "${sim_args[@]}" >"$sim_log" &
 sim_pid=$!
 
 port=

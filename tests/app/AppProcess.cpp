@@ -28,11 +28,12 @@ QString AppProcess::prefsFile() const
     return m_home.path() + QStringLiteral("/Norvale/Norvale/prefs.json");
 }
 
-bool AppProcess::start(int version)
+bool AppProcess::start(int version, const QStringList& simOptions)
 {
     m_sim.start(QStringLiteral(NV_ENGINE_SIM_BINARY),
-                {QStringLiteral("--dir"), m_engine.path(), QStringLiteral("--port"), QStringLiteral("0"),
-                 QStringLiteral("--version"), QString::number(version)});
+                QStringList{QStringLiteral("--dir"), m_engine.path(), QStringLiteral("--port"), QStringLiteral("0"),
+                            QStringLiteral("--version"), QString::number(version)}
+                    + simOptions);
     if (!m_sim.waitForStarted(5000) || !m_sim.waitForReadyRead(5000))
         return false;
     const auto match = QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)\n"))

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace nv::test {
 
@@ -15,8 +16,8 @@ public:
     AppProcess();
     ~AppProcess();
 
-    // Starts the stand-in (engine `version`) and then Norvale on it; false when either did not start.
-    bool start(int version = 54);
+    // Starts the stand-in (engine `version`, with `simOptions`) and then Norvale on it; false when either did not start.
+    bool start(int version = 54, const QStringList& simOptions = {});
     // Waits until Norvale has printed `text`, up to `ms`.
     bool waitFor(const QByteArray& text, int ms = 10000);
     // Forgets what was printed so far, so the next wait sees only what follows.

@@ -28,7 +28,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Engine version to report."), QStringLiteral("number"), QStringLiteral("45"));
     const QCommandLineOption replies(QStringLiteral("replies"), QStringLiteral("JSON file of replies by \"action\" or \"action/op\"."), QStringLiteral("file"));
     const QCommandLineOption chunked(QStringLiteral("chunked"), QStringLiteral("Send answers with chunked transfer coding."));
-    parser.addOptions({dir, port, version, replies, chunked});
+    const QCommandLineOption notInstalled(QStringLiteral("not-installed"),
+                                          QStringLiteral("Start as if the engine were not installed yet (the first run shows)."));
+    parser.addOptions({dir, port, version, replies, chunked, notInstalled});
     parser.process(app);
 
     bool portOk = false;
@@ -56,7 +58,7 @@ int main(int argc, char* argv[])
     nv::sim::SimWorld world(options.dir);
     world.install(sim);
     // An installed engine with a day under way, for trying the application by hand.
-    if (!options.dir.isEmpty())
+    if (!options.dir.isEmpty() && !parser.isSet(notInstalled))
         world.writeStarterDay();
     QString error;
     if (parser.isSet(replies)) {

@@ -28,11 +28,14 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVariantAnimation>
+
+Q_LOGGING_CATEGORY(lcSetup, "nv.setup")
 
 namespace nv {
 
@@ -68,6 +71,7 @@ OnboardingScreen::OnboardingScreen(GuardState& state, InstallFlow& flow, Onboard
     : QWidget(parent), m_state(state), m_flow(flow), m_model(model), m_shown(model.screen()), m_phase(flow.phase().kind)
 {
     setObjectName(QStringLiteral("nv.setup"));
+    qCInfo(lcSetup) << "first run on screen";
     setAccessibleName(QStringLiteral("Set up ") + OnboardingModel::productName(testEdition()));
     setFocusPolicy(Qt::StrongFocus);
     auto* column = nvVStack(0, {}, this);
