@@ -7,6 +7,7 @@
 #include "core/install/InstallFlow.h"
 #include "core/protection/GuardState.h"
 #include "core/setupdesks/SetupDesk.h"
+#include "core/install/FixtureInstall.h"
 #include "support/TempDir.h"
 
 #include <QTest>
@@ -72,17 +73,14 @@ struct Fixture {
     }
 };
 
+// A flow whose runs succeed after a moment, so a second press finds one going.
 InstallFlow::Backend quietFlow(int installMs = 0)
 {
-    InstallFlow::Backend b;
+    InstallFlow::Backend b = test::FixtureInstall::quiet();
     b.install = [installMs](const Engine::InstallOptions&, const Engine::OutputHandler&) {
         QThread::msleep(ulong(installMs));
         return EngineResult{true, {}, {}};
     };
-    b.certificateTrusted = [] { return true; };
-    b.trustCertificate = [] { return EngineResult{true, {}, {}}; };
-    b.ping = [] { return true; };
-    b.sleep = [](int) {};
     return b;
 }
 

@@ -7,7 +7,7 @@
 #include "core/base/Prefs.h"
 #include "core/install/EngineInstall.h"
 #include "core/install/InstallFlow.h"
-#include "core/install/ScriptPlaces.h"
+#include "core/install/FixtureInstall.h"
 #include "core/protection/GuardState.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "gui/kit/NVButton.h"
@@ -33,11 +33,6 @@ using namespace nv;
 using Screen = OnboardingModel::Screen;
 
 namespace {
-
-QString fixture(const QString& name)
-{
-    return QStringLiteral(NV_SOURCE_DIR "/tests/core/install/fixtures/") + name;
-}
 
 // A model whose place resolves at once to the standard table and no pack.
 std::unique_ptr<OnboardingModel> quickModel(SetupDesk& desk, QList<QString>* spoken = nullptr)
@@ -122,17 +117,6 @@ struct Window {
     }
 };
 
-InstallFlow::Backend quietFlow()
-{
-    InstallFlow::Backend b;
-    b.install = [](const Engine::InstallOptions&, const Engine::OutputHandler&) { return EngineResult{true, {}, {}}; };
-    b.certificateTrusted = [] { return true; };
-    b.trustCertificate = [] { return EngineResult{true, {}, {}}; };
-    b.ping = [] { return true; };
-    b.sleep = [](int) {};
-    return b;
-}
-
 } // namespace
 
 TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
@@ -141,25 +125,8 @@ TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
     // with a stand-in for the password dialog and the engine stand-in answering pings.
     test::SimEngine engine;
     ASSERT_TRUE(engine.started());
-    test::ScriptPlaces places;
-    AdminRun::setPlaces(AdminRun::Places{places.logDir(), places.privateBase(), test::ScriptPlaces::asRoot()});
-    platform::AdminLauncher standIn = platform::AdminLauncher::pkexec();
-    standIn.program = fixture("pkexec-standin.sh");
-    platform::ProcessAdminRunner launcher(standIn);
-    platform::AdminRunner::setShared(&launcher);
-    Engine::InstallSetup setup;
-    setup.bundle = places.dir().filePath("app");
-    setup.resources = places.dir().filePath("app/resources");
-    setup.channel = "real";
-    setup.expected.mayComputeDigests = true;
-    QFile installer(fixture("norvale-install.sh"));
-    ASSERT_TRUE(installer.open(QIODevice::ReadOnly));
-    places.dir().write("app/resources/norvale-install.sh", installer.readAll());
-    InstallFlow::Backend backend = InstallFlow::Backend::live();
-    backend.install = [&setup](const Engine::InstallOptions& o, const Engine::OutputHandler& out) {
-        return Engine::install(o, out, setup);
-    };
-    backend.certificateTrusted = [] { return true; };
+    test::FixtureInstall install;
+    InstallFlow::Backend backend = install.backend();
 
     test::TempDir flowDir;
     Prefs flowPrefs(flowDir.filePath("prefs.json"));
@@ -220,9 +187,6 @@ TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
     w.key(Qt::Key_Return); // Continue
     EXPECT_FALSE(m.active());
     EXPECT_EQ(m.screen(), Screen::welcome);
-
-    platform::AdminRunner::setShared(nullptr);
-    AdminRun::setPlaces(std::nullopt);
 }
 
 TEST(OnboardingScreenTest, TheColumnWidthAndTheStepNumberFollowTheStep)
@@ -254,7 +218,7 @@ TEST(OnboardingScreenTest, TheColumnWidthAndTheStepNumberFollowTheStep)
 
 TEST(OnboardingScreenTest, APersonWhoIsNoAdministratorSeesTheHandOffUntilOneIsHere)
 {
-    InstallFlow flow(quietFlow());
+    InstallFlow flow(test::FixtureInstall::quiet());
     Window w(flow, false, true);
     w.model->go(Screen::notice);
     w.settle();
@@ -281,7 +245,7 @@ TEST(OnboardingScreenTest, APersonWhoIsNoAdministratorSeesTheHandOffUntilOneIsHe
 
 TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
 {
-    InstallFlow flow(quietFlow());
+    InstallFlow flow(test::FixtureInstall::quiet());
     Window w(flow);
     w.model->start();
     w.settle();
@@ -308,7 +272,7 @@ TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
 
 TEST(OnboardingScreenTest, LeavesTheInstallingStepAsTheFlowEnds)
 {
-    InstallFlow flow(quietFlow());
+    InstallFlow flow(test::FixtureInstall::quiet());
     Window w(flow);
     w.model->go(Screen::installing);
     // Back to rest without an engine: the notice again; the footer only while running.
