@@ -38,7 +38,8 @@ OnboardingFooter::OnboardingFooter(OnboardingScreen& screen, QWidget* parent) : 
 NVButton* OnboardingFooter::makePrimary(const QString& title, QWidget* parent)
 {
     auto* b = new NVButton(title, {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, true}, parent);
-    b->setFixedWidth(int(kPrimaryWidth));
+    // 220 points, or as wide as a longer label needs.
+    b->setMinimumWidth(qMax(int(kPrimaryWidth), b->sizeHint().width()));
     m_default = nvDefaultActionIf(b, &m_screen, true);
     return b;
 }
