@@ -11,6 +11,7 @@ namespace nv::platform::BootClock {
 namespace {
 // Both files are a few hundred bytes; /proc/stat grows with the processors.
 constexpr qint64 kMaxBytes = 1024 * 1024;
+constexpr qsizetype kMaxIDBytes = 255;
 } // namespace
 
 std::optional<QString> bootIDFrom(const QString& path)
@@ -18,7 +19,12 @@ std::optional<QString> bootIDFrom(const QString& path)
     const auto bytes = FileRead::capped(path, kMaxBytes);
     if (!bytes)
         return std::nullopt;
-    const QByteArray raw = bytes->left(256);
+    // The value is one line; a longer one than the kernel could give is no identifier.
+    QByteArray raw = *bytes;
+    if (raw.endsWith('\n'))
+        raw.chop(1);
+    if (raw.size() > kMaxIDBytes)
+        return std::nullopt;
     QString id;
     for (const char c : raw) {
         const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');

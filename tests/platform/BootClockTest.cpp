@@ -27,6 +27,8 @@ TEST(BootClockTest, ReadsThisBootAndOtherFiles)
     };
     EXPECT_EQ(BootClock::bootIDFrom(write(QStringLiteral("id"), "ab-12 zz\n")), QStringLiteral("ab-12"));
     EXPECT_FALSE(BootClock::bootIDFrom(write(QStringLiteral("none"), "xyz\n")));
+    EXPECT_FALSE(BootClock::bootIDFrom(write(QStringLiteral("long"), QByteArray(256, 'a') + '\n')));
+    EXPECT_TRUE(BootClock::bootIDFrom(write(QStringLiteral("longest"), QByteArray(255, 'a') + '\n')));
     EXPECT_FALSE(BootClock::bootIDFrom(dir.path() + QStringLiteral("/missing")));
     EXPECT_EQ(BootClock::bootMomentFrom(write(QStringLiteral("stat"), "cpu 1 2 3\nbtime 1700000000\nprocesses 9\n")),
               1700000000.0);
