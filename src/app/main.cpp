@@ -19,7 +19,10 @@
 #include "gui/install/RelocateSheet.h"
 #include "gui/shell/MenuBarPanelWindow.h"
 #include "gui/shell/TrayItem.h"
+#include "gui/today/FreeSiteSheet.h"
 #include "gui/today/TodayScreen.h"
+#include "gui/support/FeedbackView.h"
+#include "core/support/Feedback.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/FocusHousekeeping.h"
 #include "core/focus/FocusDesk.h"
@@ -136,6 +139,15 @@ int main(int argc, char* argv[])
     nv::BlockListView::Sheets blockListSheets;
     blockListSheets.spend = [](QWidget* page, nv::GuardState& state, const QString& target, std::function<void()> done) {
         QObject::connect(nv::openSpendSheet(target, page, &state), &QObject::destroyed, page, std::move(done));
+    };
+    // Its pass control asks through the one door desk; "suggest a site" opens the feedback sheet.
+    blockListSheets.doors = &nv::DoorDesk::shared();
+    blockListSheets.pass = [](QWidget* page, nv::GuardState& state, const QString& domain, std::function<void()> done,
+                              std::function<void()> useWallet) {
+        nv::FreeSiteSheet::open(page, state, nv::DoorDesk::shared(), domain, std::move(done), std::move(useWallet));
+    };
+    blockListSheets.suggest = [](QWidget* page, const QString& domain, std::function<void()> done) {
+        nv::FeedbackView::openSite(page, domain, std::move(done));
     };
     nv::BlockListView::setSheets(std::move(blockListSheets));
 
@@ -255,6 +267,9 @@ int main(int argc, char* argv[])
     // Release checks on the hourly schedule; a new version is told once.
     QObject::connect(&nv::Updater::shared(), &nv::Updater::noticeDue, &nv::Updater::shared(),
                      [&notifier](const QString& version) { notifier.updateAvailable(version); });
+    // Feedback that found no connection goes out again with each round that may reach the server.
+    QObject::connect(&nv::Updater::shared(), &nv::Updater::serverRound, &nv::Feedback::shared(),
+                     [] { nv::Feedback::shared().retryQueued(); });
     nv::AppDelegate::addLaunchStep([] {
         if (nv::Updater::mayContactServer())
             nv::Updater::shared().start();

@@ -21,3 +21,16 @@ QString graphemePrefix(const QString& text, qsizetype limit)
 }
 
 } // namespace nv
+
+namespace nv {
+
+qsizetype graphemeCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+} // namespace nv

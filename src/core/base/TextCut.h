@@ -8,5 +8,7 @@ namespace nv {
 
 // The first `limit` whole characters of `text`; the text itself when it is no longer.
 QString graphemePrefix(const QString& text, qsizetype limit);
+// How many whole characters `text` holds.
+qsizetype graphemeCount(const QString& text);
 
 } // namespace nv

@@ -175,7 +175,10 @@ void Updater::start()
 
 void Updater::scheduledRun()
 {
-    if (mayContactServer() && enabled())
+    if (!mayContactServer())
+        return;
+    Q_EMIT serverRound();
+    if (enabled())
         check(false);
 }
 

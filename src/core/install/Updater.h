@@ -94,6 +94,9 @@ Q_SIGNALS:
     void checked();
     // Once per new version: the person is to be told a release is ready.
     void noticeDue(const QString& version);
+    // A scheduled run that may reach the server, just before its release
+    // check: others that wait for a connection go out with it.
+    void serverRound();
 
 private:
     void scheduledRun();

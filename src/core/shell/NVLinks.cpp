@@ -14,9 +14,16 @@ QUrl mail(const QString& subject)
 
 QUrl mail(const QString& address, const QString& subject)
 {
-    const QByteArray escaped = QUrl::toPercentEncoding(subject);
-    return QUrl(QStringLiteral("mailto:") + address + QStringLiteral("?subject=") + QString::fromLatin1(escaped),
-                QUrl::StrictMode);
+    return mail(address, subject, QString());
+}
+
+QUrl mail(const QString& address, const QString& subject, const QString& body)
+{
+    QString text = QStringLiteral("mailto:") + address + QStringLiteral("?subject=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    if (!body.isEmpty())
+        text += QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
+    return QUrl(text, QUrl::StrictMode);
 }
 
 } // namespace nv::NVLinks

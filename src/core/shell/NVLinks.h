@@ -13,5 +13,7 @@ QString supportAddress();
 // ASCII letters, digits and "-._~" stay as they are.
 QUrl mail(const QString& subject);
 QUrl mail(const QString& address, const QString& subject);
+// The same with a body, escaped the same way (line breaks included).
+QUrl mail(const QString& address, const QString& subject, const QString& body);
 
 } // namespace nv::NVLinks

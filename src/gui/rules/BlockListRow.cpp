@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@ namespace {
 
 constexpr NVButtonStyle kCompact{NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false};
 constexpr int kMoreSide = 36;
+constexpr int kAskingWidth = 32;
 
 using RulesText::sized;
 
@@ -67,6 +69,12 @@ BlockListRow::BlockListRow(BlockListContent& content, bool passSheet, bool walle
     m_peek = new NVButton(QString(), kCompact, m_actions);
     m_noPeek = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text3, false, m_actions);
     m_noPeek->setText(QStringLiteral("No peek"));
+    auto* asking = new QProgressBar(m_actions);
+    asking->setRange(0, 0);
+    asking->setTextVisible(false);
+    asking->setFixedWidth(kAskingWidth);
+    asking->setVisible(false);
+    m_askingMark = asking;
     m_pass = new NVButton(QString(), kCompact, m_actions);
     m_keep = new NVButton(trEn(QStringLiteral("blocklist.keepClosed.mac"), QStringLiteral("Keep it closed")), kCompact,
                           m_actions);
@@ -77,7 +85,7 @@ BlockListRow::BlockListRow(BlockListContent& content, bool passSheet, bool walle
     m_more->setMinimumSize(kMoreSide, kMoreSide);
     m_more->setMenu(new QMenu(m_more));
     m_more->setToolTip(QStringLiteral("Use wallet · Remove"));
-    for (QWidget* w : {static_cast<QWidget*>(m_peek), static_cast<QWidget*>(m_noPeek), static_cast<QWidget*>(m_pass),
+    for (QWidget* w : {static_cast<QWidget*>(m_peek), static_cast<QWidget*>(m_noPeek), m_askingMark, static_cast<QWidget*>(m_pass),
                        static_cast<QWidget*>(m_keep), static_cast<QWidget*>(m_more)})
         actions->addWidget(w, 0, Qt::AlignVCenter);
 
@@ -90,7 +98,7 @@ BlockListRow::BlockListRow(BlockListContent& content, bool passSheet, bool walle
     arrange(false);
 }
 
-void BlockListRow::show(const Engine::CustomDomain& entry)
+void BlockListRow::show(const Engine::CustomDomain& entry, bool asking)
 {
     m_entry = entry;
     const GuardState& state = m_content.state();
@@ -125,8 +133,10 @@ void BlockListRow::show(const Engine::CustomDomain& entry)
     const std::optional<QString> busyText =
         pass ? std::optional<QString>(nv::tr(QStringLiteral("free.opt.laterBusy"), pass->targetName())) : std::nullopt;
     const QString noneLeft = nv::tr(QStringLiteral("door.w.leftOf"), QStringLiteral("0"), QStringLiteral("3"));
-    m_pass->setText(left < 1 ? noneLeft : nv::tr(QStringLiteral("door.2.title")));
-    m_pass->setEnabled(!busyText && left >= 1 && !focus && !open);
+    m_askingMark->setVisible(asking && m_pass->isVisibleTo(this));
+    m_pass->setText(asking ? nv::tr(QStringLiteral("mac.door.asking"))
+                           : left < 1 ? noneLeft : nv::tr(QStringLiteral("door.2.title")));
+    m_pass->setEnabled(!asking && !busyText && left >= 1 && !focus && !open);
     if (busyText)
         m_pass->setToolTip(*busyText);
     else if (left < 1)

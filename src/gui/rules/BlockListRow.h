@@ -28,7 +28,8 @@ public:
     // `passSheet`/`walletSheet`: whether those sheets can be opened here.
     BlockListRow(BlockListContent& content, bool passSheet, bool walletSheet, QWidget* parent = nullptr);
 
-    void show(const Engine::CustomDomain& entry);
+    // `asking`: a pass request for this site is on its way.
+    void show(const Engine::CustomDomain& entry, bool asking = false);
     const Engine::CustomDomain& entry() const { return m_entry; }
     bool twoLines() const { return m_twoLines; }
 
@@ -37,6 +38,7 @@ public:
     NVButton* peek() const { return m_peek; }
     QLabel* noPeek() const { return m_noPeek; }
     NVButton* pass() const { return m_pass; }
+    QWidget* askingMark() const { return m_askingMark; }
     NVButton* keep() const { return m_keep; }
     QToolButton* more() const { return m_more; }
 
@@ -59,6 +61,7 @@ private:
     QWidget* m_actions;
     NVButton* m_peek;
     QLabel* m_noPeek;
+    QWidget* m_askingMark;
     NVButton* m_pass;
     NVButton* m_keep;
     QToolButton* m_more;

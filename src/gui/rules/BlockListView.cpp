@@ -7,6 +7,7 @@
 #include "core/rules/BlockListContent.h"
 #include "core/rules/BlockListCopy.h"
 #include "core/shell/AppRouter.h"
+#include "core/todaydesks/DoorDesk.h"
 #include "gui/design/NV.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/display/NVDisplayText.h"
@@ -87,6 +88,8 @@ BlockListView::BlockListView(GuardState& state, std::unique_ptr<BlockListContent
     build();
     connect(&state, &GuardState::changed, this, &BlockListView::follow);
     connect(m_content.get(), &BlockListContent::changed, this, &BlockListView::follow);
+    if (DoorDesk* doors = sheets().doors)
+        connect(doors, &DoorDesk::changed, this, &BlockListView::follow);
     follow();
 }
 
@@ -309,8 +312,15 @@ void BlockListView::rebuildList()
             m_rows << row;
         }
     }
+    const DoorDesk* doors = sheets().doors;
+    const auto asking = [doors](const QString& domain) {
+        if (!doors)
+            return false;
+        const auto it = doors->working().constFind(domain);
+        return it != doors->working().constEnd() && *it == NVDoorKind::later;
+    };
     for (qsizetype i = 0; i < entries.size(); ++i)
-        m_rows[i]->show(entries[i]);
+        m_rows[i]->show(entries[i], asking(entries[i].domain));
     m_listCard->setAccessibleName(QStringLiteral("Your sites, %1").arg(entries.size()));
 }
 

@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace nv {
 
 class BlockListContent;
+class DoorDesk;
 class BlockListRow;
 class GuardState;
 class NVButton;
@@ -37,6 +38,8 @@ public:
             pass;
         std::function<void(QWidget* page, GuardState& state, const QString& target, std::function<void()> done)> spend;
         std::function<void(QWidget* page, const QString& domain, std::function<void()> done)> suggest;
+        // The desk the pass sheet asks through: a row says so while its request runs.
+        DoorDesk* doors = nullptr;
     };
     static void setSheets(Sheets sheets);
 

@@ -1,4 +1,4 @@
-#include "core/install/HttpStub.h"
+#include "support/HttpStub.h"
 #include "core/install/UpdateDownload.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Prefs.h"
-#include "core/install/HttpStub.h"
+#include "support/HttpStub.h"
 #include "core/install/ReleaseSigning.h"
 #include "core/install/Updater.h"
 #include "support/FakeClock.h"

@@ -3,7 +3,7 @@
 // into a temporary install folder and relaunched; every bad release fails
 // with one sentence and leaves the installed copy as it was.
 #include "core/base/Prefs.h"
-#include "core/install/HttpStub.h"
+#include "support/HttpStub.h"
 #include "core/install/ReleaseTree.h"
 #include "core/install/Updater.h"
 #include "core/install/ScriptPlaces.h"

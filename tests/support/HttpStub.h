@@ -1,5 +1,6 @@
 // A small HTTP/1.1 server on the loopback interface: each path answers with a
-// set status and body, or never answers. It records the requests it saw.
+// set status and body (or one its handler picks from the request), or never answers.
+// It records the requests it saw, heads and bodies.
 #pragma once
 
 #include <QByteArray>
@@ -7,6 +8,8 @@
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <functional>
 
 namespace nv::test {
 
@@ -38,7 +41,13 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
     void set(const QString& path, Answer answer) { m_answers[path] = std::move(answer); }
+    // Answers each request to `path` by what it sent; takes the place of a set answer.
+    void handle(const QString& path, std::function<Answer(const QByteArray& body)> handler)
+    {
+        m_handlers[path] = std::move(handler);
+    }
     const QList<QByteArray>& requests() const { return m_requests; }
+    const QList<QByteArray>& bodies() const { return m_bodies; }
 
 private:
     void serve(QTcpSocket* s)
@@ -51,16 +60,25 @@ private:
             if (end < 0)
                 return;
             const QByteArray head = buffer->left(end);
+            qint64 length = 0;
+            for (const QByteArray& line : head.split('\n')) {
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+            }
+            if (buffer->size() < end + 4 + length)
+                return;
+            m_bodies << buffer->mid(end + 4, length);
             buffer->clear();
             m_requests << head;
-            const QByteArray path = head.split(' ').value(1);
-            const Answer a = m_answers.value(QString::fromLatin1(path), Answer{404, {}});
+            const QString path = QString::fromLatin1(head.split(' ').value(1));
+            const Answer a = m_handlers.contains(path) ? m_handlers[path](m_bodies.last())
+                                                       : m_answers.value(path, Answer{404, {}});
             if (a.hang)
                 return;
-            const qint64 length = a.declaredLength >= 0 ? a.declaredLength : a.body.size();
+            const qint64 declared = a.declaredLength >= 0 ? a.declaredLength : a.body.size();
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nConnection: close\r\n";
             if (a.declaredLength != -2)
-                reply += "Content-Length: " + QByteArray::number(length) + "\r\n";
+                reply += "Content-Length: " + QByteArray::number(declared) + "\r\n";
             s->write(QByteArray(reply + "\r\n" + a.body));
             s->disconnectFromHost();
         });
@@ -68,7 +86,9 @@ private:
 
     QTcpServer m_server;
     QMap<QString, Answer> m_answers;
+    QMap<QString, std::function<Answer(const QByteArray&)>> m_handlers;
     QList<QByteArray> m_requests;
+    QList<QByteArray> m_bodies;
 };
 
 } // namespace nv::test

@@ -1,0 +1,71 @@
+#include "gui/today/FreeSiteSheet.h"
+
+#include "core/money/TargetName.h"
+#include "core/shell/AppRouter.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVStack.h"
+#include "gui/today/FreeStepView.h"
+#include "gui/today/TodayText.h"
+
+#include <memory>
+
+namespace nv {
+
+FreeSiteSheet::FreeSiteSheet(QString domain, GuardState& state, DoorDesk& doors, Actions actions, QWidget* parent)
+    : QDialog(parent), m_domain(std::move(domain)), m_actions(std::move(actions))
+{
+    setModal(true);
+    setObjectName(QStringLiteral("nv.freeSite"));
+    setFixedWidth(kWidth);
+    nvFill(this, NVRoleKey::canvas);
+    nvRoot(this);
+    setWindowTitle(TodayText::page(QStringLiteral("free.shield.title"), {QuobiStrings::Arg::text(TargetName::of(m_domain))}));
+    setAccessibleName(windowTitle());
+
+    auto* column = nvVStack(0, {20, 20, 20, 20}, this);
+    column->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_steps = new FreeStepView(m_domain, state, doors,
+                               {[this] { reject(); },
+                                [this] {
+                                    if (m_actions.onSignIn)
+                                        m_actions.onSignIn();
+                                },
+                                [this] {
+                                    if (m_actions.onUseWallet)
+                                        m_actions.onUseWallet();
+                                },
+                                [this](const std::optional<FreeStep>& step) {
+                                    if (!step)
+                                        reject();
+                                }},
+                               this);
+    column->addWidget(m_steps);
+    m_steps->setStep(FreeStep::confirm(NVDoorKind::later));
+}
+
+FreeSiteSheet* FreeSiteSheet::open(QWidget* page, GuardState& state, DoorDesk& doors, const QString& domain,
+                                   std::function<void()> done, std::function<void()> useWallet)
+{
+    auto handedOver = std::make_shared<bool>(false);
+    auto* sheet = new FreeSiteSheet(domain, state, doors, {}, page);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->m_actions.onSignIn = [sheet] {
+        sheet->reject();
+        AppRouter::shared().open(AppRouter::Destination::account, true);
+    };
+    sheet->m_actions.onUseWallet = [sheet, handedOver, useWallet = std::move(useWallet)] {
+        *handedOver = true;
+        sheet->reject();
+        if (useWallet)
+            useWallet();
+    };
+    QObject::connect(sheet, &QDialog::finished, sheet, [handedOver, done = std::move(done)] {
+        if (!*handedOver && done)
+            done();
+    });
+    sheet->QDialog::open();
+    return sheet;
+}
+
+} // namespace nv

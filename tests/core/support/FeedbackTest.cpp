@@ -1,0 +1,262 @@
+#include "core/support/Feedback.h"
+
+#include "core/crypto/Crypto.h"
+#include "support/FakeUrlOpener.h"
+#include "support/HttpStub.h"
+#include "support/TempDir.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+const QString kPath = QStringLiteral("/norvale/feedback");
+
+struct Desk {
+    explicit Desk(const QString& endpoint = {})
+    {
+        Feedback::Setup s;
+        s.endpoint = endpoint;
+        s.queueFile = dir.filePath("support/feedback-queue.json");
+        s.deviceIdFile = dir.filePath("device-id");
+        s.engineVersionFile = dir.write("version", "54\n");
+        s.supportAddress = "help@example.org";
+        s.appVersion = "1.2.3";
+        s.buildNumber = "77";
+        s.system = "Debian GNU/Linux 12";
+        s.timeoutMs = 3000;
+        setup = s;
+    }
+    Feedback& make()
+    {
+        feedback = std::make_unique<Feedback>(setup);
+        return *feedback;
+    }
+    Feedback::Answer submit(Feedback::Kind kind, const QString& domain, const QString& text, const QString& email = {})
+    {
+        std::optional<Feedback::Answer> answer;
+        feedback->submit(kind, domain, text, email, [&](const Feedback::Answer& a) { answer = a; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+        return answer.value_or(Feedback::Answer{});
+    }
+    QJsonArray queueFile() const
+    {
+        return QJsonDocument::fromJson(dir.read("support/feedback-queue.json")).array();
+    }
+    void retry()
+    {
+        bool done = false;
+        feedback->retryQueued([&] { done = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    }
+
+    test::TempDir dir;
+    Feedback::Setup setup;
+    std::unique_ptr<Feedback> feedback;
+};
+
+Feedback::Item item(const QString& id)
+{
+    Feedback::Item i;
+    i.id = id;
+    i.type = "improvement";
+    i.text = "Make it calmer";
+    i.app = "1";
+    i.build = "1";
+    i.engine = "54";
+    i.macos = "x";
+    i.install = "0123456789abcdef";
+    i.created = 1.5;
+    return i;
+}
+
+} // namespace
+
+TEST(FeedbackTest, InputIsCheckedBeforeAnythingLeaves)
+{
+    struct Case {
+        Feedback::Kind kind;
+        QString domain, text, email;
+        bool ok;
+        QString message;
+    };
+    const QString mail = "Opened in Mail — press Send there.";
+    const QList<Case> cases{
+        {Feedback::Kind::improvement, {}, "ab", {}, false, "Write at least 3 characters."},
+        {Feedback::Kind::improvement, {}, "  \n ab \n", {}, false, "Write at least 3 characters."},
+        {Feedback::Kind::improvement, {}, "abc", {}, true, mail},
+        {Feedback::Kind::site, "not a site", "", {}, false, "Enter a site like example.com."},
+        {Feedback::Kind::site, "https://www.Example.com/x", "", {}, true, mail},
+        {Feedback::Kind::improvement, {}, QString(2000, 'a'), {}, true, mail},
+        {Feedback::Kind::improvement, {}, QString(2001, 'a'), {}, false, "Please keep it under 2000 characters."},
+        {Feedback::Kind::improvement, {}, "abc", "me@example", false, "That email address doesn't look right."},
+        {Feedback::Kind::improvement, {}, "abc", " me@example.org ", true, mail},
+        {Feedback::Kind::improvement, {}, "abc", "   ", true, mail},
+    };
+    test::FakeUrlOpener opener;
+    Desk d;
+    d.make();
+    for (const Case& c : cases) {
+        const Feedback::Answer a = d.submit(c.kind, c.domain, c.text, c.email);
+        EXPECT_EQ(a.ok, c.ok) << c.text.left(20).toStdString() << " " << c.email.toStdString();
+        EXPECT_EQ(a.message, c.message) << c.text.left(20).toStdString();
+    }
+    EXPECT_EQ(opener.opened.size(), 5) << "only accepted items reach the mail program";
+    EXPECT_FALSE(QFile::exists(d.setup.queueFile)) << "a build without an address never queues";
+}
+
+TEST(FeedbackTest, WithoutAnAddressTheSiteGoesToTheMailProgram)
+{
+    test::FakeUrlOpener opener;
+    Desk d;
+    d.make();
+    EXPECT_TRUE(d.submit(Feedback::Kind::site, "WWW.Reddit.com", "It eats my evenings").ok);
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QUrl url = opener.opened[0];
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(), "help@example.org");
+    const QUrlQuery query(url);
+    EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), "Norvale — block reddit.com for everyone");
+    const QString body = query.queryItemValue("body", QUrl::FullyDecoded);
+    EXPECT_TRUE(body.startsWith("Site: reddit.com\n\nIt eats my evenings\n\n—\n")) << body.toStdString();
+    const QString install = Feedback::installID(d.setup.deviceIdFile);
+    EXPECT_TRUE(body.endsWith("app 1.2.3 (77) · engine v54 · Debian GNU/Linux 12 · install " + install)) << body.toStdString();
+}
+
+TEST(FeedbackTest, TheInstallIdIsAnAnonymousDigestOfTheDeviceId)
+{
+    test::TempDir dir;
+    const QString missing = dir.filePath("device-id");
+    const QString fromUnknown = Feedback::installID(missing);
+    EXPECT_EQ(fromUnknown, QString::fromLatin1(crypto::sha256("norvale-feedback:unknown").toHex().left(16)));
+    const QString made = Feedback::installID(dir.write("device-id", "  DEVICE-42\n"));
+    EXPECT_EQ(made, QString::fromLatin1(crypto::sha256("norvale-feedback:DEVICE-42").toHex().left(16)));
+    EXPECT_EQ(made.size(), 16);
+    EXPECT_EQ(made, made.toLower());
+    EXPECT_FALSE(made.contains("DEVICE"));
+}
+
+TEST(FeedbackTest, TheServersAnswerDecidesWhatThePersonReadsAndWhatWaits)
+{
+    struct Case {
+        int status;
+        QByteArray body;
+        bool ok;
+        QString message;
+        int queued;
+    };
+    const QList<Case> cases{
+        {201, R"({"message":"Got it, thanks."})", true, "Got it, thanks.", 0},
+        {200, "", true, "Thank you — sent.", 0},
+        {429, R"({"error":"Slow down."})", false, "Slow down.", 0},
+        {404, "<html>nope</html>", false, "The server didn't accept it (HTTP 404).", 0},
+        {503, R"({"message":"down"})", true,
+         "No connection right now, so it is saved. It is sent by itself within 1 hour of a connection.", 1},
+    };
+    for (const Case& c : cases) {
+        test::HttpStub server;
+        server.set(kPath, {c.status, c.body});
+        Desk d(server.url(kPath));
+        d.make();
+        const Feedback::Answer a = d.submit(Feedback::Kind::site, "news.example.org", " because ", "  ");
+        EXPECT_EQ(a.ok, c.ok) << c.status;
+        EXPECT_EQ(a.message, c.message) << c.status;
+        EXPECT_EQ(d.feedback->queued().size(), c.queued) << c.status;
+        EXPECT_EQ(d.queueFile().size(), c.queued) << c.status;
+        EXPECT_FALSE(d.feedback->sending());
+
+        ASSERT_EQ(server.bodies().size(), 1);
+        const QJsonObject sent = QJsonDocument::fromJson(server.bodies()[0]).object();
+        EXPECT_EQ(sent.value("type").toString(), "site");
+        EXPECT_EQ(sent.value("domain").toString(), "news.example.org");
+        EXPECT_EQ(sent.value("text").toString(), "because");
+        EXPECT_FALSE(sent.contains("email")) << "an address of spaces is left out";
+        EXPECT_EQ(sent.value("engine").toString(), "54");
+        EXPECT_EQ(sent.value("install").toString().size(), 16);
+        const QByteArray head = server.requests()[0];
+        EXPECT_TRUE(head.startsWith("POST /norvale/feedback"));
+        EXPECT_TRUE(head.toLower().contains("content-type: application/json"));
+        EXPECT_TRUE(head.contains("User-Agent: Norvale/1.2.3"));
+    }
+}
+
+TEST(FeedbackTest, NoConnectionQueuesTheNewestFiftyAndTheyLoadAgain)
+{
+    // A port nothing listens on: the request fails in transport.
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        closed = probe.serverPort();
+    }
+    Desk d(QStringLiteral("http://127.0.0.1:%1/norvale/feedback").arg(closed));
+    QJsonArray fifty;
+    for (int i = 0; i < Feedback::kMaxQueued; ++i)
+        fifty.append(item(QString::number(i)).toJson());
+    d.dir.write("support/feedback-queue.json", QJsonDocument(fifty).toJson());
+    Feedback& f = d.make();
+    ASSERT_EQ(f.queued().size(), 50);
+
+    const Feedback::Answer a = d.submit(Feedback::Kind::improvement, {}, "Fewer pop-ups please");
+    EXPECT_TRUE(a.ok);
+    ASSERT_EQ(f.queued().size(), 50);
+    EXPECT_EQ(f.queued().first().id, "1") << "the oldest went";
+    EXPECT_EQ(f.queued().last().text, "Fewer pop-ups please");
+    EXPECT_EQ(d.queueFile().size(), 50);
+    EXPECT_EQ(item("x"), Feedback::Item::fromJson(item("x").toJson()));
+
+    // One spoilt item spoils the file; the next save replaces it.
+    QJsonArray spoilt = fifty;
+    spoilt.append(QJsonObject{{"id", "no-other-keys"}});
+    d.dir.write("support/feedback-queue.json", QJsonDocument(spoilt).toJson());
+    EXPECT_TRUE(d.make().queued().isEmpty());
+}
+
+TEST(FeedbackTest, AResendPassDropsWhatWasTakenOrRefusedAndKeepsTheRest)
+{
+    test::HttpStub server;
+    // Each item's answer by its id; the one written during the pass finds no server.
+    server.handle(kPath, [](const QByteArray& body) {
+        const QString id = QJsonDocument::fromJson(body).object().value("id").toString();
+        return test::HttpStub::Answer{id == "a" ? 200 : id == "b" ? 500 : id == "c" ? 400 : 502, {}};
+    });
+    Desk d(server.url(kPath));
+    d.dir.write("support/feedback-queue.json",
+                QJsonDocument(QJsonArray{item("a").toJson(), item("b").toJson(), item("c").toJson()}).toJson());
+    Feedback& f = d.make();
+
+    bool done = false;
+    f.retryQueued([&] { done = true; });
+    EXPECT_TRUE(f.sending());
+    int calls = 0;
+    f.retryQueued([&] { ++calls; });
+    EXPECT_EQ(calls, 1) << "a second pass while one runs returns at once";
+    // Submitted during the pass and not delivered: it must outlive the pass.
+    std::optional<Feedback::Answer> late;
+    f.submit(Feedback::Kind::improvement, {}, "Late idea", {}, [&](const Feedback::Answer& a) { late = a; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done && late; }, 10000));
+    EXPECT_FALSE(f.sending());
+    ASSERT_EQ(f.queued().size(), 2);
+    QStringList ids;
+    for (const auto& i : f.queued())
+        ids << i.id;
+    EXPECT_TRUE(ids.contains("b"));
+    EXPECT_EQ(f.queued().last().text, "Late idea");
+    EXPECT_EQ(d.queueFile().size(), 2);
+
+    // Everything taken: the file goes.
+    server.handle(kPath, [](const QByteArray&) { return test::HttpStub::Answer{200, {}}; });
+    d.retry();
+    EXPECT_TRUE(f.queued().isEmpty());
+    EXPECT_FALSE(QFile::exists(d.setup.queueFile));
+    const qsizetype posts = server.requests().size();
+    d.retry();
+    EXPECT_EQ(server.requests().size(), posts) << "an empty queue sends nothing";
+}
