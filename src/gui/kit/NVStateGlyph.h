@@ -18,6 +18,7 @@ public:
     NVStateGlyph(NVStateGlyphKind kind, qreal size, QWidget* parent = nullptr);
 
     void setKind(NVStateGlyphKind kind);
+    NVStateGlyphKind kind() const { return m_kind; }
     void setColor(std::optional<Color> color);
 
     static QString symbolOf(NVStateGlyphKind kind);

@@ -200,6 +200,7 @@ void BlockListView::build()
 
     m_suggest = new NVButton(QStringLiteral("Suggest a site to close for everyone"),
                              {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
+    m_suggest->setObjectName(QStringLiteral("nv.blocklist.suggest"));
     connect(m_suggest, &QAbstractButton::clicked, this, [this] { m_content->setSuggest(true); });
     auto* suggestRow = new QHBoxLayout;
     suggestRow->setContentsMargins(-10, 8, 0, 0);

@@ -45,7 +45,7 @@ FeedbackTextArea::FeedbackTextArea(const QString& label, QWidget* parent)
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setTabChangesFocus(true);
-    m_editor->setMinimumHeight(kMinEditorHeight);
+    m_editor->setFixedHeight(kMinEditorHeight);
     m_editor->setAccessibleName(label);
     NVTextStyle style = NV::Typography::body;
     style.size = 16;

@@ -1,5 +1,6 @@
 // The feedback sheet's multi-line entry: a small label over a rounded box,
-// the same box single-line entries are drawn on, at least 110 points tall.
+// the same box single-line entries are drawn on, its editor 110 points tall
+// (longer texts scroll inside it).
 #pragma once
 
 #include <QWidget>

@@ -8,6 +8,8 @@
 #include "gui/today/FreeStepView.h"
 #include "gui/today/TodayText.h"
 
+#include <QTimer>
+
 #include <memory>
 
 namespace nv {
@@ -24,7 +26,6 @@ FreeSiteSheet::FreeSiteSheet(QString domain, GuardState& state, DoorDesk& doors,
     setAccessibleName(windowTitle());
 
     auto* column = nvVStack(0, {20, 20, 20, 20}, this);
-    column->setSizeConstraint(QLayout::SetMinAndMaxSize);
     m_steps = new FreeStepView(m_domain, state, doors,
                                {[this] { reject(); },
                                 [this] {
@@ -38,6 +39,8 @@ FreeSiteSheet::FreeSiteSheet(QString domain, GuardState& state, DoorDesk& doors,
                                 [this](const std::optional<FreeStep>& step) {
                                     if (!step)
                                         reject();
+                                    else // each step has its own height
+                                        QTimer::singleShot(0, this, [this] { adjustSize(); });
                                 }},
                                this);
     column->addWidget(m_steps);

@@ -1,12 +1,19 @@
 #include "gui/rules/BlockListView.h"
 
 #include "core/kit/NVToastCenter.h"
+#include "core/l10n/NVText.h"
 #include "core/rules/BlockListContent.h"
 #include "core/rules/RulesSim.h"
+#include "core/support/Feedback.h"
+#include "core/todaydesks/DoorDesk.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVStateTag.h"
 #include "gui/rules/BlockListRow.h"
+#include "gui/support/FeedbackView.h"
+#include "gui/today/FreeSiteSheet.h"
+#include "gui/today/FreeStepView.h"
+#include "support/TempDir.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
 
@@ -71,6 +78,33 @@ void shoot(test::RulesSim& sim, QGridLayout* grid, int row)
         grid->addWidget(shot, row, dark ? 1 : 0, Qt::AlignTop);
     }
 }
+
+// The pass and suggestion sheets plugged in as the application plugs them,
+// over a door desk and a feedback store of the test's own.
+struct Plugged {
+    Plugged()
+    {
+        Feedback::Setup setup;
+        setup.queueFile = dir.filePath("feedback-queue.json");
+        setup.supportAddress = "help@example.org";
+        feedback = std::make_unique<Feedback>(setup);
+        BlockListView::Sheets sheets;
+        sheets.doors = &doors;
+        sheets.pass = [this](QWidget* page, GuardState& state, const QString& domain, std::function<void()> done,
+                             std::function<void()> useWallet) {
+            FreeSiteSheet::open(page, state, doors, domain, std::move(done), std::move(useWallet));
+        };
+        sheets.suggest = [this](QWidget* page, const QString& domain, std::function<void()> done) {
+            FeedbackView::openSite(page, domain, std::move(done), *feedback);
+        };
+        BlockListView::setSheets(sheets);
+    }
+    ~Plugged() { BlockListView::setSheets({}); }
+
+    DoorDesk doors;
+    test::TempDir dir;
+    std::unique_ptr<Feedback> feedback;
+};
 
 } // namespace
 
@@ -195,5 +229,91 @@ TEST(BlockListViewTest, Screens)
     sheet->adjustSize();
     QCoreApplication::processEvents();
     EXPECT_FALSE(test::saveScreen(sheet, "block-list", 1).isEmpty());
+    delete sheet;
+}
+
+TEST(BlockListViewTest, APassIsAskedThroughItsSheetAndASiteSuggestedThroughTheFeedbackSheet)
+{
+    test::RulesSim sim;
+    sim.features.setCustomEntries(QJsonArray{QJsonObject{{"domain", "reddit.com"}, {"allow", 300}}});
+    sim.settle();
+    Plugged plugged;
+    DoorDesk& doors = plugged.doors;
+
+    Page p(sim);
+    BlockListRow* row = p.row("reddit.com");
+    ASSERT_TRUE(row && row->pass()->isVisible());
+    ASSERT_TRUE(row->pass()->isEnabled()) << row->pass()->toolTip().toStdString();
+    QTest::mouseClick(row->pass(), Qt::LeftButton);
+    auto* sheet = p.view->findChild<FreeSiteSheet*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->steps()->step(), FreeStep::confirm(NVDoorKind::later)) << "the pass sheet opens at its confirmation";
+    auto* go = sheet->findChild<QAbstractButton*>("nv.free.go");
+    ASSERT_TRUE(go);
+    go->click();
+    EXPECT_EQ(row->pass()->text(), nv::tr(QStringLiteral("mac.door.asking"))) << "the row says the pass is being asked for";
+    EXPECT_FALSE(row->pass()->isEnabled());
+    EXPECT_TRUE(row->askingMark()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doors.working().isEmpty(); }, 10000));
+    ASSERT_EQ(sim.sent("pass", "request").size(), 1);
+    EXPECT_EQ(sim.sent("pass", "request")[0].items.value("target"), "reddit.com");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.state->pass().has_value(); }, 5000));
+    EXPECT_FALSE(row->pass()->isVisible()) << "a pass on the site itself hides its pass control";
+    EXPECT_TRUE(row->tag()->shownText().startsWith("Opens in ")) << row->tag()->shownText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->steps()->step() && sheet->steps()->step()->kind == FreeStep::Kind::done; }, 5000));
+    QPointer<FreeSiteSheet> closing(sheet);
+    auto* close = sheet->findChild<QAbstractButton*>("nv.free.close");
+    ASSERT_TRUE(close);
+    close->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closing; }, 5000));
+    EXPECT_FALSE(p.view->model().freeSite());
+
+    // The suggestion takes the typed site in its normal form.
+    ASSERT_TRUE(p.view->findChild<NVButton*>("nv.blocklist.suggest"));
+    QTest::keyClicks(p.view->siteField()->input(), "HTTPS://www.Forum.Example.net/thread");
+    QTest::mouseClick(p.view->findChild<NVButton*>("nv.blocklist.suggest"), Qt::LeftButton);
+    auto* suggest = p.view->findChild<FeedbackView*>();
+    ASSERT_TRUE(suggest);
+    EXPECT_EQ(suggest->kind(), Feedback::Kind::site);
+    EXPECT_EQ(suggest->website()->text(), "forum.example.net");
+    QPointer<FeedbackView> open(suggest);
+    suggest->closeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !open; }, 5000));
+    EXPECT_FALSE(p.view->model().suggest());
+}
+
+TEST(BlockListViewTest, SheetScreens)
+{
+    test::RulesSim sim;
+    sim.features.setCustomEntries(QJsonArray{QJsonObject{{"domain", "reddit.com"}, {"allow", 300}}});
+    sim.settle();
+    Plugged plugged;
+    auto* sheet = test::galleryCanvas(false);
+    auto* grid = new QGridLayout(sheet);
+    grid->setSpacing(16);
+    for (bool dark : {false, true}) {
+        Page p(sim, dark);
+        QTest::mouseClick(p.row("reddit.com")->pass(), Qt::LeftButton);
+        auto* pass = p.view->findChild<FreeSiteSheet*>();
+        ASSERT_TRUE(pass);
+        QTest::qWait(30);
+        auto* one = new QLabel;
+        one->setPixmap(pass->grab());
+        grid->addWidget(one, 0, dark ? 1 : 0, Qt::AlignTop);
+        pass->reject();
+
+        QTest::keyClicks(p.view->siteField()->input(), "forum.example.net");
+        QTest::mouseClick(p.view->findChild<NVButton*>("nv.blocklist.suggest"), Qt::LeftButton);
+        auto* suggest = p.view->findChild<FeedbackView*>();
+        ASSERT_TRUE(suggest);
+        QTest::qWait(30);
+        auto* two = new QLabel;
+        two->setPixmap(suggest->grab());
+        grid->addWidget(two, 1, dark ? 1 : 0, Qt::AlignTop);
+        suggest->reject();
+    }
+    sheet->adjustSize();
+    EXPECT_FALSE(test::saveScreen(sheet, "block-list-sheets").isEmpty());
     delete sheet;
 }

@@ -1,0 +1,147 @@
+#include "gui/support/FeedbackView.h"
+
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVStateGlyph.h"
+#include "gui/kit/QuobiSegmentedBar.h"
+#include "gui/kit/QuobiWait.h"
+#include "gui/support/FeedbackTextArea.h"
+#include "support/Gallery.h"
+#include "support/HttpStub.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct Store {
+    explicit Store(const QString& endpoint = {}, int queued = 0)
+    {
+        QJsonArray items;
+        for (int i = 0; i < queued; ++i)
+            items.append(QJsonObject{{"id", QString::number(i)}, {"type", "improvement"}, {"text", "t"}, {"app", "1"},
+                                     {"build", "1"}, {"engine", "0"}, {"macos", "x"}, {"install", "x"}, {"created", 1}});
+        if (queued)
+            dir.write("feedback-queue.json", QJsonDocument(items).toJson());
+        Feedback::Setup s;
+        s.endpoint = endpoint;
+        s.queueFile = dir.filePath("feedback-queue.json");
+        s.supportAddress = "help@example.org";
+        s.appVersion = "1.0";
+        feedback = std::make_unique<Feedback>(s);
+    }
+    test::TempDir dir;
+    std::unique_ptr<Feedback> feedback;
+};
+
+bool waitSent(FeedbackView& v)
+{
+    return QTest::qWaitFor([&] { return !v.result()->text().isEmpty(); }, 10000);
+}
+
+} // namespace
+
+TEST(FeedbackViewTest, TheSendButtonSaysWhatIsMissingAndTheResultLineWhatHappened)
+{
+    test::HttpStub server;
+    server.set("/fb", {200, R"({"message":"Thanks, we read every one."})"});
+    Store store(server.url("/fb"));
+    FeedbackView v(Feedback::Kind::site, "forum.example.net", *store.feedback);
+    v.show();
+    EXPECT_EQ(v.website()->text(), "forum.example.net");
+    EXPECT_TRUE(v.sendButton()->isEnabled());
+
+    v.website()->setText("   ");
+    EXPECT_EQ(v.sendButton()->text(), "Type a site");
+    EXPECT_FALSE(v.sendButton()->isEnabled());
+
+    // The improvement kind keeps what was typed and asks for a text instead.
+    v.kindBar()->setSelection(int(Feedback::Kind::improvement));
+    EXPECT_EQ(v.kind(), Feedback::Kind::improvement);
+    EXPECT_FALSE(v.website()->isVisible());
+    v.textArea()->editor()->setPlainText("\n\n");
+    EXPECT_EQ(v.sendButton()->text(), "Type your suggestion");
+    EXPECT_FALSE(v.sendButton()->isEnabled());
+
+    // Too short: the store says so, the button stays and nothing was sent.
+    v.textArea()->editor()->setPlainText("ok");
+    ASSERT_TRUE(v.sendButton()->isEnabled());
+    v.sendButton()->click();
+    ASSERT_TRUE(waitSent(v));
+    EXPECT_EQ(v.result()->text(), "Write at least 3 characters.");
+    EXPECT_EQ(v.resultGlyph()->kind(), NVStateGlyphKind::warning);
+    EXPECT_TRUE(v.sendButton()->isVisible());
+    EXPECT_EQ(v.closeButton()->text(), "Cancel");
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    v.textArea()->editor()->setPlainText("A quieter evening mode");
+    v.sendButton()->click();
+    EXPECT_TRUE(v.wait()->isVisible()) << "the wait shows while the store posts";
+    EXPECT_FALSE(v.sendButton()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.wait()->isVisible(); }, 10000));
+    EXPECT_EQ(v.result()->text(), "Thanks, we read every one.");
+    EXPECT_EQ(v.resultGlyph()->kind(), NVStateGlyphKind::check);
+    EXPECT_FALSE(v.sendButton()->isVisible());
+    EXPECT_EQ(v.closeButton()->text(), "Done");
+    EXPECT_EQ(v.textArea()->text(), "A quieter evening mode") << "inputs are never cleared";
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(FeedbackViewTest, TheQueuedLineFollowsTheStore)
+{
+    Store store({}, 3);
+    FeedbackView v(Feedback::Kind::site, {}, *store.feedback);
+    v.show();
+    EXPECT_TRUE(v.queuedLine()->isVisible());
+    EXPECT_TRUE(v.queuedLine()->text().startsWith("3 waiting to send.")) << v.queuedLine()->text().toStdString();
+    store.feedback->setQueued({});
+    EXPECT_FALSE(v.queuedLine()->isVisible());
+}
+
+TEST(FeedbackViewTest, Screens)
+{
+    auto* sheet = test::galleryCanvas(false);
+    auto* grid = new QGridLayout(sheet);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(16);
+    for (bool dark : {false, true}) {
+        Store store({}, dark ? 2 : 0);
+        // A window of the default size: the sheet fits to it.
+        auto* canvas = test::galleryCanvas(dark);
+        canvas->resize(1100, 800);
+        canvas->show();
+        {
+        FeedbackView site(Feedback::Kind::site, "forum.example.net", *store.feedback, canvas);
+        site.show();
+        QTest::qWait(30);
+        auto* one = new QLabel;
+        one->setPixmap(site.grab());
+        grid->addWidget(one, 0, dark ? 1 : 0, Qt::AlignTop);
+
+        FeedbackView idea(Feedback::Kind::improvement, {}, *store.feedback, canvas);
+        idea.show();
+        idea.textArea()->editor()->setPlainText("ok");
+        idea.sendButton()->click();
+        ASSERT_TRUE(waitSent(idea));
+        QTest::qWait(30);
+        auto* two = new QLabel;
+        two->setPixmap(idea.grab());
+        grid->addWidget(two, 1, dark ? 1 : 0, Qt::AlignTop);
+        }
+        delete canvas;
+    }
+    sheet->adjustSize();
+    EXPECT_FALSE(test::saveScreen(sheet, "feedback").isEmpty());
+    delete sheet;
+}
