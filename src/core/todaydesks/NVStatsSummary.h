@@ -3,6 +3,7 @@
 // optional; a summary older than fifteen minutes is not handed out at all.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -20,6 +21,12 @@ struct NVImprovement {
 
 struct NVReclaimed {
     qint64 reclaimedMinutes = 0;
+    qint64 baselineMinutes = 0;
+    // The baseline's minutes for the part of the week gone by; the whole
+    // baseline once the week is over.
+    qint64 expectedMinutes = 0;
+    // The week the figure covers in words ("this week so far, since Mon 2 Jun").
+    QString period;
     bool operator==(const NVReclaimed&) const = default;
 };
 

@@ -1,14 +1,15 @@
 // The day's derived facts, computed one way for every screen that shows
-// them: the streak (the local count raised to the server's), the day key, a
-// device of the account whose protection is off, each area's allowance and
-// what is left of it, yesterday's verdict with the run before it, and the
-// duration parts of the key figures. Nothing is cached: each member reads
-// the store when asked.
+// them: the streak (the local count raised to the server's), the four
+// key-figure tiles, the day key, a device of the account whose protection is
+// off, each area's allowance and what is left of it, and yesterday's verdict
+// with the run before it. Nothing is cached: each member reads the store
+// (and the statistics summary it was given) when asked.
 #pragma once
 
 #include "core/display/NVDevice.h"
 #include "core/display/NVKPI.h"
 #include "core/display/NVSector.h"
+#include "core/todaydesks/NVStatsSummary.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,8 +25,8 @@ enum class DayVerdict { over, overPaid, within };
 
 class TodayFacts {
 public:
-    // `serverStreak`: the statistics summary's streak while it is fresh.
-    TodayFacts(const GuardState& state, QDateTime now, std::optional<qint64> serverStreak = std::nullopt);
+    // `summary`: the statistics summary while it is fresh.
+    TodayFacts(const GuardState& state, QDateTime now, std::optional<NVStatsSummary> summary = std::nullopt);
 
     struct Streak {
         qint64 days = 0;
@@ -45,19 +46,29 @@ public:
     double allowanceLeft(NVSector::Key key) const;
     Yesterday yesterday() const;
 
+    // Focus, streak, the week's time (or the time won back), and the wallet's
+    // balance for a signed-in active wallet, else the passes left.
+    QList<NVKPI> kpis() const;
+    NVKPI focusKPI() const;
+    NVKPI streakKPI() const;
+    NVKPI weekKPI() const;
+    NVKPI door2KPI() const;
+    std::optional<NVKPI> walletKPI() const;
+
     // Raise a local streak that may reach further back to the server's count.
     static Streak raised(Streak local, std::optional<qint64> server);
     // The first other device, awake, that reports protection off (known
     // false) with the off state confirmed or not stated.
     static std::optional<NVDevice> firstOffDevice(const QList<NVDevice>& devices);
     static QList<NVKPI::Part> durationParts(double seconds);
+    static QString durationSpoken(double seconds);
 
     const QDateTime& now() const { return m_now; }
 
 private:
     const GuardState& m_state;
     QDateTime m_now;
-    std::optional<qint64> m_serverStreak;
+    std::optional<NVStatsSummary> m_summary;
 };
 
 } // namespace nv

@@ -159,7 +159,7 @@ void TodayContent::redraw()
 
 void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
 {
-    const TodayFacts facts(m_state, g.now, d.summary ? d.summary->streak : std::nullopt);
+    const TodayFacts facts(m_state, g.now, d.summary);
     const LeadKey key{TodayPageFacts::howDoing(g, d), int(std::min<qint64>(facts.streak().days, HowDoingCard::kFeathers))};
     if (m_leadKey == key)
         return;

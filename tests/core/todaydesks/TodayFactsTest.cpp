@@ -1,5 +1,10 @@
 #include "core/todaydesks/TodayFacts.h"
 
+#include "core/l10n/NVFormat.h"
+#include "core/l10n/NVText.h"
+#include "core/todaydesks/NVNumberNote.h"
+#include "gui/today/TodayDay.h"
+
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -46,4 +51,86 @@ TEST(TodayFactsTest, DurationParts)
     EXPECT_EQ(numbers(29), QStringList{"0"});
     EXPECT_EQ(numbers(30), QStringList{"1"});
     EXPECT_EQ(numbers(-600), QStringList{"0"});
+}
+
+namespace {
+QStringList ids(const QList<NVKPI>& kpis)
+{
+    QStringList out;
+    for (const NVKPI& k : kpis)
+        out << k.id();
+    return out;
+}
+QString figure(const NVKPI& k)
+{
+    QStringList out;
+    for (const NVKPI::Part& p : k.parts)
+        out << p.text;
+    return out.join(u' ');
+}
+} // namespace
+
+TEST(TodayFactsTest, KeyFiguresFollowTheDayTheSummaryAndTheWallet)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, test::TodayDay::underway);
+    const QDateTime now = s.clock.now();
+    const QString focus = tr(QStringLiteral("kpi.focus")), streak = tr(QStringLiteral("kpi.streak")),
+                  week = tr(QStringLiteral("streak.thisWeek")), reclaimed = tr(QStringLiteral("kpi.reclaimed")),
+                  doors = tr(QStringLiteral("kpi.door2Left")), wallet = tr(QStringLiteral("kpi.walletMoney"));
+
+    // No summary, no wallet: the week's time and the passes left.
+    const TodayFacts plain(g, now);
+    const QList<NVKPI> tiles = plain.kpis();
+    EXPECT_EQ(ids(tiles), (QStringList{focus, streak, week, doors}));
+    EXPECT_EQ(figure(tiles[0]), QString::number(g.focusScore()) + " / 100");
+    EXPECT_EQ(tiles[2].parts, TodayFacts::durationParts(g.weekTotal()));
+    EXPECT_EQ(tiles[2].spoken, NVFormat::durationWords(g.weekTotal()));
+    EXPECT_EQ(figure(tiles[3]), QString::number(g.passesLeft()) + " / 3");
+    EXPECT_EQ(tiles[3].detail, tr(QStringLiteral("door.2.tag"), QString::number(g.passesLeft())));
+    EXPECT_FALSE(tiles[3].isMoney);
+
+    // A fresh summary: the streak takes the server's count, the week tile the time won back.
+    NVStatsSummary summary;
+    summary.streak = 40;
+    summary.reclaimed = NVReclaimed{95, 420, 300, QStringLiteral("this week so far, since Mon 29 Dec")};
+    const QList<NVKPI> raised = TodayFacts(g, now, summary).kpis();
+    const TodayFacts::Streak st = TodayFacts::raised(plain.streak(), 40);
+    EXPECT_EQ(raised[1].parts.first().text, QString::number(st.days) + (st.more ? "+" : ""));
+    EXPECT_EQ(raised[2].id(), reclaimed);
+    EXPECT_EQ(figure(raised[2]), "1 " + tr(QStringLiteral("mac.kpi.h")) + " 35 " + tr(QStringLiteral("mac.kpi.min")));
+    EXPECT_EQ(raised[2].detail, tr(QStringLiteral("mac.kpi.reclaimedDetail"), QStringLiteral("this week so far, since Mon 29 Dec")));
+
+    // An active wallet shows its balance only to a linked account.
+    QJsonObject account = test::signedIn();
+    account.insert("wallet", QJsonObject{{"balance", QJsonObject{{"minor", 25000}, {"currency", "EUR"}, {"decimals", 2}}}});
+    s.folder.json("account.json", account);
+    g.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.moneyWallet().has_value(); }, 5000));
+    const NVKPI money = TodayFacts(g, now).kpis().last();
+    EXPECT_EQ(money.id(), wallet);
+    EXPECT_TRUE(money.isMoney);
+    EXPECT_TRUE(figure(money).contains("250")) << figure(money).toStdString();
+    EXPECT_EQ(money.spoken, figure(money));
+
+    account.insert("linked", false);
+    s.folder.json("account.json", account);
+    g.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.account().linked; }, 5000));
+    EXPECT_EQ(TodayFacts(g, now).kpis().last().id(), doors) << "signed out, an active wallet gives way to the passes";
+}
+
+TEST(TodayFactsTest, TheCountingNoteDependsOnlyOnWhetherTheNumberIsShared)
+{
+    for (NVFigure f : kAllFigures) {
+        EXPECT_EQ(NVNumberNote::of(f, false), NVNumberNote::of(NVFigure::weeklyReport, false));
+        EXPECT_EQ(NVNumberNote::of(f, true).caption, "mac.counts.captionAll");
+    }
+    EXPECT_EQ(NVNumberNote::of(NVFigure::progressMinutes, false).lineKeys,
+              (QStringList{"mac.counts.what", "mac.counts.devicesMac", "mac.counts.screenTime"}));
+    NVNumberNote unknown{"x", "y", {"mac.counts.what", "no.such.key.anywhere"}};
+    const QStringList lines = unknown.lines("en");
+    EXPECT_EQ(lines[0], tr(QStringLiteral("mac.counts.what"), inLanguage("en")));
+    EXPECT_FALSE(lines[0].isEmpty());
+    EXPECT_EQ(lines[1], "no.such.key.anywhere") << "a key nothing knows shows as itself";
 }
