@@ -2,23 +2,13 @@
 
 #include "core/engine/EFValue.h"
 
-#include <QTextBoundaryFinder>
+#include "core/base/TextCut.h"
 
 namespace nv {
 
 namespace {
 
 constexpr int kMaxCodeCharacters = 32;
-
-// Characters as the person sees them: a flag or an accented letter counts once.
-qsizetype graphemeCount(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
-}
 
 } // namespace
 

@@ -160,7 +160,7 @@ Feedback& Feedback::shared()
 }
 
 Feedback::Feedback(Setup setup, QObject* parent)
-    : QObject(parent), m_setup(std::move(setup)), m_net(new QNetworkAccessManager(this))
+    : QObject(parent), m_setup(std::move(setup))
 {
     m_queued = loadQueue(m_setup.queueFile);
 }
@@ -295,6 +295,9 @@ void Feedback::post(const Item& item, std::function<void(const Outcome&)> done)
     request.setTransferTimeout(m_setup.timeoutMs);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::UserAgentHeader, QString(QStringLiteral("Norvale/") + m_setup.appVersion));
+    // Made on the first send: most runs never send feedback, and start-up should not pay for a network stack.
+    if (!m_net)
+        m_net = new QNetworkAccessManager(this);
     QNetworkReply* reply = m_net->post(request, QJsonDocument(item.toJson()).toJson(QJsonDocument::Compact));
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();

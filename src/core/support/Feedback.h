@@ -109,7 +109,7 @@ private:
     void setSending(bool sending);
 
     Setup m_setup;
-    QNetworkAccessManager* m_net;
+    QNetworkAccessManager* m_net = nullptr;
     QList<Item> m_queued;
     bool m_sending = false;
 };
