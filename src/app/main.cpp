@@ -6,6 +6,7 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "core/account/AccountStore.h"
+#include "gui/setup/UpdateOffer.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
 #include "gui/settings/SettingsScreen.h"
@@ -280,6 +281,9 @@ int main(int argc, char* argv[])
         if (!delegate.hiddenLaunch())
             relocate.checkAtLaunch();
     });
+    // The engine update, offered once over the window while no move offer waits.
+    new nv::UpdateOffer(window, guard, nv::InstallFlow::shared(),
+                        [&relocate] { return relocate.offer().kind != nv::NVRelocate::Offer::Kind::none; });
 
     // Addresses: the one this launch was opened with, then those later launches hand over.
     if (const auto url = nv::AppDelegate::urlArgument(arguments))

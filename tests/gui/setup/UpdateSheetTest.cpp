@@ -2,6 +2,7 @@
 // staged and run by the real root script through the administrator stand-in,
 // and the flow pings the engine stand-in.
 #include "gui/setup/UpdateSheet.h"
+#include "gui/setup/UpdateOffer.h"
 
 #include "core/base/Prefs.h"
 #include "core/install/AdminRun.h"
@@ -150,4 +151,26 @@ TEST_F(UpdateSheetTest, LaterAndAFailureBackToRestCloseTheSheet)
     sheet.progress()->firstButton()->click();
     EXPECT_EQ(flow.phase().kind, Kind::idle);
     EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST_F(UpdateSheetTest, TheWindowOffersTheUpdateOnceAndNotBesideAMoveOffer)
+{
+    InstallFlow flow(backend(), &prefs);
+    QWidget window;
+    bool outdated = false, movePending = true;
+    auto* offer = new UpdateOffer(window, *guard.store, flow, [&] { return movePending; }, [&] { return outdated; });
+    window.show();
+    offer->consider();
+    outdated = true;
+    offer->consider(); // a move offer waits
+    EXPECT_FALSE(offer->offered());
+    movePending = false;
+    offer->consider();
+    ASSERT_TRUE(offer->offered());
+    ASSERT_NE(offer->sheet(), nullptr);
+    offer->sheet()->laterButton()->click();
+    QTest::qWait(20);
+    EXPECT_EQ(offer->sheet(), nullptr); // closed and gone
+    offer->consider();
+    EXPECT_EQ(offer->sheet(), nullptr); // once while the window lives, also after Later
 }

@@ -1,0 +1,42 @@
+// The main window's own offer of the engine update: at most once while the
+// window lives (also after Later), when the installed engine is older than the
+// one this application carries and no offer to move the application waits.
+#pragma once
+
+#include "gui/setup/UpdateSheet.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+
+namespace nv {
+
+class GuardState;
+
+class UpdateOffer : public QObject {
+    Q_OBJECT
+public:
+    // Lives as long as `window`; `movePending` tells whether a move offer waits.
+    // `outdated` is the state's own verdict unless a test gives another.
+    UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, std::function<bool()> movePending,
+                std::function<bool()> outdated = {});
+
+    bool offered() const { return m_offered; }
+    UpdateSheet* sheet() const { return m_sheet; }
+    // Offers the sheet when everything allows it.
+    void consider();
+
+private:
+    QWidget& m_window;
+    GuardState& m_state;
+    InstallFlow& m_flow;
+    std::function<bool()> m_movePending;
+    std::function<bool()> m_outdated;
+    bool m_offered = false;
+    QPointer<UpdateSheet> m_sheet;
+};
+
+} // namespace nv
