@@ -22,11 +22,18 @@ void NVSymbolMark::setSymbol(const QString& symbol)
     update();
 }
 
+void NVSymbolMark::setAccent(bool accent)
+{
+    m_accent = accent;
+    update();
+}
+
 void NVSymbolMark::paintEvent(QPaintEvent*)
 {
+    const NVViewEnv env = NVViewEnv::of(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    NVSymbols::paint(p, m_symbol, QRectF(rect()), NVViewEnv::of(this)[m_ink], m_weight);
+    NVSymbols::paint(p, m_symbol, QRectF(rect()), m_accent ? env.resolve(env.palette.accent) : env[m_ink], m_weight);
 }
 
 } // namespace nv

@@ -16,6 +16,8 @@ public:
                  NVSymbols::Weight weight = NVSymbols::Weight::regular, QWidget* parent = nullptr);
 
     void setSymbol(const QString& symbol);
+    // Drawn in the palette's accent instead of the role.
+    void setAccent(bool accent);
     const QString& symbol() const { return m_symbol; }
 
 protected:
@@ -25,6 +27,7 @@ private:
     QString m_symbol;
     NVRoleKey m_ink;
     NVSymbols::Weight m_weight;
+    bool m_accent = false;
 };
 
 } // namespace nv
