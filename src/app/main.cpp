@@ -6,6 +6,8 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "core/account/AccountStore.h"
+#include "gui/setup/DiagnosticsStep.h"
+#include "gui/setup/RecommendedSetupBlock.h"
 #include "gui/setup/UpdateOffer.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
@@ -176,6 +178,17 @@ int main(int argc, char* argv[])
     nv::NVPages::setPage(nv::NVDestination::settings, [](nv::GuardState& s) { return new nv::SettingsScreen(s); });
     // The first run, shown while the engine is not installed.
     nv::OnboardingModel::shared().backend().announce = announce;
+    nv::OnboardingScreen::parts().recommended = [](nv::OnboardingModel& model, QWidget* parent) -> QWidget* {
+        return nv::RecommendedSetupBlock::forModel(model, parent);
+    };
+    nv::OnboardingScreen::parts().diagnostics = [](nv::OnboardingScreen& screen) -> QWidget* {
+        auto* step = new nv::DiagnosticsStep(screen.state(), nv::DiagnosticsDesk::shared(), screen.testEdition());
+        screen.setBeforeFinish([step = QPointer<nv::DiagnosticsStep>(step)] {
+            if (step)
+                step->handOn();
+        });
+        return step;
+    };
     nv::NVPages::setScreen(nv::DashboardScreen::onboarding, [](nv::GuardState& s) {
         return new nv::OnboardingScreen(s, nv::InstallFlow::shared(), nv::OnboardingModel::shared());
     });

@@ -27,15 +27,4 @@ QString spoken(const NVSetupPlace& place)
     return NVSetupCopy::rowPlace() + QStringLiteral(": ") + what;
 }
 
-NVSetupPlace device(const QLocale& locale)
-{
-    NVSetupPlace place;
-    if (locale.territory() == QLocale::AnyTerritory)
-        return place;
-    const QString code = QLocale::territoryToCode(locale.territory()).trimmed().toUpper();
-    if (NVSetupCountries::isCountry(code))
-        place.country = NVSetupPlace::Country::of(code);
-    return place;
-}
-
 } // namespace nv::NVSetupPlaceText

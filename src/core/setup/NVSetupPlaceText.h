@@ -1,11 +1,9 @@
 // How a place answer reads: one line for the screen, a label for screen
-// readers, and the place a machine's locale suggests before anything is
-// chosen. Country names are English whatever the interface language.
+// readers. Country names are English whatever the interface language.
 #pragma once
 
 #include "core/setup/NVSetupPlace.h"
 
-#include <QLocale>
 #include <QString>
 
 namespace nv::NVSetupPlaceText {
@@ -15,7 +13,4 @@ namespace nv::NVSetupPlaceText {
 QString shown(const NVSetupPlace& place);
 // "Where you live: " then the country, a comma and the region, or the shown line.
 QString spoken(const NVSetupPlace& place);
-// The locale's region as the country when it names a real one; no region.
-NVSetupPlace device(const QLocale& locale);
-
 } // namespace nv::NVSetupPlaceText

@@ -1,6 +1,9 @@
 #include "gui/setup/RecommendedSetupBlock.h"
 
 #include "core/l10n/NVText.h"
+#include "core/onboarding/NVSetupV2.h"
+#include "core/onboarding/OnboardingModel.h"
+#include "core/setup/NVSetupCountries.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiStrings.h"
 #include "core/setup/NVSetupCopy.h"
@@ -12,6 +15,7 @@
 #include "gui/setup/NVAnswerChip.h"
 #include "gui/setup/NVSymbolMark.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -60,6 +64,38 @@ QString RecommendedSetupBlock::limitLine(const NVSetupTable& table, const std::o
     return QStringLiteral("YouTube %1 min · Instagram %2 min a day").arg(yt).arg(ig);
 }
 
+RecommendedSetupBlock::Facts RecommendedSetupBlock::facts(const OnboardingModel& model)
+{
+    Facts f;
+    const std::optional<QString> code = model.countryCode();
+    f.heading = NVSetupV2::recommendedTitle(code ? std::optional<QString>(NVSetupCountries::englishName(*code))
+                                                 : std::nullopt,
+                                            QuobiLocale::current());
+    f.table = model.table();
+    f.card = model.chosenCard();
+    f.tickedShorts = model.tickedShorts();
+    f.pulls = model.pulls();
+    f.chips = model.chips();
+    f.added = model.added();
+    return f;
+}
+
+RecommendedSetupBlock* RecommendedSetupBlock::forModel(OnboardingModel& model, QWidget* parent)
+{
+    auto* block = new RecommendedSetupBlock(
+        facts(model), {[&model](const QString& id) { model.togglePull(id); },
+                       [&model](const QString& category) { model.toggleAdded(category); }},
+        parent);
+    connect(&model, &OnboardingModel::changed, block, [block, &model] {
+        const Facts now = facts(model);
+        if (now.heading != block->m_facts.heading || now.table != block->m_facts.table || now.card != block->m_facts.card
+            || now.tickedShorts != block->m_facts.tickedShorts || now.pulls != block->m_facts.pulls
+            || now.chips != block->m_facts.chips || now.added != block->m_facts.added)
+            block->setFacts(now);
+    });
+    return block;
+}
+
 RecommendedSetupBlock::RecommendedSetupBlock(Facts facts, Actions actions, QWidget* parent)
     : QWidget(parent), m_facts(std::move(facts)), m_actions(std::move(actions))
 {
@@ -86,6 +122,9 @@ QStringList RecommendedSetupBlock::tickedRows() const
 
 void RecommendedSetupBlock::rebuild()
 {
+    // A chip pressed from the keyboard keeps the focus across the redraw.
+    QWidget* focused = QApplication::focusWidget();
+    const QString refocus = focused && isAncestorOf(focused) ? focused->objectName() : QString();
     auto* column = static_cast<QVBoxLayout*>(layout());
     while (QLayoutItem* item = column->takeAt(0)) {
         if (item->widget())
@@ -203,6 +242,13 @@ void RecommendedSetupBlock::rebuild()
         }
         a->addWidget(addRow);
         column->addWidget(adds);
+    }
+    if (!refocus.isEmpty()) {
+        NVAnswerChip* again = m_pullChips.value(refocus.section(u'.', -1));
+        if (!again || again->objectName() != refocus)
+            again = m_addChips.value(refocus.section(u'.', -1));
+        if (again && again->objectName() == refocus)
+            again->setFocus(Qt::TabFocusReason);
     }
 }
 

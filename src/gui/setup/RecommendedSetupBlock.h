@@ -21,6 +21,7 @@ class QLabel;
 namespace nv {
 
 class NVAnswerChip;
+class OnboardingModel;
 
 class RecommendedSetupBlock : public QWidget {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
                              const QString& language);
 
     RecommendedSetupBlock(Facts facts, Actions actions, QWidget* parent = nullptr);
+    // The block over the first run's answers, redrawn whenever they change.
+    static RecommendedSetupBlock* forModel(OnboardingModel& model, QWidget* parent = nullptr);
+    static Facts facts(const OnboardingModel& model);
     // Redraws with the owner's answers after a change.
     void setFacts(Facts facts);
 

@@ -32,7 +32,8 @@ NVSetupPlace SetupPlaceSheet::startPlace(const SetupDesk& desk, const QLocale& l
     const std::optional<NVSetupPlace> stored = answers ? answers->place() : std::nullopt;
     if (stored && stored->country.kind == NVSetupPlace::Country::Kind::code)
         return *stored;
-    return NVSetupPlaceText::device(locale);
+    return NVSetupPlace::device(locale.territory() == QLocale::AnyTerritory ? QString()
+                                                                          : QLocale::territoryToCode(locale.territory()));
 }
 
 SetupPlaceSheet::SetupPlaceSheet(SetupDesk& desk, const QLocale& locale, QWidget* parent)
