@@ -5,13 +5,11 @@
 #include "gui/setup/UpdateOffer.h"
 
 #include "core/base/Prefs.h"
-#include "core/install/AdminRun.h"
 #include "core/install/EngineInstall.h"
-#include "core/install/ScriptPlaces.h"
+#include "core/install/FixtureInstall.h"
 #include "gui/install/InstallProgressView.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
-#include "platform/AdminRunner.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
@@ -26,38 +24,17 @@ using Kind = InstallFlow::Phase::Kind;
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(NV_SOURCE_DIR "/tests/core/install/fixtures/") + name; }
-
 class UpdateSheetTest : public ::testing::Test {
 protected:
-    test::ScriptPlaces places;
-    Engine::InstallSetup setup;
-    Prefs prefs{places.dir().filePath("prefs.json")};
-    std::unique_ptr<platform::ProcessAdminRunner> launcher;
+    test::FixtureInstall run;
+    Prefs prefs{run.places.dir().filePath("prefs.json")};
     test::guard::Store guard;
     QList<Engine::InstallOptions> asked;
 
     void SetUp() override
     {
-        AdminRun::setPlaces(AdminRun::Places{places.logDir(), places.privateBase(), test::ScriptPlaces::asRoot()});
-        platform::AdminLauncher standIn = platform::AdminLauncher::pkexec();
-        standIn.program = fixture("pkexec-standin.sh");
-        launcher = std::make_unique<platform::ProcessAdminRunner>(standIn);
-        platform::AdminRunner::setShared(launcher.get());
-        setup.bundle = places.dir().filePath("app");
-        setup.resources = places.dir().filePath("app/resources");
-        setup.channel = "real";
-        setup.expected.mayComputeDigests = true;
-        QFile f(fixture("norvale-install.sh"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        places.dir().write("app/resources/norvale-install.sh", f.readAll());
         guard.install(30);
         guard.make();
-    }
-    void TearDown() override
-    {
-        platform::AdminRunner::setShared(nullptr);
-        AdminRun::setPlaces(std::nullopt);
     }
 
     InstallFlow::Backend backend()
@@ -65,7 +42,7 @@ protected:
         InstallFlow::Backend b = InstallFlow::Backend::live();
         b.install = [this](const Engine::InstallOptions& o, const Engine::OutputHandler& out) {
             asked << o;
-            return Engine::install(o, out, setup);
+            return Engine::install(o, out, run.setup);
         };
         b.certificateTrusted = [] { return true; };
         b.trustCertificate = [] { return EngineResult{true, {}, {}}; };
@@ -122,10 +99,9 @@ TEST_F(UpdateSheetTest, UpdateNowRunsTheFixtureInstallerAndDoneClosesTheSheet)
 
 TEST_F(UpdateSheetTest, LaterAndAFailureBackToRestCloseTheSheet)
 {
-    QFile f(fixture("norvale-install.sh"));
+    QFile f(test::FixtureInstall::fixture("norvale-install.sh"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    places.dir().write("app/resources/norvale-install.sh",
-                       "FAIL_AT=3\nFAIL_LINE='disk full'\n" + f.readAll());
+    run.places.dir().write("app/resources/norvale-install.sh", "FAIL_AT=3\nFAIL_LINE='disk full'\n" + f.readAll());
     prefs.setBool("contentFilter", false);
     prefs.setInt("dailyLimit", 7); // not one of the offered limits
     EXPECT_EQ(UpdateSheet::choices(*guard.store, prefs), (UpdateSheet::Choices{false, true, 15}));
