@@ -1,8 +1,11 @@
 // One engine command, sealed, against the engine stand-in, beside a plain
-// loopback GET to the same server: sealing, the proof check and reading the
-// token and version files should cost at most as much again as the trip itself.
+// loopback GET to the same server: sealing and the proof check should add at
+// most a quarter to the trip itself (the token and version files are read
+// only when they change).
 #include "core/base/EnginePaths.h"
+#include "core/base/FileStamp.h"
 #include "core/engine/Engine.h"
+#include "Spread.h"
 #include "tools/engine-sim/EngineSim.h"
 
 #include <QTemporaryDir>
@@ -10,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <thread>
 
 static void BM_SealedVersusPlainRoundTrip(benchmark::State& state)
 {
@@ -26,26 +30,43 @@ static void BM_SealedVersusPlainRoundTrip(benchmark::State& state)
     paths.engineDir = dir.path();
     paths.port = sim.port();
     nv::EnginePaths::setCurrent(paths);
+    // The engine wrote its files long before the application's requests.
+    std::this_thread::sleep_for(std::chrono::nanoseconds(2 * nv::FileStamp::kSettleNs));
     const QString plainUrl = QStringLiteral("http://www.youtube.com/__norvale/ping?fmt=json&t=") + sim.token();
 
     using Clock = std::chrono::steady_clock;
     Clock::duration sealed{};
     Clock::duration plain{};
-    for (auto _ : state) {
+    const auto timed = [](auto&& request) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(nv::Engine::rawProxyGET(QStringLiteral("ping"), {}, QStringLiteral("www.youtube.com"), 8));
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(nv::EngineChannel::get(plainUrl, QStringLiteral("www.youtube.com"), sim.port(), 8, false));
-        const auto t2 = Clock::now();
-        sealed += t1 - t0;
-        plain += t2 - t1;
+        benchmark::DoNotOptimize(request());
+        return Clock::now() - t0;
+    };
+    const auto sealedOnce = [&] {
+        return nv::Engine::rawProxyGET(QStringLiteral("ping"), {}, QStringLiteral("www.youtube.com"), 8);
+    };
+    const auto plainOnce = [&] {
+        return nv::EngineChannel::get(plainUrl, QStringLiteral("www.youtube.com"), sim.port(), 8, false);
+    };
+    bool sealedFirst = true;
+    for (auto _ : state) {
+        // Whichever goes first wakes the stand-in's thread; taking turns
+        // shares that cost out evenly.
+        if (sealedFirst) {
+            sealed += timed(sealedOnce);
+            plain += timed(plainOnce);
+        } else {
+            plain += timed(plainOnce);
+            sealed += timed(sealedOnce);
+        }
+        sealedFirst = !sealedFirst;
     }
     const double n = double(state.iterations());
     const double sealedUs = std::chrono::duration<double, std::micro>(sealed).count() / n;
     const double plainUs = std::chrono::duration<double, std::micro>(plain).count() / n;
     state.counters["sealed_us"] = sealedUs;
     state.counters["plain_us"] = plainUs;
-    state.counters["ratio"] = plainUs > 0 ? sealedUs / plainUs : 0; // goal: at most 2
+    state.counters["ratio"] = plainUs > 0 ? sealedUs / plainUs : 0; // goal: at most 1.25
     nv::EnginePaths::resetCurrent();
 }
-BENCHMARK(BM_SealedVersusPlainRoundTrip)->Iterations(2000);
+BENCHMARK(BM_SealedVersusPlainRoundTrip)->Iterations(2000)->Apply(nv::bench::spread);

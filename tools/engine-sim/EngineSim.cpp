@@ -110,7 +110,7 @@ EngineSim::EngineSim(Options options) : m_options(std::move(options))
 {
     if (m_options.token.isEmpty())
         m_options.token = EngineChannel::b64uEncode(crypto::randomBytes(32));
-    m_proofKey = EngineChannel::proofKey(m_options.token);
+    m_keys = EngineChannel::keys(m_options.token);
 }
 
 EngineSim::~EngineSim()
@@ -249,7 +249,7 @@ QByteArray EngineSim::answerTo(const QByteArray& head)
 
     const auto sv = std::find_if(query.begin(), query.end(), [](const auto& p) { return p.first == u"sv"; });
     if (sv != query.end()) {
-        const auto opened = openSealed(QString::fromUtf8(rawQuery), request.action, host, m_options.token);
+        const auto opened = openSealed(query, request.action, host, m_keys);
         if (!opened)
             return encode(plain(403, "bad seal\n"), std::nullopt);
         request.sealed = true;
@@ -302,7 +302,7 @@ QByteArray EngineSim::encode(const Answer& answer, const std::optional<QString>&
     if (nonce && proof != Proof::Missing) {
         // A wrong proof is a well-formed one over another status.
         const qint64 status = proof == Proof::Wrong ? answer.status + 1 : answer.status;
-        const QByteArray mac = crypto::hmacSha256(m_proofKey,
+        const QByteArray mac = crypto::hmacSha256(m_keys.proof,
                                                   EngineChannel::proofMessage(*nonce, status, body));
         out += EngineWire::proofHeader + ": " + EngineChannel::b64uEncode(mac).toLatin1() + "\r\n";
     }
@@ -392,7 +392,9 @@ EngineChannel::Items EngineSim::parseForm(const QByteArray& query)
     EngineChannel::Items pairs;
     if (query.isEmpty())
         return pairs;
-    for (const QByteArray& piece : query.split('&')) {
+    const QList<QByteArray> pieces = query.split('&');
+    pairs.reserve(pieces.size());
+    for (const QByteArray& piece : pieces) {
         const qsizetype eq = piece.indexOf('=');
         const QByteArray name = eq < 0 ? piece : piece.left(eq);
         const QByteArray value = eq < 0 ? QByteArray() : piece.mid(eq + 1);
@@ -405,22 +407,41 @@ EngineChannel::Items EngineSim::parseForm(const QByteArray& query)
 std::optional<Opened> EngineSim::openSealed(const QString& query, const QString& action, const QString& host,
                                             const QString& token)
 {
-    QMap<QString, QString> fields;
-    for (const auto& [name, value] : parseForm(query.toUtf8()))
-        fields.insert(name, value);
-    if (fields.value(QStringLiteral("sv")) != u"1" || token.isEmpty())
+    if (token.isEmpty())
         return std::nullopt;
-    const auto nonce = EngineChannel::b64uDecode(fields.value(QStringLiteral("n")));
-    const auto box = EngineChannel::b64uDecode(fields.value(QStringLiteral("c")));
+    return openSealed(query, action, host, EngineChannel::keys(token));
+}
+
+std::optional<Opened> EngineSim::openSealed(const QString& query, const QString& action, const QString& host,
+                                            const EngineChannel::Keys& keys)
+{
+    return openSealed(parseForm(query.toUtf8()), action, host, keys);
+}
+
+std::optional<Opened> EngineSim::openSealed(const EngineChannel::Items& query, const QString& action,
+                                            const QString& host, const EngineChannel::Keys& keys)
+{
+    // The last of a repeated name wins, as it would in a map.
+    const auto field = [&query](QStringView name) {
+        for (auto it = query.crbegin(); it != query.crend(); ++it)
+            if (it->first == name)
+                return it->second;
+        return QString();
+    };
+    if (field(u"sv") != u"1" || keys.seal.isEmpty())
+        return std::nullopt;
+    const QString nonceText = field(u"n");
+    const auto nonce = EngineChannel::b64uDecode(nonceText);
+    const auto box = EngineChannel::b64uDecode(field(u"c"));
     if (!nonce || nonce->size() != 12 || !box || box->size() < 16)
         return std::nullopt;
-    const auto plaintext = crypto::aesGcmOpen(EngineChannel::sealKey(token), *nonce, box->left(box->size() - 16),
+    const auto plaintext = crypto::aesGcmOpen(keys.seal, *nonce, box->left(box->size() - 16),
                                               box->right(16), EngineChannel::associatedData(action, host));
     if (!plaintext)
         return std::nullopt;
 
     Opened opened;
-    opened.nonce = fields.value(QStringLiteral("n"));
+    opened.nonce = nonceText;
     opened.pairs = parseForm(*plaintext);
     if (opened.pairs.isEmpty() || opened.pairs.first().first != u"ts")
         return std::nullopt;

@@ -118,6 +118,11 @@ public:
 
     static std::optional<Opened> openSealed(const QString& query, const QString& action, const QString& host,
                                             const QString& token);
+    // The same with the seal key derived beforehand, from the raw query or its parsed pairs.
+    static std::optional<Opened> openSealed(const QString& query, const QString& action, const QString& host,
+                                            const EngineChannel::Keys& keys);
+    static std::optional<Opened> openSealed(const EngineChannel::Items& query, const QString& action,
+                                            const QString& host, const EngineChannel::Keys& keys);
     static EngineChannel::Items parseForm(const QByteArray& query);
 
 private:
@@ -128,7 +133,7 @@ private:
     QByteArray encode(const Answer& answer, const std::optional<QString>& nonce) const;
 
     Options m_options;
-    QByteArray m_proofKey;
+    EngineChannel::Keys m_keys; // derived once from the token
     quint16 m_port = 0;
     int m_listen = -1;
     int m_wake[2] = {-1, -1};

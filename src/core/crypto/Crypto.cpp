@@ -2,7 +2,8 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/core_names.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -17,6 +18,34 @@ constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using MacCtx = std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)>;
+
+// Fetched once: the names would otherwise be looked up in the provider table
+// on every call, which cost more than sealing a short request.
+EVP_CIPHER* aes256Gcm()
+{
+    static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+    return cipher;
+}
+
+// An HMAC-SHA256 context without a key, copied for each MAC. Never changed
+// after it is made, so threads may copy it at once.
+const EVP_MAC_CTX* hmacSha256Template()
+{
+    static EVP_MAC_CTX* const ctx = [] {
+        EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+        EVP_MAC_CTX* made = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+        EVP_MAC_free(mac); // the context holds its own reference
+        char digest[] = "SHA256";
+        const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string("digest", digest, 0), OSSL_PARAM_construct_end()};
+        if (made && EVP_MAC_CTX_set_params(made, params) != 1) {
+            EVP_MAC_CTX_free(made);
+            made = nullptr;
+        }
+        return made;
+    }();
+    return ctx;
+}
 
 const unsigned char* bytes(const QByteArray& b)
 {
@@ -46,11 +75,18 @@ QByteArray sha256(const QByteArray& data)
 
 QByteArray hmacSha256(const QByteArray& key, const QByteArray& data)
 {
+    const EVP_MAC_CTX* model = hmacSha256Template();
+    MacCtx ctx(model ? EVP_MAC_CTX_dup(model) : nullptr, EVP_MAC_CTX_free);
+    // A key of no bytes is a valid HMAC key; OpenSSL wants a pointer all the same.
+    static const unsigned char none = 0;
+    const unsigned char* k = key.isEmpty() ? &none : bytes(key);
     QByteArray out(SHA256_DIGEST_LENGTH, '\0');
-    unsigned int len = 0;
-    if (!HMAC(EVP_sha256(), key.constData(), int(key.size()), bytes(data), size_t(data.size()), bytes(out), &len))
+    size_t len = 0;
+    if (!ctx || EVP_MAC_init(ctx.get(), k, size_t(key.size()), nullptr) != 1
+        || EVP_MAC_update(ctx.get(), bytes(data), size_t(data.size())) != 1
+        || EVP_MAC_final(ctx.get(), bytes(out), &len, size_t(out.size())) != 1)
         return {};
-    out.resize(int(len));
+    out.resize(qsizetype(len));
     return out;
 }
 
@@ -77,9 +113,8 @@ std::optional<Sealed> aesGcmSeal(const QByteArray& key, const QByteArray& nonce,
     if (key.size() != kKeySize || nonce.size() != kNonceSize)
         return std::nullopt;
     CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1)
+    // 12 bytes is the cipher's own nonce length, so key and nonce go in with it.
+    if (!ctx || !aes256Gcm() || EVP_EncryptInit_ex2(ctx.get(), aes256Gcm(), bytes(key), bytes(nonce), nullptr) != 1)
         return std::nullopt;
     int len = 0;
     if (!associatedData.isEmpty()
@@ -108,9 +143,7 @@ std::optional<QByteArray> aesGcmOpen(const QByteArray& key, const QByteArray& no
     if (key.size() != kKeySize || nonce.size() != kNonceSize || tag.size() != kTagSize)
         return std::nullopt;
     CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1)
+    if (!ctx || !aes256Gcm() || EVP_DecryptInit_ex2(ctx.get(), aes256Gcm(), bytes(key), bytes(nonce), nullptr) != 1)
         return std::nullopt;
     int len = 0;
     if (!associatedData.isEmpty()

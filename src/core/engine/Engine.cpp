@@ -2,14 +2,13 @@
 
 #include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
-#include "core/base/FileRead.h"
+#include "core/engine/EngineKeyring.h"
 #include "core/engine/EngineWire.h"
 #include "core/engine/RunningEngine.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +21,6 @@ namespace {
 
 // The first version whose engine opens sealed requests.
 constexpr qint64 kFirstSealingVersion = 34;
-
-// The token and version files are a few bytes; anything longer is not ours.
-QString readTrimmed(const QString& path)
-{
-    const auto bytes = FileRead::capped(path, 4096);
-    return bytes ? QString::fromUtf8(*bytes).trimmed() : QString();
-}
 
 void logRefusal(const EngineChannel::Refusal& refusal, quint16 port)
 {
@@ -54,10 +46,18 @@ QString Text::unexpectedReply(qint64 status)
 
 qint64 installedEngineVersion()
 {
-    const QString text = readTrimmed(EnginePaths::current().file(QStringLiteral("version")));
-    static const QRegularExpression whole(QStringLiteral("\\A[+-]?[0-9]+\\z"));
-    if (!whole.match(text).hasMatch())
+    return EngineKeyring::shared().current(EnginePaths::current()).version;
+}
+
+qint64 versionFromText(const QString& text)
+{
+    const qsizetype start = !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
+    if (start == text.size())
         return 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return 0;
+    }
     bool ok = false;
     const qint64 version = text.toLongLong(&ok, 10);
     return ok ? version : 0;
@@ -78,23 +78,28 @@ EngineChannel::Items controlItems(const Items& items)
 std::optional<RawReply> rawProxyGET(const QString& action, const Items& items, const QString& host, int timeout)
 {
     const EnginePaths paths = EnginePaths::current();
-    const QString token = readTrimmed(paths.tokenPath());
-    const qint64 version = installedEngineVersion();
+    EngineKeyring& keyring = EngineKeyring::shared();
+    const EngineKeyring::Entry engine = keyring.current(paths);
+    const QString& token = engine.token;
     EngineChannel::Items list = controlItems(items);
     const auto report = [port = paths.port](const EngineChannel::Refusal& r) { logRefusal(r, port); };
 
-    if (!token.isEmpty() && version >= kFirstSealingVersion) {
+    if (!token.isEmpty() && engine.version >= kFirstSealingVersion) {
         const auto ts = qint64(std::floor(Clock::nowSeconds()));
-        const auto sealed = EngineChannel::seal(action, host, list, token, ts);
+        const auto sealed = EngineChannel::seal(action, host, list, engine.keys, ts);
         if (!sealed)
             return std::nullopt;
         const auto reply = EngineChannel::get(url(host, action, sealed->query), host, paths.port, timeout, false, report);
         if (!reply)
             return std::nullopt;
-        if (!EngineChannel::proofValid(*reply, sealed->nonce, token)) {
+        if (!EngineChannel::proofValid(*reply, sealed->nonce, engine.keys)) {
+            // The engine may have a new token: read it again next time.
+            keyring.drop();
             report(EngineChannel::Refusal::noProof());
             return std::nullopt;
         }
+        if (reply->status == 403)
+            keyring.drop();
         return RawReply{reply->status, reply->body};
     }
 
@@ -104,6 +109,8 @@ std::optional<RawReply> rawProxyGET(const QString& action, const Items& items, c
     const auto reply = EngineChannel::get(url(host, action, EngineChannel::form(list)), host, paths.port, timeout, true, report);
     if (!reply)
         return std::nullopt;
+    if (reply->status == 403)
+        keyring.drop();
     return RawReply{reply->status, reply->body};
 }
 

@@ -27,9 +27,12 @@ struct RawReply {
     bool operator==(const RawReply&) const = default;
 };
 
-// The installed engine's version from its version file, read at every call;
-// 0 when the file is missing or not a whole number.
+// The installed engine's version from its version file (read again when the
+// file changes); 0 when the file is missing or not a whole number.
 qint64 installedEngineVersion();
+// A version file's trimmed text as a version: an optional sign and ASCII
+// digits that fit, else 0.
+qint64 versionFromText(const QString& text);
 
 // The caller's items without "t", sorted by name, behind ("fmt", "json").
 EngineChannel::Items controlItems(const Items& items);

@@ -102,10 +102,15 @@ QByteArray proofKey(const QString& token);
 std::optional<Sealed> seal(const QString& action, const QString& host, const Items& items,
                            const QString& token, qint64 ts,
                            const std::optional<QByteArray>& nonce = std::nullopt);
+// The same with keys derived beforehand; no result without a seal key.
+std::optional<Sealed> seal(const QString& action, const QString& host, const Items& items,
+                           const Keys& keys, qint64 ts,
+                           const std::optional<QByteArray>& nonce = std::nullopt);
 QByteArray associatedData(const QString& action, const QString& host);
 // What the engine's proof is computed over.
 QByteArray proofMessage(const QString& nonce, qint64 status, const QByteArray& body);
 bool proofValid(const Reply& reply, const QString& nonce, const QString& token);
+bool proofValid(const Reply& reply, const QString& nonce, const Keys& keys);
 
 // name=value pairs joined with "&", everything but the unreserved characters percent-encoded.
 QString form(const Items& items);

@@ -48,8 +48,16 @@ QByteArray associatedData(const QString& action, const QString& host)
 std::optional<Sealed> seal(const QString& action, const QString& host, const Items& items, const QString& token,
                            qint64 ts, const std::optional<QByteArray>& presetNonce)
 {
+    if (token.isEmpty())
+        return std::nullopt;
+    return seal(action, host, items, Keys{sealKey(token), {}}, ts, presetNonce);
+}
+
+std::optional<Sealed> seal(const QString& action, const QString& host, const Items& items, const Keys& keys,
+                           qint64 ts, const std::optional<QByteArray>& presetNonce)
+{
     const QByteArray nonce = presetNonce ? *presetNonce : crypto::randomBytes(kNonceSize);
-    if (nonce.size() != kNonceSize || token.isEmpty())
+    if (nonce.size() != kNonceSize || keys.seal.isEmpty())
         return std::nullopt;
 
     Items sealedItems;
@@ -58,7 +66,7 @@ std::optional<Sealed> seal(const QString& action, const QString& host, const Ite
             sealedItems.append(item);
     }
     const QString plaintext = QStringLiteral("ts=") + QString::number(ts) + u'&' + form(sealedItems);
-    const auto box = crypto::aesGcmSeal(sealKey(token), nonce, plaintext.toUtf8(), associatedData(action, host));
+    const auto box = crypto::aesGcmSeal(keys.seal, nonce, plaintext.toUtf8(), associatedData(action, host));
     if (!box)
         return std::nullopt;
 
@@ -75,7 +83,12 @@ QByteArray proofMessage(const QString& nonce, qint64 status, const QByteArray& b
 
 bool proofValid(const Reply& reply, const QString& nonce, const QString& token)
 {
-    if (reply.headers.isEmpty())
+    return proofValid(reply, nonce, Keys{{}, proofKey(token)});
+}
+
+bool proofValid(const Reply& reply, const QString& nonce, const Keys& keys)
+{
+    if (reply.headers.isEmpty() || keys.proof.isEmpty())
         return false;
     const auto header = reply.headers.constFind(QString::fromLatin1(EngineWire::proofHeader));
     if (header == reply.headers.constEnd())
@@ -88,7 +101,7 @@ bool proofValid(const Reply& reply, const QString& nonce, const QString& token)
     const auto proof = b64uDecode(value);
     if (!proof || proof->size() != kProofSize)
         return false;
-    const QByteArray expected = crypto::hmacSha256(proofKey(token), proofMessage(nonce, reply.status, reply.body));
+    const QByteArray expected = crypto::hmacSha256(keys.proof, proofMessage(nonce, reply.status, reply.body));
     return crypto::constantTimeEqual(*proof, expected);
 }
 

@@ -1,5 +1,7 @@
 #include "core/protection/DayKey.h"
 
+#include "core/base/IsoDate.h"
+
 namespace nv::DayKey {
 
 QString of(const QDateTime& moment, const QTimeZone& zone)
@@ -9,7 +11,7 @@ QString of(const QDateTime& moment, const QTimeZone& zone)
 
 QString of(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    return IsoDate::text(date);
 }
 
 } // namespace nv::DayKey

@@ -1,5 +1,6 @@
 #include "core/widgets/NVOnTrack.h"
 
+#include "core/base/IsoDate.h"
 #include "core/base/JSONRead.h"
 
 #include <QDate>
@@ -15,8 +16,6 @@ constexpr int kStreakDays = 400;
 constexpr int kAllTimeDays = 36600;
 // A span far beyond any screen's needs would only make the walk slow.
 constexpr int kMaxSpan = 36600;
-
-const QString kKeyFormat = QStringLiteral("yyyy-MM-dd");
 
 bool isOver(const Day& d, double limit, double igLimit)
 {
@@ -173,13 +172,13 @@ History days(const QJsonObject& history)
 
 QString addDays(const QString& day, qint64 n)
 {
-    const QDate date = QDate::fromString(day, kKeyFormat);
+    const QDate date = IsoDate::parse(day);
     if (!date.isValid())
         return day;
     const QDate moved = date.addDays(n);
     if (!moved.isValid() || moved.year() < 1 || moved.year() > 9999)
         return day;
-    return moved.toString(kKeyFormat);
+    return IsoDate::text(moved);
 }
 
 int daysAllTime(const History& days, const QString& firstDay, const QString& today, double limit, double igLimit)
