@@ -3,6 +3,7 @@
 // root script, with the certificate step and pings to the engine stand-in.
 #include "core/install/InstallFlow.h"
 
+#include "FixtureInstall.h"
 #include "ScriptPlaces.h"
 #include "core/base/Prefs.h"
 #include "support/FakeAdminRunner.h"
@@ -16,27 +17,6 @@
 
 using namespace nv;
 using Kind = InstallFlow::Phase::Kind;
-
-namespace {
-
-QString fixture(const QString& name)
-{
-    return QStringLiteral(NV_SOURCE_DIR "/tests/core/install/fixtures/") + name;
-}
-
-// A flow whose outside world answers at once, for the line reading and the rules.
-InstallFlow::Backend quietBackend()
-{
-    InstallFlow::Backend b;
-    b.install = [](const Engine::InstallOptions&, const Engine::OutputHandler&) { return EngineResult{true, {}, {}}; };
-    b.certificateTrusted = [] { return true; };
-    b.trustCertificate = [] { return EngineResult{true, {}, {}}; };
-    b.ping = [] { return true; };
-    b.sleep = [](int) {};
-    return b;
-}
-
-} // namespace
 
 TEST(InstallFlowTest, ReadsStepsAndDetailsFromTheInstallersLines)
 {
@@ -64,7 +44,7 @@ TEST(InstallFlowTest, ReadsStepsAndDetailsFromTheInstallersLines)
         {0, "x", "==> [5", 0, "x"},
     };
     for (const Case& c : cases) {
-        InstallFlow flow(quietBackend(), &prefs);
+        InstallFlow flow(test::FixtureInstall::quiet(), &prefs);
         // Bring the flow to the state before the chunk through its own lines.
         if (c.stepBefore == 1)
             flow.consume("==> [2/9] a\n");
@@ -109,7 +89,7 @@ TEST(InstallFlowTest, HandsTheChoicesOnAndRetriesWithTheLastRun)
     test::TempDir dir;
     Prefs prefs(dir.filePath("prefs.json"));
     QList<Engine::InstallOptions> seen;
-    InstallFlow::Backend b = quietBackend();
+    InstallFlow::Backend b = test::FixtureInstall::quiet();
     b.install = [&seen](const Engine::InstallOptions& o, const Engine::OutputHandler&) {
         seen << o; // runs off the GUI thread, read only after the run ended
         return EngineResult{false, "ERROR stop", {}};
@@ -154,47 +134,25 @@ namespace {
 // the administrator launcher a pkexec stand-in, pings to the engine stand-in.
 class InstallFlowRunTest : public ::testing::Test {
 protected:
-    test::ScriptPlaces places;
-    Engine::InstallSetup setup;
+    test::FixtureInstall fx;
+    test::ScriptPlaces& places = fx.places;
     Prefs prefs{places.dir().filePath("prefs.json")};
-    std::unique_ptr<platform::ProcessAdminRunner> launcher;
     bool certTrusted = false;
     EngineResult trustAnswer{true, {}, {}};
     int trustAsked = 0;
 
-    void SetUp() override
-    {
-        AdminRun::setPlaces(AdminRun::Places{places.logDir(), places.privateBase(), test::ScriptPlaces::asRoot()});
-        platform::AdminLauncher standIn = platform::AdminLauncher::pkexec();
-        standIn.program = fixture("pkexec-standin.sh");
-        launcher = std::make_unique<platform::ProcessAdminRunner>(standIn);
-        platform::AdminRunner::setShared(launcher.get());
-        setup.bundle = places.dir().filePath("app");
-        setup.resources = places.dir().filePath("app/resources");
-        setup.channel = "real";
-        setup.expected.mayComputeDigests = true;
-        installer({});
-    }
-    void TearDown() override
-    {
-        platform::AdminRunner::setShared(nullptr);
-        AdminRun::setPlaces(std::nullopt);
-        qunsetenv("NV_FIXTURE_DISMISS");
-    }
+    void TearDown() override { qunsetenv("NV_FIXTURE_DISMISS"); }
 
     void installer(const QString& head)
     {
-        QFile f(fixture("norvale-install.sh"));
+        QFile f(test::FixtureInstall::fixture("norvale-install.sh"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         places.dir().write("app/resources/norvale-install.sh", head.toUtf8() + f.readAll());
     }
 
     InstallFlow::Backend backend(bool pingsAnswer = true)
     {
-        InstallFlow::Backend b = InstallFlow::Backend::live();
-        b.install = [this](const Engine::InstallOptions& o, const Engine::OutputHandler& out) {
-            return Engine::install(o, out, setup);
-        };
+        InstallFlow::Backend b = fx.backend();
         b.certificateTrusted = [this] { return certTrusted; };
         b.trustCertificate = [this] {
             ++trustAsked;
