@@ -188,8 +188,15 @@ TEST(FocusDeskCommandsTest, AReadStartedBeforeACommandDoesNotUndoItsAnswer)
     ASSERT_TRUE(slow.reply->ok);
     ASSERT_TRUE(s.desk->deep().session->slowExitAt);
 
+    // Not even for a moment does the older picture come back.
+    bool lost = false;
+    QObject::connect(s.desk.get(), &FocusDesk::changed, s.desk.get(), [&] {
+        if (!s.desk->deep().session || !s.desk->deep().session->slowExitAt)
+            lost = true;
+    });
     gate.release("get", 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 5000));
+    EXPECT_FALSE(lost);
     EXPECT_TRUE(s.desk->deep().session->slowExitAt);
     EXPECT_EQ(s.sent("deep", "get"), getsBefore + 2); // the read the exit asked for still ran
 }
