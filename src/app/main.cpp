@@ -36,7 +36,6 @@
 #include "core/accountdesks/GuardSnapshot.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/base/Clock.h"
-#include "core/base/EnginePaths.h"
 #include "core/install/InstallFlow.h"
 #include "core/install/RelocateDesk.h"
 #include "core/settingsdesks/RemovalKeyDesk.h"
@@ -64,7 +63,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QPointer>
 
 #include <cstdio>
@@ -120,7 +118,7 @@ int main(int argc, char* argv[])
     nv::DiagnosticsDesk::shared().load(nv::GuardSnapshot::of(guard));
     // Sleep and wake reach the engine while its add-on is there and the device is linked.
     nv::NVPowerNotice::shared().start([g = QPointer<nv::GuardState>(&guard)] {
-        return g && QFileInfo::exists(nv::EnginePaths::current().file(QStringLiteral("norvale_filter.py")))
+        return g && nv::AppDelegate::engineInstalled()
             && g->account().linked;
     });
 
@@ -269,7 +267,7 @@ int main(int argc, char* argv[])
     nv::AppDelegate::addLaunchStep(startNotices);
     // The login item and the notification answer, once the engine's add-on is there.
     nv::AppDelegate::addLaunchStep([] {
-        if (QFileInfo::exists(nv::EnginePaths::current().file(QStringLiteral("norvale_filter.py"))))
+        if (nv::AppDelegate::engineInstalled())
             nv::PermissionDesk::shared().launch();
     });
     QObject::connect(&guard, &nv::GuardState::changed, &guard, startNotices);
