@@ -40,6 +40,39 @@ std::optional<uint> peerUid(qintptr socketDescriptor)
     return p ? std::optional<uint>(p->uid) : std::nullopt;
 }
 
+namespace {
+
+// One message to the copy listening at `path` and its short answer. Only a
+// copy of our own user is spoken to.
+struct Exchange {
+    enum class Kind { noneRunning, otherUser, sent } kind = Kind::noneRunning;
+    std::optional<Peer> peer;
+    QByteArray answer;
+};
+
+Exchange exchange(const QString& path, const QByteArray& message, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs))
+        return {};
+    Exchange out;
+    out.peer = peer(socket.socketDescriptor());
+    if (!out.peer || out.peer->uid != ::getuid()) {
+        out.kind = Exchange::Kind::otherUser;
+        return out;
+    }
+    out.kind = Exchange::Kind::sent;
+    socket.write(message);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return out;
+    while (out.answer.size() < 3 && socket.waitForReadyRead(timeoutMs))
+        out.answer += socket.readAll();
+    return out;
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent)
 {
@@ -95,45 +128,28 @@ bool SingleInstance::othersListening(int timeoutMs) const
 
 SingleInstance::HandOver SingleInstance::handOverTo(const QString& path, const QStringList& arguments, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs))
-        return HandOver::noneRunning;
-    // Only a copy of our own user may be given the arguments.
-    const auto uid = peerUid(socket.socketDescriptor());
-    if (!uid || *uid != ::getuid()) {
+    const Exchange e = exchange(path, encode(arguments.mid(0, kMaxArguments)), timeoutMs);
+    switch (e.kind) {
+    case Exchange::Kind::noneRunning: return HandOver::noneRunning;
+    case Exchange::Kind::otherUser:
+        // Only a copy of our own user may be given the arguments.
         qCWarning(lc) << "the socket" << path << "belongs to another user; not handing over";
         return HandOver::noAnswer;
+    case Exchange::Kind::sent: break;
     }
-    socket.write(encode(arguments.mid(0, kMaxArguments)));
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return HandOver::noAnswer;
-    QByteArray answer;
-    while (answer.size() < 3 && socket.waitForReadyRead(timeoutMs))
-        answer += socket.readAll();
-    return answer.startsWith(kAck) ? HandOver::taken : HandOver::noAnswer;
+    return e.answer.startsWith(kAck) ? HandOver::taken : HandOver::noAnswer;
 }
 
 SingleInstance::QuitAnswer SingleInstance::askToQuit(const QString& path, int timeoutMs, qint64* holder)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs))
-        return QuitAnswer::noAnswer;
-    const auto other = peer(socket.socketDescriptor());
-    if (!other || other->uid != ::getuid())
+    const Exchange e = exchange(path, kQuitAsk, timeoutMs);
+    if (e.kind != Exchange::Kind::sent)
         return QuitAnswer::noAnswer;
     if (holder)
-        *holder = other->pid;
-    socket.write(kQuitAsk);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return QuitAnswer::noAnswer;
-    QByteArray answer;
-    while (answer.size() < 3 && socket.waitForReadyRead(timeoutMs))
-        answer += socket.readAll();
-    if (answer.startsWith(kAck))
+        *holder = e.peer->pid;
+    if (e.answer.startsWith(kAck))
         return QuitAnswer::agreed;
-    return answer.startsWith(kNo) ? QuitAnswer::refused : QuitAnswer::noAnswer;
+    return e.answer.startsWith(kNo) ? QuitAnswer::refused : QuitAnswer::noAnswer;
 }
 
 void SingleInstance::answerQuit(QLocalSocket* socket)
