@@ -182,7 +182,7 @@ TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
     EXPECT_TRUE(flow.log().contains(QStringLiteral("limit=%1 family=on").arg(flow.lastRun()->dailyLimit)));
     EXPECT_TRUE(w.desk.answers().has_value());
     EXPECT_EQ(flow.phase().kind, InstallFlow::Phase::Kind::idle);
-    w.shoot("diagnostics");
+    w.shoot("installed"); // the step's own body is plugged in by the app; here the flow's finish shows
 
     w.key(Qt::Key_Return); // Continue
     EXPECT_FALSE(m.active());
