@@ -19,6 +19,7 @@
 #include "gui/onboarding/NVSetupStepBar.h"
 #include "gui/onboarding/OnboardingFooter.h"
 #include "gui/onboarding/OnboardingHead.h"
+#include "gui/onboarding/OnboardingSignInSheet.h"
 #include "gui/onboarding/OnboardingText.h"
 #include "gui/onboarding/PlaceStep.h"
 #include "gui/onboarding/WelcomeStep.h"
@@ -278,6 +279,9 @@ void OnboardingScreen::followModel()
         if (now == Screen::place)
             NVAnnounce::polite(OnboardingText::text(QStringLiteral("setup2.step"),
                                                     {QuobiStrings::Arg::number(1), QuobiStrings::Arg::number(2)}));
+        if (now == Screen::diagnostics)
+            openReturningSignInIfDue();
+        showSignIn();
         // Screen readers go to the new heading once the step has settled.
         QTimer::singleShot(kHeadingFocusMs, this, [this, step = QPointer<QWidget>(m_step)] {
             if (!step)
@@ -291,7 +295,36 @@ void OnboardingScreen::followModel()
     }
     m_footer->refresh();
     showPicker();
-    keepFocusInside();
+    showSignIn();
+    if (!m_signIn)
+        keepFocusInside();
+}
+
+void OnboardingScreen::openReturningSignInIfDue()
+{
+    if (!m_model.takeReturningSignIn(m_state.account().linked, accountFeatures()))
+        return;
+    QTimer::singleShot(kSignInDelayMs, this, [this] {
+        if (m_model.screen() == Screen::diagnostics && !m_state.account().linked)
+            m_model.setSignInOpen(true);
+    });
+}
+
+void OnboardingScreen::showSignIn()
+{
+    if (!m_model.signInOpen()) {
+        if (m_signIn)
+            m_signIn->close();
+        return;
+    }
+    if (m_signIn)
+        return;
+    m_signIn = new OnboardingSignInSheet(checks().signIn ? checks().signIn() : SignInFlow::Backend::live(&m_state),
+                                         this);
+    m_signIn->setAttribute(Qt::WA_DeleteOnClose);
+    // However the sheet goes, the offer is over.
+    connect(m_signIn, &QDialog::finished, this, [this] { m_model.setSignInOpen(false); });
+    m_signIn->open();
 }
 
 void OnboardingScreen::followFlow()

@@ -9,6 +9,7 @@
 
 #include "core/onboarding/OnboardingModel.h"
 #include "gui/onboarding/NVPlacePicker.h"
+#include "gui/onboarding/OnboardingSignInSheet.h"
 #include "gui/onboarding/NoticeStep.h"
 
 #include <QPointer>
@@ -35,6 +36,7 @@ public:
     static constexpr qreal kSideRoom = 40, kNarrowCap = 560, kWideCap = 760, kPadTop = 20, kPadBottom = 24;
     static constexpr qreal kSlide = 16, kBarRoom = 28;
     static constexpr int kHeadingFocusMs = 350, kFinishMs = 800, kSlideMs = 320, kReducedMs = 150;
+    static constexpr int kSignInDelayMs = 600;
 
     // Steps that other areas provide; each is made when its step comes on screen.
     struct Parts {
@@ -50,6 +52,8 @@ public:
         std::function<bool()> admin;
         std::function<bool()> translocated;
         std::function<bool()> accountFeatures;
+        // The returning person's sign-in; by default the engine's account operations.
+        std::function<SignInFlow::Backend()> signIn;
     };
     static Checks& checks();
     static void resetChecks();
@@ -80,6 +84,8 @@ public:
     OnboardingFooter* footer() const { return m_footer; }
     NVSetupStepBar* stepBar() const { return m_bar; }
     NVPlacePicker* picker() const { return m_picker; }
+    // The returning person's sign-in sheet while it is open.
+    OnboardingSignInSheet* signInSheet() const { return m_signIn; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +99,8 @@ private:
     void followModel();
     void followFlow();
     void showPicker();
+    void openReturningSignInIfDue();
+    void showSignIn();
     void keepFocusInside();
 
     GuardState& m_state;
@@ -108,6 +116,7 @@ private:
     QPointer<QWidget> m_step;
     OnboardingFooter* m_footer = nullptr;
     QPointer<NVPlacePicker> m_picker;
+    QPointer<OnboardingSignInSheet> m_signIn;
     QVariantAnimation* m_slide = nullptr;
     bool m_refreshed = false;
 };

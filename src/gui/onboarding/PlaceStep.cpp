@@ -13,7 +13,7 @@
 #include "gui/kit/NVSetupChip.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateTag.h"
-#include "gui/onboarding/NVLinkedText.h"
+#include "gui/kit/NVLinkedText.h"
 #include "gui/onboarding/NVNudge.h"
 #include "gui/onboarding/OnboardingHead.h"
 #include "gui/onboarding/OnboardingText.h"

@@ -1,6 +1,6 @@
 // Titles inside a sentence become links at their first place only, a title
 // that does not occur is left out, and the sentence stays plain text.
-#include "gui/onboarding/NVLinkedText.h"
+#include "gui/kit/NVLinkedText.h"
 
 #include <gtest/gtest.h>
 

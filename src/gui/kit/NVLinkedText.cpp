@@ -1,4 +1,4 @@
-#include "gui/onboarding/NVLinkedText.h"
+#include "gui/kit/NVLinkedText.h"
 
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"

@@ -1,0 +1,59 @@
+#include "gui/account/SignInSheet.h"
+
+#include "gui/account/SignInFlowView.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVRoleInk.h"
+
+#include <QKeyEvent>
+
+namespace nv {
+
+namespace {
+SignInFlowView* pinnedFlow(SignInFlow::Backend backend)
+{
+    SignInFlowView::Options options;
+    options.style = SignInFlowView::Style::sheet;
+    options.pinned = true;
+    return new SignInFlowView(new SignInFlow(std::move(backend)), options);
+}
+} // namespace
+
+SignInSheet::SignInSheet(GuardState* state, QWidget* parent)
+    : SignInSheet(SignInFlow::Backend::live(state), parent)
+{
+}
+
+SignInSheet::SignInSheet(SignInFlow::Backend backend, QWidget* parent)
+    : SignInSheet(pinnedFlow(std::move(backend)), parent)
+{
+}
+
+SignInSheet::SignInSheet(SignInFlowView* view, QWidget* parent)
+    : NVFitSheet(kWidth, kPadding, kSpacing, false, {}, view->headPart(), view, view->footPart(), parent), m_view(view)
+{
+    setObjectName(QStringLiteral("nv.signin.sheet"));
+    nvFill(this, NVRoleKey::canvas);
+    nvRoot(this);
+    view->setActions([this] { accept(); }, [this] { reject(); });
+    setAccessibleName(view->titleText());
+}
+
+SignInSheet* SignInSheet::present(GuardState* state, QWidget* window)
+{
+    auto* sheet = new SignInSheet(state, window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
+}
+
+void SignInSheet::keyPressEvent(QKeyEvent* event)
+{
+    if (m_view->handleKey(event))
+        return;
+    // While a request runs nothing closes the sheet; Cancel is off too.
+    if (event->key() == Qt::Key_Escape && m_view->flow().busy())
+        return;
+    NVFitSheet::keyPressEvent(event);
+}
+
+} // namespace nv

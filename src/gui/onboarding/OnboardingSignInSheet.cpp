@@ -1,0 +1,64 @@
+#include "gui/onboarding/OnboardingSignInSheet.h"
+
+#include "gui/account/SignInFlowView.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVStack.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace nv {
+
+qreal OnboardingSignInSheet::heightCap(std::optional<qreal> visible)
+{
+    return visible ? std::max(kMinCap, *visible - kScreenRoom) : kNoScreenCap;
+}
+
+OnboardingSignInSheet::OnboardingSignInSheet(SignInFlow::Backend backend, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("nv.setup.signIn"));
+    setModal(true);
+    nvFill(this, NVRoleKey::canvas);
+    SignInFlowView::Options options;
+    options.style = SignInFlowView::Style::sheet;
+    options.onFinish = [this] { accept(); };
+    options.onCancel = [this] { reject(); };
+    m_view = new SignInFlowView(new SignInFlow(std::move(backend)), options);
+    m_view->setAutoFillBackground(false);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    nvVStack(0, {kPadding, kPadding, kPadding, kPadding}, holder)->addWidget(m_view);
+    scroll->setWidget(holder);
+    nvVStack(0, {}, this)->addWidget(scroll);
+
+    const QScreen* screen = parent ? parent->screen() : nullptr;
+    const qreal cap = heightCap(screen ? std::optional<qreal>(screen->availableGeometry().height()) : std::nullopt);
+    setFixedWidth(int(kWidth));
+    setMinimumHeight(int(kMinHeight));
+    setMaximumHeight(int(std::max(kMinHeight, cap)));
+    resize(int(kWidth), int(std::clamp(kIdealHeight, kMinHeight, cap)));
+    nvRoot(this);
+    setAccessibleName(m_view->titleText());
+}
+
+void OnboardingSignInSheet::keyPressEvent(QKeyEvent* event)
+{
+    if (m_view->handleKey(event))
+        return;
+    if (event->key() == Qt::Key_Escape && m_view->flow().busy())
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace nv
