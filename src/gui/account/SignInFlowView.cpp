@@ -157,6 +157,14 @@ SignInFlowView::SignInFlowView(SignInFlow* flow, Options options, QWidget* paren
     refresh();
 }
 
+QSize SignInFlowView::minimumSizeHint() const
+{
+    const QSize least = QWidget::minimumSizeHint();
+    if (!m_options.pinned || !layout())
+        return least;
+    return {least.width(), layout()->totalHeightForWidth(std::max(width(), least.width()))};
+}
+
 void SignInFlowView::setActions(std::function<void()> onFinish, std::function<void()> onCancel)
 {
     m_options.onFinish = std::move(onFinish);
@@ -280,12 +288,14 @@ void SignInFlowView::placeMain(NVButton* main, bool withCancel, const QString& c
     }
     main->setParent(m_foot);
     main->setMaximumWidth(int(m_options.style == Style::sheet ? kButtonRow : kFieldColumn));
-    nvAdd(column, main, Qt::AlignLeading);
+    if (main->buttonStyle().fullWidth)
+        column->addWidget(main);
+    else
+        nvAdd(column, main, Qt::AlignLeading);
 }
 
 void SignInFlowView::build()
 {
-    const bool hadFocus = isAncestorOf(focusWidget());
     clearStep();
     m_built = m_flow->step();
     switch (*m_built) {
@@ -296,20 +306,29 @@ void SignInFlowView::build()
     case Step::deviceLimit: buildDeviceLimit(); break;
     case Step::done: buildDone(); break;
     }
-    m_head->setVisible(!m_head->layout()->isEmpty());
+    m_head->setVisible(m_head->layout()->count() > 0);
     if (m_codeField)
         m_ticker->start();
     else
         m_ticker->stop();
-    // The step's first entry, else its main button, takes the keyboard.
-    QWidget* first = m_field ? static_cast<QWidget*>(m_field->input())
-                   : m_codeField ? static_cast<QWidget*>(m_codeField->input())
-                   : m_month ? static_cast<QWidget*>(m_month)
-                   : static_cast<QWidget*>(m_main);
-    if (first && (hadFocus || isVisible()))
-        QTimer::singleShot(0, first, [first] { first->setFocus(Qt::OtherFocusReason); });
+    focusFirst();
     if (auto* sheet = qobject_cast<NVFitSheet*>(window()))
         QTimer::singleShot(0, sheet, [sheet] { sheet->refit(); });
+}
+
+void SignInFlowView::focusFirst()
+{
+    // The step's first entry or device, else its main button, takes the keyboard.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* first = m_field       ? static_cast<QWidget*>(m_field->input())
+                         : m_codeField ? static_cast<QWidget*>(m_codeField->input())
+                         : m_month     ? static_cast<QWidget*>(m_month)
+                         : m_devices && m_devices->layout()->count() > 0
+                             ? m_devices->layout()->itemAt(0)->widget()
+                             : static_cast<QWidget*>(m_main);
+        if (first)
+            first->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void SignInFlowView::refresh()
@@ -338,6 +357,10 @@ void SignInFlowView::refresh()
     if (busy && (m_wait->isHidden() || m_wait->line() != wait))
         m_wait->setLine(wait);
     m_wait->setVisible(busy);
+    // Disabling the step took the keyboard away; give it back to the step.
+    if (m_wasBusy && !busy && m_built == m_flow->step())
+        focusFirst();
+    m_wasBusy = busy;
     if (m_content)
         m_content->setEnabled(!busy);
     m_body->setEnabled(!busy);
@@ -405,6 +428,7 @@ void SignInFlowView::buildIdentity()
     column->addWidget(m_field);
 
     m_noPhone = line(nv::tr(QStringLiteral("mac.signin.noPhoneCodes")), smallCallout(), box);
+    m_noPhone->setObjectName(QStringLiteral("nv.signin.noPhone"));
     m_noPhone->setColor(&NVPalette::text2);
     column->addWidget(m_noPhone);
 

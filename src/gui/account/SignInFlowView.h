@@ -76,6 +76,10 @@ public:
     // runs. For a sheet whose head and foot lie outside this widget.
     bool handleKey(QKeyEvent* event);
 
+    // Pinned, the sheet gives the body its height for the width; an entry's
+    // narrowest shape must not make the scroll area think it needs more.
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +88,7 @@ private:
     void build();
     void refresh();
     void tick();
+    void focusFirst();
     void clearStep();
     void addHead(const QString& title, const QString& detail, bool picture, QWidget* lead = nullptr);
     QWidget* buttons(NVButton* main, const QString& cancel, std::function<void()> onCancel);
@@ -106,6 +111,7 @@ private:
     Options m_options;
     std::optional<Step> m_built;
     QString m_announcedError;
+    bool m_wasBusy = false;
 
     // Frame parts.
     QWidget* m_content = nullptr;  // flat: everything that is disabled while busy

@@ -36,6 +36,8 @@ SignInSheet::SignInSheet(SignInFlowView* view, QWidget* parent)
     nvRoot(this);
     view->setActions([this] { accept(); }, [this] { reject(); });
     setAccessibleName(view->titleText());
+    // The root's fonts and text size change every part's height.
+    refit();
 }
 
 SignInSheet* SignInSheet::present(GuardState* state, QWidget* window)
@@ -44,6 +46,12 @@ SignInSheet* SignInSheet::present(GuardState* state, QWidget* window)
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
     return sheet;
+}
+
+void SignInSheet::showEvent(QShowEvent* event)
+{
+    NVFitSheet::showEvent(event);
+    refit();
 }
 
 void SignInSheet::keyPressEvent(QKeyEvent* event)

@@ -84,6 +84,9 @@ SignUpNotice::SignUpNotice(QWidget* parent)
     auto* outer = nvVStack(0, {}, this);
     auto* card = new NVCard(NVCardStyle::plain, kPad, QuobiTokens::Radius::card, false, this);
     card->setAccessibleName(kTitle);
+    // Its lines wrap: the height follows the width, not the one-line hint.
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    card->content()->setAlignment(Qt::Alignment());
     card->content()->setSpacing(int(kBlockGap));
     for (const Block& block : blocks(false)) {
         auto* box = new QWidget(card);
@@ -92,20 +95,15 @@ SignUpNotice::SignUpNotice(QWidget* parent)
         nvType(title, NV::Typography::label);
         title->setHeading(true);
         column->addWidget(title);
-        for (const QString& line : block.lines) {
-            auto* row = nvHStack(kDotGap);
-            auto* dot = new NVRunsText(QStringLiteral("·"), box);
-            nvType(dot, NV::Typography::callout);
-            dot->setColor(&NVPalette::text2);
-            dot->setWraps(false);
-            dot->setDecorative(true);
-            nvAdd(row, dot, Qt::AlignTop);
-            auto* text = new NVRunsText(line, box);
-            nvType(text, NV::Typography::callout);
-            text->setColor(&NVPalette::text2);
-            row->addWidget(text, 1);
-            column->addLayout(row);
-        }
+        // One text per block keeps the card's height true to its width.
+        QStringList dotted;
+        for (const QString& line : block.lines)
+            dotted << QStringLiteral("·  ") + line;
+        auto* lines = new NVRunsText(dotted.join(QChar(QChar::LineSeparator)), box);
+        lines->setObjectName(QStringLiteral("nv.signup.noticeLines"));
+        nvType(lines, NV::Typography::callout);
+        lines->setColor(&NVPalette::text2);
+        column->addWidget(lines);
         card->content()->addWidget(box);
     }
     auto* links = new QWidget(card);

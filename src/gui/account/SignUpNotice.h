@@ -16,7 +16,7 @@ namespace nv {
 class SignUpNotice : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qreal kPad = 16, kBlockGap = 12, kLineGap = 4, kDotGap = 8, kLinksIndent = 12;
+    static constexpr qreal kPad = 16, kBlockGap = 12, kLineGap = 4, kLinksIndent = 12;
 
     struct Block {
         QString title;

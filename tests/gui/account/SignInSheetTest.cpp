@@ -1,0 +1,271 @@
+// The sign-in sheet on the offscreen platform against the engine stand-in:
+// a sign-in with the keyboard alone, with pictures of every step in light and
+// dark; Escape and "Not now" closing it; a request in flight locking it; and
+// the onboarding style's bare foot.
+#include "gui/account/SignInSheet.h"
+
+#include "core/l10n/NVText.h"
+#include "gui/account/SignInFlowView.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVOTPField.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/QuobiArt.h"
+#include "gui/kit/QuobiWait.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/AccountReplies.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSemaphore>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Step = SignInFlow::Step;
+
+namespace {
+
+// The live requests, with the wallet question answered as for a signed-out Mac.
+SignInFlow::Backend liveBackend(QList<AccountUser>* noted = nullptr)
+{
+    SignInFlow::Backend b = SignInFlow::Backend::live(nullptr);
+    b.availability = [] { return WalletAvailability{WalletAvailability::Kind::SignedOut, std::nullopt}; };
+    b.signedIn = [noted](const AccountUser& u) {
+        if (noted)
+            *noted << u;
+    };
+    return b;
+}
+
+struct Sheet {
+    QWidget window;
+    SignInSheet* sheet;
+    SignInFlowView* view;
+
+    explicit Sheet(SignInFlow::Backend backend)
+    {
+        window.resize(900, 700);
+        window.show();
+        sheet = new SignInSheet(std::move(backend), &window);
+        sheet->setAttribute(Qt::WA_DeleteOnClose, false);
+        view = sheet->flowView();
+        sheet->open();
+        QApplication::setActiveWindow(sheet);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+        settle();
+    }
+    ~Sheet() { delete sheet; }
+
+    SignInFlow& flow() { return view->flow(); }
+    void settle() { QTest::qWait(30); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : sheet;
+        QTest::keyClick(target, k, m);
+        QApplication::processEvents();
+    }
+    bool tabTo(QWidget* target)
+    {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+            key(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
+    void type(const QString& text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QApplication::processEvents();
+    }
+    // The step shows, idle, with the keyboard in it.
+    bool reaches(Step step)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                QWidget* focused = QApplication::focusWidget();
+                return flow().step() == step && !flow().busy() && focused && focused->isEnabled()
+                       && focused->window() == sheet;
+            },
+            10'000);
+    }
+    void shoot(const QString& step)
+    {
+        settle();
+        for (const bool dark : {false, true}) {
+            nvScope(sheet, {.dark = dark});
+            QApplication::processEvents();
+            EXPECT_FALSE(test::saveScreen(sheet, "sign-in-sheet-" + step + (dark ? "-dark" : "")).isEmpty());
+        }
+        nvScope(sheet, {});
+    }
+};
+
+} // namespace
+
+TEST(SignInSheetTest, SignsInWithTheKeyboardAlone)
+{
+    test::SimEngine engine;
+    sim::installAccountReplies(engine.sim());
+    QList<AccountUser> noted;
+    Sheet s(liveBackend(&noted));
+
+    // The field has the keyboard; Send waits for something typed.
+    ASSERT_EQ(QApplication::focusWidget(), s.view->field()->input());
+    EXPECT_FALSE(s.view->mainButton()->isEnabled());
+    EXPECT_EQ(s.view->cancelButton()->text(), u"Not now");
+    EXPECT_EQ(s.view->titleText(), u"Sign in to Norvale");
+    ASSERT_NE(s.sheet->findChild<QuobiArt*>("nv.signin.art"), nullptr);
+    s.shoot("identity");
+
+    // A bad address is refused with the error line; nothing leaves.
+    s.type(QStringLiteral("ada@example"));
+    s.key(Qt::Key_Return);
+    EXPECT_EQ(s.view->errorText(), nv::tr(QStringLiteral("mac.signin.badEmail")));
+    EXPECT_TRUE(engine->requests().isEmpty());
+    s.type(QStringLiteral(".org"));
+    s.key(Qt::Key_Return);
+    ASSERT_TRUE(s.reaches(Step::code));
+    EXPECT_TRUE(s.view->errorText().isEmpty());
+    EXPECT_EQ(s.view->titleText(), u"Enter the 6-digit code");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == s.view->codeField()->input(); }));
+    auto* resend = s.sheet->findChild<NVButton*>("nv.signin.resend");
+    ASSERT_NE(resend, nullptr);
+    EXPECT_FALSE(resend->isEnabled());
+    EXPECT_EQ(resend->text(), nv::tr(QStringLiteral("mac.signin.resendIn"), QStringLiteral("0:30")));
+    EXPECT_NE(s.sheet->findChild<QWidget*>("nv.signin.spam"), nullptr);
+    s.shoot("code");
+
+    // A wrong code comes back with the tries left; the right one signs in.
+    s.type(QStringLiteral("654321"));
+    ASSERT_TRUE(s.reaches(Step::code));
+    EXPECT_EQ(s.view->errorText(), nv::tr(QStringLiteral("mac.acct.err.triesLeft"), qint64(2)));
+    EXPECT_TRUE(s.view->codeField()->code().isEmpty());
+    s.shoot("wrong-code");
+    s.type(QStringLiteral("123456"));
+    ASSERT_TRUE(s.reaches(Step::done));
+    EXPECT_EQ(s.view->titleText(), u"You're signed in.");
+    EXPECT_EQ(noted.size(), 1);
+    EXPECT_EQ(s.view->cancelButton(), nullptr);
+    s.shoot("done");
+
+    s.key(Qt::Key_Return); // Continue
+    EXPECT_FALSE(s.sheet->isVisible());
+    EXPECT_EQ(s.sheet->result(), QDialog::Accepted);
+}
+
+TEST(SignInSheetTest, ShowsTheSignUpUnder18AndDeviceLimitSteps)
+{
+    test::SimEngine engine;
+    sim::installAccountReplies(engine.sim());
+    {
+        Sheet s(liveBackend());
+        s.type(QStringLiteral("new@example.org"));
+        s.key(Qt::Key_Return);
+        ASSERT_TRUE(s.reaches(Step::code));
+        s.type(QStringLiteral("000000"));
+        ASSERT_TRUE(s.reaches(Step::signup));
+        EXPECT_EQ(s.view->mainButton()->text(), nv::tr(QStringLiteral("mac.signup.chooseFirst")));
+        EXPECT_EQ(s.view->cancelButton()->text(), nv::tr(QStringLiteral("common.back")));
+        s.shoot("signup");
+        // The product e-mails sentence flips its box; the agreement sentence does not.
+        auto* emails = s.sheet->findChild<QWidget*>("nv.signup.emailsText");
+        ASSERT_NE(emails, nullptr);
+        QTest::mouseClick(emails, Qt::LeftButton);
+        EXPECT_TRUE(s.flow().productEmails());
+        EXPECT_TRUE(s.sheet->findChild<QCheckBox*>("nv.signup.emails")->isChecked());
+
+        s.flow().setBirthMonth(6);
+        s.flow().setBirthYear(2015);
+        EXPECT_FALSE(s.view->mainButton()->isEnabled());
+        s.sheet->findChild<QCheckBox*>("nv.signup.agree")->click();
+        EXPECT_EQ(s.view->mainButton()->text(), nv::tr(QStringLiteral("mac.signup.create")));
+        // Return on the month opens its menu; Create is a few Tabs away.
+        ASSERT_TRUE(s.tabTo(s.view->mainButton()));
+        s.key(Qt::Key_Return);
+        ASSERT_TRUE(s.reaches(Step::under18));
+        EXPECT_EQ(s.view->titleText(), u"Norvale accounts are for adults.");
+        s.shoot("under18");
+        s.key(Qt::Key_Return); // OK leaves like Cancel
+        EXPECT_EQ(s.sheet->result(), QDialog::Rejected);
+        EXPECT_FALSE(s.sheet->isVisible());
+    }
+    Sheet s(liveBackend());
+    s.type(QStringLiteral("full@example.org"));
+    s.key(Qt::Key_Return);
+    ASSERT_TRUE(s.reaches(Step::code));
+    s.type(QStringLiteral("999999"));
+    ASSERT_TRUE(s.reaches(Step::deviceLimit));
+    EXPECT_EQ(s.view->mainButton()->text(), u"Choose a device");
+    EXPECT_FALSE(s.view->mainButton()->isEnabled());
+    const QList<QAbstractButton*> rows = s.sheet->findChildren<QAbstractButton*>("nv.signin.device");
+    ASSERT_EQ(rows.size(), 2);
+    rows[1]->click();
+    EXPECT_EQ(s.view->mainButton()->text(), u"Replace Phone");
+    EXPECT_TRUE(s.view->mainButton()->isEnabled());
+    s.shoot("device-limit");
+    s.key(Qt::Key_Return);
+    ASSERT_TRUE(s.reaches(Step::done));
+    EXPECT_EQ(engine->requests().last().items.value("replace"), u"phone-1");
+}
+
+TEST(SignInSheetTest, EscapeAndNotNowCloseItButNotWhileARequestRuns)
+{
+    {
+        test::SimEngine engine;
+        sim::installAccountReplies(engine.sim());
+        Sheet s(liveBackend());
+        s.type(QStringLiteral("ada@example.org"));
+        s.key(Qt::Key_Return);
+        ASSERT_TRUE(s.reaches(Step::code));
+        s.key(Qt::Key_Escape); // the challenge is dropped without a word to the engine
+        EXPECT_EQ(s.sheet->result(), QDialog::Rejected);
+        EXPECT_FALSE(s.sheet->isVisible());
+        EXPECT_EQ(engine->requests().size(), 1);
+    }
+    // A send that hangs: everything but the wait line is off.
+    auto gate = std::make_shared<QSemaphore>(0);
+    SignInFlow::Backend b = liveBackend();
+    b.sendCode = [gate](OTPChannel, const QString&) -> AccountResult<OTPChallenge> {
+        gate->acquire();
+        return OTPChallenge{QStringLiteral("c"), 30, 600, std::nullopt, std::nullopt};
+    };
+    Sheet s(b);
+    s.type(QStringLiteral("ada@example.org"));
+    s.key(Qt::Key_Return);
+    ASSERT_TRUE(s.flow().busy());
+    EXPECT_TRUE(s.view->waitLine()->isVisible());
+    EXPECT_FALSE(s.view->cancelButton()->isEnabled());
+    EXPECT_FALSE(s.view->field()->isEnabled());
+    EXPECT_EQ(s.view->mainButton()->text(), nv::tr(QStringLiteral("mac.signin.sending")));
+    s.shoot("sending");
+    QTest::keyClick(s.sheet, Qt::Key_Escape);
+    EXPECT_TRUE(s.sheet->isVisible());
+    gate->release();
+    ASSERT_TRUE(s.reaches(Step::code));
+    EXPECT_FALSE(s.view->waitLine()->isVisible());
+    s.view->cancelButton()->click();
+    EXPECT_FALSE(s.sheet->isVisible());
+}
+
+TEST(SignInSheetTest, TheOnboardingStyleLeavesOutPictureTitleAndCancel)
+{
+    SignInFlowView::Options options;
+    options.style = SignInFlowView::Style::onboarding;
+    SignInFlowView view(new SignInFlow(liveBackend()), options);
+    view.resize(560, 500);
+    view.show();
+    EXPECT_EQ(view.findChild<QuobiArt*>(), nullptr);
+    EXPECT_TRUE(view.titleText().isEmpty());
+    EXPECT_EQ(view.cancelButton(), nullptr);
+    EXPECT_LE(view.mainButton()->maximumWidth(), int(SignInFlowView::kFieldColumn));
+    // Text without an "@" asks for an e-mail while text-message codes are off.
+    QTest::keyClicks(view.field()->input(), QStringLiteral("0151 234"));
+    QApplication::processEvents();
+    auto* noPhone = view.findChild<QWidget*>("nv.signin.noPhone");
+    ASSERT_NE(noPhone, nullptr);
+    EXPECT_TRUE(noPhone->isVisible());
+    view.field()->setText(QStringLiteral("a@b.co"));
+    EXPECT_FALSE(noPhone->isVisible());
+}
