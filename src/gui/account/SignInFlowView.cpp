@@ -160,7 +160,7 @@ SignInFlowView::SignInFlowView(SignInFlow* flow, Options options, QWidget* paren
 QSize SignInFlowView::minimumSizeHint() const
 {
     const QSize least = QWidget::minimumSizeHint();
-    if (!m_options.pinned || !layout())
+    if (!layout() || !layout()->hasHeightForWidth())
         return least;
     return {least.width(), layout()->totalHeightForWidth(std::max(width(), least.width()))};
 }

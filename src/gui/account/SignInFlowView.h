@@ -76,8 +76,8 @@ public:
     // runs. For a sheet whose head and foot lie outside this widget.
     bool handleKey(QKeyEvent* event);
 
-    // Pinned, the sheet gives the body its height for the width; an entry's
-    // narrowest shape must not make the scroll area think it needs more.
+    // The height for the width it has: an entry's narrowest shape must not
+    // make the scroll area around it think it needs more.
     QSize minimumSizeHint() const override;
 
 protected:

@@ -1,0 +1,143 @@
+// The returning person's sign-in in the first-run window: offered once per
+// run, 0.6 seconds after the installed step shows, closed by Escape; a
+// sign-in against the engine stand-in through the flat sheet, with its
+// picture in light and dark.
+#include "gui/onboarding/OnboardingScreen.h"
+
+#include "core/base/Prefs.h"
+#include "core/install/InstallFlow.h"
+#include "core/protection/GuardState.h"
+#include "core/setupdesks/SetupDesk.h"
+#include "gui/account/SignInFlowView.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVScope.h"
+#include "support/QuietGuard.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "support/TempDir.h"
+#include "tools/engine-sim/AccountReplies.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Screen = OnboardingModel::Screen;
+
+namespace {
+
+struct FirstRun {
+    test::SimEngine engine;
+    test::TempDir dir;
+    Prefs prefs{dir.filePath("prefs.json")};
+    SetupDesk desk{&prefs, SetupDesk::Backend{
+                               [](const NVSetupAnswers&, const std::optional<QString>&) -> SetupDesk::SendResult {
+                                   return err(AccountError{QStringLiteral("offline"), {}, {}, {}, {}, {}});
+                               },
+                               [] { return qint64(0); }, [] { return std::optional<NVSetupTable>(); }}};
+    OnboardingModel model{desk, [] {
+                              OnboardingModel::Backend b;
+                              b.resolveTable = [](const NVSetupPlace&, QObject* c,
+                                                  OnboardingModel::Backend::TableDone done) {
+                                  QTimer::singleShot(0, c, [done] { done(std::nullopt); });
+                              };
+                              b.fetchPack = [](const QString&, QObject* c, OnboardingModel::Backend::PackDone done) {
+                                  QTimer::singleShot(0, c, [done] { done(std::nullopt); });
+                              };
+                              b.deviceRegion = [] { return QStringLiteral("DE"); };
+                              b.now = [] { return QDateTime::currentDateTimeUtc(); };
+                              b.testEdition = [] { return false; };
+                              return b;
+                          }()};
+    std::unique_ptr<GuardState> guard = test::quietGuard();
+    InstallFlow flow{InstallFlow::Backend{}, &prefs};
+    QWidget top;
+    OnboardingScreen* screen = nullptr;
+
+    FirstRun()
+    {
+        sim::installAccountReplies(engine.sim());
+        OnboardingScreen::checks().admin = [] { return true; };
+        OnboardingScreen::checks().translocated = [] { return false; };
+        OnboardingScreen::checks().accountFeatures = [] { return true; };
+        OnboardingScreen::checks().signIn = [] {
+            SignInFlow::Backend b = SignInFlow::Backend::live(nullptr);
+            b.availability = [] { return WalletAvailability{WalletAvailability::Kind::SignedOut, std::nullopt}; };
+            return b;
+        };
+        auto* column = new QVBoxLayout(&top);
+        column->setContentsMargins(0, 0, 0, 0);
+        screen = new OnboardingScreen(*guard, flow, model, &top);
+        column->addWidget(screen);
+        top.resize(900, 760);
+        top.show();
+        model.setActive(true);
+    }
+    ~FirstRun() { OnboardingScreen::resetChecks(); }
+
+    // The sheet shows the given time after the installed step did, or not at all.
+    bool offeredWithin(int ms)
+    {
+        return QTest::qWaitFor([&] { return screen->signInSheet() && screen->signInSheet()->isVisible(); }, ms);
+    }
+};
+
+} // namespace
+
+TEST(OnboardingSignInSheetTest, OffersTheSignInOncePerRunAfterTheInstalledStep)
+{
+    FirstRun r;
+    r.model.usedBefore(); // "I've used it before"
+    ASSERT_EQ(r.model.screen(), Screen::place);
+    EXPECT_FALSE(r.offeredWithin(800)); // only on the installed step
+
+    r.model.go(Screen::diagnostics);
+    EXPECT_FALSE(r.offeredWithin(OnboardingScreen::kSignInDelayMs - 200));
+    ASSERT_TRUE(r.offeredWithin(1000));
+    EXPECT_TRUE(r.model.signInOpen());
+    OnboardingSignInSheet* sheet = r.screen->signInSheet();
+    SignInFlowView* view = sheet->flowView();
+    EXPECT_FALSE(view->pinned());
+    EXPECT_EQ(view->style(), SignInFlowView::Style::sheet);
+    EXPECT_EQ(sheet->width(), int(OnboardingSignInSheet::kWidth));
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == view->field()->input(); }));
+    for (const bool dark : {false, true}) {
+        nvScope(sheet, {.dark = dark});
+        QApplication::processEvents();
+        EXPECT_FALSE(test::saveScreen(sheet, QStringLiteral("sign-in-sheet-onboarding") + (dark ? "-dark" : "")).isEmpty());
+    }
+    nvScope(sheet, {});
+
+    // Escape turns it down; coming back to the step offers nothing more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.screen->signInSheet(); }));
+    EXPECT_FALSE(r.model.signInOpen());
+    r.model.go(Screen::notice);
+    r.model.go(Screen::diagnostics);
+    EXPECT_FALSE(r.offeredWithin(OnboardingScreen::kSignInDelayMs + 300));
+}
+
+TEST(OnboardingSignInSheetTest, SignsInThroughTheSheetAndClosesIt)
+{
+    FirstRun r;
+    r.model.usedBefore();
+    r.model.go(Screen::diagnostics);
+    ASSERT_TRUE(r.offeredWithin(2000));
+    SignInFlowView* view = r.screen->signInSheet()->flowView();
+    QApplication::setActiveWindow(r.screen->signInSheet());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == view->field()->input(); }));
+    QTest::keyClicks(view->field()->input(), QStringLiteral("ada@example.org"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->flow().step() == SignInFlow::Step::code && !view->flow().busy(); }));
+    view->flow().setCode(QStringLiteral("123456"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->flow().step() == SignInFlow::Step::done; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == static_cast<QWidget*>(view->mainButton()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Continue
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.screen->signInSheet(); }));
+    EXPECT_FALSE(r.model.signInOpen());
+}
