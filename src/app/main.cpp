@@ -18,6 +18,7 @@
 #include "gui/onboarding/OnboardingScreen.h"
 #include "core/onboarding/OnboardingModel.h"
 #include "core/onboarding/PermissionDesk.h"
+#include "gui/account/SignInSheet.h"
 #include "gui/install/HomeUpdateBanner.h"
 #include "gui/install/RelocateSheet.h"
 #include "gui/shell/MenuBarPanelWindow.h"
@@ -157,7 +158,9 @@ int main(int argc, char* argv[])
         const nv::FocusHousekeeping focus{g, nv::FocusDesk::shared(), nv::FocusRouter::shared(), nv::NVFocusGoals::shared()};
         nv::TodayContent::Desks desks;
         desks.focusPass = [focus] { focus.pass(nv::Clock::now()); };
-        return new nv::TodayScreen(g, nv::DoorDesk::shared(), nv::TodayScreen::Sheets::fallback(), desks,
+        nv::TodayScreen::Sheets sheets = nv::TodayScreen::Sheets::fallback();
+        sheets.signIn = [guard = &g] { nv::SignInSheet::present(guard, QApplication::activeWindow()); };
+        return new nv::TodayScreen(g, nv::DoorDesk::shared(), sheets, desks,
                                    new nv::HomeUpdateBanner(nv::Updater::shared()));
     });
     // The settings tab: its pages and the sections its areas built.
