@@ -329,6 +329,7 @@ TEST(SignInFlowTest, AfterARetryOnlyALateCodeOnTheIdentityStepOrALateSignInCount
         SignInFlow flow(h.backend());
         flow.setWho(QStringLiteral("a@b.co"));
         flow.send();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h.sentCount() == 1; })); // the first holds gate 0
         flow.retry();
         EXPECT_TRUE(QTest::qWaitFor([&] { return h.sentCount() == 2; }));
         h.sends->open(0);
@@ -346,7 +347,9 @@ TEST(SignInFlowTest, AfterARetryOnlyALateCodeOnTheIdentityStepOrALateSignInCount
     SignInFlow flow(h.backend());
     flow.setWho(QStringLiteral("a@b.co"));
     flow.send();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.sentCount() == 1; }));
     flow.retry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.sentCount() == 2; }));
     // The given-up send brings a code while the identity step still shows: taken.
     h.sends->open(0);
     ASSERT_TRUE(idle(flow));
@@ -359,7 +362,9 @@ TEST(SignInFlowTest, AfterARetryOnlyALateCodeOnTheIdentityStepOrALateSignInCount
 
     flow.setCode(QStringLiteral("123456"));
     ASSERT_TRUE(flow.busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.checks->next == 1; }));
     flow.retry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.checks->next == 2; }));
     EXPECT_EQ(flow.waitStep(), NVWaitStep::signInCheck);
     h.checks->open(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return flow.step() == Step::done; }));
