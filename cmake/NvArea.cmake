@@ -27,11 +27,58 @@ target_compile_definitions(nv_build_settings INTERFACE
   NV_VERSION="${PROJECT_VERSION}")
 target_include_directories(nv_build_settings INTERFACE ${NV_SRC_ROOT})
 
-# Common headers, precompiled once per target so the build stays quick on two cores.
+# What a build folder weighs: static libraries only point at their objects (thin archives),
+# and debug info stays once beside each object (.dwo) instead of being copied into every
+# program that links it. Sanitizer and fuzz builds keep whole debug info for their reports.
+option(NV_SPLIT_DWARF "Keep debug info in .dwo files beside the objects, not in the programs" ON)
+if(NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  if(NV_SPLIT_DWARF AND NOT NV_SANITIZE AND NOT NV_BUILD_FUZZ)
+    target_compile_options(nv_build_settings INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  endif()
+endif()
+
+# Common headers, precompiled once per kind of target (core or gui code; their tests add
+# gtest) and shared with REUSE_FROM: one precompiled header is 100-200 MB, and one per
+# target used to fill the disk. A target may only share a header compiled with its own flags
+# and macros; the donors link the same settings, and -Winvalid-pch (-Werror) fails a mismatch.
 set(NV_PCH_CORE <QByteArray> <QDateTime> <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue>
                 <QList> <QMap> <QHash> <QObject> <QString> <QStringList> <functional> <optional>
                 <variant> <memory> <vector>)
 set(NV_PCH_GUI ${NV_PCH_CORE} <QWidget> <QPainter> <QColor> <QFont>)
+
+if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+   AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  # ccache hashes the preprocessed text; this keeps the header's mark in it so hits survive.
+  # (scripts/build.sh sets the matching CCACHE_SLOPPINESS.)
+  target_compile_options(nv_build_settings INTERFACE -fpch-preprocess)
+endif()
+
+# nv_pch_kind(<kind> HEADERS <headers...> LINK <libraries...>)
+# The donor nv_pch_<kind>: compiles the kind's header once, with the flags its users get.
+function(nv_pch_kind kind)
+  cmake_parse_arguments(A "" "" "HEADERS;LINK" ${ARGN})
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  set(stub ${CMAKE_BINARY_DIR}/nv_pch/${kind}.cpp)
+  file(CONFIGURE OUTPUT ${stub} CONTENT "// Only here to compile the shared precompiled header.\n")
+  add_library(nv_pch_${kind} OBJECT ${stub})
+  set_target_properties(nv_pch_${kind} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(nv_pch_${kind} PRIVATE nv_build_settings ${A_LINK})
+  target_precompile_headers(nv_pch_${kind} PRIVATE ${A_HEADERS})
+endfunction()
+
+# nv_use_pch(<target> <kind>): the target compiles with the kind's shared header.
+function(nv_use_pch target kind)
+  if(TARGET nv_pch_${kind})
+    target_precompile_headers(${target} REUSE_FROM nv_pch_${kind})
+  endif()
+endfunction()
+
+nv_pch_kind(core HEADERS ${NV_PCH_CORE} LINK Qt6::Core)
+nv_pch_kind(gui  HEADERS ${NV_PCH_GUI}  LINK Qt6::Widgets)
 
 # nv_area(<dir under src> <target> [deps...] [PRIVATE deps...])
 # Builds every .cpp in the folder into one static library.
@@ -52,8 +99,8 @@ function(nv_area dir target)
     target_link_libraries(${target} PRIVATE ${A_PRIVATE})
   endif()
   if(dir MATCHES "^gui/")
-    target_precompile_headers(${target} PRIVATE ${NV_PCH_GUI})
+    nv_use_pch(${target} gui)
   else()
-    target_precompile_headers(${target} PRIVATE ${NV_PCH_CORE})
+    nv_use_pch(${target} core)
   endif()
 endfunction()
