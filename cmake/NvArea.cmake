@@ -30,7 +30,8 @@ target_include_directories(nv_build_settings INTERFACE ${NV_SRC_ROOT})
 # What a build folder weighs: static libraries only point at their objects (thin archives),
 # and debug info stays once beside each object (.dwo) instead of being copied into every
 # program that links it. Sanitizer and fuzz builds keep whole debug info for their reports.
-option(NV_SPLIT_DWARF "Keep debug info in .dwo files beside the objects, not in the programs" ON)
+# (Off by default so existing build folders keep their ccache hits; scripts/build.sh turns it on.)
+option(NV_SPLIT_DWARF "Keep debug info in .dwo files beside the objects, not in the programs" OFF)
 if(NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
   set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
