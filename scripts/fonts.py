@@ -12,10 +12,13 @@ subsets of one weight are merged into one TrueType file here; otherwise a
 Hindi text would lose either its Latin digits or its Devanagari letters.
 
 Both folders get a generated fonts.json: "fonts" lists every file with the
-face name the code asks for and the names the file really holds, "families"
+face name the code asks for and what the file really holds (PostScript name,
+family, style, OS/2 weight and width class, italic, and its size in bytes),
+so the application registers a face without opening it first; "families"
 lists the licence notices. Licence texts are copied from the packages.
 
 Usage: fonts.py --cache DIR --out DIR   (re-runs are skipped while nothing changed)
+       fonts.py --describe FILE...      (prints the record of each font file as JSON)
 """
 
 import argparse
@@ -108,6 +111,26 @@ def name_record(font, name_id):
     return record.strip() if record else ""
 
 
+def face_record(data):
+    """What the application needs to know of a face without opening it."""
+    font = TTFont(io.BytesIO(data))
+    os2 = font["OS/2"] if "OS/2" in font else None
+    if os2 is not None:
+        # FreeType reads italic (or oblique) from fsSelection when the table is there.
+        italic = bool(os2.fsSelection & (1 | 1 << 9))
+    else:
+        italic = bool(font["head"].macStyle & 2)
+    return {
+        "postscript": name_record(font, 6),
+        "family": name_record(font, 16) or name_record(font, 1),
+        "style": name_record(font, 2),
+        "weight": os2.usWeightClass if os2 is not None else 0,
+        "width": os2.usWidthClass if os2 is not None else 0,
+        "italic": italic,
+        "bytes": len(data),
+    }
+
+
 def merged_font(cache, package, weight):
     subsets = NPM_FAMILIES[package][1]
     with tempfile.TemporaryDirectory() as tmp:
@@ -167,15 +190,7 @@ def build(cache, out):
             data = merged_font(cache, source[1], source[2])
         with open(os.path.join(stage, folder, file_name), "wb") as dst:
             dst.write(data)
-        font = TTFont(io.BytesIO(data))
-        listed[folder].append({
-            "file": file_name,
-            "face": face,
-            "postscript": name_record(font, 6),
-            "family": name_record(font, 16) or name_record(font, 1),
-            "style": name_record(font, 2),
-            "weight": font["OS/2"].usWeightClass,
-        })
+        listed[folder].append({"file": file_name, "face": face, **face_record(data)})
 
     notices = []
     for family, package, sample in DEB_FAMILIES:
@@ -218,9 +233,23 @@ def build(cache, out):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--cache", required=True, help="folder with the fetched npm tarballs")
-    parser.add_argument("--out", required=True, help="folder that receives Fonts/ and FontsV3/")
+    parser.add_argument("--cache", help="folder with the fetched npm tarballs")
+    parser.add_argument("--out", help="folder that receives Fonts/ and FontsV3/")
+    parser.add_argument("--describe", nargs="+", metavar="FILE", help="print the record of each font file")
     args = parser.parse_args()
+    if args.describe:
+        records = []
+        for path in args.describe:
+            try:
+                with open(path, "rb") as src:
+                    records.append({"file": os.path.basename(path), **face_record(src.read())})
+            except Exception as error:  # a damaged file must name itself, whatever fontTools raises
+                fail(f"cannot describe {path}: {error}")
+        json.dump(records, sys.stdout, indent=2, ensure_ascii=False)
+        sys.stdout.write("\n")
+        return
+    if not args.cache or not args.out:
+        parser.error("--cache and --out are needed to build the font folders")
     cache, out = os.path.abspath(args.cache), os.path.abspath(args.out)
 
     digest = inputs_digest(cache)

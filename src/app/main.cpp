@@ -59,6 +59,7 @@
 #include "gui/rules/LimitsAdvancedSwitches.h"
 #include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
+#include "platform/FirstPaint.h"
 #include "platform/SingleInstance.h"
 
 #include <QAccessible>
@@ -100,11 +101,12 @@ int main(int argc, char* argv[])
     instance.setQuitAsk([] { return nv::AppQuitGate::requestQuit(); });
     nv::AppDelegate delegate;
 
-    // Before any window: the contrast setting, then the product's and the
-    // mascot's fonts (a missing face only falls back, never stops start-up).
+    // Before any window: the contrast setting, then the product's fonts; the
+    // mascot's wait for their first text (a missing face only falls back,
+    // never stops start-up). Faces are tested once the window has painted.
     nv::NVAccessibility::startObserving();
-    nv::NVFonts::registerFonts();
-    nv::QuobiFonts::registerFonts();
+    nv::NVFonts::addFonts();
+    nv::QuobiFonts::registerOnFirstUse();
     // A screen reader keeps toasts up longer.
     nv::NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     nv::NVToastCenter::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });
@@ -196,6 +198,8 @@ int main(int argc, char* argv[])
 
     delegate.willFinishLaunching(arguments);
     nv::MainWindow window(guard);
+    nv::platform::FirstPaint::logIfAsked(&window);
+    nv::platform::FirstPaint::after(&window, [] { nv::NVFonts::registerFonts(); });
     auto* quit = new QAction(&window);
     quit->setShortcut(QKeySequence::Quit);
     QObject::connect(quit, &QAction::triggered, &app, [] { nv::AppQuitGate::requestQuit(); });

@@ -35,6 +35,14 @@ int stretchOfWidthClass(int widthClass)
     return widthClass >= 1 && widthClass <= 9 ? kStretch[widthClass - 1] : 100;
 }
 
+// OS/2 weight classes 1 to 1000 to the nearest hundred Qt knows.
+std::optional<int> weightOfClass(int weightClass)
+{
+    if (weightClass < 1 || weightClass > 1000)
+        return std::nullopt;
+    return std::clamp((weightClass + 50) / 100 * 100, 100, 900);
+}
+
 QString postscriptOf(const QRawFont& raw)
 {
     return openTypeName(raw.fontTable("name"), 6);
@@ -96,9 +104,7 @@ std::optional<RegisteredFace> FontFaces::describe(const QByteArray& fontData)
     face.family = raw.familyName();
     // The OS/2 table says the weight; QRawFont only knows bold or not.
     const QByteArray os2 = raw.fontTable("OS/2");
-    const int weightClass = u16(os2, 4);
-    face.weight = weightClass >= 1 && weightClass <= 1000 ? std::clamp((weightClass + 50) / 100 * 100, 100, 900)
-                                                          : raw.weight();
+    face.weight = weightOfClass(u16(os2, 4)).value_or(raw.weight());
     face.italic = raw.style() != QFont::StyleNormal;
     face.stretch = stretchOfWidthClass(u16(os2, 6));
     if (face.postscript.isEmpty())
@@ -106,26 +112,47 @@ std::optional<RegisteredFace> FontFaces::describe(const QByteArray& fontData)
     return face;
 }
 
-FontFaces::Added FontFaces::add(const QString& path, const QString& askedFace, QString* why)
+RegisteredFace FontFaces::listed(const FontFile& file)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
+    RegisteredFace face;
+    face.postscript = file.postscript;
+    face.weight = weightOfClass(file.weightClass).value_or(400);
+    face.italic = file.italic;
+    face.stretch = stretchOfWidthClass(file.widthClass);
+    return face;
+}
+
+FontFaces::Added FontFaces::add(const QString& path, const FontFile& file, QString* why)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
     if (m_files.contains(canonical))
         return Added::already; // a second registration of one file changes nothing
 
-    auto read = FileRead::read(path, kMaxFontBytes);
-    if (!read) {
-        *why = read.error().reason();
+    if (info.size() > kMaxFontBytes) {
+        *why = QStringLiteral("larger than any font");
         return Added::failed;
     }
-    const QByteArray data = std::move(read).value();
-    std::optional<RegisteredFace> face = describe(data);
-    if (!face) {
-        *why = QStringLiteral("not a font file");
-        return Added::failed;
+    std::optional<RegisteredFace> face;
+    const bool fromList = file.describesFace() && info.size() == file.bytes;
+    if (fromList) {
+        face = listed(file);
+    } else {
+        auto read = FileRead::read(path, kMaxFontBytes);
+        if (!read) {
+            *why = read.error().reason();
+            return Added::failed;
+        }
+        face = describe(read.value());
+        if (!face) {
+            *why = QStringLiteral("not a font file");
+            return Added::failed;
+        }
     }
-    const int id = QFontDatabase::addApplicationFontFromData(data);
+    // By path, so Qt maps the file when it draws instead of keeping a copy.
+    const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) {
-        *why = QStringLiteral("the font database refused it");
+        *why = fromList ? QStringLiteral("not a font file") : QStringLiteral("the font database refused it");
         return Added::failed;
     }
     // Qt knows the face by the family it registered, which may differ from
@@ -135,14 +162,20 @@ FontFaces::Added FontFaces::add(const QString& path, const QString& askedFace, Q
         face->family = families.first();
     face->file = path;
     m_files.insert(canonical);
-    m_faces.insert(face->postscript, *face);
-    if (!askedFace.isEmpty() && askedFace != face->postscript)
-        m_aliases.insert(askedFace, face->postscript);
+    index(*face, file.face);
+    if (fromList)
+        m_fromList.insert(face->postscript);
     return Added::ok;
 }
 
-QMap<QString, bool> FontFaces::registerFolder(const Registrar& who, const QString& folder,
-                                              const QList<FontFile>& files, const QStringList& faces)
+void FontFaces::index(const RegisteredFace& face, const QString& askedFace)
+{
+    m_faces.insert(face.postscript, face);
+    if (!askedFace.isEmpty() && askedFace != face.postscript)
+        m_aliases.insert(askedFace, face.postscript);
+}
+
+void FontFaces::addFolder(const Registrar& who, const QString& folder, const QList<FontFile>& files)
 {
     for (const FontFile& f : files) {
         const QString path = folder + u'/' + f.name;
@@ -154,15 +187,48 @@ QMap<QString, bool> FontFaces::registerFolder(const Registrar& who, const QStrin
             continue;
         }
         QString why;
-        if (add(path, f.face, &why) == Added::failed)
+        if (add(path, f, &why) == Added::failed)
             qCWarning(lcFonts).noquote()
                 << QStringLiteral("%1: could not register %2 (%3)").arg(who.logPrefix, f.name, why);
     }
+}
 
+bool FontFaces::reread(const Registrar& who, const QString& name)
+{
+    const std::optional<RegisteredFace> was = find(name);
+    if (!was || !m_fromList.remove(was->postscript))
+        return false;
+    auto read = FileRead::read(was->file, kMaxFontBytes);
+    std::optional<RegisteredFace> held = read ? describe(read.value()) : std::nullopt;
+    if (!held)
+        return false;
+    held->family = was->family;
+    held->file = was->file;
+    if (*held == *was)
+        return false;
+    qCWarning(lcFonts).noquote() << QStringLiteral("%1: the font list is out of date for %2; using what the file holds")
+                                        .arg(who.logPrefix, QFileInfo(was->file).fileName());
+    m_faces.remove(was->postscript);
+    for (auto it = m_aliases.begin(); it != m_aliases.end(); ++it)
+        if (it.value() == was->postscript)
+            it.value() = held->postscript;
+    index(*held, name);
+    return true;
+}
+
+QMap<QString, bool> FontFaces::test(const Registrar& who, const QStringList& faces)
+{
     QMap<QString, bool> status;
     for (const QString& name : faces) {
-        const std::optional<RegisteredFace> registered = face(name);
-        status.insert(name, registered && resolves(*registered));
+        std::optional<RegisteredFace> registered = face(name);
+        bool drawn = registered && resolves(*registered);
+        if (!drawn && registered && reread(who, name)) {
+            registered = face(name);
+            drawn = registered && resolves(*registered);
+        }
+        if (registered)
+            m_fromList.remove(registered->postscript);
+        status.insert(name, drawn);
     }
     for (auto it = status.cbegin(); it != status.cend(); ++it)
         if (!it.value())
@@ -171,7 +237,12 @@ QMap<QString, bool> FontFaces::registerFolder(const Registrar& who, const QStrin
     return status;
 }
 
-std::optional<RegisteredFace> FontFaces::face(const QString& name) const
+void FontFaces::registerWhenAsked(const QStringList& names, std::function<void()> registerNow)
+{
+    m_pending.append({QSet<QString>(names.cbegin(), names.cend()), std::move(registerNow)});
+}
+
+std::optional<RegisteredFace> FontFaces::find(const QString& name) const
 {
     auto it = m_faces.constFind(name);
     if (it == m_faces.cend())
@@ -179,6 +250,21 @@ std::optional<RegisteredFace> FontFaces::face(const QString& name) const
     if (it == m_faces.cend())
         return std::nullopt;
     return *it;
+}
+
+std::optional<RegisteredFace> FontFaces::face(const QString& name)
+{
+    if (std::optional<RegisteredFace> known = find(name))
+        return known;
+    for (qsizetype i = 0; i < m_pending.size(); ++i) {
+        if (!m_pending[i].names.contains(name))
+            continue;
+        // Taken off the list first: registering asks for faces itself.
+        const std::function<void()> registerNow = m_pending.takeAt(i).registerNow;
+        registerNow();
+        return find(name);
+    }
+    return std::nullopt;
 }
 
 bool FontFaces::resolves(const RegisteredFace& face)
@@ -191,7 +277,7 @@ bool FontFaces::resolves(const RegisteredFace& face)
     return postscriptOf(QRawFont::fromFont(f)) == face.postscript;
 }
 
-QFont FontFaces::font(const QString& name, int weight, double pixelSize) const
+QFont FontFaces::font(const QString& name, int weight, double pixelSize)
 {
     QFont f;
     if (const std::optional<RegisteredFace> registered = face(name)) {
@@ -212,6 +298,8 @@ void FontFaces::resetForTests()
     m_faces.clear();
     m_aliases.clear();
     m_files.clear();
+    m_fromList.clear();
+    m_pending.clear();
 }
 
 } // namespace nv

@@ -60,7 +60,24 @@ QList<FontFile> listedFiles(const QJsonObject& list)
         // A manifest names files beside it, never a path elsewhere.
         if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u"." || name == u"..")
             continue;
-        files.append({name, o.value(QStringLiteral("face")).toString()});
+        FontFile f;
+        f.name = name;
+        f.face = o.value(QStringLiteral("face")).toString();
+        // The face's record counts only whole: a list missing any part of it
+        // (or from before it had one) leaves the file to be read.
+        const QJsonValue postscript = o.value(QStringLiteral("postscript"));
+        const QJsonValue weight = o.value(QStringLiteral("weight"));
+        const QJsonValue width = o.value(QStringLiteral("width"));
+        const QJsonValue italic = o.value(QStringLiteral("italic"));
+        const QJsonValue bytes = o.value(QStringLiteral("bytes"));
+        if (postscript.isString() && weight.isDouble() && width.isDouble() && italic.isBool() && bytes.isDouble()) {
+            f.postscript = postscript.toString();
+            f.weightClass = weight.toInt();
+            f.widthClass = width.toInt();
+            f.italic = italic.toBool();
+            f.bytes = qint64(bytes.toDouble(-1));
+        }
+        files.append(f);
     }
     return files;
 }

@@ -24,6 +24,8 @@ std::optional<QJsonObject> readList(const QString& folder);
 // The "fonts" entries of a list as files with the face each stands for. An
 // entry that is not an object empties the whole list; one without a text
 // "file" is skipped; a "file" that is a path rather than a plain name is too.
+// The face's record (postscript, weight, width, italic, bytes) is taken only
+// when all of it is there with the right types.
 QList<FontFile> listedFiles(const QJsonObject& list);
 
 } // namespace nv::FontFolders

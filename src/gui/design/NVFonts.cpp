@@ -15,6 +15,7 @@ namespace {
 constexpr qint64 kMaxLicenceBytes = 1024 * 1024;
 
 struct State {
+    bool added = false;
     bool registered = false;
     QMap<QString, bool> status;
 };
@@ -23,6 +24,13 @@ State& state()
 {
     static State s;
     return s;
+}
+
+const FontFaces::Registrar& registrar()
+{
+    static const FontFaces::Registrar who{QStringLiteral("Norvale fonts"),
+                                          QStringLiteral("text falls back to the system font")};
+    return who;
 }
 
 QString textMember(const QJsonObject& o, const char* key)
@@ -70,26 +78,37 @@ QString folder()
     return FontFolders::resources() + QStringLiteral("/Fonts");
 }
 
+void addFonts()
+{
+    State& s = state();
+    if (s.added)
+        return;
+    s.added = true;
+
+    // The list beside the files says which face a file stands for when the
+    // file holds another PostScript name (IBM Plex Mono's npm files do), and
+    // what each file holds; a file it does not list is read.
+    QHash<QString, FontFile> listed;
+    if (const auto list = FontFolders::readList(folder()))
+        for (const FontFile& f : FontFolders::listedFiles(*list))
+            listed.insert(f.name, f);
+    QList<FontFile> toRegister;
+    for (const QString& name : files()) {
+        FontFile unlisted;
+        unlisted.name = name;
+        toRegister.append(listed.value(name, unlisted));
+    }
+    FontFaces::shared().addFolder(registrar(), folder(), toRegister);
+}
+
 QMap<QString, bool> registerFonts()
 {
     State& s = state();
     if (s.registered)
         return s.status;
+    addFonts();
     s.registered = true;
-
-    // The list beside the files says which face a file stands for when the
-    // file holds another PostScript name (IBM Plex Mono's npm files do).
-    QHash<QString, QString> faceOfFile;
-    if (const auto list = FontFolders::readList(folder()))
-        for (const FontFile& f : FontFolders::listedFiles(*list))
-            faceOfFile.insert(f.name, f.face);
-    QList<FontFile> toRegister;
-    for (const QString& name : files())
-        toRegister.append({name, faceOfFile.value(name)});
-
-    s.status = FontFaces::shared().registerFolder(
-        {QStringLiteral("Norvale fonts"), QStringLiteral("text falls back to the system font")}, folder(),
-        toRegister, tokenFaces());
+    s.status = FontFaces::shared().test(registrar(), tokenFaces());
     return s.status;
 }
 

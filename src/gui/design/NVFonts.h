@@ -30,8 +30,12 @@ const QStringList& tokenFaces();
 // The resources folder `Fonts`.
 QString folder();
 
-// Registers on the first call only and returns which faces are available;
-// later calls return the first call's map.
+// Registers the files on the first call only, without testing the faces
+// (start-up draws its first frame before they are tested).
+void addFonts();
+// Registers (when addFonts() has not) and tests the faces on the first call
+// only and returns which faces are available; later calls return the first
+// call's map.
 QMap<QString, bool> registerFonts();
 bool registered();
 QMap<QString, bool> status();

@@ -3,13 +3,16 @@
 #include "gui/design/FontFaces.h"
 #include "gui/design/FontFolders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace nv::QuobiFonts {
 
 namespace {
 
 struct State {
+    bool added = false;
     bool registered = false;
     QMap<QString, bool> status;
 };
@@ -24,6 +27,22 @@ QList<FontFile> manifest()
 {
     const auto list = FontFolders::readList(directory());
     return list ? FontFolders::listedFiles(*list) : QList<FontFile>();
+}
+
+const FontFaces::Registrar& registrar()
+{
+    static const FontFaces::Registrar who{QStringLiteral("Norvale fonts v3"),
+                                          QStringLiteral("text falls back to the system font")};
+    return who;
+}
+
+void addFonts()
+{
+    State& s = state();
+    if (s.added)
+        return;
+    s.added = true;
+    FontFaces::shared().addFolder(registrar(), directory(), manifest());
 }
 
 } // namespace
@@ -64,11 +83,18 @@ QMap<QString, bool> registerFonts()
     State& s = state();
     if (s.registered)
         return s.status;
+    addFonts();
     s.registered = true;
-    s.status = FontFaces::shared().registerFolder(
-        {QStringLiteral("Norvale fonts v3"), QStringLiteral("text falls back to the system font")}, directory(),
-        manifest(), faces());
+    s.status = FontFaces::shared().test(registrar(), faces());
     return s.status;
+}
+
+void registerOnFirstUse()
+{
+    FontFaces::shared().registerWhenAsked(faces(), [] {
+        addFonts();
+        QTimer::singleShot(0, qApp, [] { registerFonts(); });
+    });
 }
 
 bool registered()

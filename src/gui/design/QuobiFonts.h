@@ -17,8 +17,13 @@ QString directory();
 // The file names fonts.json lists, in its order; empty when it cannot be read.
 QStringList listedFiles();
 
-// Registers on the first call only; later calls return the first call's map.
+// Registers and tests on the first call only; later calls return the first
+// call's map.
 QMap<QString, bool> registerFonts();
+// Start-up: registers the files when one of the faces is first asked for
+// (the first text laid out in the mascot's look) and tests them on the
+// event-loop turn after.
+void registerOnFirstUse();
 bool registered();
 QMap<QString, bool> status();
 

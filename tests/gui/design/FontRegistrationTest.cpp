@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRawFont>
 
 #include <gtest/gtest.h>
@@ -50,6 +54,55 @@ void write(const QString& path, const QByteArray& data)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
+}
+
+// A font folder's list as scripts/fonts.py writes it at set-up: the shipped
+// list's files and asked faces, with what the script reads of each file.
+QJsonArray describedList(const QString& folder)
+{
+    const auto shipped = FontFolders::readList(folder);
+    if (!shipped)
+        return {};
+    QStringList paths;
+    QHash<QString, QString> faceOf;
+    for (const FontFile& f : FontFolders::listedFiles(*shipped)) {
+        paths.append(folder + u'/' + f.name);
+        faceOf.insert(f.name, f.face);
+    }
+    QProcess script;
+    script.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral(NV_SOURCE_DIR "/scripts/fonts.py"), QStringLiteral("--describe")} + paths);
+    if (!script.waitForFinished(60000) || script.exitCode() != 0)
+        return {};
+    QJsonArray list;
+    for (const QJsonValue& v : QJsonDocument::fromJson(script.readAllStandardOutput()).array()) {
+        QJsonObject o = v.toObject();
+        o.insert(QStringLiteral("face"), faceOf.value(o.value(QStringLiteral("file")).toString()));
+        list.append(o);
+    }
+    return list;
+}
+
+// The same list with each face's record left out, as lists were before.
+QJsonArray withoutRecords(const QJsonArray& list)
+{
+    QJsonArray bare;
+    for (const QJsonValue& v : list)
+        bare.append(QJsonObject{{"file", v.toObject().value("file")}, {"face", v.toObject().value("face")}});
+    return bare;
+}
+
+void writeList(const QString& folder, const QJsonArray& fonts)
+{
+    write(folder + QStringLiteral("/fonts.json"), QJsonDocument(QJsonObject{{"fonts", fonts}}).toJson());
+}
+
+// Copies a shipped font folder's files (not its list) into `to`.
+void copyFonts(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList({"*.ttf", "*.otf"}, QDir::Files))
+        QFile::copy(from + u'/' + name, to + u'/' + name);
 }
 
 class FontRegistration : public ::testing::Test {
@@ -233,4 +286,147 @@ TEST_F(FontRegistration, ShippedNoticesCoverEveryFamilyWithItsLicence)
     }
     EXPECT_EQ(families, (QStringList{"Noto Serif Display", "Inter", "IBM Plex Mono", "Fredoka", "Baloo 2",
                                      "Nunito", "Hind"}));
+}
+
+TEST_F(FontRegistration, TheSetUpListGivesTheSameFacesAsReadingTheFiles)
+{
+    if (!fontsFetched())
+        GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
+    const QJsonArray product = describedList(shippedResources() + "/Fonts");
+    const QJsonArray mascot = describedList(shippedResources() + "/FontsV3");
+    ASSERT_EQ(product.size(), 9) << "scripts/fonts.py --describe failed (python3-fonttools)";
+    ASSERT_EQ(mascot.size(), 12);
+    test::TempDir dir;
+    copyFonts(shippedResources() + "/Fonts", dir.filePath("Fonts"));
+    copyFonts(shippedResources() + "/FontsV3", dir.filePath("FontsV3"));
+    FontFolders::setResourcesForTests(dir.path());
+
+    // Every face as each way registers it (the file it came from aside).
+    const auto registerAll = [&](const QJsonArray& productList, const QJsonArray& mascotList) {
+        NVFonts::resetForTests();
+        QuobiFonts::resetForTests();
+        FontFaces::shared().resetForTests();
+        writeList(dir.filePath("Fonts"), productList);
+        writeList(dir.filePath("FontsV3"), mascotList);
+        QMap<QString, bool> status = NVFonts::registerFonts();
+        status.insert(QuobiFonts::registerFonts());
+        QMap<QString, RegisteredFace> faces;
+        for (auto it = status.cbegin(); it != status.cend(); ++it) {
+            EXPECT_TRUE(it.value()) << it.key().toStdString();
+            RegisteredFace face = FontFaces::shared().face(it.key()).value_or(RegisteredFace{});
+            face.file.clear();
+            faces.insert(it.key(), face);
+        }
+        return faces;
+    };
+    LogLines log;
+    const auto read = registerAll(withoutRecords(product), withoutRecords(mascot));
+    const auto listed = registerAll(product, mascot);
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
+    EXPECT_EQ(listed.size(), 21);
+    EXPECT_EQ(listed, read);
+
+    struct Expected {
+        const char* face;
+        const char* postscript;
+        int weight;
+        bool italic;
+        int stretch;
+    } table[] = {
+        {"NotoSerifDisplay-SemiCondensedLightItalic", "NotoSerifDisplay-SemiCondensedLightItalic", 300, true, 87},
+        {"Inter-SemiBold", "Inter-SemiBold", 600, false, 100},
+        {"IBMPlexMono-Medm", "IBMPlexMono-Medium", 500, false, 100},
+        {"Fredoka-Regular", "FredokaLight-Regular", 400, false, 100},
+        {"Hind-Bold", "Hind-Bold", 700, false, 100},
+    };
+    for (const Expected& e : table) {
+        const RegisteredFace face = listed.value(e.face);
+        EXPECT_EQ(face.postscript, e.postscript) << e.face;
+        EXPECT_EQ(face.weight, e.weight) << e.face;
+        EXPECT_EQ(face.italic, e.italic) << e.face;
+        EXPECT_EQ(face.stretch, e.stretch) << e.face;
+        EXPECT_FALSE(face.family.isEmpty()) << e.face;
+    }
+}
+
+TEST_F(FontRegistration, AnOutdatedOrMissingListFallsBackToTheFile)
+{
+    if (!fontsFetched())
+        GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
+    const QJsonArray product = describedList(shippedResources() + "/Fonts");
+    ASSERT_EQ(product.size(), 9) << "scripts/fonts.py --describe failed (python3-fonttools)";
+    test::TempDir dir;
+    copyFonts(shippedResources() + "/Fonts", dir.filePath("Fonts"));
+    FontFolders::setResourcesForTests(dir.path());
+
+    // Inter SemiBold's record bent into another face's.
+    const auto bent = [&](qint64 bytesDelta) {
+        QJsonArray list = product;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QJsonObject o = list[i].toObject();
+            if (o.value("file") != "Inter-SemiBold.otf")
+                continue;
+            o.insert("postscript", "Inter-Thin");
+            o.insert("weight", 100);
+            o.insert("italic", true);
+            o.insert("bytes", o.value("bytes").toInteger() + bytesDelta);
+            list[i] = o;
+        }
+        return list;
+    };
+    struct Case {
+        const char* what;
+        std::optional<QJsonArray> list; // none: no list at all
+        bool toldOutdated;
+    } cases[] = {
+        {"a list from before the records", withoutRecords(product), false},
+        {"a record of another size", bent(1), false},
+        {"a wrong record of the same size", bent(0), true},
+        {"no list", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        NVFonts::resetForTests();
+        FontFaces::shared().resetForTests();
+        QFile::remove(dir.filePath("Fonts/fonts.json"));
+        if (c.list)
+            writeList(dir.filePath("Fonts"), *c.list);
+        LogLines log;
+        const auto status = NVFonts::registerFonts();
+        EXPECT_TRUE(status.value("Inter-SemiBold")) << c.what;
+        const auto face = FontFaces::shared().face("Inter-SemiBold");
+        ASSERT_TRUE(face) << c.what;
+        EXPECT_EQ(face->postscript, "Inter-SemiBold") << c.what;
+        EXPECT_EQ(face->weight, 600) << c.what;
+        EXPECT_FALSE(face->italic) << c.what;
+        EXPECT_EQ(log.lines.contains("Norvale fonts: the font list is out of date for Inter-SemiBold.otf; using what "
+                                     "the file holds"),
+                  c.toldOutdated)
+            << c.what << "\n" << log.lines.join('\n').toStdString();
+    }
+}
+
+TEST_F(FontRegistration, MascotFacesWaitForTheirFirstText)
+{
+    if (!fontsFetched())
+        GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
+    FontFolders::setResourcesForTests(shippedResources());
+    QuobiFonts::registerOnFirstUse();
+    NVFonts::registerFonts();
+    EXPECT_FALSE(FontFaces::shared().face("FredokaLight-Bold")) << "the product's faces brought the mascot's";
+
+    // The first text in one of its faces registers the folder before it is laid out.
+    const QFont font = FontFaces::shared().font("Fredoka-Bold", 700, 16);
+    const auto face = FontFaces::shared().face("Fredoka-Bold");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(font.family(), face->family);
+    EXPECT_EQ(openTypeName(QRawFont::fromFont(font).fontTable("name"), 6), face->postscript);
+
+    // Its faces are tested on the turn after.
+    EXPECT_FALSE(QuobiFonts::registered());
+    for (int i = 0; i < 10 && !QuobiFonts::registered(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(QuobiFonts::registered());
+    EXPECT_EQ(QuobiFonts::status().keys().size(), 12);
+    for (bool available : QuobiFonts::status())
+        EXPECT_TRUE(available);
 }

@@ -1,0 +1,98 @@
+#include "platform/FirstPaint.h"
+
+#include <QByteArray>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <ctime>
+
+namespace nv::platform::FirstPaint {
+
+namespace {
+
+// Sits on the widget until its native window exists, then on that window
+// until it is exposed; removes itself after.
+class Watch : public QObject {
+public:
+    Watch(QWidget* window, std::function<void()> then)
+        : QObject(window)
+        , m_widget(window)
+        , m_then(std::move(then))
+    {
+        if (!watchWindow())
+            window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Show) {
+            if (watchWindow())
+                m_widget->removeEventFilter(this);
+        } else if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
+            m_window->removeEventFilter(this);
+            fire();
+        }
+        return false;
+    }
+
+private:
+    bool watchWindow()
+    {
+        QWindow* window = m_widget->windowHandle();
+        if (!window)
+            return false;
+        m_window = window;
+        if (window->isExposed())
+            fire();
+        else
+            window->installEventFilter(this);
+        return true;
+    }
+
+    // Queued, so the expose that is being handled paints and flushes first.
+    void fire()
+    {
+        QTimer::singleShot(0, this, [this] {
+            const std::function<void()> then = std::move(m_then);
+            deleteLater();
+            then();
+        });
+    }
+
+    QPointer<QWidget> m_widget;
+    QPointer<QWindow> m_window;
+    std::function<void()> m_then;
+};
+
+long long monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+} // namespace
+
+void after(QWidget* window, std::function<void()> then)
+{
+    if (window && then)
+        new Watch(window, std::move(then));
+}
+
+void logIfAsked(QWidget* window)
+{
+    if (!qEnvironmentVariableIsSet("NORVALE_FIRST_PAINT"))
+        return;
+    after(window, [] {
+        const QByteArray line = "first paint " + QByteArray::number(monotonicNs()) + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+    });
+}
+
+} // namespace nv::platform::FirstPaint
