@@ -28,15 +28,16 @@ target_compile_definitions(nv_build_settings INTERFACE
 target_include_directories(nv_build_settings INTERFACE ${NV_SRC_ROOT})
 
 # What a build folder weighs: static libraries only point at their objects (thin archives),
-# and debug info stays once beside each object (.dwo) instead of being copied into every
-# program that links it. Sanitizer and fuzz builds keep whole debug info for their reports.
+# and debug info stays once beside each object (.dwo), compressed, instead of being copied into
+# every program that links it. Sanitizer and fuzz builds keep whole debug info for their reports.
 # (Off by default so existing build folders keep their ccache hits; scripts/build.sh turns it on.)
-option(NV_SPLIT_DWARF "Keep debug info in .dwo files beside the objects, not in the programs" OFF)
+option(NV_SPLIT_DWARF "Keep debug info compressed in .dwo files beside the objects, not in the programs" OFF)
 if(NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
   set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
   if(NV_SPLIT_DWARF AND NOT NV_SANITIZE AND NOT NV_BUILD_FUZZ)
-    target_compile_options(nv_build_settings INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+    target_compile_options(nv_build_settings INTERFACE "$<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf;-gz>")
+    target_link_options(nv_build_settings INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
   endif()
 endif()
 
