@@ -2,7 +2,8 @@
 # Clean builds configured the way CI builds (scripts/build.sh, precompiled headers on, tests on),
 # without ccache, each in a fresh scratch folder: prints each build's seconds (wall, and CPU of
 # all compilers and linkers, which a loaded machine disturbs less) and the folder's size, then
-# min/median/max.
+# min/median/max. It builds a copy of the committed HEAD, so edits or a rebase during the
+# (long) run cannot break it.
 #   bench/build-cost.sh [jobs=3] [runs=1]
 # NV_BENCH_DIR: where the scratch folder goes (default build/); NV_BENCH_KEEP=1 keeps the last
 # folder (to run its tests) and prints its path. Each folder is deleted after it is measured,
@@ -17,6 +18,7 @@ mkdir -p "$parent"
 scratch=
 cleanup() { if [ -n "$scratch" ] && [ -z "${NV_BENCH_KEEP:-}" ]; then rm -rf "$scratch"; fi; }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 gb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1e9 }'; }
 spread() { sort -n | awk '{ v[NR] = $1 } END { printf "min %s  median %s  max %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
@@ -26,27 +28,32 @@ cpus=()
 sizes=()
 for run in $(seq 1 "$runs"); do
   scratch=$(mktemp -d "$parent/cost.XXXXXX")
-  log="$scratch.log"
-  times="$scratch.times"
+  src="$scratch/src"
+  build="$scratch/build"
+  mkdir -p "$src"
+  git archive HEAD | tar -x -C "$src"
+  # The fonts and icons scripts/setup.sh fetched.
+  [ -e .cache ] && ln -s "$(readlink -f .cache)" "$src/.cache"
+  log="$scratch/build.log"
+  times="$scratch/times"
   TIMEFORMAT='%R %U %S'
   if ! { time env -u CMAKE_CXX_COMPILER_LAUNCHER CCACHE_DISABLE=1 NV_BUILD_JOBS="$jobs" \
-      scripts/build.sh "$scratch" -DNV_DEV_OVERRIDES=ON -DNV_WERROR=ON -DNV_BUILD_TESTS=ON >"$log" 2>&1; } 2>"$times"; then
+      "$src/scripts/build.sh" "$build" -DNV_DEV_OVERRIDES=ON -DNV_WERROR=ON -DNV_BUILD_TESTS=ON >"$log" 2>&1; } 2>"$times"; then
     tail -n 40 "$log" >&2
-    echo "build failed; log in $log" >&2
+    echo "build failed" >&2
     exit 1
   fi
   read -r wall user sys <"$times"
   secs=$(awk -v w="$wall" 'BEGIN { printf "%.0f", w }')
   cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.0f", u + s }')
-  bytes=$(du -sb "$scratch" | cut -f1)
-  pch_bytes=$(find "$scratch" -name '*.gch' -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
-  pch_count=$(find "$scratch" -name '*.gch' | wc -l)
+  bytes=$(du -sb "$build" | cut -f1)
+  pch_bytes=$(find "$build" -name '*.gch' -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+  pch_count=$(find "$build" -name '*.gch' | wc -l)
   echo "run $run: clean build $secs s on $jobs jobs ($cpu CPU s); build folder $(gb "$bytes") GB" \
        "($pch_count precompiled headers, $(gb "$pch_bytes") GB)"
   seconds+=("$secs")
   cpus+=("$cpu")
   sizes+=("$(gb "$bytes")")
-  rm -f "$log" "$times"
   if [ "$run" -lt "$runs" ] || [ -z "${NV_BENCH_KEEP:-}" ]; then
     rm -rf "$scratch"
   fi
@@ -54,5 +61,5 @@ done
 echo "clean build seconds: $(printf '%s\n' "${seconds[@]}" | spread)"
 echo "clean build CPU s:   $(printf '%s\n' "${cpus[@]}" | spread)"
 echo "build folder GB:     $(printf '%s\n' "${sizes[@]}" | spread)"
-[ -n "${NV_BENCH_KEEP:-}" ] && echo "kept: $scratch"
+[ -n "${NV_BENCH_KEEP:-}" ] && echo "kept: $build"
 exit 0
