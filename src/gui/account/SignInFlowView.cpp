@@ -62,15 +62,19 @@ NVTextStyle smallCallout()
     return s;
 }
 
-// Drops every child widget and nested layout of a container's column.
+// Drops every item of a container's column. A button may be emptying its own
+// step from its click, so widgets leave at once and are deleted later.
 void empty(QWidget* box)
 {
     QLayout* column = box->layout();
     while (QLayoutItem* item = column->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            delete w;
-        else if (QLayout* l = item->layout())
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        } else if (QLayout* l = item->layout()) {
             delete l;
+        }
         delete item;
     }
 }

@@ -169,6 +169,20 @@ TEST(SignInSheetTest, ShowsTheSignUpUnder18AndDeviceLimitSteps)
         EXPECT_EQ(s.view->mainButton()->text(), nv::tr(QStringLiteral("mac.signup.chooseFirst")));
         EXPECT_EQ(s.view->cancelButton()->text(), nv::tr(QStringLiteral("common.back")));
         s.shoot("signup");
+        // Back (Escape) and the different-address link each rebuild the step
+        // from their own press; what was typed stays.
+        s.key(Qt::Key_Escape);
+        ASSERT_TRUE(s.reaches(Step::code));
+        auto* different = s.sheet->findChild<NVButton*>("nv.signin.different");
+        ASSERT_NE(different, nullptr);
+        different->setFocus();
+        s.key(Qt::Key_Space);
+        ASSERT_TRUE(s.reaches(Step::identity));
+        EXPECT_EQ(s.view->field()->text(), u"new@example.org");
+        s.key(Qt::Key_Return);
+        ASSERT_TRUE(s.reaches(Step::code));
+        s.type(QStringLiteral("000000"));
+        ASSERT_TRUE(s.reaches(Step::signup));
         // The product e-mails sentence flips its box; the agreement sentence does not.
         auto* emails = s.sheet->findChild<QWidget*>("nv.signup.emailsText");
         ASSERT_NE(emails, nullptr);
