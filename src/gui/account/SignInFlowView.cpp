@@ -282,6 +282,14 @@ QWidget* SignInFlowView::buttons(NVButton* main, const QString& cancel, std::fun
     return row;
 }
 
+void SignInFlowView::setMain(const QString& title, bool ready)
+{
+    // A main button that cannot act yet looks secondary and says what is missing.
+    m_main->setText(title);
+    m_main->setEnabled(ready);
+    m_main->setButtonStyle({ready ? Kind::primary : Kind::secondary, Size::regular, true});
+}
+
 void SignInFlowView::placeMain(NVButton* main, bool withCancel, const QString& cancel, std::function<void()> onCancel)
 {
     m_main = main;
@@ -379,9 +387,10 @@ void SignInFlowView::tick()
 
 bool SignInFlowView::handleKey(QKeyEvent* event)
 {
-    if (m_flow->busy())
-        return false;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // While a request runs neither key does anything, and the sheet stays.
+    if (m_flow->busy())
+        return enter || event->key() == Qt::Key_Escape;
     if (enter && m_main && m_main->isEnabled()) {
         m_main->click();
         return true;
@@ -502,11 +511,10 @@ void SignInFlowView::refreshIdentity()
         m_otherButton->setText(NVSignInFallback::label(*m_flow->sendFailedOther()));
 
     const bool typedSome = !m_flow->who().trimmed().isEmpty();
-    m_main->setText(m_flow->busy() ? nv::tr(QStringLiteral("mac.signin.sending"))
-                    : typedSome   ? nv::trEn(QStringLiteral("signin.send"), QStringLiteral("Send code"))
-                                  : nv::tr(QStringLiteral("mac.signin.typeFirst")));
-    m_main->setEnabled(typedSome);
-    m_main->setButtonStyle({typedSome ? Kind::primary : Kind::secondary, Size::regular, true});
+    setMain(m_flow->busy() ? nv::tr(QStringLiteral("mac.signin.sending"))
+            : typedSome    ? nv::trEn(QStringLiteral("signin.send"), QStringLiteral("Send code"))
+                           : nv::tr(QStringLiteral("mac.signin.typeFirst")),
+            typedSome);
 }
 
 // ---- code
@@ -577,11 +585,10 @@ void SignInFlowView::refreshCode()
         m_offer->setText(NVSignInFallback::label(*offered));
 
     const bool whole = m_flow->code().size() == SignInFlow::kCodeLength;
-    m_main->setText(m_flow->busy() ? nv::tr(QStringLiteral("mac.signin.checking"))
-                    : whole        ? nv::trEn(QStringLiteral("common.continue"), QStringLiteral("Continue"))
-                                   : nv::tr(QStringLiteral("mac.signin.enterCode")));
-    m_main->setEnabled(whole);
-    m_main->setButtonStyle({whole ? Kind::primary : Kind::secondary, Size::regular, true});
+    setMain(m_flow->busy() ? nv::tr(QStringLiteral("mac.signin.checking"))
+            : whole        ? nv::trEn(QStringLiteral("common.continue"), QStringLiteral("Continue"))
+                           : nv::tr(QStringLiteral("mac.signin.enterCode")),
+            whole);
 }
 
 // ---- sign-up
@@ -670,9 +677,7 @@ void SignInFlowView::refreshSignup()
     m_agree->setChecked(m_flow->agreed());
     m_emails->setChecked(m_flow->productEmails());
     const bool ready = m_flow->canCreate();
-    m_main->setText(m_flow->busy() ? nv::tr(QStringLiteral("mac.signup.creating")) : m_flow->createTitle());
-    m_main->setEnabled(ready);
-    m_main->setButtonStyle({ready ? Kind::primary : Kind::secondary, Size::regular, true});
+    setMain(m_flow->busy() ? nv::tr(QStringLiteral("mac.signup.creating")) : m_flow->createTitle(), ready);
 }
 
 // ---- the ends
@@ -724,11 +729,10 @@ void SignInFlowView::refreshDeviceLimit()
             m_devices->layout()->itemAt(focused)->widget()->setFocus(Qt::OtherFocusReason);
     }
     const std::optional<DeviceInfo> chosen = m_flow->chosenDevice();
-    m_main->setText(m_flow->busy() ? nv::tr(QStringLiteral("mac.signin.checking"))
-                    : chosen       ? QStringLiteral("Replace ") + chosen->name
-                                   : QStringLiteral("Choose a device"));
-    m_main->setEnabled(chosen.has_value());
-    m_main->setButtonStyle({chosen ? Kind::primary : Kind::secondary, Size::regular, true});
+    setMain(m_flow->busy() ? nv::tr(QStringLiteral("mac.signin.checking"))
+            : chosen       ? QStringLiteral("Replace ") + chosen->name
+                           : QStringLiteral("Choose a device"),
+            chosen.has_value());
 }
 
 void SignInFlowView::buildDone()

@@ -72,8 +72,9 @@ public:
     QString titleText() const;
 
     static QString cancelText();
-    // Return presses the main button, Escape the Cancel, unless a request
-    // runs. For a sheet whose head and foot lie outside this widget.
+    // Return presses the main button, Escape the Cancel; while a request
+    // runs both are swallowed. True when the key was taken. For a sheet
+    // whose head and foot lie outside this widget.
     bool handleKey(QKeyEvent* event);
 
     // The height for the width it has: an entry's narrowest shape must not
@@ -93,6 +94,7 @@ private:
     void addHead(const QString& title, const QString& detail, bool picture, QWidget* lead = nullptr);
     QWidget* buttons(NVButton* main, const QString& cancel, std::function<void()> onCancel);
     NVButton* mainButton(const QString& title, bool enabled, std::function<void()> action);
+    void setMain(const QString& title, bool ready);
     void placeMain(NVButton* main, bool withCancel, const QString& cancel = {}, std::function<void()> onCancel = {});
     NVRunsText* line(const QString& text, const NVTextStyle& style, QWidget* parent);
 

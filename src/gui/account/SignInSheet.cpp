@@ -56,12 +56,8 @@ void SignInSheet::showEvent(QShowEvent* event)
 
 void SignInSheet::keyPressEvent(QKeyEvent* event)
 {
-    if (m_view->handleKey(event))
-        return;
-    // While a request runs nothing closes the sheet; Cancel is off too.
-    if (event->key() == Qt::Key_Escape && m_view->flow().busy())
-        return;
-    NVFitSheet::keyPressEvent(event);
+    if (!m_view->handleKey(event))
+        NVFitSheet::keyPressEvent(event);
 }
 
 } // namespace nv

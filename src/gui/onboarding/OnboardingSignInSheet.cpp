@@ -54,11 +54,8 @@ OnboardingSignInSheet::OnboardingSignInSheet(SignInFlow::Backend backend, QWidge
 
 void OnboardingSignInSheet::keyPressEvent(QKeyEvent* event)
 {
-    if (m_view->handleKey(event))
-        return;
-    if (event->key() == Qt::Key_Escape && m_view->flow().busy())
-        return;
-    QDialog::keyPressEvent(event);
+    if (!m_view->handleKey(event))
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace nv
