@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "core/engine/NVNamespace.h"
+#include "core/l10n/L10nTables.h"
 #include "core/l10n/NVText.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
@@ -99,6 +100,9 @@ int main(int argc, char* argv[])
         }
     // Another copy asks this one to quit; a deep-focus session may refuse.
     instance.setQuitAsk([] { return nv::AppQuitGate::requestQuit(); });
+    // The text tables load on a worker while the window is built; the first
+    // text waits for them only if it comes first.
+    nv::L10nTables::prefetch();
     nv::AppDelegate delegate;
 
     // Before any window: the contrast setting, then the product's fonts; the

@@ -4,6 +4,7 @@
 #include "core/base/Resources.h"
 
 #include <QMutex>
+#include <QThreadPool>
 
 namespace nv {
 
@@ -62,6 +63,11 @@ std::shared_ptr<const L10nTables> L10nTables::shared()
     if (!current())
         current() = std::make_shared<const L10nTables>(load(Resources::folder()));
     return current();
+}
+
+void L10nTables::prefetch()
+{
+    QThreadPool::globalInstance()->start([] { shared(); });
 }
 
 void L10nTables::useFolder(const QString& folder)

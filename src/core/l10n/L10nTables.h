@@ -35,6 +35,10 @@ struct L10nTables {
 
     // The process's tables, loaded from the resources folder at first use.
     static std::shared_ptr<const L10nTables> shared();
+    // Starts that load on a worker thread, so start-up builds its window
+    // meanwhile; a lookup that comes first waits for it instead of loading
+    // a second time.
+    static void prefetch();
 
     // Tests load the tables from a folder of their own, or drop them so the
     // next use reads the resources folder again.

@@ -2,11 +2,46 @@
 
 #include "gui/design/QuobiImages.h"
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
 
 namespace nv {
+
+namespace {
+
+// Arts of one picture at one pixel size (a week of feathers) share one copy,
+// kept while any of them shows it; a picture drawn small is kept small,
+// since the files are drawn for the largest place they appear in.
+std::shared_ptr<const QuobiArt::Kept> kept(const QString& name, const std::optional<QSize>& pixels)
+{
+    static QHash<QString, std::weak_ptr<const QuobiArt::Kept>> live;
+    const QString key = pixels ? name + u'@' + QString::number(pixels->width()) + u'x'
+                                     + QString::number(pixels->height())
+                               : name;
+    if (std::shared_ptr<const QuobiArt::Kept> shown = live.value(key).lock())
+        return shown;
+    std::optional<QImage> full = QuobiImages::image(name);
+    if (!full)
+        return nullptr;
+    auto made = std::make_shared<QuobiArt::Kept>();
+    made->natural = full->deviceIndependentSize();
+    if (pixels && pixels->width() < full->width() && pixels->height() < full->height()) {
+        made->image = full->scaled(*pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        made->reduced = true;
+    } else {
+        made->image = std::move(*full);
+    }
+    // Entries of pictures no longer shown go with the next picture taken.
+    for (auto it = live.begin(); it != live.end();)
+        it = it.value().expired() ? live.erase(it) : std::next(it);
+    live.insert(key, made);
+    return made;
+}
+
+} // namespace
 
 QuobiArt::QuobiArt(const QString& name, std::optional<qreal> width, std::optional<qreal> height, bool fill,
                    QWidget* parent)
@@ -14,20 +49,31 @@ QuobiArt::QuobiArt(const QString& name, std::optional<qreal> width, std::optiona
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    m_picture = QuobiImages::image(name).value_or(QImage());
     if (m_width)
         setFixedWidth(int(std::lround(*m_width)));
     if (m_height)
         setFixedHeight(int(std::lround(*m_height)));
-    if (m_picture.isNull() && !m_width && !m_height)
+    // The whole picture is needed to learn its size; a framed one is then
+    // kept at the size the frame draws it on the densest screen.
+    m_picture = kept(name, std::nullopt);
+    if (m_picture && m_width && m_height) {
+        const QSizeF pixels = drawnPixels({*m_width, *m_height}, qApp ? qApp->devicePixelRatio() : 1.0);
+        m_picture = kept(name, QSize(int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))));
+    }
+    if (!m_picture && !m_width && !m_height)
         setFixedSize(0, 0); // nothing to show: no size either
+}
+
+QSizeF QuobiArt::drawnPixels(const QSizeF& frame, qreal ratio) const
+{
+    return m_picture->natural.scaled(frame, m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio) * ratio;
 }
 
 QSize QuobiArt::sizeHint() const
 {
-    if (m_picture.isNull())
+    if (!m_picture)
         return {int(std::lround(m_width.value_or(0))), int(std::lround(m_height.value_or(0)))};
-    QSizeF size = m_picture.deviceIndependentSize();
+    QSizeF size = m_picture->natural;
     if (m_width && m_height)
         size = {*m_width, *m_height};
     else if (m_width)
@@ -39,17 +85,23 @@ QSize QuobiArt::sizeHint() const
 
 void QuobiArt::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
+    if (!m_picture)
+        return;
+    const QSizeF frame = size();
+    // A frame grown past the kept copy, or a denser screen, takes a new one.
+    const QSizeF pixels = drawnPixels(frame, devicePixelRatioF());
+    if (m_picture->reduced && (pixels.width() > m_picture->image.width() + 0.5
+                               || pixels.height() > m_picture->image.height() + 0.5))
+        m_picture = kept(m_name, QSize(int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))));
+    if (!m_picture)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF frame = size();
-    const QSizeF scaled = m_picture.deviceIndependentSize().scaled(
-        frame, m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSizeF scaled = m_picture->natural.scaled(frame, m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(QPointF((frame.width() - scaled.width()) / 2, (frame.height() - scaled.height()) / 2), scaled);
     if (m_fill)
         p.setClipRect(rect());
-    p.drawImage(target, m_picture);
+    p.drawImage(target, m_picture->image);
 }
 
 QuobiArt* quobiSheetArt(const QString& name, qreal size, QWidget* parent)

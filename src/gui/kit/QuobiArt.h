@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace nv {
@@ -18,18 +19,31 @@ public:
              QWidget* parent = nullptr);
 
     QString name() const { return m_name; }
-    bool hasPicture() const { return !m_picture.isNull(); }
+    bool hasPicture() const { return m_picture != nullptr; }
+    // The picture as kept: with a fixed frame, no larger than it is drawn.
+    QImage picture() const { return m_picture ? m_picture->image : QImage(); }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
+public:
+    // A picture as kept for arts of one name drawn at one size.
+    struct Kept {
+        QImage image;
+        QSizeF natural; // the picture's own size, device-independent
+        bool reduced = false;
+    };
+
 private:
+    // The pixel size the picture is drawn at in a frame on a screen.
+    QSizeF drawnPixels(const QSizeF& frame, qreal ratio) const;
+
     QString m_name;
     std::optional<qreal> m_width, m_height;
     bool m_fill;
-    QImage m_picture;
+    std::shared_ptr<const Kept> m_picture;
 };
 
 // The square art of a sheet: fitted into `size` by `size`, its place kept.
