@@ -33,6 +33,11 @@ void PackServer::setReply(const Reply& reply)
     m_reply = reply;
 }
 
+void PackServer::setReply(const QString& path, const Reply& reply)
+{
+    m_paths.insert(path, reply);
+}
+
 QString PackServer::signPack(const QByteArray& body, const QByteArray& privateKey, const QString& kid,
                              const QJsonObject& claims, const QString& typ)
 {
@@ -68,12 +73,14 @@ void PackServer::serve()
                     asked.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
             }
             m_asked << asked;
-            QByteArray out = "HTTP/1.1 " + QByteArray::number(m_reply.status) + " Reply\r\n";
+            const QString below = asked.path.section(u'?', 0, 0).section(QStringLiteral("/norvale/v1/"), 1);
+            const Reply& reply = m_paths.contains(below) ? m_paths[below] : m_reply;
+            QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Reply\r\n";
             out += "Content-Type: application/json\r\nConnection: close\r\n";
-            out += "Content-Length: " + QByteArray::number(m_reply.body.size()) + "\r\n";
-            for (auto it = m_reply.headers.begin(); it != m_reply.headers.end(); ++it)
+            out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+            for (auto it = reply.headers.begin(); it != reply.headers.end(); ++it)
                 out += it.key() + ": " + it.value() + "\r\n";
-            out += "\r\n" + m_reply.body;
+            out += "\r\n" + reply.body;
             socket->write(out);
             socket->disconnectFromHost();
         });

@@ -1,8 +1,9 @@
-// The stand-in for the maker's server where the first run fetches setup packs:
-// plain HTTP on 127.0.0.1, answering GET <base path>/setup/pack with the pack
-// of the asked country, signed as the server signs it (header
-// "X-NV-Pack-JWS" over the body's size and SHA-256 digest). Runs on the
-// thread that owns it, through its event loop.
+// The stand-in for the maker's server where the first run fetches setup packs
+// and older engines' setup facts: plain HTTP on 127.0.0.1, answering GET
+// <base path>/setup/pack with the pack of the asked country, signed as the
+// server signs it (header "X-NV-Pack-JWS" over the body's size and SHA-256
+// digest), and any other path with the reply set for it. Runs on the thread
+// that owns it, through its event loop.
 #pragma once
 
 #include <QByteArray>
@@ -37,6 +38,8 @@ public:
 
     // The answer to every request from now on.
     void setReply(const Reply& reply);
+    // The answer to one path below the base ("location", "regions"), before the one above.
+    void setReply(const QString& path, const Reply& reply);
     // A 200 answer with the pack as its body and its signature in the header.
     // `claims` are added to (or replace) the size and digest the signer takes.
     void servePack(const QByteArray& body, const QByteArray& privateKey, const QString& kid,
@@ -51,6 +54,7 @@ private:
 
     QTcpServer* m_server;
     Reply m_reply;
+    QMap<QString, Reply> m_paths;
     QList<Asked> m_asked;
 };
 

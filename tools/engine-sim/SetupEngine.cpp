@@ -176,15 +176,30 @@ std::optional<Answer> SetupEngine::refusal(const QString& action, const QString&
 void SetupEngine::install()
 {
     const qint64 version = m_sim.version();
-    m_sim.setHandler(QStringLiteral("config"), QStringLiteral("setup"), [this, version](const Request&) {
+    m_sim.setHandler(QStringLiteral("config"), QStringLiteral("setup"), [this, version](const Request& r) {
         if (version < kFirstSetupVersion)
             return Answer::error(QStringLiteral("unknown_op"));
         QMutexLocker locker(&m_lock);
-        if (auto r = refusal(QStringLiteral("config"), QStringLiteral("setup")))
-            return *r;
-        return Answer::ok({{QStringLiteral("source"), m_setupSource},
-                           {QStringLiteral("version"), m_setupVersion},
-                           {QStringLiteral("table"), m_setupTable}});
+        if (auto refused = refusal(QStringLiteral("config"), QStringLiteral("setup")))
+            return *refused;
+        QJsonObject reply{{QStringLiteral("source"), m_setupSource},
+                          {QStringLiteral("version"), m_setupVersion},
+                          {QStringLiteral("table"), m_setupTable}};
+        // Asked for an audience, it says which one it resolved and that only
+        // the global and country layers went in.
+        QJsonObject audience;
+        for (const char* key : {"country", "region", "age", "gender"}) {
+            if (r.items.contains(QLatin1String(key)))
+                audience.insert(QLatin1String(key), r.items.value(QLatin1String(key)));
+        }
+        if (!audience.isEmpty()) {
+            QJsonArray layers{QStringLiteral("global")};
+            if (audience.contains(QStringLiteral("country")))
+                layers.append(QString(QStringLiteral("country:") + audience.value(QStringLiteral("country")).toString()));
+            reply.insert(QStringLiteral("audience"), audience);
+            reply.insert(QStringLiteral("layers"), layers);
+        }
+        return Answer::ok(reply);
     });
     m_sim.setHandler(QStringLiteral("account"), QStringLiteral("setup-profile"), [this, version](const Request& r) {
         if (version < kFirstSetupVersion)

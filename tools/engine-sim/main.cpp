@@ -3,6 +3,7 @@
 #include "tools/engine-sim/AccountReplies.h"
 #include "tools/engine-sim/DeskEngine.h"
 #include "tools/engine-sim/EngineSim.h"
+#include "tools/engine-sim/FactsEngine.h"
 #include "tools/engine-sim/FeatureEngine.h"
 #include "tools/engine-sim/SetupEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     nv::sim::installAccountReplies(sim);
     nv::sim::DeskEngine desks(sim);
     nv::sim::SetupEngine setup(sim);
+    nv::sim::FactsEngine facts(sim);
     nv::sim::installShieldReplies(sim, options.dir);
     // Limits, doors, the wallet and deep focus remember what was asked too.
     nv::sim::SimWorld world(options.dir);

@@ -1,15 +1,22 @@
-// What the first run needs of the about-you answers: whether a country has
-// regions to choose, and the setup table for the audience of a place. This
-// build has no audience tables of its own to fetch, so the table is none and
-// the setup desk's standard table is used; a source can be given (tests).
+// The one store of the setup facts: where this machine likely is, the regions
+// of a country, whether a country has regions at all, and the setup table of
+// an audience. Each fact comes through the engine (version 41 and later) or,
+// for older engines, straight from the maker's server; the road is chosen
+// again at every fetch. Region lists and tables are kept for the life of the
+// process, failures never; concurrent asks for one audience's table share a
+// fetch. GUI thread only; answers always come later, never inside the call.
 #pragma once
 
-#include "core/setup/NVSetupPlace.h"
+#include "core/setup/NVSetupAudience.h"
+#include "core/setup/NVSetupLocation.h"
+#include "core/setup/NVSetupRegions.h"
 #include "core/setup/NVSetupTable.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -19,26 +26,54 @@ namespace nv {
 class AboutYouDesk : public QObject {
     Q_OBJECT
 public:
-    using TableDone = std::function<void(const std::optional<NVSetupTable>&)>;
-    using TableSource = std::function<void(const NVSetupPlace&, QObject* context, TableDone)>;
+    template <typename T>
+    using Done = std::function<void(const std::optional<T>&)>;
 
+    // The roads; tests give canned ones. Each answers on the GUI thread.
+    struct Fetchers {
+        std::function<void(QObject* context, Done<NVSetupLocation>)> location;
+        std::function<void(const QString& country, QObject* context, Done<NVSetupRegions>)> regions;
+        std::function<void(const NVSetupAudience&, QObject* context, Done<NVSetupTable>)> table;
+        static Fetchers live();
+    };
+
+    // A found state: the country and its region.
+    struct Found {
+        QString country;
+        NVSetupRegion region;
+        bool operator==(const Found&) const = default;
+    };
+
+    explicit AboutYouDesk(Fetchers fetchers, QObject* parent = nullptr);
     static AboutYouDesk& shared();
 
     // From the loaded regions when known, else the built-in list.
     bool hasRegions(const QString& code) const;
-    void setRegions(const QString& code, const QList<NVSetupPlace::Region>& regions);
-    QList<NVSetupPlace::Region> regions(const QString& code) const { return m_regions.value(code); }
-
-    // Answers on the GUI thread, never inside the call.
-    void resolvedTable(const NVSetupPlace& place, QObject* context, TableDone done);
-    void setTableSource(TableSource source) { m_source = std::move(source); }
+    // The loaded regions of a country, if any.
+    std::optional<NVSetupRegions> regions(const QString& code) const;
+    // Answers from what is loaded, else fetches; a list that comes back is kept.
+    void loadRegions(const QString& code, QObject* context, Done<NVSetupRegions> done);
+    // The located country with its region, when the country's regions load and hold it.
+    void findState(QObject* context, Done<Found> done);
+    // The table of a non-empty audience: kept once fetched; concurrent asks share one fetch.
+    void resolvedTable(const NVSetupAudience& audience, QObject* context, Done<NVSetupTable> done);
 
 Q_SIGNALS:
-    void changed();
+    // A region list was loaded.
+    void regionsChanged();
 
 private:
-    QMap<QString, QList<NVSetupPlace::Region>> m_regions;
-    TableSource m_source;
+    struct Waiter {
+        QPointer<QObject> context;
+        Done<NVSetupTable> done;
+    };
+    template <typename T>
+    static void later(QObject* context, Done<T> done, const std::optional<T>& value);
+
+    Fetchers m_fetchers;
+    QMap<QString, NVSetupRegions> m_regions;
+    QHash<NVSetupAudience, NVSetupTable> m_tables;
+    QHash<NVSetupAudience, QList<Waiter>> m_inFlight;
 };
 
 } // namespace nv

@@ -7,6 +7,7 @@
 #include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/onboarding/AboutYouDesk.h"
+#include "core/setup/NVSetupLocalApps.h"
 #include "core/onboarding/PermissionDesk.h"
 #include "core/setup/NVMacPack.h"
 #include "core/setup/NVSetupCopy.h"
@@ -54,7 +55,9 @@ OnboardingModel::Backend OnboardingModel::Backend::live()
 {
     Backend b;
     b.resolveTable = [](const NVSetupPlace& place, QObject* context, TableDone done) {
-        AboutYouDesk::shared().resolvedTable(place, context, std::move(done));
+        // The audience of the place alone: no gender and no age.
+        AboutYouDesk::shared().resolvedTable(NVSetupAudience::of(std::nullopt, std::nullopt, place), context,
+                                             std::move(done));
     };
     b.fetchPack = [](const QString& country, QObject* context, PackDone done) {
         NVSetupPackServer::fetch(country, context, std::move(done));
@@ -165,7 +168,9 @@ QStringList OnboardingModel::tickedShorts() const
         if (!names.isEmpty())
             return names;
     }
-    return {QStringLiteral("YouTube Shorts"), QStringLiteral("Instagram Reels"), QStringLiteral("TikTok")};
+    QStringList names{QStringLiteral("YouTube Shorts"), QStringLiteral("Instagram Reels"), QStringLiteral("TikTok")};
+    names += NVSetupLocalApps::names(t.shortsDomains).mid(0, 3);
+    return names;
 }
 
 std::optional<QString> OnboardingModel::countryCode() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/setup/NVSetupPack.h"
+#include "core/setupdesks/NVServerGet.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -16,7 +17,7 @@
 
 namespace nv::NVSetupPackServer {
 
-inline constexpr qint64 kMaxBody = 262144;
+inline constexpr qint64 kMaxBody = NVServerGet::kMaxBody;
 inline constexpr qsizetype kMaxSignature = 8192;
 inline constexpr int kTimeoutMs = 8000;
 

@@ -6,11 +6,11 @@
 #include "gui/install/InstallLabel.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVSetupCheckbox.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiSheetHead.h"
 #include "gui/kit/QuobiWait.h"
 
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -107,7 +107,8 @@ RelocateSheet::RelocateSheet(RelocateDesk& desk, QWidget* parent)
                                {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
     m_ownFolder->setObjectName(QStringLiteral("nv.relocate.forMe"));
     connect(m_ownFolder, &QAbstractButton::clicked, &desk, &RelocateDesk::useOwnFolder);
-    m_eject = new QCheckBox(nv::tr(QStringLiteral("relocate.eject")), this);
+    // The relocation window keeps the platform's own check box.
+    m_eject = new NVSetupCheckbox(nv::tr(QStringLiteral("relocate.eject")), false, this);
     m_eject->setObjectName(QStringLiteral("nv.relocate.eject"));
     nvType(m_eject, NV::Typography::callout);
     connect(m_eject, &QCheckBox::toggled, &desk, &RelocateDesk::setEject);

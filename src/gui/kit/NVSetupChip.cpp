@@ -3,25 +3,39 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSymbols.h"
 
 #include <QPainter>
-#include <QPainterPath>
+
+#include <cmath>
 
 namespace nv {
 
-NVSetupChip::NVSetupChip(const QString& text, QWidget* parent) : NVChoiceButton(kMinHeight / 2, parent)
+NVSetupChip::NVSetupChip(const QString& text, QWidget* parent) : NVSetupChip(text, kMinHeight, {}, parent) {}
+
+NVSetupChip::NVSetupChip(const QString& text, qreal minHeight, Symbol symbol, QWidget* parent)
+    : NVChoiceButton(minHeight / 2, parent), m_minHeight(minHeight), m_symbol(std::move(symbol))
 {
     setText(text);
     setAccessibleName(text);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     nvType(this, NV::Typography::callout);
+}
+
+std::optional<QString> NVSetupChip::mark() const
+{
+    return m_symbol ? m_symbol(isSelected()) : std::nullopt;
 }
 
 QSize NVSetupChip::sizeHint() const
 {
     const QFontMetricsF m(font());
-    return QSizeF(m.horizontalAdvance(text()) + 2 * kPadH + 1, qMax(kMinHeight, m.height() + 8)).toSize();
+    qreal w = m.horizontalAdvance(text()) + 2 * kPadH + 1;
+    if (mark())
+        w += kSymbol + kGap;
+    return {int(std::ceil(w)), int(std::ceil(qMax(m_minHeight, m.height() + 8)))};
 }
 
 void NVSetupChip::paintEvent(QPaintEvent*)
@@ -41,9 +55,20 @@ void NVSetupChip::paintEvent(QPaintEvent*)
     p.setPen(QPen(ring, kStroke));
     p.setBrush(fill);
     p.drawRoundedRect(r, radius, radius);
+
+    // Symbol and text sit centred together.
+    const QFontMetricsF m(font());
+    const auto symbol = mark();
+    const qreal content = m.horizontalAdvance(text()) + (symbol ? kSymbol + kGap : 0);
+    qreal x = std::max(kPadH, (width() - content) / 2);
+    if (symbol) {
+        NVSymbols::paint(p, *symbol, QRectF(x, (height() - kSymbol) / 2, kSymbol, kSymbol), env[NVRoleKey::text],
+                         NVSymbols::Weight::semibold);
+        x += kSymbol + kGap;
+    }
     p.setPen(env[NVRoleKey::text]);
     p.setFont(font());
-    p.drawText(rect(), Qt::AlignCenter, text());
+    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 } // namespace nv

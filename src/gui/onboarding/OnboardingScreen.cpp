@@ -7,6 +7,7 @@
 #include "core/install/EngineInstall.h"
 #include "core/install/InstallFlow.h"
 #include "core/l10n/QuobiLocaleStore.h"
+#include "core/onboarding/AboutYouDesk.h"
 #include "core/onboarding/NVSetupV2.h"
 #include "core/protection/GuardState.h"
 #include "core/setup/NVSetupCopy.h"
@@ -15,7 +16,6 @@
 #include "gui/install/InstallProgressView.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
-#include "gui/onboarding/NVPlacePicker.h"
 #include "gui/onboarding/NVSetupStepBar.h"
 #include "gui/onboarding/OnboardingFooter.h"
 #include "gui/onboarding/OnboardingHead.h"
@@ -23,6 +23,8 @@
 #include "gui/onboarding/OnboardingText.h"
 #include "gui/onboarding/PlaceStep.h"
 #include "gui/onboarding/WelcomeStep.h"
+#include "gui/setup/NVPlacePicker.h"
+#include "gui/setup/NVPlacePickerOverlay.h"
 #include "platform/UserGroups.h"
 
 #include <QAccessible>
@@ -363,12 +365,20 @@ void OnboardingScreen::followFlow()
     }
 }
 
+NVPlacePicker* OnboardingScreen::picker() const
+{
+    return m_pickerOverlay ? m_pickerOverlay->picker() : nullptr;
+}
+
 void OnboardingScreen::showPicker()
 {
     const bool wanted = m_model.picker().has_value() && m_model.screen() == Screen::place;
     if (!wanted) {
-        if (m_picker) {
-            delete m_picker.data();
+        if (m_pickerOverlay) {
+            // Later: this may run inside one of the picker's own actions.
+            m_pickerOverlay->hide();
+            m_pickerOverlay->deleteLater();
+            m_pickerOverlay = nullptr;
             // The change button takes the screen reader back once the list is gone.
             QTimer::singleShot(100, this, [this] {
                 if (auto* change = findChild<QWidget*>(QStringLiteral("nv.setup.changeCountry"))) {
@@ -381,9 +391,10 @@ void OnboardingScreen::showPicker()
         m_scroll->setEnabled(true);
         return;
     }
-    if (m_picker && m_picker->property("route").toString() == QString::number(int(m_model.picker()->kind)))
+    if (m_pickerOverlay) {
+        m_pickerOverlay->picker()->setRoute(*m_model.picker(), m_model.place());
         return;
-    delete m_picker.data();
+    }
     NVPlacePicker::Actions actions;
     const auto close = [this] { m_model.setPicker(std::nullopt); };
     actions.chooseCountry = [this, close](const std::optional<QString>& code) {
@@ -391,18 +402,16 @@ void OnboardingScreen::showPicker()
             m_model.setCountry(code);
         close();
     };
-    actions.chooseRegion = [this, close](const std::optional<NVSetupPlace::Region>& region, const QString& country) {
-        m_model.setRegion(region, country);
+    actions.chooseRegion = [this, close](const std::optional<NVSetupRegion>& region, const QString& country) {
+        m_model.setRegion(region ? std::optional(NVSetupPlace::Region::of(region->code, region->name)) : std::nullopt,
+                          country);
         close();
     };
     actions.back = [this] { m_model.setPicker(NVPlacePickerRoute::countries()); };
     actions.cancel = close;
-    m_picker = new NVPlacePicker(*m_model.picker(), m_model.place(), actions, this);
-    m_picker->setProperty("route", QString::number(int(m_model.picker()->kind)));
-    m_picker->setGeometry(rect());
-    m_picker->show();
-    m_picker->raise();
-    m_picker->search()->setFocus(Qt::OtherFocusReason);
+    auto* picker = new NVPlacePicker(*m_model.picker(), m_model.place(), actions, AboutYouDesk::shared());
+    m_pickerOverlay = new NVPlacePickerOverlay(picker, this);
+    picker->search()->setFocus(Qt::OtherFocusReason);
     // The column behind is out of reach while the list is open.
     m_scroll->setEnabled(false);
 }
@@ -420,8 +429,6 @@ void OnboardingScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitWidth();
-    if (m_picker)
-        m_picker->setGeometry(rect());
 }
 
 void OnboardingScreen::showEvent(QShowEvent* event)

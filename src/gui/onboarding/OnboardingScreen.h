@@ -8,9 +8,9 @@
 #pragma once
 
 #include "core/onboarding/OnboardingModel.h"
-#include "gui/onboarding/NVPlacePicker.h"
-#include "gui/onboarding/OnboardingSignInSheet.h"
 #include "gui/onboarding/NoticeStep.h"
+#include "gui/onboarding/OnboardingSignInSheet.h"
+#include "gui/setup/NVPlacePickerOverlay.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +25,7 @@ namespace nv {
 class GuardState;
 class InstallFlow;
 class NVPlacePicker;
+class NVPlacePickerOverlay;
 class NVSetupStepBar;
 class OnboardingFooter;
 
@@ -83,7 +84,7 @@ public:
     QWidget* stepWidget() const { return m_step; }
     OnboardingFooter* footer() const { return m_footer; }
     NVSetupStepBar* stepBar() const { return m_bar; }
-    NVPlacePicker* picker() const { return m_picker; }
+    NVPlacePicker* picker() const;
     // The returning person's sign-in sheet while it is open.
     OnboardingSignInSheet* signInSheet() const { return m_signIn; }
 
@@ -115,7 +116,7 @@ private:
     QWidget* m_holder;
     QPointer<QWidget> m_step;
     OnboardingFooter* m_footer = nullptr;
-    QPointer<NVPlacePicker> m_picker;
+    QPointer<NVPlacePickerOverlay> m_pickerOverlay;
     QPointer<OnboardingSignInSheet> m_signIn;
     QVariantAnimation* m_slide = nullptr;
     bool m_refreshed = false;

@@ -11,8 +11,8 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVFlowLayout.h"
+#include "gui/kit/NVSetupChip.h"
 #include "gui/kit/NVHairline.h"
-#include "gui/setup/NVAnswerChip.h"
 #include "gui/setup/NVSymbolMark.h"
 
 #include <QApplication>
@@ -192,12 +192,12 @@ void RecommendedSetupBlock::rebuild()
     auto* pullRow = new QWidget;
     auto* pullFlow = new NVFlowLayout(8, 8, pullRow);
     for (const auto& [id, name] : pullChoices()) {
-        auto* chip = new NVAnswerChip(name, [](bool chosen) {
+        auto* chip = new NVSetupChip(name, NVSetupChip::kTallHeight, [](bool chosen) {
             return chosen ? std::optional<QString>(QStringLiteral("checkmark")) : std::nullopt;
         });
         chip->setObjectName(QStringLiteral("nv.setup.pull.") + id);
         chip->setAccessibleName(name);
-        chip->setChosen(m_facts.pulls.contains(id));
+        chip->setSelected(m_facts.pulls.contains(id));
         connect(chip, &QAbstractButton::clicked, this, [this, id] {
             if (m_actions.togglePull)
                 m_actions.togglePull(id);
@@ -225,13 +225,13 @@ void RecommendedSetupBlock::rebuild()
         for (const NVAppChip& c : m_facts.chips) {
             const QString apps = c.apps.join(kJoin);
             const bool chosen = m_facts.added.contains(c.category);
-            auto* chip = new NVAnswerChip(apps, [](bool on) {
+            auto* chip = new NVSetupChip(apps, NVSetupChip::kTallHeight, [](bool on) {
                 return std::optional<QString>(on ? QStringLiteral("checkmark") : QStringLiteral("plus"));
             });
             chip->setObjectName(QStringLiteral("nv.setup.add.") + c.category);
             chip->setAccessibleName(current(chosen ? QStringLiteral("setup2.apps.added") : QStringLiteral("setup2.apps.add"),
                                             {QuobiStrings::Arg::text(apps)}));
-            chip->setChosen(chosen);
+            chip->setSelected(chosen);
             const QString category = c.category;
             connect(chip, &QAbstractButton::clicked, this, [this, category] {
                 if (m_actions.toggleAdded)
@@ -244,7 +244,7 @@ void RecommendedSetupBlock::rebuild()
         column->addWidget(adds);
     }
     if (!refocus.isEmpty()) {
-        NVAnswerChip* again = m_pullChips.value(refocus.section(u'.', -1));
+        NVSetupChip* again = m_pullChips.value(refocus.section(u'.', -1));
         if (!again || again->objectName() != refocus)
             again = m_addChips.value(refocus.section(u'.', -1));
         if (again && again->objectName() == refocus)

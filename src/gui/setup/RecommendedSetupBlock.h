@@ -20,7 +20,7 @@ class QLabel;
 
 namespace nv {
 
-class NVAnswerChip;
+class NVSetupChip;
 class OnboardingModel;
 
 class RecommendedSetupBlock : public QWidget {
@@ -55,8 +55,8 @@ public:
     void setFacts(Facts facts);
 
     QLabel* heading() const { return m_heading; }
-    NVAnswerChip* pullChip(const QString& id) const { return m_pullChips.value(id); }
-    NVAnswerChip* addChip(const QString& category) const { return m_addChips.value(category); }
+    NVSetupChip* pullChip(const QString& id) const { return m_pullChips.value(id); }
+    NVSetupChip* addChip(const QString& category) const { return m_addChips.value(category); }
     QLabel* pullsNote() const { return m_pullsNote; }
     // The spoken labels of the three ticked rows.
     QStringList tickedRows() const;
@@ -69,8 +69,8 @@ private:
     QLabel* m_heading = nullptr;
     QLabel* m_pullsNote = nullptr;
     QList<QWidget*> m_ticked;
-    QMap<QString, NVAnswerChip*> m_pullChips;
-    QMap<QString, NVAnswerChip*> m_addChips;
+    QMap<QString, NVSetupChip*> m_pullChips;
+    QMap<QString, NVSetupChip*> m_addChips;
 };
 
 } // namespace nv

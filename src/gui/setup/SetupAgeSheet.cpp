@@ -2,8 +2,8 @@
 
 #include "core/setup/NVSetupCopy.h"
 #include "core/setupdesks/SetupDesk.h"
-#include "gui/kit/NVFlowLayout.h"
-#include "gui/setup/NVAnswerChip.h"
+#include "gui/setup/NVAboutChip.h"
+#include "gui/setup/NVAboutChipRow.h"
 
 #include <QDateTime>
 #include <QVBoxLayout>
@@ -36,26 +36,33 @@ SetupAgeSheet::SetupAgeSheet(SetupDesk& desk, QWidget* parent)
       m_desk(desk), m_age(stored(desk))
 {
     setObjectName(QStringLiteral("nv.setup.ageSheet"));
-    auto* row = new QWidget;
-    row->setAccessibleName(NVSetupCopy::rowAge());
-    auto* flow = new NVFlowLayout(8, 8, row);
+    QList<NVAboutChipRow::Choice> choices;
+    std::optional<qsizetype> chosen;
     for (const Band& band : bands()) {
-        auto* chip = new NVAnswerChip(band.title);
-        chip->setAccessibleName(band.spoken);
-        chip->setObjectName(QStringLiteral("nv.setup.age.") + NVSetupAges::rawValue(band.age));
-        chip->setChosen(band.age == m_age);
-        connect(chip, &QAbstractButton::clicked, this, [this, age = band.age] { choose(age); });
-        flow->addWidget(chip);
-        m_chips << chip;
+        if (band.age == m_age)
+            chosen = choices.size();
+        choices.append({band.title, band.spoken});
     }
+    auto* row = new NVAboutChipRow(NVSetupCopy::rowAge(), choices, chosen,
+                                   [this](qsizetype i) { choose(bands().at(i).age); });
+    for (qsizetype i = 0; i < row->chips().size(); ++i)
+        row->chips()[i]->setObjectName(QStringLiteral("nv.setup.age.") + NVSetupAges::rawValue(bands()[i].age));
+    m_row = row;
     content()->addWidget(row);
 }
 
 void SetupAgeSheet::choose(NVSetupAge age)
 {
     m_age = age;
-    for (qsizetype i = 0; i < m_chips.size(); ++i)
-        m_chips[i]->setChosen(bands()[i].age == age);
+    for (qsizetype i = 0; i < bands().size(); ++i) {
+        if (bands()[i].age == age)
+            m_row->setChosen(i);
+    }
+}
+
+QList<NVAboutChip*> SetupAgeSheet::chips() const
+{
+    return m_row->chips();
 }
 
 void SetupAgeSheet::store()

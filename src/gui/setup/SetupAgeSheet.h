@@ -9,7 +9,8 @@
 
 namespace nv {
 
-class NVAnswerChip;
+class NVAboutChip;
+class NVAboutChipRow;
 class SetupDesk;
 
 class SetupAgeSheet : public SetupAboutSheet {
@@ -29,7 +30,7 @@ public:
 
     NVSetupAge age() const { return m_age; }
     void choose(NVSetupAge age);
-    QList<NVAnswerChip*> chips() const { return m_chips; }
+    QList<NVAboutChip*> chips() const;
 
 protected:
     void store() override;
@@ -37,7 +38,7 @@ protected:
 private:
     SetupDesk& m_desk;
     NVSetupAge m_age;
-    QList<NVAnswerChip*> m_chips;
+    NVAboutChipRow* m_row;
 };
 
 } // namespace nv

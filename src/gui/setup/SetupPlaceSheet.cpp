@@ -1,30 +1,25 @@
 #include "gui/setup/SetupPlaceSheet.h"
 
+#include "core/onboarding/AboutYouDesk.h"
+#include "core/onboarding/PlaceEditModel.h"
 #include "core/setup/NVSetupCopy.h"
-#include "core/setup/NVSetupCountries.h"
-#include "core/setup/NVSetupPlaceText.h"
 #include "core/setupdesks/SetupDesk.h"
-#include "gui/design/NVTypeModifier.h"
-#include "gui/design/NVTypography.h"
-#include "gui/display/NVDisplayText.h"
+#include "gui/design/NVAnnounce.h"
 #include "gui/kit/NVButton.h"
-#include "gui/kit/NVEyebrow.h"
-#include "gui/kit/NVSurfaceBox.h"
+#include "gui/setup/NVPlacePicker.h"
+#include "gui/setup/NVPlacePickerOverlay.h"
+#include "gui/setup/NVPlaceRow.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace nv {
+#include <algorithm>
 
-namespace {
-constexpr int kCodeRole = Qt::UserRole;
-}
+namespace nv {
 
 NVSetupPlace SetupPlaceSheet::startPlace(const SetupDesk& desk, const QLocale& locale)
 {
@@ -36,169 +31,105 @@ NVSetupPlace SetupPlaceSheet::startPlace(const SetupDesk& desk, const QLocale& l
                                                                           : QLocale::territoryToCode(locale.territory()));
 }
 
-SetupPlaceSheet::SetupPlaceSheet(SetupDesk& desk, const QLocale& locale, QWidget* parent)
+SetupPlaceSheet::SetupPlaceSheet(SetupDesk& desk, const QLocale& locale, QWidget* parent, AboutYouDesk* about)
     : SetupAboutSheet(makeParts(), QStringLiteral("quobi_22_back_view_horizon"), NVSetupCopy::rowPlace(),
                       std::nullopt, [this] { return !pickerOpen(); }, parent),
-      m_desk(desk), m_place(startPlace(desk, locale))
+      m_desk(desk), m_about(about ? *about : AboutYouDesk::shared())
 {
     setObjectName(QStringLiteral("nv.setup.placeSheet"));
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
-    m_placeText = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text, true, row);
-    line->addWidget(m_placeText, 1);
-    m_change = new NVButton(NVSetupCopy::changePlace(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact});
-    m_change->setAccessibleName(NVSetupCopy::changePlaceRowSpoken());
-    m_change->setObjectName(QStringLiteral("nv.setup.place.change"));
-    line->addWidget(m_change, 0, Qt::AlignVCenter);
-    content()->addWidget(row);
-    connect(m_change, &QAbstractButton::clicked, this, &SetupPlaceSheet::openPicker);
-
-    // The country list, shown in place of nothing until Change is pressed.
-    m_picker = new NVSurfaceBox(14);
-    auto* column = new QVBoxLayout(m_picker);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(8);
-    column->addWidget(new NVEyebrow(NVSetupCopy::countryPicker()), 0, Qt::AlignLeft);
-    m_search = new QLineEdit;
-    m_search->setPlaceholderText(NVSetupCopy::search());
-    m_search->setAccessibleName(NVSetupCopy::search());
-    m_search->setClearButtonEnabled(true);
-    column->addWidget(m_search);
-    m_list = new QListWidget;
-    m_list->setAccessibleName(NVSetupCopy::countryPicker());
-    m_list->setFixedHeight(int(kListHeight));
-    auto* notSay = new QListWidgetItem(NVSetupCopy::ratherNotSay(), m_list);
-    notSay->setData(kCodeRole, QString());
-    for (const NVSetupCountries::Country& country : NVSetupCountries::all()) {
-        auto* item = new QListWidgetItem(country.name, m_list);
-        item->setData(kCodeRole, country.code);
-    }
-    nvType(m_search, NV::Typography::bodyDesktop);
-    nvType(m_list, NV::Typography::bodyDesktop);
-    column->addWidget(m_list);
-    auto* cancel = new NVButton(NVSetupCopy::cancel(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact});
-    column->addWidget(cancel, 0, Qt::AlignRight);
-    m_picker->hide();
-    content()->addWidget(m_picker);
-
-    connect(m_search, &QLineEdit::textChanged, this, &SetupPlaceSheet::filter);
-    connect(m_list, &QListWidget::itemActivated, this, &SetupPlaceSheet::pick);
-    connect(m_list, &QListWidget::itemClicked, this, &SetupPlaceSheet::pick);
-    connect(cancel, &QAbstractButton::clicked, this, &SetupPlaceSheet::closePicker);
-    m_search->installEventFilter(this);
-    m_list->installEventFilter(this);
-    showPlace();
+    m_model = new PlaceEditModel(startPlace(desk, locale), m_about, NVAnnounce::polite, this);
+    m_row = new NVPlaceRow({[this] { m_model->find(); }, [this] { openPicker(); }, [this] { m_model->retryFind(); }});
+    content()->addWidget(m_row);
+    // Room below the row that makes the sheet tall enough for the picker while it shows.
+    m_room = new QWidget;
+    m_room->setFixedHeight(0);
+    content()->addWidget(m_room);
+    connect(m_model, &PlaceEditModel::changed, this, &SetupPlaceSheet::follow);
+    connect(&m_about, &AboutYouDesk::regionsChanged, this, &SetupPlaceSheet::follow);
+    follow();
 }
 
-void SetupPlaceSheet::setCountry(const std::optional<QString>& code)
-{
-    if (code && m_place.country.kind == NVSetupPlace::Country::Kind::code && m_place.country.code == *code)
-        return;
-    m_place.country = code ? NVSetupPlace::Country::of(*code) : NVSetupPlace::Country::ratherNotSay();
-    m_place.region = NVSetupPlace::Region::none();
-    showPlace();
-}
+const NVSetupPlace& SetupPlaceSheet::place() const { return m_model->place(); }
+QLabel* SetupPlaceSheet::placeLabel() const { return m_row->placeLabel(); }
+NVButton* SetupPlaceSheet::changeButton() const { return m_row->changeButton(); }
+NVButton* SetupPlaceSheet::findButton() const { return m_row->findButton(); }
+NVPlacePicker* SetupPlaceSheet::picker() const { return m_overlay ? m_overlay->picker() : nullptr; }
+QLineEdit* SetupPlaceSheet::search() const { return picker() ? picker()->search() : nullptr; }
+QListWidget* SetupPlaceSheet::list() const { return picker() ? picker()->list() : nullptr; }
+bool SetupPlaceSheet::pickerOpen() const { return m_model->picker().has_value(); }
 
-void SetupPlaceSheet::showPlace()
-{
-    m_placeText->setText(NVSetupPlaceText::shown(m_place));
-    m_placeText->setAccessibleName(NVSetupPlaceText::spoken(m_place));
-}
+void SetupPlaceSheet::setCountry(const std::optional<QString>& code) { m_model->setCountry(code); }
 
-bool SetupPlaceSheet::pickerOpen() const { return !m_picker->isHidden(); }
-
-void SetupPlaceSheet::openPicker()
-{
-    m_search->clear();
-    m_picker->show();
-    setMinimumHeight(int(kPickerMinHeight));
-    // Start at the chosen country.
-    const QString current = m_place.country.kind == NVSetupPlace::Country::Kind::code ? m_place.country.code : QString();
-    for (int i = 0; i < m_list->count(); ++i)
-        if (m_list->item(i)->data(kCodeRole).toString() == current) {
-            m_list->setCurrentRow(i);
-            break;
-        }
-    m_search->setFocus();
-    refit();
-}
+void SetupPlaceSheet::openPicker() { m_model->setPicker(NVPlacePickerRoute::countries()); }
 
 void SetupPlaceSheet::closePicker()
 {
-    m_picker->hide();
-    setMinimumHeight(0);
-    refit();
+    m_model->setPicker(std::nullopt);
     // Focus goes back to Change a moment later, once the list is gone.
-    QTimer::singleShot(100, m_change, [change = m_change] { change->setFocus(Qt::OtherFocusReason); });
+    QTimer::singleShot(100, m_row->changeButton(), [change = m_row->changeButton()] {
+        change->setFocus(Qt::OtherFocusReason);
+    });
 }
 
-void SetupPlaceSheet::filter(const QString& text)
+void SetupPlaceSheet::follow()
 {
-    const QString wanted = text.trimmed();
-    int first = -1;
-    for (int i = 0; i < m_list->count(); ++i) {
-        QListWidgetItem* item = m_list->item(i);
-        const bool shown = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (shown && first < 0)
-            first = i;
-    }
-    if (first >= 0)
-        m_list->setCurrentRow(first);
-}
-
-void SetupPlaceSheet::pick()
-{
-    QListWidgetItem* item = m_list->currentItem();
-    if (!item || item->isHidden())
+    m_row->show(m_model->place(), m_model->finding(), m_model->findFailed(), m_model->showsFind());
+    fitRoom();
+    const auto& route = m_model->picker();
+    if (!route) {
+        if (m_overlay) {
+            // Later: this may run inside one of the picker's own actions.
+            m_overlay->hide();
+            m_overlay->deleteLater();
+            m_overlay = nullptr;
+            fitRoom();
+        }
         return;
-    const QString code = item->data(kCodeRole).toString();
-    setCountry(code.isEmpty() ? std::nullopt : std::optional<QString>(code));
-    closePicker();
+    }
+    if (m_overlay) {
+        m_overlay->picker()->setRoute(*route, m_model->place());
+        return;
+    }
+    NVPlacePicker::Actions actions;
+    actions.chooseCountry = [this](const std::optional<QString>& code) {
+        m_model->setCountry(code);
+        if (code && m_about.hasRegions(*code))
+            m_model->setPicker(NVPlacePickerRoute::regions(*code, true));
+        else
+            closePicker();
+    };
+    actions.chooseRegion = [this](const std::optional<NVSetupRegion>& region, const QString& country) {
+        m_model->setRegion(region, country);
+        closePicker();
+    };
+    actions.back = [this] { m_model->setPicker(NVPlacePickerRoute::countries()); };
+    actions.cancel = [this] { closePicker(); };
+    fitRoom();
+    auto* picker = new NVPlacePicker(*route, m_model->place(), actions, m_about);
+    m_overlay = new NVPlacePickerOverlay(picker, this);
+    picker->search()->setFocus(Qt::OtherFocusReason);
 }
 
-// Return picks and Escape closes the list; the arrows move through it from the search field.
-bool SetupPlaceSheet::eventFilter(QObject* watched, QEvent* event)
+void SetupPlaceSheet::fitRoom()
 {
-    // The sheet's Return and Escape must not fire while the list is open.
-    if (event->type() == QEvent::ShortcutOverride && pickerOpen()) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
-            event->accept();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress && pickerOpen()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            pick();
-            return true;
-        case Qt::Key_Escape:
-            closePicker();
-            return true;
-        case Qt::Key_Down:
-        case Qt::Key_Up:
-            if (watched == m_search) {
-                QCoreApplication::sendEvent(m_list, event);
-                return true;
-            }
-            break;
-        default: break;
-        }
-    }
-    return SetupAboutSheet::eventFilter(watched, event);
+    // As tall as the picker wants, but never so tall that the sheet scrolls; the
+    // sheet fits itself to the new room once its layout has settled.
+    const int room = m_room->minimumHeight();
+    const int natural = minimumHeight() - room;
+    const int wanted = pickerOpen() ? std::max(0, int(std::min(kPickerMinHeight, heightCap())) - natural) : 0;
+    if (wanted != room)
+        m_room->setFixedHeight(wanted);
+    // Under the picker the body has nothing to scroll to.
+    if (scroller())
+        scroller()->setVerticalScrollBarPolicy(pickerOpen() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void SetupPlaceSheet::store()
 {
     const auto answers = m_desk.answers();
-    if (answers && answers->place() == m_place)
+    if (answers && answers->place() == m_model->place())
         return;
-    m_desk.change(m_place, QDateTime::currentDateTime());
+    m_desk.change(m_model->place(), QDateTime::currentDateTime());
 }
 
 } // namespace nv

@@ -1,13 +1,15 @@
-// Changes where the person lives after setup: the place row with its Change
-// button, which opens the country list over the sheet (searchable, "Rather
-// not say" first). While the list is open Return and Escape belong to it, not
-// to Save and Cancel. Save hands a changed place to the setup desk.
+// Changes where the person lives after setup: the place row with "Find my
+// state" (where the country has states) and Change, which lays the country
+// list over the sheet; a country with regions goes on to its region list.
+// While a list is open Return and Escape belong to it, not to Save and
+// Cancel. Save hands a changed place to the setup desk.
 #pragma once
 
 #include "core/setup/NVSetupPlace.h"
 #include "gui/setup/SetupAboutSheet.h"
 
 #include <QLocale>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -15,20 +17,27 @@ class QListWidget;
 
 namespace nv {
 
+class AboutYouDesk;
 class NVButton;
+class NVPlacePicker;
+class NVPlacePickerOverlay;
+class NVPlaceRow;
+class PlaceEditModel;
 class SetupDesk;
 
 class SetupPlaceSheet : public SetupAboutSheet {
     Q_OBJECT
 public:
-    static constexpr qreal kPickerMinHeight = 640, kListHeight = 430;
+    static constexpr qreal kPickerMinHeight = 640;
 
     // The stored place when it has a country; else the locale's own.
     static NVSetupPlace startPlace(const SetupDesk& desk, const QLocale& locale);
 
-    explicit SetupPlaceSheet(SetupDesk& desk, const QLocale& locale = QLocale::system(), QWidget* parent = nullptr);
+    explicit SetupPlaceSheet(SetupDesk& desk, const QLocale& locale = QLocale::system(), QWidget* parent = nullptr,
+                             AboutYouDesk* about = nullptr);
 
-    const NVSetupPlace& place() const { return m_place; }
+    const NVSetupPlace& place() const;
+    PlaceEditModel& model() const { return *m_model; }
     // A country code, or none for "rather not say"; choosing the current
     // country keeps its region.
     void setCountry(const std::optional<QString>& code);
@@ -36,27 +45,27 @@ public:
     void openPicker();
     void closePicker();
     bool pickerOpen() const;
-    QLabel* placeLabel() const { return m_placeText; }
-    NVButton* changeButton() const { return m_change; }
-    QLineEdit* search() const { return m_search; }
-    QListWidget* list() const { return m_list; }
+    NVPlaceRow* row() const { return m_row; }
+    QLabel* placeLabel() const;
+    NVButton* changeButton() const;
+    NVButton* findButton() const;
+    NVPlacePicker* picker() const;
+    QLineEdit* search() const;
+    QListWidget* list() const;
 
 protected:
     void store() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showPlace();
-    void filter(const QString& text);
-    void pick();
+    void follow();
+    void fitRoom();
 
     SetupDesk& m_desk;
-    NVSetupPlace m_place;
-    QLabel* m_placeText;
-    NVButton* m_change;
-    QWidget* m_picker;
-    QLineEdit* m_search;
-    QListWidget* m_list;
+    AboutYouDesk& m_about;
+    PlaceEditModel* m_model;
+    NVPlaceRow* m_row;
+    QWidget* m_room;
+    QPointer<NVPlacePickerOverlay> m_overlay;
 };
 
 } // namespace nv

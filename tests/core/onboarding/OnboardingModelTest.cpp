@@ -180,12 +180,15 @@ TEST(OnboardingModelTest, DropsResolutionsThatARetryTheStandardPathOrAnotherStep
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.replies.tables.size() == 2; }));
     NVSetupTable resolved = f.desk.table();
     resolved.version = 77;
+    resolved.shortsDomains = {"mojapp.in", "www.mojapp.in", "sharechat.com", "likee.video", "roposo.com"};
     f.answer(0, resolved);
     EXPECT_EQ(m.screen(), Screen::place);
     EXPECT_TRUE(m.resolving());
     f.answer(1, resolved);
     EXPECT_EQ(m.screen(), Screen::notice);
     EXPECT_EQ(m.table().version, 77);
+    // Without a pack: the three fixed names, then at most three local apps of the table.
+    EXPECT_EQ(m.tickedShorts(), (QStringList{"YouTube Shorts", "Instagram Reels", "TikTok", "Moj", "ShareChat", "Likee"}));
 
     // The standard path goes on at once; the running answer is ignored.
     m.go(Screen::place);

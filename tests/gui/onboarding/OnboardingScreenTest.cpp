@@ -6,6 +6,7 @@
 
 #include "core/base/Prefs.h"
 #include "core/install/EngineInstall.h"
+#include "core/engine/RunningEngine.h"
 #include "core/install/InstallFlow.h"
 #include "core/install/FixtureInstall.h"
 #include "core/protection/GuardState.h"
@@ -13,18 +14,20 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
 #include "gui/onboarding/InstallingButton.h"
-#include "gui/onboarding/NVPlacePicker.h"
 #include "gui/onboarding/NVSetupStepBar.h"
 #include "gui/onboarding/OnboardingFooter.h"
 #include "gui/onboarding/PlaceStep.h"
+#include "gui/setup/NVPlacePicker.h"
 #include "platform/AdminRunner.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "tools/engine-sim/FactsEngine.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -268,6 +271,29 @@ TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
     EXPECT_EQ(w.model->screen(), Screen::place);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
     EXPECT_EQ(w.model->countryCode(), QStringLiteral("FR"));
+}
+
+TEST(OnboardingScreenTest, TheOverlaysRegionListLoadsFromTheEngineAndSetsTheRegion)
+{
+    test::SimEngine engine(48);
+    sim::FactsEngine facts(engine.sim());
+    RunningEngine::shared().setVersion(48);
+    InstallFlow flow(test::FixtureInstall::quiet());
+    Window w(flow);
+    w.model->start();
+    w.model->go(Screen::place);
+    w.settle();
+    w.model->setPicker(NVPlacePickerRoute::regions(QStringLiteral("US"), false));
+    ASSERT_NE(w.screen->picker(), nullptr);
+    QTRY_VERIFY(w.screen->picker()->list()->count() > 50);
+    QTest::keyClicks(w.screen->picker()->search(), "new ");
+    w.shoot("place-region");
+    w.key(Qt::Key_Down);
+    w.key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
+    EXPECT_EQ(w.model->place(), (NVSetupPlace{NVSetupPlace::Country::of("US"), NVSetupPlace::Region::of("US-NJ", "New Jersey")}));
+    EXPECT_TRUE(w.model->countryConfirmed());
+    RunningEngine::shared().setVersion(std::nullopt);
 }
 
 TEST(OnboardingScreenTest, LeavesTheInstallingStepAsTheFlowEnds)

@@ -6,7 +6,7 @@
 #include "core/setupdesks/SetupDesk.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
-#include "gui/setup/NVAnswerChip.h"
+#include "gui/kit/NVSetupChip.h"
 #include "support/Screens.h"
 
 #include <QAccessible>
@@ -79,12 +79,12 @@ TEST(RecommendedSetupBlockTest, ChipsReportPressesAndShowTheOwnersAnswers)
 
     QTest::mouseClick(block->pullChip("ig"), Qt::LeftButton);
     EXPECT_EQ(facts.pulls, QSet<QString>{"ig"});
-    EXPECT_TRUE(block->pullChip("ig")->chosen());
+    EXPECT_TRUE(block->pullChip("ig")->isSelected());
     EXPECT_EQ(block->pullsNote()->text(), nv::tr("mac.setup.pullsOn"));
     // The keyboard presses a chip too.
     block->addChip("social")->setFocus();
     QTest::keyClick(block->addChip("social"), Qt::Key_Space);
-    EXPECT_TRUE(block->addChip("social")->chosen());
+    EXPECT_TRUE(block->addChip("social")->isSelected());
     EXPECT_EQ(block->addChip("social")->accessibleName(),
               QuobiLocale::text("setup2.apps.added", {QuobiStrings::Arg::text("VK · OK")}, QuobiLocale::current()));
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(block->addChip("social"));

@@ -9,7 +9,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
-#include "gui/setup/NVAnswerChip.h"
+#include "gui/setup/NVAboutChip.h"
 #include "gui/setup/SetupAgeSheet.h"
 #include "gui/setup/SetupPlaceSheet.h"
 #include "support/Screens.h"

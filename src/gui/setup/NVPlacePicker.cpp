@@ -1,0 +1,517 @@
+#include "gui/setup/NVPlacePicker.h"
+
+#include "core/kit/NVWaitStep.h"
+#include "core/l10n/QuobiLocale.h"
+#include "core/onboarding/AboutYouDesk.h"
+#include "core/setup/NVSetupCopy.h"
+#include "core/setup/NVSetupCountries.h"
+#include "gui/design/NVTypeModifier.h"
+#include "gui/design/NVTypography.h"
+#include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+#include "gui/kit/NVSymbols.h"
+#include "gui/kit/QuobiWait.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace nv {
+
+namespace {
+
+constexpr int kCodeRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;
+constexpr int kSubRole = Qt::UserRole + 2;
+constexpr int kChosenRole = Qt::UserRole + 3;
+
+NVTextStyle sized(NVTextStyle style, qreal size)
+{
+    style.size = size;
+    return style;
+}
+
+QFont fontOf(const NVTextStyle& style, const QWidget* widget)
+{
+    return NVTypeModifier{style}.setting(widget).font();
+}
+
+// Case and accents play no part: "quebec" finds "Québec".
+QString folded(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c);
+    }
+    return out.toCaseFolded();
+}
+
+QString trimmedBlanks(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
+        ++from;
+    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// The search field's box: the surface with a border in the focus colour while it has the keys.
+class SearchBox : public QWidget {
+public:
+    explicit SearchBox(QWidget* parent) : QWidget(parent)
+    {
+        auto* line = nvHStack(0, {14, 0, 14, 0}, this);
+        m_edit = new QLineEdit(this);
+        m_edit->setObjectName(QStringLiteral("nv.setup.placeSearch"));
+        m_edit->setFrame(false);
+        m_edit->setAttribute(Qt::WA_TranslucentBackground);
+        m_edit->setPlaceholderText(NVSetupCopy::search());
+        m_edit->setAccessibleName(NVSetupCopy::search());
+        nvType(m_edit, sized(NV::Typography::body, NVPlacePicker::kSearchText));
+        line->addWidget(m_edit);
+        setMinimumHeight(int(NVPlacePicker::kSearchMin));
+        m_edit->installEventFilter(this);
+    }
+    QLineEdit* edit() const { return m_edit; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            update();
+        return QWidget::eventFilter(watched, event);
+    }
+    bool event(QEvent* event) override
+    {
+        if (NVScope::isChange(this, event))
+            NVField::colorInput(m_edit, NVViewEnv::of(this));
+        return QWidget::event(event);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        const NVViewEnv env = NVViewEnv::of(this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal b = NVPlacePicker::kBorder;
+        const QRectF r = QRectF(rect()).adjusted(b / 2, b / 2, -b / 2, -b / 2);
+        p.setBrush(env[NVRoleKey::surface]);
+        p.setPen(QPen(env[m_edit->hasFocus() ? NVRoleKey::focus : NVRoleKey::control], b));
+        p.drawRoundedRect(r, NVPlacePicker::kSearchRadius, NVPlacePicker::kSearchRadius);
+    }
+
+private:
+    QLineEdit* m_edit;
+};
+
+// A row: the name with an optional second line, "Chosen" and a checkmark
+// when chosen, a hairline under it; the row under the keyboard's cursor sits
+// on the surface colour.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QWidget* w = option.widget;
+        const qreal text = textWidth(option, index);
+        const QFontMetricsF name(fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w));
+        qreal h = name.boundingRect(QRectF(0, 0, text, 1e6), Qt::TextWordWrap, index.data(kNameRole).toString()).height();
+        const QString sub = index.data(kSubRole).toString();
+        if (!sub.isEmpty()) {
+            const QFontMetricsF small(fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w));
+            h += 2 + small.boundingRect(QRectF(0, 0, text, 1e6), Qt::TextWordWrap, sub).height();
+        }
+        return {option.rect.width(), int(std::ceil(std::max(NVPlacePicker::kRowMin, h + 2 * NVPlacePicker::kRowPadV)))};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QWidget* w = option.widget;
+        const NVViewEnv env = NVViewEnv::of(w);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = option.rect;
+        if (option.state & QStyle::State_HasFocus || option.state & QStyle::State_Selected)
+            p->fillRect(r.adjusted(0, 0, 0, -1), env[NVRoleKey::surface]);
+        p->fillRect(QRectF(r.left(), r.bottom(), r.width(), 1), env[NVRoleKey::hairline]);
+
+        const bool chosen = index.data(kChosenRole).toBool();
+        qreal right = r.right() - NVPlacePicker::kRowPadH;
+        if (chosen) {
+            const QRectF check(right - NVPlacePicker::kCheck, r.center().y() - NVPlacePicker::kCheck / 2,
+                               NVPlacePicker::kCheck, NVPlacePicker::kCheck);
+            NVSymbols::paint(*p, QStringLiteral("checkmark"), check, env[NVRoleKey::text], NVSymbols::Weight::semibold);
+            right = check.left() - NVPlacePicker::kRowGap;
+            const QFont eyebrow = fontOf(NV::Typography::eyebrow, w);
+            const QString word = NVSetupCopy::chosen().toUpper();
+            const qreal ww = QFontMetricsF(eyebrow).horizontalAdvance(word);
+            p->setFont(eyebrow);
+            p->setPen(env[NVRoleKey::text2]);
+            p->drawText(QRectF(right - ww, r.top(), ww, r.height()), Qt::AlignVCenter | Qt::AlignRight, word);
+            right -= ww + NVPlacePicker::kRowGap;
+        }
+        const QFont nameFont = fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w);
+        const QString sub = index.data(kSubRole).toString();
+        const qreal left = r.left() + NVPlacePicker::kRowPadH;
+        const QRectF textRect(left, r.top() + NVPlacePicker::kRowPadV, right - left, r.height() - 2 * NVPlacePicker::kRowPadV);
+        const QString name = index.data(kNameRole).toString();
+        const qreal nameH = QFontMetricsF(nameFont).boundingRect(textRect, Qt::TextWordWrap, name).height();
+        qreal subH = 0;
+        QFont subFont;
+        if (!sub.isEmpty()) {
+            subFont = fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w);
+            subH = 2 + QFontMetricsF(subFont).boundingRect(textRect, Qt::TextWordWrap, sub).height();
+        }
+        qreal y = textRect.top() + (textRect.height() - nameH - subH) / 2;
+        p->setFont(nameFont);
+        p->setPen(env[NVRoleKey::text]);
+        p->drawText(QRectF(left, y, textRect.width(), nameH), Qt::TextWordWrap, name);
+        if (!sub.isEmpty()) {
+            p->setFont(subFont);
+            p->setPen(env[NVRoleKey::text3]);
+            p->drawText(QRectF(left, y + nameH + 2, textRect.width(), subH), Qt::TextWordWrap, sub);
+        }
+        p->restore();
+    }
+
+private:
+    static qreal textWidth(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        qreal w = option.rect.width() > 0 ? option.rect.width() : NVPlacePicker::kWidth - 2 * NVPlacePicker::kPadH;
+        w -= 2 * NVPlacePicker::kRowPadH;
+        if (index.data(kChosenRole).toBool())
+            w -= NVPlacePicker::kCheck + 80 + 2 * NVPlacePicker::kRowGap;
+        return std::max<qreal>(w, 40);
+    }
+};
+
+} // namespace
+
+bool NVPlacePicker::matches(const QString& name, const QString& query)
+{
+    const QString wanted = trimmedBlanks(query);
+    return wanted.isEmpty() || folded(name).contains(folded(wanted));
+}
+
+NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace& current, Actions actions,
+                             AboutYouDesk& desk, QWidget* parent)
+    : QWidget(parent), m_route(route), m_current(current), m_actions(std::move(actions)), m_desk(desk)
+{
+    setObjectName(QStringLiteral("nv.setup.placePicker"));
+    setFixedWidth(int(kWidth));
+    setAccessibleName(NVSetupCopy::countryPicker());
+    auto* column = nvVStack(0, {kPadH, kPadTop, kPadH, kPadBottom}, this);
+
+    // Back (on a region list reached from the countries) and Cancel.
+    auto* header = new QWidget(this);
+    header->setMinimumHeight(int(kHeaderMin));
+    auto* headerRow = nvHStack(0, {}, header);
+    const NVButtonStyle quiet{NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact};
+    m_back = new NVButton(NVSetupCopy::back(), quiet, header);
+    m_back->setObjectName(QStringLiteral("nv.setup.placeBack"));
+    connect(m_back, &QAbstractButton::clicked, this, [this] {
+        if (m_actions.back)
+            m_actions.back();
+    });
+    headerRow->addWidget(m_back, 0, Qt::AlignVCenter);
+    headerRow->addStretch(1);
+    m_cancel = new NVButton(NVSetupCopy::cancel(), quiet, header);
+    m_cancel->setObjectName(QStringLiteral("nv.setup.placeCancel"));
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] {
+        if (m_actions.cancel)
+            m_actions.cancel();
+    });
+    headerRow->addWidget(m_cancel, 0, Qt::AlignVCenter);
+    column->addWidget(header);
+
+    NVTextStyle titleStyle = sized(NV::Typography::title, kTitleSize);
+    titleStyle.maxScale = 1.4;
+    m_title = NVDisplayText::productLabel(titleStyle, NVRoleKey::text, true, this);
+    m_title->setAccessibleDescription(QStringLiteral("heading"));
+    column->addWidget(m_title);
+    column->addSpacing(int(kTitleGap));
+    m_countryName = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, this);
+    column->addWidget(m_countryName);
+    column->addSpacing(int(kTitleBelow));
+
+    auto* box = new SearchBox(this);
+    m_searchBox = box;
+    m_search = box->edit();
+    column->addWidget(box);
+    column->addSpacing(int(kSearchBelow));
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("nv.setup.placeList"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setAttribute(Qt::WA_TranslucentBackground);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setItemDelegate(new RowDelegate(m_list));
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setWordWrap(true);
+    column->addWidget(m_list);
+
+    // The failure block of a region list, and the slot of its waiting line.
+    m_failure = new QWidget(this);
+    m_failure->setObjectName(QStringLiteral("nv.setup.regionsFailed"));
+    auto* failure = nvVStack(kBlockGap, {0, kBlockPad, 0, kBlockPad}, m_failure);
+    auto* failedText = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text, true, m_failure);
+    failedText->setText(NVSetupCopy::regionsFailed());
+    failure->addWidget(failedText);
+    m_retry = new NVButton(NVSetupCopy::tryAgain(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact},
+                           m_failure);
+    m_retry->setObjectName(QStringLiteral("nv.setup.regionsRetry"));
+    connect(m_retry, &QAbstractButton::clicked, this, [this] { load(true); });
+    failure->addWidget(m_retry, 0, Qt::AlignLeft);
+    column->addWidget(m_failure);
+    m_waitSlot = new QWidget(this);
+    nvVStack(0, {0, kBlockPad, 0, kBlockPad}, m_waitSlot);
+    column->addWidget(m_waitSlot);
+    column->addStretch(1);
+
+    connect(m_search, &QLineEdit::textChanged, this, &NVPlacePicker::filter);
+    connect(m_list, &QListWidget::itemClicked, this, &NVPlacePicker::choose);
+    m_search->installEventFilter(this);
+    m_list->installEventFilter(this);
+    connect(&m_desk, &AboutYouDesk::regionsChanged, this, [this] {
+        if (m_route.kind == NVPlacePickerRoute::Kind::region && m_list->count() <= 1)
+            rebuild();
+    });
+    rebuild();
+    load(false);
+}
+
+void NVPlacePicker::setRoute(const NVPlacePickerRoute& route, const NVSetupPlace& current)
+{
+    if (route == m_route && current == m_current)
+        return;
+    const bool newRoute = route != m_route;
+    m_current = current;
+    m_route = route;
+    if (newRoute) {
+        m_loading = false;
+        m_failed = false;
+    }
+    rebuild();
+    if (newRoute)
+        load(false);
+}
+
+void NVPlacePicker::setListHeight(qreal height)
+{
+    if (m_listHeight == height)
+        return;
+    m_listHeight = height;
+    fitList();
+}
+
+void NVPlacePicker::load(bool again)
+{
+    if (m_route.kind != NVPlacePickerRoute::Kind::region)
+        return;
+    const QString country = m_route.country;
+    if (!again && m_desk.regions(country))
+        return;
+    m_loading = true;
+    m_failed = false;
+    showStatus();
+    m_desk.loadRegions(country, this, [this, country](const std::optional<NVSetupRegions>& regions) {
+        // The load that answers last decides, whichever route shows by then.
+        m_failed = !regions;
+        m_loading = false;
+        if (m_route.kind == NVPlacePickerRoute::Kind::region && m_route.country == country)
+            rebuild();
+        else
+            showStatus();
+    });
+}
+
+void NVPlacePicker::rebuild()
+{
+    const bool region = m_route.kind == NVPlacePickerRoute::Kind::region;
+    m_back->setVisible(region && m_route.fromCountry);
+    m_title->setText(region ? NVSetupCopy::regionPicker() : NVSetupCopy::countryPicker());
+    m_list->setAccessibleName(m_title->text());
+    m_countryName->setVisible(region);
+    m_countryName->setText(region ? NVSetupCountries::englishName(m_route.country) : QString());
+
+    m_list->clear();
+    const auto add = [this](const QString& code, const QString& name, const QString& sub, bool chosen) {
+        auto* item = new QListWidgetItem(name, m_list);
+        item->setData(kCodeRole, code);
+        item->setData(kNameRole, name);
+        item->setData(kSubRole, sub);
+        item->setData(kChosenRole, chosen);
+        item->setData(Qt::AccessibleTextRole, sub.isEmpty() ? name : name + QStringLiteral(". ") + sub);
+        item->setData(Qt::AccessibleDescriptionRole, chosen ? NVSetupCopy::chosen() : QString());
+        return item;
+    };
+    const auto& c = m_current;
+    const bool hasCode = c.country.kind == NVSetupPlace::Country::Kind::code;
+    const bool notSayChosen = region ? (hasCode && c.country.code == m_route.country
+                                        && c.region.kind == NVSetupPlace::Region::Kind::ratherNotSay)
+                                     : c.country.kind == NVSetupPlace::Country::Kind::ratherNotSay;
+    QListWidgetItem* chosenItem = add(QString(), NVSetupCopy::ratherNotSay(), NVSetupCopy::nothingKept(), notSayChosen);
+    if (!notSayChosen)
+        chosenItem = nullptr;
+    if (region) {
+        if (const auto regions = m_desk.regions(m_route.country)) {
+            for (const NVSetupRegion& r : regions->regions) {
+                const bool chosen = c.region.kind == NVSetupPlace::Region::Kind::code && c.region.code == r.code;
+                QListWidgetItem* item = add(r.code, r.name, QString(), chosen);
+                if (chosen)
+                    chosenItem = item;
+            }
+        }
+    } else {
+        for (const NVSetupCountries::Country& country : NVSetupCountries::all()) {
+            const bool chosen = hasCode && c.country.code == country.code;
+            QListWidgetItem* item = add(country.code, country.name, QString(), chosen);
+            if (chosen)
+                chosenItem = item;
+        }
+    }
+    m_list->setCurrentItem(chosenItem ? chosenItem : m_list->item(0));
+    filter();
+    showStatus();
+    if (m_list->currentItem())
+        m_list->scrollToItem(m_list->currentItem(), QAbstractItemView::PositionAtCenter);
+}
+
+void NVPlacePicker::filter()
+{
+    const QString query = m_search->text();
+    QListWidgetItem* firstMatch = nullptr;
+    for (int i = 1; i < m_list->count(); ++i) {
+        QListWidgetItem* item = m_list->item(i);
+        const bool shown = matches(item->data(kNameRole).toString(), query);
+        item->setHidden(!shown);
+        if (shown && !firstMatch)
+            firstMatch = item;
+    }
+    // Typing puts the cursor on the first match, so Return takes it.
+    if (!trimmedBlanks(query).isEmpty())
+        m_list->setCurrentItem(firstMatch ? firstMatch : m_list->item(0));
+    else if (!m_list->currentItem() || m_list->currentItem()->isHidden())
+        m_list->setCurrentItem(m_list->item(0));
+    fitList();
+}
+
+void NVPlacePicker::showStatus()
+{
+    const bool region = m_route.kind == NVPlacePickerRoute::Kind::region;
+    const bool failed = region && m_failed;
+    const bool waiting = region && !failed && m_loading && !m_desk.regions(m_route.country);
+    m_failure->setVisible(failed);
+    if (waiting && !m_wait) {
+        QuobiWaitOptions options;
+        options.compact = true;
+        options.language = QuobiLocale::current();
+        options.onRetry = [this] { load(true); };
+        m_wait = new QuobiWait(NVWaitSteps::line(NVWaitStep::regions, QuobiLocale::current()), options, m_waitSlot);
+        m_wait->setObjectName(QStringLiteral("nv.setup.regionsWait"));
+        m_waitSlot->layout()->addWidget(m_wait);
+    } else if (!waiting && m_wait) {
+        delete m_wait.data();
+    }
+    m_waitSlot->setVisible(waiting);
+    fitList();
+}
+
+void NVPlacePicker::fitList()
+{
+    // The list is as tall as its rows, up to the limit; the status blocks take their own room.
+    int rows = 0;
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (!m_list->item(i)->isHidden())
+            rows += m_list->sizeHintForRow(i);
+    }
+    m_list->setFixedHeight(std::max(1, std::min(rows + 2, int(m_listHeight))));
+}
+
+void NVPlacePicker::choose(QListWidgetItem* item)
+{
+    if (!item || item->isHidden())
+        return;
+    const QString code = item->data(kCodeRole).toString();
+    if (m_route.kind == NVPlacePickerRoute::Kind::region) {
+        if (m_actions.chooseRegion)
+            m_actions.chooseRegion(code.isEmpty() ? std::nullopt
+                                                  : std::optional(NVSetupRegion{code, item->data(kNameRole).toString()}),
+                                   m_route.country);
+        return;
+    }
+    if (m_actions.chooseCountry)
+        m_actions.chooseCountry(code.isEmpty() ? std::nullopt : std::optional(code));
+}
+
+void NVPlacePicker::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_actions.cancel)
+            m_actions.cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool NVPlacePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    // The sheet or window behind must not take Return or Escape as its own.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Escape:
+            if (m_actions.cancel)
+                m_actions.cancel();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The search field's own Return does nothing; the list's row under the cursor is taken.
+            choose(m_list->currentItem());
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (watched == m_search) {
+                QApplication::sendEvent(m_list, event);
+                return true;
+            }
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NVPlacePicker::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
+    p.setBrush(env[NVRoleKey::canvas]);
+    p.setPen(QPen(env[NVRoleKey::hairline], kBorder));
+    p.drawRoundedRect(r, kRadius, kRadius);
+}
+
+} // namespace nv
