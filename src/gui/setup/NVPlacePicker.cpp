@@ -1,10 +1,9 @@
 #include "gui/setup/NVPlacePicker.h"
 
-#include "core/kit/NVWaitStep.h"
-#include "core/l10n/QuobiLocale.h"
 #include "core/onboarding/AboutYouDesk.h"
 #include "core/setup/NVSetupCopy.h"
 #include "core/setup/NVSetupCountries.h"
+#include "gui/design/NVTypeExtra.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
@@ -13,7 +12,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSymbols.h"
-#include "gui/kit/QuobiWait.h"
+#include "gui/setup/NVWaitSlot.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,18 +24,14 @@
 
 namespace nv {
 
+using NV::TypeExtra::detail::resized;
+
 namespace {
 
 constexpr int kCodeRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
 constexpr int kSubRole = Qt::UserRole + 2;
 constexpr int kChosenRole = Qt::UserRole + 3;
-
-NVTextStyle sized(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
-}
 
 QFont fontOf(const NVTextStyle& style, const QWidget* widget)
 {
@@ -78,7 +73,7 @@ public:
         m_edit->setAttribute(Qt::WA_TranslucentBackground);
         m_edit->setPlaceholderText(NVSetupCopy::search());
         m_edit->setAccessibleName(NVSetupCopy::search());
-        nvType(m_edit, sized(NV::Typography::body, NVPlacePicker::kSearchText));
+        nvType(m_edit, resized(NV::Typography::body, NVPlacePicker::kSearchText));
         line->addWidget(m_edit);
         setMinimumHeight(int(NVPlacePicker::kSearchMin));
         m_edit->installEventFilter(this);
@@ -125,11 +120,11 @@ public:
     {
         const QWidget* w = option.widget;
         const qreal text = textWidth(option, index);
-        const QFontMetricsF name(fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w));
+        const QFontMetricsF name(fontOf(resized(NV::Typography::body, NVPlacePicker::kRowNameSize), w));
         qreal h = name.boundingRect(QRectF(0, 0, text, 1e6), Qt::TextWordWrap, index.data(kNameRole).toString()).height();
         const QString sub = index.data(kSubRole).toString();
         if (!sub.isEmpty()) {
-            const QFontMetricsF small(fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w));
+            const QFontMetricsF small(fontOf(resized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w));
             h += 2 + small.boundingRect(QRectF(0, 0, text, 1e6), Qt::TextWordWrap, sub).height();
         }
         return {option.rect.width(), int(std::ceil(std::max(NVPlacePicker::kRowMin, h + 2 * NVPlacePicker::kRowPadV)))};
@@ -161,7 +156,7 @@ public:
             p->drawText(QRectF(right - ww, r.top(), ww, r.height()), Qt::AlignVCenter | Qt::AlignRight, word);
             right -= ww + NVPlacePicker::kRowGap;
         }
-        const QFont nameFont = fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w);
+        const QFont nameFont = fontOf(resized(NV::Typography::body, NVPlacePicker::kRowNameSize), w);
         const QString sub = index.data(kSubRole).toString();
         const qreal left = r.left() + NVPlacePicker::kRowPadH;
         const QRectF textRect(left, r.top() + NVPlacePicker::kRowPadV, right - left, r.height() - 2 * NVPlacePicker::kRowPadV);
@@ -170,7 +165,7 @@ public:
         qreal subH = 0;
         QFont subFont;
         if (!sub.isEmpty()) {
-            subFont = fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w);
+            subFont = fontOf(resized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w);
             subH = 2 + QFontMetricsF(subFont).boundingRect(textRect, Qt::TextWordWrap, sub).height();
         }
         qreal y = textRect.top() + (textRect.height() - nameH - subH) / 2;
@@ -197,6 +192,11 @@ private:
 };
 
 } // namespace
+
+QuobiWait* NVPlacePicker::waiting() const
+{
+    return m_waitSlot->wait();
+}
 
 bool NVPlacePicker::matches(const QString& name, const QString& query)
 {
@@ -235,7 +235,7 @@ NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace
     headerRow->addWidget(m_cancel, 0, Qt::AlignVCenter);
     column->addWidget(header);
 
-    NVTextStyle titleStyle = sized(NV::Typography::title, kTitleSize);
+    NVTextStyle titleStyle = resized(NV::Typography::title, kTitleSize);
     titleStyle.maxScale = 1.4;
     m_title = NVDisplayText::productLabel(titleStyle, NVRoleKey::text, true, this);
     m_title->setAccessibleDescription(QStringLiteral("heading"));
@@ -275,8 +275,9 @@ NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace
     connect(m_retry, &QAbstractButton::clicked, this, [this] { load(true); });
     failure->addWidget(m_retry, 0, Qt::AlignLeft);
     column->addWidget(m_failure);
-    m_waitSlot = new QWidget(this);
-    nvVStack(0, {0, kBlockPad, 0, kBlockPad}, m_waitSlot);
+    m_waitSlot = new NVWaitSlot(NVWaitStep::regions, [this] { load(true); }, QMargins(0, int(kBlockPad), 0, int(kBlockPad)),
+                                this);
+    m_waitSlot->setObjectName(QStringLiteral("nv.setup.regionsWait"));
     column->addWidget(m_waitSlot);
     column->addStretch(1);
 
@@ -414,18 +415,7 @@ void NVPlacePicker::showStatus()
     const bool failed = region && m_failed;
     const bool waiting = region && !failed && m_loading && !m_desk.regions(m_route.country);
     m_failure->setVisible(failed);
-    if (waiting && !m_wait) {
-        QuobiWaitOptions options;
-        options.compact = true;
-        options.language = QuobiLocale::current();
-        options.onRetry = [this] { load(true); };
-        m_wait = new QuobiWait(NVWaitSteps::line(NVWaitStep::regions, QuobiLocale::current()), options, m_waitSlot);
-        m_wait->setObjectName(QStringLiteral("nv.setup.regionsWait"));
-        m_waitSlot->layout()->addWidget(m_wait);
-    } else if (!waiting && m_wait) {
-        delete m_wait.data();
-    }
-    m_waitSlot->setVisible(waiting);
+    m_waitSlot->setWaiting(waiting);
     fitList();
 }
 

@@ -9,9 +9,7 @@
 
 #include "core/onboarding/OnboardingModel.h"
 #include "core/setup/NVSetupRegions.h"
-#include "gui/kit/QuobiWait.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -26,6 +24,8 @@ namespace nv {
 
 class AboutYouDesk;
 class NVButton;
+class NVWaitSlot;
+class QuobiWait;
 
 class NVPlacePicker : public QWidget {
     Q_OBJECT
@@ -63,7 +63,7 @@ public:
     NVButton* cancelButton() const { return m_cancel; }
     NVButton* retryButton() const { return m_retry; }
     QWidget* failureBlock() const { return m_failure; }
-    QuobiWait* waiting() const { return m_wait; }
+    QuobiWait* waiting() const;
 
     // Whether a name passes the search: trimmed of spaces and tabs, found
     // anywhere in it, ignoring case and accents.
@@ -97,8 +97,7 @@ private:
     QListWidget* m_list;
     QWidget* m_failure;
     NVButton* m_retry;
-    QWidget* m_waitSlot;
-    QPointer<QuobiWait> m_wait;
+    NVWaitSlot* m_waitSlot;
 };
 
 } // namespace nv

@@ -1,28 +1,21 @@
 #include "gui/setup/NVPlaceRow.h"
 
-#include "core/kit/NVWaitStep.h"
-#include "core/l10n/QuobiLocale.h"
 #include "core/setup/NVSetupCopy.h"
 #include "core/setup/NVSetupPlaceText.h"
+#include "gui/design/NVTypeExtra.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVFlowLayout.h"
 #include "gui/kit/NVStack.h"
 #include "gui/setup/NVSymbolMark.h"
-#include "gui/kit/QuobiWait.h"
+#include "gui/setup/NVWaitSlot.h"
 
 #include <QLabel>
 
 namespace nv {
 
-namespace {
-NVTextStyle sized(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
-}
-} // namespace
+using NV::TypeExtra::detail::resized;
 
 NVPlaceRow::NVPlaceRow(Actions actions, QWidget* parent) : QWidget(parent), m_actions(std::move(actions))
 {
@@ -31,7 +24,7 @@ NVPlaceRow::NVPlaceRow(Actions actions, QWidget* parent) : QWidget(parent), m_ac
 
     auto* line = new QWidget(this);
     auto* flow = new NVFlowLayout(kFlowSpacing, kFlowRowSpacing, line);
-    NVTextStyle placeStyle = sized(NV::Typography::body, kPlaceSize);
+    NVTextStyle placeStyle = resized(NV::Typography::body, kPlaceSize);
     placeStyle.face = NV::FontFace::sansSemibold;
     placeStyle.weight = 600;
     m_place = NVDisplayText::productLabel(placeStyle, NVRoleKey::text, false, line);
@@ -56,26 +49,33 @@ NVPlaceRow::NVPlaceRow(Actions actions, QWidget* parent) : QWidget(parent), m_ac
     flow->addWidget(m_change);
     column->addWidget(line);
 
-    m_waitSlot = new QWidget(this);
+    m_waitSlot = new NVWaitSlot(NVWaitStep::place, m_actions.retryFind, {}, this);
+    m_waitSlot->setObjectName(QStringLiteral("nv.setup.place.wait"));
     m_waitSlot->setMaximumWidth(int(kMaxLine));
-    nvVStack(0, {}, m_waitSlot);
     column->addWidget(m_waitSlot);
 
     m_failure = new QWidget(this);
     m_failure->setObjectName(QStringLiteral("nv.setup.place.notFound"));
     m_failure->setAccessibleName(NVSetupCopy::findFailed());
     auto* failure = nvHStack(kInfoGap, {}, m_failure);
-    failure->addWidget(new NVSymbolMark(QStringLiteral("info.circle"), 13, NVRoleKey::text, NVSymbols::Weight::regular, m_failure), 0, Qt::AlignTop);
+    auto* info = new NVSymbolMark(QStringLiteral("info.circle"), kInfoSize, NVRoleKey::text, NVSymbols::Weight::regular,
+                                  m_failure);
+    failure->addWidget(info, 0, Qt::AlignTop);
     auto* failed = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text, true, m_failure);
     failed->setText(NVSetupCopy::findFailed());
     failure->addWidget(failed, 1);
     column->addWidget(m_failure);
 
-    auto* note = NVDisplayText::productLabel(sized(NV::Typography::callout, kNoteSize), NVRoleKey::text3, true, this);
+    auto* note = NVDisplayText::productLabel(resized(NV::Typography::callout, kNoteSize), NVRoleKey::text3, true, this);
     note->setObjectName(QStringLiteral("nv.setup.place.note"));
     note->setText(NVSetupCopy::noGPS());
     note->setMaximumWidth(int(kMaxLine));
     column->addWidget(note);
+}
+
+QuobiWait* NVPlaceRow::waiting() const
+{
+    return m_waitSlot->wait();
 }
 
 void NVPlaceRow::show(const NVSetupPlace& place, bool finding, bool findFailed, bool showsFind)
@@ -86,19 +86,7 @@ void NVPlaceRow::show(const NVSetupPlace& place, bool finding, bool findFailed, 
     m_find->setEnabled(!finding);
     m_find->setText(finding ? NVSetupCopy::finding() : NVSetupCopy::findMyState());
     m_find->setAccessibleName(m_find->text());
-    if (finding && !m_wait) {
-        QuobiWaitOptions options;
-        options.compact = true;
-        options.language = QuobiLocale::current();
-        if (m_actions.retryFind)
-            options.onRetry = m_actions.retryFind;
-        m_wait = new QuobiWait(NVWaitSteps::line(NVWaitStep::place, QuobiLocale::current()), options, m_waitSlot);
-        m_wait->setObjectName(QStringLiteral("nv.setup.place.wait"));
-        m_waitSlot->layout()->addWidget(m_wait);
-    } else if (!finding && m_wait) {
-        delete m_wait.data();
-    }
-    m_waitSlot->setVisible(finding);
+    m_waitSlot->setWaiting(finding);
     m_failure->setVisible(findFailed);
 }
 

@@ -6,9 +6,7 @@
 #pragma once
 
 #include "core/setup/NVSetupPlace.h"
-#include "gui/kit/QuobiWait.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -18,12 +16,14 @@ class QLabel;
 namespace nv {
 
 class NVButton;
+class NVWaitSlot;
+class QuobiWait;
 
 class NVPlaceRow : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal kSpacing = 10, kFlowSpacing = 14, kFlowRowSpacing = 8, kPlaceSize = 17, kPlaceMinHeight = 36;
-    static constexpr qreal kNoteSize = 12, kMaxLine = 460, kInfoGap = 8;
+    static constexpr qreal kNoteSize = 12, kMaxLine = 460, kInfoGap = 8, kInfoSize = 13;
 
     struct Actions {
         std::function<void()> find;
@@ -39,15 +39,14 @@ public:
     NVButton* findButton() const { return m_find; }
     NVButton* changeButton() const { return m_change; }
     QWidget* failureLine() const { return m_failure; }
-    QuobiWait* waiting() const { return m_wait; }
+    QuobiWait* waiting() const;
 
 private:
     Actions m_actions;
     QLabel* m_place;
     NVButton* m_find;
     NVButton* m_change;
-    QWidget* m_waitSlot;
-    QPointer<QuobiWait> m_wait;
+    NVWaitSlot* m_waitSlot;
     QWidget* m_failure;
 };
 
