@@ -164,6 +164,7 @@ int main(int argc, char* argv[])
         const nv::FocusHousekeeping focus{g, nv::FocusDesk::shared(), nv::FocusRouter::shared(), nv::NVFocusGoals::shared()};
         nv::TodayContent::Desks desks;
         desks.focusPass = [focus] { focus.pass(nv::Clock::now()); };
+        desks.permissions = &nv::PermissionDesk::shared();
         nv::TodayScreen::Sheets sheets = nv::TodayScreen::Sheets::fallback();
         sheets.signIn = [guard = &g] { nv::SignInSheet::present(guard, QApplication::activeWindow()); };
         return new nv::TodayScreen(g, nv::DoorDesk::shared(), sheets, desks,

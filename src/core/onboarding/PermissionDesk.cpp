@@ -51,6 +51,12 @@ void PermissionDesk::leftExplainer()
 
 void PermissionDesk::allowNotifications()
 {
+    // Nothing to ask here: allowing answers the question at once.
+    answerUnasked();
+}
+
+void PermissionDesk::answerUnasked()
+{
     registerLoginItem(true);
     noteAnswered(true);
 }

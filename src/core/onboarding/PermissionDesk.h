@@ -37,6 +37,9 @@ public:
     bool asking() const { return false; }
 
     void allowNotifications();
+    // The explainer's Not now: the question counts as answered in this run
+    // without asking anything, and the login item is registered all the same.
+    void answerUnasked();
     void checkAnswer() {}
     void leftExplainer();
     void registerLoginItem(bool explained);

@@ -29,6 +29,18 @@ public:
         return s;
     }
 
+    int childCount() const override { return m_source->accessibleLeaf() ? 0 : QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return m_source->accessibleLeaf() ? nullptr : QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return m_source->accessibleLeaf() ? -1 : QAccessibleWidget::indexOfChild(child);
+    }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();

@@ -24,6 +24,8 @@ public:
     // Whether the press action exists, and what it does.
     virtual bool accessiblePressable() const { return false; }
     virtual void accessiblePress() {}
+    // Read as one element: its own name stands for what its children say.
+    virtual bool accessibleLeaf() const { return false; }
 };
 
 namespace NVAccessible {

@@ -5,6 +5,7 @@
 #include "core/display/NVSectorAdapter.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
+#include "core/onboarding/PermissionDesk.h"
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/shell/AppRouter.h"
@@ -12,6 +13,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVStack.h"
+#include "gui/onboarding/PermissionExplainerCard.h"
 #include "gui/today/HowDoingCard.h"
 #include "gui/today/NowCard.h"
 #include "gui/today/RemovalShieldOfferCard.h"
@@ -35,7 +37,9 @@ QWidget* column(QWidget* parent)
 {
     auto* w = new QWidget(parent);
     w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    nvVStack(TodayLayout::kColumnSpacing, {}, w)->setAlignment(Qt::AlignTop);
+    // No alignment of its own: an aligned column keeps to its one-line height
+    // guess and cuts off wrapped lines. Its place keeps it to its height instead.
+    nvVStack(TodayLayout::kColumnSpacing, {}, w);
     return w;
 }
 
@@ -68,6 +72,8 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     connect(&m_focus, &QTimer::timeout, this, &TodayContent::focusPass);
     connect(&m_state, &GuardState::changed, this, &TodayContent::redrawSoon);
     connect(&RemovalShieldDesk::shared(), &RemovalShieldDesk::changed, this, &TodayContent::redrawSoon);
+    if (m_desks.permissions)
+        connect(m_desks.permissions, &PermissionDesk::changed, this, &TodayContent::redrawSoon);
     redraw();
     arrange();
 }
@@ -129,6 +135,7 @@ void TodayContent::arrange()
         auto* stack = nvVStack(TodayLayout::kStackGap, {}, m_frame);
         stack->addWidget(m_lead);
         stack->addWidget(m_side);
+        stack->addStretch(1);
         m_frame->setMaximumWidth(int(TodayLayout::kStackMax));
     }
     // Wide, the frame keeps to the left; stacked, it stands in the middle.
@@ -152,6 +159,10 @@ void TodayContent::redraw()
     g.offDevice = facts.offDevice();
     TodayPageFacts::Desks d = m_desks.values ? m_desks.values() : TodayPageFacts::Desks{};
     d.shieldOfferHidden = d.shieldOfferHidden || RemovalShieldDesk::shared().hidden();
+    if (const PermissionDesk* permissions = m_desks.permissions.data()) {
+        d.permissionsAnswered = permissions->answered();
+        d.permissionsJustAnswered = permissions->justAnswered();
+    }
     m_now = TodayPageFacts::nowItem(g, d);
     buildLead(g, d);
     buildSide(g, d);
@@ -231,6 +242,8 @@ QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks
 {
     switch (row.kind) {
     case NVTodoRow::Kind::now: {
+        if (row.item.kind == K::notifications && m_desks.permissions)
+            return new PermissionExplainerCard(*m_desks.permissions, parent);
         std::function<void()> hide;
         if (row.item.kind == K::signIn)
             hide = [this] {

@@ -13,6 +13,7 @@
 #include "gui/kit/NVSoon.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +23,7 @@
 namespace nv {
 
 class GuardState;
+class PermissionDesk;
 
 class TodayContent : public QWidget {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
         std::function<void()> statsPass;
         std::function<void()> focusPass;
         std::function<void(const QString& noticeID)> markNoticeRead;
+        // Whether the notification question is open; its explainer card takes the now card's place.
+        QPointer<PermissionDesk> permissions;
     };
 
     static constexpr int kStatsMs = 60'000;

@@ -1,15 +1,19 @@
 #include "core/l10n/NVText.h"
+#include "core/onboarding/PermissionDesk.h"
 #include "core/shell/AppRouter.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/TodayPageFacts.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVButton.h"
+#include "gui/onboarding/PermissionExplainerCard.h"
 #include "gui/today/ExtraTimeSheet.h"
 #include "gui/today/FreeStepView.h"
 #include "gui/today/TodayScreen.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/TempDir.h"
 #include "support/SimEngine.h"
 #include "gui/today/TodayDay.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -107,6 +111,51 @@ TEST(TodayScreenTest, SignInItemCanBePutAway)
     EXPECT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::allGood);
     EXPECT_EQ(Prefs::shared().text(TodayPageFacts::kHiddenKey), "signin");
     Prefs::shared().remove(TodayPageFacts::kHiddenKey);
+}
+
+TEST(TodayScreenTest, AnOpenNotificationQuestionShowsItsExplainerInTheNowCardsPlace)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    test::TempDir dir;
+    Prefs prefs(dir.filePath("prefs.json"));
+    const PermissionDesk::Backend quiet{[] {}, [] { return false; }};
+    PermissionDesk desk(prefs, quiet);
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::morning);
+    TodayContent::Desks desks;
+    desks.permissions = &desk;
+    TodayScreen page(g, idleDoors(), {}, desks);
+    page.resize(940, 780);
+    page.show();
+    QTest::qWait(50);
+    ASSERT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::notifications);
+    auto* card = page.findChild<PermissionExplainerCard*>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(page.findChild<QWidget*>("nv.today.todo")->isAncestorOf(card));
+    EXPECT_TRUE(card->isVisible());
+    for (const bool dark : {false, true}) {
+        nvScope(&page, {.dark = dark});
+        QTest::qWait(20);
+        EXPECT_FALSE(test::saveScreen(&page, dark ? "today-permission-card-dark" : "today-permission-card").isEmpty());
+    }
+    nvScope(&page, {});
+
+    // Answered in this run: the card stays, with its done line.
+    QTest::mouseClick(card->notNowButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::notifications);
+    ASSERT_EQ(page.findChild<PermissionExplainerCard*>(), card);
+    EXPECT_TRUE(card->doneLine()->isVisible());
+
+    // The next start finds it answered: the page has nothing left to ask.
+    PermissionDesk later(prefs, quiet);
+    later.launch();
+    desks.permissions = &later;
+    TodayScreen next(g, idleDoors(), {}, desks);
+    next.show();
+    EXPECT_EQ(next.content()->nowItem().kind, NVNowItem::Kind::allGood);
+    EXPECT_FALSE(next.findChild<PermissionExplainerCard*>());
 }
 
 TEST(TodayScreenTest, MenuBarDoorRequestOpensTheConfirmation)
