@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTextLayout>
 
 #include <cmath>
@@ -110,14 +111,44 @@ QSizeF NVButton::labelSize(const NVViewEnv& env, qreal width) const
     return fm.boundingRect(bounds, flags, text()).size();
 }
 
+qreal NVButton::faceHeight(const NVViewEnv& env, qreal width) const
+{
+    const QSizeF line = labelSize(env);
+    const qreal room = width - 2 * m_style.sidePadding();
+    if (m_icon || width < 0 || room <= 0 || line.width() <= room)
+        return std::max(m_style.minHeight(), line.height() + 2 * NVButtonStyle::kPadV);
+    return std::max(m_style.minHeight(), labelSize(env, room).height() + 2 * NVButtonStyle::kPadVWrapped);
+}
+
 QSize NVButton::sizeHint() const
 {
     const NVViewEnv env = NVViewEnv::of(this);
     const QSizeF label = labelSize(env);
     const qreal pad = m_icon ? (NVIconButton::kSide - NVIconButton::kIconSize) / 2 : m_style.sidePadding();
     const qreal w = label.width() + 2 * pad;
-    const qreal h = std::max(m_style.minHeight(), label.height() + 2 * NVButtonStyle::kPadV);
-    return QSizeF(w, h + m_style.lipDepth()).toSize() + QSize(m_icon ? 0 : 1, 0);
+    return QSizeF(w, faceHeight(env) + m_style.lipDepth()).toSize() + QSize(m_icon ? 0 : 1, 0);
+}
+
+int NVButton::heightForWidth(int width) const
+{
+    return int(std::ceil(faceHeight(NVViewEnv::of(this), width) + m_style.lipDepth()));
+}
+
+void NVButton::followWidth()
+{
+    if (m_icon)
+        return;
+    const int wrapped = heightForWidth(width());
+    const int oneLine = sizeHint().height();
+    const int wanted = wrapped > oneLine ? wrapped : 0;
+    if (minimumHeight() != wanted)
+        setMinimumHeight(wanted);
+}
+
+void NVButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    followWidth();
 }
 
 QSize NVButton::minimumSizeHint() const
@@ -157,7 +188,8 @@ void NVButton::paintEvent(QPaintEvent*)
         return;
     }
     const qreal pad = m_style.sidePadding();
-    const QRectF textBox = moved.adjusted(pad, NVButtonStyle::kPadV, -pad, -NVButtonStyle::kPadV);
+    const qreal padV = face.height() > faceHeight(env) ? NVButtonStyle::kPadVWrapped : NVButtonStyle::kPadV;
+    const QRectF textBox = moved.adjusted(pad, padV, -pad, -padV);
     p.setFont(labelFont(env));
     p.setPen(ink);
     p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, text());
@@ -209,15 +241,19 @@ void NVButton::leaveEvent(QEvent* event)
 
 void NVButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         updateGeometry();
+        followWidth();
+    }
     QAbstractButton::changeEvent(event);
 }
 
 bool NVButton::event(QEvent* event)
 {
-    if (NVScope::isChange(this, event))
+    if (NVScope::isChange(this, event)) {
         updateGeometry();
+        followWidth();
+    }
     return QAbstractButton::event(event);
 }
 

@@ -35,6 +35,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Narrower than its label's one line, the label wraps and the key grows
+    // taller. It keeps that height as its minimum rather than asking the
+    // layouts around it to size by width, which would change every window
+    // that holds a button.
+    int heightForWidth(int width) const override;
 
 protected:
     NVButton(NVIconKind icon, const QString& label, QWidget* parent);
@@ -47,11 +52,15 @@ protected:
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void init();
     QSizeF labelSize(const NVViewEnv& env, qreal width = -1) const;
     QFont labelFont(const NVViewEnv& env) const;
+    // The face's height at a width, or on one line when the width is not given.
+    qreal faceHeight(const NVViewEnv& env, qreal width = -1) const;
+    void followWidth();
 
     NVButtonStyle m_style;
     std::optional<NVIconKind> m_icon;

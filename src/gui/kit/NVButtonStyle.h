@@ -20,6 +20,7 @@ struct NVButtonStyle {
     bool operator==(const NVButtonStyle&) const = default;
 
     static constexpr qreal kPadV = 6;
+    static constexpr qreal kPadVWrapped = 12; // above and below a label that takes more than one line
     static constexpr qreal kDisabledOpacity = 0.55;
     static constexpr qreal kMaxPress = 3;
     static constexpr qreal kRingWidth = 2;

@@ -129,9 +129,11 @@ void OnboardingFooter::buildPlace(QVBoxLayout* column)
     m_agree = new NVButton(nv::tr(QStringLiteral("mac.setup.agree18")),
                            {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, true}, m_content);
     m_agree->setObjectName(QStringLiteral("nv.setup.agree"));
-    // As wide as its label asks, up to 360 points; the label wraps beyond.
-    m_agree->setMaximumWidth(int(kAgreeMaxWidth));
-    m_agree->setMinimumWidth(qMin(int(kAgreeMaxWidth), m_agree->sizeHint().width()));
+    // As wide as its label asks where the row has room for it, else at least
+    // 360 points with the label wrapped inside.
+    const int oneLine = m_agree->sizeHint().width();
+    m_agree->setMaximumWidth(qMax(int(kAgreeMaxWidth), oneLine));
+    m_agree->setMinimumWidth(qMin(int(kAgreeMaxWidth), oneLine));
     m_default = nvDefaultActionIf(m_agree, &m_screen, true);
     connect(m_agree, &QAbstractButton::clicked, &model, &OnboardingModel::agreeAndContinue);
     row->addWidget(m_agree);

@@ -314,3 +314,28 @@ TEST(OnboardingScreenTest, LeavesTheInstallingStepAsTheFlowEnds)
     flow.dismiss();
     EXPECT_EQ(w.model->screen(), Screen::notice);
 }
+
+TEST(OnboardingScreenTest, TheAgreeButtonKeepsItsWholeLabelAtEveryWindowWidth)
+{
+    // Wide, the label stands on one line; narrow, it wraps inside a taller key.
+    const struct {
+        int window;
+        bool wraps;
+    } cases[] = {{900, false}, {500, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        InstallFlow flow(test::FixtureInstall::quiet());
+        Window w(flow, true, false, {c.window, 760});
+        w.model->start();
+        w.settle();
+        NVButton* agree = w.screen->footer()->agree();
+        ASSERT_NE(agree, nullptr);
+        EXPECT_EQ(agree->width() < agree->sizeHint().width(), c.wraps);
+        EXPECT_EQ(agree->height() > agree->sizeHint().height(), c.wraps);
+        EXPECT_GE(agree->height(), agree->heightForWidth(agree->width()));
+        EXPECT_GE(agree->width(), int(OnboardingFooter::kAgreeMaxWidth));
+        EXPECT_LE(agree->geometry().right(), agree->parentWidget()->width());
+        if (c.wraps)
+            w.shoot("place-narrow");
+    }
+}
