@@ -6,6 +6,7 @@
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVScrollBarStyle.h"
 #include "core/account/AccountStore.h"
 #include "gui/setup/DiagnosticsStep.h"
 #include "gui/setup/RecommendedSetupBlock.h"
@@ -111,6 +112,8 @@ int main(int argc, char* argv[])
     nv::NVAccessibility::startObserving();
     nv::NVFonts::addFonts();
     nv::QuobiFonts::registerOnFirstUse();
+    // Scroll bars drawn in the palette of the view they scroll, dark ones in dark views.
+    nv::NVScrollBarStyle::install();
     // A screen reader keeps toasts up longer.
     nv::NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     nv::NVToastCenter::shared().setAnnouncer([](const QString& text) { nv::NVAnnounce::polite(text); });

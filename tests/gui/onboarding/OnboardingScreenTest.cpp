@@ -13,6 +13,7 @@
 #include "core/setupdesks/SetupDesk.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollBarStyle.h"
 #include "gui/onboarding/InstallingButton.h"
 #include "gui/onboarding/NVSetupStepBar.h"
 #include "gui/onboarding/OnboardingFooter.h"
@@ -72,6 +73,7 @@ struct Window {
 
     explicit Window(InstallFlow& flow, bool admin = true, bool translocated = false, QSize size = {900, 760})
     {
+        NVScrollBarStyle::install(); // as the application does, for the pictures
         OnboardingScreen::checks().admin = [admin] { return admin; };
         OnboardingScreen::checks().translocated = [translocated] { return translocated; };
         OnboardingScreen::checks().accountFeatures = [] { return true; };
