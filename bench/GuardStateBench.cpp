@@ -2,13 +2,16 @@
 // add-on, version, removal files, limits, a fortnight of state with windows,
 // grants, a pass and paid time, the account with its wallet and devices, the
 // server keys, focus and health. It runs every 5 seconds on the GUI thread
-// for the life of the application; the goal is under 1 ms once the files
-// are in the page cache.
+// for the life of the application. The argument scales the history days,
+// the sites and the windows (10x and 100x); a warm pass should stay under
+// 100 us at 1x and under 500 us at 10x, growing at most linearly.
 #include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
+#include "core/base/FileStamp.h"
 #include "core/base/Prefs.h"
 #include "core/protection/DayKey.h"
 #include "core/protection/GuardState.h"
+#include "Spread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +21,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -34,7 +40,7 @@ void writeJson(const QString& path, const QJsonObject& json)
     write(path, QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
-void fillEngineFolder(const QString& dir, double now)
+void fillEngineFolder(const QString& dir, double now, int scale)
 {
     const QDir d(dir);
     write(d.filePath(QStringLiteral("norvale_filter.py")), "# add-on\n");
@@ -48,13 +54,24 @@ void fillEngineFolder(const QString& dir, double now)
 
     QJsonObject history;
     const QDateTime today = QDateTime::fromSecsSinceEpoch(qint64(now), Qt::UTC);
-    for (int i = 0; i < 14; ++i)
+    QJsonObject blocks;
+    for (int s = 0; s < scale; ++s)
+        blocks.insert(s == 0 ? QStringLiteral("youtube.com") : QStringLiteral("site%1.example").arg(s), s + 1);
+    for (int i = 0; i < 14 * scale; ++i)
         history.insert(nv::DayKey::of(today.addDays(-i)),
-                       QJsonObject{{QStringLiteral("yt"), 300 + i * 20},
-                                   {QStringLiteral("ig"), 200 + i * 10},
+                       QJsonObject{{QStringLiteral("yt"), 300 + i % 14 * 20},
+                                   {QStringLiteral("ig"), 200 + i % 14 * 10},
                                    {QStringLiteral("vert"), 60},
                                    {QStringLiteral("limit"), 900},
-                                   {QStringLiteral("blocks"), QJsonObject{{QStringLiteral("youtube.com"), i}}}});
+                                   {QStringLiteral("blocks"), blocks}});
+    QJsonObject paid;
+    for (int p = 0; p < scale; ++p)
+        paid.insert(QStringLiteral("p%1").arg(p), QJsonObject{{QStringLiteral("tgt"), p % 2 ? QStringLiteral("yt") : QStringLiteral("vert")},
+                                                             {QStringLiteral("at"), now - 60 - p},
+                                                             {QStringLiteral("until"), now + 900 + p}});
+    QJsonArray passLog;
+    for (int p = 0; p < 2 * scale; ++p)
+        passLog.append(now - 86400 * (p + 1));
     const QJsonObject state{
         {QStringLiteral("yt"), QJsonObject{{QStringLiteral("ws"), now - 3600}, {QStringLiteral("used"), 420}}},
         {QStringLiteral("ig"), QJsonObject{{QStringLiteral("ws"), now - 600}, {QStringLiteral("used"), 120}}},
@@ -64,10 +81,8 @@ void fillEngineFolder(const QString& dir, double now)
         {QStringLiteral("pass"), QJsonObject{{QStringLiteral("target"), QStringLiteral("yt")},
                                              {QStringLiteral("at"), now + 600},
                                              {QStringLiteral("until"), now + 1200}}},
-        {QStringLiteral("pass_log"), QJsonArray{now - 86400, now - 2 * 86400}},
-        {QStringLiteral("paid"), QJsonObject{{QStringLiteral("p1"), QJsonObject{{QStringLiteral("tgt"), QStringLiteral("vert")},
-                                                                              {QStringLiteral("at"), now - 60},
-                                                                              {QStringLiteral("until"), now + 900}}}}},
+        {QStringLiteral("pass_log"), passLog},
+        {QStringLiteral("paid"), paid},
         {QStringLiteral("rules"), QJsonObject{{QStringLiteral("vert_free_seconds"), 90}}},
         {QStringLiteral("history"), history},
     };
@@ -80,7 +95,7 @@ void fillEngineFolder(const QString& dir, double now)
     writeJson(d.filePath(QStringLiteral("health.json")), health);
 
     QJsonArray devices;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4 * scale; ++i)
         devices.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("M%1").arg(i)},
                                    {QStringLiteral("name"), QStringLiteral("Mac %1").arg(i)},
                                    {QStringLiteral("protection"), QStringLiteral("on")}});
@@ -100,7 +115,10 @@ void fillEngineFolder(const QString& dir, double now)
                                                                           {QStringLiteral("kid"), QStringLiteral("k1")},
                                                                           {QStringLiteral("x"), QStringLiteral("AAAA")},
                                                                           {QStringLiteral("y"), QStringLiteral("AAAA")}}}}});
-    write(d.filePath(QStringLiteral("custom-domains.txt")), "example.com\nnews.example.org\n");
+    QByteArray custom;
+    for (int s = 0; s < scale; ++s)
+        custom += "example" + QByteArray::number(s) + ".com\nnews.example" + QByteArray::number(s) + ".org\n";
+    write(d.filePath(QStringLiteral("custom-domains.txt")), custom);
 }
 
 } // namespace
@@ -116,7 +134,7 @@ static void BM_GuardStateRefresh(benchmark::State& state)
     QTemporaryDir prefs;
     nv::Prefs::useSharedFile(prefs.filePath(QStringLiteral("prefs.json")));
     QTemporaryDir dir;
-    fillEngineFolder(dir.path(), nv::Clock::nowSeconds());
+    fillEngineFolder(dir.path(), nv::Clock::nowSeconds(), int(state.range(0)));
     nv::EnginePaths paths;
     paths.engineDir = dir.path();
     nv::EnginePaths::setCurrent(paths);
@@ -129,8 +147,11 @@ static void BM_GuardStateRefresh(benchmark::State& state)
         state.SkipWithError("the engine folder was not read");
         return;
     }
+    // The engine wrote its files a moment ago, not within the last tick.
+    std::this_thread::sleep_for(std::chrono::nanoseconds(2 * nv::FileStamp::kSettleNs));
+    store.refresh();
     for (auto _ : state)
         store.refresh();
     nv::EnginePaths::resetCurrent();
 }
-BENCHMARK(BM_GuardStateRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuardStateRefresh)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond)->Apply(nv::bench::spread);

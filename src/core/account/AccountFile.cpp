@@ -1,6 +1,7 @@
 #include "core/account/AccountFile.h"
 
 #include "core/base/Clock.h"
+#include "core/base/FileCache.h"
 #include "core/base/EnginePaths.h"
 #include "core/base/FileRead.h"
 #include "core/base/JSONRead.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr qint64 kLastTopLevelVersion = 35;
 // Far beyond any account record the engine writes; a bigger file is not one.
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
+std::optional<NVDayAdjust> adjustOf(const QJsonObject& json, const QDateTime& now, double clockOffset)
+{
+    return NVDayAdjust::parse(json.value(QStringLiteral("adjust")), now, clockOffset, std::nullopt, std::nullopt);
+}
 
 } // namespace
 
@@ -40,8 +46,7 @@ AccountFile AccountFile::fromJson(const QJsonObject& json, const QDateTime& now)
     f.disclosure = Disclosure::fromJson(json);
     f.devices = AccountDevice::list(json.value(QStringLiteral("devices")));
     f.sharedBudget = JSONRead::bool_(json.value(QStringLiteral("shared_budget"))) == true;
-    f.adjust = NVDayAdjust::parse(json.value(QStringLiteral("adjust")), now, f.account.clockOffset, std::nullopt,
-                                  std::nullopt);
+    f.adjust = adjustOf(json, now, f.account.clockOffset);
     f.deviceAlerts = NVDeviceAlert::list(json.value(QStringLiteral("device_alerts")));
     f.spendReturns = NVSpendReturn::list(json.value(QStringLiteral("spend_returns")));
     f.noticesAt = JSONRead::date(json.value(QStringLiteral("notices_at")));
@@ -63,13 +68,18 @@ QString AccountFile::chosenPath(std::optional<qint64> runningVersion)
 
 AccountFile AccountFile::load()
 {
-    const auto bytes = FileRead::capped(chosenPath(RunningEngine::shared().version()), kMaxFileBytes);
-    if (!bytes)
+    const auto json = FileCache::object(chosenPath(RunningEngine::shared().version()), kMaxFileBytes);
+    if (!json)
         return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
-    if (!doc.isObject())
-        return {};
-    return fromJson(doc.object());
+    // The records are worked out again only when the file changed; the day's
+    // adjustment depends on the time, so it is read every time.
+    thread_local std::optional<std::pair<QJsonObject, AccountFile>> last;
+    if (!last || last->first != *json)
+        last.emplace(*json, fromJson(*json));
+    AccountFile f = last->second;
+    if (f.account.linked)
+        f.adjust = adjustOf(*json, Clock::now(), f.account.clockOffset);
+    return f;
 }
 
 } // namespace nv

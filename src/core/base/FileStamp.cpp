@@ -28,6 +28,7 @@ FileStamp FileStamp::of(const char* path)
         return {};
     FileStamp stamp;
     stamp.exists = true;
+    stamp.regular = S_ISREG(st.st_mode);
     stamp.device = std::uint64_t(st.st_dev);
     stamp.inode = std::uint64_t(st.st_ino);
     stamp.size = std::int64_t(st.st_size);

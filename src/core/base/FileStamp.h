@@ -18,6 +18,7 @@ namespace nv {
 
 struct FileStamp {
     bool exists = false;
+    bool regular = false; // a plain file, links followed
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;

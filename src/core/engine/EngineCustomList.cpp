@@ -1,6 +1,7 @@
 #include "core/engine/EngineCustomList.h"
 
 #include "core/base/EnginePaths.h"
+#include "core/base/FileCache.h"
 #include "core/base/FileRead.h"
 #include "core/engine/CustomListCache.h"
 #include "core/engine/Engine.h"
@@ -60,7 +61,7 @@ bool customListNeedsEngine()
     const std::optional<qint64> running = RunningEngine::shared().version();
     const qint64 version = running ? *running : installedEngineVersion();
     if (version > 35)
-        return QFileInfo::exists(EnginePaths::current().file(kAddOnName));
+        return FileCache::stamp(EnginePaths::current().file(kAddOnName)).exists;
     const QFileInfo file(customListFile());
     return file.exists() && !file.isReadable();
 }

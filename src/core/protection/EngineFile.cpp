@@ -1,12 +1,9 @@
 #include "core/protection/EngineFile.h"
 
-#include "core/base/FileRead.h"
+#include "core/base/FileCache.h"
 #include "core/engine/NVNamespace.h"
 #include "core/engine/RunningEngine.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QStringDecoder>
 
 namespace nv::EngineFile {
 
@@ -27,31 +24,17 @@ QString dataFile(const QString& name)
 
 std::optional<QByteArray> read(const QString& path)
 {
-    return FileRead::capped(path, kMaxBytes);
+    return FileCache::bytes(path, kMaxBytes);
 }
 
 std::optional<QString> text(const QString& path)
 {
-    const auto bytes = read(path);
-    if (!bytes)
-        return std::nullopt;
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString out = decode(*bytes);
-    if (decode.hasError())
-        return std::nullopt;
-    return out;
+    return FileCache::text(path, kMaxBytes);
 }
 
 std::optional<QJsonObject> object(const QString& path)
 {
-    const auto bytes = read(path);
-    if (!bytes || bytes->isEmpty())
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
+    return FileCache::object(path, kMaxBytes);
 }
 
 } // namespace nv::EngineFile

@@ -1,5 +1,5 @@
 // Reading the engine's files. The engine writes them as root; we only read,
-// each file whole and once per look. Newer engines keep their state files in
+// each file whole, and again only when its stamp changed (FileCache). Newer engines keep their state files in
 // the data folder; older ones, and a data copy that is not a plain file, leave
 // the top folder in charge.
 #pragma once

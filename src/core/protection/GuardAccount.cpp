@@ -85,8 +85,12 @@ void GuardState::refreshAccount(const QDateTime& now)
 
     // Only the top engine folder holds the server keys, never data/.
     std::optional<qint64> keys;
-    if (const auto bytes = EngineFile::read(EnginePaths::current().file(QStringLiteral("server-keys.json"))))
-        keys = BuildConfig::publicKeyCount(QString::fromUtf8(*bytes));
+    if (const auto bytes = EngineFile::read(EnginePaths::current().file(QStringLiteral("server-keys.json")))) {
+        thread_local std::optional<std::pair<QByteArray, qint64>> counted;
+        if (!counted || counted->first != *bytes)
+            counted.emplace(*bytes, BuildConfig::publicKeyCount(QString::fromUtf8(*bytes)));
+        keys = counted->second;
+    }
     set(m_engineServerKeys, keys);
 }
 

@@ -4,6 +4,7 @@
 #include "core/account/AccountStore.h"
 #include "core/base/Async.h"
 #include "core/base/Clock.h"
+#include "core/base/FileCache.h"
 #include "core/base/JSONRead.h"
 #include "core/engine/Engine.h"
 #include "core/engine/EngineCustomList.h"
@@ -17,6 +18,7 @@
 #include "core/protection/DiskFull.h"
 #include "core/protection/EngineFile.h"
 #include "core/protection/EngineTime.h"
+#include "core/protection/HistoryFigures.h"
 #include "core/protection/NVRelockClock.h"
 #include "core/protection/RemovalShield.h"
 #include "core/protection/SiteStatus.h"
@@ -27,7 +29,6 @@
 #include "core/widgets/NVDaysOnTrack.h"
 #include "core/widgets/NVOnTrack.h"
 
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -48,6 +49,13 @@ QPointer<GuardState>& appStore()
 {
     static QPointer<GuardState> store;
     return store;
+}
+
+// Keyed by everything it is worked out from, so every store may share it.
+HistoryFigures& historyFigures()
+{
+    thread_local HistoryFigures figures;
+    return figures;
 }
 
 } // namespace
@@ -149,9 +157,11 @@ void GuardState::refresh()
 
 void GuardState::runPass()
 {
+    // Every file is looked at once in a pass, and read again only when it changed.
+    const FileCache::Pass pass;
     const EnginePaths paths = EnginePaths::current();
 
-    set(m_installed, QFileInfo::exists(paths.file(QStringLiteral("norvale_filter.py"))));
+    set(m_installed, FileCache::stamp(paths.file(QStringLiteral("norvale_filter.py"))).exists);
     set(m_engineVersion, Engine::installedEngineVersion());
 
     const QDateTime nowDate = Clock::now();
@@ -179,7 +189,7 @@ void GuardState::runPass()
     std::optional<QJsonObject> root = StateFile::read(statePath);
     bool stateFresh = root.has_value();
     if (!root) {
-        const bool present = QFileInfo(statePath).isFile();
+        const bool present = FileCache::stamp(statePath).regular;
         if (present && m_lastState && !m_stateUnreadableLastPass)
             root = m_lastState;
         m_stateUnreadableLastPass = present;
@@ -216,10 +226,6 @@ void GuardState::runPass()
 void GuardState::publishDay(const std::optional<QJsonObject>& root, double now, const LimitSet& today)
 {
     const QDateTime nowDate = EngineTime::date(now).value_or(Clock::now());
-    const auto budget = m_dayAdjust ? std::function<double(double)>([adjust = *m_dayAdjust](double s) {
-        return adjust.budget(s);
-    })
-                                    : std::function<double(double)>();
 
     if (!root) {
         const SiteStatus::Sites sites = SiteStatus::Sites::empty(today);
@@ -280,7 +286,9 @@ void GuardState::publishDay(const std::optional<QJsonObject>& root, double now, 
     set(m_nextPassFreeAt, passes.nextFreeAt);
 
     const QJsonObject history = root->value(QStringLiteral("history")).toObject();
-    const UsageHistory::Figures figures = UsageHistory::figures(history, nowDate, m_options.zone, m_limits, budget);
+    const HistoryFigures::Figures derived =
+        historyFigures().of(history, nowDate, m_options.zone, m_limits, m_dayAdjust);
+    const UsageHistory::Figures& figures = derived.usage;
     set(m_week, figures.week);
     set(m_lastWeek, figures.lastWeek);
     set(m_streak, figures.progress.streak);
@@ -288,7 +296,7 @@ void GuardState::publishDay(const std::optional<QJsonObject>& root, double now, 
     set(m_weekDeltaPercent, figures.progress.delta);
 
     const QString todayKey = DayKey::of(nowDate, m_options.zone);
-    set(m_daysOnTrackAll, NVDaysOnTrack::noteLocal(NVOnTrack::days(history), figures.firstDay, todayKey,
+    set(m_daysOnTrackAll, NVDaysOnTrack::noteLocal(derived.days, figures.firstDay, todayKey,
                                                    m_limits.yt.daily, m_limits.ig.daily));
     set(m_blockedToday, figures.blockedToday);
     set(m_blockedWeek, figures.blockedWeek);

@@ -1,10 +1,11 @@
 #include "core/protection/RemovalShield.h"
 
+#include "core/base/FileCache.h"
+
 #include "core/protection/EngineFile.h"
 #include "core/protection/EngineTime.h"
 #include "core/protection/UninstallPhase.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace nv {
@@ -16,7 +17,7 @@ constexpr qint64 kMarkerNeededFrom = 54;
 RemovalShield RemovalShield::read(const Input& input, const EnginePaths& paths)
 {
     const auto offAt = EngineFile::text(paths.file(QStringLiteral("removal-shield.off-at")));
-    const bool marker = QFileInfo::exists(paths.file(QStringLiteral("removal-shield")));
+    const bool marker = FileCache::stamp(paths.file(QStringLiteral("removal-shield"))).exists;
     return of(input, offAt, marker);
 }
 

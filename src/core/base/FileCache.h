@@ -1,0 +1,44 @@
+// Files that are read again and again while they rarely change (the engine's
+// state and settings files, read on every refresh pass): a file is read and
+// parsed again only when its stamp changed, and what was worked out from it
+// is kept. Inside a Pass each path is stat'ed at most once, so a file several
+// readers want costs one look per pass. What it gives is what FileRead::capped
+// would give at the moment the file got its current stamp.
+// Safe to use from any thread; a Pass belongs to the thread that made it.
+#pragma once
+
+#include "core/base/FileStamp.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace nv::FileCache {
+
+// One look per path for as long as it lives; nested passes join the outer one.
+class Pass {
+public:
+    Pass();
+    ~Pass();
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+    struct Memo;
+
+private:
+    std::unique_ptr<Memo> m_memo;
+};
+
+// The file's bytes; nothing when it is missing, not a regular file, unreadable or over `maxBytes`.
+std::optional<QByteArray> bytes(const QString& path, qint64 maxBytes);
+// Its UTF-8 text; nothing when there are no bytes or they are not UTF-8.
+std::optional<QString> text(const QString& path, qint64 maxBytes);
+// Its top-level JSON object; nothing when it is missing, empty, not JSON or not an object.
+std::optional<QJsonObject> object(const QString& path, qint64 maxBytes);
+// Its stamp (once per pass).
+FileStamp stamp(const QString& path);
+
+} // namespace nv::FileCache
