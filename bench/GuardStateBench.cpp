@@ -7,6 +7,7 @@
 // 100 us at 1x and under 500 us at 10x, growing at most linearly.
 #include "core/base/Clock.h"
 #include "core/base/EnginePaths.h"
+#include "core/base/FileCache.h"
 #include "core/base/FileStamp.h"
 #include "core/base/Prefs.h"
 #include "core/protection/DayKey.h"
@@ -150,8 +151,12 @@ static void BM_GuardStateRefresh(benchmark::State& state)
     // The engine wrote its files a moment ago, not within the last tick.
     std::this_thread::sleep_for(std::chrono::nanoseconds(2 * nv::FileStamp::kSettleNs));
     store.refresh();
+    const std::uint64_t readsBefore = nv::FileCache::diskReads();
     for (auto _ : state)
         store.refresh();
+    // Files read from disk per pass: none while the engine writes nothing.
+    state.counters["reads"] = benchmark::Counter(double(nv::FileCache::diskReads() - readsBefore),
+                                                 benchmark::Counter::kAvgIterations);
     nv::EnginePaths::resetCurrent();
 }
 BENCHMARK(BM_GuardStateRefresh)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond)->Apply(nv::bench::spread);

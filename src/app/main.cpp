@@ -231,9 +231,11 @@ int main(int argc, char* argv[])
                          linked = guard.account().linked;
                      });
 
-    // The focus desk follows every read of the engine, so the tray's focus row is current with no page up.
-    QObject::connect(&guard, &nv::GuardState::refreshed, &nv::FocusDesk::shared(),
-                     [&guard] { nv::FocusDesk::shared().refresh(guard.account().linked, false); });
+    // The focus desk follows every read of the engine, so the tray's focus row is current with no page up;
+    // it takes the store's reading of the state file rather than reading it again.
+    QObject::connect(&guard, &nv::GuardState::refreshed, &nv::FocusDesk::shared(), [&guard] {
+        nv::FocusDesk::shared().refresh(guard.account().linked, false, guard.stateReading().value_or(QJsonObject()));
+    });
 
     // The tray item stands in for the menu-bar item where the desktop has a tray;
     // a click drops the panel from it. The panel is also a window of its own.

@@ -1,15 +1,10 @@
 #include "core/account/AccountFile.h"
 
 #include "core/base/Clock.h"
-#include "core/base/FileCache.h"
 #include "core/base/EnginePaths.h"
-#include "core/base/FileRead.h"
+#include "core/base/FileCache.h"
 #include "core/base/JSONRead.h"
-#include "core/engine/NVNamespace.h"
 #include "core/engine/RunningEngine.h"
-
-#include <QFile>
-#include <QJsonDocument>
 
 namespace nv {
 
@@ -57,13 +52,13 @@ QString AccountFile::chosenPath(std::optional<qint64> runningVersion)
 {
     const EnginePaths paths = EnginePaths::current();
     const QString app = paths.dataDir() + QStringLiteral("/app/account.json");
-    if (NVNamespace::isRegularFile(app))
+    if (FileCache::plainFile(app))
         return app;
     const QString top = paths.file(QStringLiteral("account.json"));
     if (runningVersion && *runningVersion <= kLastTopLevelVersion)
         return top;
     const QString data = paths.dataFile(QStringLiteral("account.json"));
-    return NVNamespace::isRegularFile(data) ? data : top;
+    return FileCache::plainFile(data) ? data : top;
 }
 
 AccountFile AccountFile::load()

@@ -2,10 +2,15 @@
 
 #include "core/base/FileRead.h"
 
+#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QStringDecoder>
+
+#include <atomic>
+
+#include <sys/stat.h>
 
 namespace nv::FileCache {
 
@@ -29,6 +34,8 @@ struct Look {
 // emptied once it grows past that.
 constexpr qsizetype kMaxLooks = 64;
 
+std::atomic<std::uint64_t> g_diskReads{0};
+
 QMutex& lock()
 {
     static QMutex m;
@@ -43,9 +50,16 @@ QHash<QString, Look>& looks()
 
 } // namespace
 
+// How one path looked to lstat(): its stamp (links followed) and whether it
+// is a plain file itself, not a link to one.
+struct Seen {
+    FileStamp stamp;
+    bool plain = false;
+};
+
 // What the pass running on this thread has seen.
 struct Pass::Memo {
-    QHash<QString, FileStamp> stamps;
+    QHash<QString, Seen> seen;
     QHash<QString, Look> looks;
 };
 
@@ -53,16 +67,38 @@ namespace {
 
 thread_local Pass::Memo* t_pass = nullptr;
 
-FileStamp stampOf(const QString& path)
+// One system call for anything but a link: what lstat() says of a file that
+// is not a link is what stat() would say.
+Seen seenNow(const QString& path)
+{
+    Seen seen;
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return seen;
+    if (S_ISLNK(st.st_mode)) {
+        seen.stamp = FileStamp::of(path);
+        return seen;
+    }
+    seen.stamp = FileStamp::fromStat(st);
+    seen.plain = seen.stamp.regular;
+    return seen;
+}
+
+Seen seenOf(const QString& path)
 {
     if (!t_pass)
-        return FileStamp::of(path);
-    const auto it = t_pass->stamps.constFind(path);
-    if (it != t_pass->stamps.constEnd())
+        return seenNow(path);
+    const auto it = t_pass->seen.constFind(path);
+    if (it != t_pass->seen.constEnd())
         return *it;
-    const FileStamp stamp = FileStamp::of(path);
-    t_pass->stamps.insert(path, stamp);
-    return stamp;
+    const Seen seen = seenNow(path);
+    t_pass->seen.insert(path, seen);
+    return seen;
+}
+
+FileStamp stampOf(const QString& path)
+{
+    return t_pass ? seenOf(path).stamp : FileStamp::of(path);
 }
 
 std::optional<QString> decodeText(const std::optional<QByteArray>& bytes)
@@ -131,6 +167,7 @@ Look look(const QString& path, qint64 cap, Want want)
             out.readNs = FileStamp::wallNs(); // before the read: a change during it is never trusted
         }
         const std::optional<QByteArray> bytes = FileRead::capped(path, cap);
+        g_diskReads.fetch_add(1, std::memory_order_relaxed);
         switch (want) {
         case Want::Bytes:
             out.bytes = bytes;
@@ -184,6 +221,16 @@ std::optional<QJsonObject> object(const QString& path, qint64 maxBytes)
 FileStamp stamp(const QString& path)
 {
     return stampOf(path);
+}
+
+bool plainFile(const QString& path)
+{
+    return seenOf(path).plain;
+}
+
+std::uint64_t diskReads()
+{
+    return g_diskReads.load(std::memory_order_relaxed);
 }
 
 } // namespace nv::FileCache

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -40,5 +41,10 @@ std::optional<QString> text(const QString& path, qint64 maxBytes);
 std::optional<QJsonObject> object(const QString& path, qint64 maxBytes);
 // Its stamp (once per pass).
 FileStamp stamp(const QString& path);
+// Whether the path is a plain file itself, not a link to one (once per pass).
+bool plainFile(const QString& path);
+
+// Files read from disk so far, on any thread: what a cache hit saves.
+std::uint64_t diskReads();
 
 } // namespace nv::FileCache

@@ -26,6 +26,11 @@ FileStamp FileStamp::of(const char* path)
     struct stat st {};
     if (::stat(path, &st) != 0)
         return {};
+    return fromStat(st);
+}
+
+FileStamp FileStamp::fromStat(const struct ::stat& st)
+{
     FileStamp stamp;
     stamp.exists = true;
     stamp.regular = S_ISREG(st.st_mode);

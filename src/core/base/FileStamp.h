@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+struct stat;
+
 namespace nv {
 
 struct FileStamp {
@@ -31,6 +33,8 @@ struct FileStamp {
     // The file's stamp; a missing or unreadable path gives an empty one.
     static FileStamp of(const QString& path);
     static FileStamp of(const char* path);
+    // What a successful stat() or lstat() call gave.
+    static FileStamp fromStat(const struct ::stat& st);
     // The system's wall clock in nanoseconds, the clock file times are taken from.
     static std::int64_t wallNs();
 

@@ -51,7 +51,7 @@ QString customListFile()
     const EnginePaths paths = EnginePaths::current();
     const std::optional<qint64> running = RunningEngine::shared().version();
     const QString data = paths.dataFile(kFileName);
-    if ((!running || *running > 35) && NVNamespace::isRegularFile(data))
+    if ((!running || *running > 35) && FileCache::plainFile(data))
         return data;
     return paths.file(kFileName);
 }

@@ -69,6 +69,16 @@ void FocusDesk::setTopupAfterSignIn(std::optional<QString> item)
 
 void FocusDesk::refresh(bool signedIn, bool deepFresh)
 {
+    reload(signedIn, deepFresh, std::nullopt);
+}
+
+void FocusDesk::refresh(bool signedIn, bool deepFresh, const QJsonObject& state)
+{
+    reload(signedIn, deepFresh, state);
+}
+
+void FocusDesk::reload(bool signedIn, bool deepFresh, std::optional<QJsonObject> state)
+{
     if (m_inFlight)
         return;
     m_inFlight = true;
@@ -77,9 +87,9 @@ void FocusDesk::refresh(bool signedIn, bool deepFresh)
     const DeepSend send = m_deepSend;
     inBackground(
         this,
-        [signedIn, deepFresh, stale, send] {
+        [signedIn, deepFresh, stale, send, state = std::move(state)] {
             Reload r;
-            r.state = StateFile::read(StateFile::path()).value_or(QJsonObject());
+            r.state = state ? *state : StateFile::read(StateFile::path()).value_or(QJsonObject());
             if (!signedIn)
                 return r;
             if (stale)

@@ -20,6 +20,7 @@
 #include "core/kit/NVWaitStep.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QObject>
 #include <QSet>
 #include <QTimeZone>
@@ -72,7 +73,11 @@ public:
     // The zone of every day and clock rule; the system's by default.
     void setTimeZone(const QTimeZone& tz) { m_tz = tz; }
 
+    // Reads the engine's state file itself.
     void refresh(bool signedIn, bool deepFresh);
+    // Takes the state file as the protection store has just read it, so a
+    // refresh pass reads the file once.
+    void refresh(bool signedIn, bool deepFresh, const QJsonObject& state);
     bool slowUsedToday(const QDateTime& now) const;
     void markSlowExitUsed(const QDateTime& now);
     void notePayFailed(const std::optional<QString>& code);
@@ -104,6 +109,7 @@ private:
     };
     using Once = std::shared_ptr<DeepOnce>;
 
+    void reload(bool signedIn, bool deepFresh, std::optional<QJsonObject> state);
     void noteDeepEnd(const V3DeepState& old, const V3DeepState& now, const QDateTime& at);
     void checkPassEnd(const QDateTime& now);
     void runDeep(NVWaitStep step, std::function<bool(const V3DeepState&)> expect, const QString& op,

@@ -1,9 +1,7 @@
 #include "core/protection/EngineFile.h"
 
 #include "core/base/FileCache.h"
-#include "core/engine/NVNamespace.h"
 #include "core/engine/RunningEngine.h"
-
 
 namespace nv::EngineFile {
 
@@ -11,7 +9,7 @@ QString dataFile(const QString& name, std::optional<qint64> runningEngine, const
 {
     if (!runningEngine || *runningEngine > 35) {
         const QString data = paths.dataFile(name);
-        if (NVNamespace::isRegularFile(data))
+        if (FileCache::plainFile(data))
             return data;
     }
     return paths.file(name);

@@ -18,7 +18,6 @@
 #include "core/protection/DiskFull.h"
 #include "core/protection/EngineFile.h"
 #include "core/protection/EngineTime.h"
-#include "core/protection/HistoryFigures.h"
 #include "core/protection/NVRelockClock.h"
 #include "core/protection/RemovalShield.h"
 #include "core/protection/SiteStatus.h"
@@ -49,13 +48,6 @@ QPointer<GuardState>& appStore()
 {
     static QPointer<GuardState> store;
     return store;
-}
-
-// Keyed by everything it is worked out from, so every store may share it.
-HistoryFigures& historyFigures()
-{
-    thread_local HistoryFigures figures;
-    return figures;
 }
 
 } // namespace
@@ -237,7 +229,8 @@ void GuardState::publishDay(const std::optional<QJsonObject>& root, double now, 
         set(m_paid, {});
         set(m_paidStart, {});
         set(m_focusUntil, currentFocus(now));
-        const UsageHistory::Figures figures = UsageHistory::figures({}, nowDate, m_options.zone, m_limits, {});
+        const UsageHistory::Figures& figures =
+            m_historyFigures.of({}, nowDate, m_options.zone, m_limits, std::nullopt).usage;
         set(m_week, figures.week);
         set(m_lastWeek, figures.lastWeek);
         set(m_streak, 0);
@@ -286,8 +279,8 @@ void GuardState::publishDay(const std::optional<QJsonObject>& root, double now, 
     set(m_nextPassFreeAt, passes.nextFreeAt);
 
     const QJsonObject history = root->value(QStringLiteral("history")).toObject();
-    const HistoryFigures::Figures derived =
-        historyFigures().of(history, nowDate, m_options.zone, m_limits, m_dayAdjust);
+    const HistoryFigures::Figures& derived =
+        m_historyFigures.of(history, nowDate, m_options.zone, m_limits, m_dayAdjust);
     const UsageHistory::Figures& figures = derived.usage;
     set(m_week, figures.week);
     set(m_lastWeek, figures.lastWeek);

@@ -33,6 +33,7 @@
 #include "core/money/WalletInfo.h"
 #include "core/protection/DayUsage.h"
 #include "core/protection/Health.h"
+#include "core/protection/HistoryFigures.h"
 #include "core/protection/LimitSet.h"
 #include "core/protection/NVHealthDebounce.h"
 #include "core/protection/PassInfo.h"
@@ -168,6 +169,10 @@ public:
     const QList<NVSpendReturn>& spendReturns() const { return m_spendReturns; }
     bool sharedBudget() const { return m_sharedBudget; }
     const QDateTime& lastRefresh() const { return m_lastRefresh; }
+    // The state file as the last pass took it (the last good reading while
+    // the file is caught mid-write); nothing without one. For whoever follows
+    // `refreshed()`, so nobody reads the file a second time.
+    const std::optional<QJsonObject>& stateReading() const { return m_lastState; }
 
     // Derived values, worked out from the published ones on each read.
     bool engineOutdated() const;
@@ -312,6 +317,7 @@ private:
     // The last state file that read as an object, for a pass that catches
     // the engine halfway through writing it.
     std::optional<QJsonObject> m_lastState;
+    HistoryFigures m_historyFigures;
     bool m_stateUnreadableLastPass = false;
     QPointer<QTimer> m_relock;
     std::optional<QDateTime> m_relockAt;

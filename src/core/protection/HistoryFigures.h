@@ -1,7 +1,9 @@
-// The figures of the usage history as the refresh pass shows them, worked out
-// again only when the history, the day, the time zone, the limits, the day's
-// adjustment or the language changed. The pass runs every 5 seconds and the
-// history holds every day the engine kept; most passes find it unchanged.
+// The usage history's figures as the refresh pass shows them, kept between
+// passes. The history holds every day the engine kept and the pass runs every
+// 5 seconds: an unchanged history costs nothing, and a changed one costs the
+// days that changed (usually today, or a new day appended). The week figures
+// are worked out again only when the history, the day, the time zone, the
+// limits, the day's adjustment or the language changed.
 #pragma once
 
 #include "core/protection/LimitSet.h"
@@ -22,23 +24,34 @@ public:
     struct Figures {
         UsageHistory::Figures usage;
         NVOnTrack::History days; // every recorded day, for the all-time count
+        bool operator==(const Figures&) const = default;
     };
 
     const Figures& of(const QJsonObject& history, const QDateTime& now, const QTimeZone& zone,
                       const LimitSet& limits, const std::optional<NVDayAdjust>& adjust);
 
+    // What `of` gives, worked out from nothing.
+    static Figures fromScratch(const QJsonObject& history, const QDateTime& now, const QTimeZone& zone,
+                               const LimitSet& limits, const std::optional<NVDayAdjust>& adjust);
+
+    // Days whose entry was read again by the last `of` (for tests and the bench).
+    int daysReadLast() const { return m_daysReadLast; }
+
 private:
-    struct Key {
-        QJsonObject history;
+    struct Inputs {
         QDate today;
         QByteArray zone;
         LimitSet limits;
         std::optional<NVDayAdjust> adjust;
         QString locale;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Inputs&) const = default;
     };
-    std::optional<Key> m_key;
+    void followDays(const QJsonObject& history);
+
+    std::optional<QJsonObject> m_history; // what the figures were worked out from
+    std::optional<Inputs> m_inputs;
     Figures m_figures;
+    int m_daysReadLast = 0;
 };
 
 } // namespace nv

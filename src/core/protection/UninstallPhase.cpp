@@ -4,7 +4,6 @@
 #include "core/protection/EngineTime.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -60,14 +59,63 @@ UninstallPhase phase(const Request& r, double now, double skew)
 
 namespace RemovalFiles {
 
+namespace {
+
+bool digit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+qsizetype digits(QStringView s, qsizetype i)
+{
+    while (i < s.size() && digit(s[i]))
+        ++i;
+    return i;
+}
+
+// [+-]? (digits .? digits* | . digits) ([eE] [+-]? digits)?, the whole piece.
+bool isDecimal(QStringView s)
+{
+    qsizetype i = !s.isEmpty() && (s[0] == u'+' || s[0] == u'-') ? 1 : 0;
+    const qsizetype whole = digits(s, i);
+    if (whole > i) {
+        i = whole;
+        if (i < s.size() && s[i] == u'.')
+            i = digits(s, i + 1);
+    } else {
+        if (i >= s.size() || s[i] != u'.')
+            return false;
+        const qsizetype fraction = digits(s, i + 1);
+        if (fraction == i + 1)
+            return false;
+        i = fraction;
+    }
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        qsizetype e = i + 1;
+        if (e < s.size() && (s[e] == u'+' || s[e] == u'-'))
+            ++e;
+        const qsizetype exponent = digits(s, e);
+        if (exponent == e)
+            return false;
+        i = exponent;
+    }
+    return i == s.size();
+}
+
+} // namespace
+
 QList<double> numbers(const QString& raw)
 {
-    static const QRegularExpression separators(QStringLiteral("[ \\n\\r]+"));
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    // Read on every refresh pass: plain scanning, no regular expressions.
     QList<double> out;
-    const QStringList pieces = raw.split(separators, Qt::SkipEmptyParts);
-    for (const QString& piece : pieces) {
-        if (!decimal.match(piece).hasMatch())
+    const QStringView text(raw);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u' ' && text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        const QStringView piece = text.sliced(start, i - start);
+        start = i + 1;
+        if (piece.isEmpty() || !isDecimal(piece))
             continue;
         bool ok = false;
         const double v = QLocale::c().toDouble(piece, &ok);

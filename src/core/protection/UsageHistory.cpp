@@ -41,7 +41,7 @@ std::optional<QString> firstDay(const QJsonObject& history)
     // QJsonObject keeps its keys sorted.
     if (history.isEmpty())
         return std::nullopt;
-    return history.keys().first();
+    return history.constBegin().key();
 }
 
 Streak streak(const QList<DayUsage>& week, const QList<DayUsage>& lastWeek, const std::optional<QString>& firstDay,

@@ -153,21 +153,27 @@ History days(const QJsonObject& history)
 {
     History out;
     for (auto it = history.constBegin(); it != history.constEnd(); ++it) {
-        if (!it.value().isObject())
-            continue;
-        const QJsonObject e = it.value().toObject();
-        Day d;
-        d.yt = JSONRead::double_(e.value(QStringLiteral("yt"))).value_or(0);
-        d.ig = JSONRead::double_(e.value(QStringLiteral("ig"))).value_or(0);
-        d.limit = JSONRead::double_(e.value(QStringLiteral("limit")));
-        d.ytLimit = JSONRead::double_(e.value(QStringLiteral("yt_limit")));
-        d.igLimit = JSONRead::double_(e.value(QStringLiteral("ig_limit")));
-        d.paidSeconds = JSONRead::double_(e.value(QStringLiteral("paid_seconds"))).value_or(0);
-        d.paidScroll = e.value(QStringLiteral("paid_scroll")).toBool(false);
-        d.protectionOff = e.value(QStringLiteral("protection_off")).toBool(false);
-        out.insert(it.key(), d);
+        if (const auto d = day(it.value()))
+            out.insert(it.key(), *d);
     }
     return out;
+}
+
+std::optional<Day> day(const QJsonValue& entry)
+{
+    if (!entry.isObject())
+        return std::nullopt;
+    const QJsonObject e = entry.toObject();
+    Day d;
+    d.yt = JSONRead::double_(e.value(QStringLiteral("yt"))).value_or(0);
+    d.ig = JSONRead::double_(e.value(QStringLiteral("ig"))).value_or(0);
+    d.limit = JSONRead::double_(e.value(QStringLiteral("limit")));
+    d.ytLimit = JSONRead::double_(e.value(QStringLiteral("yt_limit")));
+    d.igLimit = JSONRead::double_(e.value(QStringLiteral("ig_limit")));
+    d.paidSeconds = JSONRead::double_(e.value(QStringLiteral("paid_seconds"))).value_or(0);
+    d.paidScroll = e.value(QStringLiteral("paid_scroll")).toBool(false);
+    d.protectionOff = e.value(QStringLiteral("protection_off")).toBool(false);
+    return d;
 }
 
 QString addDays(const QString& day, qint64 n)

@@ -66,6 +66,8 @@ Result run(const History& days, const QString& firstDay, const QString& today, d
 
 // The engine's per-day history ("history" of its state file) as days.
 History days(const QJsonObject& history);
+// One entry of that history; nothing when it is not an object.
+std::optional<Day> day(const QJsonValue& entry);
 
 // The key n days later (earlier for negative n); the key itself when it does
 // not parse or the step leaves the calendar.

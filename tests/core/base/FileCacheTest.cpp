@@ -1,5 +1,6 @@
 #include "core/base/FileCache.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -7,6 +8,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace nv;
 
@@ -80,4 +83,48 @@ TEST(FileCacheTest, APassLooksAtEachFileOnce)
         EXPECT_TRUE(FileCache::object(path, kCap)->value("ok").toBool());
     }
     EXPECT_FALSE(FileCache::object(path, kCap)->value("ok").toBool());
+}
+
+TEST(FileCacheTest, AFileIsReadAgainOnlyWhenItsStampMoves)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("state.json");
+    const auto a = [&] { return FileCache::object(path, kCap)->value("a").toInt(); };
+    write(path, "{\"a\":1}");
+    letSettle();
+    std::uint64_t reads = FileCache::diskReads();
+    const auto readsSince = [&reads] { return FileCache::diskReads() - std::exchange(reads, FileCache::diskReads()); };
+
+    EXPECT_EQ(a(), 1);
+    EXPECT_EQ(readsSince(), 1u);
+    for (int pass = 0; pass < 3; ++pass) {
+        const FileCache::Pass p;
+        EXPECT_EQ(a(), 1);
+    }
+    EXPECT_EQ(readsSince(), 0u) << "unchanged between passes";
+
+    // The same size with a new modification time.
+    write(path, "{\"a\":2}");
+    letSettle();
+    EXPECT_EQ(a(), 2);
+    EXPECT_EQ(a(), 2);
+    EXPECT_EQ(readsSince(), 1u);
+    // Only the time moved: read again all the same.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    file.close();
+    letSettle();
+    EXPECT_EQ(a(), 2);
+    EXPECT_EQ(readsSince(), 1u);
+
+    // Freshly written: read on every look until the file has been still a while.
+    write(path, "{\"a\":3}");
+    EXPECT_EQ(a(), 3);
+    EXPECT_EQ(a(), 3);
+    EXPECT_EQ(readsSince(), 2u);
+    letSettle();
+    EXPECT_EQ(a(), 3);
+    EXPECT_EQ(a(), 3);
+    EXPECT_EQ(readsSince(), 1u);
 }

@@ -177,3 +177,18 @@ TEST(FocusDeskTest, SlowExitDayAndTips)
     EXPECT_EQ(s.desk->deep().tips, QStringList{"other"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.sent("deep", "tip-seen") == 1; }, 5000));
 }
+
+TEST(FocusDeskTest, TakesTheStoresReadingOfTheStateFile)
+{
+    test::FocusSim s;
+    const double now = double(s.clock.now().toMSecsSinceEpoch()) / 1000.0;
+    const QJsonObject window{{"tgt", "yt"}, {"at", now - 60}, {"until", now + 900}};
+    s.desk->refresh(false, false, QJsonObject{{"paid", QJsonObject{{"p1", window}}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 10000));
+    ASSERT_EQ(s.desk->openGrants().size(), 1);
+    EXPECT_EQ(s.desk->openGrants().first().target, "yt");
+
+    // Given nothing, it reads the file, which holds no paid window.
+    ASSERT_TRUE(s.reload(false));
+    EXPECT_TRUE(s.desk->openGrants().isEmpty());
+}

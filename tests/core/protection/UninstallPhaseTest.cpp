@@ -79,3 +79,19 @@ TEST(UninstallPhaseTest, ReadsTheRequestFile)
     folder.file(QStringLiteral("uninstall.request"), "\xff\xfe 1");
     EXPECT_FALSE(UninstallPhase::requestText(folder.paths())) << "not UTF-8";
 }
+
+TEST(UninstallPhaseTest, NumbersAreWholeDecimalPiecesBetweenSpacesAndLineBreaks)
+{
+    const QList<std::pair<QString, QList<double>>> cases{
+        {"1797551525 86400\n3600\r\n", {1797551525, 86400, 3600}},
+        {"  -2.5 +3 .5 7. 1e3 2E-2 -.5e+1 ", {-2.5, 3, 0.5, 7, 1000, 0.02, -5}},
+        // Not numbers: skipped, the rest still read.
+        {"1e 1e+ e5 . + - .e1 1.2.3 0x10 1,5 ten 4", {4}},
+        // A tab is not a separator, so the piece is not a number.
+        {"5\t6 7", {7}},
+        {"1e999 8", {8}},
+        {"", {}},
+    };
+    for (const auto& [raw, expected] : cases)
+        EXPECT_EQ(RemovalFiles::numbers(raw), expected) << raw.toStdString();
+}
