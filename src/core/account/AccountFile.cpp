@@ -67,10 +67,14 @@ AccountFile AccountFile::load()
     if (!json)
         return {};
     // The records are worked out again only when the file changed; the day's
-    // adjustment depends on the time, so it is read every time.
+    // adjustment depends on the time, so it is read every time. An equal
+    // object from a new reading takes the old one's place, so the next
+    // comparison is one step.
     thread_local std::optional<std::pair<QJsonObject, AccountFile>> last;
     if (!last || last->first != *json)
         last.emplace(*json, fromJson(*json));
+    else
+        last->first = *json;
     AccountFile f = last->second;
     if (f.account.linked)
         f.adjust = adjustOf(*json, Clock::now(), f.account.clockOffset);
