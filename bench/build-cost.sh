@@ -23,15 +23,17 @@ trap 'exit 130' INT TERM
 gb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1e9 }'; }
 spread() { sort -n | awk '{ v[NR] = $1 } END { printf "min %s  median %s  max %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
-seconds=()
-cpus=()
-sizes=()
+# Resolved once, so commits made during the run change nothing.
+revs=()
+for rev in ${NV_BENCH_REVS:-HEAD}; do revs+=("$(git rev-parse --short "$rev^{commit}")"); done
+declare -A seconds cpus sizes
 for run in $(seq 1 "$runs"); do
+ for rev in "${revs[@]}"; do
   scratch=$(mktemp -d "$parent/cost.XXXXXX")
   src="$scratch/src"
   build="$scratch/build"
   mkdir -p "$src"
-  git archive HEAD | tar -x -C "$src"
+  git archive "$rev" | tar -x -C "$src"
   # The fonts and icons scripts/setup.sh fetched.
   [ -e .cache ] && ln -s "$(readlink -f .cache)" "$src/.cache"
   log="$scratch/build.log"
@@ -49,17 +51,20 @@ for run in $(seq 1 "$runs"); do
   bytes=$(du -sb "$build" | cut -f1)
   pch_bytes=$(find "$build" -name '*.gch' -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
   pch_count=$(find "$build" -name '*.gch' | wc -l)
-  echo "run $run: clean build $secs s on $jobs jobs ($cpu CPU s); build folder $(gb "$bytes") GB" \
+  echo "run $run, $rev: clean build $secs s on $jobs jobs ($cpu CPU s); build folder $(gb "$bytes") GB" \
        "($pch_count precompiled headers, $(gb "$pch_bytes") GB)"
-  seconds+=("$secs")
-  cpus+=("$cpu")
-  sizes+=("$(gb "$bytes")")
-  if [ "$run" -lt "$runs" ] || [ -z "${NV_BENCH_KEEP:-}" ]; then
+  seconds[$rev]+="$secs "
+  cpus[$rev]+="$cpu "
+  sizes[$rev]+="$(gb "$bytes") "
+  if [ "$run" -lt "$runs" ] || [ "$rev" != "${revs[-1]}" ] || [ -z "${NV_BENCH_KEEP:-}" ]; then
     rm -rf "$scratch"
   fi
+ done
 done
-echo "clean build seconds: $(printf '%s\n' "${seconds[@]}" | spread)"
-echo "clean build CPU s:   $(printf '%s\n' "${cpus[@]}" | spread)"
-echo "build folder GB:     $(printf '%s\n' "${sizes[@]}" | spread)"
+for rev in "${revs[@]}"; do
+  echo "$rev clean build seconds: $(printf '%s\n' ${seconds[$rev]} | spread)"
+  echo "$rev clean build CPU s:   $(printf '%s\n' ${cpus[$rev]} | spread)"
+  echo "$rev build folder GB:     $(printf '%s\n' ${sizes[$rev]} | spread)"
+done
 [ -n "${NV_BENCH_KEEP:-}" ] && echo "kept: $build"
 exit 0
