@@ -19,12 +19,10 @@ BUILD_DIR is a Release build configured with -DNV_DEV_OVERRIDES=ON
 
 import argparse
 import os
-import random
 import re
 import select
 import shutil
 import signal
-import socket
 import statistics
 import subprocess
 import sys
@@ -37,37 +35,34 @@ def fail(message):
     sys.exit(1)
 
 
-def display_taken(number):
-    """A lock file here, or a server on the abstract socket of that number
-    (other sandboxes on this machine share those but not our /tmp)."""
-    if os.path.exists(f"/tmp/.X{number}-lock"):
-        return True
-    probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    try:
-        probe.connect(f"\0/tmp/.X11-unix/X{number}")
-        return True
-    except OSError:
-        return False
-    finally:
-        probe.close()
-
-
 def start_xvfb():
+    """Xvfb picks a free display itself and writes its number to the pipe only
+    once it accepts connections, so the first launch never races its start."""
     if not shutil.which("Xvfb"):
         fail("Xvfb is not installed (apt-get install xvfb)")
-    for number in random.sample(range(100, 1000), 40):
-        if display_taken(number):
-            continue
-        server = subprocess.Popen(
-            ["Xvfb", f":{number}", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and server.poll() is None:
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                return server, f":{number}"
-            time.sleep(0.05)
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 20
+    try:
+        while time.monotonic() < deadline and not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], 0.5)
+            if ready:
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                number += chunk
+            elif server.poll() is not None:
+                break
+    finally:
+        os.close(read_end)
+    if not number.strip().isdigit():
         stop(server)
-    fail("Xvfb did not start on any free display")
+        fail("Xvfb did not start")
+    return server, f":{number.strip().decode()}"
 
 
 def start_sim(binary, engine_dir):
