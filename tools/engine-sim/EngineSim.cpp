@@ -302,8 +302,7 @@ QByteArray EngineSim::encode(const Answer& answer, const std::optional<QString>&
     if (nonce && proof != Proof::Missing) {
         // A wrong proof is a well-formed one over another status.
         const qint64 status = proof == Proof::Wrong ? answer.status + 1 : answer.status;
-        const QByteArray mac = crypto::hmacSha256(m_keys.proof,
-                                                  EngineChannel::proofMessage(*nonce, status, body));
+        const QByteArray mac = m_keys.proving().mac(EngineChannel::proofMessage(*nonce, status, body));
         out += EngineWire::proofHeader + ": " + EngineChannel::b64uEncode(mac).toLatin1() + "\r\n";
     }
     out += "\r\n";
@@ -435,8 +434,8 @@ std::optional<Opened> EngineSim::openSealed(const EngineChannel::Items& query, c
     const auto box = EngineChannel::b64uDecode(field(u"c"));
     if (!nonce || nonce->size() != 12 || !box || box->size() < 16)
         return std::nullopt;
-    const auto plaintext = crypto::aesGcmOpen(keys.seal, *nonce, box->left(box->size() - 16),
-                                              box->right(16), EngineChannel::associatedData(action, host));
+    const auto plaintext = keys.sealing().open(*nonce, box->left(box->size() - 16), box->right(16),
+                                               EngineChannel::associatedData(action, host));
     if (!plaintext)
         return std::nullopt;
 

@@ -7,6 +7,8 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <QMutex>
+
 #include <memory>
 
 namespace nv::crypto {
@@ -56,6 +58,31 @@ unsigned char* bytes(QByteArray& b)
     return reinterpret_cast<unsigned char*>(b.data());
 }
 
+// A context of its own, with the key already in.
+MacCtx keyedHmac(const QByteArray& key)
+{
+    const EVP_MAC_CTX* model = hmacSha256Template();
+    MacCtx ctx(model ? EVP_MAC_CTX_dup(model) : nullptr, EVP_MAC_CTX_free);
+    // A key of no bytes is a valid HMAC key; OpenSSL wants a pointer all the same.
+    static const unsigned char none = 0;
+    const unsigned char* k = key.isEmpty() ? &none : bytes(key);
+    if (!ctx || EVP_MAC_init(ctx.get(), k, size_t(key.size()), nullptr) != 1)
+        return MacCtx(nullptr, EVP_MAC_CTX_free);
+    return ctx;
+}
+
+// The MAC of `data` from a keyed context; empty when OpenSSL fails.
+QByteArray macOf(EVP_MAC_CTX* ctx, const QByteArray& data)
+{
+    QByteArray out(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
+    size_t len = 0;
+    if (EVP_MAC_update(ctx, bytes(data), size_t(data.size())) != 1
+        || EVP_MAC_final(ctx, bytes(out), &len, size_t(out.size())) != 1)
+        return {};
+    out.resize(qsizetype(len));
+    return out;
+}
+
 std::optional<QByteArray> decode(const QByteArray& text, QByteArray::Base64Options options)
 {
     auto result = QByteArray::fromBase64Encoding(text, options | QByteArray::AbortOnBase64DecodingErrors);
@@ -75,19 +102,8 @@ QByteArray sha256(const QByteArray& data)
 
 QByteArray hmacSha256(const QByteArray& key, const QByteArray& data)
 {
-    const EVP_MAC_CTX* model = hmacSha256Template();
-    MacCtx ctx(model ? EVP_MAC_CTX_dup(model) : nullptr, EVP_MAC_CTX_free);
-    // A key of no bytes is a valid HMAC key; OpenSSL wants a pointer all the same.
-    static const unsigned char none = 0;
-    const unsigned char* k = key.isEmpty() ? &none : bytes(key);
-    QByteArray out(SHA256_DIGEST_LENGTH, '\0');
-    size_t len = 0;
-    if (!ctx || EVP_MAC_init(ctx.get(), k, size_t(key.size()), nullptr) != 1
-        || EVP_MAC_update(ctx.get(), bytes(data), size_t(data.size())) != 1
-        || EVP_MAC_final(ctx.get(), bytes(out), &len, size_t(out.size())) != 1)
-        return {};
-    out.resize(qsizetype(len));
-    return out;
+    MacCtx ctx = keyedHmac(key);
+    return ctx ? macOf(ctx.get(), data) : QByteArray();
 }
 
 QByteArray randomBytes(int count)
@@ -110,55 +126,112 @@ bool constantTimeEqual(const QByteArray& a, const QByteArray& b)
 std::optional<Sealed> aesGcmSeal(const QByteArray& key, const QByteArray& nonce,
                                  const QByteArray& plaintext, const QByteArray& associatedData)
 {
-    if (key.size() != kKeySize || nonce.size() != kNonceSize)
-        return std::nullopt;
-    CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    // 12 bytes is the cipher's own nonce length, so key and nonce go in with it.
-    if (!ctx || !aes256Gcm() || EVP_EncryptInit_ex2(ctx.get(), aes256Gcm(), bytes(key), bytes(nonce), nullptr) != 1)
-        return std::nullopt;
-    int len = 0;
-    if (!associatedData.isEmpty()
-        && EVP_EncryptUpdate(ctx.get(), nullptr, &len, bytes(associatedData), int(associatedData.size())) != 1)
-        return std::nullopt;
-    Sealed sealed;
-    sealed.ciphertext.resize(plaintext.size());
-    int written = 0;
-    if (!plaintext.isEmpty()
-        && EVP_EncryptUpdate(ctx.get(), bytes(sealed.ciphertext), &written, bytes(plaintext), int(plaintext.size())) != 1)
-        return std::nullopt;
-    int tail = 0;
-    unsigned char scratch[16];
-    if (EVP_EncryptFinal_ex(ctx.get(), scratch, &tail) != 1)
-        return std::nullopt;
-    sealed.tag.resize(kTagSize);
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, bytes(sealed.tag)) != 1)
-        return std::nullopt;
-    return sealed;
+    return GcmKey(key).seal(nonce, plaintext, associatedData);
 }
 
 std::optional<QByteArray> aesGcmOpen(const QByteArray& key, const QByteArray& nonce,
                                      const QByteArray& ciphertext, const QByteArray& tag,
                                      const QByteArray& associatedData)
 {
-    if (key.size() != kKeySize || nonce.size() != kNonceSize || tag.size() != kTagSize)
+    return GcmKey(key).open(nonce, ciphertext, tag, associatedData);
+}
+
+// ---- HmacKey ----
+
+struct HmacKey::State {
+    QMutex lock;
+    MacCtx ctx{nullptr, EVP_MAC_CTX_free};
+};
+
+HmacKey::HmacKey(const QByteArray& key)
+{
+    MacCtx ctx = keyedHmac(key);
+    if (!ctx)
+        return;
+    m_state = std::make_shared<State>();
+    m_state->ctx = std::move(ctx);
+}
+
+QByteArray HmacKey::mac(const QByteArray& data) const
+{
+    if (!m_state)
+        return {};
+    QMutexLocker locker(&m_state->lock);
+    // Without a key, init starts again from the keyed state.
+    if (EVP_MAC_init(m_state->ctx.get(), nullptr, 0, nullptr) != 1)
+        return {};
+    return macOf(m_state->ctx.get(), data);
+}
+
+// ---- GcmKey ----
+
+struct GcmKey::State {
+    QMutex lock;
+    CipherCtx ctx{nullptr, EVP_CIPHER_CTX_free};
+};
+
+GcmKey::GcmKey(const QByteArray& key)
+{
+    if (key.size() != kKeySize || !aes256Gcm())
+        return;
+    auto state = std::make_shared<State>();
+    state->ctx.reset(EVP_CIPHER_CTX_new());
+    // 12 bytes is the cipher's own nonce length; the nonce comes with each operation.
+    if (state->ctx && EVP_EncryptInit_ex2(state->ctx.get(), aes256Gcm(), bytes(key), nullptr, nullptr) == 1)
+        m_state = std::move(state);
+}
+
+std::optional<Sealed> GcmKey::seal(const QByteArray& nonce, const QByteArray& plaintext,
+                                   const QByteArray& associatedData) const
+{
+    if (!m_state || nonce.size() != kNonceSize)
         return std::nullopt;
-    CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!ctx || !aes256Gcm() || EVP_DecryptInit_ex2(ctx.get(), aes256Gcm(), bytes(key), bytes(nonce), nullptr) != 1)
+    Sealed sealed;
+    sealed.ciphertext.resize(plaintext.size());
+    sealed.tag.resize(kTagSize);
+    QMutexLocker locker(&m_state->lock);
+    EVP_CIPHER_CTX* ctx = m_state->ctx.get();
+    // No cipher and no key: only the nonce changes, the key schedule stays.
+    if (EVP_EncryptInit_ex2(ctx, nullptr, nullptr, bytes(nonce), nullptr) != 1)
         return std::nullopt;
     int len = 0;
     if (!associatedData.isEmpty()
-        && EVP_DecryptUpdate(ctx.get(), nullptr, &len, bytes(associatedData), int(associatedData.size())) != 1)
+        && EVP_EncryptUpdate(ctx, nullptr, &len, bytes(associatedData), int(associatedData.size())) != 1)
         return std::nullopt;
-    QByteArray plain(ciphertext.size(), '\0');
-    if (!ciphertext.isEmpty()
-        && EVP_DecryptUpdate(ctx.get(), bytes(plain), &len, bytes(ciphertext), int(ciphertext.size())) != 1)
+    if (!plaintext.isEmpty()
+        && EVP_EncryptUpdate(ctx, bytes(sealed.ciphertext), &len, bytes(plaintext), int(plaintext.size())) != 1)
         return std::nullopt;
+    int tail = 0;
+    unsigned char scratch[16];
+    if (EVP_EncryptFinal_ex(ctx, scratch, &tail) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, bytes(sealed.tag)) != 1)
+        return std::nullopt;
+    return sealed;
+}
+
+std::optional<QByteArray> GcmKey::open(const QByteArray& nonce, const QByteArray& ciphertext, const QByteArray& tag,
+                                       const QByteArray& associatedData) const
+{
+    if (!m_state || nonce.size() != kNonceSize || tag.size() != kTagSize)
+        return std::nullopt;
+    QByteArray plain(ciphertext.size(), Qt::Uninitialized);
     QByteArray expected = tag;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, bytes(expected)) != 1)
+    QMutexLocker locker(&m_state->lock);
+    EVP_CIPHER_CTX* ctx = m_state->ctx.get();
+    if (EVP_DecryptInit_ex2(ctx, nullptr, nullptr, bytes(nonce), nullptr) != 1)
+        return std::nullopt;
+    int len = 0;
+    if (!associatedData.isEmpty()
+        && EVP_DecryptUpdate(ctx, nullptr, &len, bytes(associatedData), int(associatedData.size())) != 1)
+        return std::nullopt;
+    if (!ciphertext.isEmpty()
+        && EVP_DecryptUpdate(ctx, bytes(plain), &len, bytes(ciphertext), int(ciphertext.size())) != 1)
+        return std::nullopt;
+    if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, bytes(expected)) != 1)
         return std::nullopt;
     unsigned char scratch[16];
     int tail = 0;
-    if (EVP_DecryptFinal_ex(ctx.get(), scratch, &tail) != 1)
+    if (EVP_DecryptFinal_ex(ctx, scratch, &tail) != 1)
         return std::nullopt; // the tag did not verify
     return plain;
 }

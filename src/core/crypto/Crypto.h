@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
 
 namespace nv::crypto {
@@ -29,6 +30,41 @@ std::optional<Sealed> aesGcmSeal(const QByteArray& key, const QByteArray& nonce,
 std::optional<QByteArray> aesGcmOpen(const QByteArray& key, const QByteArray& nonce,
                                      const QByteArray& ciphertext, const QByteArray& tag,
                                      const QByteArray& associatedData);
+
+// An HMAC-SHA256 key set up once. Each MAC then starts from the keyed state
+// instead of hashing the key again and building a context. Copies share the
+// state; safe to use from any thread.
+class HmacKey {
+public:
+    HmacKey() = default;
+    explicit HmacKey(const QByteArray& key);
+    bool isValid() const { return m_state != nullptr; }
+    // Empty when the key is not valid or OpenSSL fails.
+    QByteArray mac(const QByteArray& data) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+// An AES-256-GCM key set up once (key schedule and context); each operation
+// only sets its nonce. Copies share the state; safe to use from any thread.
+class GcmKey {
+public:
+    GcmKey() = default;
+    // A key that is not 32 bytes gives an invalid GcmKey.
+    explicit GcmKey(const QByteArray& key);
+    bool isValid() const { return m_state != nullptr; }
+    // As aesGcmSeal and aesGcmOpen with this key.
+    std::optional<Sealed> seal(const QByteArray& nonce, const QByteArray& plaintext,
+                               const QByteArray& associatedData) const;
+    std::optional<QByteArray> open(const QByteArray& nonce, const QByteArray& ciphertext, const QByteArray& tag,
+                                   const QByteArray& associatedData) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
 
 // Base64: standard with padding, and URL-safe without padding.
 QByteArray base64(const QByteArray& data);

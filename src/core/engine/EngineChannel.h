@@ -6,6 +6,7 @@
 // (EngineChannelSeal.cpp). It knows nothing of actions, tokens or JSON.
 #pragma once
 
+#include "core/crypto/Crypto.h"
 #include "platform/TcpTable.h"
 
 #include <QByteArray>
@@ -62,6 +63,14 @@ struct Sealed {
 struct Keys {
     QByteArray seal;  // AES-256-GCM
     QByteArray proof; // HMAC-SHA256
+    // The same keys set up once (keys() fills them in), so a request does not
+    // build a cipher or MAC context; without them each use sets one up.
+    crypto::GcmKey sealer;
+    crypto::HmacKey prover;
+
+    // The set-up keys, or ones set up now from the bytes.
+    crypto::GcmKey sealing() const { return sealer.isValid() ? sealer : crypto::GcmKey(seal); }
+    crypto::HmacKey proving() const { return prover.isValid() ? prover : crypto::HmacKey(proof); }
 };
 
 // An answer larger than this is not the engine's: it is dropped unread.

@@ -23,6 +23,37 @@ bool isBase64UrlChar(QChar c)
         || c == u'_';
 }
 
+void appendPercentEncoded(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char c : text.toUtf8()) {
+        if (isUnreserved(c)) {
+            out += c;
+        } else {
+            const auto b = static_cast<unsigned char>(c);
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 0xf];
+        }
+    }
+}
+
+// name=value pairs joined with "&", leaving out the item named `skip`.
+void appendForm(QByteArray& out, const Items& items, QStringView skip = {})
+{
+    bool first = true;
+    for (const auto& [name, value] : items) {
+        if (!skip.isEmpty() && name == skip)
+            continue;
+        if (!first)
+            out += '&';
+        first = false;
+        appendPercentEncoded(out, name);
+        out += '=';
+        appendPercentEncoded(out, value);
+    }
+}
+
 } // namespace
 
 QByteArray sealKey(const QString& token)
@@ -37,7 +68,10 @@ QByteArray proofKey(const QString& token)
 
 Keys keys(const QString& token)
 {
-    return {sealKey(token), proofKey(token)};
+    Keys made{sealKey(token), proofKey(token), {}, {}};
+    made.sealer = crypto::GcmKey(made.seal);
+    made.prover = crypto::HmacKey(made.proof);
+    return made;
 }
 
 QByteArray associatedData(const QString& action, const QString& host)
@@ -50,7 +84,7 @@ std::optional<Sealed> seal(const QString& action, const QString& host, const Ite
 {
     if (token.isEmpty())
         return std::nullopt;
-    return seal(action, host, items, Keys{sealKey(token), {}}, ts, presetNonce);
+    return seal(action, host, items, Keys{sealKey(token), {}, {}, {}}, ts, presetNonce);
 }
 
 std::optional<Sealed> seal(const QString& action, const QString& host, const Items& items, const Keys& keys,
@@ -60,19 +94,16 @@ std::optional<Sealed> seal(const QString& action, const QString& host, const Ite
     if (nonce.size() != kNonceSize || keys.seal.isEmpty())
         return std::nullopt;
 
-    Items sealedItems;
-    for (const auto& item : items) {
-        if (item.first != u"t")
-            sealedItems.append(item);
-    }
-    const QString plaintext = QStringLiteral("ts=") + QString::number(ts) + u'&' + form(sealedItems);
-    const auto box = crypto::aesGcmSeal(keys.seal, nonce, plaintext.toUtf8(), associatedData(action, host));
+    QByteArray plaintext = "ts=" + QByteArray::number(ts) + '&';
+    appendForm(plaintext, items, u"t");
+    auto box = keys.sealing().seal(nonce, plaintext, associatedData(action, host));
     if (!box)
         return std::nullopt;
 
     Sealed sealed;
     sealed.nonce = b64uEncode(nonce);
-    sealed.query = QStringLiteral("sv=1&n=") + sealed.nonce + QStringLiteral("&c=") + b64uEncode(box->ciphertext + box->tag);
+    box->ciphertext += box->tag;
+    sealed.query = QLatin1StringView("sv=1&n=") + sealed.nonce + QLatin1StringView("&c=") + b64uEncode(box->ciphertext);
     return sealed;
 }
 
@@ -83,7 +114,7 @@ QByteArray proofMessage(const QString& nonce, qint64 status, const QByteArray& b
 
 bool proofValid(const Reply& reply, const QString& nonce, const QString& token)
 {
-    return proofValid(reply, nonce, Keys{{}, proofKey(token)});
+    return proofValid(reply, nonce, Keys{{}, proofKey(token), {}, {}});
 }
 
 bool proofValid(const Reply& reply, const QString& nonce, const Keys& keys)
@@ -101,34 +132,22 @@ bool proofValid(const Reply& reply, const QString& nonce, const Keys& keys)
     const auto proof = b64uDecode(value);
     if (!proof || proof->size() != kProofSize)
         return false;
-    const QByteArray expected = crypto::hmacSha256(keys.proof, proofMessage(nonce, reply.status, reply.body));
+    const QByteArray expected = keys.proving().mac(proofMessage(nonce, reply.status, reply.body));
     return crypto::constantTimeEqual(*proof, expected);
 }
 
 QString percentEncode(const QString& text)
 {
-    static const char hex[] = "0123456789ABCDEF";
     QByteArray out;
-    for (const char c : text.toUtf8()) {
-        if (isUnreserved(c)) {
-            out += c;
-        } else {
-            const auto b = static_cast<unsigned char>(c);
-            out += '%';
-            out += hex[b >> 4];
-            out += hex[b & 0xf];
-        }
-    }
+    appendPercentEncoded(out, text);
     return QString::fromLatin1(out);
 }
 
 QString form(const Items& items)
 {
-    QStringList pairs;
-    pairs.reserve(items.size());
-    for (const auto& [name, value] : items)
-        pairs.append(percentEncode(name) + u'=' + percentEncode(value));
-    return pairs.join(u'&');
+    QByteArray out;
+    appendForm(out, items);
+    return QString::fromLatin1(out);
 }
 
 QString b64uEncode(const QByteArray& bytes)

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
+
 namespace c = nv::crypto;
 
 namespace {
@@ -84,6 +89,78 @@ TEST(CryptoTest, RandomBytesAndConstantTimeEquality)
     QByteArray b = a;
     b[31] = char(b[31] ^ 1);
     EXPECT_FALSE(c::constantTimeEqual(a, b));
+}
+
+// A key set up once and used again and again must give what a context built
+// for each call gives, whatever came before: empty parts, long texts, and a
+// refused open in between.
+TEST(CryptoTest, SetUpKeysGiveWhatFreshContextsGive)
+{
+    const QByteArray key = hex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308");
+    const c::GcmKey gcm(key);
+    const c::HmacKey hmac(key);
+    ASSERT_TRUE(gcm.isValid());
+    ASSERT_TRUE(hmac.isValid());
+
+    struct Case { QByteArray nonce; QByteArray plain; QByteArray aad; };
+    const Case cases[] = {
+        {QByteArray(12, '\x01'), "ts=1700000000&fmt=json", "nvctl-v1\nping\nwww.youtube.com"},
+        {QByteArray(12, '\x02'), "", "only associated data"},
+        {QByteArray(12, '\x03'), "no associated data", ""},
+        {QByteArray(12, '\x04'), "", ""},
+        {QByteArray(12, '\x05'), QByteArray(1000, 'x'), QByteArray(300, 'a')},
+        {QByteArray(12, '\x01'), "ts=1700000000&fmt=json", "nvctl-v1\nping\nwww.youtube.com"},
+    };
+    for (const Case& t : cases) {
+        const auto fresh = c::aesGcmSeal(key, t.nonce, t.plain, t.aad);
+        const auto reused = gcm.seal(t.nonce, t.plain, t.aad);
+        ASSERT_TRUE(fresh && reused);
+        EXPECT_EQ(reused->ciphertext, fresh->ciphertext) << t.plain.left(20).constData();
+        EXPECT_EQ(reused->tag, fresh->tag) << t.plain.left(20).constData();
+
+        QByteArray badTag = fresh->tag;
+        badTag[0] = char(badTag[0] ^ 1);
+        EXPECT_FALSE(gcm.open(t.nonce, fresh->ciphertext, badTag, t.aad));
+        EXPECT_EQ(gcm.open(t.nonce, fresh->ciphertext, fresh->tag, t.aad), t.plain);
+
+        QByteArray data = t.plain;
+        data += t.aad;
+        EXPECT_EQ(hmac.mac(data), c::hmacSha256(key, data));
+    }
+    // The known answer through a set-up key, after it has been used.
+    EXPECT_EQ(c::HmacKey("Jefe").mac("what do ya want for nothing?").toHex(),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_FALSE(c::GcmKey(QByteArray(16, 'k')).isValid());
+    EXPECT_FALSE(gcm.seal(QByteArray(16, 'n'), "x", {}));
+    EXPECT_FALSE(c::GcmKey().seal(QByteArray(12, 'n'), "x", {}));
+    EXPECT_TRUE(c::HmacKey().mac("x").isEmpty());
+}
+
+TEST(CryptoTest, SetUpKeysServeSeveralThreadsAtOnce)
+{
+    const QByteArray key(32, '\x07');
+    const c::GcmKey gcm(key);
+    const c::HmacKey hmac(key);
+    const QByteArray nonce(12, '\x09');
+    const auto expectedBox = c::aesGcmSeal(key, nonce, "limit=30", "ad");
+    const QByteArray expectedMac = c::hmacSha256(key, "limit=30");
+    ASSERT_TRUE(expectedBox);
+
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 300; ++i) {
+                const auto box = gcm.seal(nonce, "limit=30", "ad");
+                if (!box || box->tag != expectedBox->tag || hmac.mac("limit=30") != expectedMac
+                    || gcm.open(nonce, box->ciphertext, box->tag, "ad") != QByteArray("limit=30"))
+                    ++wrong;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(CryptoTest, Base64Rfc4648AndUrlSafe)
