@@ -114,7 +114,7 @@ bool readEntry(const QJsonValue& v, Entry& out)
         return true;
     if (!locs.isObject())
         return false;
-    QHash<QString, Localization> map;
+    QMap<QString, Localization> map;
     const QJsonObject obj = locs.toObject();
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         Localization loc;

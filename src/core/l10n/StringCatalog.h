@@ -24,8 +24,10 @@ struct Form {
     bool operator==(const Form&) const = default;
 };
 
-// Category word ("one", "other", …) → variant.
-using PluralForms = QHash<QString, Form>;
+// Category word ("one", "other", …) → variant. The small maps here are sorted
+// maps: each holds one or a few items, and a hash's smallest table is many
+// times larger than that across thousands of entries.
+using PluralForms = QMap<QString, Form>;
 
 struct Variations {
     std::optional<PluralForms> plural;
@@ -46,7 +48,7 @@ struct Localization {
 };
 
 struct Entry {
-    std::optional<QHash<QString, Localization>> localizations;
+    std::optional<QMap<QString, Localization>> localizations; // by language code
     bool operator==(const Entry&) const = default;
 };
 
