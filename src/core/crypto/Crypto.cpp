@@ -9,7 +9,10 @@
 
 #include <QMutex>
 
+#include <cstring>
 #include <memory>
+
+#include <pthread.h>
 
 namespace nv::crypto {
 
@@ -234,6 +237,64 @@ std::optional<QByteArray> GcmKey::open(const QByteArray& nonce, const QByteArray
     if (EVP_DecryptFinal_ex(ctx, scratch, &tail) != 1)
         return std::nullopt; // the tag did not verify
     return plain;
+}
+
+// ---- freshBytes ----
+
+namespace {
+
+// Refilled a block at a time; every byte handed out is wiped from it.
+struct RandomPool {
+    static constexpr int kBlock = 512;
+    QMutex lock;
+    unsigned char bytes[kBlock];
+    int used = kBlock; // nothing left until the first fill
+
+    static RandomPool& shared()
+    {
+        static RandomPool* const pool = [] {
+            auto* made = new RandomPool;
+            // A forked child must never hand out what its parent will. The
+            // lock is held across the fork so the child's copy is not left
+            // locked by a thread it does not have.
+            pthread_atfork([] { RandomPool::shared().lock.lock(); }, [] { RandomPool::shared().lock.unlock(); },
+                           [] {
+                               RandomPool& child = RandomPool::shared();
+                               child.discard();
+                               child.lock.unlock();
+                           });
+            return made;
+        }();
+        return *pool;
+    }
+
+    void discard()
+    {
+        OPENSSL_cleanse(bytes, sizeof bytes);
+        used = kBlock;
+    }
+};
+
+} // namespace
+
+QByteArray freshBytes(int count)
+{
+    if (count <= 0 || count > RandomPool::kBlock / 4)
+        return randomBytes(count);
+    RandomPool& pool = RandomPool::shared();
+    QByteArray out(count, Qt::Uninitialized);
+    QMutexLocker locker(&pool.lock);
+    if (RandomPool::kBlock - pool.used < count) {
+        if (RAND_bytes(pool.bytes, RandomPool::kBlock) != 1) {
+            pool.discard();
+            return {};
+        }
+        pool.used = 0;
+    }
+    std::memcpy(out.data(), pool.bytes + pool.used, size_t(count));
+    OPENSSL_cleanse(pool.bytes + pool.used, size_t(count));
+    pool.used += count;
+    return out;
 }
 
 QByteArray base64(const QByteArray& data)

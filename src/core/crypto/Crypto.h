@@ -66,6 +66,12 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// `count` bytes from the system's generator, drawn from a small buffer that is
+// refilled in blocks: a request's nonce costs no system call. Every call gets
+// bytes no other call got; a forked child never sees the parent's buffer.
+// Empty if the generator failed.
+QByteArray freshBytes(int count);
+
 // Base64: standard with padding, and URL-safe without padding.
 QByteArray base64(const QByteArray& data);
 QByteArray base64Url(const QByteArray& data);

@@ -90,7 +90,7 @@ std::optional<Sealed> seal(const QString& action, const QString& host, const Ite
 std::optional<Sealed> seal(const QString& action, const QString& host, const Items& items, const Keys& keys,
                            qint64 ts, const std::optional<QByteArray>& presetNonce)
 {
-    const QByteArray nonce = presetNonce ? *presetNonce : crypto::randomBytes(kNonceSize);
+    const QByteArray nonce = presetNonce ? *presetNonce : crypto::freshBytes(kNonceSize);
     if (nonce.size() != kNonceSize || keys.seal.isEmpty())
         return std::nullopt;
 

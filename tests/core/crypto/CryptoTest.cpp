@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace c = nv::crypto;
 
@@ -161,6 +164,40 @@ TEST(CryptoTest, SetUpKeysServeSeveralThreadsAtOnce)
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(wrong, 0);
+}
+
+TEST(CryptoTest, FreshBytesAreNeverHandedOutTwice)
+{
+    EXPECT_TRUE(c::freshBytes(0).isEmpty());
+    EXPECT_EQ(c::freshBytes(4096).size(), 4096); // larger than a block: straight from the generator
+
+    std::set<QByteArray> seen;
+    for (int i = 0; i < 200; ++i) { // several refills
+        const QByteArray nonce = c::freshBytes(12);
+        ASSERT_EQ(nonce.size(), 12);
+        EXPECT_TRUE(seen.insert(nonce).second);
+    }
+
+    // A forked child must not hand out the bytes its parent hands out next.
+    ASSERT_EQ(c::freshBytes(12).size(), 12); // the buffer holds more bytes now
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const QByteArray bytes = c::freshBytes(12);
+        const bool written = ::write(pipeFds[1], bytes.constData(), size_t(bytes.size())) == bytes.size();
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    const QByteArray parent = c::freshBytes(12);
+    char childBytes[12] = {};
+    const ssize_t got = ::read(pipeFds[0], childBytes, sizeof childBytes);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(got, 12);
+    EXPECT_NE(QByteArray(childBytes, 12), parent);
 }
 
 TEST(CryptoTest, Base64Rfc4648AndUrlSafe)
