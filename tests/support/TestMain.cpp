@@ -1,8 +1,9 @@
-// The main of every test program: a Qt application on the offscreen platform
-// and a throwaway preferences file, so no test touches the user's own.
+// The main of every test program: a Qt application on the offscreen platform,
+// a throwaway preferences file and cache folder, so no test touches the user's own.
 #include "core/base/Prefs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir cacheDir;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir.path()));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("norvale-tests"));
     QTemporaryDir prefsDir;

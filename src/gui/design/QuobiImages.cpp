@@ -3,7 +3,15 @@
 #include "core/base/FileRead.h"
 #include "core/base/Resources.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,17 +108,61 @@ bool plainFileName(const QString& file)
     return !file.isEmpty() && !file.contains(u'/') && !file.contains(u'\\') && !file.contains(QLatin1String(".."));
 }
 
+// The decoder named by the file's suffix, and only that one: guessing the
+// format asks every image plugin in turn, loading each of them.
+void useFormatOf(QImageReader& reader, const QString& path)
+{
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
 std::optional<QImage> load(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    const auto bytes = FileRead::capped(path, kPictureCap);
+    auto bytes = FileRead::capped(path, kPictureCap);
     if (!bytes)
         return std::nullopt;
-    QImage picture = QImage::fromData(*bytes);
-    if (picture.isNull())
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    useFormatOf(reader, path);
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull())
         return std::nullopt;
     return picture;
+}
+
+// The file of a mood picture or of a listed one, else nothing.
+std::optional<QString> pathOf(const QString& name)
+{
+    if (name.startsWith(kMoodPrefix)) {
+        // Anchored whole: "$" alone would also let a trailing line end through.
+        static const QRegularExpression moodFile(
+            QRegularExpression::anchoredPattern(QStringLiteral("quobi-[a-z-]+\\.webp")));
+        const QString file = name.mid(kMoodPrefix.size());
+        if (!moodFile.match(file).hasMatch())
+            return std::nullopt;
+        const QString path = Resources::file(QStringLiteral("MoodsV3/") + file);
+        return path.isEmpty() ? std::nullopt : std::optional(path);
+    }
+    return url(name);
+}
+
+// Where the copy of `path` at `pixels` is kept: named by a digest of the
+// file's path, size and modification time and the pixel size, so a changed
+// file or another size never finds a stale copy. Empty without a cache folder.
+QString keptCopyPath(const QString& path, const QSize& pixels)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QFileInfo info(path);
+    if (folder.isEmpty() || !info.isFile())
+        return {};
+    const QByteArray identity = QFile::encodeName(info.absoluteFilePath()) + '\n' + QByteArray::number(info.size())
+        + '\n' + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n'
+        + QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height());
+    const QByteArray digest = QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(32);
+    return folder + QStringLiteral("/pictures/") + QString::fromLatin1(digest) + QStringLiteral(".png");
 }
 
 } // namespace
@@ -153,17 +205,48 @@ std::optional<QString> url(const QString& name)
 
 std::optional<QImage> image(const QString& name)
 {
-    if (name.startsWith(kMoodPrefix)) {
-        // Anchored whole: "$" alone would also let a trailing line end through.
-        static const QRegularExpression moodFile(
-            QRegularExpression::anchoredPattern(QStringLiteral("quobi-[a-z-]+\\.webp")));
-        const QString file = name.mid(kMoodPrefix.size());
-        if (!moodFile.match(file).hasMatch())
-            return std::nullopt;
-        return load(Resources::file(QStringLiteral("MoodsV3/") + file));
-    }
-    const auto path = url(name);
+    const auto path = pathOf(name);
     return path ? load(*path) : std::nullopt;
+}
+
+std::optional<QSize> size(const QString& name)
+{
+    const auto path = pathOf(name);
+    if (!path)
+        return std::nullopt;
+    QImageReader reader(*path);
+    useFormatOf(reader, *path);
+    const QSize pixels = reader.size();
+    return pixels.isValid() && !pixels.isEmpty() ? std::optional(pixels) : std::nullopt;
+}
+
+std::optional<QImage> scaled(const QString& name, const QSize& pixels)
+{
+    const auto path = pathOf(name);
+    if (!path || pixels.isEmpty())
+        return std::nullopt;
+    const QString copy = keptCopyPath(*path, pixels);
+    if (!copy.isEmpty()) {
+        QImageReader reader(copy);
+        useFormatOf(reader, copy);
+        QImage kept;
+        if (reader.size() == pixels && reader.read(&kept) && kept.size() == pixels)
+            return kept;
+    }
+    std::optional<QImage> full = load(*path);
+    if (!full)
+        return std::nullopt;
+    if (pixels.width() >= full->width() && pixels.height() >= full->height())
+        return full;
+    QImage made = full->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!copy.isEmpty() && QDir().mkpath(QFileInfo(copy).path())) {
+        // Written whole and then moved in, so a reader never sees half a file;
+        // a failed write only means decoding again next time.
+        QSaveFile out(copy);
+        if (out.open(QIODevice::WriteOnly) && made.save(&out, "PNG"))
+            out.commit();
+    }
+    return made;
 }
 
 void resetForTests()

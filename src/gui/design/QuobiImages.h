@@ -6,11 +6,17 @@
 // The manifest is read once per process (strictly: one bad entry and there is
 // no manifest) and may be asked from any thread. Pictures are read anew at
 // every call; callers that draw one often keep their own copy.
+//
+// The files are drawn for the largest place they appear in, and decoding one
+// in full takes tens of milliseconds, so a picture wanted smaller is kept on
+// disk at that size once made (in the user's cache folder, keyed by the file's
+// identity and the size) and read from there at later starts.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -51,6 +57,15 @@ std::optional<QString> url(const QString& name);
 // picture; any other name goes through the manifest. Nothing when missing or
 // unreadable.
 std::optional<QImage> image(const QString& name);
+
+// The picture's size in pixels, read from the file's header without decoding
+// the picture.
+std::optional<QSize> size(const QString& name);
+
+// The picture scaled to exactly `pixels` (smoothly; callers keep its
+// proportions), from the disk copy when the file is unchanged since it was
+// made. A size not smaller than the picture gives the picture itself.
+std::optional<QImage> scaled(const QString& name, const QSize& pixels);
 
 // Forgets the manifest, so tests can point the resources elsewhere.
 void resetForTests();

@@ -11,7 +11,7 @@
 #include "gui/kit/NVSidebarRow.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
-#include "gui/kit/V3Art.h"
+#include "gui/kit/QuobiArt.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -181,7 +181,7 @@ NVSidebar::NVSidebar(QWidget* parent)
 
     rebuildRows();
     rebuildExtras();
-    setMascotArt(new V3Art(QStringLiteral("quobi_18_perched_singing"), kArtSide));
+    setMascotArt(new QuobiArt(QStringLiteral("quobi_18_perched_singing"), kArtSide, kArtSide, false));
 }
 
 void NVSidebar::setSelection(NVDestination destination)

@@ -36,7 +36,15 @@ TypeSetting pillSetting(const NVViewEnv& env)
 // The coin in front of the balance; a gold disc when the picture is missing.
 void paintCoin(QPainter& p, const QRectF& rect)
 {
-    static const QImage coin = QuobiImages::image(QStringLiteral("prop_10_gold_coin")).value_or(QImage());
+    // Kept at the size it is drawn, not the size it was painted for.
+    static QImage coin;
+    static QSize coinPixels;
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
+    if (pixels != coinPixels) {
+        coin = QuobiImages::scaled(QStringLiteral("prop_10_gold_coin"), pixels).value_or(QImage());
+        coinPixels = pixels;
+    }
     if (!coin.isNull()) {
         p.drawImage(rect, coin);
         return;

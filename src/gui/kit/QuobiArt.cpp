@@ -15,25 +15,21 @@ namespace {
 // Arts of one picture at one pixel size (a week of feathers) share one copy,
 // kept while any of them shows it; a picture drawn small is kept small,
 // since the files are drawn for the largest place they appear in.
-std::shared_ptr<const QuobiArt::Kept> kept(const QString& name, const std::optional<QSize>& pixels)
+std::shared_ptr<const QuobiArt::Kept> kept(const QString& name, const QSize& natural, const std::optional<QSize>& pixels)
 {
     static QHash<QString, std::weak_ptr<const QuobiArt::Kept>> live;
-    const QString key = pixels ? name + u'@' + QString::number(pixels->width()) + u'x'
+    const bool reduce = pixels && pixels->width() < natural.width() && pixels->height() < natural.height();
+    const QString key = reduce ? name + u'@' + QString::number(pixels->width()) + u'x'
                                      + QString::number(pixels->height())
                                : name;
     if (std::shared_ptr<const QuobiArt::Kept> shown = live.value(key).lock())
         return shown;
-    std::optional<QImage> full = QuobiImages::image(name);
-    if (!full)
+    std::optional<QImage> image = reduce ? QuobiImages::scaled(name, *pixels) : QuobiImages::image(name);
+    if (!image)
         return nullptr;
     auto made = std::make_shared<QuobiArt::Kept>();
-    made->natural = full->deviceIndependentSize();
-    if (pixels && pixels->width() < full->width() && pixels->height() < full->height()) {
-        made->image = full->scaled(*pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        made->reduced = true;
-    } else {
-        made->image = std::move(*full);
-    }
+    made->reduced = reduce;
+    made->image = std::move(*image);
     // Entries of pictures no longer shown go with the next picture taken.
     for (auto it = live.begin(); it != live.end();)
         it = it.value().expired() ? live.erase(it) : std::next(it);
@@ -53,12 +49,16 @@ QuobiArt::QuobiArt(const QString& name, std::optional<qreal> width, std::optiona
         setFixedWidth(int(std::lround(*m_width)));
     if (m_height)
         setFixedHeight(int(std::lround(*m_height)));
-    // The whole picture is needed to learn its size; a framed one is then
-    // kept at the size the frame draws it on the densest screen.
-    m_picture = kept(name, std::nullopt);
-    if (m_picture && m_width && m_height) {
-        const QSizeF pixels = drawnPixels({*m_width, *m_height}, qApp ? qApp->devicePixelRatio() : 1.0);
-        m_picture = kept(name, QSize(int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))));
+    // The header gives the picture's size; a framed one is then read only at
+    // the size the frame draws it on the densest screen.
+    if (const auto natural = QuobiImages::size(name)) {
+        m_natural = *natural;
+        std::optional<QSize> pixels;
+        if (m_width && m_height) {
+            const QSizeF drawn = drawnPixels({*m_width, *m_height}, qApp ? qApp->devicePixelRatio() : 1.0);
+            pixels = QSize(int(std::ceil(drawn.width())), int(std::ceil(drawn.height())));
+        }
+        m_picture = kept(name, m_natural, pixels);
     }
     if (!m_picture && !m_width && !m_height)
         setFixedSize(0, 0); // nothing to show: no size either
@@ -66,14 +66,14 @@ QuobiArt::QuobiArt(const QString& name, std::optional<qreal> width, std::optiona
 
 QSizeF QuobiArt::drawnPixels(const QSizeF& frame, qreal ratio) const
 {
-    return m_picture->natural.scaled(frame, m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio) * ratio;
+    return QSizeF(m_natural).scaled(frame, m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio) * ratio;
 }
 
 QSize QuobiArt::sizeHint() const
 {
     if (!m_picture)
         return {int(std::lround(m_width.value_or(0))), int(std::lround(m_height.value_or(0)))};
-    QSizeF size = m_picture->natural;
+    QSizeF size = m_natural;
     if (m_width && m_height)
         size = {*m_width, *m_height};
     else if (m_width)
@@ -92,12 +92,12 @@ void QuobiArt::paintEvent(QPaintEvent*)
     const QSizeF pixels = drawnPixels(frame, devicePixelRatioF());
     if (m_picture->reduced && (pixels.width() > m_picture->image.width() + 0.5
                                || pixels.height() > m_picture->image.height() + 0.5))
-        m_picture = kept(m_name, QSize(int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))));
+        m_picture = kept(m_name, m_natural, QSize(int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))));
     if (!m_picture)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF scaled = m_picture->natural.scaled(frame, m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSizeF scaled = QSizeF(m_natural).scaled(frame, m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(QPointF((frame.width() - scaled.width()) / 2, (frame.height() - scaled.height()) / 2), scaled);
     if (m_fill)
         p.setClipRect(rect());

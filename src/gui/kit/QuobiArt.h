@@ -32,7 +32,6 @@ public:
     // A picture as kept for arts of one name drawn at one size.
     struct Kept {
         QImage image;
-        QSizeF natural; // the picture's own size, device-independent
         bool reduced = false;
     };
 
@@ -41,6 +40,7 @@ private:
     QSizeF drawnPixels(const QSizeF& frame, qreal ratio) const;
 
     QString m_name;
+    QSize m_natural; // the picture's own size
     std::optional<qreal> m_width, m_height;
     bool m_fill;
     std::shared_ptr<const Kept> m_picture;

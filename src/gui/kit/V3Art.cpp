@@ -2,34 +2,27 @@
 
 #include "gui/design/QuobiImages.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 namespace nv {
 
+namespace {
+
+// The height that keeps the picture's proportions at `width`, read from the
+// file's header; the width itself (a square) without a picture.
+qreal heightAt(const QString& name, qreal width)
+{
+    const auto pixels = QuobiImages::size(name);
+    if (!pixels || pixels->width() <= 0)
+        return std::round(width);
+    return std::round(width * pixels->height() / pixels->width());
+}
+
+} // namespace
+
 V3Art::V3Art(const QString& name, qreal width, QWidget* parent)
-    : QWidget(parent), m_image(QuobiImages::image(name).value_or(QImage())), m_width(width)
+    : QuobiArt(name, std::round(width), heightAt(name, width), false, parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(sizeHint());
-}
-
-QSize V3Art::sizeHint() const
-{
-    const int w = int(std::round(m_width));
-    if (m_image.isNull() || m_image.width() <= 0)
-        return {w, w};
-    return {w, int(std::round(m_width * m_image.height() / m_image.width()))};
-}
-
-void V3Art::paintEvent(QPaintEvent*)
-{
-    if (m_image.isNull())
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(rect()), m_image);
 }
 
 } // namespace nv

@@ -1,27 +1,16 @@
 // A mascot picture by name at a width, its aspect kept; a clear square of
 // that width when the picture store does not have it, so nothing jumps.
-// Decoration only.
+// Decoration only. Kept at the size it is drawn, like every framed art.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
+#include "gui/kit/QuobiArt.h"
 
 namespace nv {
 
-class V3Art : public QWidget {
+class V3Art : public QuobiArt {
     Q_OBJECT
 public:
     V3Art(const QString& name, qreal width, QWidget* parent = nullptr);
-
-    bool hasPicture() const { return !m_image.isNull(); }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QImage m_image;
-    qreal m_width;
 };
 
 } // namespace nv

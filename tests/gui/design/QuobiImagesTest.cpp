@@ -6,12 +6,14 @@
 #include "support/TempDir.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +268,64 @@ TEST_F(QuobiImagesTest, MoodPicturesLoadByFileNameWithoutTheManifest)
     QuobiImages::resetForTests();
     EXPECT_TRUE(QuobiImages::image("moodsv3/quobi-happy-dance.webp"));
     EXPECT_FALSE(QuobiImages::image("quobi-happy-dance.webp"));
+}
+
+QByteArray pngIn(const QColor& colour, int w, int h)
+{
+    QImage im(w, h, QImage::Format_ARGB32);
+    im.fill(colour);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    im.save(&buffer, "PNG");
+    return out;
+}
+
+// A picture wanted smaller is made once and read from its disk copy after;
+// a damaged copy or a changed picture is made again, never shown.
+TEST_F(QuobiImagesTest, AReducedCopyIsKeptOnDiskUntilThePictureChanges)
+{
+    dir.write("ImagesV3/a.png", pngIn(Qt::blue, 40, 30));
+    dir.write("ImagesV3/manifest.json", manifest({entry("quobi_01_a", "a.png")}));
+    EXPECT_EQ(QuobiImages::size("quobi_01_a"), QSize(40, 30));
+    EXPECT_FALSE(QuobiImages::size("quobi_02_missing"));
+    EXPECT_FALSE(QuobiImages::scaled("quobi_02_missing", {8, 6}));
+    EXPECT_EQ(QuobiImages::scaled("quobi_01_a", {40, 30})->size(), QSize(40, 30)) << "not smaller: the picture itself";
+
+    const QDir kept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"));
+    const QStringList before = kept.entryList(QDir::Files);
+    const auto made = QuobiImages::scaled("quobi_01_a", {8, 6});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->size(), QSize(8, 6));
+    EXPECT_EQ(made->pixelColor(4, 3), QColor(Qt::blue));
+    QStringList added = kept.entryList(QDir::Files);
+    for (const QString& name : before)
+        added.removeAll(name);
+    ASSERT_EQ(added.size(), 1);
+    const QString copy = kept.filePath(added.first());
+    const auto overwrite = [&copy](const QByteArray& bytes) {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+
+    // What is on disk is what comes back: a copy drawn over in green shows green.
+    overwrite(pngIn(Qt::green, 8, 6));
+    EXPECT_EQ(QuobiImages::scaled("quobi_01_a", {8, 6})->pixelColor(4, 3), QColor(Qt::green));
+
+    // A damaged copy, or one of another size, is made again from the picture.
+    for (const QByteArray& damaged : {QByteArray("not a picture"), pngIn(Qt::green, 9, 6)}) {
+        overwrite(damaged);
+        const auto again = QuobiImages::scaled("quobi_01_a", {8, 6});
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->size(), QSize(8, 6));
+        EXPECT_EQ(again->pixelColor(4, 3), QColor(Qt::blue));
+    }
+
+    // A new picture under the same name is never answered from the old copy.
+    dir.write("ImagesV3/a.png", pngIn(Qt::red, 80, 60));
+    EXPECT_EQ(QuobiImages::size("quobi_01_a"), QSize(80, 60));
+    EXPECT_EQ(QuobiImages::scaled("quobi_01_a", {8, 6})->pixelColor(4, 3), QColor(Qt::red));
 }
 
 // The pictures the build drew, in the resources beside this program.
