@@ -62,6 +62,7 @@
 #include "core/wallet/MoneyStore.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/FirstPaint.h"
+#include "platform/FreedMemory.h"
 #include "platform/SingleInstance.h"
 
 #include <QAccessible>
@@ -207,7 +208,10 @@ int main(int argc, char* argv[])
     delegate.willFinishLaunching(arguments);
     nv::MainWindow window(guard);
     nv::platform::FirstPaint::logIfAsked(&window);
-    nv::platform::FirstPaint::after(&window, [] { nv::NVFonts::registerFonts(); });
+    nv::platform::FirstPaint::after(&window, [] {
+        nv::NVFonts::registerFonts();
+        nv::platform::FreedMemory::release();
+    });
     auto* quit = new QAction(&window);
     quit->setShortcut(QKeySequence::Quit);
     QObject::connect(quit, &QAction::triggered, &app, [] { nv::AppQuitGate::requestQuit(); });
