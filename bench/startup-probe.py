@@ -118,6 +118,9 @@ def launch(binary, env, settle, timeout=30):
             match = re.search(rb"^first paint (\d+)$", buffered, re.MULTILINE)
             if match:
                 painted = int(match.group(1))
+        if painted is None and process.poll() == 0:
+            # A running copy takes every later launch (one per user).
+            fail(f"{os.path.basename(binary)} quit without a window: is Norvale already running? Quit it first.")
         if painted is None:
             fail(f"{os.path.basename(binary)} printed no first paint; its output:\n"
                  + buffered.decode(errors="replace")[-2000:])
