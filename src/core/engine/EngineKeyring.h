@@ -1,7 +1,8 @@
 // The engine's token and version as the channel uses them, with the keys
 // derived from the token. Every request used to read both files, check the
-// version and derive both keys; now one stat of each file says whether they
-// changed, and the keys are derived once per token. A 403 or a missing proof
+// version and derive both keys; now a watch on the engine's folder (or, where
+// there is none, one stat of each file) says whether they changed, and the
+// keys are derived once per token. A 403 or a missing proof
 // drops everything, so the next request reads the files afresh. The seal itself
 // is untouched: each request still gets its own nonce and time stamp.
 // Safe to use from any thread.
@@ -10,9 +11,12 @@
 #include "core/base/EnginePaths.h"
 #include "core/base/FileStamp.h"
 #include "core/engine/EngineChannel.h"
+#include "platform/FolderWatch.h"
 
 #include <QMutex>
 #include <QString>
+
+#include <memory>
 
 namespace nv {
 
@@ -27,7 +31,8 @@ public:
     static EngineKeyring& shared();
 
     // The token, version and keys of the engine at `paths`, read again only
-    // when a file's stamp changed (or had not settled when it was read).
+    // when the watch saw one of the files change, or without a watch when a
+    // file's stamp changed (or had not settled when it was read).
     Entry current(const EnginePaths& paths);
     // Forget everything: the next current() reads both files.
     void drop();
@@ -35,6 +40,9 @@ public:
     quint64 reads() const;
 
 private:
+    // Whether the kept entry still stands for the files.
+    bool stillCurrent();
+
     mutable QMutex m_lock;
     bool m_valid = false;
     QString m_engineDir;
@@ -45,6 +53,9 @@ private:
     std::int64_t m_readNs = 0;
     Entry m_entry;
     quint64 m_reads = 0;
+    // Kept while both names are plain files or missing: a change to a link's
+    // target elsewhere would not show in this folder.
+    std::unique_ptr<platform::FolderWatch> m_watch;
 };
 
 } // namespace nv

@@ -1,8 +1,12 @@
 #include "core/engine/Engine.h"
 #include "core/engine/EngineKeyring.h"
 #include "support/SimEngine.h"
+#include "support/TempDir.h"
 
+#include <QFile>
 #include <QThread>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +83,50 @@ TEST(EngineKeyringTest, ARefusalOrAMissingProofDropsTheCachedKeys)
         EXPECT_TRUE(ping());
         EXPECT_EQ(keyring.reads(), before + 1);
     }
+}
+
+// The folder's watch tells of a new token at once: the very next request uses
+// it, with no wait for the file to settle. A token that is a link is followed
+// by its stamp instead, since its target may change out of the folder's sight.
+TEST(EngineKeyringTest, ANewTokenIsUsedByTheNextRequestEvenThroughALink)
+{
+    test::SimEngine engine(45, "first-token-of-the-engine");
+    EngineKeyring& keyring = EngineKeyring::shared();
+    ASSERT_TRUE(ping());
+
+    test::TempDir elsewhere;
+    const QString linkPath = engine.folder().path() + QStringLiteral("/app-token");
+    std::optional<sim::EngineSim> restarted;
+    const auto restartWith = [&](const char* token) {
+        engine->stop();
+        restarted.reset();
+        sim::EngineSim::Options options;
+        options.dir = engine.folder().path();
+        options.version = 45;
+        options.token = token;
+        restarted.emplace(options);
+        ASSERT_TRUE(restarted->start());
+        engine.folder().setPort(restarted->port());
+        engine.folder().makeCurrent();
+    };
+
+    restartWith("other-token-of-the-engine");
+    quint64 reads = keyring.reads();
+    EXPECT_TRUE(ping()) << "no wait: the watch saw the write";
+    EXPECT_EQ(keyring.reads(), reads + 1);
+
+    // The token becomes a link to a file in another folder, which then changes.
+    const QString target = elsewhere.write("token", "other-token-of-the-engine\n");
+    ASSERT_TRUE(QFile::remove(linkPath));
+    ASSERT_TRUE(QFile::link(target, linkPath));
+    EXPECT_TRUE(ping());
+    letFilesSettle();
+    ASSERT_TRUE(ping());
+    reads = keyring.reads();
+    restartWith("third-token-of-the-engine!");
+    // The stand-in wrote through the link into the other folder.
+    ASSERT_EQ(elsewhere.read("token"), "third-token-of-the-engine!\n");
+    letFilesSettle();
+    EXPECT_TRUE(ping());
+    EXPECT_EQ(keyring.reads(), reads + 1);
 }
