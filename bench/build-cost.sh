@@ -39,7 +39,13 @@ for run in $(seq 1 "$runs"); do
   log="$scratch/build.log"
   times="$scratch/times"
   TIMEFORMAT='%R %U %S'
-  if ! { time env -u CMAKE_CXX_COMPILER_LAUNCHER CCACHE_DISABLE=1 NV_BUILD_JOBS="$jobs" \
+  # Older revisions' build script took every core; a stand-in nproc gives
+  # every revision the same jobs.
+  shim="$scratch/shim"
+  mkdir -p "$shim"
+  printf '#!/bin/sh\necho %s\n' "$jobs" >"$shim/nproc"
+  chmod +x "$shim/nproc"
+  if ! { time env -u CMAKE_CXX_COMPILER_LAUNCHER CCACHE_DISABLE=1 NV_BUILD_JOBS="$jobs" PATH="$shim:$PATH" \
       "$src/scripts/build.sh" "$build" -DNV_DEV_OVERRIDES=ON -DNV_WERROR=ON -DNV_BUILD_TESTS=ON >"$log" 2>&1; } 2>"$times"; then
     tail -n 40 "$log" >&2
     echo "build failed" >&2
