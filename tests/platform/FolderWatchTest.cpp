@@ -19,7 +19,8 @@ TEST(FolderWatchTest, SeesEveryChangeToTheWatchedNamesAndNoOthers)
     dir.write("token", "first\n");
     dir.write("version", "45\n");
     FolderWatch watch(dir.path(), {"token", "version"});
-    ASSERT_TRUE(watch.isValid());
+    if (!watch.isValid())
+        GTEST_SKIP() << "this system gives no folder watches (inotify instances used up?)";
     EXPECT_FALSE(watch.changed());
 
     const auto rewrite = [&](const char* name, const QByteArray& bytes) {

@@ -1,5 +1,6 @@
 #include "core/engine/Engine.h"
 #include "core/engine/EngineKeyring.h"
+#include "platform/FolderWatch.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 
@@ -91,6 +92,8 @@ TEST(EngineKeyringTest, ARefusalOrAMissingProofDropsTheCachedKeys)
 TEST(EngineKeyringTest, ANewTokenIsUsedByTheNextRequestEvenThroughALink)
 {
     test::SimEngine engine(45, "first-token-of-the-engine");
+    if (!platform::FolderWatch(engine.folder().path(), {}).isValid())
+        GTEST_SKIP() << "this system gives no folder watches; the keyring stats the files instead";
     EngineKeyring& keyring = EngineKeyring::shared();
     ASSERT_TRUE(ping());
 
