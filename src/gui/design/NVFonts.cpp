@@ -2,6 +2,7 @@
 
 #include "gui/design/FontFaces.h"
 #include "gui/design/FontFolders.h"
+#include "gui/design/FontSet.h"
 #include "core/base/FileRead.h"
 
 #include <QJsonArray>
@@ -13,25 +14,6 @@ namespace {
 
 // Licence texts run to some tens of kilobytes.
 constexpr qint64 kMaxLicenceBytes = 1024 * 1024;
-
-struct State {
-    bool added = false;
-    bool registered = false;
-    QMap<QString, bool> status;
-};
-
-State& state()
-{
-    static State s;
-    return s;
-}
-
-const FontFaces::Registrar& registrar()
-{
-    static const FontFaces::Registrar who{QStringLiteral("Norvale fonts"),
-                                          QStringLiteral("text falls back to the system font")};
-    return who;
-}
 
 QString textMember(const QJsonObject& o, const char* key)
 {
@@ -78,16 +60,14 @@ QString folder()
     return FontFolders::resources() + QStringLiteral("/Fonts");
 }
 
-void addFonts()
-{
-    State& s = state();
-    if (s.added)
-        return;
-    s.added = true;
+namespace {
 
-    // The list beside the files says which face a file stands for when the
-    // file holds another PostScript name (IBM Plex Mono's npm files do), and
-    // what each file holds; a file it does not list is read.
+// The files in order, each with what the list beside them says of it. The
+// list says which face a file stands for when the file holds another
+// PostScript name (IBM Plex Mono's npm files do), and what each file holds;
+// a file it does not list is read.
+QList<FontFile> filesToRegister()
+{
     QHash<QString, FontFile> listed;
     if (const auto list = FontFolders::readList(folder()))
         for (const FontFile& f : FontFolders::listedFiles(*list))
@@ -98,28 +78,36 @@ void addFonts()
         unlisted.name = name;
         toRegister.append(listed.value(name, unlisted));
     }
-    FontFaces::shared().addFolder(registrar(), folder(), toRegister);
+    return toRegister;
+}
+
+FontSet& set()
+{
+    static FontSet fonts({{QStringLiteral("Norvale fonts"), QStringLiteral("text falls back to the system font")},
+                          folder, filesToRegister, tokenFaces});
+    return fonts;
+}
+
+} // namespace
+
+void addFonts()
+{
+    set().add();
 }
 
 QMap<QString, bool> registerFonts()
 {
-    State& s = state();
-    if (s.registered)
-        return s.status;
-    addFonts();
-    s.registered = true;
-    s.status = FontFaces::shared().test(registrar(), tokenFaces());
-    return s.status;
+    return set().test();
 }
 
 bool registered()
 {
-    return state().registered;
+    return set().tested();
 }
 
 QMap<QString, bool> status()
 {
-    return state().status;
+    return set().status();
 }
 
 QList<Notice> notices()
@@ -160,7 +148,7 @@ QList<Notice> notices()
 
 void resetForTests()
 {
-    state() = State();
+    set().reset();
 }
 
 } // namespace nv::NVFonts

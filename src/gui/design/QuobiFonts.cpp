@@ -2,6 +2,7 @@
 
 #include "gui/design/FontFaces.h"
 #include "gui/design/FontFolders.h"
+#include "gui/design/FontSet.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,38 +12,17 @@ namespace nv::QuobiFonts {
 
 namespace {
 
-struct State {
-    bool added = false;
-    bool registered = false;
-    QMap<QString, bool> status;
-};
-
-State& state()
-{
-    static State s;
-    return s;
-}
-
 QList<FontFile> manifest()
 {
     const auto list = FontFolders::readList(directory());
     return list ? FontFolders::listedFiles(*list) : QList<FontFile>();
 }
 
-const FontFaces::Registrar& registrar()
+FontSet& set()
 {
-    static const FontFaces::Registrar who{QStringLiteral("Norvale fonts v3"),
-                                          QStringLiteral("text falls back to the system font")};
-    return who;
-}
-
-void addFonts()
-{
-    State& s = state();
-    if (s.added)
-        return;
-    s.added = true;
-    FontFaces::shared().addFolder(registrar(), directory(), manifest());
+    static FontSet fonts({{QStringLiteral("Norvale fonts v3"), QStringLiteral("text falls back to the system font")},
+                          directory, manifest, faces});
+    return fonts;
 }
 
 } // namespace
@@ -80,36 +60,30 @@ QStringList listedFiles()
 
 QMap<QString, bool> registerFonts()
 {
-    State& s = state();
-    if (s.registered)
-        return s.status;
-    addFonts();
-    s.registered = true;
-    s.status = FontFaces::shared().test(registrar(), faces());
-    return s.status;
+    return set().test();
 }
 
 void registerOnFirstUse()
 {
     FontFaces::shared().registerWhenAsked(faces(), [] {
-        addFonts();
+        set().add();
         QTimer::singleShot(0, qApp, [] { registerFonts(); });
     });
 }
 
 bool registered()
 {
-    return state().registered;
+    return set().tested();
 }
 
 QMap<QString, bool> status()
 {
-    return state().status;
+    return set().status();
 }
 
 void resetForTests()
 {
-    state() = State();
+    set().reset();
 }
 
 } // namespace nv::QuobiFonts
