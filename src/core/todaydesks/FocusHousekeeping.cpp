@@ -21,7 +21,12 @@ void FocusHousekeeping::recharge(FocusRouter& router, const QString& item)
 void FocusHousekeeping::pass(const QDateTime& now) const
 {
     const bool linked = state.account().linked;
-    desk.refresh(linked, false);
+    // The store's reading of the state file, so the file is read once per pass
+    // of the store; before its first reading the desk reads the file itself.
+    if (const std::optional<QJsonObject>& reading = state.stateReading())
+        desk.refresh(linked, false, *reading);
+    else
+        desk.refresh(linked, false);
     if (linked) {
         desk.setupDoneIfNeeded(state.account().deviceID);
         desk.presentDueScreens(router);
