@@ -115,6 +115,9 @@ void PermissionExplainerCard::build()
     pair->addWidget(m_notNow);
     pair->addWidget(m_allow);
     column->addWidget(m_buttons);
+    // Height the surrounding column gives beyond the lines' own goes below
+    // them, not into the gaps between the heading and its text.
+    column->addStretch(1);
     PermissionDesk* desk = &m_desk;
     connect(m_notNow, &QAbstractButton::clicked, desk, [desk] { desk->answerUnasked(); });
     connect(m_allow, &QAbstractButton::clicked, desk, [desk] { desk->allowNotifications(); });
