@@ -8,6 +8,7 @@
 #include "core/protection/GuardState.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "core/install/FixtureInstall.h"
+#include "support/OfflineSetupDesk.h"
 #include "support/TempDir.h"
 
 #include <QTest>
@@ -28,11 +29,7 @@ struct Replies {
 struct Fixture {
     test::TempDir dir;
     Prefs prefs{dir.filePath("prefs.json")};
-    SetupDesk desk{&prefs, SetupDesk::Backend{
-                               [](const NVSetupAnswers&, const std::optional<QString>&) -> SetupDesk::SendResult {
-                                   return err(AccountError{QStringLiteral("offline"), {}, {}, {}, {}, {}});
-                               },
-                               [] { return qint64(0); }, [] { return std::optional<NVSetupTable>(); }}};
+    SetupDesk desk{&prefs, test::offlineSetupBackend()};
     Replies replies;
     QString region = QStringLiteral("DE");
     QList<QDateTime> reopened;

@@ -20,6 +20,7 @@
 #include "gui/onboarding/PlaceStep.h"
 #include "gui/setup/NVPlacePicker.h"
 #include "platform/AdminRunner.h"
+#include "support/OfflineSetupDesk.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/FactsEngine.h"
@@ -61,11 +62,7 @@ std::unique_ptr<OnboardingModel> quickModel(SetupDesk& desk, QList<QString>* spo
 struct Window {
     test::TempDir dir;
     Prefs prefs{dir.filePath("prefs.json")};
-    SetupDesk desk{&prefs, SetupDesk::Backend{
-                               [](const NVSetupAnswers&, const std::optional<QString>&) -> SetupDesk::SendResult {
-                                   return err(AccountError{QStringLiteral("offline"), {}, {}, {}, {}, {}});
-                               },
-                               [] { return qint64(0); }, [] { return std::optional<NVSetupTable>(); }}};
+    SetupDesk desk{&prefs, test::offlineSetupBackend()};
     std::unique_ptr<OnboardingModel> model = quickModel(desk);
     GuardState guard;
     QWidget top;

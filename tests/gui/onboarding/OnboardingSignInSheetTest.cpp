@@ -15,6 +15,7 @@
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/OfflineSetupDesk.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/AccountReplies.h"
 
@@ -34,11 +35,7 @@ struct FirstRun {
     test::SimEngine engine;
     test::TempDir dir;
     Prefs prefs{dir.filePath("prefs.json")};
-    SetupDesk desk{&prefs, SetupDesk::Backend{
-                               [](const NVSetupAnswers&, const std::optional<QString>&) -> SetupDesk::SendResult {
-                                   return err(AccountError{QStringLiteral("offline"), {}, {}, {}, {}, {}});
-                               },
-                               [] { return qint64(0); }, [] { return std::optional<NVSetupTable>(); }}};
+    SetupDesk desk{&prefs, test::offlineSetupBackend()};
     OnboardingModel model{desk, [] {
                               OnboardingModel::Backend b;
                               b.resolveTable = [](const NVSetupPlace&, QObject* c,
