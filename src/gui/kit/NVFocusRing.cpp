@@ -21,6 +21,10 @@ NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> fac
     NVAccessible::install();
     hide();
     target->installEventFilter(this);
+    // A sibling of the control, so it would otherwise outlive a control
+    // deleted on its own, or one that never had a parent. Later rather than
+    // now: whoever deletes the control may be deleting its siblings too.
+    connect(target, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 QRectF NVFocusRing::faceRect() const

@@ -1,5 +1,9 @@
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
+
+#include <QApplication>
+#include <QPointer>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +91,30 @@ TEST(NVButtonTest, ClickingGivesNoRingAndTabbingDoes)
     stage.before->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(stage.before, Qt::Key_Tab);
     EXPECT_TRUE(stage.button->focusRingShown());
+}
+
+// The ring is the button's sibling; a button deleted on its own, or one
+// without a parent, must not leave its ring behind.
+TEST(NVButtonTest, TheFocusRingGoesWithItsButton)
+{
+    QWidget parent;
+    auto* button = new NVButton(QStringLiteral("Go"), {Kind::primary, Size::compact, false}, &parent);
+    const auto rings = [&parent] { return parent.findChildren<NVFocusRing*>().size(); };
+    ASSERT_EQ(rings(), 1);
+    delete button;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rings(), 0);
+
+    QPointer<NVFocusRing> alone;
+    {
+        NVButton top(QStringLiteral("Go"), {Kind::primary, Size::compact, false});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* ring = qobject_cast<NVFocusRing*>(w))
+                alone = ring;
+        ASSERT_TRUE(alone);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alone);
 }
 
 TEST(NVButtonTest, LipPressAndPadding)
