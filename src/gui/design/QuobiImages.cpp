@@ -212,7 +212,8 @@ std::optional<QImage> image(const QString& name)
 std::optional<QSize> size(const QString& name)
 {
     const auto path = pathOf(name);
-    if (!path)
+    // A plain file only, as for the picture itself: a reader would wait on a pipe.
+    if (!path || !QFileInfo(*path).isFile())
         return std::nullopt;
     QImageReader reader(*path);
     useFormatOf(reader, *path);
