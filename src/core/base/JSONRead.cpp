@@ -177,4 +177,17 @@ std::optional<QUrl> url(const QJsonValue& v)
     return parsed;
 }
 
+std::optional<QStringList> strings(const QJsonValue& v)
+{
+    if (!v.isArray())
+        return std::nullopt;
+    QStringList out;
+    for (const QJsonValue& item : v.toArray()) {
+        if (!item.isString())
+            return std::nullopt;
+        out << item.toString();
+    }
+    return out;
+}
+
 } // namespace nv::JSONRead

@@ -14,6 +14,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -36,6 +37,10 @@ std::optional<qint64> int_(const QJsonValue& v);
 std::optional<QDateTime> date(const QJsonValue& v);
 // An http or https address.
 std::optional<QUrl> url(const QJsonValue& v);
+
+// Strict, unlike the readers above: an array whose items are all texts, in
+// order; nothing when it is not an array or any item is not a text.
+std::optional<QStringList> strings(const QJsonValue& v);
 
 // Shared by the other lenient readers: the text trimmed of blanks and tabs
 // (never line ends) parsed whole as a finite C-locale floating-point number.

@@ -1,6 +1,7 @@
 #include "core/l10n/StringCatalog.h"
 
-#include <QJsonArray>
+#include "core/base/JSONRead.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -159,14 +160,9 @@ std::optional<Catalog> parseCatalog(const QJsonObject& top)
 
     const QJsonValue languages = top.value(QLatin1String("languages"));
     if (!absent(languages)) {
-        if (!languages.isArray())
+        auto codes = JSONRead::strings(languages);
+        if (!codes)
             return std::nullopt;
-        QStringList codes;
-        for (const QJsonValue& code : languages.toArray()) {
-            if (!code.isString())
-                return std::nullopt;
-            codes << code.toString();
-        }
         catalog.languages = std::move(codes);
     }
     return catalog;

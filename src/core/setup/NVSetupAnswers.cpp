@@ -1,5 +1,6 @@
 #include "core/setup/NVSetupAnswers.h"
 
+#include "core/base/JSONRead.h"
 #include "core/base/NVStudy.h"
 #include "core/base/TextCut.h"
 
@@ -100,24 +101,13 @@ std::optional<NVSetupAnswers> NVSetupAnswers::fromJson(const QJsonObject& json)
         a.levels.insert(it.key(), *level);
     }
     auto boolean = [](const QJsonValue& v) { return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt; };
-    auto texts = [](const QJsonValue& v) -> std::optional<QStringList> {
-        if (!v.isArray())
-            return std::nullopt;
-        QStringList out;
-        for (const QJsonValue& e : v.toArray()) {
-            if (!e.isString())
-                return std::nullopt;
-            out << e.toString();
-        }
-        return out;
-    };
     const bool ok = optionalField(json, "aboutYou", a.aboutYou, boolean)
         && optionalField(json, "ageGroup", a.ageGroup, string) && optionalField(json, "country", a.country, string)
         && optionalField(json, "region", a.region, string)
         && optionalField(json, "regionName", a.regionName, string)
         && optionalField(json, "birthYear", a.birthYear, integer) && optionalField(json, "city", a.city, string)
         && optionalField(json, "contactPhone", a.contactPhone, string)
-        && optionalField(json, "clearedAboutMe", a.clearedAboutMe, texts);
+        && optionalField(json, "clearedAboutMe", a.clearedAboutMe, JSONRead::strings);
     if (!ok)
         return std::nullopt;
     return a;

@@ -6,7 +6,6 @@
 #include "core/install/NVRelease.h"
 #include "core/setupdesks/NVServerGet.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
 
@@ -30,19 +29,6 @@ std::optional<qint64> whole(const QJsonValue& v)
     if (!d || !std::isfinite(*d) || *d < -9.2e18 || *d > 9.2e18)
         return std::nullopt;
     return qint64(std::trunc(*d));
-}
-
-std::optional<QStringList> texts(const QJsonValue& v)
-{
-    if (!v.isArray())
-        return std::nullopt;
-    QStringList out;
-    for (const QJsonValue& item : v.toArray()) {
-        if (!item.isString())
-            return std::nullopt;
-        out << item.toString();
-    }
-    return out;
 }
 
 } // namespace
@@ -102,11 +88,11 @@ std::optional<NVSetupTable> verify(const QByteArray& raw, const std::optional<QS
     if (!table || table->version != *version)
         return std::nullopt;
     if (claims->contains(QStringLiteral("layers"))) {
-        const auto signedLayers = texts(claims->value(QStringLiteral("layers")));
+        const auto signedLayers = JSONRead::strings(claims->value(QStringLiteral("layers")));
         if (!signedLayers || !audience.layersOK(*signedLayers))
             return std::nullopt;
         const QJsonValue bodyLayers = doc.object().value(QStringLiteral("layers"));
-        if (!bodyLayers.isUndefined() && texts(bodyLayers) != signedLayers)
+        if (!bodyLayers.isUndefined() && JSONRead::strings(bodyLayers) != signedLayers)
             return std::nullopt;
     }
     return table;
