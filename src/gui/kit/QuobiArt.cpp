@@ -41,6 +41,12 @@ std::shared_ptr<const QuobiArt::Kept> kept(const QString& name, const QSize& nat
 
 QuobiArt::QuobiArt(const QString& name, std::optional<qreal> width, std::optional<qreal> height, bool fill,
                    QWidget* parent)
+    : QuobiArt(name, QuobiImages::size(name), width, height, fill, parent)
+{
+}
+
+QuobiArt::QuobiArt(const QString& name, const std::optional<QSize>& natural, std::optional<qreal> width,
+                   std::optional<qreal> height, bool fill, QWidget* parent)
     : QWidget(parent), m_name(name), m_width(width), m_height(height), m_fill(fill)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -51,7 +57,7 @@ QuobiArt::QuobiArt(const QString& name, std::optional<qreal> width, std::optiona
         setFixedHeight(int(std::lround(*m_height)));
     // The header gives the picture's size; a framed one is then read only at
     // the size the frame draws it on the densest screen.
-    if (const auto natural = QuobiImages::size(name)) {
+    if (natural) {
         m_natural = *natural;
         std::optional<QSize> pixels;
         if (m_width && m_height) {

@@ -26,6 +26,10 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // With the picture's size (QuobiImages::size) already read by the caller.
+    QuobiArt(const QString& name, const std::optional<QSize>& natural, std::optional<qreal> width,
+             std::optional<qreal> height, bool fill, QWidget* parent);
+
     void paintEvent(QPaintEvent*) override;
 
 public:

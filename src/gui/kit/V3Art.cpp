@@ -8,20 +8,24 @@ namespace nv {
 
 namespace {
 
-// The height that keeps the picture's proportions at `width`, read from the
-// file's header; the width itself (a square) without a picture.
-qreal heightAt(const QString& name, qreal width)
+// The height that keeps the picture's proportions at `width`; the width
+// itself (a square) without a picture.
+qreal heightAt(const std::optional<QSize>& natural, qreal width)
 {
-    const auto pixels = QuobiImages::size(name);
-    if (!pixels || pixels->width() <= 0)
+    if (!natural || natural->width() <= 0)
         return std::round(width);
-    return std::round(width * pixels->height() / pixels->width());
+    return std::round(width * natural->height() / natural->width());
 }
 
 } // namespace
 
-V3Art::V3Art(const QString& name, qreal width, QWidget* parent)
-    : QuobiArt(name, std::round(width), heightAt(name, width), false, parent)
+V3Art::V3Art(const QString& name, qreal width, QWidget* parent) : V3Art(name, QuobiImages::size(name), width, parent)
+{
+}
+
+// The header is read once, for the height here and the frame's copy in QuobiArt.
+V3Art::V3Art(const QString& name, const std::optional<QSize>& natural, qreal width, QWidget* parent)
+    : QuobiArt(name, natural, std::round(width), heightAt(natural, width), false, parent)
 {
 }
 

@@ -11,6 +11,9 @@ class V3Art : public QuobiArt {
     Q_OBJECT
 public:
     V3Art(const QString& name, qreal width, QWidget* parent = nullptr);
+
+private:
+    V3Art(const QString& name, const std::optional<QSize>& natural, qreal width, QWidget* parent);
 };
 
 } // namespace nv
