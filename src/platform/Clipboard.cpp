@@ -8,15 +8,15 @@ namespace nv::platform {
 
 namespace {
 
-QtClipboard& live()
+QtClipboard& liveClipboard()
 {
     static QtClipboard clipboard;
     return clipboard;
 }
 
-Clipboard*& sharedSlot()
+Clipboard*& clipboardSlot()
 {
-    static Clipboard* current = &live();
+    static Clipboard* current = &liveClipboard();
     return current;
 }
 
@@ -24,12 +24,12 @@ Clipboard*& sharedSlot()
 
 Clipboard& Clipboard::shared()
 {
-    return *sharedSlot();
+    return *clipboardSlot();
 }
 
 void Clipboard::setShared(Clipboard* clipboard)
 {
-    sharedSlot() = clipboard ? clipboard : &live();
+    clipboardSlot() = clipboard ? clipboard : &liveClipboard();
 }
 
 void QtClipboard::setPlainText(const QString& text)

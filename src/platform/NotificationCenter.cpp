@@ -13,7 +13,7 @@ std::unique_ptr<NotificationCenter>& liveSlot()
     return live;
 }
 
-NotificationCenter*& sharedSlot()
+NotificationCenter*& notificationSlot()
 {
     static NotificationCenter* current = nullptr;
     return current;
@@ -60,7 +60,7 @@ const DailyTrigger* NotificationCenter::pendingTrigger(const QString& id) const
 
 NotificationCenter& NotificationCenter::shared()
 {
-    if (NotificationCenter* current = sharedSlot())
+    if (NotificationCenter* current = notificationSlot())
         return *current;
     if (!liveSlot())
         liveSlot() = std::make_unique<DesktopNotificationCenter>();
@@ -69,7 +69,7 @@ NotificationCenter& NotificationCenter::shared()
 
 void NotificationCenter::setShared(NotificationCenter* centre)
 {
-    sharedSlot() = centre;
+    notificationSlot() = centre;
 }
 
 void NotificationCenter::setLive(std::unique_ptr<NotificationCenter> centre)

@@ -7,7 +7,7 @@ namespace nv::platform {
 
 namespace {
 
-PowerEvents*& sharedSlot()
+PowerEvents*& powerEventsSlot()
 {
     static PowerEvents* current = nullptr;
     return current;
@@ -17,7 +17,7 @@ PowerEvents*& sharedSlot()
 
 PowerEvents& PowerEvents::shared()
 {
-    if (PowerEvents* current = sharedSlot())
+    if (PowerEvents* current = powerEventsSlot())
         return *current;
     // Lives with the application object, so the bus is let go while Qt still runs.
     static QPointer<PowerEvents> live;
@@ -28,7 +28,7 @@ PowerEvents& PowerEvents::shared()
 
 void PowerEvents::setShared(PowerEvents* events)
 {
-    sharedSlot() = events;
+    powerEventsSlot() = events;
 }
 
 LogindPowerEvents::LogindPowerEvents(const QDBusConnection& bus, QObject* parent)

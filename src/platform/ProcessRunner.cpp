@@ -5,18 +5,18 @@
 namespace nv::platform {
 
 namespace {
-ProcessRunner* replacement = nullptr;
+ProcessRunner* processReplacement = nullptr;
 } // namespace
 
 ProcessRunner& ProcessRunner::shared()
 {
     static QProcessRunner real;
-    return replacement ? *replacement : real;
+    return processReplacement ? *processReplacement : real;
 }
 
 void ProcessRunner::setShared(ProcessRunner* runner)
 {
-    replacement = runner;
+    processReplacement = runner;
 }
 
 ProcessResult QProcessRunner::run(const ProcessRequest& request)

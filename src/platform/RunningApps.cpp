@@ -23,7 +23,7 @@ namespace {
 constexpr qint64 kStatBytes = 4096;
 constexpr qint64 kEntryBytes = 256 * 1024;
 
-RunningApps*& sharedSlot()
+RunningApps*& runningAppsSlot()
 {
     static RunningApps* slot = nullptr;
     return slot;
@@ -34,12 +34,12 @@ RunningApps*& sharedSlot()
 RunningApps& RunningApps::shared()
 {
     static ProcRunningApps live;
-    return sharedSlot() ? *sharedSlot() : live;
+    return runningAppsSlot() ? *runningAppsSlot() : live;
 }
 
 void RunningApps::setShared(RunningApps* apps)
 {
-    sharedSlot() = apps;
+    runningAppsSlot() = apps;
 }
 
 ProcRunningApps::ProcRunningApps(QString procRoot, QStringList entryFolders)

@@ -11,7 +11,7 @@ namespace {
 // A busy machine lists some thousands of sockets at 150 bytes each.
 constexpr qint64 kMaxTableBytes = 64 * 1024 * 1024;
 
-TcpTable* replacement = nullptr;
+TcpTable* tableReplacement = nullptr;
 
 // Linux numbers the states from ESTABLISHED = 1; the rows carry BSD numbers.
 qint32 bsdState(int linuxState)
@@ -90,12 +90,12 @@ std::optional<Endpoint> endpoint(const QByteArray& field, bool ipv6)
 TcpTable& TcpTable::shared()
 {
     static ProcTcpTable real;
-    return replacement ? *replacement : real;
+    return tableReplacement ? *tableReplacement : real;
 }
 
 void TcpTable::setShared(TcpTable* table)
 {
-    replacement = table;
+    tableReplacement = table;
 }
 
 ProcTcpTable::ProcTcpTable(QString procRoot) : m_root(std::move(procRoot)) {}

@@ -9,15 +9,15 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcLinks, "nv.links")
 
-DesktopUrlOpener& live()
+DesktopUrlOpener& liveOpener()
 {
     static DesktopUrlOpener opener;
     return opener;
 }
 
-UrlOpener*& sharedSlot()
+UrlOpener*& openerSlot()
 {
-    static UrlOpener* current = &live();
+    static UrlOpener* current = &liveOpener();
     return current;
 }
 
@@ -27,12 +27,12 @@ UrlOpener::~UrlOpener() = default;
 
 UrlOpener& UrlOpener::shared()
 {
-    return *sharedSlot();
+    return *openerSlot();
 }
 
 void UrlOpener::setShared(UrlOpener* opener)
 {
-    sharedSlot() = opener ? opener : &live();
+    openerSlot() = opener ? opener : &liveOpener();
 }
 
 bool DesktopUrlOpener::open(const QUrl& url)

@@ -18,7 +18,7 @@ qint64 passPrice(qint64 minutes)
     return minutes * 200;
 }
 
-QString localDay(double seconds)
+QString focusLocalDay(double seconds)
 {
     return QDateTime::fromSecsSinceEpoch(qint64(seconds)).date().toString(Qt::ISODate);
 }
@@ -96,7 +96,7 @@ Answer SimWorld::focusIntent(const QString& item, const Request& request)
         intent.minutes = item.section(QLatin1Char('.'), 1).toLongLong(&ok);
         if (!ok || (intent.minutes != 15 && intent.minutes != 30))
             return Answer::error(QStringLiteral("bad_item"));
-        if (m_scrollDays.value(localDay(t)).toInteger() >= kPassMaxPerDay)
+        if (m_scrollDays.value(focusLocalDay(t)).toInteger() >= kPassMaxPerDay)
             return Answer::refused(QStringLiteral("pass_limit"), QStringLiteral("No passes are left today."));
         intent.priceMinor = passPrice(intent.minutes);
     }
@@ -130,7 +130,7 @@ void SimWorld::applyFocusHeld(const Intent& intent)
         endDeepHeld(QStringLiteral("broken"));
         return;
     }
-    const QString day = localDay(t);
+    const QString day = focusLocalDay(t);
     const qint64 n = m_scrollDays.value(day).toInteger() + 1;
     m_scrollDays.insert(day, n);
     const double until = t + double(intent.minutes * 60);

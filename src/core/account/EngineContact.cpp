@@ -8,7 +8,7 @@ namespace {
 
 constexpr qint64 kFirstContactVersion = 36;
 
-const QString kWhichCode = QStringLiteral("The engine didn't say which code it sent. Try again.");
+const QString kContactWhichCode = QStringLiteral("The engine didn't say which code it sent. Try again.");
 const QString kIncomplete = QStringLiteral("The answer about your email address was incomplete. Try again.");
 
 bool tooOld()
@@ -76,7 +76,7 @@ AccountResult<NVContactStep> addEmailAnswer(const ControlReply& reply)
         const auto step = NVContactStep::fromJson(reply.json);
         if (step && step->is<NVContactStep::CodeSent>())
             return *step;
-        return err(AccountError::make(QStringLiteral("unexpected"), kWhichCode));
+        return err(AccountError::make(QStringLiteral("unexpected"), kContactWhichCode));
     }
     if (auto demand = proofDemand(reply))
         return *demand;
@@ -104,7 +104,7 @@ AccountResult<NVContactStep> contactProofAnswer(const ControlReply& reply)
         const auto step = NVContactStep::fromJson(reply.json);
         if (step && step->is<NVContactStep::ProofCodeSent>())
             return *step;
-        return err(AccountError::make(QStringLiteral("unexpected"), kWhichCode));
+        return err(AccountError::make(QStringLiteral("unexpected"), kContactWhichCode));
     }
     return err(outdatedOr(reply.failure(true)));
 }

@@ -8,12 +8,12 @@
 namespace nv {
 
 namespace {
-QMutex& lock()
+QMutex& resourcesLock()
 {
     static QMutex m;
     return m;
 }
-QString& overridden()
+QString& overriddenFolder()
 {
     static QString folder;
     return folder;
@@ -54,9 +54,9 @@ QString Resources::locate(const QString& dir)
 QString Resources::folder()
 {
     {
-        QMutexLocker locker(&lock());
-        if (!overridden().isEmpty())
-            return overridden();
+        QMutexLocker locker(&resourcesLock());
+        if (!overriddenFolder().isEmpty())
+            return overriddenFolder();
     }
     return locate(programDir());
 }
@@ -75,14 +75,14 @@ QString Resources::file(const QString& relative)
 
 void Resources::setFolder(const QString& folder)
 {
-    QMutexLocker locker(&lock());
-    overridden() = QDir::cleanPath(folder);
+    QMutexLocker locker(&resourcesLock());
+    overriddenFolder() = QDir::cleanPath(folder);
 }
 
 void Resources::resetFolder()
 {
-    QMutexLocker locker(&lock());
-    overridden().clear();
+    QMutexLocker locker(&resourcesLock());
+    overriddenFolder().clear();
 }
 
 } // namespace nv

@@ -38,9 +38,9 @@ const QString kChannel = QStringLiteral("real");
 const QString kUnreadable = QStringLiteral("The update server's answer could not be read. Nothing was installed.");
 const QString kArchiveName = QStringLiteral("update.tar.gz");
 constexpr qsizetype kToolErrorCut = 160;
-constexpr qsizetype kRootTailCut = 240;
+constexpr qsizetype kUpdateRootTailCut = 240;
 
-QString loginName()
+QString updaterLoginName()
 {
     if (const passwd* pw = ::getpwuid(::getuid()))
         return QString::fromLocal8Bit(pw->pw_name);
@@ -126,7 +126,7 @@ Updater::Updater(Setup setup, Prefs* prefs, QObject* parent)
     if (!m_setup.quit)
         m_setup.quit = [] { QCoreApplication::quit(); };
     if (!m_setup.userName)
-        m_setup.userName = loginName;
+        m_setup.userName = updaterLoginName;
     if (!m_setup.writable)
         m_setup.writable = [](const QString& path) { return QFileInfo(path).isWritable(); };
 }
@@ -384,7 +384,7 @@ void Updater::swap(const UpdateManifest& m, const QString& app, const QString& d
             if (r.ok)
                 return QString();
             const QString out = r.output.trimmed();
-            return out.isEmpty() ? QStringLiteral("Could not replace the app. Nothing was changed.") : out.right(kRootTailCut);
+            return out.isEmpty() ? QStringLiteral("Could not replace the app. Nothing was changed.") : out.right(kUpdateRootTailCut);
         },
         [this, dest](const QString& failure) {
             if (!failure.isEmpty()) {

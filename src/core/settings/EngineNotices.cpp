@@ -6,13 +6,13 @@
 namespace nv::Engine {
 
 namespace {
-constexpr qint64 kFirstVersion = 35;
+constexpr qint64 kNoticesFirstVersion = 35;
 const QString kAction = QStringLiteral("notices");
 } // namespace
 
 NoticesResult notices()
 {
-    if (installedEngineVersion() < kFirstVersion)
+    if (installedEngineVersion() < kNoticesFirstVersion)
         return err(engineOutdated());
     const ControlReply reply = opAction(QStringLiteral("list"), {}, kAction, 8);
     if (!reply.ok())
@@ -25,7 +25,7 @@ NoticesResult notices()
 
 bool acknowledgeNotices(qint64 through)
 {
-    if (installedEngineVersion() < kFirstVersion)
+    if (installedEngineVersion() < kNoticesFirstVersion)
         return false;
     return opAction(QStringLiteral("ack"), {{QStringLiteral("id"), QString::number(through)}}, kAction, 8).ok();
 }

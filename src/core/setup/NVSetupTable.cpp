@@ -20,7 +20,7 @@ std::optional<qint64> whole(const QJsonValue& v)
 }
 
 // A string with at least one character that is not white space, untrimmed.
-std::optional<QString> text(const QJsonValue& v)
+std::optional<QString> tableText(const QJsonValue& v)
 {
     if (!v.isString())
         return std::nullopt;
@@ -43,15 +43,15 @@ constexpr qint64 kMaxDomainLength = 253;
 std::optional<NVSetupTable::Level> readLevel(const QJsonObject& o, qint64 index)
 {
     const auto level = whole(o.value(QStringLiteral("level")));
-    const auto name = text(o.value(QStringLiteral("name")));
-    const auto words = text(o.value(QStringLiteral("text")));
+    const auto name = tableText(o.value(QStringLiteral("name")));
+    const auto words = tableText(o.value(QStringLiteral("text")));
     if (level != index || !name || !words)
         return std::nullopt;
     NVSetupTable::Level out{index, *name, *words, QStringLiteral("free"), std::nullopt, std::nullopt};
     const QJsonValue rule = o.value(QStringLiteral("rule"));
     if (rule.isObject()) {
         const QJsonObject r = rule.toObject();
-        out.mode = text(r.value(QStringLiteral("mode"))).value_or(QStringLiteral("free"));
+        out.mode = tableText(r.value(QStringLiteral("mode"))).value_or(QStringLiteral("free"));
         if (out.mode == u"daily" || out.mode == u"weekly") {
             out.opens = whole(r.value(QStringLiteral("opens")));
             out.minutes = whole(r.value(QStringLiteral("minutes")));
@@ -67,13 +67,13 @@ bool isLimitSeconds(qint64 s)
 
 std::optional<NVSetupTable::Card> readCard(const QJsonObject& o)
 {
-    const auto name = text(o.value(QStringLiteral("name")));
-    const auto promise = text(o.value(QStringLiteral("promise")));
+    const auto name = tableText(o.value(QStringLiteral("name")));
+    const auto promise = tableText(o.value(QStringLiteral("promise")));
     const auto daily = whole(o.value(QStringLiteral("daily_limit_seconds")));
     const QJsonValue start = o.value(QStringLiteral("start"));
     if (!name || !promise || !daily || !isLimitSeconds(*daily) || !start.isObject())
         return std::nullopt;
-    const auto mode = text(start.toObject().value(QStringLiteral("mode")));
+    const auto mode = tableText(start.toObject().value(QStringLiteral("mode")));
     const auto value = whole(start.toObject().value(QStringLiteral("value")));
     if (!mode || (*mode != u"shift" && *mode != u"all") || !value || *value < -5 || *value > 5)
         return std::nullopt;
@@ -183,16 +183,16 @@ std::optional<NVSetupTable> NVSetupTable::fromJson(const QJsonObject& json)
         const QJsonValue rawKind = o.value(QStringLiteral("kind"));
         if (rawID == QStringLiteral("shorts") && rawKind == QStringLiteral("fixed"))
             t.shortsDomains = readShortsDomains(o.value(QStringLiteral("domains")));
-        const auto id = text(rawID);
-        const auto kind = text(rawKind);
-        const auto name = text(o.value(QStringLiteral("name")));
+        const auto id = tableText(rawID);
+        const auto kind = tableText(rawKind);
+        const auto name = tableText(o.value(QStringLiteral("name")));
         if (!id || !kind || !name)
             return std::nullopt;
         const bool fixed = *kind == u"fixed";
         if (!categoryIDs().contains(*id) || t.category(*id) || fixed != fixedIDs().contains(*id))
             continue;
         t.categories << Category{*id, fixed, *name,
-                                 fixed ? text(o.value(QStringLiteral("fixed_text"))) : std::nullopt};
+                                 fixed ? tableText(o.value(QStringLiteral("fixed_text"))) : std::nullopt};
     }
     for (const QString& id : fixedIDs()) {
         const auto c = t.category(id);

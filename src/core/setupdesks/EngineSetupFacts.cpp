@@ -10,7 +10,7 @@ namespace nv::Engine {
 
 namespace {
 constexpr int kFactsTimeout = 10;
-constexpr int kTableTimeout = 8;
+constexpr int kFactsTableTimeout = 8;
 
 ControlReply config(Items items, int timeout)
 {
@@ -43,7 +43,7 @@ std::optional<NVSetupTable> resolvedSetupTable(const NVSetupAudience& audience)
     Items items{{QStringLiteral("op"), QStringLiteral("setup")}};
     for (const auto& [name, value] : audience.params())
         items.insert(name, value);
-    return resolvedSetupTable(config(items, kTableTimeout), audience);
+    return resolvedSetupTable(config(items, kFactsTableTimeout), audience);
 }
 
 std::optional<NVSetupTable> resolvedSetupTable(const ControlReply& reply, const NVSetupAudience& audience)

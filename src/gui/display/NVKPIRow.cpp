@@ -18,7 +18,7 @@ namespace nv {
 namespace {
 
 namespace T = QuobiTokens::Typography;
-constexpr qreal kSpacing = 8, kPadV = 10, kPadH = 6, kGap = 3, kRadius = 16;
+constexpr qreal kSpacing = 8, kPadV = 10, kPadH = 6, kKPIGap = 3, kKPIRadius = 16;
 
 struct TileText {
     TypeSetting number = T::numberMd.setting(QuobiScriptOfLanguage::current());
@@ -30,8 +30,8 @@ qreal figureWidth(const NVKPI& kpi, const TileText& t)
 {
     qreal w = 0;
     for (const NVKPI::Part& part : kpi.parts)
-        w += TypeLayout(part.text, part.isUnit ? t.unit : t.number).size().width() + kGap;
-    return kpi.parts.isEmpty() ? 0 : w - kGap;
+        w += TypeLayout(part.text, part.isUnit ? t.unit : t.number).size().width() + kKPIGap;
+    return kpi.parts.isEmpty() ? 0 : w - kKPIGap;
 }
 
 qreal figureHeight(const NVKPI& kpi, const TileText& t)
@@ -46,7 +46,7 @@ qreal tileHeight(const NVKPI& kpi, qreal width)
 {
     const TileText t;
     const qreal eyebrow = TypeLayout(kpi.eyebrow.toUpper(), t.eyebrow, width - 2 * kPadH, Qt::AlignHCenter).size().height();
-    return kPadV + figureHeight(kpi, t) + (kpi.parts.isEmpty() ? 0 : kGap) + eyebrow + kPadV;
+    return kPadV + figureHeight(kpi, t) + (kpi.parts.isEmpty() ? 0 : kKPIGap) + eyebrow + kPadV;
 }
 
 void paintTile(QWidget* w, const NVKPI& kpi)
@@ -56,7 +56,7 @@ void paintTile(QWidget* w, const NVKPI& kpi)
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = w->rect();
-    NVSurface::box(p, r, kRadius, env.resolve(env.quobiColors.surface), env.resolve(env.quobiColors.line));
+    NVSurface::box(p, r, kKPIRadius, env.resolve(env.quobiColors.surface), env.resolve(env.quobiColors.line));
 
     const qreal content = tileHeight(kpi, r.width()) - 2 * kPadV;
     qreal y = std::max(kPadV, (r.height() - content) / 2);
@@ -70,10 +70,10 @@ void paintTile(QWidget* w, const NVKPI& kpi)
         p.setPen(env.resolve(part.isUnit ? env.quobiColors.ink2 : env.quobiColors.ink));
         const TypeLayout layout(part.text, s);
         layout.draw(p, QPointF(x, y + ascent - QFontMetricsF(s.font()).ascent()));
-        x += layout.size().width() + kGap;
+        x += layout.size().width() + kKPIGap;
     }
     if (!kpi.parts.isEmpty())
-        y += figureHeight(kpi, t) + kGap;
+        y += figureHeight(kpi, t) + kKPIGap;
     p.setPen(env.resolve(env.quobiColors.ink2));
     TypeLayout(kpi.eyebrow.toUpper(), t.eyebrow, r.width() - 2 * kPadH, Qt::AlignHCenter).draw(p, QPointF(kPadH, y));
 }
@@ -83,9 +83,9 @@ QString spoken(const NVKPI& kpi)
     return kpi.eyebrow + QStringLiteral(": ") + kpi.spoken + QStringLiteral(". ") + kpi.detail;
 }
 
-class Tile : public QWidget {
+class KPITile : public QWidget {
 public:
-    Tile(NVKPI kpi, QWidget* parent) : QWidget(parent), m_kpi(std::move(kpi))
+    KPITile(NVKPI kpi, QWidget* parent) : QWidget(parent), m_kpi(std::move(kpi))
     {
         setToolTip(m_kpi.detail);
         setAccessibleName(spoken(m_kpi));
@@ -125,7 +125,7 @@ NVKPIRow::NVKPIRow(QList<NVKPI> kpis, qreal twoByTwoBelow, std::function<void(co
         if (onTap && kpi.isMoney)
             m_tiles << new TileButton(kpi, onTap, this);
         else
-            m_tiles << new Tile(kpi, this);
+            m_tiles << new KPITile(kpi, this);
     }
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);

@@ -26,10 +26,10 @@ namespace nv {
 namespace {
 
 using Key = NVSector::Key;
-using SK = NVSector::State::Kind;
+using SectorKind = NVSector::State::Kind;
 namespace T = QuobiTokens::Typography;
 
-constexpr qreal kRadius = 22;
+constexpr qreal kSectorCardRadius = 22;
 constexpr qreal kBarHeight = 12;
 
 // Minutes and two-digit seconds as the minutes-and-seconds phrases read them.
@@ -49,9 +49,9 @@ QString clockText(const std::optional<QDateTime>& t)
 }
 
 // The area's picture, filling a rounded square; a missing picture leaves its place empty.
-class Tile : public QWidget {
+class SectorTile : public QWidget {
 public:
-    Tile(Key key, QWidget* parent) : QWidget(parent), m_key(key)
+    SectorTile(Key key, QWidget* parent) : QWidget(parent), m_key(key)
     {
         setFixedSize(int(QuobiTokens::Size::appTile), int(QuobiTokens::Size::appTile));
         const QString name = NVAppTile::name(NVSector::rawValue(key)).value_or(QStringLiteral("card_04_short_video"));
@@ -165,18 +165,18 @@ QString NVSectorCard::figureText(const QDateTime& now) const
 {
     const NVSector& s = m_in.sector;
     switch (s.state.kind) {
-    case SK::open: {
+    case SectorKind::open: {
         const double left = std::isfinite(s.state.secondsLeft) && s.state.secondsLeft > 0 ? s.state.secondsLeft : 0;
         return QString::number(NVSeconds::whole(std::ceil(left / 60.0)).value_or(0));
     }
-    case SK::paid:
-    case SK::door:
+    case SectorKind::paid:
+    case SectorKind::door:
         return NVFormat::ms(s.secondsLeft(now));
-    case SK::focusLock:
+    case SectorKind::focusLock:
         return nv::tr(QStringLiteral("mac.sector.locked"));
-    case SK::closed:
+    case SectorKind::closed:
         return QStringLiteral("0");
-    case SK::pending:
+    case SectorKind::pending:
         break;
     }
     return {};
@@ -186,13 +186,13 @@ std::optional<QString> NVSectorCard::unitText() const
 {
     const NVSector& s = m_in.sector;
     switch (s.state.kind) {
-    case SK::open: {
+    case SectorKind::open: {
         const double left = std::isfinite(s.state.secondsLeft) && s.state.secondsLeft > 0 ? s.state.secondsLeft : 0;
         return nv::tr(QStringLiteral("unit.minLeft"), NVSeconds::whole(std::ceil(left / 60.0)).value_or(0));
     }
-    case SK::paid:
+    case SectorKind::paid:
         return nv::tr(QStringLiteral("today.paid"));
-    case SK::closed:
+    case SectorKind::closed:
         return nv::tr(QStringLiteral("unit.minLeft"), qint64(0));
     default:
         return std::nullopt;
@@ -204,19 +204,19 @@ QString NVSectorCard::figureSpoken(const QDateTime& now) const
     const NVSector& s = m_in.sector;
     const double left = s.secondsLeft(now);
     switch (s.state.kind) {
-    case SK::open:
+    case SectorKind::open:
         return nv::tr(QStringLiteral("today.vertLeft"), NVFormat::words(s.state.secondsLeft));
-    case SK::paid:
+    case SectorKind::paid:
         return nv::tr(QStringLiteral("mac.sector.paidLeft"), NVFormat::words(left));
-    case SK::door: {
+    case SectorKind::door: {
         const MinSec t = mmss(left);
         return nv::tr(QStringLiteral("free.open"), s.name(), t.minutes, t.seconds);
     }
-    case SK::focusLock:
+    case SectorKind::focusLock:
         return figureText(now);
-    case SK::closed:
+    case SectorKind::closed:
         return figureText(now) + u' ' + unitText().value_or(QString());
-    case SK::pending:
+    case SectorKind::pending:
         return tagText(now).value_or(QString());
     }
     return {};
@@ -225,16 +225,16 @@ QString NVSectorCard::figureSpoken(const QDateTime& now) const
 std::optional<QString> NVSectorCard::tagText(const QDateTime& now) const
 {
     const NVSector& s = m_in.sector;
-    if (s.state.kind == SK::pending)
+    if (s.state.kind == SectorKind::pending)
         return nv::tr(QStringLiteral("mac.sector.opensIn"),
                   NVFormat::msShort(s.state.at ? NVSeconds::between(now, *s.state.at) : 0));
     if (s.key != Key::vert)
         return std::nullopt;
     switch (s.state.kind) {
-    case SK::open:
+    case SectorKind::open:
         return nv::tr(QStringLiteral("today.vertLeft"), NVFormat::ms(s.state.secondsLeft));
-    case SK::focusLock:
-    case SK::closed:
+    case SectorKind::focusLock:
+    case SectorKind::closed:
         return nv::tr(QStringLiteral("wallet.closed"));
     default:
         return std::nullopt;
@@ -246,13 +246,13 @@ double NVSectorCard::barFraction(const QDateTime& now) const
     const NVSector& s = m_in.sector;
     double f = 0;
     switch (s.state.kind) {
-    case SK::open:
+    case SectorKind::open:
         f = s.allowanceSeconds > 0 ? s.state.secondsLeft / s.allowanceSeconds : 0;
         break;
-    case SK::paid:
+    case SectorKind::paid:
         f = 1;
         break;
-    case SK::door:
+    case SectorKind::door:
         f = s.state.totalSeconds > 0 ? s.secondsLeft(now) / s.state.totalSeconds : 0;
         break;
     default:
@@ -276,31 +276,31 @@ std::optional<QList<NVLineText::Run>> NVSectorCard::line(const QDateTime& now) c
         return runs;
     };
     switch (s.state.kind) {
-    case SK::open: {
+    case SectorKind::open: {
         if (s.key == Key::vert)
             return std::nullopt;
         QList<NVLineText::Run> runs{{NVFormat::ms(s.state.secondsLeft), true}, {QStringLiteral(" "), false}};
         runs += NVLineText::make(nv::tr(QStringLiteral("mac.sector.leftOf"), marker(0)), {allowance});
         return withNote(runs);
     }
-    case SK::paid:
+    case SectorKind::paid:
         return NVLineText::make(nv::tr(QStringLiteral("mac.sector.paidEnds"), marker(0)), {clockText(s.state.at)});
-    case SK::door: {
+    case SectorKind::door: {
         const MinSec t = mmss(s.secondsLeft(now));
         return plain(nv::tr(QStringLiteral("free.open"), s.name(), t.minutes, t.seconds));
     }
-    case SK::pending: {
+    case SectorKind::pending: {
         const MinSec t = mmss(s.state.at ? NVSeconds::between(now, *s.state.at) : 0);
         return plain(nv::tr(QStringLiteral("free.waiting"), s.name(), t.minutes, t.seconds));
     }
-    case SK::focusLock: {
+    case SectorKind::focusLock: {
         if (s.deepFocus)
             return NVLineText::make(nv::tr(QStringLiteral("deep.activeTitle"), marker(0)), {clockText(s.state.at)});
         const bool all = s.allDevices ? *s.allDevices : s.sharedDevices.has_value();
         const QString where = nv::tr(all ? QStringLiteral("mac.where.all") : QStringLiteral("mac.where.mac"));
         return NVLineText::make(nv::tr(QStringLiteral("mac.sector.focusUntil"), marker(0), where), {clockText(s.state.at)});
     }
-    case SK::closed:
+    case SectorKind::closed:
         if (!s.dayEndsAt)
             return withNote(NVLineText::make(nv::tr(QStringLiteral("mac.sector.used"), marker(0), marker(1)),
                                              {allowance, allowance}, QSet<int>{0}));
@@ -319,7 +319,7 @@ std::optional<QString> NVSectorCard::foot(const QDateTime& /*now*/) const
                                ? nv::tr(QStringLiteral("mac.sector.shared"), QString::number(*s.sharedDevices))
                                : QString();
     switch (s.state.kind) {
-    case SK::open:
+    case SectorKind::open:
         if (s.key == Key::vert)
             return nv::tr(QStringLiteral("mac.sector.vertFoot"));
         if (!s.dayEndsAt)
@@ -327,18 +327,18 @@ std::optional<QString> NVSectorCard::foot(const QDateTime& /*now*/) const
         return nv::tr(QStringLiteral("mac.sector.backTo"), NVFormat::msShort(s.backToSeconds.value_or(s.allowanceSeconds)),
                   clockText(s.dayEndsAt))
                + shared;
-    case SK::paid:
+    case SectorKind::paid:
         return nv::tr(QStringLiteral("mac.sector.paidFoot"));
-    case SK::door:
+    case SectorKind::door:
         if (!s.dayEndsAt)
             return nv::tr(QStringLiteral("mac.sector.doorAgain"));
         return nv::tr(QStringLiteral("mac.sector.doorUntil"), clockText(s.dayEndsAt));
-    case SK::focusLock:
+    case SectorKind::focusLock:
         if (s.deepFocus)
             return std::nullopt;
         return nv::tr(QStringLiteral("mac.sector.focusFoot"));
-    case SK::pending:
-    case SK::closed:
+    case SectorKind::pending:
+    case SectorKind::closed:
         break;
     }
     return std::nullopt;
@@ -346,13 +346,13 @@ std::optional<QString> NVSectorCard::foot(const QDateTime& /*now*/) const
 
 bool NVSectorCard::showsCage() const
 {
-    return m_in.sector.key != Key::vert && m_in.doors && m_in.sector.state.kind == SK::closed;
+    return m_in.sector.key != Key::vert && m_in.doors && m_in.sector.state.kind == SectorKind::closed;
 }
 
 bool NVSectorCard::showsActions() const
 {
-    const SK k = m_in.sector.state.kind;
-    return (k == SK::closed || k == SK::pending) && (m_in.doors || m_in.sector.key == Key::vert);
+    const SectorKind k = m_in.sector.state.kind;
+    return (k == SectorKind::closed || k == SectorKind::pending) && (m_in.doors || m_in.sector.key == Key::vert);
 }
 
 void NVSectorCard::build()
@@ -371,7 +371,7 @@ void NVSectorCard::build()
     auto* column = nvVStack(10, {16, 16, 16, 16}, this);
     column->setAlignment(Qt::AlignTop);
     auto* header = nvHStack(12);
-    header->addWidget(new Tile(s.key, this), 0, Qt::AlignVCenter);
+    header->addWidget(new SectorTile(s.key, this), 0, Qt::AlignVCenter);
     auto* headText = nvVStack(6);
     auto* titleRow = nvHStack(8);
     QLabel* name = NVDisplayText::mascotLabel(T::doorTitle, NVRoleKey::text, false, this);
@@ -381,7 +381,7 @@ void NVSectorCard::build()
     titleRow->addStretch(1);
     titleRow->addSpacing(6);
 
-    const bool tagFigure = s.key == Key::vert || s.state.kind == SK::pending;
+    const bool tagFigure = s.key == Key::vert || s.state.kind == SectorKind::pending;
     if (tagFigure) {
         m_tag = new NVStateTag(s.tag(), tagText(Clock::now()), false, this);
         titleRow->addWidget(m_tag, 0, Qt::AlignBottom);
@@ -411,7 +411,7 @@ void NVSectorCard::build()
     header->addLayout(headText, 1);
     column->addLayout(header);
 
-    if (!(s.key == Key::vert && s.state.kind == SK::open)) {
+    if (!(s.key == Key::vert && s.state.kind == SectorKind::open)) {
         m_line = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, this);
         m_line->setTextFormat(Qt::RichText); // every run is escaped
         m_line->setObjectName(QStringLiteral("line"));
@@ -444,8 +444,8 @@ void NVSectorCard::build()
     if (m_in.fillsRow)
         column->addStretch(1);
 
-    const SK k = s.state.kind;
-    const bool fast = k == SK::paid || k == SK::door || k == SK::pending;
+    const SectorKind k = s.state.kind;
+    const bool fast = k == SectorKind::paid || k == SectorKind::door || k == SectorKind::pending;
     m_tick.start(fast ? 1000 : 30000);
     retext();
     update();
@@ -469,7 +469,7 @@ void NVSectorCard::retext()
         static_cast<Bar*>(m_bar)->setFraction(barFraction(now));
     if (m_line) {
         const auto runs = line(now).value_or(QList<NVLineText::Run>());
-        const Color bold = s.state.kind == SK::paid ? env.palette.money : env.palette.text;
+        const Color bold = s.state.kind == SectorKind::paid ? env.palette.money : env.palette.text;
         m_line->setText(NVDisplayText::runsHtml(runs, env.resolve(bold)));
         m_line->setAccessibleName(NVDisplayText::runsPlain(runs));
     }
@@ -486,9 +486,9 @@ void NVSectorCard::paintEvent(QPaintEvent*)
     const Color& fill = key == Key::yt ? c.softPink : key == Key::ig ? c.softViolet : c.surface;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    NVSurface::fill(p, rect(), kRadius, env.resolve(fill));
+    NVSurface::fill(p, rect(), kSectorCardRadius, env.resolve(fill));
     if (key == Key::vert)
-        NVSurface::insideBorder(p, rect(), kRadius, env.resolve(c.line), 2);
+        NVSurface::insideBorder(p, rect(), kSectorCardRadius, env.resolve(c.line), 2);
 }
 
 bool NVSectorCard::event(QEvent* event)

@@ -18,7 +18,7 @@ namespace nv {
 namespace {
 
 constexpr int kColumns = 10;
-constexpr qreal kGap = 4, kMinSide = 10, kRadius = 4;
+constexpr qreal kStreakGap = 4, kMinSide = 10, kStreakRadius = 4;
 
 class Squares : public QWidget {
 public:
@@ -32,12 +32,12 @@ public:
     int heightForWidth(int w) const override
     {
         const int rows = int((m_days.size() + kColumns - 1) / kColumns);
-        return rows == 0 ? 0 : int(std::ceil(rows * side(w) + (rows - 1) * kGap));
+        return rows == 0 ? 0 : int(std::ceil(rows * side(w) + (rows - 1) * kStreakGap));
     }
     QSize sizeHint() const override { return {300, heightForWidth(300)}; }
     QSize minimumSizeHint() const override
     {
-        const int w = int(kColumns * kMinSide + (kColumns - 1) * kGap);
+        const int w = int(kColumns * kMinSide + (kColumns - 1) * kStreakGap);
         return {w, heightForWidth(w)};
     }
 
@@ -49,13 +49,13 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const qreal s = side(width());
         for (int i = 0; i < m_days.size(); ++i) {
-            const QRectF r((i % kColumns) * (s + kGap), (i / kColumns) * (s + kGap), s, s);
+            const QRectF r((i % kColumns) * (s + kStreakGap), (i / kColumns) * (s + kStreakGap), s, s);
             NVStreakGrid::paintSquare(p, r, m_days.at(i), env);
         }
     }
 
 private:
-    static qreal side(int width) { return std::max(kMinSide, (width - (kColumns - 1) * kGap) / kColumns); }
+    static qreal side(int width) { return std::max(kMinSide, (width - (kColumns - 1) * kStreakGap) / kColumns); }
     QList<NVStreakDay> m_days;
 };
 
@@ -129,24 +129,24 @@ void NVStreakGrid::paintSquare(QPainter& p, const QRectF& r, NVStreakDay day, co
     const NVPalette& pal = env.palette;
     switch (day) {
     case NVStreakDay::within:
-        NVSurface::fill(p, r, kRadius, env.resolve(pal.accent));
+        NVSurface::fill(p, r, kStreakRadius, env.resolve(pal.accent));
         break;
     case NVStreakDay::over:
-        NVHatch::paint(p, NVShapes::continuousRect(r, kRadius), env.resolve(pal.badInk), 4, 1);
-        NVSurface::insideBorder(p, r, kRadius, env.resolve(pal.badInk), 1);
+        NVHatch::paint(p, NVShapes::continuousRect(r, kStreakRadius), env.resolve(pal.badInk), 4, 1);
+        NVSurface::insideBorder(p, r, kStreakRadius, env.resolve(pal.badInk), 1);
         break;
     case NVStreakDay::off: {
-        NVSurface::insideBorder(p, r, kRadius, env.resolve(pal.text2), 1);
+        NVSurface::insideBorder(p, r, kStreakRadius, env.resolve(pal.text2), 1);
         const QRectF in = r.adjusted(3, 3, -3, -3);
         p.setPen(QPen(env.resolve(pal.text), 1.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(in.bottomLeft(), in.topRight());
         break;
     }
     case NVStreakDay::today:
-        NVSurface::insideBorder(p, r, kRadius, env.resolve(pal.accent), 2);
+        NVSurface::insideBorder(p, r, kStreakRadius, env.resolve(pal.accent), 2);
         break;
     case NVStreakDay::none:
-        NVSurface::insideBorder(p, r, kRadius, env.resolve(pal.hairline), 1);
+        NVSurface::insideBorder(p, r, kStreakRadius, env.resolve(pal.hairline), 1);
         break;
     }
 }

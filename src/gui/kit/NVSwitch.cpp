@@ -14,7 +14,7 @@
 namespace nv {
 
 namespace {
-TypeSetting labelSetting(const NVViewEnv& env)
+TypeSetting switchLabelSetting(const NVViewEnv& env)
 {
     return quobiStyle(NV::Typography::bodyDesktop).macSetting(env.textSize, env.script);
 }
@@ -55,7 +55,7 @@ QSizeF NVSwitch::labelSize(const NVViewEnv& env, qreal width) const
 {
     if (text().isEmpty())
         return {};
-    return TypeLayout(text(), labelSetting(env), width).size();
+    return TypeLayout(text(), switchLabelSetting(env), width).size();
 }
 
 QSize NVSwitch::sizeHint() const
@@ -100,7 +100,7 @@ void NVSwitch::paintEvent(QPaintEvent*)
         return;
     const qreal room = labelRoom(width());
     const Qt::Alignment align = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    const TypeLayout label(text(), labelSetting(env), room, align, layoutDirection());
+    const TypeLayout label(text(), switchLabelSetting(env), room, align, layoutDirection());
     const qreal x = layoutDirection() == Qt::RightToLeft ? width() - room : 0;
     p.setPen(env[NVRoleKey::text]);
     label.draw(p, QPointF(x, (height() - label.size().height()) / 2));

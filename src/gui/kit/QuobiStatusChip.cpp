@@ -13,7 +13,7 @@
 namespace nv {
 
 namespace {
-TypeSetting textSetting(const NVViewEnv& env)
+TypeSetting statusTextSetting(const NVViewEnv& env)
 {
     return QuobiTokens::Typography::label.macSetting(env.textSize, env.script);
 }
@@ -72,7 +72,7 @@ qreal QuobiStatusChip::lead() const { return m_symbol ? kSymbol + kGap : 0; }
 
 QSizeF QuobiStatusChip::textSize(const NVViewEnv& env, qreal width) const
 {
-    return TypeLayout(m_text, textSetting(env), width).size();
+    return TypeLayout(m_text, statusTextSetting(env), width).size();
 }
 
 QSize QuobiStatusChip::sizeHint() const
@@ -98,12 +98,12 @@ void QuobiStatusChip::paintEvent(QPaintEvent*)
     const QColor inkColor = ink(m_tone, env);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const qreal room = std::max<qreal>(1, width() - 2 * kPadH - lead());
-    const TypeLayout text(m_text, textSetting(env), room, rtl ? Qt::AlignRight : Qt::AlignLeft, layoutDirection());
+    const TypeLayout text(m_text, statusTextSetting(env), room, rtl ? Qt::AlignRight : Qt::AlignLeft, layoutDirection());
     const qreal top = (height() - text.size().height()) / 2;
     if (m_symbol) {
         const qreal x = rtl ? width() - kPadH - kSymbol : kPadH;
         // The symbol sits on the first line's middle.
-        const qreal firstLine = std::min(text.size().height(), QFontMetricsF(textSetting(env).font()).height());
+        const qreal firstLine = std::min(text.size().height(), QFontMetricsF(statusTextSetting(env).font()).height());
         NVSymbols::paint(p, *m_symbol, QRectF(x, top + (firstLine - kSymbol) / 2, kSymbol, kSymbol), inkColor,
                          NVSymbols::Weight::bold);
     }

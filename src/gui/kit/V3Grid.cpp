@@ -9,18 +9,18 @@
 namespace nv {
 
 namespace {
-const char* const kSpan = "v3GridSpan";
+const char* const kV3GridSpan = "v3GridSpan";
 
 qint64 spanOf(const QWidget* child)
 {
-    const QVariant v = child ? child->property(kSpan) : QVariant();
+    const QVariant v = child ? child->property(kV3GridSpan) : QVariant();
     return v.isValid() ? v.toLongLong() : 1;
 }
 } // namespace
 
 void v3GridFullRow(QWidget* child, bool fullRow)
 {
-    child->setProperty(kSpan, fullRow ? std::numeric_limits<qint64>::max() : qint64(1));
+    child->setProperty(kV3GridSpan, fullRow ? std::numeric_limits<qint64>::max() : qint64(1));
     if (QWidget* parent = child->parentWidget(); parent && parent->layout())
         parent->layout()->invalidate();
 }

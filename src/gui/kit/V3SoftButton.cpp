@@ -13,7 +13,7 @@
 namespace nv {
 
 namespace {
-constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int kSoftButtonTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 }
 
 V3SoftButton::V3SoftButton(const QString& text, QWidget* parent)
@@ -36,7 +36,7 @@ qreal V3SoftButton::drawnOpacity() const
 QSizeF V3SoftButton::labelSize(qreal width) const
 {
     const QFontMetricsF fm(v3Setting(QuobiTokens::Typography::buttonSm, this).font());
-    return fm.boundingRect(QRectF(0, 0, width > 0 ? width : 1e6, 1e6), kTextFlags, text()).size();
+    return fm.boundingRect(QRectF(0, 0, width > 0 ? width : 1e6, 1e6), kSoftButtonTextFlags, text()).size();
 }
 
 int V3SoftButton::heightForWidth(int width) const
@@ -61,7 +61,7 @@ void V3SoftButton::paintEvent(QPaintEvent*)
     NVSurface::fill(p, face, kRadius, env.resolve(env.quobiColors.softBlue));
     p.setFont(v3Setting(QuobiTokens::Typography::buttonSm, this).font());
     p.setPen(env.resolve(env.quobiColors.accentInk));
-    p.drawText(face.adjusted(kPadH, kPadV, -kPadH, -kPadV), kTextFlags, text());
+    p.drawText(face.adjusted(kPadH, kPadV, -kPadH, -kPadV), kSoftButtonTextFlags, text());
 }
 
 } // namespace nv

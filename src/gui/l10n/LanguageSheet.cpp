@@ -19,7 +19,7 @@ namespace nv {
 
 namespace {
 
-QString text(const QString& key)
+QString sheetText(const QString& key)
 {
     return QuobiLocale::text(key, {}, QuobiLocale::current());
 }
@@ -28,10 +28,10 @@ QWidget* head()
 {
     auto* box = new QWidget;
     auto* column = nvVStack(LanguageSheet::kHeadSpacing, {}, box);
-    auto* eyebrow = new NVEyebrow(text(QStringLiteral("lang.title")), box);
+    auto* eyebrow = new NVEyebrow(sheetText(QStringLiteral("lang.title")), box);
     eyebrow->setColor(&NVPalette::text3);
     nvAdd(column, eyebrow, Qt::AlignLeading);
-    auto* heading = new NVRunsText(text(QStringLiteral("lang.sub")), box);
+    auto* heading = new NVRunsText(sheetText(QStringLiteral("lang.sub")), box);
     nvType(heading, NV::Typography::displayM);
     heading->setHeading(true);
     column->addWidget(heading);
@@ -55,7 +55,7 @@ QWidget* body(GuardState* state, LanguageDesk& desk)
     const QList<QuobiLanguages::Language> soon = comingSoon();
     if (!soon.isEmpty()) {
         auto* header = nvHStack(LanguageSheet::kSoonSpacing);
-        auto* eyebrow = new NVEyebrow(text(QStringLiteral("lang.soonTitle")), box);
+        auto* eyebrow = new NVEyebrow(sheetText(QStringLiteral("lang.soonTitle")), box);
         eyebrow->setColor(&NVPalette::text3);
         header->addWidget(eyebrow);
         auto* count = new NVRunsText(QString::number(soon.size()), box);
@@ -75,14 +75,14 @@ QWidget* body(GuardState* state, LanguageDesk& desk)
             if (i > 0)
                 card->content()->addWidget(new NVHairline(Qt::Horizontal, card));
             auto* row = new LanguageRow({soon[i].native, soon[i].name, soon[i].code, false, false,
-                                         text(QStringLiteral("lang.soon"))},
+                                         sheetText(QStringLiteral("lang.soon"))},
                                         card);
             row->setEnabled(false);
             card->content()->addWidget(row);
         }
         column->addWidget(card);
     }
-    auto* note = new NVRunsText(text(QStringLiteral("lang.note")), box);
+    auto* note = new NVRunsText(sheetText(QStringLiteral("lang.note")), box);
     NVTextStyle small = NV::Typography::callout;
     small.size = LanguageChoices::kSmallText;
     nvType(note, small);
@@ -93,7 +93,7 @@ QWidget* body(GuardState* state, LanguageDesk& desk)
 
 QWidget* foot()
 {
-    auto* done = new NVButton(text(QStringLiteral("common.done")),
+    auto* done = new NVButton(sheetText(QStringLiteral("common.done")),
                               {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true});
     done->setObjectName(QStringLiteral("nv.lang.done"));
     nvSheetMeasure(done, QStringLiteral("main"));
@@ -113,7 +113,7 @@ LanguageSheet::LanguageSheet(GuardState* state, LanguageDesk* desk, bool whole, 
 {
     desk->setParent(this);
     setObjectName(QStringLiteral("nv.lang.sheet"));
-    setAccessibleName(text(QStringLiteral("lang.title")));
+    setAccessibleName(sheetText(QStringLiteral("lang.title")));
     // Escape closes a dialog by itself; Done does the same.
     if (auto* done = findChild<NVButton*>(QStringLiteral("nv.lang.done")))
         connect(done, &QAbstractButton::clicked, this, &QDialog::accept);

@@ -32,7 +32,7 @@ namespace T = QuobiTokens::Typography;
 
 constexpr qreal kMascotWidth = 84, kMascotHeight = 56, kTile = 46;
 
-NVRunsText* words(const QString& text, const QuobiTextStyle& style, const Color& color, QWidget* parent)
+NVRunsText* sheetWords(const QString& text, const QuobiTextStyle& style, const Color& color, QWidget* parent)
 {
     auto* t = new NVRunsText(text, parent);
     t->setQuobiStyle(style);
@@ -180,17 +180,18 @@ QWidget* SpendSheetBody::pick()
         row->addWidget(new V3Art(*tile, kTile, header), 0, Qt::AlignVCenter);
     auto* names = new QWidget(header);
     auto* namesColumn = nvVStack(2, {}, names);
-    auto* heading = words(data.heading, T::sheetTitle, c.ink, names);
+    auto* heading = sheetWords(data.heading, T::sheetTitle, c.ink, names);
     heading->setHeading(true);
     namesColumn->addWidget(heading);
-    namesColumn->addWidget(words(data.have, T::subtitle, c.ink2, names));
+    namesColumn->addWidget(sheetWords(data.have, T::subtitle, c.ink2, names));
     row->addWidget(names, 1, Qt::AlignVCenter);
     row->addWidget(new Peek(QStringLiteral("quobi_23_peeking_over_edge"), kMascotWidth, kMascotHeight, header), 0,
                    Qt::AlignTop);
     column->addWidget(header);
 
     if (data.options.isEmpty())
-        column->addWidget(words(data.floorNote.value_or(nv::tr(QStringLiteral("spend.webWalletOnly"))), T::row, c.ink, frame));
+        column->addWidget(
+            sheetWords(data.floorNote.value_or(nv::tr(QStringLiteral("spend.webWalletOnly"))), T::row, c.ink, frame));
 
     auto* grid = new QWidget(frame);
     auto* tiles = new QGridLayout(grid);
@@ -204,12 +205,12 @@ QWidget* SpendSheetBody::pick()
     else
         delete grid;
 
-    column->addWidget(words(how, T::small, c.ink2, frame));
+    column->addWidget(sheetWords(how, T::small, c.ink2, frame));
     if (!data.options.isEmpty() && data.floorNote) {
-        column->addWidget(words(*data.floorNote, heavySmall(), c.ink, frame));
+        column->addWidget(sheetWords(*data.floorNote, heavySmall(), c.ink, frame));
     }
     if (data.limitNote) {
-        column->addWidget(words(*data.limitNote, heavySmall(), c.badInk, frame));
+        column->addWidget(sheetWords(*data.limitNote, heavySmall(), c.badInk, frame));
     }
 
     auto* buttons = new QWidget(frame);
@@ -255,7 +256,7 @@ QWidget* SpendSheetBody::failed(const QString& text, bool askAgain)
 {
     const QuobiColors& c = NVViewEnv::of(this).quobiColors;
     auto* frame = new QuobiSheetFrame(QuobiWorld::free, kWidth, this);
-    frame->content()->addWidget(words(text, T::row, c.ink, frame));
+    frame->content()->addWidget(sheetWords(text, T::row, c.ink, frame));
     auto* buttons = new QWidget(frame);
     auto* pair = nvHStack(12, {}, buttons);
     pair->addWidget(notNow(buttons), 1);
@@ -275,7 +276,7 @@ QWidget* SpendSheetBody::message(const QString& text, const QString& button, std
 {
     const QuobiColors& c = NVViewEnv::of(this).quobiColors;
     auto* frame = new QuobiSheetFrame(QuobiWorld::free, kWidth, this);
-    frame->content()->addWidget(words(text, T::row, c.ink, frame));
+    frame->content()->addWidget(sheetWords(text, T::row, c.ink, frame));
     if (waitsForPay) {
         QuobiWait::Options wait;
         wait.compact = true;

@@ -14,7 +14,7 @@
 namespace nv {
 
 namespace {
-QString text(const QString& key)
+QString advancedText(const QString& key)
 {
     return QuobiLocale::text(key, {}, QuobiLocale::current());
 }
@@ -38,17 +38,17 @@ LimitsAdvancedRows::LimitsAdvancedRows(std::function<void()> goBlockList, QWidge
 
     auto* note = new QWidget(card);
     auto* noteColumn = nvVStack(kNoteSpacing, {0, kNotePad, 0, kNotePad}, note);
-    auto* lead = new NVRunsText(text(QStringLiteral("use.check.mac")), note);
+    auto* lead = new NVRunsText(advancedText(QStringLiteral("use.check.mac")), note);
     nvType(lead, medium());
     noteColumn->addWidget(lead);
-    auto* body = new NVRunsText(text(QStringLiteral("use.pcText")), note);
+    auto* body = new NVRunsText(advancedText(QStringLiteral("use.pcText")), note);
     nvType(body, NV::Typography::callout);
     body->setColor(&NVPalette::text2);
     noteColumn->addWidget(body);
     card->content()->addWidget(note);
     card->content()->addWidget(new NVHairline(Qt::Horizontal, card));
 
-    m_blockList = new SettingsNavRow(text(QStringLiteral("settings.blockList")), std::nullopt,
+    m_blockList = new SettingsNavRow(advancedText(QStringLiteral("settings.blockList")), std::nullopt,
                                      QStringLiteral("nosign"), std::move(goBlockList), card);
     m_blockList->setObjectName(QStringLiteral("nv.settings.blockList"));
     m_blockList->setLeadsTo(NVSettingsPage::blockList);
@@ -58,8 +58,8 @@ LimitsAdvancedRows::LimitsAdvancedRows(std::function<void()> goBlockList, QWidge
     // Always closed: a fact, not a control; read as one line.
     auto* adult = new QWidget(card);
     adult->setMinimumHeight(int(kMinHeight));
-    const QString name = text(QStringLiteral("setup.category.adult.name"));
-    const QString state = text(QStringLiteral("setup.category.always_blocked"));
+    const QString name = advancedText(QStringLiteral("setup.category.adult.name"));
+    const QString state = advancedText(QStringLiteral("setup.category.always_blocked"));
     adult->setAccessibleName(name + QStringLiteral(", ") + state);
     auto* row = nvHStack(kRowSpacing, {}, adult);
     nvAdd(row, new QuobiIconPlate(QStringLiteral("eye.slash"), kPlate, adult), Qt::AlignVCenter);

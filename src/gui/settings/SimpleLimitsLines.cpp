@@ -16,7 +16,7 @@
 namespace nv {
 
 namespace {
-QString text(const QString& key, const QuobiStrings::Args& args = {})
+QString linesText(const QString& key, const QuobiStrings::Args& args = {})
 {
     return QuobiLocale::text(key, args, QuobiLocale::current());
 }
@@ -40,7 +40,7 @@ SimpleLimitsLines::SimpleLimitsLines(GuardState& state, std::function<void()> go
     m_rule->setColor(&NVPalette::text2);
     column->addWidget(m_rule);
 
-    m_wallet = new NVTextLink(text(QStringLiteral("limits2.wallet")), QUrl(), &NVPalette::text2,
+    m_wallet = new NVTextLink(linesText(QStringLiteral("limits2.wallet")), QUrl(), &NVPalette::text2,
                               NV::Typography::callout, std::move(goWallet), {}, this);
     m_wallet->setObjectName(QStringLiteral("nv.settings.walletLine"));
     nvAdd(column, m_wallet, Qt::AlignLeading);
@@ -48,8 +48,9 @@ SimpleLimitsLines::SimpleLimitsLines(GuardState& state, std::function<void()> go
     auto* card = new NVCard(NVCardStyle::plain, 0, kRadius, false, this);
     card->setObjectName(QStringLiteral("nv.settings.limitsAdvanced"));
     card->content()->setContentsMargins(int(kPadH), 0, int(kPadH), 0);
-    m_advanced = new SettingsNavRow(text(QStringLiteral("settings2.advanced")), text(QStringLiteral("limits2.other")),
-                                    QStringLiteral("slider.horizontal.3"), std::move(goAdvanced), card);
+    m_advanced = new SettingsNavRow(linesText(QStringLiteral("settings2.advanced")),
+                                    linesText(QStringLiteral("limits2.other")), QStringLiteral("slider.horizontal.3"),
+                                    std::move(goAdvanced), card);
     m_advanced->setLeadsTo(NVSettingsPage::limitsAdvanced);
     card->content()->addWidget(m_advanced);
     column->addWidget(card);
@@ -66,8 +67,8 @@ void SimpleLimitsLines::refresh()
     const auto minutes = shortsMinutes(m_state.limits().verticals);
     m_rule->setHidden(!minutes);
     if (minutes)
-        m_rule->setText(text(QStringLiteral("today2.shorts")) + QStringLiteral(": ")
-                        + text(QStringLiteral("today2.shortsRule"), {QuobiStrings::Arg::number(*minutes)}));
+        m_rule->setText(linesText(QStringLiteral("today2.shorts")) + QStringLiteral(": ")
+                        + linesText(QStringLiteral("today2.shortsRule"), {QuobiStrings::Arg::number(*minutes)}));
     const bool walletReady = m_state.walletAvailability().kind == WalletAvailability::Kind::Ready;
     m_wallet->setVisible(walletReady || m_state.walletRuns());
 }

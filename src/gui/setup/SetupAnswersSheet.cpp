@@ -28,14 +28,14 @@ namespace nv {
 
 namespace {
 
-constexpr qreal kHeadGap = 14, kStackGap = 8, kArt = 64, kNoteIndent = 48, kNoteBelow = 12;
-const QString kProduct = QStringLiteral("Norvale");
+constexpr qreal kHeadGap = 14, kStackGap = 8, kAnswersArt = 64, kNoteIndent = 48, kNoteBelow = 12;
+const QString kAnswersProduct = QStringLiteral("Norvale");
 
-qint64 clampLevel(qint64 level) { return std::clamp<qint64>(level, 0, NV::Setup::levels - 1); }
+qint64 clampAnswerLevel(qint64 level) { return std::clamp<qint64>(level, 0, NV::Setup::levels - 1); }
 
 QString levelName(const NVSetupTable& table, qint64 level)
 {
-    return NVSetupCopy::levelName(table, clampLevel(level));
+    return NVSetupCopy::levelName(table, clampAnswerLevel(level));
 }
 
 QString genderTitle(const char* key, const char* english)
@@ -84,14 +84,15 @@ void SetupAnswersSheet::buildHead(QWidget* head)
     column->setSpacing(int(kStackGap));
     auto* top = new QHBoxLayout;
     top->setSpacing(int(kHeadGap));
-    top->addWidget(new QuobiArt(QStringLiteral("quobi_18_perched_singing"), kArt, kArt, false), 0, Qt::AlignVCenter);
+    top->addWidget(new QuobiArt(QStringLiteral("quobi_18_perched_singing"), kAnswersArt, kAnswersArt, false), 0,
+                   Qt::AlignVCenter);
     const bool english = QuobiLocale::current() == u"en";
     auto* title = new NVTitleRuns(NVSetupCopy::s3TitleLead(), english ? QStringLiteral("habits.") : QString(),
                                   NV::Typography::title);
     title->setAccessibleDescription(QStringLiteral("Heading"));
     top->addWidget(title, 1, Qt::AlignVCenter);
     column->addLayout(top);
-    column->addWidget(wrapped(NV::Typography::bodyDesktop, NVRoleKey::text2, NVSetupCopy::s3Lead(kProduct)));
+    column->addWidget(wrapped(NV::Typography::bodyDesktop, NVRoleKey::text2, NVSetupCopy::s3Lead(kAnswersProduct)));
 }
 
 void SetupAnswersSheet::buildFoot(QWidget* foot)
@@ -153,7 +154,7 @@ QList<CategoryDesk::Change> SetupAnswersSheet::changes(const NVSetupTable& table
     for (const NVSetupTable::Category& c : table.sliders()) {
         const std::optional<NVCategoryStatus> item = inForce->item(c.id);
         if (item && levels.contains(c.id) && levels.value(c.id) != item->level)
-            out << CategoryDesk::Change{*item, clampLevel(levels.value(c.id))};
+            out << CategoryDesk::Change{*item, clampAnswerLevel(levels.value(c.id))};
     }
     return out;
 }
@@ -242,7 +243,7 @@ void SetupAnswersSheet::rebuildBody()
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const auto& [cat, style] = shown[i];
         const QString id = cat.id;
-        auto* row = new NVSetupSliderRow(table, cat, style, int(clampLevel(m_levels.value(id, 0))),
+        auto* row = new NVSetupSliderRow(table, cat, style, int(clampAnswerLevel(m_levels.value(id, 0))),
                                          [this, id](int level) { setLevel(id, level); });
         m_rows.insert(id, row);
         rows->addWidget(row);
@@ -261,19 +262,19 @@ void SetupAnswersSheet::rebuildBody()
 
 void SetupAnswersSheet::setLevel(const QString& id, int level)
 {
-    m_levels.insert(id, clampLevel(level));
+    m_levels.insert(id, clampAnswerLevel(level));
     m_touched = true;
     if (NVSetupSliderRow* row = m_rows.value(id))
-        row->setLevel(int(clampLevel(level)));
+        row->setLevel(int(clampAnswerLevel(level)));
     refreshNotes();
 }
 
 qint64 SetupAnswersSheet::chosen(const QString& id) const
 {
     if (m_levels.contains(id))
-        return clampLevel(m_levels.value(id));
+        return clampAnswerLevel(m_levels.value(id));
     const std::optional<NVCategoryStatus> item = m_inForce ? m_inForce->item(id) : std::nullopt;
-    return clampLevel(item ? item->level : 0);
+    return clampAnswerLevel(item ? item->level : 0);
 }
 
 std::optional<NVCategoryStatus> SetupAnswersSheet::live(const QString& id) const

@@ -20,8 +20,8 @@ namespace nv {
 namespace {
 using Arg = QuobiStrings::Arg;
 using K = NVNowItem::Kind;
-constexpr qreal kPad = 16;
-constexpr qreal kRadius = 14;
+constexpr qreal kNowCardPad = 16;
+constexpr qreal kNowCardRadius = 14;
 constexpr int kHideSide = 28;
 constexpr qreal kHideGlyph = 12;
 
@@ -89,7 +89,7 @@ NowCard::NowCard(const NVNowItem& item, std::function<void()> act, std::function
         column = nvVStack(12);
         outer->addLayout(column);
     } else {
-        auto* card = new NVCard(NVCardStyle::plain, kPad, kRadius, false, this);
+        auto* card = new NVCard(NVCardStyle::plain, kNowCardPad, kNowCardRadius, false, this);
         outer->addWidget(card);
         body = card;
         column = card->content();

@@ -17,7 +17,7 @@ namespace nv {
 
 namespace {
 constexpr qreal kPadding = 16;
-constexpr qreal kRadius = 14;
+constexpr qreal kOfferCardRadius = 14;
 constexpr qreal kSpacing = 12;
 constexpr qreal kArtWidth = 56;
 constexpr qreal kTitleSize = 18;
@@ -27,7 +27,7 @@ RemovalShieldOfferCard::RemovalShieldOfferCard(GuardState& state, RemovalShieldD
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("nv.today.shieldCard"));
-    auto* card = new NVCard(NVCardStyle::plain, kPadding, kRadius, false, this);
+    auto* card = new NVCard(NVCardStyle::plain, kPadding, kOfferCardRadius, false, this);
     nvVStack(0, {}, this)->addWidget(card);
     auto* body = new QWidget(card);
     auto* column = nvVStack(kSpacing, {}, body);

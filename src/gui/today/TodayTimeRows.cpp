@@ -17,14 +17,14 @@
 namespace nv {
 
 namespace {
-constexpr qreal kPad = 16;
-constexpr qreal kRadius = 14;
+constexpr qreal kTimeRowsPad = 16;
+constexpr qreal kTimeRowsRadius = 14;
 } // namespace
 
 TodayTimeRows::TodayTimeRows(OnExtra onExtra, QWidget* parent) : QWidget(parent), m_onExtra(std::move(onExtra))
 {
     auto* outer = nvVStack(0, {}, this);
-    auto* card = new NVCard(NVCardStyle::plain, kPad, kRadius, false, this);
+    auto* card = new NVCard(NVCardStyle::plain, kTimeRowsPad, kTimeRowsRadius, false, this);
     outer->addWidget(card);
     QLabel* title = TodayText::label(NV::Typography::label, NVRoleKey::text2, false, card);
     title->setText(TodayText::page(QStringLiteral("today2.timeTitle")));

@@ -16,7 +16,7 @@ namespace {
 const QString kWhichCode = QStringLiteral("The engine didn't say which code it sent. Try again.");
 const QString kIncomplete = QStringLiteral("The answer about your email address was incomplete. Try again.");
 
-ControlReply reply(const char* json)
+ControlReply contactReply(const char* json)
 {
     return {200, QJsonDocument::fromJson(json).object()};
 }
@@ -57,31 +57,31 @@ TEST_F(EngineContactTest, VersionRule)
 
 TEST_F(EngineContactTest, ReadingSteps)
 {
-    const auto sent = Engine::addEmailAnswer(reply(
+    const auto sent = Engine::addEmailAnswer(contactReply(
         R"({"ok": true, "step": "code_sent", "challenge_id": "c_1", "resend_after": 5, "expires_in": -1})"));
     ASSERT_TRUE(sent.ok());
     EXPECT_EQ(*sent.value().get<NVContactStep::CodeSent>(),
               (NVContactStep::CodeSent{QStringLiteral("c_1"), std::nullopt, 30, 600, false}));
     for (const char* bad : {R"({"ok": true, "step": "code_sent", "challenge": "c 1"})",
                             R"({"ok": true, "step": "code_sent", "challenge": "c!"})", R"({"ok": true, "step": "done"})"})
-        EXPECT_EQ(Engine::addEmailAnswer(reply(bad)).error().message, kWhichCode) << bad;
-    QJsonObject long65 = reply(R"({"ok": true, "step": "code_sent"})").json;
+        EXPECT_EQ(Engine::addEmailAnswer(contactReply(bad)).error().message, kWhichCode) << bad;
+    QJsonObject long65 = contactReply(R"({"ok": true, "step": "code_sent"})").json;
     long65.insert(QStringLiteral("challenge"), QString(65, u'a'));
     EXPECT_EQ(Engine::addEmailAnswer({200, long65}).error().code, u"unexpected");
 
-    const auto done = Engine::confirmContactAnswer(reply(R"({"ok": true, "step": "done"})"), false);
+    const auto done = Engine::confirmContactAnswer(contactReply(R"({"ok": true, "step": "done"})"), false);
     EXPECT_EQ(*done.value().get<NVContactStep::Done>(), (NVContactStep::Done{}));
-    EXPECT_EQ(Engine::confirmContactAnswer(reply(R"({"ok": true, "step": "done"})"), true).error().message, kIncomplete);
-    const auto proved = Engine::confirmContactAnswer(reply(R"({"ok": true, "step": "current_verified"})"), true);
+    EXPECT_EQ(Engine::confirmContactAnswer(contactReply(R"({"ok": true, "step": "done"})"), true).error().message, kIncomplete);
+    const auto proved = Engine::confirmContactAnswer(contactReply(R"({"ok": true, "step": "current_verified"})"), true);
     EXPECT_FALSE(proved.value().get<NVContactStep::Proved>()->validFor);
-    const auto proof = Engine::contactProofAnswer(reply(R"({"ok": true, "step": "current_code_sent", "challenge": "p1", "sent_to": "+91"})"));
+    const auto proof = Engine::contactProofAnswer(contactReply(R"({"ok": true, "step": "current_code_sent", "challenge": "p1", "sent_to": "+91"})"));
     EXPECT_EQ(proof.value().get<NVContactStep::ProofCodeSent>()->sentTo, u"+91");
-    EXPECT_EQ(Engine::contactProofAnswer(reply(R"({"ok": true})")).error().message, kWhichCode);
+    EXPECT_EQ(Engine::contactProofAnswer(contactReply(R"({"ok": true})")).error().message, kWhichCode);
 }
 
 TEST_F(EngineContactTest, DemandsForProof)
 {
-    const auto demand = Engine::addEmailAnswer(reply(kDemand));
+    const auto demand = Engine::addEmailAnswer(contactReply(kDemand));
     ASSERT_TRUE(demand.ok());
     const auto* p = demand.value().get<NVContactStep::ProofNeeded>();
     ASSERT_TRUE(p);
@@ -95,12 +95,12 @@ TEST_F(EngineContactTest, DemandsForProof)
     const auto plain = Engine::addEmailAnswer({200, QJsonDocument::fromJson(fax).object()});
     EXPECT_EQ(plain.error().code, u"other_contact_code_required");
     EXPECT_EQ(plain.error().message, u"  Prove it first.  ");
-    EXPECT_FALSE(Engine::confirmContactAnswer(reply(kDemand), true).ok());
-    EXPECT_TRUE(Engine::confirmContactAnswer(reply(kDemand), false).ok());
+    EXPECT_FALSE(Engine::confirmContactAnswer(contactReply(kDemand), true).ok());
+    EXPECT_TRUE(Engine::confirmContactAnswer(contactReply(kDemand), false).ok());
     // A rate limit after adding is worded for code requests; after a code it is not.
-    EXPECT_EQ(Engine::addEmailAnswer(reply(R"({"ok": false, "error": "rate_limited", "retry_after": 20})")).error().message,
+    EXPECT_EQ(Engine::addEmailAnswer(contactReply(R"({"ok": false, "error": "rate_limited", "retry_after": 20})")).error().message,
               u"Wait 20 seconds before asking for another code.");
-    EXPECT_EQ(Engine::confirmContactAnswer(reply(R"({"ok": false, "error": "rate_limited", "retry_after": 20})"), false)
+    EXPECT_EQ(Engine::confirmContactAnswer(contactReply(R"({"ok": false, "error": "rate_limited", "retry_after": 20})"), false)
                   .error().message,
               u"Too many requests in a short time. Try again in 20 seconds.");
 }

@@ -12,16 +12,16 @@ using test::DeskSim;
 
 namespace {
 
-const QString kAccount = QStringLiteral("account");
+const QString kReferralAccount = QStringLiteral("account");
 const QString kReferrals = QStringLiteral("referrals");
 const QString kIncomplete = QStringLiteral("The answer about your invite code was incomplete.");
 
-QJsonObject object(const char* json)
+QJsonObject referralObject(const char* json)
 {
     return QJsonDocument::fromJson(json).object();
 }
 
-bool settle(const ReferralDesk& desk)
+bool settleReferral(const ReferralDesk& desk)
 {
     return QTest::qWaitFor([&] { return !desk.asking(); }, 5000);
 }
@@ -31,7 +31,7 @@ bool settle(const ReferralDesk& desk)
 TEST(ReferralDeskTest, ReadsTheRecord)
 {
     const QString link = QStringLiteral("https://norvale.app/i/x");
-    EXPECT_EQ(NVReferral::fromJson(object(R"({"code": " AB 1 ", "link": "https://norvale.app/i/x", "invited": 3.9, "x": 1})")),
+    EXPECT_EQ(NVReferral::fromJson(referralObject(R"({"code": " AB 1 ", "link": "https://norvale.app/i/x", "invited": 3.9, "x": 1})")),
               (NVReferral{" AB 1 ", QUrl(link), 3}));
     EXPECT_FALSE(NVReferral::fromJson(std::nullopt));
 
@@ -56,7 +56,7 @@ TEST(ReferralDeskTest, ReadsTheRecord)
         {R"({"code": "AB", "link": "https://a.b", "invited": 12})", true, 12},
     };
     for (const auto& c : cases) {
-        const auto r = NVReferral::fromJson(object(c.json));
+        const auto r = NVReferral::fromJson(referralObject(c.json));
         EXPECT_EQ(r.has_value(), c.record) << c.json;
         if (r) {
             EXPECT_EQ(r->invited, c.invited) << c.json;
@@ -73,12 +73,12 @@ TEST(ReferralDeskTest, TheRequestAgainstTheStandIn)
     EXPECT_EQ(sim.engine->requests().last().items.value("op"), kReferrals);
 
     for (const char* off : {R"({"enabled": false, "code": "AB", "link": "https://a.b"})", R"({"enabled": "no"})"}) {
-        sim.desks.setReferral(object(off));
+        sim.desks.setReferral(referralObject(off));
         r = Engine::referrals();
         ASSERT_TRUE(r.ok()) << off;
         EXPECT_FALSE(r.value()) << off;
     }
-    sim.desks.setReferral(object(R"({"code": "AB", "link": "http://a.b"})"));
+    sim.desks.setReferral(referralObject(R"({"code": "AB", "link": "http://a.b"})"));
     EXPECT_EQ(Engine::referrals().error(), (AccountError{"unexpected", kIncomplete, {}, {}, {}, {}}));
 }
 
@@ -89,22 +89,22 @@ TEST(ReferralDeskTest, LoadsKeepsTheRecordOnFailureAndClosesWhenSwitchedOff)
     desk.refresh(test::linkedState());
     EXPECT_EQ(desk.load(), ReferralDesk::Load::loading());
     desk.refresh(test::linkedState()); // one request at a time
-    ASSERT_TRUE(settle(desk));
-    EXPECT_EQ(sim.asked(kAccount, kReferrals), 1);
+    ASSERT_TRUE(settleReferral(desk));
+    EXPECT_EQ(sim.asked(kReferralAccount, kReferrals), 1);
     ASSERT_TRUE(desk.current());
     EXPECT_EQ(desk.current()->link, QUrl("https://norvale.app/i/QUOBI-7F3K"));
 
     // A failed refresh leaves the loaded record on screen, without a waiting state.
-    sim.desks.refuse(kAccount, kReferrals, "engine_unreachable");
+    sim.desks.refuse(kReferralAccount, kReferrals, "engine_unreachable");
     desk.refresh(test::linkedState());
     EXPECT_EQ(desk.load().kind, ReferralDesk::Load::Kind::loaded);
-    ASSERT_TRUE(settle(desk));
+    ASSERT_TRUE(settleReferral(desk));
     EXPECT_EQ(desk.current()->code, "QUOBI-7F3K");
 
     sim.desks.clearRefusals();
-    sim.desks.setReferral(object(R"({"enabled": false})"));
+    sim.desks.setReferral(referralObject(R"({"enabled": false})"));
     desk.refresh(test::linkedState());
-    ASSERT_TRUE(settle(desk));
+    ASSERT_TRUE(settleReferral(desk));
     EXPECT_EQ(desk.load(), ReferralDesk::Load::closed());
     EXPECT_FALSE(desk.current());
 }
@@ -122,17 +122,17 @@ TEST(ReferralDeskTest, FailuresOfAFirstLoadAreWorded)
     };
     DeskSim sim;
     for (const auto& c : cases) {
-        sim.desks.refuse(kAccount, kReferrals, c.code);
+        sim.desks.refuse(kReferralAccount, kReferrals, c.code);
         ReferralDesk desk;
         desk.refresh(test::linkedState());
-        ASSERT_TRUE(settle(desk));
+        ASSERT_TRUE(settleReferral(desk));
         EXPECT_EQ(desk.load(), ReferralDesk::Load::failed(c.text)) << c.code.toStdString();
     }
     sim.desks.clearRefusals();
     sim.desks.setReferral({});
     ReferralDesk desk;
     desk.refresh(test::linkedState());
-    ASSERT_TRUE(settle(desk));
+    ASSERT_TRUE(settleReferral(desk));
     EXPECT_EQ(desk.load(), ReferralDesk::Load::failed(kIncomplete));
 }
 
@@ -144,13 +144,13 @@ TEST(ReferralDeskTest, SigningOutForgetsAndDropsTheAnswerOnItsWay)
     desk.refresh(test::signedOutState());
     EXPECT_EQ(desk.load(), ReferralDesk::Load::idle());
     EXPECT_FALSE(desk.asking());
-    ASSERT_TRUE(sim.answered(kAccount, kReferrals));
+    ASSERT_TRUE(sim.answered(kReferralAccount, kReferrals));
     EXPECT_EQ(desk.load(), ReferralDesk::Load::idle());
     EXPECT_FALSE(desk.asking());
 
     desk.refresh(test::signedOutState()); // signed out: nothing is sent
     QTest::qWait(50);
-    EXPECT_EQ(sim.asked(kAccount, kReferrals), 1);
+    EXPECT_EQ(sim.asked(kReferralAccount, kReferrals), 1);
 }
 
 TEST(ReferralDeskTest, TheTestEditionAndDemonstrationsShowAndSendNothing)
@@ -158,7 +158,7 @@ TEST(ReferralDeskTest, TheTestEditionAndDemonstrationsShowAndSendNothing)
     DeskSim sim;
     ReferralDesk desk;
     desk.refresh(test::linkedState());
-    ASSERT_TRUE(settle(desk));
+    ASSERT_TRUE(settleReferral(desk));
     ASSERT_TRUE(desk.current());
 
     DemoTestBuild::setState(QStringLiteral("tour"));
@@ -167,5 +167,5 @@ TEST(ReferralDeskTest, TheTestEditionAndDemonstrationsShowAndSendNothing)
     EXPECT_EQ(desk.load().kind, ReferralDesk::Load::Kind::loaded);
     DemoTestBuild::setState(std::nullopt);
     EXPECT_TRUE(desk.current());
-    EXPECT_EQ(sim.asked(kAccount, kReferrals), 1);
+    EXPECT_EQ(sim.asked(kReferralAccount, kReferrals), 1);
 }

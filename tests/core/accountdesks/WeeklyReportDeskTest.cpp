@@ -12,7 +12,7 @@ using test::DeskSim;
 
 namespace {
 
-const QString kAccount = QStringLiteral("account");
+const QString kWeeklyAccount = QStringLiteral("account");
 const QString kWeekly = QStringLiteral("weekly-email");
 
 // The desk and a support desk of the test's own, wired to each other.
@@ -59,8 +59,8 @@ TEST(WeeklyReportDeskTest, LoadsTakesTheScheduleAndSwitchesWithAToast)
     EXPECT_EQ(d.weekly.load(), WeeklyReportDesk::Load::loading());
     d.weekly.refresh(test::linkedState()); // a load is on its way: nothing new is sent
     ASSERT_TRUE(d.settled());
-    EXPECT_EQ(sim.asked(kAccount, kWeekly), 1);
-    EXPECT_EQ(sim.asked(kAccount, "legal"), 1);
+    EXPECT_EQ(sim.asked(kWeeklyAccount, kWeekly), 1);
+    EXPECT_EQ(sim.asked(kWeeklyAccount, "legal"), 1);
     EXPECT_EQ(d.weekly.load(), WeeklyReportDesk::Load::loaded());
     EXPECT_EQ(d.weekly.email(), (NVWeeklyEmail{false, true, 1, 9, std::nullopt}));
     EXPECT_EQ(d.weekly.schedule(), (NVWeeklySchedule{true, 1, 9, std::nullopt}));
@@ -73,7 +73,7 @@ TEST(WeeklyReportDeskTest, LoadsTakesTheScheduleAndSwitchesWithAToast)
     EXPECT_TRUE(d.weekly.saving());
     d.weekly.set(false, test::linkedState()); // one change at a time
     ASSERT_TRUE(d.settled());
-    EXPECT_EQ(sim.asked(kAccount, kWeekly), 2);
+    EXPECT_EQ(sim.asked(kWeeklyAccount, kWeekly), 2);
     EXPECT_TRUE(sim.features.weeklyEmail().value("enabled").toBool());
     EXPECT_EQ(d.toasts.last(), "check|Weekly report on.|It arrives every Monday 09:00 at a•••@example.com.");
 
@@ -140,7 +140,7 @@ TEST(WeeklyReportDeskTest, AnswersThatArriveAfterSignOutAreDropped)
     d.weekly.refresh(test::linkedState());
     d.weekly.refresh(test::signedOutState());
     EXPECT_EQ(d.weekly.load(), WeeklyReportDesk::Load::idle());
-    ASSERT_TRUE(sim.answered(kAccount, kWeekly));
+    ASSERT_TRUE(sim.answered(kWeeklyAccount, kWeekly));
     EXPECT_EQ(d.weekly.load(), WeeklyReportDesk::Load::idle());
     EXPECT_FALSE(d.weekly.email());
 
@@ -150,7 +150,7 @@ TEST(WeeklyReportDeskTest, AnswersThatArriveAfterSignOutAreDropped)
     ASSERT_TRUE(d.weekly.email());
     d.weekly.set(false, test::linkedState());
     d.weekly.refresh(test::signedOutState());
-    ASSERT_TRUE(sim.answered(kAccount, kWeekly, 3));
+    ASSERT_TRUE(sim.answered(kWeeklyAccount, kWeekly, 3));
     ASSERT_TRUE(d.settled());
     EXPECT_FALSE(d.weekly.email());
     EXPECT_EQ(d.toasts.last(), QString());
@@ -195,6 +195,6 @@ TEST(WeeklyReportDeskTest, TheLegalViewIsAskedFromVersion36OneAtATime)
     EXPECT_EQ(skipped, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.has_value(); }, 5000));
     EXPECT_TRUE(view->contains("weekly_email"));
-    EXPECT_EQ(sim.asked(kAccount, "legal"), 1);
+    EXPECT_EQ(sim.asked(kWeeklyAccount, "legal"), 1);
     RunningEngine::shared().setVersion(std::nullopt);
 }

@@ -16,7 +16,7 @@ using SK = State::Kind;
 const QDateTime T0 = QDateTime::fromSecsSinceEpoch(1'773'144'000, Qt::UTC);
 QDateTime at(double s) { return T0.addMSecs(qint64(s * 1000)); }
 
-AccountDevice device(const QString& id)
+AccountDevice sectorDevice(const QString& id)
 {
     AccountDevice d;
     d.id = id;
@@ -137,7 +137,7 @@ TEST(NVSectorAdapterTest, FocusLockCarriesOnlyTheLockAndTheDevices)
 {
     NVGuardValues g = day();
     g.sharedBudget = true;
-    g.accountDevices = {device(QStringLiteral("a")), device(QStringLiteral("b")), device(QStringLiteral("c"))};
+    g.accountDevices = {sectorDevice(QStringLiteral("a")), sectorDevice(QStringLiteral("b")), sectorDevice(QStringLiteral("c"))};
     g.dayAdjust = adjust(NVDayAdjust::Kind::tighten, 600);
     g.focusUntil = at(60);
     g.deep.active = true;

@@ -11,9 +11,9 @@ using Arg = QuobiStrings::Arg;
 
 namespace {
 
-const V3Words kW{QStringLiteral("en")};
+const V3Words kStakeW{QStringLiteral("en")};
 
-V3Pricing pricing(QJsonObject breakItem, QJsonObject extra = {})
+V3Pricing stakePricing(QJsonObject breakItem, QJsonObject extra = {})
 {
     QJsonObject o{{"rate_version", "t"},
                   {"group", QJsonObject{{"currency", "INR"}, {"symbol", "₹"}, {"decimals", 2}}},
@@ -40,87 +40,87 @@ V3Intent intent(QJsonObject extra)
 
 TEST(DeepStakeModelTest, LadderAgainstTheWallet)
 {
-    const V3Pricing p = pricing({{"amount_minor", 10000}, {"ladder_minor", QJsonArray{10000, 20000, 40000}},
+    const V3Pricing p = stakePricing({{"amount_minor", 10000}, {"ladder_minor", QJsonArray{10000, 20000, 40000}},
                                  {"breaks_today", 2}});
-    const auto ladder = DeepCopy::ladder(p, kW, 15000);
+    const auto ladder = DeepCopy::ladder(p, kStakeW, 15000);
     ASSERT_TRUE(ladder);
     // The first step from the wallet, the second at the checkout.
-    EXPECT_EQ(ladder->ladder, kW.t("deep.ladder", {Arg::text(p.money(10000, "en")),
+    EXPECT_EQ(ladder->ladder, kStakeW.t("deep.ladder", {Arg::text(p.money(10000, "en")),
                                                    Arg::text(p.exact(20000, p.item("break"), "en"))}));
-    EXPECT_EQ(ladder->now, kW.t("deep.ladderNow", {Arg::number(2), Arg::text(p.money(10000, "en"))}));
+    EXPECT_EQ(ladder->now, kStakeW.t("deep.ladderNow", {Arg::number(2), Arg::text(p.money(10000, "en"))}));
 
-    const V3Pricing flat = pricing({{"amount_minor", 5000}, {"breaks_today", 0}});
-    EXPECT_EQ(DeepCopy::ladder(flat, kW, std::nullopt)->ladder,
-              kW.t("deep.ladderFlat", {Arg::text(flat.exact(5000, flat.item("break"), "en"))}));
-    EXPECT_FALSE(DeepCopy::ladder(flat, kW, std::nullopt)->now);
+    const V3Pricing flat = stakePricing({{"amount_minor", 5000}, {"breaks_today", 0}});
+    EXPECT_EQ(DeepCopy::ladder(flat, kStakeW, std::nullopt)->ladder,
+              kStakeW.t("deep.ladderFlat", {Arg::text(flat.exact(5000, flat.item("break"), "en"))}));
+    EXPECT_FALSE(DeepCopy::ladder(flat, kStakeW, std::nullopt)->now);
 }
 
 TEST(DeepStakeModelTest, StakeCardAndRules)
 {
-    const V3Pricing p = pricing({{"amount_minor", 10000}, {"breaks_today", 1}});
-    const DeepStakeModel stake(p, kW, 50000);
+    const V3Pricing p = stakePricing({{"amount_minor", 10000}, {"breaks_today", 1}});
+    const DeepStakeModel stake(p, kStakeW, 50000);
     EXPECT_TRUE(stake.breakable);
     EXPECT_EQ(stake.lines.size(), 3);
     EXPECT_EQ(stake.lines[1], stake.nowLine);
-    EXPECT_EQ(stake.lines.last(), kW.t("deep.r.computerExit"));
-    EXPECT_EQ(stake.cancelInfo, kW.t("deep.cancelInfo", {Arg::number(120)}));
+    EXPECT_EQ(stake.lines.last(), kStakeW.t("deep.r.computerExit"));
+    EXPECT_EQ(stake.cancelInfo, kStakeW.t("deep.cancelInfo", {Arg::number(120)}));
 
     const V3Pricing noBreak = *V3Pricing::from(QJsonObject{{"rate_version", "t"}});
-    const DeepStakeModel none(noBreak, kW, std::nullopt);
+    const DeepStakeModel none(noBreak, kStakeW, std::nullopt);
     EXPECT_FALSE(none.breakable);
-    EXPECT_EQ(none.title, kW.t("deep.noBreakTitle"));
-    EXPECT_EQ(none.lines, (QStringList{kW.t("deep.noBreakHere"), kW.t("deep.r.computerExit")}));
+    EXPECT_EQ(none.title, kStakeW.t("deep.noBreakTitle"));
+    EXPECT_EQ(none.lines, (QStringList{kStakeW.t("deep.noBreakHere"), kStakeW.t("deep.r.computerExit")}));
     EXPECT_FALSE(none.cancelInfo);
 
-    const DeepRulesModel rules(kW, p);
+    const DeepRulesModel rules(kStakeW, p);
     ASSERT_EQ(rules.devices.size(), 4);
     EXPECT_EQ(rules.devices[2].id, "mac");
     EXPECT_TRUE(rules.devices[2].isMe);
-    EXPECT_EQ(rules.devices[2].rows.last(), kW.t("deep.r.slow", {Arg::number(10), Arg::number(30)}));
-    EXPECT_EQ(rules.devices[0].rows.last(), kW.t("deep.r.cancel", {Arg::number(120)}));
-    const DeepRulesModel bare(kW, std::nullopt);
+    EXPECT_EQ(rules.devices[2].rows.last(), kStakeW.t("deep.r.slow", {Arg::number(10), Arg::number(30)}));
+    EXPECT_EQ(rules.devices[0].rows.last(), kStakeW.t("deep.r.cancel", {Arg::number(120)}));
+    const DeepRulesModel bare(kStakeW, std::nullopt);
     for (const auto& d : bare.devices)
-        EXPECT_FALSE(d.rows.contains(kW.t("deep.r.cancel", {Arg::number(120)}))) << d.id.toStdString();
+        EXPECT_FALSE(d.rows.contains(kStakeW.t("deep.r.cancel", {Arg::number(120)}))) << d.id.toStdString();
     EXPECT_EQ(bare.devices[2].rows.size(), 4);
 }
 
 TEST(DeepStakeModelTest, BreakNotice)
 {
-    const V3Pricing p = pricing({{"amount_minor", 10000}, {"ladder_minor", QJsonArray{10000, 20000}}, {"step", 1}});
+    const V3Pricing p = stakePricing({{"amount_minor", 10000}, {"ladder_minor", QJsonArray{10000, 20000}}, {"step", 1}});
     const QDateTime ends(QDate(2026, 3, 5), QTime(14, 5), QTimeZone::utc());
     const auto money = [&](qint64 x) { return p.money(x, "en"); };
 
     const V3Intent wallet = intent({{"balance", QJsonObject{{"before_minor", 500}, {"after_minor", 300}}}});
-    const DeepBreakNoticeModel fromWallet(wallet, p, ends, false, QTimeZone::utc(), kW);
+    const DeepBreakNoticeModel fromWallet(wallet, p, ends, false, QTimeZone::utc(), kStakeW);
     EXPECT_FALSE(fromWallet.isExact);
     EXPECT_TRUE(fromWallet.spendSub.contains(money(500) + QStringLiteral(" → ") + money(300)));
-    EXPECT_EQ(fromWallet.endsText, kW.t("deep.breakEndsText"));
+    EXPECT_EQ(fromWallet.endsText, kStakeW.t("deep.breakEndsText"));
     EXPECT_FALSE(fromWallet.viaLine);
-    EXPECT_EQ(fromWallet.yesLocked(3), kW.t("notice.yesSpendReady", {Arg::text(money(10000)), Arg::text("3")}));
+    EXPECT_EQ(fromWallet.yesLocked(3), kStakeW.t("notice.yesSpendReady", {Arg::text(money(10000)), Arg::text("3")}));
     // The step equal to the intent's price shows the intent's own price text.
-    EXPECT_EQ(fromWallet.stepText, kW.t("deep.step", {Arg::number(1), Arg::text(money(10000)),
+    EXPECT_EQ(fromWallet.stepText, kStakeW.t("deep.step", {Arg::number(1), Arg::text(money(10000)),
                                                       Arg::text(p.exact(20000, p.item("break"), "en"))}));
 
     const V3Intent exact = intent({{"pay", "exact"}, {"iphone_keeps_running", true}});
-    const DeepBreakNoticeModel atCheckout(exact, p, ends, false, QTimeZone::utc(), kW);
+    const DeepBreakNoticeModel atCheckout(exact, p, ends, false, QTimeZone::utc(), kStakeW);
     EXPECT_TRUE(atCheckout.isExact);
-    EXPECT_EQ(atCheckout.spendSub, kW.t("notice.payNow", {Arg::text(money(10000)), Arg::text(money(0))}));
-    EXPECT_EQ(atCheckout.endsText, kW.t("deep.breakEndsIphone", {Arg::text("14:05")}));
-    EXPECT_EQ(atCheckout.viaLine, kW.t("pay.via.webRazorpay"));
+    EXPECT_EQ(atCheckout.spendSub, kStakeW.t("notice.payNow", {Arg::text(money(10000)), Arg::text(money(0))}));
+    EXPECT_EQ(atCheckout.endsText, kStakeW.t("deep.breakEndsIphone", {Arg::text("14:05")}));
+    EXPECT_EQ(atCheckout.viaLine, kStakeW.t("pay.via.webRazorpay"));
     EXPECT_NE(atCheckout, fromWallet);
 
     // A dollar checkout without an amount shows US$0.00.
     const V3Intent dollars = intent({{"pay", "exact"}, {"exact", QJsonObject{{"rail", "paddle-usd"}}}});
-    EXPECT_EQ(DeepBreakNoticeModel::via(dollars, p, money, kW),
-              kW.t("pay.via.webPaddleUsd", {Arg::text("US$0.00"), Arg::text(money(10000))}));
+    EXPECT_EQ(DeepBreakNoticeModel::via(dollars, p, money, kStakeW),
+              kStakeW.t("pay.via.webPaddleUsd", {Arg::text("US$0.00"), Arg::text(money(10000))}));
 }
 
 TEST(DeepStakeModelTest, NoticeTitleAndDollars)
 {
     const QString english = QuobiStrings::render("notice.title", "en", {}).value_or("notice.title");
-    EXPECT_EQ(V3NoticeTitle::text("", kW), kW.t("notice.title"));
-    EXPECT_EQ(V3NoticeTitle::text(english, kW), kW.t("notice.title"));
-    EXPECT_EQ(V3NoticeTitle::text("Careful now", kW), "Careful now");
+    EXPECT_EQ(V3NoticeTitle::text("", kStakeW), kStakeW.t("notice.title"));
+    EXPECT_EQ(V3NoticeTitle::text(english, kStakeW), kStakeW.t("notice.title"));
+    EXPECT_EQ(V3NoticeTitle::text("Careful now", kStakeW), "Careful now");
 
     for (const auto& [cents, text] : {std::pair<qint64, const char*>{123456, "US$1,234.56"}, {5, "US$0.05"},
                                       {0, "US$0.00"}, {-250, "-US$2.50"}, {100000000, "US$1,000,000.00"}})

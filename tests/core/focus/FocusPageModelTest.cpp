@@ -11,15 +11,15 @@ using Arg = QuobiStrings::Arg;
 
 namespace {
 
-const QTimeZone kTz("Asia/Kolkata");
-const V3Words kW{QStringLiteral("en")};
+const QTimeZone kKolkataTz("Asia/Kolkata");
+const V3Words kFocusW{QStringLiteral("en")};
 
 QDateTime local(int h, int m)
 {
-    return QDateTime(QDate(2026, 3, 5), QTime(h, m), kTz);
+    return QDateTime(QDate(2026, 3, 5), QTime(h, m), kKolkataTz);
 }
 
-V3Pricing pricing()
+V3Pricing focusPricing()
 {
     return *V3Pricing::from(QJsonObject{{"rate_version", "t"}, {"group", QJsonObject{{"currency", "INR"}, {"symbol", "₹"}}}});
 }
@@ -27,13 +27,13 @@ V3Pricing pricing()
 FocusPageModel model(FocusPageModel::Mode mode)
 {
     FocusPageModel m;
-    m.w = kW;
+    m.w = kFocusW;
     m.mode = mode;
     m.now = local(12, 30);
-    m.tz = kTz;
+    m.tz = kKolkataTz;
     m.durations = FocusPageModel::offered(std::nullopt);
     m.signedIn = true;
-    m.pricing = pricing();
+    m.pricing = focusPricing();
     return m;
 }
 
@@ -54,18 +54,18 @@ TEST(V3DurationTest, LabelsShowHoursAndMinutes)
         {480, "focus.h", {Arg::text("8")}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(V3Duration{c.minutes}.label(kW), kW.t(c.key, c.args)) << c.minutes;
-    EXPECT_NE(V3Duration{90}.label(kW), V3Duration{60}.label(kW));
+        EXPECT_EQ(V3Duration{c.minutes}.label(kFocusW), kFocusW.t(c.key, c.args)) << c.minutes;
+    EXPECT_NE(V3Duration{90}.label(kFocusW), V3Duration{60}.label(kFocusW));
 }
 
 TEST(V3DurationTest, DayLineNamesTomorrowOnlyWhenTheMorningIsNotToday)
 {
     const V3Duration untilMorning{0};
-    EXPECT_FALSE(untilMorning.dayLine(kW, local(1, 0), kTz));
-    const auto late = untilMorning.dayLine(kW, local(6, 50), kTz);
+    EXPECT_FALSE(untilMorning.dayLine(kFocusW, local(1, 0), kKolkataTz));
+    const auto late = untilMorning.dayLine(kFocusW, local(6, 50), kKolkataTz);
     ASSERT_TRUE(late);
     EXPECT_TRUE(late->contains(QStringLiteral("6"))) << late->toStdString(); // 6 Mar
-    EXPECT_FALSE(V3Duration{30}.dayLine(kW, local(23, 0), kTz));
+    EXPECT_FALSE(V3Duration{30}.dayLine(kFocusW, local(23, 0), kKolkataTz));
 }
 
 TEST(FocusPageModelTest, StartButtonAndBlocker)
@@ -97,17 +97,17 @@ TEST(FocusPageModelTest, StartButtonAndBlocker)
             m.pricing.reset();
         if (c.deepRuns)
             m.deepRunning = V3DeepSession{};
-        EXPECT_EQ(m.blocker(), c.blockerKey ? std::optional<QString>(kW.t(*c.blockerKey)) : std::nullopt) << c.name;
+        EXPECT_EQ(m.blocker(), c.blockerKey ? std::optional<QString>(kFocusW.t(*c.blockerKey)) : std::nullopt) << c.name;
         EXPECT_EQ(m.canStart(), c.canStart) << c.name;
     }
 
     FocusPageModel m = model(Mode::deep);
-    EXPECT_EQ(m.startTitle(), kW.t("focus.chooseTime"));
+    EXPECT_EQ(m.startTitle(), kFocusW.t("focus.chooseTime"));
     m.picked = 30;
     EXPECT_EQ(m.pickedTime(), QStringLiteral("13:00"));
-    EXPECT_EQ(m.startTitle(), kW.t("deep.start", {Arg::text("13:00")}));
+    EXPECT_EQ(m.startTitle(), kFocusW.t("deep.start", {Arg::text("13:00")}));
     m.mode = Mode::traps;
-    EXPECT_EQ(m.startTitle(), kW.t("focus.lockUntil", {Arg::text("13:00")}));
+    EXPECT_EQ(m.startTitle(), kFocusW.t("focus.lockUntil", {Arg::text("13:00")}));
     m.picked = 0;
     EXPECT_EQ(m.pickedTime(), QStringLiteral("07:00"));
 }
@@ -156,7 +156,7 @@ TEST(FocusPageModelTest, ARunningLockOnlyOffersLongerLengths)
     for (const V3Duration& d : m.offeredDurations())
         offered.append(d.minutes);
     EXPECT_EQ(offered, (QList<qint64>{120, 0}));
-    EXPECT_EQ(m.lockedLine(), kW.t("focus.lockedUntil", {Arg::text("14:00")}));
+    EXPECT_EQ(m.lockedLine(), kFocusW.t("focus.lockedUntil", {Arg::text("14:00")}));
 
     m.mode = FocusPageModel::Mode::deep;
     EXPECT_EQ(m.offeredDurations().size(), 4);
@@ -166,5 +166,5 @@ TEST(FocusPageModelTest, ARunningLockOnlyOffersLongerLengths)
     EXPECT_FALSE(m.lockedLine());
 
     EXPECT_EQ(m.modes().size(), 2);
-    EXPECT_EQ(m.modes()[1].title, kW.t("focus.mode.deep"));
+    EXPECT_EQ(m.modes()[1].title, kFocusW.t("focus.mode.deep"));
 }

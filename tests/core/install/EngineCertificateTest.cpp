@@ -19,7 +19,7 @@ using namespace nv;
 
 namespace {
 
-void mode(const QString& path, mode_t m) { ::chmod(QFile::encodeName(path).constData(), m); }
+void setMode(const QString& path, mode_t m) { ::chmod(QFile::encodeName(path).constData(), m); }
 
 class EngineCertificateTest : public ::testing::Test {
 protected:
@@ -41,9 +41,9 @@ protected:
                           "-keyout", places.dir().filePath("key.pem"), "-out", engine + "/mitmproxy/mitmproxy-ca-cert.pem",
                           "-days", "2", "-subj", "/CN=Engine test CA"};
         ASSERT_TRUE(platform::QProcessRunner().run(make).succeeded());
-        mode(engine, 0755);
-        mode(engine + "/mitmproxy", 0755);
-        mode(engine + "/mitmproxy/mitmproxy-ca-cert.pem", 0644);
+        setMode(engine, 0755);
+        setMode(engine + "/mitmproxy", 0755);
+        setMode(engine + "/mitmproxy/mitmproxy-ca-cert.pem", 0644);
 
         // The system store stands in as one bundle file that openssl is pointed at.
         const QString bundle = places.dir().write("store/bundle.pem", "");
@@ -114,12 +114,12 @@ TEST_F(EngineCertificateTest, ReportsEachFailure)
     runner.setMode(test::FakeAdminRunner::Mode::Run);
 
     const int runs = runner.texts().size();
-    mode(setup.certificate, 0664);
+    setMode(setup.certificate, 0664);
     r = Engine::trustCertificate(setup);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.output.startsWith("The certificate file is not the engine's own (")) << r.output.toStdString();
     EXPECT_EQ(runner.texts().size(), runs);
-    mode(setup.certificate, 0644);
+    setMode(setup.certificate, 0644);
 
     QFile::remove(setup.certificate);
     QFile::link(places.dir().filePath("key.pem"), setup.certificate);
@@ -129,7 +129,7 @@ TEST_F(EngineCertificateTest, ReportsEachFailure)
     EXPECT_EQ(Engine::trustCertificate(setup).output, "Certificate file not found — run Install first.");
     EXPECT_FALSE(Engine::certificateTrusted(setup));
     places.dir().write("engine/mitmproxy/mitmproxy-ca-cert.pem", "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n");
-    mode(setup.certificate, 0644);
+    setMode(setup.certificate, 0644);
     EXPECT_EQ(Engine::trustCertificate(setup).output, "Could not read the certificate file.");
     EXPECT_EQ(runner.texts().size(), runs);
 }

@@ -15,7 +15,7 @@ using namespace nv;
 using Engine::InstallOptions;
 
 namespace {
-const QString kKey = "B" + QString(86, u'x');
+const QString kOsKey = "B" + QString(86, u'x');
 } // namespace
 
 TEST(EngineInstallTest, HandsTheChoicesToTheInstaller)
@@ -35,20 +35,20 @@ TEST(EngineInstallTest, HandsTheChoicesToTheInstaller)
     o.apiBase = "https://example.test/norvale/v1";
     o.installConsent = true;
     o.testerAgreement = "2026-11-09";
-    o.osKey = kKey;
+    o.osKey = kOsKey;
     const auto real = Engine::installerEnv(o, "real");
     EXPECT_FALSE(real.contains("DAILY_LIMIT_YT"));
     EXPECT_EQ(real.value("NV_SERVER_KEYS"), " {\"keys\":[]}\n");
     EXPECT_EQ(real.value("NV_API_BASE"), o.apiBase);
     EXPECT_EQ(real.value("NV_INSTALL_NOTICE"), "mac-install-2026-11-05");
     EXPECT_FALSE(real.contains("NV_TESTER_AGREEMENT"));
-    EXPECT_EQ(real.value("NV_OS_KEY"), kKey);
+    EXPECT_EQ(real.value("NV_OS_KEY"), kOsKey);
     const auto test = Engine::installerEnv(o, "test");
     EXPECT_EQ(test.value("NV_TESTER_AGREEMENT"), "2026-11-09");
     EXPECT_FALSE(test.contains("NV_INSTALL_TERMS"));
 
-    EXPECT_TRUE(Engine::isPaymentKey(kKey));
-    EXPECT_FALSE(Engine::isPaymentKey(kKey + "x"));
+    EXPECT_TRUE(Engine::isPaymentKey(kOsKey));
+    EXPECT_FALSE(Engine::isPaymentKey(kOsKey + "x"));
     EXPECT_FALSE(Engine::isPaymentKey("A" + QString(86, u'x')));
     EXPECT_FALSE(Engine::isPaymentKey("B" + QString(85, u'x') + "="));
 }

@@ -19,7 +19,7 @@
 using namespace nv;
 using namespace nv::test;
 using K = NVRelocate::Offer::Kind;
-using Kind = RelocateDesk::Stage::Kind;
+using StageKind = RelocateDesk::Stage::Kind;
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(RelocateDeskTest, MovesIntoTheFolderAndStartsTheNewCopy)
     EXPECT_EQ(desk.offer().kind, K::move);
     QDir().mkpath(dir.filePath("opt"));
     desk.go();
-    EXPECT_EQ(desk.stage(), (RelocateDesk::Stage{Kind::working, tr("relocate.working.move", "Norvale")}));
+    EXPECT_EQ(desk.stage(), (RelocateDesk::Stage{StageKind::working, tr("relocate.working.move", "Norvale")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 20000)) << desk.stage().text.toStdString();
     EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "2.0");
     EXPECT_EQ(desk.stage().text, tr("relocate.working.open", "Norvale"));
@@ -100,8 +100,8 @@ TEST_F(RelocateDeskTest, AnotherCopyThatAgreesIsQuitBeforeTheReplace)
     ASSERT_TRUE(launched(desk));
     EXPECT_EQ(desk.offer(), NVRelocate::Offer::replace(QStringLiteral("1.0"), false));
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == Kind::failed; }, 20000));
-    EXPECT_EQ(desk.stage().kind, Kind::working) << desk.stage().text.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == StageKind::failed; }, 20000));
+    EXPECT_EQ(desk.stage().kind, StageKind::working) << desk.stage().text.toStdString();
     EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "2.0");
 }
 
@@ -114,7 +114,7 @@ TEST_F(RelocateDeskTest, ACopyThatRefusesIsNeitherForcedNorReplaced)
     RelocateDesk desk(setup());
     ASSERT_TRUE(launched(desk));
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.stage().kind == Kind::failed; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.stage().kind == StageKind::failed; }, 20000));
     EXPECT_EQ(desk.stage().text, tr("relocate.fail.quit", "Norvale"));
     EXPECT_EQ(copy->state(), QProcess::Running);
     EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "1.0");
@@ -132,8 +132,8 @@ TEST_F(RelocateDeskTest, ACopyThatDoesNotAnswerIsEndedAfterTheWait)
     ASSERT_TRUE(launched(desk));
     EXPECT_EQ(desk.offer(), NVRelocate::Offer::replace(std::nullopt, false));
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == Kind::failed; }, 20000));
-    EXPECT_EQ(desk.stage().kind, Kind::working) << desk.stage().text.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == StageKind::failed; }, 20000));
+    EXPECT_EQ(desk.stage().kind, StageKind::working) << desk.stage().text.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return copy->state() == QProcess::NotRunning; }, 3000));
     EXPECT_EQ(copy->exitStatus(), QProcess::CrashExit); // ended by a signal
 }
@@ -151,7 +151,7 @@ TEST_F(RelocateDeskTest, SwitchingToANewerCopyQuitsOnlyOnceItAnswered)
     desk.go();
     ASSERT_TRUE(shown.wait(5000));
     EXPECT_EQ(quits, 0);
-    EXPECT_EQ(desk.stage().kind, Kind::offer);
+    EXPECT_EQ(desk.stage().kind, StageKind::offer);
     EXPECT_EQ(desk.offer().kind, K::move);
 
     // It answers through its socket: then, and only then, this copy goes.

@@ -22,7 +22,7 @@ using Stage = Updater::Stage;
 
 namespace {
 
-const QString kFeed = QStringLiteral("/norvale/v1/releases/mac/real/latest.json");
+const QString kInstallFeed = QStringLiteral("/norvale/v1/releases/mac/real/latest.json");
 const QString kArchive = QStringLiteral("/releases/norvale-2.0.tar.gz");
 
 struct Release {
@@ -51,7 +51,7 @@ protected:
         writeApp(installed, "1.0");
         Updater::Setup setup;
         setup.appVersion = "1.0";
-        setup.feedURL = server.url(kFeed);
+        setup.feedURL = server.url(kInstallFeed);
         setup.releaseKeysJWKS = signer.jwks();
         setup.deviceIDFile = dir.filePath("device-id");
         setup.timeoutMs = 2000;
@@ -79,14 +79,14 @@ protected:
         r.archive = tarOf(app, "norvale");
         r.payload = releasePayload(version, QDateTime::currentSecsSinceEpoch());
         r.payload["url"] = server.url(kArchive);
-        r.payload["sha256"] = sha256Hex(r.archive);
+        r.payload["sha256"] = nv::test::sha256Hex(r.archive);
         r.payload["size"] = double(r.archive.size());
         r.payload["tree_signature"] = b64u(treeSignature(app, key));
         return r;
     }
     void offer(const Release& r, HttpStub::Answer download)
     {
-        server.set(kFeed, {200, QJsonDocument(signer.feed(r.payload)).toJson()});
+        server.set(kInstallFeed, {200, QJsonDocument(signer.feed(r.payload)).toJson()});
         server.set(kArchive, download);
     }
     void checkNow()
@@ -175,7 +175,7 @@ TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
          }, "The download is version 1.9, the signed update says 2.0. Nothing was installed."},
         {"not an archive", [](Release& r, HttpStub::Answer& a) {
              a.body = QByteArray(400, 'x');
-             r.payload["sha256"] = sha256Hex(a.body);
+             r.payload["sha256"] = nv::test::sha256Hex(a.body);
              r.payload["size"] = 400;
          }, "Could not open the downloaded disk image. "},
     };

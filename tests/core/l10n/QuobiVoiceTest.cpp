@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using nv::QuobiWords;
-using Arg = nv::QuobiWords::Arg;
+using WordsArg = nv::QuobiWords::Arg;
 
 class QuobiVoiceTest : public ::testing::Test {
 protected:
@@ -30,31 +30,31 @@ protected:
 
 TEST_F(QuobiVoiceTest, NestedWordsRenderFirstInTheOuterLanguage)
 {
-    const QuobiWords inner{"inner", {Arg::integer(2)}};
-    const QuobiWords outer{"outer", {Arg::words(inner), Arg::string("x")}};
+    const QuobiWords inner{"inner", {WordsArg::integer(2)}};
+    const QuobiWords outer{"outer", {WordsArg::words(inner), WordsArg::string("x")}};
     EXPECT_EQ(nv::QuobiVoice::say(outer, QStringLiteral("hi")), "<अंदर 2 / x>");
     nv::test::L10nFixture::preferred({"en"});
     EXPECT_EQ(nv::QuobiVoice::say(outer), "[in 2 / x]");
-    EXPECT_EQ(nv::QuobiVoice::say({"days", {Arg::integer(1)}}), "1 day");
+    EXPECT_EQ(nv::QuobiVoice::say({"days", {WordsArg::integer(1)}}), "1 day");
 }
 
 TEST_F(QuobiVoiceTest, KeysMissingInEnglishStillRenderWhereTheyExist)
 {
     EXPECT_EQ(nv::QuobiVoice::say({"hindiOnly", {}}, QStringLiteral("hi")), "केवल हिन्दी");
     EXPECT_EQ(nv::tr("hindiOnly", nv::inLanguage("hi")), "hindiOnly");
-    EXPECT_EQ(nv::QuobiVoice::say({"extraOnly", {Arg::string("a")}}, QStringLiteral("en")), "Extra a");
+    EXPECT_EQ(nv::QuobiVoice::say({"extraOnly", {WordsArg::string("a")}}, QStringLiteral("en")), "Extra a");
     EXPECT_EQ(nv::QuobiVoice::say({"nobody.knows", {}}, QStringLiteral("en")), "nobody.knows");
 }
 
 TEST(QuobiWordsTest, EqualityAndHashingCoverKeyAndArguments)
 {
-    const QuobiWords a{"k", {Arg::integer(1), Arg::words({"n", {Arg::string("s")}})}};
-    const QuobiWords b{"k", {Arg::integer(1), Arg::words({"n", {Arg::string("s")}})}};
-    const QuobiWords c{"k", {Arg::integer(1), Arg::words({"n", {Arg::string("t")}})}};
-    const QuobiWords d{"k", {Arg::string("1")}};
+    const QuobiWords a{"k", {WordsArg::integer(1), WordsArg::words({"n", {WordsArg::string("s")}})}};
+    const QuobiWords b{"k", {WordsArg::integer(1), WordsArg::words({"n", {WordsArg::string("s")}})}};
+    const QuobiWords c{"k", {WordsArg::integer(1), WordsArg::words({"n", {WordsArg::string("t")}})}};
+    const QuobiWords d{"k", {WordsArg::string("1")}};
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
-    EXPECT_NE(QuobiWords({"k", {Arg::integer(1)}}), d);
+    EXPECT_NE(QuobiWords({"k", {WordsArg::integer(1)}}), d);
     EXPECT_EQ(qHash(a), qHash(b));
     QSet<QuobiWords> set{a, b, c};
     EXPECT_EQ(set.size(), 2);

@@ -10,20 +10,20 @@ using test::json;
 
 namespace {
 
-const QDateTime kArrived = QDateTime::fromSecsSinceEpoch(1'767'225'600, Qt::UTC);
+const QDateTime kNoticeArrived = QDateTime::fromSecsSinceEpoch(1'767'225'600, Qt::UTC);
 
-MoneyIntent intent(const char* reply)
+MoneyIntent noticeIntent(const char* reply)
 {
-    return *MoneyIntent::fromJson(json(reply).toObject(), kArrived, 100);
+    return *MoneyIntent::fromJson(json(reply).toObject(), kNoticeArrived, 100);
 }
 
 NoticeLines::Input input(const char* reply, NVNoticeModel::Kind kind = NVNoticeModel::Kind::minutes)
 {
     NoticeLines::Input in;
-    in.intent = intent(reply);
+    in.intent = noticeIntent(reply);
     in.kind = kind;
     in.appName = "YouTube";
-    in.shownAt = kArrived;
+    in.shownAt = kNoticeArrived;
     in.shownUptime = 100;
     return in;
 }
@@ -122,7 +122,7 @@ TEST(NoticeLinesTest, UnlockAndLapseOnBothClocks)
     };
     for (const auto& c : cases) {
         NoticeLines::Input in = input(c.reply);
-        in.shownAt = kArrived.addSecs(qint64(c.shownAfter));
+        in.shownAt = kNoticeArrived.addSecs(qint64(c.shownAfter));
         in.shownUptime = 100 + c.shownAfter;
         const NVNoticeModel m = NoticeLines::model(in);
         EXPECT_EQ(m.unlockAt, in.shownAt.addMSecs(qint64(c.lock * 1000))) << c.reply;

@@ -9,7 +9,7 @@ using namespace nv;
 
 namespace {
 
-std::optional<WalletInfo> read(const char* json)
+std::optional<WalletInfo> readWallet(const char* json)
 {
     return WalletInfo::fromJson(QJsonDocument::fromJson(json).object());
 }
@@ -19,46 +19,46 @@ std::optional<WalletInfo> read(const char* json)
 TEST(WalletInfoTest, NeedsABalanceUnlessInactive)
 {
     EXPECT_FALSE(WalletInfo::fromJson(std::nullopt));
-    EXPECT_FALSE(read("{}"));
-    const auto inactive = read(R"({"wallet_active": false})");
+    EXPECT_FALSE(readWallet("{}"));
+    const auto inactive = readWallet(R"({"wallet_active": false})");
     ASSERT_TRUE(inactive);
     EXPECT_FALSE(inactive->walletActive);
     EXPECT_TRUE(inactive->enabled);
     EXPECT_EQ(inactive->currency, (MoneyCurrency{QStringLiteral("INR"), 0, QStringLiteral("₹")}));
     EXPECT_EQ(inactive->warningSeconds, 5);
 
-    EXPECT_EQ(read(R"({"wallet": {"balance": {"minor": 5000, "currency": "INR"}}})"),
-              read(R"({"balance": {"minor": 5000, "currency": "INR"}})"));
-    EXPECT_EQ(read(R"({"wallet": 3, "balance": {"minor": 7}})")->balanceMinor, 7);
-    const auto off = read(R"({"wallet_active": false, "balance": {"minor": 1}, "settings": {"enabled": true}})");
+    EXPECT_EQ(readWallet(R"({"wallet": {"balance": {"minor": 5000, "currency": "INR"}}})"),
+              readWallet(R"({"balance": {"minor": 5000, "currency": "INR"}})"));
+    EXPECT_EQ(readWallet(R"({"wallet": 3, "balance": {"minor": 7}})")->balanceMinor, 7);
+    const auto off = readWallet(R"({"wallet_active": false, "balance": {"minor": 1}, "settings": {"enabled": true}})");
     EXPECT_FALSE(off->walletActive);
     EXPECT_FALSE(off->enabled);
 }
 
 TEST(WalletInfoTest, AmountsAndSettings)
 {
-    auto w = read(R"({"balance": {"minor": -300}, "balance_cap_minor": -1})");
+    auto w = readWallet(R"({"balance": {"minor": -300}, "balance_cap_minor": -1})");
     EXPECT_EQ(w->balanceMinor, 0);
     EXPECT_EQ(w->spendableMinor, 0);
     EXPECT_EQ(w->balanceCapMinor, -1);
-    EXPECT_EQ(read(R"({"balance": {"minor": 9}, "spendable_minor": -1})")->spendableMinor, 0);
-    EXPECT_EQ(read(R"({"balance": {"minor": "1200.9"}})")->balanceMinor, 1200);
+    EXPECT_EQ(readWallet(R"({"balance": {"minor": 9}, "spendable_minor": -1})")->spendableMinor, 0);
+    EXPECT_EQ(readWallet(R"({"balance": {"minor": "1200.9"}})")->balanceMinor, 1200);
     // A number beyond a whole number's range reads as absent, not as a wrapped value.
-    EXPECT_EQ(read(R"({"balance": {"minor": 1e300}, "kept_ready_minor": -1e300})")->balanceMinor, 0);
-    EXPECT_FALSE(read(R"({"balance": {"minor": 1}, "kept_ready_minor": 1e300})")->keptReadyMinor);
+    EXPECT_EQ(readWallet(R"({"balance": {"minor": 1e300}, "kept_ready_minor": -1e300})")->balanceMinor, 0);
+    EXPECT_FALSE(readWallet(R"({"balance": {"minor": 1}, "kept_ready_minor": 1e300})")->keptReadyMinor);
 
     for (const auto& [json, want] : std::initializer_list<std::pair<const char*, qint64>>{
              {R"({"balance": {}, "settings": {"warning_seconds": 3}})", 5},
              {R"({"balance": {}, "settings": {"warning_seconds": 5.9}})", 5},
              {R"({"balance": {}, "settings": {"warning_seconds": 6}})", 6},
              {R"({"balance": {}, "warning_seconds": 12})", 12}})
-        EXPECT_EQ(read(json)->warningSeconds, want) << json;
-    EXPECT_FALSE(read(R"({"balance": {}, "settings": {"enabled": false}, "enabled": true})")->enabled);
+        EXPECT_EQ(readWallet(json)->warningSeconds, want) << json;
+    EXPECT_FALSE(readWallet(R"({"balance": {}, "settings": {"enabled": false}, "enabled": true})")->enabled);
 }
 
 TEST(WalletInfoTest, Lists)
 {
-    const auto w = read(R"({"balance": {},
+    const auto w = readWallet(R"({"balance": {},
         "price_rises": [{"item": "minutes.15", "from": 1700000000, "money": {"minor": 4900}}, {"item": "x"},
                         {"item": "pass.30", "from": "2026-03-01T10:00:00Z", "amount_minor": 700}],
         "refund_offers": [{"purchase_id": "", "amount_minor": 100}, {"purchase_id": "p1"}],
@@ -71,17 +71,17 @@ TEST(WalletInfoTest, Lists)
     EXPECT_EQ(w->refundOffers[0].purchaseID, u"p1");
     EXPECT_EQ(w->spendableOn, (QStringList{QStringLiteral("mac"), QStringLiteral("5")}));
     EXPECT_FALSE(w->lastMonth);
-    const auto limits = read(R"({"balance": {}, "limits": {"day_options_minor": [100, "250", " 500 ", "abc", 99.9],
+    const auto limits = readWallet(R"({"balance": {}, "limits": {"day_options_minor": [100, "250", " 500 ", "abc", 99.9],
                                  "day_limit_minor": null}})")->limits;
     EXPECT_EQ(limits.dayOptions, (QList<qint64>{100, 250, 500, 99}));
     EXPECT_FALSE(limits.dayLimitMinor);
-    EXPECT_EQ(read(R"({"balance": {}})")->limits, WalletLimits());
+    EXPECT_EQ(readWallet(R"({"balance": {}})")->limits, WalletLimits());
 }
 
 TEST(WalletInfoTest, StateQuestionAndTargets)
 {
     const auto country = [](const char* question) {
-        return read((std::string(R"({"balance": {}, "state_question": )") + question + "}").c_str())->stateQuestionCountry;
+        return readWallet((std::string(R"({"balance": {}, "state_question": )") + question + "}").c_str())->stateQuestionCountry;
     };
     EXPECT_EQ(country(R"({"needed": true, "country": " us "})"), u"US");
     EXPECT_EQ(country(R"({"needed": true, "country": "zz"})"), u"IN");
@@ -89,12 +89,12 @@ TEST(WalletInfoTest, StateQuestionAndTargets)
     EXPECT_EQ(country(R"({"needed": "yes", "country": "DE"})"), u"DE");
     EXPECT_FALSE(country(R"({"needed": false, "country": "DE"})"));
 
-    const auto none = read(R"({"balance": {}, "targets": []})");
+    const auto none = readWallet(R"({"balance": {}, "targets": []})");
     EXPECT_FALSE(none->allows(QStringLiteral("site:example.com")));
-    const auto any = read(R"({"balance": {}})");
+    const auto any = readWallet(R"({"balance": {}})");
     EXPECT_TRUE(any->allows(QStringLiteral("site:example.com")));
     EXPECT_FALSE(any->allows(QStringLiteral("site:tiktok.com")));
-    const auto sites = read(R"({"balance": {}, "targets": ["site:*", "yt", "tiktok"]})");
+    const auto sites = readWallet(R"({"balance": {}, "targets": ["site:*", "yt", "tiktok"]})");
     EXPECT_TRUE(sites->allows(QStringLiteral("site:a.org")));
     EXPECT_TRUE(sites->allows(QStringLiteral("yt")));
     EXPECT_FALSE(sites->allows(QStringLiteral("ig")));
@@ -103,10 +103,10 @@ TEST(WalletInfoTest, StateQuestionAndTargets)
 
 TEST(WalletInfoTest, BalanceText)
 {
-    EXPECT_EQ(read(R"({"balance": {"minor": 50000}})")->balanceText(), u"₹500");
-    EXPECT_EQ(read(R"({"balance": {"minor": 500, "currency": "XYZ", "symbol": "X"}})")->balanceText(), u"X5.00");
+    EXPECT_EQ(readWallet(R"({"balance": {"minor": 50000}})")->balanceText(), u"₹500");
+    EXPECT_EQ(readWallet(R"({"balance": {"minor": 500, "currency": "XYZ", "symbol": "X"}})")->balanceText(), u"X5.00");
     // Unknown to the table: written with the currency's own digits, never as raw minor units.
-    EXPECT_EQ(read(R"({"balance": {"minor": 250, "currency": "XYZ", "decimals": 0, "symbol": "X"}})")->balanceText(),
+    EXPECT_EQ(readWallet(R"({"balance": {"minor": 250, "currency": "XYZ", "decimals": 0, "symbol": "X"}})")->balanceText(),
               u"X250");
     EXPECT_EQ((MoneyCurrency{QStringLiteral("XYZ"), 2, QStringLiteral("X")}.text(-5)), u"-X0.05");
     // Beyond what MoneyFormat writes exactly, a known currency keeps its digits.

@@ -15,7 +15,7 @@ QJsonObject obj(const char* json)
     return QJsonDocument::fromJson(json).object();
 }
 
-QDateTime at(qint64 s)
+QDateTime limitAt(qint64 s)
 {
     return QDateTime::fromSecsSinceEpoch(s, Qt::UTC);
 }
@@ -62,10 +62,10 @@ TEST(LimitSetTest, PendingRaises)
     LimitSet s = LimitSet::parse(obj(R"({"daily": 300, "pending": {"daily": 900, "at": 2000},
                                          "ig": {"daily": 300, "pending": {"daily": 600, "at": 3000}}})"));
     EXPECT_EQ(s.yt.pendingDaily, 900);
-    EXPECT_EQ(s.yt.pendingAt, at(2000));
+    EXPECT_EQ(s.yt.pendingAt, limitAt(2000));
     EXPECT_EQ(s.ig.pendingDaily, 600);
     EXPECT_EQ(s.pendingDaily, 600);
-    EXPECT_EQ(s.pendingAt, at(3000));
+    EXPECT_EQ(s.pendingAt, limitAt(3000));
 
     // Not strictly above the limit: dropped.
     s = LimitSet::parse(obj(R"({"daily": 600, "pending": {"daily": 600, "at": 2000}})"));

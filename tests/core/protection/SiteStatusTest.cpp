@@ -15,12 +15,12 @@ using test::EngineStateFixture;
 
 namespace {
 
-constexpr double N = 1'800'000'000; // now
+constexpr double kSiteNow = 1'800'000'000; // now
 const QString yt = QStringLiteral("yt");
 const QString ig = QStringLiteral("ig");
 const QString vert = QStringLiteral("vert");
 
-QDateTime at(double s)
+QDateTime siteAt(double s)
 {
     return QDateTime::fromMSecsSinceEpoch(qint64(s * 1000), Qt::UTC);
 }
@@ -34,14 +34,14 @@ SiteStatus::Sites fromFiles(const EngineStateFixture& state, const QMap<QString,
     state.writeTo(folder);
     const auto root = StateFile::read(StateFile::path(folder.paths(), std::nullopt));
     EXPECT_TRUE(root);
-    return SiteStatus::Sites::from(root.value_or(QJsonObject()), limits, paid, N);
+    return SiteStatus::Sites::from(root.value_or(QJsonObject()), limits, paid, kSiteNow);
 }
 
 } // namespace
 
 TEST(SiteStatusTest, EveryStatusOfASiteFromTheStateFile)
 {
-    const double ws = N - 3600;
+    const double ws = kSiteNow - 3600;
     struct Case {
         const char* name;
         EngineStateFixture state;
@@ -51,50 +51,50 @@ TEST(SiteStatusTest, EveryStatusOfASiteFromTheStateFile)
     };
     const QList<Case> cases{
         {"not started", EngineStateFixture(), {}, PlatformStatus::notStarted(900), std::nullopt},
-        {"running", EngineStateFixture().window(yt, ws, 300), {}, PlatformStatus::running(600), at(ws + 86400)},
-        {"emergency over a used-up day", EngineStateFixture().window(yt, ws, 950).emergency(yt, N + 120), {},
-         PlatformStatus::emergency(120), at(ws + 86400)},
-        {"pass", EngineStateFixture().window(yt, ws, 950).pass(yt, N - 60, N + 600), {},
-         PlatformStatus::pass(600), at(ws + 86400)},
-        {"paid with no window", EngineStateFixture(), {{yt, at(N + 1800)}}, PlatformStatus::paid(1800),
+        {"running", EngineStateFixture().window(yt, ws, 300), {}, PlatformStatus::running(600), siteAt(ws + 86400)},
+        {"emergency over a used-up day", EngineStateFixture().window(yt, ws, 950).emergency(yt, kSiteNow + 120), {},
+         PlatformStatus::emergency(120), siteAt(ws + 86400)},
+        {"pass", EngineStateFixture().window(yt, ws, 950).pass(yt, kSiteNow - 60, kSiteNow + 600), {},
+         PlatformStatus::pass(600), siteAt(ws + 86400)},
+        {"paid with no window", EngineStateFixture(), {{yt, siteAt(kSiteNow + 1800)}}, PlatformStatus::paid(1800),
          std::nullopt},
-        {"extra", EngineStateFixture().window(yt, ws, 950).extra(yt, N + 300), {}, PlatformStatus::extra(300),
-         at(ws + 86400)},
-        {"blocked", EngineStateFixture().window(yt, ws, 950), {}, PlatformStatus::blocked(at(ws + 86400)),
-         at(ws + 86400)},
+        {"extra", EngineStateFixture().window(yt, ws, 950).extra(yt, kSiteNow + 300), {}, PlatformStatus::extra(300),
+         siteAt(ws + 86400)},
+        {"blocked", EngineStateFixture().window(yt, ws, 950), {}, PlatformStatus::blocked(siteAt(ws + 86400)),
+         siteAt(ws + 86400)},
         {"used equal to the limit is blocked", EngineStateFixture().window(yt, ws, 900), {},
-         PlatformStatus::blocked(at(ws + 86400)), at(ws + 86400)},
-        {"a window 86,400 s old is closed", EngineStateFixture().window(yt, N - 86400, 5000), {},
+         PlatformStatus::blocked(siteAt(ws + 86400)), siteAt(ws + 86400)},
+        {"a window 86,400 s old is closed", EngineStateFixture().window(yt, kSiteNow - 86400, 5000), {},
          PlatformStatus::notStarted(900), std::nullopt},
         {"emergency wins over a longer pass",
-         EngineStateFixture().emergency(yt, N + 60).pass(yt, N - 10, N + 900), {}, PlatformStatus::emergency(60),
+         EngineStateFixture().emergency(yt, kSiteNow + 60).pass(yt, kSiteNow - 10, kSiteNow + 900), {}, PlatformStatus::emergency(60),
          std::nullopt},
         {"a past emergency leaves the pass",
-         EngineStateFixture().emergency(yt, N - 60).pass(yt, N - 10, N + 900), {}, PlatformStatus::pass(900),
+         EngineStateFixture().emergency(yt, kSiteNow - 60).pass(yt, kSiteNow - 10, kSiteNow + 900), {}, PlatformStatus::pass(900),
          std::nullopt},
-        {"paid ending with the pass shows the pass", EngineStateFixture().pass(yt, N - 10, N + 900),
-         {{yt, at(N + 900)}}, PlatformStatus::pass(900), std::nullopt},
-        {"paid a second longer shows paid", EngineStateFixture().pass(yt, N - 10, N + 900), {{yt, at(N + 901)}},
+        {"paid ending with the pass shows the pass", EngineStateFixture().pass(yt, kSiteNow - 10, kSiteNow + 900),
+         {{yt, siteAt(kSiteNow + 900)}}, PlatformStatus::pass(900), std::nullopt},
+        {"paid a second longer shows paid", EngineStateFixture().pass(yt, kSiteNow - 10, kSiteNow + 900), {{yt, siteAt(kSiteNow + 901)}},
          PlatformStatus::paid(901), std::nullopt},
-        {"paid in the past is ignored", EngineStateFixture().window(yt, ws, 100), {{yt, at(N - 1)}},
-         PlatformStatus::running(800), at(ws + 86400)},
-        {"a pass for Instagram leaves YouTube", EngineStateFixture().window(yt, ws, 950).pass(ig, N - 10, N + 900),
-         {}, PlatformStatus::blocked(at(ws + 86400)), at(ws + 86400)},
+        {"paid in the past is ignored", EngineStateFixture().window(yt, ws, 100), {{yt, siteAt(kSiteNow - 1)}},
+         PlatformStatus::running(800), siteAt(ws + 86400)},
+        {"a pass for Instagram leaves YouTube", EngineStateFixture().window(yt, ws, 950).pass(ig, kSiteNow - 10, kSiteNow + 900),
+         {}, PlatformStatus::blocked(siteAt(ws + 86400)), siteAt(ws + 86400)},
         {"a pass that has not opened changes nothing",
-         EngineStateFixture().window(yt, ws, 950).pass(yt, N + 10, N + 900), {},
-         PlatformStatus::blocked(at(ws + 86400)), at(ws + 86400)},
+         EngineStateFixture().window(yt, ws, 950).pass(yt, kSiteNow + 10, kSiteNow + 900), {},
+         PlatformStatus::blocked(siteAt(ws + 86400)), siteAt(ws + 86400)},
         {"quoted numbers count as missing",
          EngineStateFixture()
              .set(yt, QJsonObject{{QStringLiteral("ws"), QString::number(ws, 'f', 0)}, {QStringLiteral("used"), 950}})
              .set(QStringLiteral("grants"),
-                  QJsonObject{{yt, QJsonObject{{QStringLiteral("emerg_until"), QString::number(N + 60, 'f', 0)}}}}),
+                  QJsonObject{{yt, QJsonObject{{QStringLiteral("emerg_until"), QString::number(kSiteNow + 60, 'f', 0)}}}}),
          {}, PlatformStatus::notStarted(900), std::nullopt},
         {"negative use reads as none", EngineStateFixture().window(yt, ws, -500), {}, PlatformStatus::running(900),
-         at(ws + 86400)},
+         siteAt(ws + 86400)},
         {"a window start no date can hold is no window", EngineStateFixture().window(yt, 1e300, 10), {},
          PlatformStatus::notStarted(900), std::nullopt},
         {"a grant end no date can hold is ignored", EngineStateFixture().window(yt, ws, 950).extra(yt, 1e300), {},
-         PlatformStatus::blocked(at(ws + 86400)), at(ws + 86400)},
+         PlatformStatus::blocked(siteAt(ws + 86400)), siteAt(ws + 86400)},
     };
     for (const Case& c : cases) {
         const auto sites = fromFiles(c.state, c.paid);
@@ -107,20 +107,20 @@ TEST(SiteStatusTest, InstagramUsesItsOwnLimitAndGrants)
 {
     LimitSet limits;
     limits.ig.daily = 300;
-    const double ws = N - 100;
+    const double ws = kSiteNow - 100;
     auto sites = fromFiles(EngineStateFixture().window(ig, ws, 120).window(yt, ws, 120), {}, limits);
     EXPECT_EQ(sites.ig, PlatformStatus::running(180));
     EXPECT_EQ(sites.yt, PlatformStatus::running(780));
-    EXPECT_EQ(sites.igResetAt, at(ws + 86400));
+    EXPECT_EQ(sites.igResetAt, siteAt(ws + 86400));
 
-    sites = fromFiles(EngineStateFixture().window(ig, ws, 400).pass(ig, N - 5, N + 50), {}, limits);
+    sites = fromFiles(EngineStateFixture().window(ig, ws, 400).pass(ig, kSiteNow - 5, kSiteNow + 50), {}, limits);
     EXPECT_EQ(sites.ig, PlatformStatus::pass(50));
 }
 
 TEST(SiteStatusTest, ShortsAndReels)
 {
-    const double ws = N - 600;
-    const QDateTime reset = at(ws + 86400);
+    const double ws = kSiteNow - 600;
+    const QDateTime reset = siteAt(ws + 86400);
     struct Case {
         const char* name;
         EngineStateFixture state;
@@ -130,7 +130,7 @@ TEST(SiteStatusTest, ShortsAndReels)
     };
     const QList<Case> cases{
         {"no window", EngineStateFixture(), {}, 120, VerticalsStatus::available(120)},
-        {"no window, a pass is not looked at", EngineStateFixture().pass(vert, N - 5, N + 60), {}, 120,
+        {"no window, a pass is not looked at", EngineStateFixture().pass(vert, kSiteNow - 5, kSiteNow + 60), {}, 120,
          VerticalsStatus::available(120)},
         {"counted, not watched", EngineStateFixture().window(vert, ws, 20), {}, 120,
          VerticalsStatus::available(100)},
@@ -138,13 +138,13 @@ TEST(SiteStatusTest, ShortsAndReels)
          VerticalsStatus::active(100, reset)},
         {"used up", EngineStateFixture().window(vert, ws, 120, true), {}, 120, VerticalsStatus::exhausted(reset)},
         {"allowance of 0", EngineStateFixture().window(vert, ws, 0), {}, 0, VerticalsStatus::exhausted(reset)},
-        {"emergency after the allowance", EngineStateFixture().window(vert, ws, 130).emergency(vert, N + 90), {},
+        {"emergency after the allowance", EngineStateFixture().window(vert, ws, 130).emergency(vert, kSiteNow + 90), {},
          120, VerticalsStatus::extra(90, reset)},
-        {"pass after the allowance", EngineStateFixture().window(vert, ws, 130).pass(vert, N - 5, N + 45), {}, 120,
+        {"pass after the allowance", EngineStateFixture().window(vert, ws, 130).pass(vert, kSiteNow - 5, kSiteNow + 45), {}, 120,
          VerticalsStatus::extra(45, reset)},
-        {"paid after the allowance", EngineStateFixture().window(vert, ws, 130).emergency(vert, N + 90),
-         {{vert, at(N + 300)}}, 120, VerticalsStatus::paid(300, reset)},
-        {"an extra grant does not open them", EngineStateFixture().window(vert, ws, 130).extra(vert, N + 900), {},
+        {"paid after the allowance", EngineStateFixture().window(vert, ws, 130).emergency(vert, kSiteNow + 90),
+         {{vert, siteAt(kSiteNow + 300)}}, 120, VerticalsStatus::paid(300, reset)},
+        {"an extra grant does not open them", EngineStateFixture().window(vert, ws, 130).extra(vert, kSiteNow + 900), {},
          120, VerticalsStatus::exhausted(reset)},
     };
     for (const Case& c : cases) {
@@ -157,15 +157,15 @@ TEST(SiteStatusTest, ShortsAndReels)
 TEST(SiteStatusTest, PassInfo)
 {
     const auto pass = [](const char* json) {
-        return SiteStatus::passInfo(QJsonDocument::fromJson(json).object(), N);
+        return SiteStatus::passInfo(QJsonDocument::fromJson(json).object(), kSiteNow);
     };
     EXPECT_EQ(pass(R"({"target": "vert", "at": 1800000100, "until": 1800000200.5})"),
-              (PassInfo{vert, at(N + 100), at(N + 200.5)}))
+              (PassInfo{vert, siteAt(kSiteNow + 100), siteAt(kSiteNow + 200.5)}))
         << "a pass that opens later is still given";
     EXPECT_FALSE(pass(R"({"target": "yt", "at": 1, "until": 1800000000})")) << "ended";
     EXPECT_FALSE(pass(R"({"target": "yt", "at": "1", "until": 1800000200})"));
     EXPECT_FALSE(pass(R"({"target": 3, "at": 1, "until": 1800000200})"));
-    EXPECT_FALSE(SiteStatus::passInfo(QJsonValue(), N));
+    EXPECT_FALSE(SiteStatus::passInfo(QJsonValue(), kSiteNow));
     EXPECT_EQ((PassInfo{vert, {}, {}}).targetName(), QStringLiteral("Shorts and Reels"));
     EXPECT_EQ((PassInfo{QStringLiteral("site:x.com"), {}, {}}).targetName(), QStringLiteral("site:x.com"));
 }

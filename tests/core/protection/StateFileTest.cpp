@@ -12,10 +12,10 @@ using namespace nv;
 using test::EngineStateFixture;
 
 namespace {
-constexpr double N = 1'800'000'000;
-const QString yt = QStringLiteral("yt");
-const QString ig = QStringLiteral("ig");
-const QString vert = QStringLiteral("vert");
+constexpr double kStateNow = 1'800'000'000;
+const QString kStateYt = QStringLiteral("yt");
+const QString kStateIg = QStringLiteral("ig");
+const QString kStateVert = QStringLiteral("vert");
 } // namespace
 
 TEST(StateFileTest, DataCopyForNewerOrUnknownEnginesWhenItIsAPlainFile)
@@ -52,7 +52,7 @@ TEST(StateFileTest, ReadsOnlyAnObject)
 TEST(StateFileTest, EmergencyMinutes)
 {
     const QString today = QStringLiteral("2027-01-15");
-    const double ws = N - 3600;
+    const double ws = kStateNow - 3600;
     struct Case {
         const char* name;
         EngineStateFixture state;
@@ -60,20 +60,20 @@ TEST(StateFileTest, EmergencyMinutes)
     };
     const QList<Case> cases{
         {"nothing used", EngineStateFixture(), true},
-        {"used today", EngineStateFixture().emergencyDay(yt, today), false},
-        {"used yesterday", EngineStateFixture().emergencyDay(yt, QStringLiteral("2027-01-14")), true},
-        {"taken just before the window began", EngineStateFixture().window(yt, ws, 0).emergency(yt, ws + 179), true},
-        {"taken in this window", EngineStateFixture().window(yt, ws, 0).emergency(yt, ws + 180), false},
-        {"window older than a day", EngineStateFixture().window(yt, N - 86400, 0).emergency(yt, N), true},
+        {"used today", EngineStateFixture().emergencyDay(kStateYt, today), false},
+        {"used yesterday", EngineStateFixture().emergencyDay(kStateYt, QStringLiteral("2027-01-14")), true},
+        {"taken just before the window began", EngineStateFixture().window(kStateYt, ws, 0).emergency(kStateYt, ws + 179), true},
+        {"taken in this window", EngineStateFixture().window(kStateYt, ws, 0).emergency(kStateYt, ws + 180), false},
+        {"window older than a day", EngineStateFixture().window(kStateYt, kStateNow - 86400, 0).emergency(kStateYt, kStateNow), true},
         {"numbers as text are read", EngineStateFixture()
-                                         .set(yt, QJsonObject{{QStringLiteral("ws"), QString::number(ws, 'f', 0)}})
-                                         .emergency(yt, ws + 200), false},
+                                         .set(kStateYt, QJsonObject{{QStringLiteral("ws"), QString::number(ws, 'f', 0)}})
+                                         .emergency(kStateYt, ws + 200), false},
     };
     for (const Case& c : cases) {
-        const auto available = StateFile::emergencyAvailable(c.state.json(), today, N);
-        EXPECT_EQ(available.value(yt), c.ytAvailable) << c.name;
-        EXPECT_TRUE(available.value(ig)) << c.name;
-        EXPECT_TRUE(available.value(vert)) << c.name;
+        const auto available = StateFile::emergencyAvailable(c.state.json(), today, kStateNow);
+        EXPECT_EQ(available.value(kStateYt), c.ytAvailable) << c.name;
+        EXPECT_TRUE(available.value(kStateIg)) << c.name;
+        EXPECT_TRUE(available.value(kStateVert)) << c.name;
     }
 }
 
@@ -90,13 +90,13 @@ TEST(StateFileTest, PassesOfTheLastSevenDays)
 {
     using P = StateFile::Passes;
     const auto passes = [](const QJsonArray& log) {
-        return StateFile::passes(QJsonObject{{QStringLiteral("pass_log"), log}}, N);
+        return StateFile::passes(QJsonObject{{QStringLiteral("pass_log"), log}}, kStateNow);
     };
     EXPECT_EQ(passes({}), (P{3, std::nullopt}));
-    EXPECT_EQ(passes({N - 3600, N - 700000, QStringLiteral("x")}),
-              (P{2, QDateTime::fromSecsSinceEpoch(qint64(N - 3600 + 604800), Qt::UTC)}));
-    EXPECT_EQ(passes({N - 1, N - 2, N - 3, N - 4}).left, 0);
-    EXPECT_EQ(passes({N - 1, N - 2, N - 3, N - 4, N - 5}).left, 0);
-    EXPECT_EQ(passes({1e300, N - 10}).left, 2) << "a time no date can hold is dropped";
-    EXPECT_EQ(StateFile::passes(QJsonObject{{QStringLiteral("pass_log"), 5}}, N), (P{3, std::nullopt}));
+    EXPECT_EQ(passes({kStateNow - 3600, kStateNow - 700000, QStringLiteral("x")}),
+              (P{2, QDateTime::fromSecsSinceEpoch(qint64(kStateNow - 3600 + 604800), Qt::UTC)}));
+    EXPECT_EQ(passes({kStateNow - 1, kStateNow - 2, kStateNow - 3, kStateNow - 4}).left, 0);
+    EXPECT_EQ(passes({kStateNow - 1, kStateNow - 2, kStateNow - 3, kStateNow - 4, kStateNow - 5}).left, 0);
+    EXPECT_EQ(passes({1e300, kStateNow - 10}).left, 2) << "a time no date can hold is dropped";
+    EXPECT_EQ(StateFile::passes(QJsonObject{{QStringLiteral("pass_log"), 5}}, kStateNow), (P{3, std::nullopt}));
 }

@@ -8,9 +8,9 @@ using namespace nv;
 
 namespace {
 
-constexpr double T = 1'800'000'000;
+constexpr double kRequested = 1'800'000'000;
 
-QDateTime at(double s)
+QDateTime uninstallAt(double s)
 {
     return QDateTime::fromMSecsSinceEpoch(qint64(s * 1000), Qt::UTC);
 }
@@ -31,28 +31,28 @@ TEST(UninstallPhaseTest, PhasesOfARequest)
         double skew;
         UninstallPhase expected;
     };
-    const QString one = text(T);
-    const QString two = text(T) + QStringLiteral("\n600\n");
+    const QString one = text(kRequested);
+    const QString two = text(kRequested) + QStringLiteral("\n600\n");
     const QList<Case> cases{
-        {"one number: an hour's wait", one, T + 3599, 0, UninstallPhase::waiting(at(T + 3600))},
-        {"then open for three hours", one, T + 3600, 0, UninstallPhase::open(at(T + 14400))},
-        {"then none", one, T + 14400, 0, UninstallPhase::none()},
-        {"two numbers: their wait", two, T + 599, 0, UninstallPhase::waiting(at(T + 600))},
-        {"and a window of 5,400 s", two, T + 600, 0, UninstallPhase::open(at(T + 6000))},
-        {"closed after it", two, T + 6000, 0, UninstallPhase::none()},
-        {"a word before the numbers is skipped", QStringLiteral("requested ") + two, T + 600, 0,
-         UninstallPhase::open(at(T + 6000))},
-        {"empty file", QString(), T, 0, UninstallPhase::none()},
-        {"only words", QStringLiteral("soon later"), T, 0, UninstallPhase::none()},
+        {"one number: an hour's wait", one, kRequested + 3599, 0, UninstallPhase::waiting(uninstallAt(kRequested + 3600))},
+        {"then open for three hours", one, kRequested + 3600, 0, UninstallPhase::open(uninstallAt(kRequested + 14400))},
+        {"then none", one, kRequested + 14400, 0, UninstallPhase::none()},
+        {"two numbers: their wait", two, kRequested + 599, 0, UninstallPhase::waiting(uninstallAt(kRequested + 600))},
+        {"and a window of 5,400 s", two, kRequested + 600, 0, UninstallPhase::open(uninstallAt(kRequested + 6000))},
+        {"closed after it", two, kRequested + 6000, 0, UninstallPhase::none()},
+        {"a word before the numbers is skipped", QStringLiteral("requested ") + two, kRequested + 600, 0,
+         UninstallPhase::open(uninstallAt(kRequested + 6000))},
+        {"empty file", QString(), kRequested, 0, UninstallPhase::none()},
+        {"only words", QStringLiteral("soon later"), kRequested, 0, UninstallPhase::none()},
         // The wall clock moved an hour ahead: the engine's wait is unchanged and
         // the opening shown moves an hour later on the wall clock.
-        {"clock moved forward", one, T + 3600 + 3599, 3600, UninstallPhase::waiting(at(T + 7200))},
-        {"clock moved forward, open", one, T + 7200, 3600, UninstallPhase::open(at(T + 18000))},
-        {"a skew that is not a number is none", one, T + 3599, std::nan(""), UninstallPhase::waiting(at(T + 3600))},
-        {"a time no date can hold is nothing requested", QStringLiteral("1e300"), T, 0, UninstallPhase::none()},
-        {"infinity is no number", QStringLiteral("inf 600"), T, 0, UninstallPhase::none()},
-        {"a wait beyond any date is nothing requested", one + QStringLiteral(" 1e300"), T, 0, UninstallPhase::none()},
-        {"a negative request time is nothing requested", QStringLiteral("-5"), T, 0, UninstallPhase::none()},
+        {"clock moved forward", one, kRequested + 3600 + 3599, 3600, UninstallPhase::waiting(uninstallAt(kRequested + 7200))},
+        {"clock moved forward, open", one, kRequested + 7200, 3600, UninstallPhase::open(uninstallAt(kRequested + 18000))},
+        {"a skew that is not a number is none", one, kRequested + 3599, std::nan(""), UninstallPhase::waiting(uninstallAt(kRequested + 3600))},
+        {"a time no date can hold is nothing requested", QStringLiteral("1e300"), kRequested, 0, UninstallPhase::none()},
+        {"infinity is no number", QStringLiteral("inf 600"), kRequested, 0, UninstallPhase::none()},
+        {"a wait beyond any date is nothing requested", one + QStringLiteral(" 1e300"), kRequested, 0, UninstallPhase::none()},
+        {"a negative request time is nothing requested", QStringLiteral("-5"), kRequested, 0, UninstallPhase::none()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UninstallPhase::of(c.raw, c.now, c.skew), c.expected) << c.name;
@@ -60,22 +60,22 @@ TEST(UninstallPhaseTest, PhasesOfARequest)
 
 TEST(UninstallPhaseTest, EarlyRemoval)
 {
-    const QString raw = text(T) + QStringLiteral(" 1");
-    EXPECT_FALSE(UninstallPhase::early(raw, T + 0.5, 0));
-    EXPECT_TRUE(UninstallPhase::early(raw, T + 1, 0));
-    EXPECT_TRUE(UninstallPhase::early(raw, T + 5400, 0));
-    EXPECT_FALSE(UninstallPhase::early(raw, T + 5401, 0));
-    EXPECT_TRUE(UninstallPhase::early(raw, T + 3600 + 5000, 3600)) << "in engine time";
-    EXPECT_FALSE(UninstallPhase::early(text(T) + QStringLiteral(" 2"), T + 10, 0));
-    EXPECT_FALSE(UninstallPhase::early(text(T), T + 10, 0));
+    const QString raw = text(kRequested) + QStringLiteral(" 1");
+    EXPECT_FALSE(UninstallPhase::early(raw, kRequested + 0.5, 0));
+    EXPECT_TRUE(UninstallPhase::early(raw, kRequested + 1, 0));
+    EXPECT_TRUE(UninstallPhase::early(raw, kRequested + 5400, 0));
+    EXPECT_FALSE(UninstallPhase::early(raw, kRequested + 5401, 0));
+    EXPECT_TRUE(UninstallPhase::early(raw, kRequested + 3600 + 5000, 3600)) << "in engine time";
+    EXPECT_FALSE(UninstallPhase::early(text(kRequested) + QStringLiteral(" 2"), kRequested + 10, 0));
+    EXPECT_FALSE(UninstallPhase::early(text(kRequested), kRequested + 10, 0));
 }
 
 TEST(UninstallPhaseTest, ReadsTheRequestFile)
 {
     test::EngineFolder folder;
-    EXPECT_EQ(UninstallPhase::read(T, 0, folder.paths()), UninstallPhase::none());
-    folder.file(QStringLiteral("uninstall.request"), text(T).toUtf8() + "\n");
-    EXPECT_EQ(UninstallPhase::read(T + 10, 0, folder.paths()), UninstallPhase::waiting(at(T + 3600)));
+    EXPECT_EQ(UninstallPhase::read(kRequested, 0, folder.paths()), UninstallPhase::none());
+    folder.file(QStringLiteral("uninstall.request"), text(kRequested).toUtf8() + "\n");
+    EXPECT_EQ(UninstallPhase::read(kRequested + 10, 0, folder.paths()), UninstallPhase::waiting(uninstallAt(kRequested + 3600)));
     folder.file(QStringLiteral("uninstall.request"), "\xff\xfe 1");
     EXPECT_FALSE(UninstallPhase::requestText(folder.paths())) << "not UTF-8";
 }

@@ -15,7 +15,7 @@ using test::EngineStateFixture;
 
 namespace {
 
-QJsonObject obj(const char* json)
+QJsonObject historyObject(const char* json)
 {
     return QJsonDocument::fromJson(json).object();
 }
@@ -78,7 +78,7 @@ TEST(UsageHistoryTest, ReadsADay)
     EnglishLocale english;
     const QJsonObject history{
         {QStringLiteral("2026-03-29"),
-         obj(R"({"yt": "120", "ig": 30, "vert": 12.5, "blocks": {"yt": 2, "ig": 3.7, "x": "4", "y": 1e300},
+         historyObject(R"({"yt": "120", "ig": 30, "vert": 12.5, "blocks": {"yt": 2, "ig": 3.7, "x": "4", "y": 1e300},
                  "yt_hit": false, "paid_seconds": 0, "limit": 600, "ig_limit": "300", "paid_scroll": true})")},
     };
     const QDateTime now(QDate(2026, 3, 29), QTime(12, 0), QTimeZone("Europe/Berlin"));
@@ -107,11 +107,11 @@ TEST(UsageHistoryTest, ReadsADay)
 
 TEST(UsageHistoryTest, FlagsAndLimitsOfADay)
 {
-    EXPECT_TRUE(DayUsage::from({}, {}, obj(R"({"paid_seconds": 1})")).paid);
-    EXPECT_TRUE(DayUsage::from({}, {}, obj(R"({"paid_seconds": 1})")).flaggedOver);
-    EXPECT_TRUE(DayUsage::from({}, {}, obj(R"({"protection_off": true})")).flaggedOver);
-    EXPECT_TRUE(DayUsage::from({}, {}, obj(R"({"ig_hit": true})")).flaggedOver);
-    EXPECT_FALSE(DayUsage::from({}, {}, obj(R"({"ig_hit": "true"})")).flaggedOver);
+    EXPECT_TRUE(DayUsage::from({}, {}, historyObject(R"({"paid_seconds": 1})")).paid);
+    EXPECT_TRUE(DayUsage::from({}, {}, historyObject(R"({"paid_seconds": 1})")).flaggedOver);
+    EXPECT_TRUE(DayUsage::from({}, {}, historyObject(R"({"protection_off": true})")).flaggedOver);
+    EXPECT_TRUE(DayUsage::from({}, {}, historyObject(R"({"ig_hit": true})")).flaggedOver);
+    EXPECT_FALSE(DayUsage::from({}, {}, historyObject(R"({"ig_hit": "true"})")).flaggedOver);
 
     struct Case {
         const char* json;
@@ -124,15 +124,15 @@ TEST(UsageHistoryTest, FlagsAndLimitsOfADay)
                                      {R"({"ig": 400, "limit": 600})", true},
                                      {R"({"ig": 400})", false},
                                      {R"({"yt_hit": true})", false}})
-        EXPECT_EQ(DayUsage::from({}, {}, obj(c.json)).within(900, 400), c.within) << c.json;
-    EXPECT_FALSE(DayUsage::from({}, {}, obj(R"({"ig": 900})")).within(900, std::nullopt));
+        EXPECT_EQ(DayUsage::from({}, {}, historyObject(c.json)).within(900, 400), c.within) << c.json;
+    EXPECT_FALSE(DayUsage::from({}, {}, historyObject(R"({"ig": 900})")).within(900, std::nullopt));
 }
 
 TEST(UsageHistoryTest, TodaysRowTakesTheAdjustedLimits)
 {
     const auto tighten1200 = [](double d) { return std::max(300.0, d - 1200); };
     QList<DayUsage> days{DayUsage::from(QStringLiteral("2026-03-28"), {}, {}),
-                         DayUsage::from(QStringLiteral("2026-03-29"), {}, obj(R"({"yt_limit": 600})"))};
+                         DayUsage::from(QStringLiteral("2026-03-29"), {}, historyObject(R"({"yt_limit": 600})"))};
     LimitSet limits;
     const auto out = UsageHistory::withTodaysBudgets(days, tighten1200, limits, QStringLiteral("2026-03-29"));
     EXPECT_EQ(out.last().ytLimit, 600) << "a recorded limit stays";
@@ -167,18 +167,18 @@ TEST(UsageHistoryTest, StreakOverAFortnightWithARestDayAcrossDaylightSaving)
         double delta;
     };
     const QList<Case> cases{
-        {"an over day the walk cannot forgive", obj(R"({"yt": 1000})"), {9, false}, 5, (2300.0 - 1200) / 1200 * 100},
-        {"a clean fortnight", obj(R"({"yt": 200})"), {12, true}, 5, (2300.0 - 400) / 400 * 100},
+        {"an over day the walk cannot forgive", historyObject(R"({"yt": 1000})"), {9, false}, 5, (2300.0 - 1200) / 1200 * 100},
+        {"a clean fortnight", historyObject(R"({"yt": 200})"), {12, true}, 5, (2300.0 - 400) / 400 * 100},
     };
     for (const Case& c : cases) {
         EngineStateFixture state;
-        state.day(QStringLiteral("2026-03-01"), obj(R"({"yt": 10})"))
-            .day(QStringLiteral("2026-03-20"), obj(R"({"yt": 100})"))
-            .day(QStringLiteral("2026-03-21"), obj(R"({"yt": 100})"))
+        state.day(QStringLiteral("2026-03-01"), historyObject(R"({"yt": 10})"))
+            .day(QStringLiteral("2026-03-20"), historyObject(R"({"yt": 100})"))
+            .day(QStringLiteral("2026-03-21"), historyObject(R"({"yt": 100})"))
             .day(QStringLiteral("2026-03-22"), c.day22)
-            .day(QStringLiteral("2026-03-29"), obj(R"({"protection_off": true})"))
-            .day(QStringLiteral("2026-04-01"), obj(R"({"yt": 300})"))
-            .day(QStringLiteral("2026-04-02"), obj(R"({"yt": 2000})"));
+            .day(QStringLiteral("2026-03-29"), historyObject(R"({"protection_off": true})"))
+            .day(QStringLiteral("2026-04-01"), historyObject(R"({"yt": 300})"))
+            .day(QStringLiteral("2026-04-02"), historyObject(R"({"yt": 2000})"));
         test::EngineFolder folder;
         state.writeTo(folder);
         const auto root = StateFile::read(StateFile::path(folder.paths(), std::nullopt));
@@ -203,9 +203,9 @@ TEST(UsageHistoryTest, FiguresOfOneLook)
     const QTimeZone newYork("America/New_York");
     const QDateTime now = QDateTime(QDate(2026, 11, 3), QTime(23, 30), newYork).toUTC();
     const QJsonObject history{
-        {QStringLiteral("2026-10-20"), obj(R"({"blocks": {"a": 100}})")},
-        {QStringLiteral("2026-10-31"), obj(R"({"yt": 100, "blocks": {"a": 2}})")},
-        {QStringLiteral("2026-11-03"), obj(R"({"yt": 50, "blocks": {"a": 3, "b": 1}})")},
+        {QStringLiteral("2026-10-20"), historyObject(R"({"blocks": {"a": 100}})")},
+        {QStringLiteral("2026-10-31"), historyObject(R"({"yt": 100, "blocks": {"a": 2}})")},
+        {QStringLiteral("2026-11-03"), historyObject(R"({"yt": 50, "blocks": {"a": 3, "b": 1}})")},
     };
     LimitSet limits;
     const auto reward = [](double d) { return d + 300; };
@@ -228,7 +228,7 @@ TEST(UsageHistoryTest, FirstDayInsideTheFortnight)
 {
     const QTimeZone berlin("Europe/Berlin");
     const QDateTime now = QDateTime(QDate(2026, 4, 2), QTime(12, 0), berlin).toUTC();
-    const QJsonObject history{{QStringLiteral("2026-03-30"), obj(R"({"yt": 100})")}};
+    const QJsonObject history{{QStringLiteral("2026-03-30"), historyObject(R"({"yt": 100})")}};
     const auto week = UsageHistory::days(history, 6, 0, now, berlin);
     const auto lastWeek = UsageHistory::days(history, 13, 7, now, berlin);
     const auto first = UsageHistory::firstDay(history);

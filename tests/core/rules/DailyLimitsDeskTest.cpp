@@ -11,8 +11,8 @@ using namespace nv;
 
 namespace {
 
-struct Desk {
-    explicit Desk(test::RulesSim& sim, DailyLimitsDesk::Backend b = DailyLimitsDesk::liveBackend())
+struct LimitsDesk {
+    explicit LimitsDesk(test::RulesSim& sim, DailyLimitsDesk::Backend b = DailyLimitsDesk::liveBackend())
         : desk([&] {
             b.prefs = &sim.prefs;
             b.announce = [this](const QString& t) { spoken << t; };
@@ -36,7 +36,7 @@ TEST(DailyLimitsDeskTest, ALoweringAppliesAtOnceAndARaiseWaitsForTheEnginesDay)
     GuardState& state = *sim.state;
     state.refresh();
     ASSERT_EQ(DailyLimitsDesk::minutes(state.limits().yt.daily), 15);
-    Desk d(sim);
+    LimitsDesk d(sim);
 
     d.desk.choose("yt", 10, 15);
     d.desk.apply("yt", state);
@@ -73,7 +73,7 @@ TEST(DailyLimitsDeskTest, ALoweringAppliesAtOnceAndARaiseWaitsForTheEnginesDay)
 TEST(DailyLimitsDeskTest, PicksStatusLinesAndTheSeparateSwitch)
 {
     test::RulesSim sim;
-    Desk d(sim);
+    LimitsDesk d(sim);
     d.desk.choose("yt", 5, 10);
     d.desk.choose("both", 15, 10);
     EXPECT_EQ(d.desk.choice(), (QMap<QString, qint64>{{"both", 15}, {"yt", 5}}));
@@ -87,7 +87,7 @@ TEST(DailyLimitsDeskTest, PicksStatusLinesAndTheSeparateSwitch)
     d.desk.setDifferent(true);
     EXPECT_TRUE(d.desk.choice().isEmpty());
     EXPECT_EQ(sim.prefs.boolValue(DailyLimitsDesk::kPrefDifferent), true);
-    Desk again(sim);
+    LimitsDesk again(sim);
     EXPECT_TRUE(again.desk.different()) << "the switch survives a new desk";
     EXPECT_TRUE(sim.sent("limit").isEmpty());
 }
@@ -95,7 +95,7 @@ TEST(DailyLimitsDeskTest, PicksStatusLinesAndTheSeparateSwitch)
 TEST(DailyLimitsDeskTest, OneRowStandsForBothOnlyWhenTheirLimitsAndRaisesMatch)
 {
     test::RulesSim sim;
-    Desk d(sim);
+    LimitsDesk d(sim);
     const auto at = [](qint64 s) { return QDateTime::fromSecsSinceEpoch(s, Qt::UTC); };
     struct Case {
         const char* what;
@@ -131,7 +131,7 @@ TEST(DailyLimitsDeskTest, BothSitesGoOutInTurnAndAnyFailureIsTheWholeLine)
             return ControlReply{200, {{"ok", true}}};
         return DailyLimitsDesk::liveBackend().send(op, site, minutes);
     };
-    Desk d(sim, b);
+    LimitsDesk d(sim, b);
     d.desk.choose("both", 10, 15);
     d.desk.applyBoth(state);
     d.desk.applyBoth(state);
@@ -140,7 +140,7 @@ TEST(DailyLimitsDeskTest, BothSitesGoOutInTurnAndAnyFailureIsTheWholeLine)
     EXPECT_EQ(sim.sent("limit").size(), 1) << "one pair at a time; the refused one never reached the stand-in";
     EXPECT_EQ(state.limits().yt.daily, 600) << "the refresh shows what the engine did keep";
 
-    Desk live(sim);
+    LimitsDesk live(sim);
     ASSERT_TRUE(Engine::setAppLimit(15, "yt").ok());
     ASSERT_TRUE(Engine::setAppLimit(15, "ig").ok());
     state.refresh();
@@ -164,7 +164,7 @@ TEST(DailyLimitsDeskTest, ATapWhileBusyIsIgnored)
         gate->acquire();
         return ControlReply{};
     };
-    Desk d(sim, b);
+    LimitsDesk d(sim, b);
     d.desk.choose("yt", 5, 15);
     d.desk.choose("ig", 10, 15);
     d.desk.apply("yt", *sim.state);

@@ -9,7 +9,7 @@
 using namespace nv;
 
 namespace {
-const QString kOutdated = "Update the engine in Settings to use your account and wallet.";
+const QString kRefusalOutdated = "Update the engine in Settings to use your account and wallet.";
 }
 
 TEST(FeatureRefusalTest, OldEnginesAreToldToUpdate)
@@ -20,11 +20,11 @@ TEST(FeatureRefusalTest, OldEnginesAreToldToUpdate)
         QString code;
         QString message;
     } cases[] = {
-        {200, {{"ok", false}, {"error", "unknown_op"}}, "engine_outdated", kOutdated},
-        {200, {{"ok", false}, {"error", "unknown_operation"}}, "engine_outdated", kOutdated},
-        {200, {{"ok", false}, {"error", QJsonObject{{"code", "bad_op"}}}}, "engine_outdated", kOutdated},
-        {200, {{"ok", false}, {"message", "This engine does not support filters"}}, "engine_outdated", kOutdated},
-        {200, {{"ok", false}, {"error", "Unknown operation: list"}}, "engine_outdated", kOutdated},
+        {200, {{"ok", false}, {"error", "unknown_op"}}, "engine_outdated", kRefusalOutdated},
+        {200, {{"ok", false}, {"error", "unknown_operation"}}, "engine_outdated", kRefusalOutdated},
+        {200, {{"ok", false}, {"error", QJsonObject{{"code", "bad_op"}}}}, "engine_outdated", kRefusalOutdated},
+        {200, {{"ok", false}, {"message", "This engine does not support filters"}}, "engine_outdated", kRefusalOutdated},
+        {200, {{"ok", false}, {"error", "Unknown operation: list"}}, "engine_outdated", kRefusalOutdated},
         {0, {}, "engine_unreachable", "The engine did not answer. Is Norvale running?"},
         {403, {{"ok", false}}, "not_authorised", "Not authorised (app token missing — update the engine in Settings)."},
         {503, {}, "offline", "Norvale couldn't reach its server. Check the internet connection and try again."},
@@ -47,7 +47,7 @@ TEST(FeatureRefusalTest, OldEnginesAreToldToUpdate)
 TEST(FeatureRefusalTest, AServerSentenceStandsForCodesWithoutText)
 {
     EXPECT_EQ(AccountError::make("unexpected", QString("The answer was incomplete.")).message, "The answer was incomplete.");
-    EXPECT_EQ(AccountError::make("engine_outdated", QString("ignored")).message, kOutdated);
+    EXPECT_EQ(AccountError::make("engine_outdated", QString("ignored")).message, kRefusalOutdated);
     EXPECT_EQ(AccountError::make("network").message,
               "Norvale couldn't reach its server. Check the internet connection and try again.");
 }

@@ -9,7 +9,7 @@
 using namespace nv;
 
 namespace {
-QJsonObject object(const char* json)
+QJsonObject weeklyObject(const char* json)
 {
     return QJsonDocument::fromJson(json).object();
 }
@@ -18,9 +18,9 @@ QJsonObject object(const char* json)
 TEST(NVWeeklyEmailTest, ReadsTheSetting)
 {
     const NVWeeklyEmail monday{true, std::nullopt, 1, 9, std::nullopt};
-    EXPECT_EQ(NVWeeklyEmail::fromJson(object(R"({"ok": true, "email": {"enabled": true, "send_weekday": 1, "send_hour": 9}})")), monday);
-    EXPECT_EQ(NVWeeklyEmail::fromJson(object(R"({"ok": true, "enabled": true, "send_weekday": 1, "send_hour": 9})")), monday);
-    EXPECT_FALSE(NVWeeklyEmail::fromJson(object(R"({"ok": true, "send_weekday": 1})")));
+    EXPECT_EQ(NVWeeklyEmail::fromJson(weeklyObject(R"({"ok": true, "email": {"enabled": true, "send_weekday": 1, "send_hour": 9}})")), monday);
+    EXPECT_EQ(NVWeeklyEmail::fromJson(weeklyObject(R"({"ok": true, "enabled": true, "send_weekday": 1, "send_hour": 9})")), monday);
+    EXPECT_FALSE(NVWeeklyEmail::fromJson(weeklyObject(R"({"ok": true, "send_weekday": 1})")));
 
     // Setting and schedule read numbers differently.
     const struct {
@@ -38,32 +38,32 @@ TEST(NVWeeklyEmailTest, ReadsTheSetting)
         EXPECT_EQ(NVWeeklyEmail::fromJson(o)->sendWeekday, c.setting) << c.weekday;
         EXPECT_EQ(NVWeeklySchedule::fromJson(o)->sendWeekday, c.schedule) << c.weekday;
     }
-    EXPECT_EQ(NVWeeklyEmail::fromJson(object(R"({"enabled": "true", "send_hour": 24})"))->sendHour, std::nullopt);
+    EXPECT_EQ(NVWeeklyEmail::fromJson(weeklyObject(R"({"enabled": "true", "send_hour": 24})"))->sendHour, std::nullopt);
 
     const auto full = NVWeeklyEmail::fromJson(
-        object(R"({"enabled": "yes", "has_email": false, "send_weekday": 3, "send_hour": 0, "timezone": " Europe/Paris "})"));
+        weeklyObject(R"({"enabled": "yes", "has_email": false, "send_weekday": 3, "send_hour": 0, "timezone": " Europe/Paris "})"));
     EXPECT_EQ(full, (NVWeeklyEmail{true, false, 3, 0, QString("Europe/Paris")}));
 }
 
 TEST(NVWeeklyEmailTest, ScheduleAndReportEmail)
 {
     EXPECT_FALSE(NVWeeklySchedule::fromJson(std::nullopt));
-    EXPECT_FALSE(NVWeeklySchedule::fromJson(object(R"({"enabled": "true"})")));
-    EXPECT_FALSE(NVWeeklySchedule::fromJson(object(R"({"enabled": 1})")));
-    EXPECT_EQ(NVWeeklySchedule::fromJson(object(R"({"enabled": false, "send_weekday": 2, "send_hour": 8, "timezone": "UTC"})")),
+    EXPECT_FALSE(NVWeeklySchedule::fromJson(weeklyObject(R"({"enabled": "true"})")));
+    EXPECT_FALSE(NVWeeklySchedule::fromJson(weeklyObject(R"({"enabled": 1})")));
+    EXPECT_EQ(NVWeeklySchedule::fromJson(weeklyObject(R"({"enabled": false, "send_weekday": 2, "send_hour": 8, "timezone": "UTC"})")),
               (NVWeeklySchedule{false, std::nullopt, std::nullopt, QString("UTC")}));
-    EXPECT_EQ(NVWeeklySchedule::fromJson(object(R"({"enabled": true, "send_weekday": 2})")),
+    EXPECT_EQ(NVWeeklySchedule::fromJson(weeklyObject(R"({"enabled": true, "send_weekday": 2})")),
               (NVWeeklySchedule{true, std::nullopt, std::nullopt, std::nullopt}));
-    EXPECT_EQ(NVWeeklySchedule::fromJson(object(R"({"enabled": true, "send_weekday": 2, "send_hour": 8.0})")),
+    EXPECT_EQ(NVWeeklySchedule::fromJson(weeklyObject(R"({"enabled": true, "send_weekday": 2, "send_hour": 8.0})")),
               (NVWeeklySchedule{true, 2, 8, std::nullopt}));
 
     EXPECT_FALSE(NVReportEmail::fromJson(QJsonValue("x")));
-    EXPECT_FALSE(NVReportEmail::fromJson(object(R"({"sending": true})")));
-    const auto report = NVReportEmail::fromJson(object(R"({"email": {"enabled": false, "sending": "no"}})"));
+    EXPECT_FALSE(NVReportEmail::fromJson(weeklyObject(R"({"sending": true})")));
+    const auto report = NVReportEmail::fromJson(weeklyObject(R"({"email": {"enabled": false, "sending": "no"}})"));
     ASSERT_TRUE(report);
     EXPECT_FALSE(report->email.enabled);
     EXPECT_EQ(report->sending, false);
-    EXPECT_EQ(NVReportEmail::fromJson(object(R"({"enabled": true})"))->sending, std::nullopt);
+    EXPECT_EQ(NVReportEmail::fromJson(weeklyObject(R"({"enabled": true})"))->sending, std::nullopt);
 }
 
 TEST(NVWeeklyEmailTest, SendingTime)

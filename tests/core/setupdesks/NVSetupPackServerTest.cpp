@@ -16,7 +16,7 @@ using sim::PackServer;
 
 namespace {
 
-const QString kKid = QStringLiteral("pack-key-000001");
+const QString kPackKid = QStringLiteral("pack-key-000001");
 
 QByteArray packBody(const QJsonObject& extra = {})
 {
@@ -29,20 +29,20 @@ QByteArray packBody(const QJsonObject& extra = {})
 }
 
 // A key made for the test, and the key set that pins it.
-struct Keys {
+struct PackKeys {
     QByteArray key = crypto::p256::newPrivateKey();
-    QMap<QString, QByteArray> keys = NVRelease::keys(sim::SetupEngine::jwks(key, kKid));
+    QMap<QString, QByteArray> keys = NVRelease::keys(sim::SetupEngine::jwks(key, kPackKid));
 };
 
 } // namespace
 
 TEST(NVSetupPackServerTest, ASignedPackIsAcceptedAndEveryBrokenClaimRefused)
 {
-    Keys k;
+    PackKeys k;
     const QByteArray body = packBody();
     auto verify = [&](const QByteArray& raw, const QJsonObject& claims, const QString& country = "de",
                       const QString& typ = "nv-pack") {
-        return NVSetupPackServer::verify(raw, PackServer::signPack(raw, k.key, kKid, claims, typ), k.keys, country);
+        return NVSetupPackServer::verify(raw, PackServer::signPack(raw, k.key, kPackKid, claims, typ), k.keys, country);
     };
     const auto pack = verify(body, {{"country", "DE"}, {"platform", "mac"}});
     ASSERT_TRUE(pack);
@@ -63,8 +63,8 @@ TEST(NVSetupPackServerTest, ASignedPackIsAcceptedAndEveryBrokenClaimRefused)
         {"pack for another platform", verify(packBody({{"platform", "win"}}), {{"platform", "mac"}})},
         {"empty body", verify(QByteArray(), {})},
         {"no signature", NVSetupPackServer::verify(body, std::nullopt, k.keys, "DE")},
-        {"no keys", NVSetupPackServer::verify(body, PackServer::signPack(body, k.key, kKid), {}, "DE")},
-        {"wrong key", NVSetupPackServer::verify(body, PackServer::signPack(body, crypto::p256::newPrivateKey(), kKid),
+        {"no keys", NVSetupPackServer::verify(body, PackServer::signPack(body, k.key, kPackKid), {}, "DE")},
+        {"wrong key", NVSetupPackServer::verify(body, PackServer::signPack(body, crypto::p256::newPrivateKey(), kPackKid),
                                                 k.keys, "DE")},
         {"not a pack", verify("[1,2]", {})},
     };
@@ -74,20 +74,20 @@ TEST(NVSetupPackServerTest, ASignedPackIsAcceptedAndEveryBrokenClaimRefused)
 
 TEST(NVSetupPackServerTest, TheBodyLimitIsExact)
 {
-    Keys k;
+    PackKeys k;
     QByteArray body = packBody({{"padding", ""}});
     const qsizetype pad = NVSetupPackServer::kMaxBody - body.size();
     QByteArray exact = packBody({{"padding", QString(pad, u'x')}});
     ASSERT_EQ(exact.size(), NVSetupPackServer::kMaxBody);
-    EXPECT_TRUE(NVSetupPackServer::verify(exact, PackServer::signPack(exact, k.key, kKid), k.keys, "DE"));
+    EXPECT_TRUE(NVSetupPackServer::verify(exact, PackServer::signPack(exact, k.key, kPackKid), k.keys, "DE"));
     const QByteArray over = packBody({{"padding", QString(pad + 1, u'x')}});
-    EXPECT_FALSE(NVSetupPackServer::verify(over, PackServer::signPack(over, k.key, kKid), k.keys, "DE"));
+    EXPECT_FALSE(NVSetupPackServer::verify(over, PackServer::signPack(over, k.key, kPackKid), k.keys, "DE"));
 }
 
 TEST(NVSetupPackServerTest, FetchesOverHttpAndRefusesWhatIsNotAPack)
 {
-    Keys k;
-    const QString jwks = sim::SetupEngine::jwks(k.key, kKid);
+    PackKeys k;
+    const QString jwks = sim::SetupEngine::jwks(k.key, kPackKid);
     PackServer server;
     ASSERT_TRUE(server.start());
     QObject context;
@@ -102,7 +102,7 @@ TEST(NVSetupPackServerTest, FetchesOverHttpAndRefusesWhatIsNotAPack)
         return got;
     };
 
-    server.servePack(packBody(), k.key, kKid, {{"country", "DE"}});
+    server.servePack(packBody(), k.key, kPackKid, {{"country", "DE"}});
     const auto pack = fetch();
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->pack, "de-1");
@@ -113,11 +113,11 @@ TEST(NVSetupPackServerTest, FetchesOverHttpAndRefusesWhatIsNotAPack)
 
     server.setReply({200, packBody(), {}}); // no signature header
     EXPECT_FALSE(fetch());
-    server.servePack(packBody(), k.key, kKid);
+    server.servePack(packBody(), k.key, kPackKid);
     server.setReply({500, packBody(), {}});
     EXPECT_FALSE(fetch());
     // An oversize body is stopped while it arrives.
     const QByteArray big = packBody({{"padding", QString(NVSetupPackServer::kMaxBody, u'x')}});
-    server.servePack(big, k.key, kKid);
+    server.servePack(big, k.key, kPackKid);
     EXPECT_FALSE(fetch());
 }

@@ -21,7 +21,7 @@ using sim::PackServer;
 
 namespace {
 
-const QString kKid = QStringLiteral("server-key-01");
+const QString kServerKid = QStringLiteral("server-key-01");
 const NVSetupAudience kAudience{QStringLiteral("IN"), {}, QStringLiteral("45+"), {}};
 
 QByteArray tableBody(const QJsonObject& extra = {})
@@ -35,11 +35,11 @@ QByteArray tableBody(const QJsonObject& extra = {})
 
 struct Keys {
     QByteArray key = crypto::p256::newPrivateKey();
-    QString jwks = sim::SetupEngine::jwks(key, kKid);
+    QString jwks = sim::SetupEngine::jwks(key, kServerKid);
     QMap<QString, QByteArray> keys = NVRelease::keys(jwks);
     QString sign(const QByteArray& body, const QJsonObject& claims) const
     {
-        return PackServer::signPack(body, key, kKid, claims, QStringLiteral("nv-setup"));
+        return PackServer::signPack(body, key, kServerKid, claims, QStringLiteral("nv-setup"));
     }
 };
 
@@ -68,7 +68,7 @@ TEST(NVSetupServerTest, ASignedTableIsAcceptedAndEveryBrokenClaimRefused)
     } refused[] = {
         {"no signature", NVSetupServer::verify(body, std::nullopt, k.keys, kAudience)},
         {"other key set", NVSetupServer::verify(body, k.sign(body, v7), Keys().keys, kAudience)},
-        {"wrong typ", NVSetupServer::verify(body, PackServer::signPack(body, k.key, kKid, v7), k.keys, kAudience)},
+        {"wrong typ", NVSetupServer::verify(body, PackServer::signPack(body, k.key, kServerKid, v7), k.keys, kAudience)},
         {"upper-case digest", verify(body, {{"version", 7}, {"sha256", upper}})},
         {"size one off", verify(body, {{"version", 7}, {"size", double(body.size() + 1)}})},
         {"version 0", verify(body, {{"version", 0}})},

@@ -16,7 +16,7 @@ namespace {
 
 const QString kAccount = QStringLiteral("account");
 const QString kProfile = QStringLiteral("setup-profile");
-const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1760000000, Qt::UTC);
+const QDateTime kSetupNow = QDateTime::fromSecsSinceEpoch(1760000000, Qt::UTC);
 
 NVSetupAnswers firstAnswers()
 {
@@ -30,8 +30,8 @@ NVSetupAnswers firstAnswers()
 }
 
 // A desk over a preferences file of the test's own, talking to the stand-in.
-struct Desk {
-    Desk() : prefs(dir.filePath("prefs.json")), desk(&prefs, SetupDesk::liveBackend()) {}
+struct PrefsDesk {
+    PrefsDesk() : prefs(dir.filePath("prefs.json")), desk(&prefs, SetupDesk::liveBackend()) {}
     bool idle() const
     {
         return QTest::qWaitFor([this] { return !desk.inFlight(); }, 10000);
@@ -46,7 +46,7 @@ struct Desk {
 TEST(SetupDeskTest, AnswersSurviveAndReachTheEngineOnce)
 {
     SetupSim sim;
-    auto d = std::make_unique<Desk>();
+    auto d = std::make_unique<PrefsDesk>();
     d->desk.save(firstAnswers());
     EXPECT_TRUE(d->desk.pending());
     EXPECT_EQ(d->desk.answers(), firstAnswers());
@@ -82,14 +82,14 @@ TEST(SetupDeskTest, ChangesDuringASendGoOutOnceMoreWithTheLatestAnswers)
 {
     SetupSim sim;
     sim.setup.setProfileDelay(400);
-    Desk d;
+    PrefsDesk d;
     d.desk.save(firstAnswers());
     int first = 0;
     d.desk.handOver([&](const auto&) { ++first; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.setup.profiles() == 1; }, 5000));
     int second = 0;
     for (int level : {1, 2, 5}) {
-        d.desk.change(NVSetupGender::f, {{"social", level}}, "strict", kNow);
+        d.desk.change(NVSetupGender::f, {{"social", level}}, "strict", kSetupNow);
         d.desk.handOver([&](const auto&) { ++second; });
     }
     ASSERT_TRUE(d.idle());
@@ -104,7 +104,7 @@ TEST(SetupDeskTest, ChangesDuringASendGoOutOnceMoreWithTheLatestAnswers)
 TEST(SetupDeskTest, RefusedOrStaleAnswersStayPending)
 {
     SetupSim sim;
-    Desk d;
+    PrefsDesk d;
     d.desk.save(firstAnswers());
 
     sim.setup.setProfileReply(QJsonObject{{"saved", false}, {"sent", false}});
@@ -141,7 +141,7 @@ TEST(SetupDeskTest, RefusedOrStaleAnswersStayPending)
 TEST(SetupDeskTest, NameRemovalAgeCorrectionAndClearedFacts)
 {
     SetupSim sim;
-    Desk d;
+    PrefsDesk d;
     NVSetupAnswers a = firstAnswers();
     a.aboutYou = true;
     a.ageGroup = "18-24";
@@ -163,7 +163,7 @@ TEST(SetupDeskTest, NameRemovalAgeCorrectionAndClearedFacts)
     EXPECT_FALSE(d.desk.answers()->clearedAboutMe);
     EXPECT_TRUE(d.desk.ageFromBirth());
 
-    d.desk.change(NVSetupAge::a35to44, kNow); // a new group drops the flag
+    d.desk.change(NVSetupAge::a35to44, kSetupNow); // a new group drops the flag
     EXPECT_FALSE(d.desk.ageFromBirth());
 }
 
@@ -173,22 +173,22 @@ TEST(SetupDeskTest, AgeAndPlaceChangesRewriteTheAboutYouAnswers)
                               return err(AccountError::make("engine_unreachable"));
                           },
                           [] { return qint64(50); }, [] { return std::optional<NVSetupTable>(); }});
-    d.change(NVSetupAge::a25to34, kNow); // nothing stored: nothing happens
+    d.change(NVSetupAge::a25to34, kSetupNow); // nothing stored: nothing happens
     EXPECT_FALSE(d.answers());
 
     NVSetupAnswers a = firstAnswers();
     a.country = "DE"; // not given as about-you: dropped by an age change
     d.save(a);
-    d.change(NVSetupAge::a25to34, kNow);
+    d.change(NVSetupAge::a25to34, kSetupNow);
     EXPECT_EQ(d.answers()->aboutYou, true);
     EXPECT_EQ(d.answers()->ageGroup, "25-34");
     EXPECT_FALSE(d.answers()->country);
-    EXPECT_EQ(d.answers()->answeredAt, kNow.toSecsSinceEpoch());
+    EXPECT_EQ(d.answers()->answeredAt, kSetupNow.toSecsSinceEpoch());
 
-    d.change(NVSetupPlace{NVSetupPlace::Country::of("US"), NVSetupPlace::Region::of("CA", "California")}, kNow);
+    d.change(NVSetupPlace{NVSetupPlace::Country::of("US"), NVSetupPlace::Region::of("CA", "California")}, kSetupNow);
     EXPECT_EQ(d.answers()->ageGroup, "25-34");
     EXPECT_EQ(d.answers()->regionName, "California");
-    d.change(NVSetupPlace{NVSetupPlace::Country::ratherNotSay(), NVSetupPlace::Region::none()}, kNow);
+    d.change(NVSetupPlace{NVSetupPlace::Country::ratherNotSay(), NVSetupPlace::Region::none()}, kSetupNow);
     EXPECT_FALSE(d.answers()->country);
     EXPECT_FALSE(d.answers()->region);
     EXPECT_TRUE(d.pending());
@@ -197,7 +197,7 @@ TEST(SetupDeskTest, AgeAndPlaceChangesRewriteTheAboutYouAnswers)
 TEST(SetupDeskTest, TheTableComesFromTheResourcesAndThenFromTheEngine)
 {
     SetupSim sim;
-    Desk d;
+    PrefsDesk d;
     EXPECT_EQ(d.desk.table().version, 4);
     EXPECT_FALSE(d.desk.table().shortsDomains.isEmpty()); // the shipped resource
     EXPECT_FALSE(d.desk.fromServer());
@@ -234,7 +234,7 @@ TEST(SetupDeskTest, EngineTableRepliesAreCheckedBeforeUse)
 TEST(SetupDeskTest, OldEnginesAreNotAskedAndRefuseDirectSends)
 {
     SetupSim sim(38);
-    Desk d;
+    PrefsDesk d;
     d.desk.save(firstAnswers());
     d.desk.handOverIfPending(true);
     QTest::qWait(100);
@@ -248,7 +248,7 @@ TEST(SetupDeskTest, OldEnginesAreNotAskedAndRefuseDirectSends)
 TEST(SetupDeskTest, PendingAnswersGoOutWhenTheEngineRuns)
 {
     SetupSim sim(39);
-    Desk d;
+    PrefsDesk d;
     d.desk.save(firstAnswers());
     d.desk.handOverIfPending(false);
     QTest::qWait(100);

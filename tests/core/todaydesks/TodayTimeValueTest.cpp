@@ -7,9 +7,9 @@ using namespace nv;
 using State = NVSector::State;
 
 namespace {
-const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
+const QDateTime kValueNow = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
 
-NVSector sector(NVSector::Key key, State state, double allowance, std::optional<QDateTime> dayEnds = {})
+NVSector valueSector(NVSector::Key key, State state, double allowance, std::optional<QDateTime> dayEnds = {})
 {
     NVSector s;
     s.key = key;
@@ -23,7 +23,7 @@ NVSector sector(NVSector::Key key, State state, double allowance, std::optional<
 TEST(TodayTimeValueTest, Rows)
 {
     const QString en = "en";
-    const QDateTime at = kNow.addSecs(3600);
+    const QDateTime at = kValueNow.addSecs(3600);
     const QString clock = NVFormat::hhmm(at);
     struct Case {
         const char* name;
@@ -31,20 +31,20 @@ TEST(TodayTimeValueTest, Rows)
         TodayTimeValue want;
     };
     const Case cases[] = {
-        {"used up", sector(NVSector::Key::yt, State::open(0), 600), {"10 of 10 min", 1.0, false}},
-        {"more left than allowed", sector(NVSector::Key::yt, State::open(1000), 900), {"0 of 15 min", 0.0, false}},
-        {"no allowance draws an empty bar", sector(NVSector::Key::ig, State::open(0), 0), {"0 of 1 min", 0.0, false}},
-        {"half used", sector(NVSector::Key::ig, State::open(450), 900), {"7 of 15 min", 0.5, false}},
-        {"short videos in any state", sector(NVSector::Key::vert, State::closed(), 90), {"2 min a day", {}, false}},
-        {"paid", sector(NVSector::Key::yt, State::paid(at, 600), 900), {"open until " + clock, {}, false}},
-        {"door", sector(NVSector::Key::yt, State::door(NVDoorKind::later, at, 600), 900), {"open until " + clock, {}, false}},
-        {"focus lock", sector(NVSector::Key::yt, State::focusLock(at), 900), {"until " + clock, {}, false}},
-        {"pending", sector(NVSector::Key::ig, State::pending(at), 900), {"resting until " + clock, 1.0, true}},
-        {"closed", sector(NVSector::Key::ig, State::closed(), 900, at), {"resting until " + clock, 1.0, true}},
-        {"closed without a day end", sector(NVSector::Key::ig, State::closed(), 900), {"resting until \u2014", 1.0, true}},
+        {"used up", valueSector(NVSector::Key::yt, State::open(0), 600), {"10 of 10 min", 1.0, false}},
+        {"more left than allowed", valueSector(NVSector::Key::yt, State::open(1000), 900), {"0 of 15 min", 0.0, false}},
+        {"no allowance draws an empty bar", valueSector(NVSector::Key::ig, State::open(0), 0), {"0 of 1 min", 0.0, false}},
+        {"half used", valueSector(NVSector::Key::ig, State::open(450), 900), {"7 of 15 min", 0.5, false}},
+        {"short videos in any state", valueSector(NVSector::Key::vert, State::closed(), 90), {"2 min a day", {}, false}},
+        {"paid", valueSector(NVSector::Key::yt, State::paid(at, 600), 900), {"open until " + clock, {}, false}},
+        {"door", valueSector(NVSector::Key::yt, State::door(NVDoorKind::later, at, 600), 900), {"open until " + clock, {}, false}},
+        {"focus lock", valueSector(NVSector::Key::yt, State::focusLock(at), 900), {"until " + clock, {}, false}},
+        {"pending", valueSector(NVSector::Key::ig, State::pending(at), 900), {"resting until " + clock, 1.0, true}},
+        {"closed", valueSector(NVSector::Key::ig, State::closed(), 900, at), {"resting until " + clock, 1.0, true}},
+        {"closed without a day end", valueSector(NVSector::Key::ig, State::closed(), 900), {"resting until \u2014", 1.0, true}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TodayTimeValue::of(c.sector, kNow, en), c.want) << c.name;
+        EXPECT_EQ(TodayTimeValue::of(c.sector, kValueNow, en), c.want) << c.name;
 }
 
 TEST(TodayTimeValueTest, LimitMinutes)

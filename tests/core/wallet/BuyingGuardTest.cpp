@@ -15,10 +15,10 @@ using Items = Engine::Items;
 
 namespace {
 
-struct World {
+struct GuardWorld {
     test::SimEngine engine;
     sim::SimWorld world{engine.folder().path()};
-    World() { world.install(engine.sim()); }
+    GuardWorld() { world.install(engine.sim()); }
 
     QStringList ops()
     {
@@ -99,7 +99,7 @@ TEST(BuyingGuardTest, NeedsKeyUpdate)
 
 TEST(BuyingGuardTest, OpsOtherThanPaymentsPassUntouched)
 {
-    World w;
+    GuardWorld w;
     w.world.setGuard(false, true);
     for (const QString op : {"get", "intent", "history", "refund", "guard"}) {
         Items items{{"x", "1"}};
@@ -111,7 +111,7 @@ TEST(BuyingGuardTest, OpsOtherThanPaymentsPassUntouched)
 
 TEST(BuyingGuardTest, WithoutTheNeedForASignatureThePaymentGoesOutUnsigned)
 {
-    World w;
+    GuardWorld w;
     test::FakePaymentSigner signer;
     signer.makeShared();
     w.world.setGuard(true, true); // buying off: the server refuses, no prompt here
@@ -130,7 +130,7 @@ TEST(BuyingGuardTest, WithoutTheNeedForASignatureThePaymentGoesOutUnsigned)
 
 TEST(BuyingGuardTest, ThisMachineHasNoKeySoAGuardedPaymentIsRefused)
 {
-    World w;
+    GuardWorld w;
     w.world.setGuard(false, true);
     const QString intent = w.intent();
     w.engine->clearRequests();
@@ -147,7 +147,7 @@ TEST(BuyingGuardTest, ThisMachineHasNoKeySoAGuardedPaymentIsRefused)
 
 TEST(BuyingGuardTest, TheFakeKeyRegistersSignsAndItsSignatureVerifies)
 {
-    World w;
+    GuardWorld w;
     test::FakePaymentSigner signer;
     signer.makeShared();
     w.world.setGuard(false, true);
@@ -184,7 +184,7 @@ TEST(BuyingGuardTest, TheFakeKeyRegistersSignsAndItsSignatureVerifies)
 
 TEST(BuyingGuardTest, RefusalsBeforeSigning)
 {
-    World w;
+    GuardWorld w;
     test::FakePaymentSigner signer;
     signer.makeShared();
 
@@ -239,7 +239,7 @@ TEST(BuyingGuardTest, RefusalsBeforeSigning)
 
 TEST(BuyingGuardTest, ChangingTheSwitches)
 {
-    World w;
+    GuardWorld w;
     const auto off = BuyingGuard::set(true, std::nullopt);
     ASSERT_TRUE(off.ok());
     EXPECT_TRUE(off.value().buyingOff);

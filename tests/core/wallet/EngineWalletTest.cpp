@@ -16,10 +16,10 @@ using namespace nv;
 
 namespace {
 
-struct World {
+struct WalletWorld {
     test::SimEngine engine;
     sim::SimWorld world{engine.folder().path()};
-    World() { world.install(engine.sim()); }
+    WalletWorld() { world.install(engine.sim()); }
 
     const QJsonObject state()
     {
@@ -37,7 +37,7 @@ struct World {
 
 TEST(EngineWalletTest, TheOpItemIsTheOperations)
 {
-    World w;
+    WalletWorld w;
     const ControlReply reply = Engine::walletAction("get", {{"op", "spend"}});
     EXPECT_TRUE(reply.ok());
     const sim::Request sent = w.engine->requests().last();
@@ -48,7 +48,7 @@ TEST(EngineWalletTest, TheOpItemIsTheOperations)
 
 TEST(EngineWalletTest, ASpendLowersTheBalanceAndOpensAPaidWindow)
 {
-    World w;
+    WalletWorld w;
     const QString intent = w.intent("yt", "minutes.10");
     ASSERT_FALSE(intent.isEmpty());
     const ControlReply spent = Engine::walletAction("spend", {{"intent", intent}});
@@ -66,7 +66,7 @@ TEST(EngineWalletTest, ASpendLowersTheBalanceAndOpensAPaidWindow)
 
 TEST(EngineWalletTest, ARefusedSpendCarriesItsExplainingFields)
 {
-    World w;
+    WalletWorld w;
     w.world.setDayCap(1500);
     const QString first = w.intent("yt", "minutes.10");
     ASSERT_TRUE(Engine::walletAction("spend", {{"intent", first}}).ok());
@@ -82,7 +82,7 @@ TEST(EngineWalletTest, ARefusedSpendCarriesItsExplainingFields)
 
 TEST(EngineWalletTest, ADoublePressSendsOnePayment)
 {
-    World w;
+    WalletWorld w;
     int answered = 0;
     for (const QString op : {"topup", "spend", "exact", "refund"}) {
         const Engine::Items items{{"intent", "in_1"}};
@@ -124,7 +124,7 @@ TEST(EngineWalletTest, ADoublePressSendsOnePayment)
 
 TEST(EngineWalletTest, RefusedRepliesAreOfferedToDiagnostics)
 {
-    World w;
+    WalletWorld w;
     QStringList heard;
     Engine::setRefusalNote([&](const QString& action, const QString& op, const ControlReply& reply) {
         heard.append(action + "/" + op + "/" + reply.errorCode().value_or(QString()));

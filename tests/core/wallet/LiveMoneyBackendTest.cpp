@@ -12,11 +12,11 @@ using namespace nv;
 
 namespace {
 
-struct World {
+struct BackendWorld {
     test::SimEngine engine;
     sim::SimWorld world{engine.folder().path()};
     LiveMoneyBackend backend;
-    World() { world.install(engine.sim()); }
+    BackendWorld() { world.install(engine.sim()); }
 
     QMap<QString, QString> lastItems() { return engine->requests().last().items; }
     QString intent(const QString& target, const QString& item)
@@ -44,7 +44,7 @@ TEST(LiveMoneyBackendTest, CheckoutAddresses)
 
 TEST(LiveMoneyBackendTest, ASpendLowersTheBalanceAndACappedOneIsExplained)
 {
-    World w;
+    BackendWorld w;
     const auto wallet = w.backend.wallet();
     ASSERT_TRUE(wallet.ok());
     EXPECT_EQ(wallet.value().balanceMinor, 50000);
@@ -91,7 +91,7 @@ TEST(LiveMoneyBackendTest, ASpendLowersTheBalanceAndACappedOneIsExplained)
 
 TEST(LiveMoneyBackendTest, ATopUpIsFollowedUntilPaidAndRefunded)
 {
-    World w;
+    BackendWorld w;
     const auto checkout = w.backend.topup("topup.100", QStringLiteral("KA"));
     ASSERT_TRUE(checkout.ok()) << checkout.error().code.toStdString();
     EXPECT_EQ(w.lastItems().value("back"), "norvale://wallet");
@@ -121,7 +121,7 @@ TEST(LiveMoneyBackendTest, ATopUpIsFollowedUntilPaidAndRefunded)
 
 TEST(LiveMoneyBackendTest, ReadingsAndOwnRefusals)
 {
-    World w;
+    BackendWorld w;
     w.engine->setReply("wallet", "history",
                        {{"ok", true},
                         {"items", QJsonArray{3, QJsonObject{{"id", "r1"}, {"kind", "spend"}}, QJsonObject{{"kind", "topup"}}}},
@@ -176,7 +176,7 @@ TEST(LiveMoneyBackendTest, ReadingsAndOwnRefusals)
 
 TEST(LiveMoneyBackendTest, AGuardedPaymentRefusedHereSendsNothing)
 {
-    World w;
+    BackendWorld w;
     w.world.setGuard(false, true);
     const QString intent = w.intent("yt", "minutes.10");
     w.engine->clearRequests();

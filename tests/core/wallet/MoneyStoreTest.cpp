@@ -22,7 +22,7 @@ struct Waiting {
     std::function<void()> work;
 };
 
-struct World {
+struct StoreWorld {
     test::SimEngine engine;
     sim::SimWorld world{engine.folder().path()};
     test::TempDir dir;
@@ -32,7 +32,7 @@ struct World {
     QList<Waiting> waits;
     std::unique_ptr<MoneyStore> store;
 
-    World()
+    StoreWorld()
     {
         world.install(engine.sim());
         MoneyStore::Options o;
@@ -92,7 +92,7 @@ struct Told {
 
 TEST(MoneyStoreTest, ATopUpIsOpenedFollowedPaidAndShown)
 {
-    World w;
+    StoreWorld w;
     w.loadNow();
     ASSERT_TRUE(w.store->wallet());
     EXPECT_EQ(w.store->wallet()->balanceMinor, 50000);
@@ -132,7 +132,7 @@ TEST(MoneyStoreTest, ATopUpIsOpenedFollowedPaidAndShown)
 
 TEST(MoneyStoreTest, FollowingEndsOnItsOwnTerms)
 {
-    World w;
+    StoreWorld w;
     // Nothing noted: no following, no message, no request.
     Told none;
     w.store->followPurchase(MoneyCurrency(), none.show(), none.check());
@@ -177,7 +177,7 @@ TEST(MoneyStoreTest, FollowingEndsOnItsOwnTerms)
 
 TEST(MoneyStoreTest, ARefundComesBackOnce)
 {
-    World w;
+    StoreWorld w;
     const QString id = w.topupNow();
     ASSERT_TRUE(w.world.payPurchase(id));
     w.loadNow();
@@ -212,7 +212,7 @@ TEST(MoneyStoreTest, ARefundComesBackOnce)
 
 TEST(MoneyStoreTest, SignOutDuringALoadShowsNothingOfTheOldAccount)
 {
-    World w;
+    StoreWorld w;
     bool done = false;
     w.store->load(true, [&] { done = true; });
     EXPECT_TRUE(w.store->loading());
@@ -242,7 +242,7 @@ TEST(MoneyStoreTest, DoublePressesSendOneRequest)
     } kinds[] = {{MoneyStore::Kind::topup, "topup"}, {MoneyStore::Kind::refund, "refund"},
                  {MoneyStore::Kind::limits, "limits"}};
     for (const auto& k : kinds) {
-        World w;
+        StoreWorld w;
         RefundOffer offer;
         offer.purchaseID = "pur_1";
         int answers = 0;
@@ -276,7 +276,7 @@ TEST(MoneyStoreTest, DoublePressesSendOneRequest)
 
 TEST(MoneyStoreTest, ACheckoutTheBrowserDidNotOpenIsSaidSo)
 {
-    World w;
+    StoreWorld w;
     // The application's own opener, with a desktop that takes nothing.
     test::FakeUrlOpener desktop;
     desktop.succeeds = false;
@@ -308,7 +308,7 @@ TEST(MoneyStoreTest, ACheckoutTheBrowserDidNotOpenIsSaidSo)
 TEST(MoneyStoreTest, LoadsAndLocalNotes)
 {
     test::FakeClock clock;
-    World w;
+    StoreWorld w;
     w.loadNow();
     EXPECT_EQ(w.count("get"), 1);
     // Unforced loads wait until the last one is more than 20 seconds old.
@@ -353,7 +353,7 @@ TEST(MoneyStoreTest, LoadsAndLocalNotes)
 
 TEST(MoneyStoreTest, StatementPages)
 {
-    World w;
+    StoreWorld w;
     const auto page = [](QJsonArray items, const char* next) {
         QJsonObject reply{{"ok", true}, {"items", items}};
         if (next)

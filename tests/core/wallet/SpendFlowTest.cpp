@@ -40,7 +40,7 @@ struct Refusing final : MoneyBackend {
     Result<RefundResult, MoneyError> refund(const QString&) override { return err(error); }
 };
 
-struct World {
+struct FlowWorld {
     test::SimEngine engine;
     sim::SimWorld world{engine.folder().path()};
     test::TempDir dir;
@@ -54,7 +54,7 @@ struct World {
     std::unique_ptr<SpendFlow> flow;
     QList<qint64> balances;
 
-    explicit World(std::shared_ptr<MoneyBackend> backend = nullptr)
+    explicit FlowWorld(std::shared_ptr<MoneyBackend> backend = nullptr)
     {
         world.install(engine.sim());
         MoneyStore::Options o;
@@ -106,7 +106,7 @@ QString clock(const QDateTime& at)
 
 TEST(SpendFlowTest, AWalletSpendOpensTheSiteAndLowersTheBalanceOnce)
 {
-    World w;
+    FlowWorld w;
     w.priced();
     ASSERT_TRUE(w.flow->notice());
     EXPECT_EQ(w.flow->notice()->rows.value(2).figure, clock(w.clocks.wall().addSecs(600)));
@@ -143,7 +143,7 @@ TEST(SpendFlowTest, APressBeforeTheUnlockOrAfterTheLapsePaysNothing)
     } presses[] = {{0, false}, {7.999, false}, {8, true}, {29.9, true}, {30.5, false}, {600, false}};
     for (const auto& press : presses) {
         SCOPED_TRACE(press.after);
-        World w;
+        FlowWorld w;
         w.world.setIntentTiming(8, 30);
         w.priced();
         w.clocks.advance(press.after);
@@ -158,7 +158,7 @@ TEST(SpendFlowTest, APressBeforeTheUnlockOrAfterTheLapsePaysNothing)
 
 TEST(SpendFlowTest, MinutesBoughtWhilePaidTimeRunsAreAddedToItsEnd)
 {
-    World w;
+    FlowWorld w;
     w.context.paidUntil = w.clocks.wall().addSecs(20 * 60);
     w.priced("minutes.30");
     EXPECT_EQ(w.flow->notice()->rows.value(2).figure, clock(w.clocks.wall().addSecs(50 * 60)));
@@ -166,7 +166,7 @@ TEST(SpendFlowTest, MinutesBoughtWhilePaidTimeRunsAreAddedToItsEnd)
 
 TEST(SpendFlowTest, ARefusedPriceQuestionFailsWithThePickersWords)
 {
-    World w;
+    FlowWorld w;
     w.flow->ask("passes.3");
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.flow->phase().kind != SpendFlow::Phase::Kind::asking; }, 10000));
     EXPECT_EQ(w.flow->phase().kind, SpendFlow::Phase::Kind::failed);
@@ -174,7 +174,7 @@ TEST(SpendFlowTest, ARefusedPriceQuestionFailsWithThePickersWords)
     EXPECT_FALSE(w.flow->phase().askAgain);
 
     // Nothing chosen and no item: nothing is asked.
-    World idle;
+    FlowWorld idle;
     idle.flow->ask();
     EXPECT_EQ(idle.flow->phase().kind, SpendFlow::Phase::Kind::pick);
     EXPECT_EQ(idle.sent("intent"), 0);
@@ -182,7 +182,7 @@ TEST(SpendFlowTest, ARefusedPriceQuestionFailsWithThePickersWords)
 
 TEST(SpendFlowTest, AnExactCheckoutOpensInTheBrowserAndSettlesFromThePaidList)
 {
-    World w;
+    FlowWorld w;
     w.world.setExactIntents(true);
     w.priced();
     EXPECT_FALSE(w.flow->notice()->fromWallet);
@@ -218,7 +218,7 @@ TEST(SpendFlowTest, SettlingEndsWithTheStatusOfThePayment)
         const char* text;
     } cases[] = {{"refunded", "The payment was refunded."}, {"credited_to_balance", "The amount went back to your wallet."}};
     for (const auto& c : cases) {
-        World w;
+        FlowWorld w;
         w.world.setExactIntents(true);
         w.priced();
         w.clocks.advance(5);
@@ -233,7 +233,7 @@ TEST(SpendFlowTest, SettlingEndsWithTheStatusOfThePayment)
 
 TEST(SpendFlowTest, ACheckoutPageThatDidNotOpenIsNotWaitedFor)
 {
-    World w;
+    FlowWorld w;
     w.world.setExactIntents(true);
     w.opens = false;
     w.priced();
@@ -273,7 +273,7 @@ TEST(SpendFlowTest, ARefusedPaymentSaysWhatHappened)
         SCOPED_TRACE(c.code);
         auto backend = std::make_shared<Refusing>();
         backend->error.code = c.code;
-        World w(backend);
+        FlowWorld w(backend);
         w.priced();
         w.clocks.advance(5);
         ASSERT_TRUE(w.flow->yes());
@@ -300,7 +300,7 @@ TEST(SpendFlowTest, TooEarlyHoldsTheUnlock)
         backend->error.code = "too_early";
         backend->error.retryInMs = c.retryInMs;
         backend->error.retryIn = c.retryIn;
-        World w(backend);
+        FlowWorld w(backend);
         w.priced();
         const double shownUp = w.flow->shownUptime();
         w.clocks.advance(5);
@@ -320,7 +320,7 @@ TEST(SpendFlowTest, TooEarlyHoldsTheUnlock)
 
 TEST(SpendFlowTest, AskingAgainBringsAFreshIntentForTheSameItem)
 {
-    World w;
+    FlowWorld w;
     w.priced("minutes.30");
     const QString first = w.flow->intent()->id;
     w.flow->askAgain();

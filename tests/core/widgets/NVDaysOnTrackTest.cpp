@@ -20,7 +20,7 @@ struct DaysOnTrack : ::testing::Test {
     }
 };
 
-NVOnTrack::Day paid()
+NVOnTrack::Day paidDay()
 {
     NVOnTrack::Day d;
     d.paidSeconds = 1;
@@ -31,7 +31,7 @@ NVOnTrack::Day paid()
 
 TEST_F(DaysOnTrack, FirstNoteCountsFromTheFirstDayAndWritesOnce)
 {
-    const NVOnTrack::History days{{QStringLiteral("2026-03-17"), paid()}};
+    const NVOnTrack::History days{{QStringLiteral("2026-03-17"), paidDay()}};
     int writes = 0;
     QObject::connect(&prefs, &Prefs::changed, [&writes] { ++writes; });
 

@@ -15,8 +15,8 @@
 namespace nv {
 namespace {
 
-constexpr int kMargin = 24;
-constexpr int kSheetWidth = 1640;
+constexpr int kMascotMargin = 24;
+constexpr int kMascotSheetWidth = 1640;
 constexpr int kLabel = 18;
 constexpr int kGap = 14;
 
@@ -59,7 +59,7 @@ public:
     explicit MascotSheet(QList<Item> items)
         : m_items(std::move(items))
     {
-        setFixedSize(kSheetWidth, layout(nullptr));
+        setFixedSize(kMascotSheetWidth, layout(nullptr));
     }
 
 protected:
@@ -78,7 +78,7 @@ private:
             p->setRenderHint(QPainter::SmoothPixmapTransform);
             p->setRenderHint(QPainter::Antialiasing);
         }
-        int x = kMargin, y = kMargin, rowHeight = 0;
+        int x = kMascotMargin, y = kMascotMargin, rowHeight = 0;
         QString set;
         for (const Item& item : m_items) {
             const QString itemSet = item.name.section(u'_', 0, 0).section(u'/', 0, 0);
@@ -90,13 +90,13 @@ private:
             const int cellW = std::max(w, 150) + 16;
             const int cellH = h + 16 + kLabel;
             if (itemSet != set && !set.isEmpty()) {
-                x = kMargin;
+                x = kMascotMargin;
                 y += rowHeight + kGap * 2;
                 rowHeight = 0;
             }
             set = itemSet;
-            if (x + cellW > kSheetWidth - kMargin) {
-                x = kMargin;
+            if (x + cellW > kMascotSheetWidth - kMascotMargin) {
+                x = kMascotMargin;
                 y += rowHeight + kGap;
                 rowHeight = 0;
             }
@@ -123,7 +123,7 @@ private:
             x += cellW + kGap;
             rowHeight = std::max(rowHeight, cellH);
         }
-        return y + rowHeight + kMargin;
+        return y + rowHeight + kMascotMargin;
     }
 
     QList<Item> m_items;

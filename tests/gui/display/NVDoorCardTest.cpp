@@ -15,12 +15,12 @@
 namespace nv {
 namespace {
 
-const QDateTime T0 = QDateTime::fromSecsSinceEpoch(1'773'144'000, Qt::UTC);
-QDateTime at(double s) { return T0.addMSecs(qint64(s * 1000)); }
+const QDateTime DoorT0 = QDateTime::fromSecsSinceEpoch(1'773'144'000, Qt::UTC);
+QDateTime doorAt(double s) { return DoorT0.addMSecs(qint64(s * 1000)); }
 
 TEST(NVDoorCardTest, NamesRulesAndFooters)
 {
-    test::FakeClock clock(T0);
+    test::FakeClock clock(DoorT0);
     struct Row {
         const char* name;
         NVDoorKind kind;
@@ -41,15 +41,15 @@ TEST(NVDoorCardTest, NamesRulesAndFooters)
          tr(QStringLiteral("free.opt.laterNone")), QStringLiteral("none"), true, 0.6},
         {"later, used keeps its name", NVDoorKind::later, NVDoorStatus::used(std::nullopt), 5,
          tr(QStringLiteral("free.opt.later"), QStringLiteral("5")), tr(QStringLiteral("door.1.used")), true, 0.6},
-        {"now, used with a time", NVDoorKind::now, NVDoorStatus::used(at(3600)), {},
-         tr(QStringLiteral("free.opt.nowUsed")), tr(QStringLiteral("mac.door.usedBack"), NVFormat::hhmm(at(3600))), true, 0.6},
-        {"now, open 59.9 s", NVDoorKind::now, NVDoorStatus::open(at(59.9)), {}, tr(QStringLiteral("free.opt.now")),
+        {"now, used with a time", NVDoorKind::now, NVDoorStatus::used(doorAt(3600)), {},
+         tr(QStringLiteral("free.opt.nowUsed")), tr(QStringLiteral("mac.door.usedBack"), NVFormat::hhmm(doorAt(3600))), true, 0.6},
+        {"now, open 59.9 s", NVDoorKind::now, NVDoorStatus::open(doorAt(59.9)), {}, tr(QStringLiteral("free.opt.now")),
          tr(QStringLiteral("mac.door.openLeft"), QStringLiteral("0:59")), false, 1},
-        {"now, open 2 hours", NVDoorKind::now, NVDoorStatus::open(at(7200)), {}, tr(QStringLiteral("free.opt.now")),
+        {"now, open 2 hours", NVDoorKind::now, NVDoorStatus::open(doorAt(7200)), {}, tr(QStringLiteral("free.opt.now")),
          tr(QStringLiteral("mac.door.openLeft"), QStringLiteral("120:00")), false, 1},
-        {"now, open in the past", NVDoorKind::now, NVDoorStatus::open(at(-30)), {}, tr(QStringLiteral("free.opt.now")),
+        {"now, open in the past", NVDoorKind::now, NVDoorStatus::open(doorAt(-30)), {}, tr(QStringLiteral("free.opt.now")),
          tr(QStringLiteral("mac.door.openLeft"), QStringLiteral("0:00")), false, 1},
-        {"later, pending", NVDoorKind::later, NVDoorStatus::pending(at(245)), {}, later3,
+        {"later, pending", NVDoorKind::later, NVDoorStatus::pending(doorAt(245)), {}, later3,
          tr(QStringLiteral("mac.sector.opensIn"), QStringLiteral("4:05")), true, 1},
         {"now, shut", NVDoorKind::now, NVDoorStatus::shut(1), {}, tr(QStringLiteral("free.opt.now")),
          QStringLiteral("Back tomorrow"), true, 0.6},
@@ -60,7 +60,7 @@ TEST(NVDoorCardTest, NamesRulesAndFooters)
         SCOPED_TRACE(row.name);
         NVDoorCard card(row.kind, row.status, QStringLiteral("Click"), {}, row.left);
         EXPECT_EQ(card.name(), row.title);
-        EXPECT_EQ(card.footerText(T0), row.footer);
+        EXPECT_EQ(card.footerText(DoorT0), row.footer);
         EXPECT_EQ(card.dashed(), row.dashed);
         EXPECT_EQ(card.opacity(), row.opacity);
     }
@@ -115,7 +115,7 @@ TEST(NVDoorCardTest, PairStacksBelowItsWidth)
 
 TEST(NVDoorCardTest, ScreenshotEveryStatus)
 {
-    test::FakeClock clock(T0);
+    test::FakeClock clock(DoorT0);
     NVFonts::registerFonts();
     QuobiFonts::registerFonts();
     std::unique_ptr<QWidget> sheet(test::lightAndDark(560, [&](QVBoxLayout* stack, QWidget* column) {
@@ -126,12 +126,12 @@ TEST(NVDoorCardTest, ScreenshotEveryStatus)
         pair("available", NVDoorStatus::available(tr(QStringLiteral("door.1.tag"))),
              NVDoorStatus::available(tr(QStringLiteral("door.2.tag"), QStringLiteral("2"))
                                      + tr(QStringLiteral("mac.door.nextBack"), QStringLiteral("Tue"))));
-        pair("open · pending", NVDoorStatus::open(at(154)), NVDoorStatus::pending(at(245)));
-        pair("used · another area's pass", NVDoorStatus::used(at(36000)),
+        pair("open · pending", NVDoorStatus::open(doorAt(154)), NVDoorStatus::pending(doorAt(245)));
+        pair("used · another area's pass", NVDoorStatus::used(doorAt(36000)),
              NVDoorStatus::unavailable(tr(QStringLiteral("mac.door.passFor"), QStringLiteral("YouTube"))));
         pair("shut · none left", NVDoorStatus::shut(2), NVDoorStatus::none(tr(QStringLiteral("door.2.tag"), QStringLiteral("0"))));
         pair("working · used without a time", NVDoorStatus::working(), NVDoorStatus::used(std::nullopt));
-        pair("compact", NVDoorStatus::available(tr(QStringLiteral("door.1.tag"))), NVDoorStatus::pending(at(245)), true);
+        pair("compact", NVDoorStatus::available(tr(QStringLiteral("door.1.tag"))), NVDoorStatus::pending(doorAt(245)), true);
     }));
     EXPECT_FALSE(test::saveAt2x(sheet.get(), QStringLiteral("door-cards")).isEmpty());
 }

@@ -5,7 +5,7 @@
 namespace nv {
 namespace {
 
-NVSector sector(NVSector::Key key, NVSector::State state)
+NVSector worldSector(NVSector::Key key, NVSector::State state)
 {
     NVSector s;
     s.key = key;
@@ -30,7 +30,7 @@ TEST(QuobiWorldsTest, OneShutSectorTrapsAndOpenPaidOrDoorStayFree)
         {open, State::focusLock(later), paid, QuobiWorld::trapped},
     };
     for (const auto& c : cases) {
-        const QList<NVSector> sectors{sector(Key::yt, c.yt), sector(Key::ig, c.ig), sector(Key::vert, c.vert)};
+        const QList<NVSector> sectors{worldSector(Key::yt, c.yt), worldSector(Key::ig, c.ig), worldSector(Key::vert, c.vert)};
         EXPECT_EQ(QuobiWorlds::of(sectors), c.world);
     }
     EXPECT_EQ(QuobiWorlds::of(QList<NVSector>{}), QuobiWorld::free);

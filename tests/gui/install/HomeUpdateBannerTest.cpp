@@ -27,8 +27,8 @@ namespace {
 
 // An updater whose check finds a version on a local server; its download
 // address never answers, so a started install stays downloading.
-struct Offer : UpdaterFixture {
-    Offer()
+struct OfferingUpdater : UpdaterFixture {
+    OfferingUpdater()
         : UpdaterFixture("1.0", [](Updater::Setup& setup, const TempDir& dir) {
               setup.allowLoopbackHTTP = true;
               setup.installFolder = dir.filePath("opt/norvale");
@@ -53,7 +53,7 @@ struct Offer : UpdaterFixture {
 
 TEST(HomeUpdateBannerTest, ShowsANewerReleaseUnlessThatVersionWasPutOffWhileResting)
 {
-    Offer o;
+    OfferingUpdater o;
     HomeUpdateBanner banner(*o.updater, &o.prefs);
     EXPECT_FALSE(banner.showing()) << "nothing on offer";
 

@@ -27,8 +27,8 @@ TEST(NVEqualColumnsTest, AllColumnsFromTheMinimumWidthAndTheNarrowCountBelowIt)
     EXPECT_DOUBLE_EQ(NVEqualColumns::columnWidth(3, 10, 12), 0);
 }
 
-struct Stage {
-    explicit Stage(int width)
+struct TilesStage {
+    explicit TilesStage(int width)
     {
         window = std::make_unique<QWidget>();
         window->resize(700, 600);
@@ -50,12 +50,12 @@ struct Stage {
 
 TEST(NVLimitTilesTest, TilesShareOneRowFromThreeHundredSixtyPointsAndStackBelow)
 {
-    Stage wide(360);
+    TilesStage wide(360);
     EXPECT_EQ(wide.tile(0)->y(), wide.tile(2)->y());
     EXPECT_EQ(wide.tile(0)->width(), wide.tile(2)->width());
     EXPECT_NEAR(wide.tile(0)->width(), (360 - 24) / 3, 1);
 
-    Stage narrow(359);
+    TilesStage narrow(359);
     EXPECT_EQ(narrow.tile(0)->width(), 359);
     EXPECT_LT(narrow.tile(0)->y(), narrow.tile(1)->y());
     EXPECT_EQ(narrow.tile(1)->y(), narrow.tile(0)->geometry().bottom() + 1 + NVLimitTiles::kSpacing);
@@ -65,7 +65,7 @@ TEST(NVLimitTilesTest, TilesShareOneRowFromThreeHundredSixtyPointsAndStackBelow)
 
 TEST(NVLimitTilesTest, AClickOrTheKeyboardChoosesATileAndChoosingAgainKeepsIt)
 {
-    Stage stage(600);
+    TilesStage stage(600);
     EXPECT_FALSE(stage.tiles->selection());
     QTest::mouseClick(stage.tile(1), Qt::LeftButton);
     EXPECT_EQ(stage.tiles->selection(), 30);
@@ -92,7 +92,7 @@ TEST(NVLimitTilesTest, AClickOrTheKeyboardChoosesATileAndChoosingAgainKeepsIt)
 
 TEST(NVLimitTilesTest, TheGroupAndItsTilesReadTheirWordsAndTheChosenOneIsSelected)
 {
-    Stage stage(600);
+    TilesStage stage(600);
     stage.tiles->setSelection(60);
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(stage.tiles);
     ASSERT_NE(group, nullptr);

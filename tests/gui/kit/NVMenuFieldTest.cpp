@@ -18,8 +18,8 @@ const QList<NVChoice> kRegions{{QStringLiteral("eu"), QStringLiteral("Europe")},
                                {QStringLiteral("us"), QStringLiteral("United States")},
                                {QStringLiteral("in"), QStringLiteral("India")}};
 
-struct Stage {
-    Stage()
+struct MenuFieldStage {
+    MenuFieldStage()
     {
         window = std::make_unique<QWidget>();
         window->resize(420, 200);
@@ -44,7 +44,7 @@ struct Stage {
 
 TEST(NVMenuFieldTest, AClickOnTheBoxOpensTheChoicesAndTheChosenOneReachesTheCaller)
 {
-    Stage stage;
+    MenuFieldStage stage;
     // The label above the box opens nothing.
     QTest::mouseClick(stage.field, Qt::LeftButton, {}, QPoint(10, 2));
     EXPECT_EQ(stage.field->menu(), nullptr);
@@ -66,7 +66,7 @@ TEST(NVMenuFieldTest, AClickOnTheBoxOpensTheChoicesAndTheChosenOneReachesTheCall
 
 TEST(NVMenuFieldTest, TheKeyboardOpensTheMenuAndPicksFromIt)
 {
-    Stage stage;
+    MenuFieldStage stage;
     stage.field->setSelection(QStringLiteral("eu"));
     stage.field->setFocus(Qt::TabFocusReason);
     QTest::keyClick(stage.field, Qt::Key_Space);
@@ -92,7 +92,7 @@ TEST(NVMenuFieldTest, TheKeyboardOpensTheMenuAndPicksFromIt)
 
 TEST(NVMenuFieldTest, ItReadsAsOneComboBoxWithTheChosenTitleAndShowsNothingForAnUnknownValue)
 {
-    Stage stage;
+    MenuFieldStage stage;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(stage.field);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::ComboBox);
@@ -113,7 +113,7 @@ TEST(NVMenuFieldTest, ItReadsAsOneComboBoxWithTheChosenTitleAndShowsNothingForAn
 
 TEST(NVMenuFieldTest, TheBoxIsAtLeastFortyEightPointsHighAtEveryTextSize)
 {
-    Stage stage;
+    MenuFieldStage stage;
     for (const DynamicTypeSize size : {DynamicTypeSize::xSmall, DynamicTypeSize::large,
                                        DynamicTypeSize::accessibility5}) {
         nvScope(stage.window.get(), {.textSize = size});

@@ -40,8 +40,8 @@ TEST(NVOTPFieldTest, OnlyDecimalDigitsOfAnyScriptReachTheCodeAsAsciiDigits)
     }
 }
 
-struct Stage {
-    explicit Stage(int length = 6)
+struct OTPStage {
+    explicit OTPStage(int length = 6)
     {
         window = std::make_unique<QWidget>();
         window->resize(480, 160);
@@ -59,7 +59,7 @@ struct Stage {
 
 TEST(NVOTPFieldTest, AClickBetweenTheBoxesFocusesTheEntryAndTypingFillsThemInOrder)
 {
-    Stage stage;
+    OTPStage stage;
     stage.field->input()->clearFocus();
     EXPECT_EQ(stage.field->caretBox(), -1);
     const QRectF first = stage.field->boxRect(0);
@@ -84,7 +84,7 @@ TEST(NVOTPFieldTest, AClickBetweenTheBoxesFocusesTheEntryAndTypingFillsThemInOrd
 
 TEST(NVOTPFieldTest, APastedCodeWithSpacesAndForeignDigitsArrivesAsAsciiDigits)
 {
-    Stage stage;
+    OTPStage stage;
     stage.field->input()->setFocus(Qt::OtherFocusReason);
     QApplication::clipboard()->setText(QString::fromUtf16(u"\u0665\u0666\u0667 \u0668\u0669\u0660"));
     QTest::keyClick(stage.field->input(), Qt::Key_V, Qt::ControlModifier);
@@ -95,7 +95,7 @@ TEST(NVOTPFieldTest, APastedCodeWithSpacesAndForeignDigitsArrivesAsAsciiDigits)
 
 TEST(NVOTPFieldTest, AScreenReaderHearsTheLabelAndTheDigitsOneByOne)
 {
-    Stage stage;
+    OTPStage stage;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(stage.field->input());
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::EditableText);
@@ -109,7 +109,7 @@ TEST(NVOTPFieldTest, AScreenReaderHearsTheLabelAndTheDigitsOneByOne)
 
 TEST(NVOTPFieldTest, WithNoBoxesEveryInputLeavesTheCodeEmpty)
 {
-    Stage stage(0);
+    OTPStage stage(0);
     EXPECT_EQ(stage.field->input()->width(), 0);
     stage.field->input()->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(stage.field->input(), QStringLiteral("123"));

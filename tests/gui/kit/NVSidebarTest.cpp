@@ -20,8 +20,8 @@ namespace nv {
 namespace {
 
 // A window holding a sidebar, shown and active so its shortcuts answer.
-struct Stage {
-    explicit Stage(bool walletRuns = true, QSize size = {236, 780})
+struct SidebarStage {
+    explicit SidebarStage(bool walletRuns = true, QSize size = {236, 780})
     {
         window = std::make_unique<QWidget>();
         auto* row = new QHBoxLayout(window.get());
@@ -64,7 +64,7 @@ TEST(NVSidebarTest, EveryRowIsChosenByMouseArrowsAndCtrlDigits)
     using D = NVDestination;
     for (bool walletRuns : {true, false}) {
         SCOPED_TRACE(walletRuns);
-        Stage stage(walletRuns);
+        SidebarStage stage(walletRuns);
         NVSidebar* s = stage.sidebar;
         const QList<D> shown = s->shownDestinations();
 
@@ -113,7 +113,7 @@ TEST(NVSidebarTest, EveryRowIsChosenByMouseArrowsAndCtrlDigits)
 
 TEST(NVSidebarTest, ChoosingTheShownPageOrSettingItAgainSaysNothing)
 {
-    Stage stage;
+    SidebarStage stage;
     NVSidebar* s = stage.sidebar;
     int sounds = 0;
     s->setChoiceSound([&] { ++sounds; });
@@ -140,7 +140,7 @@ TEST(NVSidebarTest, ChoosingTheShownPageOrSettingItAgainSaysNothing)
 
 TEST(NVSidebarTest, TheWalletRowSpeaksItsBalanceAndMovesThePillUnderTheTitleWhenNarrow)
 {
-    Stage stage;
+    SidebarStage stage;
     NVSidebar* s = stage.sidebar;
     NVSidebarRow* wallet = s->row(NVDestination::wallet);
     const QString title = nv::title(NVDestination::wallet);
@@ -191,7 +191,7 @@ TEST(NVSidebarTest, TheColumnWidthFollowsTheTextSize)
     };
     for (const auto& [size, width] : cases)
         EXPECT_EQ(NVSidebar::idealWidth(size), width);
-    Stage stage;
+    SidebarStage stage;
     EXPECT_EQ(stage.sidebar->minimumSizeHint().width(), NVSidebar::kMinWidth);
     nvScope(stage.window.get(), {.textSize = DynamicTypeSize::accessibility3});
     EXPECT_EQ(stage.sidebar->sizeHint().width(), 336);
@@ -199,7 +199,7 @@ TEST(NVSidebarTest, TheColumnWidthFollowsTheTextSize)
 
 TEST(NVSidebarTest, ThePictureGoesFirstWhenShortAndTheColumnScrollsWhenShorterStill)
 {
-    Stage stage(true, {236, 780});
+    SidebarStage stage(true, {236, 780});
     NVSidebar* s = stage.sidebar;
     s->setMascotArt(new QWidget);
     QApplication::processEvents();
@@ -240,7 +240,7 @@ QList<NVDevice> someDevices()
 
 TEST(NVSidebarTest, ExtrasShowTheDevicesAndABadgeThatAsksForTheAccount)
 {
-    Stage stage;
+    SidebarStage stage;
     NVSidebar* s = stage.sidebar;
     s->setDevices(someDevices());
     s->setMember(NVMember{QStringLiteral("a•••@mail.com"), QStringLiteral("A")});

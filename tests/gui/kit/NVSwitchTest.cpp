@@ -17,8 +17,8 @@ namespace nv {
 namespace {
 
 // A window with a switch 320 wide and a button to tab from.
-struct Stage {
-    explicit Stage(const QString& label = QStringLiteral("Weekly report"))
+struct SwitchStage {
+    explicit SwitchStage(const QString& label = QStringLiteral("Weekly report"))
     {
         window = std::make_unique<QWidget>();
         window->resize(400, 160);
@@ -41,7 +41,7 @@ struct Stage {
 
 TEST(NVSwitchTest, AClickAnywhereOnTheRowOrSpaceFlipsItAndNothingDoesWhenDisabled)
 {
-    Stage stage;
+    SwitchStage stage;
     NVSwitch* s = stage.toggle;
     const int midY = s->height() / 2;
     // On the label, in the space between label and track, on the track.
@@ -68,7 +68,7 @@ TEST(NVSwitchTest, AClickAnywhereOnTheRowOrSpaceFlipsItAndNothingDoesWhenDisable
 
 TEST(NVSwitchTest, TheKnobGlidesUnlessMotionIsReduced)
 {
-    Stage stage;
+    SwitchStage stage;
     NVSwitch* s = stage.toggle;
     QTest::mouseClick(s, Qt::LeftButton, {}, s->trackRect().center().toPoint());
     EXPECT_LT(s->knobPosition(), 1.0);
@@ -93,7 +93,7 @@ TEST(NVSwitchTest, TheTrackSitsAtTheTrailingEdgeAndTheKnobAtTheLeadingEndWhenOff
     };
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(int(direction));
-        Stage stage;
+        SwitchStage stage;
         nvScope(stage.window.get(), {.forceReduceMotion = true});
         NVSwitch* s = stage.toggle;
         s->setLayoutDirection(direction);
@@ -107,7 +107,7 @@ TEST(NVSwitchTest, TheTrackSitsAtTheTrailingEdgeAndTheKnobAtTheLeadingEndWhenOff
 
 TEST(NVSwitchTest, ItReadsAsACheckBoxWithItsLabelAndState)
 {
-    Stage stage;
+    SwitchStage stage;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(stage.toggle);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::CheckBox);
@@ -117,7 +117,7 @@ TEST(NVSwitchTest, ItReadsAsACheckBoxWithItsLabelAndState)
     EXPECT_TRUE(a->state().checked);
 
     // The bare switch of a settings row shows no text and is named for screen readers only.
-    Stage bare(QString{});
+    SwitchStage bare(QString{});
     bare.toggle->setAccessibleName(QStringLiteral("Sounds"));
     EXPECT_EQ(bare.toggle->sizeHint(), QSize(50, 30));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(bare.toggle)->text(QAccessible::Name), QStringLiteral("Sounds"));
@@ -125,7 +125,7 @@ TEST(NVSwitchTest, ItReadsAsACheckBoxWithItsLabelAndState)
 
 TEST(NVSwitchTest, TheFocusRingComesFromTheKeyboardAndSurroundsOnlyTheTrack)
 {
-    Stage stage;
+    SwitchStage stage;
     stage.before->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(stage.before, Qt::Key_Tab);
     ASSERT_TRUE(stage.toggle->hasFocus());

@@ -20,8 +20,8 @@ const QList<NVChoice> kModes{{QStringLiteral("day"), QStringLiteral("Day")},
                              {QStringLiteral("night"), QStringLiteral("Night")},
                              {QStringLiteral("auto"), QStringLiteral("Automatic")}};
 
-struct Stage {
-    Stage()
+struct SegmentedBarStage {
+    SegmentedBarStage()
     {
         window = std::make_unique<QWidget>();
         window->resize(480, 160);
@@ -45,7 +45,7 @@ struct Stage {
 
 TEST(QuobiSegmentedBarTest, NothingIsChosenUntilAClickAndTheChosenOneCanBeChosenAgain)
 {
-    Stage stage;
+    SegmentedBarStage stage;
     for (NVChoiceButton* s : stage.bar->segments())
         EXPECT_FALSE(s->isSelected());
 
@@ -62,7 +62,7 @@ TEST(QuobiSegmentedBarTest, NothingIsChosenUntilAClickAndTheChosenOneCanBeChosen
 
 TEST(QuobiSegmentedBarTest, TabEntersAtTheChosenSegmentAndTheArrowsMoveTheChoice)
 {
-    Stage stage;
+    SegmentedBarStage stage;
     stage.bar->setSelection(QStringLiteral("night"));
     stage.before->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(stage.before, Qt::Key_Tab);
@@ -92,7 +92,7 @@ TEST(QuobiSegmentedBarTest, TabEntersAtTheChosenSegmentAndTheArrowsMoveTheChoice
 
 TEST(QuobiSegmentedBarTest, WithNothingChosenSpaceChoosesTheFocusedSegment)
 {
-    Stage stage;
+    SegmentedBarStage stage;
     stage.before->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(stage.before, Qt::Key_Tab);
     ASSERT_TRUE(stage.segment(0)->hasFocus());
@@ -103,7 +103,7 @@ TEST(QuobiSegmentedBarTest, WithNothingChosenSpaceChoosesTheFocusedSegment)
 
 TEST(QuobiSegmentedBarTest, ItReadsAsAGroupOfRadioButtonsWithTheirPlace)
 {
-    Stage stage;
+    SegmentedBarStage stage;
     stage.bar->setSelection(QStringLiteral("auto"));
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(stage.bar);
     ASSERT_NE(group, nullptr);
@@ -127,7 +127,7 @@ TEST(QuobiSegmentedBarTest, ItReadsAsAGroupOfRadioButtonsWithTheirPlace)
 
 TEST(QuobiSegmentedBarTest, SegmentsKeepTheirOwnWidthAndTheChosenOneItsLip)
 {
-    Stage stage;
+    SegmentedBarStage stage;
     EXPECT_LT(stage.segment(0)->width(), stage.segment(2)->width());
     for (NVChoiceButton* s : stage.bar->segments())
         EXPECT_GE(s->height(), QuobiSegmentedBar::kMinHeight + QuobiSegmentedBar::kLip);
@@ -145,7 +145,7 @@ TEST(QuobiSegmentedBarTest, SegmentsKeepTheirOwnWidthAndTheChosenOneItsLip)
 
 TEST(QuobiSegmentedBarTest, NewOptionsReplaceTheSegmentsAndKeepTheChoiceByValue)
 {
-    Stage stage;
+    SegmentedBarStage stage;
     stage.bar->setSelection(QStringLiteral("night"));
     stage.bar->setOptions({{QStringLiteral("night"), QStringLiteral("Night")},
                            {QStringLiteral("day"), QStringLiteral("Day")}});

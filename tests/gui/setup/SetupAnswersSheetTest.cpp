@@ -26,7 +26,7 @@ namespace {
 const QString kRules = QStringLiteral("rules");
 const QString kLevel = QStringLiteral("category-level");
 
-NVSetupAnswers stored()
+NVSetupAnswers sheetAnswers()
 {
     NVSetupAnswers a;
     a.strictness = QStringLiteral("balanced");
@@ -44,8 +44,8 @@ void startAt(SetupSim& sim, const QString& id, qint64 level)
 }
 
 // The two desks over the test's own preferences file, talking to the stand-in.
-struct Desks {
-    Desks() : prefs(dir.filePath(QStringLiteral("prefs.json"))), setup(&prefs, SetupDesk::liveBackend()),
+struct SheetDesks {
+    SheetDesks() : prefs(dir.filePath(QStringLiteral("prefs.json"))), setup(&prefs, SetupDesk::liveBackend()),
               categories(CategoryDesk::liveBackend())
     {
     }
@@ -90,7 +90,7 @@ TEST(SetupAnswersSheetTest, StrictnessAndStartLevels)
     social.level = 1;
     list.items << social;
     // In force wins, then the answers, then the answers' card; without answers the balanced card.
-    const auto withAnswers = SetupAnswersSheet::startLevels(table, stored(), list);
+    const auto withAnswers = SetupAnswersSheet::startLevels(table, sheetAnswers(), list);
     EXPECT_EQ(withAnswers.value("social"), 1);
     EXPECT_EQ(withAnswers.value("gaming"), 4);
     EXPECT_EQ(withAnswers.value("news"), table.start("news", QStringLiteral("balanced"), NVSetupGender::f));
@@ -113,8 +113,8 @@ TEST(SetupAnswersSheetTest, TakesTheLevelsInForceAndSendsThemBeforeStoringTheAns
 {
     SetupSim sim;
     startAt(sim, "social", 2);
-    Desks d;
-    d.setup.save(stored());
+    SheetDesks d;
+    d.setup.save(sheetAnswers());
     auto sheet = d.sheet();
     // No list yet: the answers' levels.
     EXPECT_EQ(sheet->row("social")->level(), 3);
@@ -166,7 +166,7 @@ TEST(SetupAnswersSheetTest, AWaitingLooseningOffersKeepAndCancelForgetsItsOutcom
     SetupSim sim;
     sim.setup.setLooseningDelay(86400);
     startAt(sim, "gaming", 4);
-    Desks d;
+    SheetDesks d;
     d.categories.refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.categories.list().has_value(); }, 5000));
     // Loosen gaming so a lower level waits.
