@@ -41,6 +41,21 @@ if(NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   endif()
 endif()
 
+# Clean builds compile each target's files a batch at a time as one unit: the precompiled header
+# is loaded, and the templates and inline code all the files share are compiled, once per batch
+# instead of once per file. File-local names must then differ between the files of a target.
+# (Off by default: an edit then recompiles its whole batch; scripts/build.sh turns it on.)
+option(NV_UNITY_BUILD "Compile each target's files in batches, one unit per batch" OFF)
+set(NV_UNITY_BATCH 8 CACHE STRING "Files per unit when NV_UNITY_BUILD is on")
+if(NV_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${NV_UNITY_BATCH})
+  # A file's own anonymous types are "from another file" to the unit that includes it.
+  target_compile_options(nv_build_settings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
+# A static library's files need only the headers of the libraries below it, not the libraries.
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+
 # Common headers, precompiled once per kind of target (core or gui code; their tests add
 # gtest) and shared with REUSE_FROM: one precompiled header is 100-200 MB, and one per
 # target used to fill the disk. A target may only share a header compiled with its own flags

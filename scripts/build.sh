@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:?build folder}
 shift
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_SPLIT_DWARF=ON "$@"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_SPLIT_DWARF=ON -DNV_UNITY_BUILD=ON "$@"
 jobs=${NV_BUILD_JOBS:-$(nproc)}
 # Through ccache, precompiled headers only hit with these (the header's build time and macros
 # are in what ccache hashes otherwise).
