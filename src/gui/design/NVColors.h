@@ -143,7 +143,7 @@ struct NVCategoryColors {
     constexpr bool operator==(const NVCategoryColors&) const = default;
 };
 
-namespace Category {
+namespace CategoryColors {
 namespace detail {
 constexpr Color pair(quint32 light, quint32 dark)
 {
@@ -201,6 +201,6 @@ inline constexpr Token<NVCategoryColors> all[] = {
     {"movies", movies}, {"shopping", shopping}, {"gaming", gaming}, {"betting", betting},
     {"news", news},
 };
-} // namespace Category
+} // namespace CategoryColors
 
 } // namespace nv::NV

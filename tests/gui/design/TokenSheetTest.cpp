@@ -164,13 +164,13 @@ private:
     int categories(QPainter& p, int y)
     {
         const int rowHeight = 30;
-        const int height = int(std::size(NV::Category::all)) * rowHeight + 10;
+        const int height = int(std::size(NV::CategoryColors::all)) * rowHeight + 10;
         for (int half = 0; half < 2; ++half) {
             const Scheme scheme = half ? Scheme::dark : Scheme::light;
             const QRect area(kMargin + half * kColumn * 2, y, kColumn * 2, height);
             p.fillRect(area, NV::Theme::surface.resolve(scheme));
             int row = 0;
-            for (const auto& [name, category] : NV::Category::all) {
+            for (const auto& [name, category] : NV::CategoryColors::all) {
                 const int top = y + 6 + row++ * rowHeight;
                 smallFont(p, true);
                 p.setPen(NV::Theme::text.resolve(scheme));

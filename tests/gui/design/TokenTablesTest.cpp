@@ -80,7 +80,7 @@ TEST(TokenTablesTest, ProductColourGroupsAreComplete)
                 "NV::Role");
     expectNames(namesOf(NV::Notice::all),
                 "surface text text2 rule safeBg safeText lockedBorder focus perforation", "NV::Notice");
-    expectNames(namesOf(NV::Category::all), "ytIg shorts adult social movies shopping gaming betting news",
+    expectNames(namesOf(NV::CategoryColors::all), "ytIg shorts adult social movies shopping gaming betting news",
                 "NV::Category");
 
     QStringList keys;
@@ -246,17 +246,17 @@ TEST(TokenTablesTest, NoticeAndCategoryColours)
     EXPECT_EQ(NV::Notice::safeText, NV::Palette::inkPaper);
     EXPECT_EQ(NV::Notice::perforation.value(Scheme::light), (HexColor{0x15120C, 0.08}));
 
-    for (const auto& [name, category] : NV::Category::all) {
+    for (const auto& [name, category] : NV::CategoryColors::all) {
         EXPECT_EQ(category.ramp[5], category.hue) << name;
         for (const Color& c : {category.hue, category.chip}) {
             EXPECT_EQ(c.value(Scheme::lightContrast), c.value(Scheme::light)) << name;
             EXPECT_EQ(c.value(Scheme::darkContrast), c.value(Scheme::dark)) << name;
         }
     }
-    EXPECT_EQ(NV::Category::gaming.hue.value(Scheme::light).rgb(), 0x047743u);
-    EXPECT_EQ(NV::Category::news.chip.value(Scheme::dark).rgb(), 0x023538u);
-    EXPECT_EQ(NV::Category::ytIg.ramp[0].value(Scheme::dark).rgb(), 0x7F6F69u);
-    EXPECT_EQ(NV::Category::betting.ramp[2].value(Scheme::light).rgb(), 0x94664Cu);
+    EXPECT_EQ(NV::CategoryColors::gaming.hue.value(Scheme::light).rgb(), 0x047743u);
+    EXPECT_EQ(NV::CategoryColors::news.chip.value(Scheme::dark).rgb(), 0x023538u);
+    EXPECT_EQ(NV::CategoryColors::ytIg.ramp[0].value(Scheme::dark).rgb(), 0x7F6F69u);
+    EXPECT_EQ(NV::CategoryColors::betting.ramp[2].value(Scheme::light).rgb(), 0x94664Cu);
 }
 
 TEST(TokenTablesTest, MetricValues)
