@@ -1,17 +1,12 @@
 #include "core/protection/DayUsage.h"
 
 #include "core/base/JSONRead.h"
+#include "core/protection/EngineFile.h"
 #include "core/protection/EngineTime.h"
 
 namespace nv {
 
 namespace {
-
-bool flag(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isBool() && v.toBool();
-}
 
 std::optional<double> number(const QJsonObject& o, const char* key)
 {
@@ -49,10 +44,10 @@ DayUsage DayUsage::from(const QString& id, const QString& label, const QJsonObje
     d.ytLimit = number(entry, "yt_limit");
     d.igLimit = number(entry, "ig_limit");
     const double paidSeconds = number(entry, "paid_seconds").value_or(0);
-    d.protectionOff = flag(entry, "protection_off");
+    d.protectionOff = EngineFile::flag(entry, "protection_off");
     d.paid = paidSeconds > 0;
-    d.paidScroll = flag(entry, "paid_scroll");
-    d.flaggedOver = flag(entry, "yt_hit") || flag(entry, "ig_hit") || d.paid || d.protectionOff;
+    d.paidScroll = EngineFile::flag(entry, "paid_scroll");
+    d.flaggedOver = EngineFile::flag(entry, "yt_hit") || EngineFile::flag(entry, "ig_hit") || d.paid || d.protectionOff;
     return d;
 }
 

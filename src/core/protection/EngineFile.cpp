@@ -3,6 +3,8 @@
 #include "core/base/FileCache.h"
 #include "core/engine/RunningEngine.h"
 
+#include <QJsonValue>
+
 namespace nv::EngineFile {
 
 QString dataFile(const QString& name, std::optional<qint64> runningEngine, const EnginePaths& paths)
@@ -33,6 +35,12 @@ std::optional<QString> text(const QString& path)
 std::optional<QJsonObject> object(const QString& path)
 {
     return FileCache::object(path, kMaxBytes);
+}
+
+bool flag(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isBool() && v.toBool();
 }
 
 } // namespace nv::EngineFile

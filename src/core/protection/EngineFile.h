@@ -31,5 +31,8 @@ std::optional<QString> text(const QString& path);
 // The top-level JSON object; nothing when the file is missing, empty, not
 // JSON or not an object.
 std::optional<QJsonObject> object(const QString& path);
+// Whether the member `key` is exactly true: the engine writes real booleans,
+// so any other value, or none, is false.
+bool flag(const QJsonObject& o, const char* key);
 
 } // namespace nv::EngineFile

@@ -8,12 +8,6 @@ namespace nv {
 
 namespace {
 
-bool healthFlag(const QJsonObject& o, const char* key)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isBool() && v.toBool();
-}
-
 QString text(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
@@ -37,17 +31,17 @@ Health Health::parse(const QJsonObject& json)
         h.checked = *EngineTime::date(*t);
     h.engineVersion = text(json, "engine_version");
     h.mitm = text(json, "mitm");
-    h.proxyUp = healthFlag(json, "proxy_up");
-    h.proxyLoaded = healthFlag(json, "proxy_loaded");
-    h.proxySettings = healthFlag(json, "proxy_settings");
-    h.pfEnabled = healthFlag(json, "pf_enabled");
-    h.pfRules = healthFlag(json, "pf_rules");
-    h.certTrusted = healthFlag(json, "cert_trusted");
-    h.hostsTiktok = healthFlag(json, "hosts_tiktok");
-    h.familyDNS = healthFlag(json, "family_dns");
-    h.dnsOK = healthFlag(json, "dns_ok");
-    h.strict = healthFlag(json, "strict");
-    h.vpnActive = healthFlag(json, "vpn_active");
+    h.proxyUp = EngineFile::flag(json, "proxy_up");
+    h.proxyLoaded = EngineFile::flag(json, "proxy_loaded");
+    h.proxySettings = EngineFile::flag(json, "proxy_settings");
+    h.pfEnabled = EngineFile::flag(json, "pf_enabled");
+    h.pfRules = EngineFile::flag(json, "pf_rules");
+    h.certTrusted = EngineFile::flag(json, "cert_trusted");
+    h.hostsTiktok = EngineFile::flag(json, "hosts_tiktok");
+    h.familyDNS = EngineFile::flag(json, "family_dns");
+    h.dnsOK = EngineFile::flag(json, "dns_ok");
+    h.strict = EngineFile::flag(json, "strict");
+    h.vpnActive = EngineFile::flag(json, "vpn_active");
     if (const auto n = EngineTime::number(json.value(QStringLiteral("custom_count"))))
         h.customCount = EngineTime::whole(*n).value_or(0);
     return h;
