@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""Start-up order: writes the list of the program's functions that run from
+launch until the window has painted and settled, for the linker to place
+side by side (see cmake/NvStartupOrder.cmake).
+
+Launches `norvale` the way the start-up probe does (Xvfb, the engine stand-in
+with a day under way) under Valgrind's call counter, asks it for its counts
+once the window has painted and settled, and keeps the functions of the
+program itself, one symbol (as the linker names it) per line, sorted so that
+a new list differs from the old only where start-up changed. Run it on a
+Release build after a change that moves much of what start-up runs, and
+commit the list.
+
+Usage: bench/startup-order.py BUILD_DIR [--out src/app/startup-order.txt] [--settle 1.0]
+BUILD_DIR is a Release build configured with -DNV_DEV_OVERRIDES=ON
+-DNV_BUILD_BENCH=ON (targets norvale, norvale-engine-sim).
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+from launch_world import World, fail, launch
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def program_functions(counts, program):
+    """The functions of `program` a call-count file names, sorted."""
+    names = set()
+    current = None
+    with open(counts, encoding="utf-8", errors="replace") as lines:
+        for line in lines:
+            if line.startswith("ob="):
+                current = line[3:].strip()
+            elif line.startswith("fn=") and current == program:
+                # A trailing 'N marks a recursion level of the same function.
+                name = re.sub(r"'\d+$", "", line[3:].strip())
+                # What is not a linker symbol ("(below main)") cannot be placed.
+                if re.fullmatch(r"[A-Za-z_.$][\w.$]*", name):
+                    names.add(name)
+    return sorted(names)
+
+
+def finished(path, seconds=30):
+    """`path` once the counter has written all of it (it ends with the totals)."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if os.path.exists(path):
+            with open(path, "rb") as counts:
+                if counts.read().rstrip().rsplit(b"\n", 1)[-1].startswith(b"totals:"):
+                    return path
+        time.sleep(0.1)
+    fail("the call counter wrote no counts")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="the Release build folder")
+    parser.add_argument("--out", default=os.path.join(HERE, "..", "src", "app", "startup-order.txt"),
+                        help="where the list goes (default src/app/startup-order.txt)")
+    parser.add_argument("--settle", type=float, default=1.0,
+                        help="seconds after the first frame before the counts are taken (default 1.0)")
+    args = parser.parse_args()
+    for tool in ("valgrind", "callgrind_control"):
+        if not shutil.which(tool):
+            fail(f"{tool} is not installed (apt-get install valgrind)")
+
+    work = tempfile.mkdtemp(prefix="norvale-order.")
+    try:
+        counts = os.path.join(work, "counts")
+        with World(args.build) as world:
+            command = ["valgrind", "--tool=callgrind", "--demangle=no", "--compress-strings=no",
+                       "--compress-pos=no", f"--callgrind-out-file={counts}", world.app]
+
+            def take_counts(process):
+                subprocess.run(["callgrind_control", "--dump", str(process.pid)], check=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                return finished(counts + ".1")
+
+            # Under the counter the program runs many times slower than on its own.
+            _, _, dumped = launch(command, world.env, args.settle * 5, take_counts, timeout=300)
+            functions = program_functions(dumped, os.path.realpath(world.app))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    if len(functions) < 100:
+        fail(f"only {len(functions)} of the program's functions ran: not a launch to learn from")
+
+    with open(args.out, "w", encoding="ascii") as out:
+        out.write("# The functions norvale runs from launch to its first painted window; the linker\n"
+                  "# places them together. Written by bench/startup-order.py.\n")
+        out.write("\n".join(functions) + "\n")
+    print(f"{len(functions)} functions written to {os.path.relpath(args.out)}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,33 @@
+# Start-up ordered code. A window's first paint runs code from all over the program, and the
+# kernel maps program code 64 KiB around every page it faults in, so a program whose start-up
+# code lies scattered keeps nearly all of its code resident. With each function in a section of
+# its own, lld can place the functions start-up runs (listed, one symbol per line, in a file
+# that bench/startup-order.py writes from a real launch) side by side at the front. A symbol
+# the list names but the program lacks is skipped, and a function it misses keeps its place,
+# so a list a little out of date costs memory, never correctness.
+
+option(NV_STARTUP_ORDER "Place the code start-up runs together (needs lld)" ON)
+
+set(nv_startup_order_ok OFF)
+if(NV_STARTUP_ORDER AND NOT APPLE AND NOT NV_SANITIZE AND NOT NV_BUILD_FUZZ
+   AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" NV_HAVE_LLD)
+  if(NV_HAVE_LLD)
+    set(nv_startup_order_ok ON)
+    target_compile_options(nv_build_settings INTERFACE -ffunction-sections)
+  else()
+    message(STATUS "lld not found: the program's start-up code is not placed together (scripts/setup.sh installs lld)")
+  endif()
+endif()
+
+# nv_startup_order(<program> <symbol list>)
+function(nv_startup_order target list)
+  if(NOT nv_startup_order_ok)
+    return()
+  endif()
+  # Static constructors (.text.startup) stay together whatever their names in a batched build.
+  target_link_options(${target} PRIVATE -fuse-ld=lld "LINKER:--symbol-ordering-file=${list}"
+                      "LINKER:--no-warn-symbol-ordering" "LINKER:-z,keep-text-section-prefix")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
+endfunction()
