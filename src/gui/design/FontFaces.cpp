@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QLoggingCategory>
 #include <QRawFont>
 #include <QtEndian>
@@ -218,23 +219,46 @@ bool FontFaces::reread(const Registrar& who, const QString& name)
 
 QMap<QString, bool> FontFaces::test(const Registrar& who, const QStringList& faces)
 {
+    // Looking a face up may register the folder it waits in: all of that
+    // happens here, before any face is opened.
+    QList<std::optional<RegisteredFace>> registered;
+    for (const QString& name : faces)
+        registered << face(name);
+    const QList<bool> drawn = resolveAll(registered);
+
     QMap<QString, bool> status;
-    for (const QString& name : faces) {
-        std::optional<RegisteredFace> registered = face(name);
-        bool drawn = registered && resolves(*registered);
-        if (!drawn && registered && reread(who, name)) {
-            registered = face(name);
-            drawn = registered && resolves(*registered);
+    for (qsizetype i = 0; i < faces.size(); ++i) {
+        const QString& name = faces.at(i);
+        std::optional<RegisteredFace> tested = registered.at(i);
+        bool ok = drawn.at(i);
+        if (!ok && tested && reread(who, name)) {
+            tested = face(name);
+            ok = resolveAll({tested}).constFirst();
         }
-        if (registered)
-            m_fromList.remove(registered->postscript);
-        status.insert(name, drawn);
+        if (tested)
+            m_fromList.remove(tested->postscript);
+        status.insert(name, ok);
     }
     for (auto it = status.cbegin(); it != status.cend(); ++it)
         if (!it.value())
             qCWarning(lcFonts).noquote() << QStringLiteral("%1: face %2 is not available; %3")
                                                 .arg(who.logPrefix, it.key(), who.fallbackNote);
     return status;
+}
+
+QList<bool> FontFaces::resolveAll(const QList<std::optional<RegisteredFace>>& faces)
+{
+    // Qt keeps every face a thread opened, with its file mapped, in that
+    // thread's font cache. Most faces tested are not on screen, so the test
+    // opens them on a thread of its own, and all of it goes when that ends.
+    QList<bool> drawn(faces.size(), false);
+    std::unique_ptr<QThread> opener(QThread::create([&faces, &drawn] {
+        for (qsizetype i = 0; i < faces.size(); ++i)
+            drawn[i] = faces.at(i) && resolves(*faces.at(i));
+    }));
+    opener->start();
+    opener->wait();
+    return drawn;
 }
 
 void FontFaces::registerWhenAsked(const QStringList& names, std::function<void()> registerNow)

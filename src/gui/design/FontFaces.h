@@ -98,6 +98,8 @@ private:
     enum class Added { ok, already, failed };
     Added add(const QString& path, const FontFile& file, QString* why);
     std::optional<RegisteredFace> find(const QString& name) const;
+    // resolves() for each face (false where there is none), on a thread that ends before this returns.
+    static QList<bool> resolveAll(const QList<std::optional<RegisteredFace>>& faces);
     void index(const RegisteredFace& face, const QString& askedFace);
     // Reads a listed face's file again; true when it held another face.
     bool reread(const Registrar& who, const QString& name);

@@ -168,6 +168,27 @@ TEST_F(FontRegistration, EveryShippedFaceIsFoundByItsFamily)
     }
 }
 
+// Testing opens every face, most of them drawn nowhere yet; none of them
+// stays open, its file mapped, once the test is over.
+TEST_F(FontRegistration, TestingTheFacesLeavesNoneOfThemOpen)
+{
+    if (!fontsFetched())
+        GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
+    FontFolders::setResourcesForTests(shippedResources());
+    const QMap<QString, bool> product = NVFonts::registerFonts();
+    ASSERT_FALSE(product.isEmpty());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (auto it = product.cbegin(); it != product.cend(); ++it) {
+        EXPECT_TRUE(it.value()) << it.key().toStdString();
+        const auto face = FontFaces::shared().face(it.key());
+        ASSERT_TRUE(face) << it.key().toStdString();
+        const QString file = QFileInfo(face->file).canonicalFilePath();
+        EXPECT_FALSE(mapped.contains(file.toUtf8())) << file.toStdString();
+    }
+}
+
 TEST_F(FontRegistration, RegistersOncePerProcess)
 {
     if (!fontsFetched())
