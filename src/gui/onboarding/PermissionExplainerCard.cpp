@@ -138,6 +138,14 @@ void PermissionExplainerCard::follow()
 void PermissionExplainerCard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    holdWrappedHeight();
+    // The lines inside take the new width only once their own layouts have
+    // run; asked again then, the card gives back what it no longer needs.
+    QMetaObject::invokeMethod(this, &PermissionExplainerCard::holdWrappedHeight, Qt::QueuedConnection);
+}
+
+void PermissionExplainerCard::holdWrappedHeight()
+{
     // The cards and columns around it size by their one-line guesses; holding
     // the height its wrapped lines need at this width keeps every line shown.
     const int needed = heightForWidth(width());

@@ -45,6 +45,8 @@ private:
     void build();
     // Shows the buttons or the done line, as the desk says.
     void follow();
+    // Keeps the card at least as tall as its wrapped lines at its width.
+    void holdWrappedHeight();
 
     PermissionDesk& m_desk;
     QWidget* m_body = nullptr;
