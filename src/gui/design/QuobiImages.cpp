@@ -227,7 +227,9 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
     if (!path || pixels.isEmpty())
         return std::nullopt;
     const QString copy = keptCopyPath(*path, pixels);
-    if (!copy.isEmpty()) {
+    // A plain file only: nothing to read before the first copy is made, and a
+    // reader would wait on a pipe.
+    if (!copy.isEmpty() && QFileInfo(copy).isFile()) {
         QImageReader reader(copy);
         useFormatOf(reader, copy);
         QImage kept;
