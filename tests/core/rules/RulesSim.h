@@ -11,6 +11,7 @@
 #include "tools/engine-sim/FeatureEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QThreadPool>
 
@@ -58,11 +59,15 @@ struct RulesSim {
     bool settle()
     {
         const QList<Engine::CustomDomain> want = Engine::CustomDomain::list(features.customEntries());
-        return QTest::qWaitFor([&] {
+        const bool settled = QTest::qWaitFor([&] {
             state->refresh();
             QTest::qWait(20);
             return state->customDomains() == want;
         }, 5000);
+        // The reading can land at the very end of a wait; views apply it partly
+        // through posted events (a new row shows on the loop's next turn).
+        QCoreApplication::processEvents();
+        return settled;
     }
 
     mutable SimEngine engine;

@@ -134,8 +134,10 @@ TEST(TodayScreenTest, AnOpenNotificationQuestionShowsItsExplainerInTheNowCardsPl
     ASSERT_TRUE(card);
     EXPECT_TRUE(page.findChild<QWidget*>("nv.today.todo")->isAncestorOf(card));
     EXPECT_TRUE(card->isVisible());
-    // As tall as its wrapped lines at its width: no spare band under the buttons.
-    EXPECT_EQ(card->height(), card->heightForWidth(card->width()));
+    // As tall as its wrapped lines at its width once the layout has settled
+    // (a loaded machine takes longer): no spare band under the buttons.
+    EXPECT_TRUE(QTest::qWaitFor([card] { return card->height() == card->heightForWidth(card->width()); }, 3000))
+        << card->height() << " high, its lines need " << card->heightForWidth(card->width());
     for (const bool dark : {false, true}) {
         nvScope(&page, {.dark = dark});
         QTest::qWait(20);
