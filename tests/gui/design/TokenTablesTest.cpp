@@ -81,7 +81,7 @@ TEST(TokenTablesTest, ProductColourGroupsAreComplete)
     expectNames(namesOf(NV::Notice::all),
                 "surface text text2 rule safeBg safeText lockedBorder focus perforation", "NV::Notice");
     expectNames(namesOf(NV::CategoryColors::all), "ytIg shorts adult social movies shopping gaming betting news",
-                "NV::Category");
+                "NV::CategoryColors");
 
     QStringList keys;
     for (NVRoleKey key : kAllRoleKeys)
