@@ -4,7 +4,7 @@
 #include "core/base/Prefs.h"
 #include "core/base/Resources.h"
 #include "core/scene/QuobiSoundCatalog.h"
-#include "gui/mascot/SoundEffectClip.h"
+#include "gui/mascot/SoundModule.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -28,7 +28,7 @@ QuobiSoundPlayer& QuobiSoundPlayer::shared()
     static QuobiSoundPlayer* player = [] {
         const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
         auto* p = new QuobiSoundPlayer(&Prefs::shared(), Resources::file(QStringLiteral("SoundsV3")),
-                                       &SoundEffectClip::open, active, qApp);
+                                       &SoundModule::open, active, qApp);
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, p,
                          [p](Qt::ApplicationState state) { p->setActive(state == Qt::ApplicationActive); });
         return p;

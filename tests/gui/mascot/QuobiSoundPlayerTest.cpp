@@ -2,11 +2,12 @@
 
 #include "core/base/Prefs.h"
 #include "core/base/Resources.h"
-#include "gui/mascot/SoundEffectClip.h"
+#include "gui/mascot/SoundModule.h"
 
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
@@ -186,19 +187,31 @@ TEST_F(QuobiSoundPlayerTest, AlwaysModeFadesOutWhenCoveredAndTheStoryMoodWins)
     EXPECT_FALSE(player->musicLoaded());
 }
 
-// The clips the build made, through Qt Multimedia, on a machine that may
-// have no audio device at all.
-TEST(SoundEffectClip, RealClipsOpenAndPlayWithoutWaiting)
+bool multimediaMapped()
 {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// The clips the build made, through the sound module and Qt Multimedia, on a
+// machine that may have no audio device at all. Qt Multimedia is mapped only
+// once the first clip is made.
+TEST(SoundModule, RealClipsLoadTheModuleAndPlayWithoutWaiting)
+{
+    ASSERT_FALSE(multimediaMapped()) << "the program links Qt Multimedia again";
+    SoundModule::useFile(QStringLiteral(NV_SOUND_MODULE_FILE));
     const QString folder = Resources::file("SoundsV3");
     for (QuobiSfx sfx : QuobiSfxs::all())
         EXPECT_TRUE(QFileInfo(folder + u'/' + QuobiSfxs::clipFile(sfx)).isFile()) << QuobiSfxs::clipFile(sfx).toStdString();
-    auto clip = SoundEffectClip::open(folder + QStringLiteral("/sfx_chirp.wav"));
+    EXPECT_FALSE(SoundModule::open(folder + QStringLiteral("/sfx_none.wav")));
+    EXPECT_FALSE(SoundModule::open(folder + QStringLiteral("/sounds.json"))) << "not a WAVE file";
+    EXPECT_FALSE(SoundModule::isLoaded()) << "nothing to play, nothing loaded";
+    auto clip = SoundModule::open(folder + QStringLiteral("/sfx_chirp.wav"));
     ASSERT_TRUE(clip);
-    EXPECT_FALSE(SoundEffectClip::open(folder + QStringLiteral("/sfx_none.wav")));
-    EXPECT_FALSE(SoundEffectClip::open(folder + QStringLiteral("/sounds.json"))) << "not a WAVE file";
+    EXPECT_TRUE(SoundModule::isLoaded());
+    EXPECT_TRUE(multimediaMapped());
 
-    QuobiSoundPlayer player(nullptr, folder, &SoundEffectClip::open, true);
+    QuobiSoundPlayer player(nullptr, folder, &SoundModule::open, true);
     QElapsedTimer timer;
     timer.start();
     for (QuobiSfx sfx : QuobiSfxs::all())
@@ -208,6 +221,23 @@ TEST(SoundEffectClip, RealClipsOpenAndPlayWithoutWaiting)
     EXPECT_LT(timer.elapsed(), 500) << "asking for sounds never waits on the files or the device";
     EXPECT_TRUE(player.musicLoaded());
     QTest::qWait(700);
+}
+
+// Without the module (or with one that is not a plugin) every sound is
+// silent and nothing else fails.
+TEST(SoundModule, AMissingOrForeignModuleLeavesTheSoundsSilent)
+{
+    test::TempDir dir;
+    const QString foreign = dir.write(QStringLiteral("norvale-sound.so"), "\x7f" "ELF not really");
+    const QString chirp = Resources::file(QStringLiteral("SoundsV3/sfx_chirp.wav"));
+    for (const QString& module : {dir.filePath(QStringLiteral("none.so")), foreign}) {
+        SoundModule::useFile(module);
+        EXPECT_FALSE(SoundModule::open(chirp)) << module.toStdString();
+        EXPECT_FALSE(SoundModule::open(chirp)) << "asked again";
+        EXPECT_FALSE(SoundModule::isLoaded());
+    }
+    EXPECT_FALSE(multimediaMapped());
+    EXPECT_EQ(SoundModule::candidates(QStringLiteral("/opt/nv/bin")).first(), QStringLiteral("/opt/nv/bin/norvale-sound.so"));
 }
 
 } // namespace

@@ -13,8 +13,7 @@ namespace nv {
 
 class SoundEffectClip : public QObject, public AudioClip {
 public:
-    // Nothing for a path that is not a readable WAVE file.
-    static std::unique_ptr<AudioClip> open(const QString& path);
+    explicit SoundEffectClip(const QString& path);
 
     void play() override;
     void stop() override;
@@ -25,8 +24,6 @@ public:
     void setLooping(bool looping) override;
 
 private:
-    explicit SoundEffectClip(const QString& path);
-
     QSoundEffect* m_effect;
     QVariantAnimation* m_fade;
 };

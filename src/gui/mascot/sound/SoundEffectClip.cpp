@@ -1,6 +1,4 @@
-#include "gui/mascot/SoundEffectClip.h"
-
-#include "core/base/FileRead.h"
+#include "gui/mascot/sound/SoundEffectClip.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -9,16 +7,6 @@
 #include <QVariantAnimation>
 
 namespace nv {
-
-std::unique_ptr<AudioClip> SoundEffectClip::open(const QString& path)
-{
-    // A regular file that starts like a WAVE file; the decoding itself
-    // happens later, away from the GUI thread.
-    const auto head = FileRead::readFrom(path, 0, 12);
-    if (!head || head.value().size() < 12 || !head.value().startsWith("RIFF") || head.value().mid(8, 4) != "WAVE")
-        return nullptr;
-    return std::unique_ptr<AudioClip>(new SoundEffectClip(path));
-}
 
 SoundEffectClip::SoundEffectClip(const QString& path)
     : m_effect(new QSoundEffect(this))
