@@ -74,6 +74,7 @@
 
 int main(int argc, char* argv[])
 {
+    nv::platform::FreedMemory::shareOneArena();
     // Answered before anything else exists: no window, no display needed.
     nv::NVNamespace::printIfAsked(argc, argv);
 

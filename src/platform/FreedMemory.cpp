@@ -6,6 +6,13 @@
 
 namespace nv::platform::FreedMemory {
 
+void shareOneArena()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void release()
 {
 #if defined(__GLIBC__)
