@@ -155,7 +155,7 @@ std::optional<QString> render(const Catalog* main, const Catalog* beta, const QS
                               const QString& language, const Args& args)
 {
     // A key that lives only in the beta catalog is never shown.
-    if (!main || !main->strings.contains(key))
+    if (!main || !main->contains(key))
         return std::nullopt;
 
     const Localization* loc = nullptr;

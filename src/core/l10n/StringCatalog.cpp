@@ -5,8 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QMutex>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace nv::QuobiStrings {
 
@@ -127,15 +132,101 @@ bool readEntry(const QJsonValue& v, Entry& out)
     return true;
 }
 
+// What the compact form keeps of an entry the reader took: the members it
+// reads. A plain text's "state" and an entry's comment are left out.
+QByteArray compactEntry(const QJsonObject& entry)
+{
+    QJsonObject kept;
+    const QJsonValue locs = entry.value(QLatin1String("localizations"));
+    if (locs.isObject()) {
+        QJsonObject languages = locs.toObject();
+        for (auto it = languages.begin(); it != languages.end(); ++it) {
+            QJsonObject loc = it.value().toObject();
+            const QJsonValue unit = loc.value(QLatin1String("stringUnit"));
+            if (unit.isObject())
+                loc.insert(QLatin1String("stringUnit"),
+                           QJsonObject{{QLatin1String("value"), unit.toObject().value(QLatin1String("value"))}});
+            it.value() = loc;
+        }
+        kept.insert(QLatin1String("localizations"), languages);
+    }
+    return QJsonDocument(kept).toJson(QJsonDocument::Compact);
+}
+
+std::string_view view(const QByteArray& bytes, quint32 at, quint32 size)
+{
+    return std::string_view(bytes.constData() + at, size);
+}
+
 } // namespace
+
+struct Catalog::Store {
+    struct Row {
+        quint32 key = 0;
+        quint32 keySize = 0;
+        quint32 entry = 0;
+        quint32 entrySize = 0;
+    };
+    // Every key (UTF-8) and entry (compact JSON), back to back; rows sorted by key.
+    QByteArray bytes;
+    QList<Row> rows;
+
+    QMutex lock;
+    // Entries read so far, by row; never dropped, so a record stays put.
+    std::unordered_map<qsizetype, std::unique_ptr<const Entry>> read;
+};
+
+qsizetype Catalog::row(const QString& key) const
+{
+    if (!m_store)
+        return -1;
+    const QByteArray wanted = key.toUtf8();
+    const std::string_view sought(wanted.constData(), size_t(wanted.size()));
+    const QByteArray& bytes = m_store->bytes;
+    const auto& rows = m_store->rows;
+    const auto it = std::lower_bound(rows.cbegin(), rows.cend(), sought, [&bytes](const Store::Row& r, std::string_view k) {
+        return view(bytes, r.key, r.keySize) < k;
+    });
+    if (it == rows.cend() || view(bytes, it->key, it->keySize) != sought)
+        return -1;
+    return it - rows.cbegin();
+}
+
+const Entry* Catalog::entry(const QString& key) const
+{
+    const qsizetype at = row(key);
+    if (at < 0)
+        return nullptr;
+    QMutexLocker locker(&m_store->lock);
+    std::unique_ptr<const Entry>& slot = m_store->read[at];
+    if (!slot) {
+        const Store::Row& r = m_store->rows.at(at);
+        const QJsonDocument doc = QJsonDocument::fromJson(m_store->bytes.sliced(r.entry, r.entrySize));
+        auto entry = std::make_unique<Entry>();
+        // The reader took this entry when the catalog was built; it reads the same again.
+        readEntry(doc.object(), *entry);
+        slot = std::move(entry);
+    }
+    return slot.get();
+}
 
 const Localization* Catalog::localization(const QString& key, const QString& language) const
 {
-    const auto entry = strings.constFind(key);
-    if (entry == strings.cend() || !entry->localizations)
+    const Entry* found = entry(key);
+    if (!found || !found->localizations)
         return nullptr;
-    const auto loc = entry->localizations->constFind(language);
-    return loc == entry->localizations->cend() ? nullptr : &*loc;
+    const auto loc = found->localizations->constFind(language);
+    return loc == found->localizations->cend() ? nullptr : &*loc;
+}
+
+bool Catalog::contains(const QString& key) const
+{
+    return row(key) >= 0;
+}
+
+qsizetype Catalog::size() const
+{
+    return m_store ? m_store->rows.size() : 0;
 }
 
 std::optional<Catalog> parseCatalog(const QJsonObject& top)
@@ -150,13 +241,37 @@ std::optional<Catalog> parseCatalog(const QJsonObject& top)
     if (!strings.isObject())
         return std::nullopt;
     const QJsonObject obj = strings.toObject();
-    catalog.strings.reserve(obj.size());
+    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    entries.reserve(size_t(obj.size()));
+    qsizetype total = 0;
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         Entry entry;
         if (!readEntry(it.value(), entry))
             return std::nullopt;
-        catalog.strings.insert(it.key(), std::move(entry));
+        entries.emplace_back(it.key().toUtf8(), compactEntry(it.value().toObject()));
+        total += entries.back().first.size() + entries.back().second.size();
     }
+    // Offsets are 32-bit; a catalog is a few hundred kilobytes.
+    if (total > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return std::string_view(a.first.constData(), size_t(a.first.size()))
+            < std::string_view(b.first.constData(), size_t(b.first.size()));
+    });
+    auto store = std::make_shared<Catalog::Store>();
+    store->bytes.reserve(total);
+    store->rows.reserve(qsizetype(entries.size()));
+    for (const auto& [key, json] : entries) {
+        Catalog::Store::Row r;
+        r.key = quint32(store->bytes.size());
+        r.keySize = quint32(key.size());
+        store->bytes += key;
+        r.entry = quint32(store->bytes.size());
+        r.entrySize = quint32(json.size());
+        store->bytes += json;
+        store->rows.append(r);
+    }
+    catalog.m_store = std::move(store);
 
     const QJsonValue languages = top.value(QLatin1String("languages"));
     if (!absent(languages)) {

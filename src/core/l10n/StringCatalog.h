@@ -4,12 +4,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace nv::QuobiStrings {
@@ -52,15 +52,32 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-struct Catalog {
+// A read catalog. Its entries wait in a compact form (the key and the
+// entry's own JSON, in one block of bytes) and are read into records the
+// first time a lookup asks for them: the application shows a small part of
+// its thousands of texts, and records for all of them took many times the
+// memory. Copies share the entries; lookups may come from any thread.
+class Catalog {
+public:
     QString sourceLanguage;
-    QHash<QString, Entry> strings;
     std::optional<QStringList> languages;
 
-    // The entry's localization under exactly this code, or none.
+    // The entry's localization under exactly this code, or none. The record
+    // stays as long as the catalog or a copy of it.
     const Localization* localization(const QString& key, const QString& language) const;
+    // The key's entry, or none when the catalog lacks the key.
+    const Entry* entry(const QString& key) const;
+    bool contains(const QString& key) const;
+    qsizetype size() const;
 
-    bool operator==(const Catalog&) const = default;
+private:
+    struct Store;
+    std::shared_ptr<Store> m_store;
+
+    // Where the key's entry lies in the store, or -1.
+    qsizetype row(const QString& key) const;
+
+    friend std::optional<Catalog> parseCatalog(const QJsonObject& top);
 };
 
 // Reads a catalog file's bytes; none on any fault of JSON or shape.

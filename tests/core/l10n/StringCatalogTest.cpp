@@ -1,6 +1,11 @@
 #include "core/l10n/StringCatalog.h"
 
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
 
 using nv::QuobiStrings::parseCatalog;
 
@@ -27,7 +32,9 @@ TEST(StringCatalogTest, ReadsEveryMemberOfTheFormat)
     EXPECT_EQ(loc->variations->plural->value("one").stringUnit->value, "1");
     EXPECT_FALSE(loc->variations->plural->value("other").stringUnit);
     EXPECT_EQ(loc->substitutions->value("n").argNum, 2);
-    EXPECT_FALSE(catalog->strings.value("bare").localizations);
+    ASSERT_TRUE(catalog->entry("bare"));
+    EXPECT_FALSE(catalog->entry("bare")->localizations);
+    EXPECT_FALSE(catalog->entry("absent"));
     EXPECT_FALSE(catalog->localization("nulls", "en")->stringUnit);
     EXPECT_EQ(catalog->localization("k", "fr"), nullptr);
 }
@@ -60,4 +67,43 @@ TEST(StringCatalogTest, OneStructuralFaultDropsTheWholeFile)
     };
     for (const char* json : faults)
         EXPECT_FALSE(parseCatalog(QByteArray(json))) << json;
+}
+
+// Entries wait in a compact form until a lookup reads them: every key is
+// found whatever its letters, a read record stays put for every copy, and
+// threads asking at once share one record.
+TEST(StringCatalogTest, EntriesAreReadOnceOnLookupAndStayPut)
+{
+    const QStringList keys{"zeta", "a", "Äpfel", "é", "e", "a.b", "a b", "日本", "😀", "Z"};
+    const auto text = [](const QString& key) { return QString(QStringLiteral("text of ") + key); };
+    QJsonObject strings;
+    for (const QString& key : keys)
+        strings.insert(key, QJsonObject{{"localizations", QJsonObject{{"en", QJsonObject{{"stringUnit",
+                                          QJsonObject{{"state", "translated"}, {"value", text(key)}}}}}}}});
+    auto catalog = parseCatalog(QJsonObject{{"sourceLanguage", "en"}, {"strings", strings}});
+    ASSERT_TRUE(catalog);
+    EXPECT_EQ(catalog->size(), keys.size());
+    for (const QString& key : keys) {
+        const auto* loc = catalog->localization(key, "en");
+        ASSERT_TRUE(loc) << key.toStdString();
+        EXPECT_EQ(loc->stringUnit->value, text(key));
+        EXPECT_EQ(catalog->localization(key, "en"), loc) << "read once";
+    }
+    for (const QString& missing : {QString(), QStringLiteral("zeta "), QStringLiteral("A"), QStringLiteral("日")})
+        EXPECT_FALSE(catalog->contains(missing)) << missing.toStdString();
+
+    const auto* kept = catalog->localization("a", "en");
+    const nv::QuobiStrings::Catalog copy = *catalog;
+    catalog.reset();
+    EXPECT_EQ(copy.localization("a", "en"), kept) << "the copy holds the same record";
+
+    std::vector<const nv::QuobiStrings::Localization*> seen(8);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&copy, &seen, i] { seen[i] = copy.localization("日本", "en"); });
+    for (auto& t : threads)
+        t.join();
+    for (const auto* loc : seen)
+        EXPECT_EQ(loc, seen.front());
+    ASSERT_TRUE(seen.front());
 }
