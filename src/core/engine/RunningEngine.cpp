@@ -1,6 +1,7 @@
 #include "core/engine/RunningEngine.h"
 
 #include "core/base/JSONRead.h"
+#include "core/base/WholeNumber.h"
 
 #include <QRegularExpression>
 
@@ -39,12 +40,8 @@ std::optional<qint64> RunningEngine::versionFromPing(const std::optional<QJsonOb
 
     static const QRegularExpression blanks(QStringLiteral("^[ \\t]+|[ \\t]+$"));
     text.remove(blanks);
-    static const QRegularExpression whole(QStringLiteral("\\A[+-]?[0-9]+\\z"));
-    if (!whole.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 version = text.toLongLong(&ok, 10);
-    if (!ok || version < 1)
+    const std::optional<qint64> version = WholeNumber::parse(text);
+    if (!version || *version < 1)
         return std::nullopt;
     return version;
 }

@@ -1,9 +1,9 @@
 #include "core/install/NVRelocate.h"
 
+#include "core/base/WholeNumber.h"
 #include "core/install/UpdateManifest.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace nv::NVRelocate {
 
@@ -27,12 +27,7 @@ QString standard(const QString& path)
 
 qint64 build(const QString& text)
 {
-    static const QRegularExpression shape(QStringLiteral("\\A[+-]?[0-9]+\\z"));
-    if (!shape.match(text).hasMatch())
-        return 0;
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok, 10);
-    return ok ? v : 0;
+    return WholeNumber::parse(text).value_or(0);
 }
 
 Offer offer(const Facts& f)

@@ -1,6 +1,7 @@
 #include "core/install/RemovalClock.h"
 
 #include "core/base/FileRead.h"
+#include "core/base/WholeNumber.h"
 #include "platform/BootClock.h"
 
 #include <QRegularExpression>
@@ -15,16 +16,6 @@ namespace {
 constexpr qint64 kMaxLedgerBytes = 64 * 1024;
 constexpr double kDriftSlack = 60;
 
-std::optional<qint64> whole(const QString& field)
-{
-    static const QRegularExpression shape(QStringLiteral("\\A[+-]?[0-9]+\\z"));
-    if (!shape.match(field).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 v = field.toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
 } // namespace
 
 std::optional<Ledger> parse(const QString& text)
@@ -33,8 +24,8 @@ std::optional<Ledger> parse(const QString& text)
     const QStringList fields = text.split(separators, Qt::SkipEmptyParts);
     if (fields.size() < 3)
         return std::nullopt;
-    const auto bootTime = whole(fields[1]);
-    const auto skew = whole(fields[2]);
+    const auto bootTime = WholeNumber::parse(fields[1]);
+    const auto skew = WholeNumber::parse(fields[2]);
     if (!bootTime || *bootTime < 0 || !skew)
         return std::nullopt;
     return Ledger{fields[0], double(*bootTime), double(*skew)};

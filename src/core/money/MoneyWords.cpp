@@ -1,19 +1,13 @@
 #include "core/money/MoneyWords.h"
 
+#include "core/base/WholeNumber.h"
 #include "core/setup/RegionNames.h"
-
-#include <QRegularExpression>
 
 namespace nv::MoneyWords {
 
 std::optional<qint64> wholeText(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("\\A[+-]?[0-9]+\\z"));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
+    return WholeNumber::parse(text);
 }
 
 qint64 minutes(const std::optional<QString>& item)

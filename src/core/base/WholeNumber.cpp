@@ -1,0 +1,21 @@
+#include "core/base/WholeNumber.h"
+
+#include <algorithm>
+
+namespace nv::WholeNumber {
+
+std::optional<qint64> parse(QStringView text)
+{
+    QStringView digits = text;
+    if (digits.startsWith(u'+') || digits.startsWith(u'-'))
+        digits = digits.sliced(1);
+    const auto ascii = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), ascii))
+        return std::nullopt;
+    // The checks leave only the overflow to the converter.
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+} // namespace nv::WholeNumber
