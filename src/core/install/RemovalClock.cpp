@@ -4,7 +4,6 @@
 #include "core/base/WholeNumber.h"
 #include "platform/BootClock.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -16,19 +15,35 @@ namespace {
 constexpr qint64 kMaxLedgerBytes = 64 * 1024;
 constexpr double kDriftSlack = 60;
 
+// The ledger's next field from `at` on, empty past the last one. Fields are
+// separated by runs of spaces, tabs and line feeds; a carriage return or any
+// other blank belongs to its field.
+QStringView nextField(QStringView text, qsizetype& at)
+{
+    const auto separates = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; };
+    while (at < text.size() && separates(text[at]))
+        ++at;
+    const qsizetype from = at;
+    while (at < text.size() && !separates(text[at]))
+        ++at;
+    return text.sliced(from, at - from);
+}
+
 } // namespace
 
 std::optional<Ledger> parse(const QString& text)
 {
-    static const QRegularExpression separators(QStringLiteral("[ \\t\\n]+"));
-    const QStringList fields = text.split(separators, Qt::SkipEmptyParts);
-    if (fields.size() < 3)
+    // A text with a broken surrogate pair is no ledger.
+    if (!text.isValidUtf16())
         return std::nullopt;
-    const auto bootTime = WholeNumber::parse(fields[1]);
-    const auto skew = WholeNumber::parse(fields[2]);
+    qsizetype at = 0;
+    const QStringView bootID = nextField(text, at);
+    // A missing field reads as empty, which is no number.
+    const auto bootTime = WholeNumber::parse(nextField(text, at));
+    const auto skew = WholeNumber::parse(nextField(text, at));
     if (!bootTime || *bootTime < 0 || !skew)
         return std::nullopt;
-    return Ledger{fields[0], double(*bootTime), double(*skew)};
+    return Ledger{bootID.toString(), double(*bootTime), double(*skew)};
 }
 
 double liveSkew(const std::optional<Ledger>& ledger, const std::optional<QString>& bootID,

@@ -28,6 +28,13 @@ TEST(RemovalClockTest, ReadsTheLedgerLine)
         EXPECT_EQ(RemovalClock::parse(QString::fromUtf8(c.text)), c.ledger) << c.text;
 }
 
+TEST(RemovalClockTest, ATextWithABrokenSurrogatePairIsNoLedger)
+{
+    EXPECT_EQ(RemovalClock::parse(QStringLiteral("A1B2-C3 900 45 x") + QChar(0xDC00)), std::nullopt);
+    EXPECT_EQ(RemovalClock::parse(QStringLiteral("A1B2-C3 900 45 \U0001F600")),
+              RemovalClock::Ledger(QStringLiteral("A1B2-C3"), 900, 45));
+}
+
 TEST(RemovalClockTest, LiveSkewWithinAndAcrossBoots)
 {
     const RemovalClock::Ledger ahead{QStringLiteral("A1B2-C3"), 900, 45};
