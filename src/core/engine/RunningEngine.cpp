@@ -3,9 +3,31 @@
 #include "core/base/JSONRead.h"
 #include "core/base/WholeNumber.h"
 
-#include <QRegularExpression>
-
 namespace nv {
+
+namespace {
+
+// The text without the spaces and tabs at either end. Blanks before a final
+// line feed go too, the line feed staying, as they always have.
+QString withoutEndBlanks(const QString& text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype from = 0;
+    while (from < text.size() && blank(text[from]))
+        ++from;
+    qsizetype to = text.size();
+    const bool lineFeedLast = to > from && text[to - 1] == u'\n';
+    if (lineFeedLast)
+        --to;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    QString kept = text.sliced(from, to - from);
+    if (lineFeedLast)
+        kept += u'\n';
+    return kept;
+}
+
+} // namespace
 
 RunningEngine& RunningEngine::shared()
 {
@@ -38,9 +60,7 @@ std::optional<qint64> RunningEngine::versionFromPing(const std::optional<QJsonOb
     else
         return std::nullopt;
 
-    static const QRegularExpression blanks(QStringLiteral("^[ \\t]+|[ \\t]+$"));
-    text.remove(blanks);
-    const std::optional<qint64> version = WholeNumber::parse(text);
+    const std::optional<qint64> version = WholeNumber::parse(withoutEndBlanks(text));
     if (!version || *version < 1)
         return std::nullopt;
     return version;
