@@ -2,17 +2,9 @@
 
 #include "core/l10n/L10nTables.h"
 
-#include <QRegularExpression>
-
 namespace nv::QuobiStrings {
 
 namespace {
-
-const QRegularExpression& placeholder()
-{
-    static const QRegularExpression re(QStringLiteral(R"(%(%|(\d+)\$(?:lld|ld|d|@)))"));
-    return re;
-}
 
 const QString kOther = QStringLiteral("other");
 
@@ -32,6 +24,32 @@ std::optional<qsizetype> argumentIndex(QStringView digits, qsizetype count)
     if (n < 1 || n > count)
         return std::nullopt;
     return qsizetype(n - 1);
+}
+
+// A placeholder as the catalogs write them: "%%", or "%N$" with lld, ld, d or @
+// after it, N being ASCII digits. `digits` is empty for "%%".
+struct Placeholder {
+    qsizetype end = 0;
+    QStringView digits;
+};
+
+// The placeholder that starts at the '%' at `at`, if one does.
+std::optional<Placeholder> placeholderAt(QStringView text, qsizetype at)
+{
+    const QStringView rest = text.sliced(at + 1);
+    if (rest.startsWith(u'%'))
+        return Placeholder{at + 2, {}};
+    qsizetype n = 0;
+    while (n < rest.size() && rest[n] >= u'0' && rest[n] <= u'9')
+        ++n;
+    if (n == 0 || !rest.sliced(n).startsWith(u'$'))
+        return std::nullopt;
+    const QStringView format = rest.sliced(n + 1);
+    for (const QStringView kind : {u"lld", u"ld", u"d", u"@"}) {
+        if (format.startsWith(kind))
+            return Placeholder{at + 1 + n + 1 + kind.size(), rest.first(n)};
+    }
+    return std::nullopt;
 }
 
 std::optional<qint64> firstNumber(const Args& args)
@@ -108,24 +126,31 @@ const Form* form(const PluralForms& plural, const QString& language, std::option
 
 QString fill(const QString& templ, const Args& args)
 {
+    // A text with a broken surrogate pair has always been shown as written.
+    if (!templ.isValidUtf16())
+        return templ;
+    const QStringView text(templ);
     QString out;
-    out.reserve(templ.size());
+    out.reserve(text.size());
     qsizetype cursor = 0;
-    auto it = placeholder().globalMatch(templ);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += QStringView(templ).mid(cursor, m.capturedStart() - cursor);
-        cursor = m.capturedEnd();
-        if (m.capturedView(1) == u"%") {
-            out += u'%';
+    qsizetype at = text.indexOf(u'%');
+    while (at >= 0) {
+        const auto p = placeholderAt(text, at);
+        if (!p) {
+            at = text.indexOf(u'%', at + 1);
             continue;
         }
-        if (const auto index = argumentIndex(m.capturedView(2), args.size()))
+        out += text.sliced(cursor, at - cursor);
+        if (p->digits.isEmpty())
+            out += u'%';
+        else if (const auto index = argumentIndex(p->digits, args.size()))
             out += args.at(*index).display();
         else
-            out += m.capturedView(0);
+            out += text.sliced(at, p->end - at);
+        cursor = p->end;
+        at = text.indexOf(u'%', cursor);
     }
-    out += QStringView(templ).mid(cursor);
+    out += text.sliced(cursor);
     return out;
 }
 

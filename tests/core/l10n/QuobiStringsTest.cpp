@@ -79,9 +79,23 @@ TEST(QuobiStringsTest, FillReplacesOnlyRealPlaceholders)
         {"%1$@ / %2$@", {Arg::number(1234567), Arg::number(-5)}, "1234567 / -5"},
         {"no placeholders", texts({"a"}), "no placeholders"},
         {"%1$lld%", {Arg::number(5)}, "5%"},
+        // Malformed and unknown ones stay as written; scanning goes on after them.
+        {"%1$", texts({"a"}), "%1$"},
+        {"%1$lx %1$l@ %1$ %$@ %1", texts({"a"}), "%1$lx %1$l@ %1$ %$@ %1"},
+        {"%1$ldd %1$llld", texts({"a"}), "ad %1$llld"},
+        {"%1$%1$@ %%%", texts({"a"}), "%1$a %%"},
+        {"%1$@%2$@%%%1$d", texts({"a", "b"}), "ab%a"},
+        {"%12$@ %012$@ %1$@ %13$@", texts({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}), "l l a %13$@"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QS::fill(QString::fromUtf8(c.templ), c.args), QString::fromUtf8(c.expected)) << c.templ;
+}
+
+TEST(QuobiStringsTest, FillLeavesATextWithABrokenSurrogatePairAsWritten)
+{
+    const QString broken = QStringLiteral("%1$@ 100%% ") + QChar(0xD800);
+    EXPECT_EQ(QS::fill(broken, texts({"a"})), broken);
+    EXPECT_EQ(QS::fill(QStringLiteral("%1$@ 100%% \U0001F600"), texts({"a"})), QStringLiteral("a 100% \U0001F600"));
 }
 
 TEST(QuobiStringsTest, CandidatesKeepEveryStep)
