@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string_view>
 #include <unordered_map>
 
 namespace nv::QuobiStrings {
@@ -132,30 +131,88 @@ bool readEntry(const QJsonValue& v, Entry& out)
     return true;
 }
 
-// What the compact form keeps of an entry the reader took: the members it
-// reads. A plain text's "state" and an entry's comment are left out.
-QByteArray compactEntry(const QJsonObject& entry)
+// The compact form of an entry, in UTF-16 like the texts it gives back. An
+// entry that holds only plain texts keeps each text after its language code,
+// each piece after its length; any other entry keeps its JSON, for the full
+// reader when a lookup asks.
+constexpr char16_t kPlain = u'P';
+constexpr char16_t kJson = u'J';
+
+void appendPiece(QString& out, QStringView piece)
 {
-    QJsonObject kept;
-    const QJsonValue locs = entry.value(QLatin1String("localizations"));
-    if (locs.isObject()) {
-        QJsonObject languages = locs.toObject();
-        for (auto it = languages.begin(); it != languages.end(); ++it) {
-            QJsonObject loc = it.value().toObject();
-            const QJsonValue unit = loc.value(QLatin1String("stringUnit"));
-            if (unit.isObject())
-                loc.insert(QLatin1String("stringUnit"),
-                           QJsonObject{{QLatin1String("value"), unit.toObject().value(QLatin1String("value"))}});
-            it.value() = loc;
-        }
-        kept.insert(QLatin1String("localizations"), languages);
-    }
-    return QJsonDocument(kept).toJson(QJsonDocument::Compact);
+    const auto size = quint32(piece.size());
+    out += QChar(char16_t(size & 0xffff));
+    out += QChar(char16_t(size >> 16));
+    out += piece;
 }
 
-std::string_view view(const QByteArray& bytes, quint32 at, quint32 size)
+QStringView takePiece(QStringView& rest)
 {
-    return std::string_view(bytes.constData() + at, size);
+    const quint32 size = quint32(rest.at(0).unicode()) | (quint32(rest.at(1).unicode()) << 16);
+    const QStringView piece = rest.sliced(2, size);
+    rest = rest.sliced(2 + size);
+    return piece;
+}
+
+// The texts of an entry whose every localization is a plain text, or none.
+std::optional<QString> plainTexts(const QJsonValue& v)
+{
+    if (!v.isObject())
+        return std::nullopt;
+    const QJsonValue locs = v.toObject().value(QLatin1String("localizations"));
+    if (!locs.isObject())
+        return std::nullopt;
+    QString out(1, QChar(kPlain));
+    const QJsonObject languages = locs.toObject();
+    for (auto it = languages.begin(); it != languages.end(); ++it) {
+        if (!it.value().isObject())
+            return std::nullopt;
+        const QJsonObject loc = it.value().toObject();
+        const QJsonValue unit = loc.value(QLatin1String("stringUnit"));
+        if (!unit.isObject() || !absent(loc.value(QLatin1String("variations")))
+            || !absent(loc.value(QLatin1String("substitutions"))))
+            return std::nullopt;
+        const QJsonValue text = unit.toObject().value(QLatin1String("value"));
+        if (!text.isString())
+            return std::nullopt;
+        appendPiece(out, it.key());
+        appendPiece(out, text.toString());
+    }
+    return out;
+}
+
+// Answers false on a structural fault, as the reader does.
+bool compactEntry(const QJsonValue& v, QString& out)
+{
+    if (auto texts = plainTexts(v)) {
+        out = std::move(*texts);
+        return true;
+    }
+    Entry entry;
+    if (!readEntry(v, entry))
+        return false;
+    out = QChar(kJson) + QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    return true;
+}
+
+Entry readCompact(QStringView compact)
+{
+    Entry entry;
+    QStringView rest = compact.sliced(1);
+    if (compact.front() == kJson) {
+        // The reader took this entry when the catalog was built; it reads the same again.
+        readEntry(QJsonDocument::fromJson(rest.toUtf8()).object(), entry);
+        return entry;
+    }
+    QMap<QString, Localization> languages;
+    while (!rest.isEmpty()) {
+        const QStringView code = takePiece(rest);
+        Localization loc;
+        loc.stringUnit = StringUnit{takePiece(rest).toString()};
+        languages.insert(code.toString(), std::move(loc));
+    }
+    entry.localizations = std::move(languages);
+    return entry;
 }
 
 } // namespace
@@ -167,9 +224,11 @@ struct Catalog::Store {
         quint32 entry = 0;
         quint32 entrySize = 0;
     };
-    // Every key (UTF-8) and entry (compact JSON), back to back; rows sorted by key.
-    QByteArray bytes;
+    // Every key and compact entry, back to back; rows sorted by key.
+    QString text;
     QList<Row> rows;
+
+    QStringView key(const Row& r) const { return QStringView(text).sliced(r.key, r.keySize); }
 
     QMutex lock;
     // Entries read so far, by row; never dropped, so a record stays put.
@@ -180,16 +239,12 @@ qsizetype Catalog::row(const QString& key) const
 {
     if (!m_store)
         return -1;
-    const QByteArray wanted = key.toUtf8();
-    const std::string_view sought(wanted.constData(), size_t(wanted.size()));
-    const QByteArray& bytes = m_store->bytes;
-    const auto& rows = m_store->rows;
-    const auto it = std::lower_bound(rows.cbegin(), rows.cend(), sought, [&bytes](const Store::Row& r, std::string_view k) {
-        return view(bytes, r.key, r.keySize) < k;
-    });
-    if (it == rows.cend() || view(bytes, it->key, it->keySize) != sought)
+    const Store& store = *m_store;
+    const auto it = std::lower_bound(store.rows.cbegin(), store.rows.cend(), QStringView(key),
+                                     [&store](const Store::Row& r, QStringView k) { return store.key(r) < k; });
+    if (it == store.rows.cend() || store.key(*it) != key)
         return -1;
-    return it - rows.cbegin();
+    return it - store.rows.cbegin();
 }
 
 const Entry* Catalog::entry(const QString& key) const
@@ -201,11 +256,7 @@ const Entry* Catalog::entry(const QString& key) const
     std::unique_ptr<const Entry>& slot = m_store->read[at];
     if (!slot) {
         const Store::Row& r = m_store->rows.at(at);
-        const QJsonDocument doc = QJsonDocument::fromJson(m_store->bytes.sliced(r.entry, r.entrySize));
-        auto entry = std::make_unique<Entry>();
-        // The reader took this entry when the catalog was built; it reads the same again.
-        readEntry(doc.object(), *entry);
-        slot = std::move(entry);
+        slot = std::make_unique<const Entry>(readCompact(QStringView(m_store->text).sliced(r.entry, r.entrySize)));
     }
     return slot.get();
 }
@@ -241,34 +292,32 @@ std::optional<Catalog> parseCatalog(const QJsonObject& top)
     if (!strings.isObject())
         return std::nullopt;
     const QJsonObject obj = strings.toObject();
-    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    std::vector<std::pair<QString, QString>> entries;
     entries.reserve(size_t(obj.size()));
     qsizetype total = 0;
     for (auto it = obj.begin(); it != obj.end(); ++it) {
-        Entry entry;
-        if (!readEntry(it.value(), entry))
+        QString compact;
+        if (!compactEntry(it.value(), compact))
             return std::nullopt;
-        entries.emplace_back(it.key().toUtf8(), compactEntry(it.value().toObject()));
+        entries.emplace_back(it.key(), std::move(compact));
         total += entries.back().first.size() + entries.back().second.size();
     }
     // Offsets are 32-bit; a catalog is a few hundred kilobytes.
     if (total > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return std::string_view(a.first.constData(), size_t(a.first.size()))
-            < std::string_view(b.first.constData(), size_t(b.first.size()));
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return QStringView(a.first) < QStringView(b.first); });
     auto store = std::make_shared<Catalog::Store>();
-    store->bytes.reserve(total);
+    store->text.reserve(total);
     store->rows.reserve(qsizetype(entries.size()));
-    for (const auto& [key, json] : entries) {
+    for (const auto& [key, compact] : entries) {
         Catalog::Store::Row r;
-        r.key = quint32(store->bytes.size());
+        r.key = quint32(store->text.size());
         r.keySize = quint32(key.size());
-        store->bytes += key;
-        r.entry = quint32(store->bytes.size());
-        r.entrySize = quint32(json.size());
-        store->bytes += json;
+        store->text += key;
+        r.entry = quint32(store->text.size());
+        r.entrySize = quint32(compact.size());
+        store->text += compact;
         store->rows.append(r);
     }
     catalog.m_store = std::move(store);
