@@ -7,24 +7,16 @@ namespace nv {
 
 namespace {
 
-// The text without the spaces and tabs at either end. Blanks before a final
-// line feed go too, the line feed staying, as they always have.
-QString withoutEndBlanks(const QString& text)
+// The text without the spaces and tabs at either end. (A line feed stays;
+// the number reader then refuses the text, as it always has.)
+QStringView withoutEndBlanks(QStringView text)
 {
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype from = 0;
-    while (from < text.size() && blank(text[from]))
-        ++from;
-    qsizetype to = text.size();
-    const bool lineFeedLast = to > from && text[to - 1] == u'\n';
-    if (lineFeedLast)
-        --to;
-    while (to > from && blank(text[to - 1]))
-        --to;
-    QString kept = text.sliced(from, to - from);
-    if (lineFeedLast)
-        kept += u'\n';
-    return kept;
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    return text;
 }
 
 } // namespace
