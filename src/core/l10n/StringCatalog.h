@@ -52,11 +52,12 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-// A read catalog. Its entries wait in a compact form (the key and the
-// entry's own JSON, in one block of bytes) and are read into records the
-// first time a lookup asks for them: the application shows a small part of
-// its thousands of texts, and records for all of them took many times the
-// memory. Copies share the entries; lookups may come from any thread.
+// A read catalog. Its entries wait in a compact form (each key with its
+// entry's texts, or its JSON for a richer entry, in one block of text) and
+// are read into records the first time a lookup asks for them: the
+// application shows a small part of its thousands of texts, and records for
+// all of them took many times the memory. Copies share the entries; lookups
+// may come from any thread.
 class Catalog {
 public:
     QString sourceLanguage;

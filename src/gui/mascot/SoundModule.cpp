@@ -49,11 +49,12 @@ AudioClipSource* source()
         // The plugin loader checks the module was built for this Qt before it
         // runs any of its code; the module stays loaded for the clips it made.
         QPluginLoader loader(path);
-        if (auto* found = qobject_cast<AudioClipSource*>(loader.instance())) {
+        QObject* instance = loader.instance();
+        if (auto* found = qobject_cast<AudioClipSource*>(instance)) {
             state.source = found;
             return found;
         }
-        reasons << path + QStringLiteral(": ") + loader.errorString();
+        reasons << path + QStringLiteral(": ") + (instance ? QStringLiteral("not the sound module") : loader.errorString());
     }
     qCWarning(lcSound).noquote() << QStringLiteral("Sounds stay silent: the sound module could not be loaded (%1)")
                                         .arg(reasons.join(QStringLiteral("; ")));
