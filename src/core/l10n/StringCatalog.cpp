@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
+#include <vector>
 
 namespace nv::QuobiStrings {
 
@@ -154,44 +154,29 @@ QStringView takePiece(QStringView& rest)
     return piece;
 }
 
-// The texts of an entry whose every localization is a plain text, or none.
-std::optional<QString> plainTexts(const QJsonValue& v)
+// Whether every localization of the entry is a plain text and nothing more.
+bool plainOnly(const Entry& entry)
 {
-    if (!v.isObject())
-        return std::nullopt;
-    const QJsonValue locs = v.toObject().value(QLatin1String("localizations"));
-    if (!locs.isObject())
-        return std::nullopt;
-    QString out(1, QChar(kPlain));
-    const QJsonObject languages = locs.toObject();
-    for (auto it = languages.begin(); it != languages.end(); ++it) {
-        if (!it.value().isObject())
-            return std::nullopt;
-        const QJsonObject loc = it.value().toObject();
-        const QJsonValue unit = loc.value(QLatin1String("stringUnit"));
-        if (!unit.isObject() || !absent(loc.value(QLatin1String("variations")))
-            || !absent(loc.value(QLatin1String("substitutions"))))
-            return std::nullopt;
-        const QJsonValue text = unit.toObject().value(QLatin1String("value"));
-        if (!text.isString())
-            return std::nullopt;
-        appendPiece(out, it.key());
-        appendPiece(out, text.toString());
-    }
-    return out;
+    return entry.localizations && std::all_of(entry.localizations->cbegin(), entry.localizations->cend(), [](const Localization& loc) {
+        return loc.stringUnit && !loc.variations && !loc.substitutions;
+    });
 }
 
 // Answers false on a structural fault, as the reader does.
 bool compactEntry(const QJsonValue& v, QString& out)
 {
-    if (auto texts = plainTexts(v)) {
-        out = std::move(*texts);
-        return true;
-    }
     Entry entry;
     if (!readEntry(v, entry))
         return false;
-    out = QChar(kJson) + QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    if (!plainOnly(entry)) {
+        out = QChar(kJson) + QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+        return true;
+    }
+    out = QChar(kPlain);
+    for (auto it = entry.localizations->cbegin(); it != entry.localizations->cend(); ++it) {
+        appendPiece(out, it.key());
+        appendPiece(out, it->stringUnit->value);
+    }
     return true;
 }
 
@@ -231,8 +216,8 @@ struct Catalog::Store {
     QStringView key(const Row& r) const { return QStringView(text).sliced(r.key, r.keySize); }
 
     QMutex lock;
-    // Entries read so far, by row; never dropped, so a record stays put.
-    std::unordered_map<qsizetype, std::unique_ptr<const Entry>> read;
+    // Entries read so far, one place per row; never dropped, so a record stays put.
+    std::vector<std::unique_ptr<const Entry>> read;
 };
 
 qsizetype Catalog::row(const QString& key) const
@@ -253,7 +238,7 @@ const Entry* Catalog::entry(const QString& key) const
     if (at < 0)
         return nullptr;
     QMutexLocker locker(&m_store->lock);
-    std::unique_ptr<const Entry>& slot = m_store->read[at];
+    std::unique_ptr<const Entry>& slot = m_store->read[size_t(at)];
     if (!slot) {
         const Store::Row& r = m_store->rows.at(at);
         slot = std::make_unique<const Entry>(readCompact(QStringView(m_store->text).sliced(r.entry, r.entrySize)));
@@ -320,6 +305,7 @@ std::optional<Catalog> parseCatalog(const QJsonObject& top)
         store->text += compact;
         store->rows.append(r);
     }
+    store->read.resize(entries.size());
     catalog.m_store = std::move(store);
 
     const QJsonValue languages = top.value(QLatin1String("languages"));
