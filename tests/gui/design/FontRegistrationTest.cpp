@@ -2,6 +2,7 @@
 #include "gui/design/FontFolders.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "support/ProcessMappings.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -177,15 +178,14 @@ TEST_F(FontRegistration, TestingTheFacesLeavesNoneOfThemOpen)
     FontFolders::setResourcesForTests(shippedResources());
     const QMap<QString, bool> product = NVFonts::registerFonts();
     ASSERT_FALSE(product.isEmpty());
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QByteArray mapped = maps.readAll();
+    const std::optional<QByteArray> mapped = test::processMappings();
+    ASSERT_TRUE(mapped);
     for (auto it = product.cbegin(); it != product.cend(); ++it) {
         EXPECT_TRUE(it.value()) << it.key().toStdString();
         const auto face = FontFaces::shared().face(it.key());
         ASSERT_TRUE(face) << it.key().toStdString();
         const QString file = QFileInfo(face->file).canonicalFilePath();
-        EXPECT_FALSE(mapped.contains(file.toUtf8())) << file.toStdString();
+        EXPECT_FALSE(mapped->contains(file.toUtf8())) << file.toStdString();
     }
 }
 

@@ -4,10 +4,10 @@
 #include "core/base/Resources.h"
 #include "gui/mascot/SoundModule.h"
 
+#include "support/ProcessMappings.h"
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
@@ -189,8 +189,9 @@ TEST_F(QuobiSoundPlayerTest, AlwaysModeFadesOutWhenCoveredAndTheStoryMoodWins)
 
 bool multimediaMapped()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    const std::optional<QByteArray> maps = test::processMappings();
+    EXPECT_TRUE(maps) << "the process's mappings cannot be read";
+    return maps && maps->contains("libQt6Multimedia");
 }
 
 // The clips the build made, through the sound module and Qt Multimedia, on a
