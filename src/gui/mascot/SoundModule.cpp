@@ -9,10 +9,6 @@
 #include <QLoggingCategory>
 #include <QPluginLoader>
 
-#ifndef NV_SOUND_MODULE_DIR
-#define NV_SOUND_MODULE_DIR "../lib/norvale"
-#endif
-
 namespace nv::SoundModule {
 
 namespace {
