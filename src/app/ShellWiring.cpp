@@ -1,0 +1,90 @@
+#include "app/ShellWiring.h"
+
+#include "app/AppParts.h"
+#include "app/AppTray.h"
+#include "app/MainWindow.h"
+#include "core/install/RelocateDesk.h"
+#include "core/kit/NVToastCenter.h"
+#include "gui/design/NVAccessibilityObserver.h"
+#include "gui/design/NVAnnounce.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVScrollBarStyle.h"
+#include "gui/shell/AppDelegate.h"
+#include "gui/shell/AppQuitGate.h"
+#include "platform/FirstPaint.h"
+#include "platform/FreedMemory.h"
+#include "platform/SingleInstance.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+
+#include <cstdio>
+
+namespace nv::ShellWiring {
+
+std::optional<int> claimInstance(platform::SingleInstance& instance, const QStringList& arguments)
+{
+    // A copy outside the applications folder runs beside the one that holds
+    // the socket, so that it can offer to take its place.
+    RelocateDesk& relocate = RelocateDesk::shared();
+    if (relocate.mayOffer() && instance.othersListening()) {
+        relocate.setup().socketPath = instance.socketPath();
+    } else {
+        switch (instance.handOver(arguments)) {
+        case platform::SingleInstance::HandOver::taken: return 0;
+        case platform::SingleInstance::HandOver::noAnswer:
+            std::fputs("Norvale is already running but did not answer. Try again in a moment.\n", stderr);
+            return 1;
+        case platform::SingleInstance::HandOver::noneRunning: instance.listen(); break;
+        }
+    }
+    // Another copy asks this one to quit; a deep-focus session may refuse.
+    instance.setQuitAsk([] { return AppQuitGate::requestQuit(); });
+    return std::nullopt;
+}
+
+void wireLook()
+{
+    // The mascot's faces wait for their first text (a missing face only falls
+    // back, never stops start-up). Faces are tested once the window has painted.
+    NVAccessibility::startObserving();
+    NVFonts::addFonts();
+    QuobiFonts::registerOnFirstUse();
+    // Scroll bars drawn in the palette of the view they scroll, dark ones in dark views.
+    NVScrollBarStyle::install();
+    // A screen reader keeps toasts up longer.
+    NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
+    NVToastCenter::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
+}
+
+void wireWindow(AppParts& parts)
+{
+    MainWindow& window = *parts.window;
+    platform::FirstPaint::logIfAsked(&window);
+    platform::FirstPaint::after(&window, [] {
+        NVFonts::registerFonts();
+        platform::FreedMemory::release();
+    });
+    auto* quit = new QAction(&window);
+    quit->setShortcut(QKeySequence::Quit);
+    QObject::connect(quit, &QAction::triggered, &parts.app, [] { AppQuitGate::requestQuit(); });
+    window.addAction(quit);
+    // The panel as a window of its own, so it works without a tray too.
+    auto* panelScene = new QAction(&window);
+    panelScene->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    QObject::connect(panelScene, &QAction::triggered, &parts.app, [tray = parts.tray] { tray->showPanelWindow(); });
+    window.addAction(panelScene);
+}
+
+void wireAddresses(AppParts& parts, const QStringList& arguments)
+{
+    AppDelegate& delegate = parts.delegate;
+    if (const auto url = AppDelegate::urlArgument(arguments))
+        delegate.handleURL(*url);
+    QObject::connect(&parts.instance, &platform::SingleInstance::received, &delegate, &AppDelegate::handleArguments);
+    QObject::connect(&parts.app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
+}
+
+} // namespace nv::ShellWiring

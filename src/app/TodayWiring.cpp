@@ -1,0 +1,34 @@
+#include "app/TodayWiring.h"
+
+#include "app/AppParts.h"
+#include "core/base/Clock.h"
+#include "core/focus/FocusDesk.h"
+#include "core/focus/FocusRouter.h"
+#include "core/focus/NVFocusGoals.h"
+#include "core/install/Updater.h"
+#include "core/onboarding/PermissionDesk.h"
+#include "core/todaydesks/DoorDesk.h"
+#include "core/todaydesks/FocusHousekeeping.h"
+#include "gui/account/SignInSheet.h"
+#include "gui/install/HomeUpdateBanner.h"
+#include "gui/shell/NVPages.h"
+#include "gui/today/TodayScreen.h"
+
+#include <QApplication>
+
+namespace nv::TodayWiring {
+
+void wire(AppParts&)
+{
+    NVPages::setPage(NVDestination::today, [](GuardState& g) {
+        const FocusHousekeeping focus{g, FocusDesk::shared(), FocusRouter::shared(), NVFocusGoals::shared()};
+        TodayContent::Desks desks;
+        desks.focusPass = [focus] { focus.pass(Clock::now()); };
+        desks.permissions = &PermissionDesk::shared();
+        TodayScreen::Sheets sheets = TodayScreen::Sheets::fallback();
+        sheets.signIn = [guard = &g] { SignInSheet::present(guard, QApplication::activeWindow()); };
+        return new TodayScreen(g, DoorDesk::shared(), sheets, desks, new HomeUpdateBanner(Updater::shared()));
+    });
+}
+
+} // namespace nv::TodayWiring

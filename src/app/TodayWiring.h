@@ -1,0 +1,14 @@
+// The Today area's wiring: the Today page with its sheets, the update banner
+// in its side column and the focus desk's housekeeping.
+#pragma once
+
+namespace nv {
+
+struct AppParts;
+
+namespace TodayWiring {
+
+void wire(AppParts& parts);
+
+} // namespace TodayWiring
+} // namespace nv
