@@ -34,6 +34,7 @@ TARGETS = {
     "base": ["PrefsFileFuzz"],
     "l10n": ["StringCatalogFuzz"],
     "design": ["LocalFilesFuzz"],
+    "study": ["StudyRepliesFuzz"],
 }
 # Shipped files that are seeds as they stand.
 FILES = {
