@@ -3,6 +3,7 @@
 #include "core/base/FileWrite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -20,6 +21,17 @@ QString entryPath()
 bool enabled()
 {
     return QFileInfo(entryPath()).isFile();
+}
+
+Status status()
+{
+    return enabled() ? Status::enabled : Status::notRegistered;
+}
+
+bool disable()
+{
+    QFile file(entryPath());
+    return !file.exists() || file.remove();
 }
 
 std::optional<QString> entry(const QString& program)

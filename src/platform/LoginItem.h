@@ -11,6 +11,12 @@ namespace nv::platform::LoginItem {
 // "$XDG_CONFIG_HOME/autostart/norvale.desktop" (~/.config when unset).
 QString entryPath();
 bool enabled();
+// The entry's state as the settings show it. This desktop never holds an entry
+// back for approval: it is there (enabled) or not (not registered).
+enum class Status { notRegistered, enabled, requiresApproval, notFound };
+Status status();
+// Removes the entry; false when one is left that could not be removed.
+bool disable();
 // Writes the entry for `program`; the reason when it could not. Blocks on
 // a small file write: call it off the GUI thread.
 std::optional<QString> enable(const QString& program);

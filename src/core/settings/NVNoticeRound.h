@@ -1,7 +1,8 @@
 // One poll of the engine's notice queue, in the order the notice desk keeps:
 // read the queue, leave out what the application tells itself, read the
-// filter state once when a notice needs it, word the rest, and acknowledge
-// everything received (also what was left out) so none of it comes again.
+// filter state once when a notice needs it and word the rest; then
+// acknowledge what was dealt with (posted, or left out on purpose), so none
+// of it comes again while a notice that could not be posted does.
 #pragma once
 
 #include "core/settings/EngineFilters.h"
@@ -14,11 +15,30 @@
 namespace nv {
 
 struct NVNoticeRound {
+    struct Shown {
+        NVEngineNotice notice;
+        QString body;
+        bool operator==(const Shown&) const = default;
+    };
+    // What one read of the queue gives, before anything is posted.
+    struct Read {
+        QList<Shown> shown;     // in queue order
+        QList<qint64> leftOut;  // ids the application tells itself
+        std::optional<NVFilterState> filters; // when a notice needed them and they could be read
+
+        // The id to acknowledge through once the first `posted` notices of
+        // `shown` were posted: the highest dealt-with id below every notice
+        // that was not; none when nothing may be acknowledged.
+        std::optional<qint64> ackThrough(qsizetype posted) const;
+    };
+
     std::function<Engine::NoticesResult()> notices = &Engine::notices;
     std::function<Engine::FilterResult()> filterStatus = &Engine::filterStatus;
     std::function<bool(qint64)> acknowledge = &Engine::acknowledgeNotices;
 
-    // The texts to show, in queue order; none when the queue could not be read.
+    // None when the queue could not be read. Blocks: off the GUI thread.
+    std::optional<Read> read(const QDateTime& now) const;
+    // Reads, counts every notice as posted and acknowledges; the texts to show.
     std::optional<QStringList> run(const QDateTime& now) const;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/setup/UpdateSheet.h"
 
 #include "core/base/Prefs.h"
+#include "core/install/InstallChoices.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "gui/design/NVTypography.h"
@@ -19,9 +20,6 @@ namespace nv {
 
 namespace {
 using Kind = InstallFlow::Phase::Kind;
-const QString kContentFilter = QStringLiteral("contentFilter");
-const QString kStrictNetwork = QStringLiteral("strictNetwork");
-const QString kDailyLimit = QStringLiteral("dailyLimit");
 } // namespace
 
 UpdateSheet::Choices UpdateSheet::choices(const GuardState& state, const Prefs& prefs)
@@ -31,11 +29,10 @@ UpdateSheet::Choices UpdateSheet::choices(const GuardState& state, const Prefs& 
         c.contentFilter = health->familyDNS;
         c.strictNetwork = health->strict;
     } else {
-        c.contentFilter = prefs.boolValue(kContentFilter).value_or(true);
-        c.strictNetwork = prefs.boolValue(kStrictNetwork).value_or(true);
+        c.contentFilter = InstallChoices::contentFilter(prefs);
+        c.strictNetwork = InstallChoices::strictNetwork(prefs);
     }
-    const qint64 stored = prefs.intValue(kDailyLimit).value_or(15);
-    c.dailyLimit = stored == 5 || stored == 10 || stored == 15 ? stored : 15;
+    c.dailyLimit = InstallChoices::dailyLimit(prefs);
     return c;
 }
 
