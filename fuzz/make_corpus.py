@@ -26,7 +26,7 @@ TARGETS = {
     "setup": ["FeatureRepliesFuzz", "SetupRecordsFuzz"],
     "setupdesks": ["SetupRecordsFuzz"],
     "install": ["SignedDocumentsFuzz"],
-    "scene": ["SignedDocumentsFuzz"],
+    "scene": ["SignedDocumentsFuzz", "SceneAnchorsFuzz"],
     "today": ["FeatureRepliesFuzz"],
     "widgets": ["FeatureRepliesFuzz"],
     "protection": ["EngineFilesFuzz", "FeatureRepliesFuzz", "PingRepliesFuzz"],
@@ -39,6 +39,7 @@ TARGETS = {
 # Shipped files that are seeds as they stand.
 FILES = {
     "SetupRecordsFuzz": ["resources/setup/presets.json"],
+    "SceneAnchorsFuzz": ["resources/scene/scene-anchors.json"],
 }
 # The number of engine files EngineFilesFuzz chooses from.
 ENGINE_FILES = 17
