@@ -1,6 +1,7 @@
 // Anything may answer on the engine's port and any bytes may sit in the TCP
 // table or a reply body: reading them must never crash or read out of bounds.
 #include "core/base/JSONRead.h"
+#include "core/engine/BlockPageProbe.h"
 #include "core/engine/ControlReply.h"
 #include "core/engine/EFRead.h"
 #include "core/engine/EngineChannel.h"
@@ -12,8 +13,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (const auto reply = nv::EngineChannel::parse(bytes))
-        (void)nv::EngineChannel::proofValid(*reply, QStringLiteral("AAECAwQFBgcICQoL"), QStringLiteral("token"));
+    const auto parsed = nv::EngineChannel::parse(bytes);
+    if (parsed)
+        (void)nv::EngineChannel::proofValid(*parsed, QStringLiteral("AAECAwQFBgcICQoL"), QStringLiteral("token"));
+    (void)nv::Engine::isBlockPage(parsed);
     (void)nv::EngineChannel::dechunk(bytes);
     (void)nv::EngineChannel::parseTCPTable(bytes);
     (void)nv::platform::ProcTcpTable::parse(bytes, size % 2 == 0);

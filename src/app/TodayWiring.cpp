@@ -7,6 +7,7 @@
 #include "core/focus/NVFocusGoals.h"
 #include "core/install/Updater.h"
 #include "core/onboarding/PermissionDesk.h"
+#include "core/selftest/ProtectionTestDesk.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/FocusHousekeeping.h"
 #include "gui/account/SignInSheet.h"
@@ -25,6 +26,7 @@ void wire(AppParts&)
         TodayContent::Desks desks;
         desks.focusPass = [focus] { focus.pass(Clock::now()); };
         desks.permissions = &PermissionDesk::shared();
+        desks.selfTest = &ProtectionTestDesk::shared();
         TodayScreen::Sheets sheets = TodayScreen::Sheets::fallback();
         sheets.signIn = [guard = &g] { SignInSheet::present(guard, QApplication::activeWindow()); };
         return new TodayScreen(g, DoorDesk::shared(), sheets, desks, new HomeUpdateBanner(Updater::shared()));

@@ -3,6 +3,7 @@
 // when each runs.
 #include "app/AppParts.h"
 #include "app/AppTray.h"
+#include "app/DiagnosticsWiring.h"
 #include "app/FocusWiring.h"
 #include "app/InstallWiring.h"
 #include "app/MainWindow.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     nv::GuardState guard;
     nv::AppParts parts{app, instance, delegate, guard};
     nv::ProtectionWiring::wire(parts);
+    nv::DiagnosticsWiring::wire(parts);
     nv::InstallWiring::wire(parts);
     nv::RulesWiring::wire(parts);
     nv::TodayWiring::wire(parts);

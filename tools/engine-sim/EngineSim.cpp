@@ -235,8 +235,16 @@ QByteArray EngineSim::answerTo(const QByteArray& head)
     const QString host = target.host().toLower();
     const QString path = target.path(QUrl::FullyEncoded);
     if (target.scheme() != u"http" || (host != EngineWire::youtubeHost && host != EngineWire::instagramHost)
-        || !path.startsWith(EngineWire::commandPath))
+        || !path.startsWith(EngineWire::commandPath)) {
+        PageHandler pages;
+        {
+            QMutexLocker locker(&m_lock);
+            pages = m_pageHandler;
+        }
+        if (const auto page = pages && target.scheme() == u"http" ? pages(host, path) : std::nullopt)
+            return encode(*page, std::nullopt);
         return encode(plain(404, "not an engine command\n"), std::nullopt);
+    }
 
     Request request;
     request.action = path.mid(EngineWire::commandPath.size());
@@ -348,6 +356,12 @@ bool EngineSim::loadReplies(const QByteArray& json, QString* error)
                  it.value().toObject());
     }
     return true;
+}
+
+void EngineSim::setPageHandler(PageHandler handler)
+{
+    QMutexLocker locker(&m_lock);
+    m_pageHandler = std::move(handler);
 }
 
 void EngineSim::setRawWriter(std::function<void(int fd)> writer)

@@ -84,6 +84,9 @@ public:
         QString token;          // empty: a fresh random one
     };
     using Handler = std::function<Answer(const Request&)>;
+    // Answers a plain web GET that is not a command (absolute URL, lower-cased
+    // host); none falls through to the 404 of a stranger's address.
+    using PageHandler = std::function<std::optional<Answer>(const QString& host, const QString& path)>;
     enum class Proof { Valid, Missing, Wrong };
 
     EngineSim();
@@ -109,6 +112,7 @@ public:
     void setProof(Proof proof) { m_proof = proof; }
     // Test hook: writes whatever it likes instead of an answer.
     void setRawWriter(std::function<void(int fd)> writer);
+    void setPageHandler(PageHandler handler);
 
     QList<Request> requests() const;
     void clearRequests();
@@ -145,6 +149,7 @@ private:
     mutable QWaitCondition m_connected;
     QMap<QString, Handler> m_handlers;
     std::function<void(int)> m_rawWriter;
+    PageHandler m_pageHandler;
     QList<Request> m_requests;
     QList<QByteArray> m_received;
 };

@@ -5,6 +5,7 @@
 #include "tools/engine-sim/EngineSim.h"
 #include "tools/engine-sim/FactsEngine.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "tools/engine-sim/SelfTestEngine.h"
 #include "tools/engine-sim/SetupEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -56,6 +57,8 @@ int main(int argc, char* argv[])
     nv::sim::SetupEngine setup(sim);
     nv::sim::FactsEngine facts(sim);
     nv::sim::installShieldReplies(sim, options.dir);
+    // The self-test's probe and the diagnostics reports, written to a file.
+    nv::sim::SelfTestEngine selfTest(sim, options.dir);
     // Limits, doors, the wallet and deep focus remember what was asked too.
     nv::sim::SimWorld world(options.dir);
     world.install(sim);

@@ -63,7 +63,7 @@ NowCard::Words NowCard::words(const NVNowItem& item)
     case K::resting:
         return {page("today2.restingNow", {Arg::text(item.app), Arg::text(NVFormat::hhmm(item.until))}),
                 page("today2.extra")};
-    case K::protectionOff: return {page("today2.protOff", {Arg::text(QStringLiteral("Mac"))}), page("today2.fix")};
+    case K::protectionOff: return {page("today2.protOff", {Arg::text(QStringLiteral("computer"))}), page("today2.fix")};
     case K::finishProtection:
         return {nv::tr(QStringLiteral("mac.today.finishText")),
                 nv::trEn(QStringLiteral("mac.set.trustTheCert"), QStringLiteral("Trust the certificate"))};

@@ -7,6 +7,7 @@
 #include "core/l10n/NVText.h"
 #include "core/onboarding/PermissionDesk.h"
 #include "core/protection/GuardState.h"
+#include "core/selftest/ProtectionTestDesk.h"
 #include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/shell/AppRouter.h"
 #include "core/todaydesks/TodayFacts.h"
@@ -32,6 +33,20 @@ namespace nv {
 namespace {
 
 using K = NVNowItem::Kind;
+
+std::optional<TodayPageFacts::SelfTestCheck> failedCheck(const ProtectionTestDesk::Phase& phase)
+{
+    using C = NVProtectionTest::Check;
+    using T = TodayPageFacts::SelfTestCheck;
+    if (phase.kind != ProtectionTestDesk::Phase::Kind::failed)
+        return std::nullopt;
+    switch (phase.check) {
+    case C::blockPage: return T::blockPage;
+    case C::engine: return T::engine;
+    case C::certificate: return T::certificate;
+    }
+    return T::other;
+}
 
 QWidget* column(QWidget* parent)
 {
@@ -74,6 +89,8 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     connect(&RemovalShieldDesk::shared(), &RemovalShieldDesk::changed, this, &TodayContent::redrawSoon);
     if (m_desks.permissions)
         connect(m_desks.permissions, &PermissionDesk::changed, this, &TodayContent::redrawSoon);
+    if (m_desks.selfTest)
+        connect(m_desks.selfTest, &ProtectionTestDesk::changed, this, &TodayContent::redrawSoon);
     redraw();
     arrange();
 }
@@ -163,6 +180,8 @@ void TodayContent::redraw()
         d.permissionsAnswered = permissions->answered();
         d.permissionsJustAnswered = permissions->justAnswered();
     }
+    if (const ProtectionTestDesk* test = m_desks.selfTest.data(); test && !d.selfTestFailed)
+        d.selfTestFailed = failedCheck(test->phase());
     m_now = TodayPageFacts::nowItem(g, d);
     buildLead(g, d);
     buildSide(g, d);
@@ -315,7 +334,16 @@ void TodayContent::act(const NVNowItem& item)
         }
         break;
     }
-    case K::protectionOff:
+    case K::protectionOff: {
+        // A failed self-test with the engine answering and healthy is tried again here.
+        ProtectionTestDesk* test = m_desks.selfTest.data();
+        if (test && test->phase().kind == ProtectionTestDesk::Phase::Kind::failed && m_state.engineRunning()
+            && !m_state.healthAlarm())
+            test->run(m_state.engineVersion());
+        else
+            settings(NVSettingsPage::protection);
+        break;
+    }
     case K::finishProtection: settings(NVSettingsPage::protection); break;
     case K::signIn:
         if (m_actions.onSignIn)

@@ -24,6 +24,7 @@ namespace nv {
 
 class GuardState;
 class PermissionDesk;
+class ProtectionTestDesk;
 
 class TodayContent : public QWidget {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
         std::function<void(const QString& noticeID)> markNoticeRead;
         // Whether the notification question is open; its explainer card takes the now card's place.
         QPointer<PermissionDesk> permissions;
+        // The daily self-test: a failed test turns protection off, and the now card's fix runs it again.
+        QPointer<ProtectionTestDesk> selfTest;
     };
 
     static constexpr int kStatsMs = 60'000;

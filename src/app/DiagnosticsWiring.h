@@ -1,0 +1,15 @@
+// The diagnostics area's wiring: the daily protection self-test, the
+// your-setup section of the protection page, and the self-check list and
+// diagnostics settings of the advanced page.
+#pragma once
+
+namespace nv {
+
+struct AppParts;
+
+namespace DiagnosticsWiring {
+
+void wire(AppParts& parts);
+
+} // namespace DiagnosticsWiring
+} // namespace nv

@@ -1,0 +1,19 @@
+#include "core/engine/BlockPageProbe.h"
+
+#include "core/base/EnginePaths.h"
+
+namespace nv::Engine {
+
+bool isBlockPage(const std::optional<EngineChannel::Reply>& reply)
+{
+    // The page may come with any status; the mark alone says it is the engine's.
+    return reply && reply->body.contains(kBlockPageMark);
+}
+
+bool blockPageShows(int timeout)
+{
+    const EnginePaths paths = EnginePaths::current();
+    return isBlockPage(EngineChannel::get(kProbeUrl, kProbeHost, paths.port, timeout, true));
+}
+
+} // namespace nv::Engine

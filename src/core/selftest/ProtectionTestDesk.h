@@ -1,0 +1,94 @@
+// The protection self-test: runs the three checks off the GUI thread, keeps
+// the outcome as its phase, remembers when the last test ran (a preference,
+// so the daily rule holds across restarts) and reports the result to the
+// engine's diagnostics while the person allows them. Once started, it looks
+// 120 seconds later and then every hour, and tests when the last test is a
+// day old. GUI thread only.
+#pragma once
+
+#include "core/engine/Engine.h"
+#include "core/selftest/NVProtectionTest.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class GuardState;
+class Prefs;
+
+class ProtectionTestDesk : public QObject {
+    Q_OBJECT
+public:
+    struct Phase {
+        enum class Kind { idle, running, passed, failed, outdated };
+        Kind kind = Kind::idle;
+        QDateTime at;                                     // passed and failed
+        NVProtectionTest::Check check = NVProtectionTest::Check::engine; // failed only
+
+        static Phase idle() { return {}; }
+        static Phase running() { return {Kind::running, {}, {}}; }
+        static Phase passed(const QDateTime& at) { return {Kind::passed, at, {}}; }
+        static Phase failed(NVProtectionTest::Check check, const QDateTime& at) { return {Kind::failed, at, check}; }
+        static Phase outdated() { return {Kind::outdated, {}, {}}; }
+        bool operator==(const Phase&) const = default;
+    };
+
+    struct Backend {
+        // The three checks in order; blocks. The default runs them for real.
+        std::function<std::optional<NVProtectionTest::Check>()> checks;
+        std::function<bool()> allowed;                   // the diagnostics sender's permission
+        std::function<void(const Engine::Items&)> report; // Engine::diagAction with op "selftest"
+        std::function<QDateTime()> now;
+        // Calls `work` once, `ms` later, while the desk lives.
+        std::function<void(int ms, std::function<void()> work)> after;
+        Prefs* prefs = nullptr; // the shared preferences when none
+    };
+
+    static constexpr qint64 kFirstVersion = 44;
+    static constexpr int kFirstLookMs = 120'000;
+    static constexpr int kLookMs = 3'600'000;
+    static constexpr qint64 kDaySeconds = 86'400;
+    static inline const QString kLastRunKey = QStringLiteral("nv.selftest.lastRun");
+    static inline const QString kReportOp = QStringLiteral("selftest");
+
+    explicit ProtectionTestDesk(QObject* parent = nullptr);
+    explicit ProtectionTestDesk(Backend backend, QObject* parent = nullptr);
+    static ProtectionTestDesk& shared();
+
+    const Phase& phase() const { return m_phase; }
+    std::optional<QDateTime> lastRun() const;
+
+    // Nothing while a test runs; an engine below 44 gives `outdated`.
+    void run(qint64 engineVersion);
+    // The status line of the test in `language`.
+    QString line(const QString& language) const;
+    // The daily test against this state's engine; a second call changes nothing.
+    void startDaily(GuardState& state);
+
+    // Whether a daily look tests: never tested, or the last test a day old
+    // (or stamped in the future, which a clock change can leave behind).
+    static bool due(const std::optional<QDateTime>& last, const QDateTime& now);
+    // What the report carries.
+    static Engine::Items reportItems(const std::optional<NVProtectionTest::Check>& failed);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void look();
+    void setPhase(const Phase& phase);
+    Prefs& prefs() const;
+
+    Backend m_backend;
+    Phase m_phase;
+    QPointer<GuardState> m_state;
+    bool m_daily = false;
+};
+
+} // namespace nv

@@ -1,0 +1,234 @@
+#include "core/base/Prefs.h"
+#include "core/l10n/NVFormat.h"
+#include "core/l10n/NVText.h"
+#include "core/selftest/ProtectionTestDesk.h"
+#include "support/GuardStore.h"
+#include "support/TempDir.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace nv;
+using Check = NVProtectionTest::Check;
+using Phase = ProtectionTestDesk::Phase;
+
+namespace {
+
+// A desk whose checks answer as told, whose timers the test fires, on the store's clock.
+struct Rig {
+    test::TempDir dir;
+    Prefs prefs{dir.filePath("prefs.json")};
+    std::optional<Check> outcome;
+    std::shared_ptr<std::atomic<int>> runs = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<bool>> allowed = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<QList<Engine::Items>> reports = std::make_shared<QList<Engine::Items>>();
+    QList<std::pair<int, std::function<void()>>> timers;
+    std::unique_ptr<ProtectionTestDesk> desk;
+
+    ProtectionTestDesk& make()
+    {
+        ProtectionTestDesk::Backend b;
+        b.checks = [this, runs = runs] {
+            ++*runs;
+            return outcome;
+        };
+        b.allowed = [allowed = allowed] { return allowed->load(); };
+        // The report is written from the worker; the test reads it after the phase settles.
+        b.report = [reports = reports](const Engine::Items& items) { reports->append(items); };
+        b.after = [this](int ms, std::function<void()> work) { timers.append({ms, std::move(work)}); };
+        b.prefs = &prefs;
+        desk = std::make_unique<ProtectionTestDesk>(b);
+        return *desk;
+    }
+    bool settle()
+    {
+        return QTest::qWaitFor([this] { return desk->phase().kind != Phase::Kind::running; }, 5000);
+    }
+    // Fires the one pending timer and says how long it waited.
+    int fire()
+    {
+        EXPECT_EQ(timers.size(), 1);
+        auto [ms, work] = timers.takeFirst();
+        work();
+        return ms;
+    }
+};
+
+} // namespace
+
+TEST(ProtectionTestDeskTest, ChecksRunInOrderAndTheFirstFailureEndsTheTest)
+{
+    struct Case {
+        bool engine, certificate, blockPage;
+        std::optional<Check> failed;
+        QString asked;
+    };
+    const Case cases[] = {
+        {true, true, true, std::nullopt, "ecb"},
+        {false, true, true, Check::engine, "e"},
+        {true, false, true, Check::certificate, "ec"},
+        {true, true, false, Check::blockPage, "ecb"},
+    };
+    for (const Case& c : cases) {
+        QString asked;
+        const NVProtectionTest::Checks checks{[&] { asked += 'e'; return c.engine; },
+                                              [&] { asked += 'c'; return c.certificate; },
+                                              [&] { asked += 'b'; return c.blockPage; }};
+        EXPECT_EQ(NVProtectionTest::run(checks), c.failed) << asked.toStdString();
+        EXPECT_EQ(asked, c.asked);
+    }
+    // A check that is missing counts as failed, never as passed.
+    EXPECT_EQ(NVProtectionTest::run({}), Check::engine);
+}
+
+TEST(ProtectionTestDeskTest, PhasesOfARun)
+{
+    test::FakeClock clock{test::guard::at(test::guard::T0)};
+    Rig rig;
+    ProtectionTestDesk& desk = rig.make();
+    EXPECT_EQ(desk.phase(), Phase::idle());
+
+    desk.run(43);
+    EXPECT_EQ(desk.phase(), Phase::outdated());
+    EXPECT_EQ(*rig.runs, 0);
+    EXPECT_FALSE(desk.lastRun()) << "an outdated engine is not a test";
+
+    for (const Check check : {Check::engine, Check::certificate, Check::blockPage}) {
+        rig.outcome = check;
+        desk.run(44);
+        EXPECT_EQ(desk.phase(), Phase::running());
+        desk.run(44); // nothing while it runs
+        ASSERT_TRUE(rig.settle());
+        EXPECT_EQ(desk.phase(), Phase::failed(check, clock.now()));
+    }
+    EXPECT_EQ(*rig.runs, 3) << "one test for each pair of presses";
+
+    rig.outcome.reset();
+    clock.advance(60);
+    desk.run(54);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(desk.phase(), Phase::passed(clock.now()));
+    EXPECT_EQ(desk.lastRun(), clock.now());
+}
+
+TEST(ProtectionTestDeskTest, TheReportGoesOutOnlyWhileDiagnosticsAreAllowed)
+{
+    Rig rig;
+    ProtectionTestDesk& desk = rig.make();
+    rig.outcome = Check::blockPage;
+    desk.run(54);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_TRUE(rig.reports->isEmpty());
+
+    *rig.allowed = true;
+    desk.run(54);
+    ASSERT_TRUE(rig.settle());
+    rig.outcome.reset();
+    desk.run(54);
+    ASSERT_TRUE(rig.settle());
+    const QList<Engine::Items> expected{{{"result", "fail"}, {"check", "block_page"}}, {{"result", "pass"}}};
+    EXPECT_EQ(*rig.reports, expected);
+}
+
+TEST(ProtectionTestDeskTest, LineFollowsThePhase)
+{
+    test::FakeClock clock{test::guard::at(test::guard::T0)};
+    Rig rig;
+    ProtectionTestDesk& desk = rig.make();
+    const QString en = QStringLiteral("en");
+    EXPECT_EQ(desk.line(en), tr("mac.selftest.sub"));
+
+    struct Case {
+        std::optional<Check> outcome;
+        QString text;
+    };
+    const Case cases[] = {
+        {std::nullopt, tr("mac.selftest.passed", NVFormat::hhmm(clock.now()))},
+        {Check::blockPage, tr("mac.selftest.fix.blockPage")},
+        {Check::engine, tr("mac.selftest.fix.engine")},
+        {Check::certificate, tr("mac.selftest.fix.certificate")},
+    };
+    for (const Case& c : cases) {
+        rig.outcome = c.outcome;
+        desk.run(54);
+        EXPECT_EQ(desk.line(en), tr("mac.selftest.running"));
+        ASSERT_TRUE(rig.settle());
+        EXPECT_EQ(desk.line(en), c.text);
+    }
+    desk.run(40);
+    EXPECT_EQ(desk.line(en), tr("mac.selftest.outdated"));
+    // The passed line names the time of the test.
+    EXPECT_TRUE(cases[0].text.contains(NVFormat::hhmm(clock.now()))) << cases[0].text.toStdString();
+}
+
+TEST(ProtectionTestDeskTest, DailyLooksAfterTwoMinutesThenHourlyAndTestsWhenADayHasPassed)
+{
+    test::guard::Store s;
+    s.install(54);
+    GuardState& guard = s.make();
+    Rig rig;
+    // Whether the look just fired started a test (the test itself then runs to its end).
+    const auto tested = [&rig] {
+        const bool started = rig.desk->phase() == Phase::running();
+        EXPECT_TRUE(rig.settle());
+        return started;
+    };
+    {
+        ProtectionTestDesk& desk = rig.make();
+        desk.startDaily(guard);
+        desk.startDaily(guard); // once only
+        ASSERT_EQ(rig.timers.size(), 1);
+        // Never tested: the first look tests.
+        EXPECT_EQ(rig.fire(), ProtectionTestDesk::kFirstLookMs);
+        EXPECT_TRUE(tested());
+        // Within the day the hourly looks leave it be.
+        s.clock.advance(23 * 3600);
+        EXPECT_EQ(rig.fire(), ProtectionTestDesk::kLookMs);
+        EXPECT_FALSE(tested());
+        s.clock.advance(3600);
+        EXPECT_EQ(rig.fire(), ProtectionTestDesk::kLookMs);
+        EXPECT_TRUE(tested());
+    }
+
+    // A restart 23 hours later: the stored time holds, so the first look waits.
+    s.clock.advance(23 * 3600);
+    rig.timers.clear();
+    rig.prefs.reload();
+    ProtectionTestDesk& again = rig.make();
+    again.startDaily(guard);
+    EXPECT_EQ(rig.fire(), ProtectionTestDesk::kFirstLookMs);
+    EXPECT_FALSE(tested());
+    s.clock.advance(3600);
+    rig.fire();
+    EXPECT_TRUE(tested());
+    EXPECT_EQ(*rig.runs, 3);
+}
+
+TEST(ProtectionTestDeskTest, DueRule)
+{
+    const QDateTime now = test::guard::at(test::guard::T0);
+    EXPECT_TRUE(ProtectionTestDesk::due(std::nullopt, now));
+    EXPECT_TRUE(ProtectionTestDesk::due(QDateTime(), now));
+    EXPECT_FALSE(ProtectionTestDesk::due(now.addSecs(-86'399), now));
+    EXPECT_TRUE(ProtectionTestDesk::due(now.addSecs(-86'400), now));
+    // A stamp from the future (the clock was set back) does not hold the test off for ever.
+    EXPECT_TRUE(ProtectionTestDesk::due(now.addSecs(3600), now));
+}
+
+TEST(ProtectionTestDeskTest, NoEngineNoDailyTest)
+{
+    test::guard::Store s;
+    GuardState& guard = s.make(); // nothing installed
+    Rig rig;
+    ProtectionTestDesk& desk = rig.make();
+    desk.startDaily(guard);
+    rig.fire();
+    EXPECT_EQ(desk.phase(), Phase::idle());
+    // It keeps looking, for an engine installed later.
+    EXPECT_EQ(rig.timers.size(), 1);
+}
