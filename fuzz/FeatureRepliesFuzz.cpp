@@ -1,5 +1,5 @@
 // Replies of the engine's other features (notices, the update gate, filters,
-// statistics, weekly e-mail, deep focus, day adjustments, the custom list and
+// statistics summary and its period words, weekly e-mail, deep focus, day adjustments, the custom list and
 // the days-on-track ledger kept in preferences): decode or give nothing.
 #include "FuzzInput.h"
 #include "core/engine/CustomDomain.h"
@@ -12,6 +12,7 @@
 #include "core/setup/NVAdjustSwitch.h"
 #include "core/setup/NVDayAdjust.h"
 #include "core/today/NVStatsGrid.h"
+#include "core/today/NVStatsSummary.h"
 #include "core/widgets/NVDaysOnTrack.h"
 
 #include <QDateTime>
@@ -26,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)nv::NVNoticeList::fromJson(o);
     (void)nv::NVFilterState::fromJson(o);
     (void)nv::NVStatsGrid::fromJson(o);
+    if (const auto summary = nv::NVStatsSummary::fromJson(o); summary && summary->reclaimed)
+        (void)summary->reclaimed->period(now, nv::NVStatsSummary::zoneOf(summary));
     (void)nv::NVWeeklyEmail::fromJson(o);
     (void)nv::NVWeeklySchedule::fromJson(o);
     (void)nv::V3DeepState::fromReply(o);

@@ -8,6 +8,8 @@
 #include "tools/engine-sim/SelfTestEngine.h"
 #include "tools/engine-sim/SetupEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
+#include "tools/engine-sim/SimGate.h"
+#include "tools/engine-sim/StatsEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QCommandLineParser>
@@ -32,7 +34,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption chunked(QStringLiteral("chunked"), QStringLiteral("Send answers with chunked transfer coding."));
     const QCommandLineOption notInstalled(QStringLiteral("not-installed"),
                                           QStringLiteral("Start as if the engine were not installed yet (the first run shows)."));
-    parser.addOptions({dir, port, version, replies, chunked, notInstalled});
+    const QCommandLineOption gate(QStringLiteral("update-gate"),
+                                  QStringLiteral("The update gate to answer: \"required\", \"notes\" (release notes to show) or a JSON file of its members."),
+                                  QStringLiteral("gate"));
+    parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate});
     parser.process(app);
 
     bool portOk = false;
@@ -56,6 +61,7 @@ int main(int argc, char* argv[])
     nv::sim::DeskEngine desks(sim);
     nv::sim::SetupEngine setup(sim);
     nv::sim::FactsEngine facts(sim);
+    nv::sim::StatsEngine stats(sim);
     nv::sim::installShieldReplies(sim, options.dir);
     // The self-test's probe and the diagnostics reports, written to a file.
     nv::sim::SelfTestEngine selfTest(sim, options.dir);
@@ -66,6 +72,14 @@ int main(int argc, char* argv[])
     if (!options.dir.isEmpty() && !parser.isSet(notInstalled))
         world.writeStarterDay();
     QString error;
+    if (parser.isSet(gate)) {
+        const std::optional<QJsonObject> members = nv::sim::SimGate::members(parser.value(gate), &error);
+        if (!members) {
+            std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error));
+            return 2;
+        }
+        features.setUpdateGate(*members);
+    }
     if (parser.isSet(replies)) {
         QFile file(parser.value(replies));
         if (!file.open(QIODevice::ReadOnly) || !sim.loadReplies(file.readAll(), &error)) {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/protection/DayUsage.h"
-#include "core/todaydesks/NVStatsSummary.h"
+#include "core/today/NVStatsSummary.h"
 
 #include <QDateTime>
 #include <QList>

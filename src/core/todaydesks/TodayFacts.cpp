@@ -158,7 +158,7 @@ NVKPI TodayFacts::weekKPI() const
         const NVReclaimed& r = *m_summary->reclaimed;
         const double seconds = double(std::max<qint64>(0, r.reclaimedMinutes)) * 60;
         const QString detail = NVLanguage::current() == u"en" || r.expectedMinutes >= r.baselineMinutes
-            ? tr(key("mac.kpi.reclaimedDetail"), r.period)
+            ? tr(key("mac.kpi.reclaimedDetail"), r.period(m_now, NVStatsSummary::zoneOf(m_summary)))
             : tr(key("mac.kpi.reclaimedWeek"));
         return {tr(key("kpi.reclaimed")), durationParts(seconds), detail, false, durationSpoken(seconds)};
     }

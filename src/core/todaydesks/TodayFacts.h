@@ -9,7 +9,7 @@
 #include "core/display/NVDevice.h"
 #include "core/display/NVKPI.h"
 #include "core/display/NVSector.h"
-#include "core/todaydesks/NVStatsSummary.h"
+#include "core/today/NVStatsSummary.h"
 
 #include <QDateTime>
 #include <QList>

@@ -138,7 +138,7 @@ NVHowDoing howDoing(const Guard& g, const Desks& d, Prefs& prefs)
         lastWeek = minutesOf(g.lastWeekTotal);
 
     NVHowDoing how;
-    how.days = NVDaysOnTrack::shown({s ? s->daysOnTrack : std::nullopt, g.linked, g.deviceID, g.localDaysOnTrack},
+    how.days = NVDaysOnTrack::shown({i ? i->daysOnTrackTotal : std::nullopt, g.linked, g.deviceID, g.localDaysOnTrack},
                                     prefs);
     const std::optional<qint64> weekDay =
         i && i->firstWeekDay ? i->firstWeekDay : firstWeekDay(g.firstDay, g.dayKey);

@@ -12,7 +12,7 @@
 #include "core/protection/Health.h"
 #include "core/todaydesks/NVHowDoing.h"
 #include "core/todaydesks/NVNowItem.h"
-#include "core/todaydesks/NVStatsSummary.h"
+#include "core/today/NVStatsSummary.h"
 #include "core/todaydesks/NVTodoRow.h"
 
 #include <QDateTime>

@@ -112,7 +112,7 @@ TEST(NVImprovementBlockTest, FiguresAndTheirTexts)
         SCOPED_TRACE(c.what);
         NVImprovementInput in = week(QStringLiteral("2025-12-29"), {c.thisWeekYt});
         in.lastWeek = {day(QStringLiteral("2025-12-29"), c.lastWeek)};
-        in.reclaimed = NVReclaimed{0, 0, 0, {}};
+        in.reclaimed = NVReclaimed{};
         const auto b = B::make(in);
         ASSERT_TRUE(b.lastWeekSeconds);
         EXPECT_EQ(*b.lastWeekSeconds, c.lastWeek);
@@ -134,7 +134,8 @@ TEST(NVImprovementBlockTest, FiguresAndTheirTexts)
 
     // The best past day: the earliest of the smallest, minutes rounded half away.
     NVImprovementInput best = week(QStringLiteral("2026-01-05"), {600, 90, 90, 5});
-    best.reclaimed = NVReclaimed{1, 0, 0, {}};
+    best.reclaimed = NVReclaimed{};
+    best.reclaimed->reclaimedMinutes = 1;
     best.streak = 2;
     best.streakMore = true;
     best.wonBackTodaySeconds = 59;

@@ -3,6 +3,8 @@
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/todaydesks/NVNumberNote.h"
+
+#include <QLocale>
 #include "gui/today/TodayDay.h"
 
 #include <gtest/gtest.h>
@@ -93,13 +95,20 @@ TEST(TodayFactsTest, KeyFiguresFollowTheDayTheSummaryAndTheWallet)
     // A fresh summary: the streak takes the server's count, the week tile the time won back.
     NVStatsSummary summary;
     summary.streak = 40;
-    summary.reclaimed = NVReclaimed{95, 420, 300, QStringLiteral("this week so far, since Mon 29 Dec")};
+    summary.timezone = QStringLiteral("UTC");
+    NVReclaimed reclaimedWeek;
+    reclaimedWeek.week = QStringLiteral("2025-W52");
+    reclaimedWeek.baselineMinutes = 420;
+    reclaimedWeek.expectedMinutes = 300;
+    reclaimedWeek.reclaimedMinutes = 95;
+    summary.reclaimed = reclaimedWeek;
+    const QString monday = QStringLiteral("Mon 22 ") + QLocale(QStringLiteral("en_GB")).monthName(12, QLocale::ShortFormat);
     const QList<NVKPI> raised = TodayFacts(g, now, summary).kpis();
     const TodayFacts::Streak st = TodayFacts::raised(plain.streak(), 40);
     EXPECT_EQ(raised[1].parts.first().text, QString::number(st.days) + (st.more ? "+" : ""));
     EXPECT_EQ(raised[2].id(), reclaimed);
     EXPECT_EQ(figure(raised[2]), "1 " + tr(QStringLiteral("mac.kpi.h")) + " 35 " + tr(QStringLiteral("mac.kpi.min")));
-    EXPECT_EQ(raised[2].detail, tr(QStringLiteral("mac.kpi.reclaimedDetail"), QStringLiteral("this week so far, since Mon 29 Dec")));
+    EXPECT_EQ(raised[2].detail, tr(QStringLiteral("mac.kpi.reclaimedDetail"), QStringLiteral("this week so far, since ") + monday));
 
     // An active wallet shows its balance only to a linked account.
     QJsonObject account = test::signedIn();

@@ -172,7 +172,8 @@ TEST(TodayPageFactsTest, HowDoingFigures)
     NVImprovement i;
     i.wonBackWeekSeconds = 59; // 0 minutes: falls through
     i.wonBackTodaySeconds = 59;
-    d.summary = NVStatsSummary{i, {}, {}, {}};
+    d.summary = NVStatsSummary{};
+    d.summary->improvement = i;
     how = howDoing(g, d, f.prefs);
     EXPECT_EQ(how.line, NVHowDoing::Line::weekVs(121, 60));
     EXPECT_EQ(how.todayMinutes, std::nullopt);

@@ -1,0 +1,144 @@
+#include "core/today/NVStatsSummary.h"
+
+#include "core/engine/EFRead.h"
+#include "core/today/NVReportWeeks.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace nv {
+
+namespace {
+
+// A number truncated toward zero; nothing that is not finite or leaves 64 bits.
+std::optional<qint64> whole(const QJsonValue& v)
+{
+    const std::optional<double> n = EFRead::number(v);
+    if (!n || !std::isfinite(*n) || std::fabs(*n) >= 9.2e18)
+        return std::nullopt;
+    return qint64(std::trunc(*n));
+}
+
+std::optional<qint64> notNegative(const QJsonValue& v)
+{
+    const std::optional<qint64> n = whole(v);
+    return n && *n >= 0 ? n : std::nullopt;
+}
+
+std::optional<QString> weekKey(const QJsonValue& v)
+{
+    const std::optional<QString> text = EFRead::string(v);
+    return text && NVReportWeeks::parse(*text) ? text : std::nullopt;
+}
+
+const char* const kSummaryKeys[] = {"day", "grid", "time_reclaimed_week", "streak", "focus_score", "good_days",
+                                    "money_month", "improvement"};
+
+} // namespace
+
+std::optional<NVImprovement> NVImprovement::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    auto read = [&o](const char* key) { return notNegative(o.value(QLatin1String(key))); };
+    NVImprovement i;
+    i.streak = read("streak");
+    i.daysOnTrack7 = read("days_on_track_7");
+    i.wonBackWeekSeconds = read("won_back_week_seconds");
+    i.thisWeekSeconds = read("this_week_seconds");
+    i.lastWeekSeconds = read("last_week_seconds");
+    i.firstWeekDay = read("first_week_day");
+    if (i.firstWeekDay && (*i.firstWeekDay < 1 || *i.firstWeekDay > 7))
+        i.firstWeekDay.reset();
+    i.wonBackTodaySeconds = read("won_back_today_seconds");
+    i.daysOnTrackTotal = read("days_on_track_total");
+    return i;
+}
+
+std::optional<NVReclaimed> NVReclaimed::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const std::optional<qint64> reclaimed = notNegative(o.value(QLatin1String("reclaimed_minutes")));
+    const std::optional<qint64> baseline = notNegative(o.value(QLatin1String("baseline_minutes")));
+    if (!reclaimed || !baseline)
+        return std::nullopt;
+    NVReclaimed r;
+    r.reclaimedMinutes = *reclaimed;
+    r.baselineMinutes = *baseline;
+    r.week = weekKey(o.value(QLatin1String("week")));
+    r.baselineWeek = weekKey(o.value(QLatin1String("baseline_week")));
+    r.expectedMinutes = notNegative(o.value(QLatin1String("expected_minutes"))).value_or(*baseline);
+    r.weekMinutes = notNegative(o.value(QLatin1String("week_minutes")));
+    return r;
+}
+
+std::optional<QString> NVReclaimed::since(const QDateTime& now, const QTimeZone& tz) const
+{
+    const QList<NVReportWeeks::Day> days = NVReportWeeks::days(week.value_or(NVReportWeeks::week(now, tz)), tz);
+    if (days.isEmpty())
+        return std::nullopt;
+    return NVReportWeeks::dayLabel(days.first().key);
+}
+
+QString NVReclaimed::period(const QDateTime& now, const QTimeZone& tz) const
+{
+    if (expectedMinutes < baselineMinutes) {
+        QString text = QStringLiteral("this week so far");
+        if (const std::optional<QString> monday = since(now, tz))
+            text += QStringLiteral(", since ") + *monday;
+        return text;
+    }
+    return NVReportWeeks::label(week.value_or(NVReportWeeks::week(now, tz)), tz, now);
+}
+
+std::optional<NVStatsSummary> NVStatsSummary::fromJson(const QJsonObject& reply)
+{
+    QJsonObject o;
+    if (reply.value(QLatin1String("summary")).isObject())
+        o = reply.value(QLatin1String("summary")).toObject();
+    else if (reply.contains(QLatin1String("ok")))
+        return std::nullopt;
+    else
+        o = reply;
+    const bool any = std::any_of(std::begin(kSummaryKeys), std::end(kSummaryKeys),
+                                 [&o](const char* key) { return o.contains(QLatin1String(key)); });
+    if (!any)
+        return std::nullopt;
+
+    NVStatsSummary s;
+    static const QRegularExpression dayShape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (const std::optional<QString> day = EFRead::string(o.value(QLatin1String("day"))); day && dayShape.match(*day).hasMatch())
+        s.day = day;
+    if (const std::optional<QString> zone = EFRead::string(o.value(QLatin1String("timezone")));
+        zone && QTimeZone(zone->toUtf8()).isValid())
+        s.timezone = zone;
+    s.streak = notNegative(o.value(QLatin1String("streak")));
+    s.goodDays = notNegative(o.value(QLatin1String("good_days")));
+    if (const std::optional<qint64> score = whole(o.value(QLatin1String("focus_score"))); score && *score >= 0 && *score <= 100)
+        s.focusScore = score;
+    s.saysReclaimed = o.contains(QLatin1String("time_reclaimed_week"));
+    s.reclaimed = NVReclaimed::fromJson(o.value(QLatin1String("time_reclaimed_week")));
+    s.grid = NVStatsGrid::fromJson(o);
+    if (const QJsonValue money = o.value(QLatin1String("money_month")); money.isObject())
+        s.moneyMonth = EFRead::string(money.toObject().value(QLatin1String("display")));
+    s.improvement = NVImprovement::fromJson(o.value(QLatin1String("improvement")));
+    return s;
+}
+
+QTimeZone NVStatsSummary::zoneOf(const std::optional<NVStatsSummary>& summary)
+{
+    if (summary && summary->timezone) {
+        const QTimeZone zone(summary->timezone->toUtf8());
+        if (zone.isValid())
+            return zone;
+    }
+    return QTimeZone::systemTimeZone();
+}
+
+} // namespace nv

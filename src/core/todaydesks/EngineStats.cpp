@@ -1,0 +1,25 @@
+#include "core/todaydesks/EngineStats.h"
+
+#include "core/engine/EngineOpAction.h"
+#include "core/settings/FeatureRefusal.h"
+
+namespace nv {
+
+ControlReply StatsChannel::accountAction(const QString& op, const Engine::Items& items)
+{
+    return Engine::opAction(op, items, QStringLiteral("account"), kTimeout);
+}
+
+Engine::StatsSummaryResult Engine::statsSummary()
+{
+    if (installedEngineVersion() < 35)
+        return err(engineOutdated());
+    const ControlReply reply = StatsChannel::accountAction(QStringLiteral("summary"), {});
+    if (!reply.ok())
+        return err(featureRefusal(reply));
+    if (std::optional<NVStatsSummary> summary = NVStatsSummary::fromJson(reply.json))
+        return *summary;
+    return err(AccountError::make(QStringLiteral("unexpected"), QStringLiteral("The answer about your week was incomplete.")));
+}
+
+} // namespace nv

@@ -1,0 +1,104 @@
+#include "tools/engine-sim/StatsEngine.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QTimeZone>
+
+namespace nv::sim {
+
+StatsEngine::StatsEngine(EngineSim& sim, std::function<qint64()> now) : m_sim(sim), m_now(std::move(now))
+{
+    if (!m_now)
+        m_now = [] { return QDateTime::currentSecsSinceEpoch(); };
+    m_sim.setHandler(QStringLiteral("account"), QStringLiteral("summary"), [this](const Request&) { return summary(); });
+}
+
+StatsEngine::~StatsEngine()
+{
+    m_sim.stop();
+}
+
+void StatsEngine::setSummary(const std::optional<QJsonObject>& summary)
+{
+    QMutexLocker locker(&m_lock);
+    m_summary = summary;
+}
+
+void StatsEngine::setStreak(qint64 days)
+{
+    QMutexLocker locker(&m_lock);
+    m_streak = days;
+}
+
+void StatsEngine::refuse(const QString& code)
+{
+    QMutexLocker locker(&m_lock);
+    m_refusals.add(QStringLiteral("account"), QStringLiteral("summary"), code);
+}
+
+void StatsEngine::clearRefusals()
+{
+    QMutexLocker locker(&m_lock);
+    m_refusals.clear();
+}
+
+int StatsEngine::asked() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_asked;
+}
+
+QJsonObject StatsEngine::dayOf(qint64 now, qint64 streak)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDate today = QDateTime::fromSecsSinceEpoch(now, zone).date();
+    int year = 0;
+    const int week = today.weekNumber(&year);
+    const QString weekKey = QString::asprintf("%04d-W%02d", year, week);
+    // The first week counted 420 minutes; this one keeps a quarter under its share.
+    const qint64 baseline = 420;
+    const qint64 expected = baseline * today.dayOfWeek() / 7;
+    const qint64 used = expected * 3 / 4;
+    QJsonArray grid;
+    for (int back = 7; back >= 0; --back) {
+        const QDate day = today.addDays(-back);
+        const QString status = back == 0 ? QStringLiteral("none") : back == 3 ? QStringLiteral("over") : QStringLiteral("within");
+        grid.append(QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("status"), status}});
+    }
+    return {
+        {QStringLiteral("day"), today.toString(Qt::ISODate)},
+        {QStringLiteral("timezone"), QString::fromUtf8(zone.id())},
+        {QStringLiteral("streak"), streak},
+        {QStringLiteral("good_days"), streak + 4},
+        {QStringLiteral("focus_score"), 72},
+        {QStringLiteral("time_reclaimed_week"),
+         QJsonObject{{QStringLiteral("week"), weekKey},
+                     {QStringLiteral("baseline_week"), QStringLiteral("2025-W40")},
+                     {QStringLiteral("baseline_minutes"), baseline},
+                     {QStringLiteral("expected_minutes"), expected},
+                     {QStringLiteral("week_minutes"), used},
+                     {QStringLiteral("reclaimed_minutes"), expected - used}}},
+        {QStringLiteral("grid"), grid},
+        {QStringLiteral("improvement"),
+         QJsonObject{{QStringLiteral("streak"), streak},
+                     {QStringLiteral("days_on_track_7"), 6},
+                     {QStringLiteral("won_back_week_seconds"), (expected - used) * 60},
+                     {QStringLiteral("this_week_seconds"), used * 60},
+                     {QStringLiteral("last_week_seconds"), baseline * 60 * 4 / 5},
+                     {QStringLiteral("won_back_today_seconds"), 900},
+                     {QStringLiteral("days_on_track_total"), streak + 4}}},
+    };
+}
+
+Answer StatsEngine::summary()
+{
+    QMutexLocker locker(&m_lock);
+    ++m_asked;
+    if (m_sim.version() < 35)
+        return Answer::error(QStringLiteral("unknown_operation"));
+    if (const std::optional<Answer> refusal = m_refusals.find(QStringLiteral("account"), QStringLiteral("summary")))
+        return *refusal;
+    return Answer::ok({{QStringLiteral("summary"), m_summary.value_or(dayOf(m_now(), m_streak))}});
+}
+
+} // namespace nv::sim
