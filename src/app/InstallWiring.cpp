@@ -7,10 +7,15 @@
 #include "core/install/Updater.h"
 #include "core/notify/Notifier.h"
 #include "core/protection/GuardState.h"
+#include "core/settingsdesks/UpdateGateDesk.h"
 #include "core/wallet/BuyingGuardDesk.h"
 #include "gui/install/RelocateSheet.h"
+#include "gui/settings/RequiredUpdateScreen.h"
+#include "gui/settings/WhatsNewPresenter.h"
 #include "gui/setup/UpdateOffer.h"
 #include "gui/shell/AppDelegate.h"
+#include "gui/shell/DashboardView.h"
+#include "gui/shell/NVPages.h"
 
 #include <QPointer>
 
@@ -25,6 +30,9 @@ void wire(AppParts& parts)
             g->refresh();
     };
     install.installed = [] { BuyingGuardDesk::shared().refresh(); };
+    // While the engine says this version is no longer supported, the window is the update.
+    NVPages::setScreen(DashboardScreen::requiredUpdate,
+                       [](GuardState&) { return new RequiredUpdateScreen(UpdateGateDesk::shared(), Updater::shared()); });
 }
 
 void wireLaunch(AppParts& parts)
@@ -44,8 +52,20 @@ void wireLaunch(AppParts& parts)
             relocate.checkAtLaunch();
     });
     // The engine update, offered once over the window while no move offer waits.
-    new UpdateOffer(*parts.window, parts.guard, InstallFlow::shared(),
-                    [&relocate] { return relocate.offer().kind != NVRelocate::Offer::Kind::none; });
+    auto* offer = new UpdateOffer(*parts.window, parts.guard, InstallFlow::shared(),
+                                  [&relocate] { return relocate.offer().kind != NVRelocate::Offer::Kind::none; });
+
+    // The engine's update gate: at once, then every 15 minutes. Its release
+    // notes come up over the working window, after the engine update sheet.
+    UpdateGateDesk& gate = UpdateGateDesk::shared();
+    AppDelegate::addLaunchStep([&gate] { gate.start(); });
+    DashboardView* dashboard = parts.window->dashboard();
+    auto* notes = new WhatsNewPresenter(*parts.window, gate, [dashboard, offer] {
+        return dashboard->screen() == DashboardScreen::working && !offer->sheet();
+    });
+    QObject::connect(offer, &UpdateOffer::sheetClosed, notes, &WhatsNewPresenter::consider);
+    QObject::connect(dashboard, &DashboardView::screenChanged, notes, &WhatsNewPresenter::consider);
+    QObject::connect(&parts.guard, &GuardState::changed, notes, &WhatsNewPresenter::consider);
 }
 
 } // namespace nv::InstallWiring

@@ -1,5 +1,7 @@
 #include "core/install/DemoTestBuild.h"
 
+#include "core/engine/NVNamespace.h"
+
 #include <QMutex>
 
 namespace nv::DemoTestBuild {
@@ -19,6 +21,11 @@ void setState(std::optional<QString> value)
 {
     QMutexLocker locker(&lock);
     current = std::move(value);
+}
+
+bool testEdition()
+{
+    return NVNamespace::channel == QLatin1String("test") || state().has_value();
 }
 
 } // namespace nv::DemoTestBuild

@@ -11,4 +11,7 @@ namespace nv::DemoTestBuild {
 std::optional<QString> state();
 void setState(std::optional<QString> state);
 
+// The test edition: a build of the "test" channel, or a demonstration of one.
+bool testEdition();
+
 } // namespace nv::DemoTestBuild

@@ -61,7 +61,7 @@ qreal NVFitSheet::heightCap() const
 {
     if (m_whole)
         return QWIDGETSIZE_MAX;
-    qreal cap = kMaxHeight;
+    qreal cap = std::min(kMaxHeight, m_maxHeight);
     if (QWidget* owner = parentWidget())
         cap = std::min<qreal>(cap, owner->window()->height());
     return cap;
@@ -79,7 +79,7 @@ void NVFitSheet::refit()
     const int rest = int(std::ceil(2 * m_padding + 2 * m_spacing)) + head + foot;
     int height = rest + body;
     if (m_scroller) {
-        height = std::min(height, int(std::floor(heightCap())));
+        height = std::min(std::max(height, int(std::ceil(m_minHeight))), int(std::floor(heightCap())));
         // The scroll area never grows beyond the body's own height.
         m_scroller->setMaximumHeight(body);
         m_scroller->setMinimumHeight(std::max(0, std::min(body, height - rest)));
@@ -87,6 +87,13 @@ void NVFitSheet::refit()
     setFixedSize(int(std::lround(m_width)), height);
     m_fitting = false;
     publishFrames();
+}
+
+void NVFitSheet::setHeightRange(qreal min, qreal max)
+{
+    m_minHeight = min;
+    m_maxHeight = max;
+    refit();
 }
 
 NVSheetFrames NVFitSheet::frames() const

@@ -37,6 +37,9 @@ public:
     QScrollArea* scroller() const { return m_scroller; }
     // The tallest the sheet may be: the cap, or a smaller window's height.
     qreal heightCap() const;
+    // A sheet of its own bounds: never shorter than `min` (the body's room
+    // grows), never taller than `max` (below the usual cap). Not when whole.
+    void setHeightRange(qreal min, qreal max);
     // Fits the sheet's height to its parts again (done by itself when the body changes).
     void refit();
     NVSheetFrames frames() const;
@@ -57,6 +60,8 @@ private:
     QScrollArea* m_scroller = nullptr;
     NVSheetFrames m_published;
     bool m_fitting = false;
+    qreal m_minHeight = 0;
+    qreal m_maxHeight = kMaxHeight;
 };
 
 } // namespace nv

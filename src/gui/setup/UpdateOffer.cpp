@@ -22,6 +22,7 @@ void UpdateOffer::consider()
     m_offered = true;
     m_sheet = new UpdateSheet(m_flow, m_state, nullptr, Engine::bundledEngineVersion, false, &m_window);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_sheet, &QObject::destroyed, this, &UpdateOffer::sheetClosed);
     m_sheet->open();
 }
 

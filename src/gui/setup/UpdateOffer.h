@@ -29,6 +29,10 @@ public:
     // Offers the sheet when everything allows it.
     void consider();
 
+Q_SIGNALS:
+    // The offered sheet is gone, whichever way it closed.
+    void sheetClosed();
+
 private:
     QWidget& m_window;
     GuardState& m_state;

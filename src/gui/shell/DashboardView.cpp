@@ -12,6 +12,7 @@
 #include "core/account/AccountInfo.h"
 #include "core/display/NVGuardAdapters.h"
 #include "core/display/NVGuardValues.h"
+#include "core/settingsdesks/UpdateGateDesk.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/QuobiArt.h"
@@ -19,6 +20,7 @@
 #include "gui/money/SpendWarningSheet.h"
 
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedLayout>
@@ -26,6 +28,21 @@
 
 namespace nv {
 
+namespace {
+Q_LOGGING_CATEGORY(lcDashboard, "nv.window")
+
+const char* dashboardScreenName(DashboardScreen screen)
+{
+    switch (screen) {
+    case DashboardScreen::testerAgreement: return "tester agreement";
+    case DashboardScreen::testerDeclined: return "tester refusal";
+    case DashboardScreen::onboarding: return "first run";
+    case DashboardScreen::requiredUpdate: return "required update";
+    case DashboardScreen::working: break;
+    }
+    return "working window";
+}
+} // namespace
 
 DashboardView::DashboardView(GuardState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_facts(&DashboardView::currentFacts)
@@ -68,15 +85,17 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     connect(&m_state, &GuardState::changed, this, &DashboardView::reconsider);
     feedSidebar();
     connect(&OnboardingModel::shared(), &OnboardingModel::activeChanged, this, &DashboardView::reconsider);
+    connect(&UpdateGateDesk::shared(), &UpdateGateDesk::gateChanged, this, &DashboardView::reconsider);
     reconsider();
 }
 
 DashboardFacts DashboardView::currentFacts(const GuardState& state)
 {
     DashboardFacts f;
-    f.testEdition = NVNamespace::channel == QLatin1String("test") || DemoTestBuild::state().has_value();
+    f.testEdition = DemoTestBuild::testEdition();
     f.installed = state.installed();
     f.onboardingActive = OnboardingModel::shared().active();
+    f.updateRequired = UpdateGateDesk::shared().gate().status == NVUpdateGate::Status::required;
     f.appVersion = BuildConfig::appVersion();
     return f;
 }
@@ -152,14 +171,16 @@ void DashboardView::showScreen(DashboardScreen screen)
     if (screen == DashboardScreen::working) {
         showPage(AppRouter::shared().tab());
         m_stack->setCurrentWidget(m_working);
-        return;
+    } else {
+        QWidget*& widget = m_screens[screen];
+        if (!widget) {
+            widget = NVPages::makeScreen(screen, m_state);
+            m_stack->addWidget(widget);
+        }
+        m_stack->setCurrentWidget(widget);
     }
-    QWidget*& widget = m_screens[screen];
-    if (!widget) {
-        widget = NVPages::makeScreen(screen, m_state);
-        m_stack->addWidget(widget);
-    }
-    m_stack->setCurrentWidget(widget);
+    qCInfo(lcDashboard) << dashboardScreenName(screen) << "on screen";
+    Q_EMIT screenChanged(screen);
 }
 
 void DashboardView::showPage(NVDestination destination)

@@ -53,6 +53,10 @@ public Q_SLOTS:
     // Chooses the screen again; every store the choice reads calls it on change.
     void reconsider();
 
+Q_SIGNALS:
+    // Another whole-window screen came up.
+    void screenChanged(nv::DashboardScreen screen);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -12,8 +12,12 @@
 #include "support/Screens.h"
 #include "gui/money/SpendWarningSheet.h"
 #include "support/GuardStore.h"
+#include "support/SimEngine.h"
+#include "core/settingsdesks/UpdateGateDesk.h"
+#include "tools/engine-sim/FeatureEngine.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -195,4 +199,25 @@ TEST(DashboardViewTest, ASpendRequestOpensTheSpendSheetOnce)
     delete sheets[0];
     EXPECT_FALSE(AppRouter::shared().spendSheetOpen());
     AppRouter::shared().resetForTests();
+}
+
+TEST(DashboardViewTest, ARequiredGateFromTheStandInFillsTheWindowUntilItClears)
+{
+    Window w(true);
+    ASSERT_EQ(w.view->screen(), DashboardScreen::working);
+    test::SimEngine engine(54);
+    ASSERT_TRUE(engine.started());
+    sim::FeatureEngine features(engine.sim());
+    UpdateGateDesk& gate = UpdateGateDesk::shared();
+    const auto ask = [&gate] {
+        gate.refresh();
+        return QTest::qWaitFor([&gate] { return !gate.asking(); }, 10000);
+    };
+    features.setUpdateGate({{"status", "required"}, {"version", "9.1.0"}});
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(w.view->screen(), DashboardScreen::requiredUpdate);
+    features.setUpdateGate({{"status", "none"}});
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(w.view->screen(), DashboardScreen::working);
+    EXPECT_EQ(w.shownTitle(), QStringLiteral("Today"));
 }
