@@ -1,5 +1,6 @@
 #include "gui/kit/NVTextLink.h"
 
+#include "gui/design/NVColors.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVRunsText.h"
@@ -21,6 +22,12 @@ NVTextLink::NVTextLink(const QString& title, const QUrl& url, const NVInk& color
     nvType(this, style);
 }
 
+bool NVTextLink::isNoticeInk(const NVInk& color)
+{
+    const auto* fixed = std::get_if<Color>(&color);
+    return fixed && *fixed == NV::Notice::text;
+}
+
 NVTextLink::NVTextLink(const QString& title, const QUrl& url, const QString& hint, QWidget* parent)
     : QAbstractButton(parent), m_url(url)
 {
@@ -36,7 +43,9 @@ void NVTextLink::init(const QString& title, const QString& hint)
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    new NVFocusRing(this, {std::nullopt, 2, 4}, [this] { return QRectF(rect()); });
+    // On the notice's yellow the palette's ring would not show; it takes the notice's own.
+    const std::optional<Color> ring = isNoticeInk(m_color) ? std::optional<Color>(NV::Notice::focus) : std::nullopt;
+    new NVFocusRing(this, {ring, 2, 2}, [this] { return QRectF(rect()); });
     connect(this, &QAbstractButton::clicked, this, &NVTextLink::activate);
 }
 
@@ -56,7 +65,11 @@ QSize NVTextLink::sizeHint() const
 
 QColor NVTextLink::inkColor(const NVViewEnv& env) const
 {
-    return resolve(m_color, env);
+    // Callers pass colours the product's look overrides: every link reads as
+    // a link in the accent ink, except on the notice, which keeps its text colour.
+    if (isNoticeInk(m_color))
+        return resolve(m_color, env);
+    return env.resolve(env.palette.accentInk);
 }
 
 void NVTextLink::paintEvent(QPaintEvent*)

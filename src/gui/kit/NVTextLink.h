@@ -24,6 +24,8 @@ public:
                std::function<void()> action = {}, const QString& hint = {}, QWidget* parent = nullptr);
 
     QUrl url() const { return m_url; }
+    // Whether a colour is the notice's text colour, the one colour a link keeps.
+    static bool isNoticeInk(const NVInk& color);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
