@@ -11,13 +11,16 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QSystemTrayIcon>
 
 namespace nv {
 
 AppTray::AppTray(AppParts& parts)
     : m_guard(parts.guard)
-    , m_item(parts.guard, [] { AppDelegate::showDashboard(); })
+    , m_item(parts.guard, [] { AppDelegate::showDashboard(); }, [] { return FocusDesk::shared().deep(); })
 {
+    // A session started or ended shows at once, not at the label's next tick.
+    QObject::connect(&FocusDesk::shared(), &FocusDesk::changed, &m_item, &TrayItem::refresh);
     m_item.setActivate([this](const QRect& where) {
         if (!m_popup)
             m_popup = makePanel(MenuBarPanelWindow::Mode::popup);
@@ -29,9 +32,15 @@ AppTray::AppTray(AppParts& parts)
         QObject::connect(&parts.app, &QGuiApplication::lastWindowClosed, &parts.app,
                          [] { AppQuitGate::requestQuit(); });
     }
-    // Notices go to the desktop's notification service, else to the tray's balloon.
-    platform::NotificationCenter::setLive(std::make_unique<platform::DesktopNotificationCenter>(
-        QDBusConnection::sessionBus(), platform::DesktopNotificationCenter::trayMessage(&m_item.tray())));
+    // Notices go to the desktop's notification service, else to the tray's
+    // balloon; a click on either brings the main window back.
+    auto centre = std::make_unique<platform::DesktopNotificationCenter>(
+        QDBusConnection::sessionBus(), platform::DesktopNotificationCenter::trayMessage(&m_item.tray()));
+    QObject::connect(centre.get(), &platform::NotificationCenter::activated, &parts.app,
+                     [] { AppDelegate::showDashboard(); });
+    QObject::connect(&m_item.tray(), &QSystemTrayIcon::messageClicked, &parts.app,
+                     [] { AppDelegate::showDashboard(); });
+    platform::NotificationCenter::setLive(std::move(centre));
 }
 
 AppTray::~AppTray()

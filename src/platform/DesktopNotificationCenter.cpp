@@ -8,17 +8,18 @@
 #include <QSystemTrayIcon>
 #include <QVariantMap>
 
-namespace nv::platform {
+#include <algorithm>
 
-namespace {
-const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
-} // namespace
+namespace nv::platform {
 
 DesktopNotificationCenter::DesktopNotificationCenter(const QDBusConnection& bus, Fallback fallback, QObject* parent)
     : NotificationCenter(parent)
     , m_bus(bus)
     , m_fallback(std::move(fallback))
 {
+    if (m_bus.isConnected())
+        m_bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                      SLOT(actionInvoked(uint, QString)));
 }
 
 DesktopNotificationCenter::Fallback DesktopNotificationCenter::trayMessage(QSystemTrayIcon* tray)
@@ -86,8 +87,10 @@ void DesktopNotificationCenter::send(const Request& request)
     if (request.sound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    // The default action is what a click on the notice runs; it needs no label.
+    const QStringList actions{QStringLiteral("default"), QString()};
     call << QCoreApplication::applicationName() << m_shownAs.value(request.id, 0u) << QString() << request.title
-         << bodyFor(request.body, m_markup.value_or(false)) << QStringList() << hints << -1;
+         << bodyFor(request.body, m_markup.value_or(false)) << actions << hints << -1;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* w) {
         w->deleteLater();
@@ -102,6 +105,13 @@ void DesktopNotificationCenter::send(const Request& request)
         if (next)
             send(*next);
     });
+}
+
+void DesktopNotificationCenter::actionInvoked(uint id, const QString& action)
+{
+    // The service tells every client of every click; only our own notices count.
+    if (action == QLatin1String("default") && std::find(m_shownAs.cbegin(), m_shownAs.cend(), id) != m_shownAs.cend())
+        Q_EMIT activated();
 }
 
 void DesktopNotificationCenter::fallBack(const Request& request)

@@ -1,7 +1,8 @@
 // Notices through the desktop notification service (org.freedesktop.Notifications
 // on the session bus). Where no such service answers, the notice goes to the
 // fallback, normally the tray icon's message balloon. Every call is
-// asynchronous: the GUI thread never waits for the bus.
+// asynchronous: the GUI thread never waits for the bus. Each notice offers
+// the service's default action, so a click on it comes back as `activated`.
 #pragma once
 
 #include "platform/NotificationCenter.h"
@@ -24,6 +25,7 @@ public:
 
     static inline const QString kService = QStringLiteral("org.freedesktop.Notifications");
     static inline const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+    static inline const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 
     explicit DesktopNotificationCenter(const QDBusConnection& bus = QDBusConnection::sessionBus(),
                                        Fallback fallback = {}, QObject* parent = nullptr);
@@ -35,6 +37,9 @@ public:
     static Fallback trayMessage(QSystemTrayIcon* tray);
     // The body as the service must get it: markup-escaped when it reads markup.
     static QString bodyFor(const QString& body, bool serviceReadsMarkup);
+
+private Q_SLOTS:
+    void actionInvoked(uint id, const QString& action);
 
 private:
     void askCapabilities();

@@ -1,7 +1,9 @@
 // The desktop's notification service as the protection notices need it: show
 // a notice now (a later one under the same identifier replaces it), or keep a
 // notice pending that repeats every day at a local clock time. Refused or
-// failed notices are dropped silently.
+// failed notices are dropped silently. A click on any of our notices is
+// reported as `activated`; which one is not told, since every click leads
+// to the same place.
 #pragma once
 
 #include <QObject>
@@ -50,6 +52,10 @@ public:
     static void setShared(NotificationCenter* centre);
     // The live centre the application installs at start-up.
     static void setLive(std::unique_ptr<NotificationCenter> centre);
+
+Q_SIGNALS:
+    // The person clicked one of the notices this centre showed.
+    void activated();
 
 private:
     struct Pending {

@@ -108,3 +108,25 @@ TEST(DesktopNotificationCenterTest, DailyRequestsStayPendingUntilRemoved)
     centre.removePending(QStringLiteral("daily"));
     EXPECT_TRUE(centre.pendingIds().isEmpty());
 }
+
+TEST(DesktopNotificationCenterTest, AClickOnOneOfOurNoticesIsReportedOthersAreNot)
+{
+    PrivateBus bus;
+    ASSERT_TRUE(bus.started());
+    FakeNotificationServer server;
+    ASSERT_TRUE(server.serveOn(bus.connect(QStringLiteral("server"))));
+    DesktopNotificationCenter centre(bus.connect(QStringLiteral("app")));
+    int activated = 0;
+    QObject::connect(&centre, &NotificationCenter::activated, [&] { ++activated; });
+
+    centre.show({QStringLiteral("n"), QStringLiteral("Title"), QStringLiteral("Body"), true});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.notices.size() == 1; }, 5000));
+    EXPECT_EQ(server.notices[0].actions.value(0), "default");
+    // Let the service's number reach the centre before the clicks.
+    QTest::qWait(100);
+    server.click(server.notices[0].id + 100); // another program's notice
+    server.click(server.notices[0].id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activated == 1; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(activated, 1);
+}

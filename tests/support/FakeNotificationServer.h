@@ -21,10 +21,14 @@ public:
         QString body;
         QVariantMap hints;
         uint id = 0;
+        QStringList actions;
     };
 
     // Registers the service's name and object on the connection.
     bool serveOn(QDBusConnection bus);
+
+    // Tells every listener that the person clicked the notice with that number.
+    void click(uint id);
 
     QStringList capabilities{QStringLiteral("body")};
     QList<Notice> notices;
@@ -33,6 +37,9 @@ public Q_SLOTS:
     QStringList GetCapabilities();
     uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary, const QString& body,
                 const QStringList& actions, const QVariantMap& hints, int timeout);
+
+Q_SIGNALS:
+    void ActionInvoked(uint id, const QString& action_key);
 
 private:
     uint m_next = 1;

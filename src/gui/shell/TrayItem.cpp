@@ -8,8 +8,9 @@
 
 namespace nv {
 
-TrayItem::TrayItem(const GuardState& state, std::function<void()> open, QObject* parent)
-    : QObject(parent), m_label(state), m_open(std::move(open))
+TrayItem::TrayItem(const GuardState& state, std::function<void()> open, StatusItemLabel::DeepSource deep,
+                   QObject* parent)
+    : QObject(parent), m_label(state, std::move(deep)), m_open(std::move(open))
 {
     connect(&m_label, &StatusItemLabel::changed, this, &TrayItem::refresh);
     connect(&m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

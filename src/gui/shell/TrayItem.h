@@ -18,7 +18,9 @@ class GuardState;
 class TrayItem : public QObject {
     Q_OBJECT
 public:
-    TrayItem(const GuardState& state, std::function<void()> open, QObject* parent = nullptr);
+    // `deep` tells a running deep-focus session, which the label puts first.
+    TrayItem(const GuardState& state, std::function<void()> open, StatusItemLabel::DeepSource deep = {},
+             QObject* parent = nullptr);
 
     QSystemTrayIcon& tray() { return m_tray; }
     // What a click does, given the item's rectangle on the screen (empty
