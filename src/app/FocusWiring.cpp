@@ -3,6 +3,9 @@
 #include "app/AppParts.h"
 #include "core/focus/FocusDesk.h"
 #include "core/protection/GuardState.h"
+#include "gui/shell/AppDelegate.h"
+
+#include <limits>
 
 namespace nv::FocusWiring {
 
@@ -14,6 +17,20 @@ void wire(AppParts& parts)
     QObject::connect(&guard, &GuardState::refreshed, &FocusDesk::shared(), [&guard] {
         FocusDesk::shared().refresh(guard.account().linked, false, guard.stateReading().value_or(QJsonObject()));
     });
+    // Deep-focus addresses offer the lengths of the desk's price list, once it has one.
+    AppDelegate::offeredDeepLengths = [] { return offeredLengths(FocusDesk::shared().pricing()); };
+}
+
+std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing)
+{
+    if (!pricing)
+        return std::nullopt;
+    QList<int> lengths;
+    for (const qint64 minutes : pricing->deepDurations) {
+        if (minutes > 0 && minutes <= std::numeric_limits<int>::max())
+            lengths << int(minutes);
+    }
+    return lengths;
 }
 
 } // namespace nv::FocusWiring

@@ -1,5 +1,12 @@
-// The focus area's wiring: the focus desk follows every read of the engine.
+// The focus area's wiring: the focus desk follows every read of the engine,
+// and deep-focus addresses offer the desk's lengths.
 #pragma once
+
+#include "core/focus/V3Pricing.h"
+
+#include <QList>
+
+#include <optional>
 
 namespace nv {
 
@@ -8,6 +15,8 @@ struct AppParts;
 namespace FocusWiring {
 
 void wire(AppParts& parts);
+// The deep-focus lengths a price list offers, in minutes; none without a list.
+std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing);
 
 } // namespace FocusWiring
 } // namespace nv
