@@ -106,6 +106,8 @@ void OnboardingModel::setActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
+    if (active)
+        m_stopwatch.start(now());
     Q_EMIT activeChanged(active);
     Q_EMIT changed();
 }
@@ -192,10 +194,16 @@ std::optional<OnboardingModel::Missing> OnboardingModel::missing(const std::func
 
 // ---- moves
 
+QDateTime OnboardingModel::now() const
+{
+    return m_backend.now ? m_backend.now() : QDateTime::currentDateTimeUtc();
+}
+
 void OnboardingModel::start()
 {
     if (m_screen != Screen::welcome)
         return;
+    press();
     go(Screen::place);
 }
 
@@ -203,6 +211,8 @@ void OnboardingModel::go(Screen target)
 {
     m_backward = int(target) < int(m_screen);
     const bool moved = target != m_screen;
+    if (target == Screen::notice && m_screen == Screen::place)
+        m_stopwatch.reachInstall(now());
     m_screen = target;
     if (target == Screen::place)
         fillCountry();
@@ -254,6 +264,7 @@ void OnboardingModel::confirmCountry()
     if (!countryCode())
         return;
     m_countryConfirmed = true;
+    press();
     noteLanguageCountry();
     Q_EMIT changed();
 }
@@ -266,6 +277,7 @@ void OnboardingModel::setCountry(const std::optional<QString>& code)
     if (countryCode() != code)
         m_place = NVSetupPlace{NVSetupPlace::Country::of(*code), NVSetupPlace::Region::none()};
     m_countryConfirmed = true;
+    press();
     noteLanguageCountry();
     Q_EMIT changed();
 }
@@ -307,6 +319,7 @@ void OnboardingModel::toggleAdded(const QString& id)
 {
     if (!m_added.remove(id))
         m_added.insert(id);
+    press();
     Q_EMIT changed();
 }
 
@@ -320,10 +333,19 @@ void OnboardingModel::agreeAndContinue()
         return;
     }
     m_adult = true;
-    continuePlace();
+    if (m_screen == Screen::place && !missing())
+        press();
+    resolvePlace();
 }
 
 void OnboardingModel::continuePlace()
+{
+    if (m_screen == Screen::place && !m_resolving && !missing())
+        press();
+    resolvePlace();
+}
+
+void OnboardingModel::resolvePlace()
 {
     if (m_screen != Screen::place || m_resolving || missing())
         return;
@@ -387,7 +409,7 @@ void OnboardingModel::retryPlace()
         return;
     m_resolving = false;
     Q_EMIT changed();
-    QTimer::singleShot(0, this, [this] { continuePlace(); });
+    QTimer::singleShot(0, this, [this] { resolvePlace(); });
 }
 
 void OnboardingModel::continueStandard()
@@ -442,7 +464,7 @@ void OnboardingModel::install(InstallFlow& flow, GuardState&)
         return;
     const bool test = m_backend.testEdition && m_backend.testEdition();
     const InstallFlow::Run run = installRun(*card, m_pulls, !test);
-    m_desk.save(answers(m_backend.now ? m_backend.now() : QDateTime::currentDateTimeUtc()));
+    m_desk.save(answers(now()));
     go(Screen::installing);
     if (m_backend.announce)
         m_backend.announce(NVSetupCopy::installingStatus(productName(test)));
@@ -501,7 +523,7 @@ void OnboardingModel::finish(InstallFlow& flow)
     if (m_backend.showToday)
         m_backend.showToday();
     if (m_backend.noteReopen)
-        m_backend.noteReopen(m_backend.now ? m_backend.now() : QDateTime::currentDateTimeUtc());
+        m_backend.noteReopen(now());
     const bool test = m_backend.testEdition && m_backend.testEdition();
     if (m_backend.toast)
         m_backend.toast(nv::tr(QStringLiteral("mac.setup.onToast"), productName(test)),
@@ -524,6 +546,10 @@ void OnboardingModel::resetAnswers()
     m_picker.reset();
     m_returning = false;
     m_returningSignInOffered = false;
+    // A new set of answers is a new first run to measure.
+    m_stopwatch = NVSetupStopwatch{};
+    if (m_active)
+        m_stopwatch.start(now());
 }
 
 } // namespace nv

@@ -13,6 +13,7 @@
 #include "core/setup/NVSetupGender.h"
 #include "core/setup/NVSetupPack.h"
 #include "core/setup/NVSetupPlace.h"
+#include "core/setup/NVSetupStopwatch.h"
 #include "core/setup/NVSetupTable.h"
 
 #include <QDateTime>
@@ -101,6 +102,8 @@ public:
     qint64 resolveTry() const { return m_resolveTry; }
     // The person's install waits for a run that was already going.
     bool installQueued() const { return m_queued.has_value(); }
+    // How long the first run took and how many presses it asked, in memory only.
+    const NVSetupStopwatch& stopwatch() const { return m_stopwatch; }
 
     // Derived values.
     NVSetupTable table() const;
@@ -149,6 +152,9 @@ private:
     void fillCountry();
     void noteLanguageCountry();
     void resetAnswers();
+    void resolvePlace();
+    void press() { ++m_stopwatch.presses; }
+    QDateTime now() const;
     void tookResolution(qint64 generation, const std::optional<NVSetupTable>& table,
                         const std::optional<NVSetupPack>& pack);
     void startQueued(InstallFlow& flow);
@@ -174,6 +180,7 @@ private:
     bool m_returningSignInOffered = false;
     bool m_placeFilled = false;
     qint64 m_resolveTry = 0;
+    NVSetupStopwatch m_stopwatch;
     std::optional<InstallFlow::Run> m_queued;
 };
 

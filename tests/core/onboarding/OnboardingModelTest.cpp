@@ -329,3 +329,45 @@ TEST(OnboardingModelTest, FinishingEndsTheRunAndForgetsTheAnswersButThePackAndNu
     m.start();
     EXPECT_EQ(m.countryCode(), QStringLiteral("DE"));
 }
+
+TEST(OnboardingModelTest, TheStopwatchCountsThePressesUpToTheInstallNoticeAndStartsAgainWithNewAnswers)
+{
+    Fixture f;
+    OnboardingModel& m = *f.model;
+    EXPECT_EQ(m.stopwatch(), NVSetupStopwatch{});
+    const QDateTime began = f.now;
+    m.setActive(true);
+    f.now = f.now.addSecs(5);
+    m.start();                // 1
+    m.agreeAndContinue();     // nudged for the country: not a step taken
+    m.confirmCountry();       // 2
+    m.toggleAdded(QStringLiteral("app.a")); // 3
+    m.toggleAdded(QStringLiteral("app.a")); // 4
+    f.now = f.now.addSecs(40);
+    m.agreeAndContinue();     // 5, one press though it also continues
+    EXPECT_FALSE(m.stopwatch().reachedInstallAt);
+    f.answer(0);
+    EXPECT_EQ(m.screen(), Screen::notice);
+    const NVSetupStopwatch reached = m.stopwatch();
+    EXPECT_EQ(reached.startedAt, began);
+    EXPECT_EQ(reached.presses, 5);
+    EXPECT_EQ(reached.pressesToInstall, 5);
+    EXPECT_EQ(reached.reachedInstallAt, f.now);
+
+    // Later presses count, but the arrival stays the first one.
+    m.go(Screen::place);
+    m.continueStandard();
+    m.confirmCountry();
+    EXPECT_EQ(m.stopwatch().presses, 6);
+    EXPECT_EQ(m.stopwatch().pressesToInstall, 5);
+    EXPECT_EQ(m.stopwatch().reachedInstallAt, reached.reachedInstallAt);
+
+    // Finishing resets the answers: a fresh watch, started again only while the run is on.
+    InstallFlow flow(quietFlow(), &f.prefs);
+    f.now = f.now.addSecs(100);
+    m.finish(flow);
+    EXPECT_FALSE(m.active());
+    EXPECT_EQ(m.stopwatch(), NVSetupStopwatch{});
+    m.setActive(true);
+    EXPECT_EQ(m.stopwatch().startedAt, f.now);
+}
