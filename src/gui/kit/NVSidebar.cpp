@@ -28,7 +28,6 @@ constexpr qreal kColumnPadH = 12, kColumnPadV = 8;
 constexpr qreal kRowSpacing = 6;
 constexpr qreal kMinSpace = 16;
 constexpr qreal kArtBelow = 8;
-constexpr qreal kMark = 40;
 constexpr qreal kExtrasGap = 4;
 
 // One line of text in a mascot text style and a colour of the set.
@@ -250,6 +249,8 @@ void NVSidebar::setBrandMark(QWidget* mark)
     mark->setParent(parent);
     mark->setFixedSize(int(kMark), int(kMark));
     delete stack->replaceWidget(m_brandSlot, mark);
+    // Gone from the layout but still a child until deleted: it must not draw meanwhile.
+    m_brandSlot->hide();
     m_brandSlot->deleteLater();
     m_brandSlot = mark;
     mark->show();

@@ -33,6 +33,7 @@ public:
     static constexpr int kMinWidth = 216;
     static constexpr qreal kRule = 1.5;
     static constexpr qreal kArtSide = 92;
+    static constexpr qreal kMark = 40; // the brand medallion's side
 
     // The column's ideal width for a text size; never under kMinWidth.
     static int idealWidth(DynamicTypeSize size);

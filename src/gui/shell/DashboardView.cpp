@@ -14,6 +14,7 @@
 #include "core/display/NVGuardValues.h"
 #include "core/settingsdesks/UpdateGateDesk.h"
 #include "core/setupdesks/SetupDesk.h"
+#include "gui/kit/NVMedallion.h"
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
@@ -64,6 +65,7 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     m_sidebar->setWalletRuns(walletRuns());
     m_sidebar->setShowsExtras(false);
     m_sidebar->setChoiceSound([] { QuobiSoundPlayer::shared().play(QuobiSfx::tap, QuobiSoundPlace::page); });
+    m_sidebar->setBrandMark(new NVMedallion(NVSidebar::kMark, NVMedallion::Bezel::automatic));
     m_sidebar->setMascotArt(new QuobiArt(QStringLiteral("quobi_18_perched_singing"), NVSidebar::kArtSide,
                                          NVSidebar::kArtSide, false));
     column->addWidget(m_sidebar);
