@@ -8,6 +8,7 @@
 #include "core/install/Updater.h"
 #include "core/onboarding/PermissionDesk.h"
 #include "core/selftest/ProtectionTestDesk.h"
+#include "core/today/NVReopenBrowsers.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/FocusHousekeeping.h"
 #include "gui/account/SignInSheet.h"
@@ -25,6 +26,13 @@ void wire(AppParts&)
         const FocusHousekeeping focus{g, FocusDesk::shared(), FocusRouter::shared(), NVFocusGoals::shared()};
         TodayContent::Desks desks;
         desks.focusPass = [focus] { focus.pass(Clock::now()); };
+        desks.values = [] {
+            TodayPageFacts::Desks d;
+            // Browsers that ran before the setup trusted the certificate, one at a time.
+            if (const auto browser = NVReopenBrowsers::next())
+                d.browserToReopen = NVNowItem::Browser{browser->first, browser->second};
+            return d;
+        };
         desks.permissions = &PermissionDesk::shared();
         desks.selfTest = &ProtectionTestDesk::shared();
         TodayScreen::Sheets sheets = TodayScreen::Sheets::fallback();

@@ -51,6 +51,11 @@ NVAlertBanner::NVAlertBanner(const QString& lead, const QString& text, const std
     m_body->setSizePolicy(policy);
     m_sentence->installEventFilter(this);
     card->content()->addWidget(m_body);
+    // The sentence's height follows the width all the way up (an aligned
+    // layout would give it its one-line ideal), so a wrapped warning never
+    // loses its last line.
+    card->content()->setAlignment(Qt::Alignment());
+    card->setSizePolicy(policy);
     setSizePolicy(policy);
     followSentenceWidth();
 }

@@ -10,11 +10,13 @@
 #include "core/selftest/ProtectionTestDesk.h"
 #include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/shell/AppRouter.h"
+#include "core/today/NVReopenBrowsers.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVStack.h"
 #include "gui/onboarding/PermissionExplainerCard.h"
+#include "gui/today/DiskFullCard.h"
 #include "gui/today/HowDoingCard.h"
 #include "gui/today/NowCard.h"
 #include "gui/today/RemovalShieldOfferCard.h"
@@ -215,7 +217,8 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     const std::optional<QDateTime> notSynced = m_state.thisMacNotSyncedSince(g.now);
     // The rows name minutes and clock times: a new minute may change them, a new second not.
     SideKey key{m_now, rows, TodayPageFacts::detail(m_now, g, d), d.noticesForToday, g.sectors,
-                g.now.toSecsSinceEpoch() / 60, g.linked, notSynced, TodayPageFacts::shieldOfferDue(g, d)};
+                g.now.toSecsSinceEpoch() / 60, g.linked, notSynced, TodayPageFacts::shieldOfferDue(g, d),
+                m_state.diskFull()};
     for (NVSector& s : key.sectors)
         s.state.secondsLeft = std::floor(s.state.secondsLeft / 60);
     if (m_sideKey == key)
@@ -223,8 +226,10 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     m_sideKey = key;
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
-    // The focus card (above the banner), the disk-full card, the removal-shield
-    // offer and the house ad join this column with the parts that draw them.
+    // The focus card (above the banner) and the house ad join this column with
+    // the parts that draw them.
+    if (key.diskFull)
+        side->addWidget(new DiskFullCard(m_sideRest));
     if (!rows.isEmpty())
         side->addWidget(new TodoCard(rows, [this, d, g](const NVTodoRow& row, QWidget* parent) {
             return todoRow(row, d, g, parent);
@@ -350,6 +355,10 @@ void TodayContent::act(const NVNowItem& item)
             m_actions.onSignIn();
         break;
     case K::reopenBrowser:
+        // The browser quits and starts again by itself; the page notices once
+        // it runs anew and offers the next one.
+        NVReopenBrowsers::reopen(item.id);
+        break;
     case K::deepFocus:
     case K::notifications:
     case K::allGood: break;

@@ -1,5 +1,5 @@
 // The Today page's content. The lead holds the title and the how-you're-doing
-// card; the side column the to-do card (with the now card), the time rows,
+// card; the side column the disk-full card, the to-do card (with the now card), the time rows,
 // the focus-time button and the note of a Mac that has not synced. Wide, the
 // two stand side by side; narrow, stacked. It is drawn again whenever the
 // protection state changes, and while it is on screen it runs the page's two
@@ -122,6 +122,7 @@ private:
         bool linked = false;
         std::optional<QDateTime> notSynced;
         bool shieldOffer = false;
+        bool diskFull = false;
         bool operator==(const SideKey&) const = default;
     };
     std::optional<LeadKey> m_leadKey;

@@ -274,3 +274,100 @@ TEST(TodayScreenTest, Screens)
         delete holder;
     }
 }
+
+#include "core/base/Clock.h"
+#include "core/today/NVReopenBrowsers.h"
+#include "gui/kit/NVRunsText.h"
+#include "gui/today/DiskFullCard.h"
+#include "gui/today/NowCard.h"
+#include "platform/RunningApps.h"
+
+namespace {
+
+// One browser process that quits as soon as it is asked and is started again from its entry.
+struct OneBrowser final : platform::RunningApps {
+    QList<qint64> quits;
+    QStringList opened;
+    QList<platform::RunningProcess> list() override
+    {
+        return {{4242, 1, QStringLiteral("nvfakebrowser"), QStringLiteral("nvfakebrowser"),
+                 QDateTime::currentDateTimeUtc().addSecs(-600)}};
+    }
+    bool isRunning(qint64) override { return quits.isEmpty(); }
+    bool politeQuit(qint64 pid) override
+    {
+        quits << pid;
+        return true;
+    }
+    bool openEntry(const QStringList& entries) override
+    {
+        opened << entries;
+        return true;
+    }
+    bool hasEntry(const QStringList&) override { return true; }
+};
+
+} // namespace
+
+// The engine cannot save its day: the card says so in the side column, and the
+// browser that ran before the certificate was trusted is offered a restart.
+TEST(TodayScreenTest, AFullDiskAtTheEnginePlacesItsCardAndTheReopenOfferRestartsTheBrowser)
+{
+    test::SimEngine engine(54);
+    ASSERT_TRUE(engine.started());
+    sim::SimWorld world(engine.folder().path());
+    world.install(engine.sim());
+    world.setInstalled(true);
+    const double now = Clock::nowSeconds();
+    world.setHealth(test::healthyReport(now));
+    world.setPingExtras(QJsonObject{{QStringLiteral("unsaved_since"), now - 700}});
+    GuardState::Options options;
+    options.intervalMs = 0;
+    GuardState g(GuardState::Backend::live(), {}, options);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        g.refresh();
+        return g.diskFull();
+    }, 5000));
+
+    OneBrowser apps;
+    platform::RunningApps::setShared(&apps);
+    NVReopenBrowsers::useTable({{QStringLiteral("org.example.fake"), QStringLiteral("Fake"),
+                                 {QStringLiteral("nvfakebrowser")}, {QStringLiteral("nvfakebrowser.desktop")}}});
+    TodayContent::Desks desks;
+    desks.values = [] {
+        TodayPageFacts::Desks d;
+        d.browserToReopen = NVNowItem::Browser{QStringLiteral("org.example.fake"), QStringLiteral("Fake")};
+        return d;
+    };
+    TodayScreen page(g, idleDoors(), TodayScreen::Sheets::fallback(), desks);
+    page.resize(1180 - 240, 780);
+    page.show();
+    auto* card = page.findChild<DiskFullCard*>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::reopenBrowser);
+    QTest::qWait(50);
+    // The whole warning shows, however it wraps: its body holds every line.
+    NVRunsText* sentence = card->sentence();
+    EXPECT_GE(sentence->parentWidget()->height(), sentence->heightForWidth(sentence->width()));
+    EXPECT_FALSE(test::saveScreen(&page, "today-disk-full").isEmpty());
+
+    auto* reopen = button(&page, "nv.today.nowButton");
+    ASSERT_TRUE(reopen);
+    QTest::mouseClick(reopen, Qt::LeftButton);
+    EXPECT_EQ(apps.quits, QList<qint64>{4242});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !apps.opened.isEmpty(); }, 5000));
+    EXPECT_EQ(apps.opened, QStringList{"nvfakebrowser.desktop"});
+
+    // Written again without the full disk: the card goes.
+    world.setPingExtras({});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        g.refresh();
+        return !g.diskFull();
+    }, 5000));
+    page.content()->redraw();
+    QTest::qWait(20);
+    EXPECT_FALSE(page.findChild<DiskFullCard*>() && page.findChild<DiskFullCard*>()->isVisible());
+    NVReopenBrowsers::useTable({});
+    platform::RunningApps::setShared(nullptr);
+}

@@ -1,4 +1,4 @@
-#include "gui/settings/DiskFullCard.h"
+#include "gui/today/DiskFullCard.h"
 
 #include "gui/kit/NVButton.h"
 
