@@ -38,21 +38,12 @@ QWidget* head()
     return box;
 }
 
-QList<QuobiLanguages::Language> comingSoon()
-{
-    QList<QuobiLanguages::Language> out;
-    for (const QuobiLanguages::Language& l : L10nTables::shared()->registryLanguages())
-        if (!QuobiLanguages::isAvailable(l.code))
-            out << l;
-    return out;
-}
-
 QWidget* body(GuardState* state, LanguageDesk& desk)
 {
     auto* box = new QWidget;
     auto* column = nvVStack(LanguageSheet::kSpacing, {}, box);
     column->addWidget(new LanguageChoices(state, desk, box));
-    const QList<QuobiLanguages::Language> soon = comingSoon();
+    const QList<QuobiLanguages::Language> soon = LanguageSheet::comingSoon();
     if (!soon.isEmpty()) {
         auto* header = nvHStack(LanguageSheet::kSoonSpacing);
         auto* eyebrow = new NVEyebrow(sheetText(QStringLiteral("lang.soonTitle")), box);
@@ -101,6 +92,23 @@ QWidget* foot()
 }
 
 } // namespace
+
+QList<QuobiLanguages::Language> LanguageSheet::comingSoon()
+{
+    QList<QuobiLanguages::Language> out;
+    for (const QuobiLanguages::Language& l : L10nTables::shared()->registryLanguages())
+        if (!QuobiLanguages::isAvailable(l.code))
+            out << l;
+    return out;
+}
+
+LanguageSheet* LanguageSheet::present(GuardState* state, QWidget* window)
+{
+    auto* sheet = new LanguageSheet(state, false, {}, window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
+}
 
 LanguageSheet::LanguageSheet(GuardState* state, bool whole, OnMeasure onMeasure, QWidget* parent)
     : LanguageSheet(state, new LanguageDesk(LanguageChoices::deskBackend()), whole, std::move(onMeasure), parent)

@@ -3,7 +3,10 @@
 // button; Escape closes it too. It owns a fresh language desk.
 #pragma once
 
+#include "core/l10n/QuobiLanguages.h"
 #include "gui/kit/NVFitSheet.h"
+
+#include <QList>
 
 namespace nv {
 
@@ -18,6 +21,11 @@ public:
     LanguageSheet(GuardState* state, bool whole = false, OnMeasure onMeasure = {}, QWidget* parent = nullptr);
 
     LanguageDesk& desk() const { return *m_desk; }
+
+    // Opens a sheet of its own over the window; it goes when closed.
+    static LanguageSheet* present(GuardState* state, QWidget* window);
+    // The registry's languages that are neither ready nor beta, in its order.
+    static QList<QuobiLanguages::Language> comingSoon();
 
 private:
     LanguageSheet(GuardState* state, LanguageDesk* desk, bool whole, OnMeasure onMeasure, QWidget* parent);

@@ -8,6 +8,7 @@
 #include "core/shell/AppRouter.h"
 #include "gui/l10n/LanguageChoices.h"
 #include "gui/settings/CategoryLimitsSection.h"
+#include "gui/settings/LanguageSection.h"
 #include "gui/settings/LimitsAdvancedRows.h"
 #include "gui/settings/SimpleLimitsLines.h"
 #include "gui/setup/SetupAnswersSection.h"
@@ -68,7 +69,7 @@ void registerBuiltIn()
     });
     set(QStringLiteral("limits-advanced-rows"),
         [](GuardState&) { return new LimitsAdvancedRows([] { goTo(NVSettingsPage::blockList); }); });
-    set(QStringLiteral("language"), [](GuardState& state) { return new LanguageChoices(&state, languageDesk()); });
+    set(QStringLiteral("language"), [](GuardState& state) { return new LanguageSection(state, languageDesk()); });
     set(QStringLiteral("setup"), [](GuardState& state) {
         GuardState* guard = &state;
         return new SetupAnswersSection(
