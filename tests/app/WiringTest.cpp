@@ -1,0 +1,133 @@
+// The running program's wiring in this process: the same wiring files the
+// program calls, over the engine stand-in where the engine takes part.
+#include "app/AppParts.h"
+#include "app/AppTray.h"
+#include "app/FocusWiring.h"
+#include "app/MainWindow.h"
+#include "core/base/Clock.h"
+#include "core/focus/FocusDesk.h"
+#include "core/focus/FocusEngine.h"
+#include "core/shell/AppRouter.h"
+#include "gui/kit/NVMedallion.h"
+#include "gui/kit/NVSidebar.h"
+#include "gui/shell/AppDelegate.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SingleInstance.h"
+#include "support/EngineStateFixture.h"
+#include "support/GuardStore.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/SimWorld.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+// What start-up hands each area, over a given store.
+struct Parts {
+    platform::SingleInstance instance{QStringLiteral("norvale-wiring-test")};
+    AppDelegate delegate;
+    AppParts parts;
+    explicit Parts(GuardState& guard) : parts{*qApp, instance, delegate, guard} {}
+};
+
+} // namespace
+
+TEST(WiringTest, TheSidebarShowsTheBrandMedallion)
+{
+    test::guard::Store store;
+    store.install();
+    MainWindow window(store.make());
+    window.show();
+    auto* sidebar = window.findChild<NVSidebar*>();
+    ASSERT_TRUE(sidebar);
+    auto* mark = sidebar->findChild<NVMedallion*>();
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->size(), QSize(40, 40));
+    EXPECT_FALSE(test::saveScreen(&window, "main-window").isEmpty());
+}
+
+TEST(WiringTest, AClickOnANotificationBringsTheMainWindowBack)
+{
+    test::guard::Store store;
+    Parts p(store.make());
+    int opened = 0;
+    const auto before = AppDelegate::openDashboardAction;
+    AppDelegate::openDashboardAction = [&] { ++opened; };
+    {
+        AppTray tray(p.parts);
+        Q_EMIT platform::NotificationCenter::shared().activated();
+        EXPECT_EQ(opened, 1);
+        Q_EMIT tray.item().tray().messageClicked();
+        EXPECT_EQ(opened, 2);
+    }
+    AppDelegate::openDashboardAction = before;
+}
+
+TEST(WiringTest, DeepFocusAddressesOfferTheDesksLengths)
+{
+    PricingInfo info;
+    V3Pricing pricing{info, {}, {}, {}, 0, 0, {}, {10, 25, 90, 0, -5, qint64(1) << 40}};
+    EXPECT_EQ(FocusWiring::offeredLengths(pricing), (QList<int>{10, 25, 90}));
+    EXPECT_EQ(FocusWiring::offeredLengths(std::nullopt), std::nullopt);
+
+    test::guard::Store store;
+    Parts p(store.make());
+    FocusWiring::wire(p.parts);
+    ASSERT_TRUE(AppDelegate::offeredDeepLengths);
+    EXPECT_EQ(AppDelegate::offeredDeepLengths(), FocusWiring::offeredLengths(FocusDesk::shared().pricing()));
+    // Without a price list the address keeps to the fallback lengths.
+    if (!FocusDesk::shared().pricing()) {
+        ASSERT_TRUE(p.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=25")));
+        EXPECT_EQ(AppRouter::shared().wantsDeepMinutes(), 25);
+        ASSERT_TRUE(p.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=90")));
+        EXPECT_EQ(AppRouter::shared().wantsDeepMinutes(), std::nullopt);
+    }
+    AppRouter::shared().setWantsDeepMinutes(std::nullopt);
+}
+
+TEST(WiringTest, ADeepSessionAtTheEngineShowsInTheTraysLabel)
+{
+    test::SimEngine engine(54);
+    ASSERT_TRUE(engine.started());
+    sim::SimWorld world(engine.folder().path());
+    world.install(engine.sim());
+    world.setInstalled(true);
+    world.setHealth(test::healthyReport(Clock::nowSeconds()));
+    world.setAccount(QJsonObject{{QStringLiteral("linked"), true}, {QStringLiteral("device_id"), QStringLiteral("d1")},
+                                 {QStringLiteral("email"), QStringLiteral("ana@example.com")}});
+    GuardState::Options options;
+    options.intervalMs = 0;
+    GuardState guard(GuardState::Backend::live(), {}, options);
+    Parts p(guard);
+    FocusWiring::wire(p.parts);
+    AppTray tray(p.parts);
+    const QString before = tray.item().label().model().spoken;
+
+    const FocusReply started = FocusEngine::deepStart(25);
+    ASSERT_TRUE(started.ok) << started.code.value_or("").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        guard.refresh();
+        return FocusDesk::shared().deep().active;
+    }, 15000));
+    // The session comes first: its countdown is the label's text.
+    const StatusItemModel model = tray.item().label().model();
+    EXPECT_NE(model.spoken, before);
+    EXPECT_TRUE(model.spoken.contains(QLatin1String("Deep Focus"))) << model.spoken.toStdString();
+    ASSERT_TRUE(model.text);
+    EXPECT_EQ(model.glyph, StatusItemModel::Glyph::ring);
+
+    ASSERT_TRUE(FocusEngine::deep("cancel").ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        guard.refresh();
+        return !FocusDesk::shared().deep().active;
+    }, 15000));
+    EXPECT_EQ(tray.item().label().model().spoken, before);
+}
