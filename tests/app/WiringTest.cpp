@@ -4,7 +4,6 @@
 #include "app/AppTray.h"
 #include "app/FocusWiring.h"
 #include "app/MainWindow.h"
-#include "core/base/Clock.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusEngine.h"
 #include "core/shell/AppRouter.h"
@@ -13,11 +12,9 @@
 #include "gui/shell/AppDelegate.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
-#include "support/EngineStateFixture.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
-#include "support/SimEngine.h"
-#include "tools/engine-sim/SimWorld.h"
+#include "support/SimDay.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -95,17 +92,11 @@ TEST(WiringTest, DeepFocusAddressesOfferTheDesksLengths)
 
 TEST(WiringTest, ADeepSessionAtTheEngineShowsInTheTraysLabel)
 {
-    test::SimEngine engine(54);
-    ASSERT_TRUE(engine.started());
-    sim::SimWorld world(engine.folder().path());
-    world.install(engine.sim());
-    world.setInstalled(true);
-    world.setHealth(test::healthyReport(Clock::nowSeconds()));
-    world.setAccount(QJsonObject{{QStringLiteral("linked"), true}, {QStringLiteral("device_id"), QStringLiteral("d1")},
-                                 {QStringLiteral("email"), QStringLiteral("ana@example.com")}});
-    GuardState::Options options;
-    options.intervalMs = 0;
-    GuardState guard(GuardState::Backend::live(), {}, options);
+    test::SimDay day;
+    ASSERT_TRUE(day.engine.started());
+    day.world.setAccount(QJsonObject{{QStringLiteral("linked"), true}, {QStringLiteral("device_id"), QStringLiteral("d1")},
+                                     {QStringLiteral("email"), QStringLiteral("ana@example.com")}});
+    GuardState guard(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
     Parts p(guard);
     FocusWiring::wire(p.parts);
     AppTray tray(p.parts);

@@ -281,6 +281,7 @@ TEST(TodayScreenTest, Screens)
 #include "gui/today/DiskFullCard.h"
 #include "gui/today/NowCard.h"
 #include "platform/RunningApps.h"
+#include "support/SimDay.h"
 
 namespace {
 
@@ -313,17 +314,11 @@ struct OneBrowser final : platform::RunningApps {
 // browser that ran before the certificate was trusted is offered a restart.
 TEST(TodayScreenTest, AFullDiskAtTheEnginePlacesItsCardAndTheReopenOfferRestartsTheBrowser)
 {
-    test::SimEngine engine(54);
-    ASSERT_TRUE(engine.started());
-    sim::SimWorld world(engine.folder().path());
-    world.install(engine.sim());
-    world.setInstalled(true);
-    const double now = Clock::nowSeconds();
-    world.setHealth(test::healthyReport(now));
-    world.setPingExtras(QJsonObject{{QStringLiteral("unsaved_since"), now - 700}});
-    GuardState::Options options;
-    options.intervalMs = 0;
-    GuardState g(GuardState::Backend::live(), {}, options);
+    test::SimDay day;
+    ASSERT_TRUE(day.engine.started());
+    sim::SimWorld& world = day.world;
+    world.setPingExtras(QJsonObject{{QStringLiteral("unsaved_since"), Clock::nowSeconds() - 700}});
+    GuardState g(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         g.refresh();
         return g.diskFull();
