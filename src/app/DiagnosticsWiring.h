@@ -10,6 +10,8 @@ struct AppParts;
 namespace DiagnosticsWiring {
 
 void wire(AppParts& parts);
+// The settings sections alone (wire registers them too).
+void registerSections();
 
 } // namespace DiagnosticsWiring
 } // namespace nv

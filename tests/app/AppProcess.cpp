@@ -51,7 +51,20 @@ bool AppProcess::start(int version, const QStringList& simOptions)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
     env.insert(QStringLiteral("NORVALE_ENGINE_DIR"), m_engine.path());
     env.insert(QStringLiteral("NORVALE_ENGINE_PORT"), match.captured(1));
-    m_app.setProcessEnvironment(env);
+    m_env = env;
+    return startAppAgain();
+}
+
+void AppProcess::killApp()
+{
+    m_app.kill();
+    m_app.waitForFinished(5000);
+}
+
+bool AppProcess::startAppAgain()
+{
+    m_seen.clear();
+    m_app.setProcessEnvironment(m_env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     m_app.start(QStringLiteral(NV_APP_BINARY), {});
     return m_app.waitForStarted(10000);

@@ -18,6 +18,10 @@ public:
 
     // Starts the stand-in (engine `version`, with `simOptions`) and then Norvale on it; false when either did not start.
     bool start(int version = 54, const QStringList& simOptions = {});
+    // Ends Norvale at once with SIGKILL, as a crash would, leaving the stand-in running.
+    void killApp();
+    // Starts Norvale again in the same home against the same stand-in.
+    bool startAppAgain();
     // Waits until Norvale has printed `text`, up to `ms`.
     bool waitFor(const QByteArray& text, int ms = 10000);
     // Forgets what was printed so far, so the next wait sees only what follows.
@@ -42,6 +46,7 @@ private:
     QProcess m_app;
     QByteArray m_seen;
     QString m_port;
+    QProcessEnvironment m_env;
 };
 
 } // namespace nv::test

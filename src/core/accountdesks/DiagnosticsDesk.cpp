@@ -184,7 +184,7 @@ void DiagnosticsDesk::sendReport(const GuardSnapshot& state)
         m_lastReport = text;
         Q_EMIT changed();
         toast(true, QStringLiteral("The report is on your clipboard."),
-              QStringLiteral("This Mac's engine sends reports itself from v") + QString::number(kFirstVersion)
+              QStringLiteral("This computer's engine sends reports itself from v") + QString::number(kFirstVersion)
                   + QStringLiteral(". Paste it into an email to ") + QStringLiteral(NV_SUPPORT_EMAIL) + u'.');
         return;
     }
@@ -219,7 +219,7 @@ void DiagnosticsDesk::sendReport(const GuardSnapshot& state)
                     toast(false, QStringLiteral("Not sent."), failure.message);
                 else
                     toast(false, QStringLiteral("Not sent yet."),
-                          result.reply->serverMessage().value_or(QStringLiteral("It stays on this Mac and goes later.")));
+                          result.reply->serverMessage().value_or(QStringLiteral("It stays on this computer and goes later.")));
             }
             load(state);
         });

@@ -215,7 +215,7 @@ TEST(DiagnosticsDeskTest, ARefusedReportSaysWhetherItGoesLater)
         {"unknown_operation", "", "warning|Not sent.|The engine on this Mac can't do that yet — update the engine in Settings."},
         {"bad_op", "", "warning|Not sent.|The engine on this Mac can't do that yet — update the engine in Settings."},
         {"server_down", "Support is resting.", "warning|Not sent yet.|Support is resting."},
-        {"server_down", "", "warning|Not sent yet.|It stays on this Mac and goes later."},
+        {"server_down", "", "warning|Not sent yet.|It stays on this computer and goes later."},
     };
     for (const auto& c : cases) {
         sim.desks.refuse(kDiagnostics, "report", c.code, c.message);
@@ -267,7 +267,7 @@ TEST(DiagnosticsDeskTest, WithoutAnAnsweringEngineTheReportGoesToTheClipboard)
     EXPECT_EQ(lines.at(7), "");
     EXPECT_EQ(h.desk.lastReport(), clipboard.texts.first());
     EXPECT_FALSE(h.desk.sending());
-    EXPECT_EQ(h.toasts.last(), "check|The report is on your clipboard.|This Mac's engine sends reports itself from v32. "
+    EXPECT_EQ(h.toasts.last(), "check|The report is on your clipboard.|This computer's engine sends reports itself from v32. "
                                "Paste it into an email to support@norvale.app.");
 
     Health health;

@@ -1,0 +1,25 @@
+// The self-check list of the advanced page: the engine's self-checks from the
+// last diagnostics report, by name and result with problems marked, and when
+// that report ran. Drawn again whenever the diagnostics desk changes.
+#pragma once
+
+#include <QWidget>
+
+namespace nv {
+
+class DiagnosticsDesk;
+class GuardState;
+
+class SelfCheckSection : public QWidget {
+    Q_OBJECT
+public:
+    SelfCheckSection(GuardState& state, DiagnosticsDesk& diagnostics, QWidget* parent = nullptr);
+
+private:
+    void redraw();
+
+    DiagnosticsDesk& m_desk;
+    QWidget* m_section = nullptr;
+};
+
+} // namespace nv

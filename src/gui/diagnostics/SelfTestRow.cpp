@@ -1,0 +1,55 @@
+#include "gui/diagnostics/SelfTestRow.h"
+
+#include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocale.h"
+#include "core/protection/GuardState.h"
+#include "core/selftest/ProtectionTestDesk.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/NVStack.h"
+
+namespace nv {
+
+SelfTestRow::SelfTestRow(GuardState& state, ProtectionTestDesk& test, QWidget* parent)
+    : QWidget(parent), m_state(state), m_test(test)
+{
+    nvVStack(0, {}, this);
+    m_button = new NVButton(nv::tr(QStringLiteral("mac.selftest.button")),
+                            {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false}, this);
+    m_button->setObjectName(QStringLiteral("nv.selftest.run"));
+    connect(m_button, &QAbstractButton::clicked, this, [this] { m_test.run(m_state.engineVersion()); });
+    connect(&test, &ProtectionTestDesk::changed, this, &SelfTestRow::redraw);
+    connect(&state, &GuardState::changed, this, &SelfTestRow::redraw);
+    redraw();
+}
+
+QString SelfTestRow::line() const
+{
+    return m_test.line(QuobiLocale::current());
+}
+
+void SelfTestRow::redraw()
+{
+    const bool running = m_test.phase().kind == ProtectionTestDesk::Phase::Kind::running;
+    // Disabled while it runs, the button loses focus; it takes it back at the end.
+    m_refocus = m_refocus || m_button->hasFocus();
+    m_button->setText(nv::tr(running ? QStringLiteral("mac.selftest.running") : QStringLiteral("mac.selftest.button")));
+    m_button->setAccessibleName(m_button->text());
+    m_button->setEnabled(!running && m_state.installed());
+    auto* row = new NVSettingsRow(nv::tr(QStringLiteral("mac.selftest.title")), line(), true,
+                                  QStringLiteral("checkmark.shield"), m_button, this);
+    row->setObjectName(QStringLiteral("nv.selftest.row"));
+    if (m_row) {
+        layout()->replaceWidget(m_row, row);
+        delete m_row;
+    } else {
+        layout()->addWidget(row);
+    }
+    m_row = row;
+    if (m_refocus && m_button->isEnabled()) {
+        m_refocus = false;
+        m_button->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace nv

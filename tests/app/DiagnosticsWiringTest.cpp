@@ -1,0 +1,85 @@
+// The diagnostics area in the running program: its settings sections on the
+// pages that hold them, and the crash report of a killed run.
+#include "AppProcess.h"
+#include "app/DiagnosticsWiring.h"
+#include "core/base/EnginePaths.h"
+#include "core/engine/Engine.h"
+#include "core/shell/AppRouter.h"
+#include "gui/diagnostics/DiagnosticsSection.h"
+#include "gui/diagnostics/SelfCheckSection.h"
+#include "gui/diagnostics/YourSetupSection.h"
+#include "gui/settings/SettingsScreen.h"
+#include "gui/settings/SettingsSections.h"
+#include "support/GuardStore.h"
+#include "tools/engine-sim/SelfTestEngine.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(DiagnosticsWiringTest, ProtectionAndAdvancedPagesShowTheSections)
+{
+    test::guard::Store s;
+    s.install(54);
+    GuardState& g = s.make();
+    SettingsSections::resetForTests();
+    DiagnosticsWiring::registerSections();
+    AppRouter::shared().setSettingsPage(NVSettingsPage::protection);
+    SettingsScreen screen(g);
+    EXPECT_TRUE(qobject_cast<YourSetupSection*>(screen.section("your-setup")));
+    AppRouter::shared().setSettingsPage(NVSettingsPage::advanced);
+    EXPECT_TRUE(qobject_cast<SelfCheckSection*>(screen.section("selfcheck")));
+    EXPECT_TRUE(qobject_cast<DiagnosticsSection*>(screen.section("diagnostics")));
+    AppRouter::shared().setSettingsPage(NVSettingsPage::root);
+    SettingsSections::resetForTests();
+}
+
+namespace {
+
+QByteArray received(const test::AppProcess& app)
+{
+    QFile file(app.engineDir() + "/" + sim::SelfTestEngine::kReceivedFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Until this run has marked itself as running.
+bool marked(const test::AppProcess& app)
+{
+    const QString marker = app.home() + "/Norvale/Norvale/run.marker";
+    return QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 15000);
+}
+
+} // namespace
+
+TEST(DiagnosticsWiringTest, AKilledRunIsReportedOnceSharingIsAllowedAndOnlyThen)
+{
+    test::AppProcess app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(marked(app));
+    app.killApp();
+
+    // The next start knows the last run crashed, but the person shares nothing more yet.
+    ASSERT_TRUE(app.startAppAgain());
+    ASSERT_TRUE(app.waitFor("nv.guard", 15000)) << app.seen().constData();
+    QTest::qWait(3000);
+    EXPECT_FALSE(received(app).contains("app.crash")) << received(app).constData();
+    app.killApp();
+
+    // The person agrees (here straight to the engine, as another device could).
+    EnginePaths paths;
+    paths.engineDir = app.engineDir();
+    paths.port = quint16(app.enginePort().toUInt());
+    EnginePaths::setCurrent(paths);
+    const EngineResult set = Engine::control("diagnostics", {{"op", "set"}, {"optin", "1"}}, "yt", 8);
+    EnginePaths::resetCurrent();
+    ASSERT_TRUE(set.ok) << set.output.toStdString();
+
+    ASSERT_TRUE(app.startAppAgain());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received(app).contains("app.crash"); }, 15000))
+        << received(app).constData() << app.seen().constData();
+    EXPECT_EQ(received(app).count("app.crash"), 1);
+}

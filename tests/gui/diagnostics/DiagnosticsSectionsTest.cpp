@@ -1,0 +1,295 @@
+// The self-test's and the diagnostics' places in settings, against the engine
+// stand-in: the your-setup section, the diagnostics settings and the
+// self-check list, driven by keyboard and looked at.
+#include "core/accountdesks/DiagnosticsDesk.h"
+#include "core/base/Prefs.h"
+#include "core/install/NVMakerPage.h"
+#include "core/l10n/NVText.h"
+#include "core/selftest/NVYourSetup.h"
+#include "core/selftest/ProtectionTestDesk.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "gui/diagnostics/DiagnosticsSection.h"
+#include "gui/diagnostics/SelfCheckSection.h"
+#include "gui/diagnostics/SelfTestRow.h"
+#include "gui/diagnostics/YourSetupSection.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVRowSwitch.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeUrlOpener.h"
+#include "support/GuardStore.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "support/TempDir.h"
+#include "tools/engine-sim/DeskEngine.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace nv;
+using Phase = ProtectionTestDesk::Phase;
+using Check = NVProtectionTest::Check;
+
+namespace {
+
+// A self-test whose checks wait for the test to answer them.
+struct HeldTest {
+    test::TempDir dir;
+    Prefs prefs{dir.filePath("prefs.json")};
+    std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>(0);
+    std::shared_ptr<std::optional<Check>> outcome = std::make_shared<std::optional<Check>>();
+    std::unique_ptr<ProtectionTestDesk> desk;
+
+    HeldTest()
+    {
+        ProtectionTestDesk::Backend b;
+        b.checks = [gate = gate, outcome = outcome] {
+            gate->acquire();
+            return *outcome;
+        };
+        b.allowed = [] { return false; };
+        b.after = [](int, std::function<void()>) {};
+        b.prefs = &prefs;
+        desk = std::make_unique<ProtectionTestDesk>(b);
+    }
+    ~HeldTest() { gate->release(10); }
+    void finish(std::optional<Check> result)
+    {
+        *outcome = result;
+        gate->release();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return desk->phase().kind != Phase::Kind::running; }, 5000));
+    }
+};
+
+QWidget* framed(QWidget* content, int width)
+{
+    auto* frame = new QWidget;
+    nvFill(frame, NVRoleKey::canvas);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->addWidget(content);
+    layout->addStretch(1);
+    frame->resize(width, frame->sizeHint().height());
+    return frame;
+}
+
+// Side-by-side grabs on one sheet, for a person to look at.
+void saveSheet(const QList<QImage>& shots, const QString& name)
+{
+    int width = 0, height = 0;
+    for (const QImage& shot : shots) {
+        width += shot.width();
+        height = std::max(height, shot.height());
+    }
+    QImage sheet(width, height, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    int x = 0;
+    for (const QImage& shot : shots) {
+        p.drawImage(x, 0, shot);
+        x += shot.width();
+    }
+    p.end();
+    QLabel holder;
+    holder.setPixmap(QPixmap::fromImage(sheet));
+    holder.resize(sheet.size());
+    EXPECT_FALSE(test::saveScreen(&holder, name).isEmpty());
+}
+
+QImage shot(QWidget* frame, bool dark)
+{
+    nvScope(frame, {.dark = dark});
+    frame->resize(frame->width(), frame->sizeHint().height());
+    QTest::qWait(30);
+    return frame->grab().toImage();
+}
+
+} // namespace
+
+TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWorksByKeyboard)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    test::guard::Store none;
+    GuardState& noEngine = none.make();
+    HeldTest t;
+    {
+        YourSetupSection section(noEngine, *t.desk);
+        EXPECT_FALSE(section.selfTest()->button()->isEnabled()) << "no engine, no test";
+    }
+
+    test::guard::Store s;
+    s.install(54);
+    GuardState& g = s.make();
+    auto* section = new YourSetupSection(g, *t.desk);
+    std::unique_ptr<QWidget> frame(framed(section, 720));
+    frame->show();
+    NVButton* run = section->selfTest()->button();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    EXPECT_TRUE(run->isEnabled());
+    EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.sub"));
+
+    // Tab reaches the button; Space runs the test.
+    for (int i = 0; i < 10 && !run->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame.get(), Qt::Key_Tab);
+    ASSERT_TRUE(run->hasFocus());
+    QTest::keyClick(run, Qt::Key_Space);
+    EXPECT_EQ(t.desk->phase(), Phase::running());
+    EXPECT_EQ(run->text(), tr("mac.selftest.running"));
+    EXPECT_FALSE(run->isEnabled());
+    EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.running"));
+
+    t.finish(std::nullopt);
+    EXPECT_EQ(run->text(), tr("mac.selftest.button"));
+    EXPECT_TRUE(run->isEnabled());
+    EXPECT_TRUE(run->hasFocus()) << "focus comes back to the button";
+    EXPECT_EQ(section->selfTest()->line(), t.desk->line("en"));
+    const QImage passedLight = shot(frame.get(), false);
+    const QImage passedDark = shot(frame.get(), true);
+
+    run->click();
+    t.finish(Check::certificate);
+    EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificate"));
+    saveSheet({passedLight, passedDark, shot(frame.get(), false), shot(frame.get(), true)}, "settings-your-setup");
+}
+
+TEST(DiagnosticsSectionsTest, TheFeatureTableAndTheWaysAroundAreFixedAndSpoken)
+{
+    test::guard::Store s;
+    s.install(54);
+    GuardState& g = s.make();
+    HeldTest t;
+    test::FakeUrlOpener opener;
+    YourSetupSection section(g, *t.desk);
+
+    const QList<NVYourSetup::Row> rows = NVYourSetup::features();
+    for (const NVYourSetup::Row& row : rows) {
+        auto* drawn = section.findChild<NVSettingsRow*>(row.key);
+        ASSERT_TRUE(drawn) << row.key.toStdString();
+        EXPECT_EQ(drawn->accessibleName(), NVYourSetup::spoken(row, "en"));
+    }
+    for (const QString& key : NVYourSetup::aroundKeys())
+        EXPECT_TRUE(section.findChild<QWidget*>(key)) << key.toStdString();
+    EXPECT_EQ(NVYourSetup::aroundKeys().size(), 6);
+
+    auto* how = section.findChild<NVButton*>("nv.yourSetup.howItWorks");
+    ASSERT_TRUE(how);
+    how->click();
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened[0], NVMakerPage::url("/norvale/how-it-works"));
+}
+
+TEST(DiagnosticsSectionsTest, ShareMoreFactsAndAReportAgainstTheEngineByKeyboard)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    test::guard::Store s;
+    s.install(54);
+    GuardState& g = s.make();
+    test::SimEngine engine(54);
+    ASSERT_TRUE(engine.started());
+    sim::DeskEngine desks(engine.sim());
+    desks.setReportChecks(QJsonArray{QJsonObject{{"name", "proxy"}, {"result", "pass"}},
+                                     QJsonObject{{"name", "certificate"}, {"result", "fail"}, {"detail", "not trusted"}},
+                                     QJsonObject{{"name", "firewall rules"}, {"result", "pass"}}});
+    test::TempDir dir;
+    Prefs prefs(dir.filePath("prefs.json"));
+    DiagnosticsDesk::Backend b;
+    b.allowSender = [](bool) {};
+    b.announce = [](const QString&) {};
+    b.silenced = [] { return false; };
+    b.prefs = &prefs;
+    DiagnosticsDesk desk(b);
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* diagnostics = new DiagnosticsSection(g, desk, false, column);
+    auto* checks = new SelfCheckSection(g, desk, column);
+    layout->addWidget(diagnostics);
+    layout->addWidget(checks);
+    std::unique_ptr<QWidget> frame(framed(column, 720));
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    // The section asks the engine for its state when it opens.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.status().has_value(); }, 5000));
+    EXPECT_FALSE(checks->findChild<NVSettingsRow*>("nv.selfcheck.failed"));
+
+    // The switch by keyboard: the engine takes the answer.
+    NVRowSwitch* share = diagnostics->shareSwitch();
+    share->setFocus();
+    QTest::keyClick(share, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desks.diagnostics().value("optin").toBool(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.status() && desk.status()->optIn; }, 5000));
+    EXPECT_TRUE(share->isChecked());
+    EXPECT_TRUE(share->hasFocus());
+
+    // The facts open from their button.
+    NVButton* factsButton = diagnostics->factsButton();
+    factsButton->setFocus();
+    QTest::keyClick(factsButton, Qt::Key_Return);
+    EXPECT_TRUE(diagnostics->factsOpen());
+    EXPECT_TRUE(factsButton->hasFocus());
+    auto* panel = diagnostics->findChild<QWidget*>("nv.diag.factsPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->accessibleName().contains(tr("mac.diag.fact.level") + ": essential")) << panel->accessibleName().toStdString();
+
+    // "Send a report" waits for the engine, then shows its line and the checks.
+    NVButton* send = diagnostics->sendButton();
+    EXPECT_EQ(send->text(), tr("mac.diag.send"));
+    send->setFocus();
+    QTest::keyClick(send, Qt::Key_Space);
+    EXPECT_FALSE(send->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.sending(); }, 10000));
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_EQ(desk.lastReport(), "3 self-checks, 1 with a problem.");
+    auto* failed = checks->findChild<NVSettingsRow*>("nv.selfcheck.failed");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->accessibleName(), "certificate. " + tr("mac.selfcheck.fail") + ". not trusted");
+    EXPECT_EQ(checks->findChildren<NVSettingsRow*>("nv.selfcheck.passed").size(), 2);
+    ASSERT_TRUE(checks->findChild<QLabel*>("nv.selfcheck.at"));
+    QTest::qWait(30);
+    saveSheet({shot(frame.get(), false), shot(frame.get(), true)}, "settings-diagnostics");
+    nvScope(frame.get(), {});
+}
+
+TEST(DiagnosticsSectionsTest, AStoppedEngineCopiesTheReportAndSaysSo)
+{
+    test::guard::Store s;
+    s.install(54);
+    s.ping.ok->store(false);
+    GuardState& g = s.make();
+    s.ping.gate->release();
+    // The ping comes back unanswered: the engine is stopped.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.engineRunning(); }, 5000));
+    test::FakeClipboard clipboard;
+    test::TempDir dir;
+    Prefs prefs(dir.filePath("prefs.json"));
+    DiagnosticsDesk::Backend b;
+    b.allowSender = [](bool) {};
+    b.announce = [](const QString&) {};
+    b.silenced = [] { return false; };
+    b.prefs = &prefs;
+    b.control = [](const Engine::Items&, int) { return EngineResult{}; };
+    DiagnosticsDesk desk(b);
+    DiagnosticsSection section(g, desk);
+    NVButton* send = section.sendButton();
+    EXPECT_EQ(send->text(), tr("mac.diag.copy"));
+    auto* row = section.findChild<NVSettingsRow*>("nv.diag.reportRow");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->words()->accessibleDescription(), tr("mac.diag.reportClipboard"));
+    send->click();
+    ASSERT_EQ(clipboard.texts.size(), 1);
+    EXPECT_TRUE(clipboard.texts[0].startsWith("Norvale diagnostic report")) << clipboard.texts[0].toStdString();
+}
