@@ -16,8 +16,10 @@
 #include "core/accountdesks/DiagnosticsStatus.h"
 #include "core/accountdesks/NVDeletionCheck.h"
 #include "core/accountdesks/NVReferral.h"
+#include "core/selftest/NVSelfCheck.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -36,6 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)nv::DiagnosticsStatus::fromJson(o);
     (void)nv::NVDeletionCheck::fromJson(o);
     (void)nv::NVReferral::fromJson(o);
+    // The diagnostics report's self-checks, as the self-check list reads them.
+    QList<QJsonObject> checks;
+    for (const QJsonValue& check : o.value(QStringLiteral("checks")).toArray())
+        checks << check.toObject();
+    (void)nv::NVSelfCheck::list(checks);
     for (auto it = o.begin(); it != o.end(); ++it) {
         (void)nv::DeviceInfo::list(it.value());
         (void)nv::AccountDevice::list(it.value());

@@ -162,13 +162,7 @@ void DiagnosticsSection::redraw()
     report->setObjectName(QStringLiteral("nv.diag.reportRow"));
     section->addRow(report);
 
-    if (m_section) {
-        layout()->replaceWidget(m_section, section);
-        delete m_section;
-    } else {
-        layout()->addWidget(section);
-    }
-    m_section = section;
+    m_section.show(section);
     if (shareFocused)
         m_share->setFocus(Qt::OtherFocusReason);
     if (factsFocused)

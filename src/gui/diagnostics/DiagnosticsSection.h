@@ -7,6 +7,8 @@
 // same ones, so keyboard focus stays where it was.
 #pragma once
 
+#include "gui/diagnostics/RedrawnPart.h"
+
 #include <QWidget>
 
 namespace nv {
@@ -16,7 +18,6 @@ class GuardState;
 class NVButton;
 class NVRowSwitch;
 class NVSettingsRow;
-class NVSettingsSection;
 
 class DiagnosticsSection : public QWidget {
     Q_OBJECT
@@ -43,7 +44,7 @@ private:
     NVRowSwitch* m_share = nullptr;
     NVButton* m_factsButton = nullptr;
     NVButton* m_send = nullptr;
-    NVSettingsSection* m_section = nullptr;
+    RedrawnPart m_section{this};
     bool m_refocusSend = false;
 };
 

@@ -72,13 +72,7 @@ void SelfCheckSection::redraw()
             section->addRow(row);
         }
     }
-    if (m_section) {
-        layout()->replaceWidget(m_section, section);
-        delete m_section;
-    } else {
-        layout()->addWidget(section);
-    }
-    m_section = section;
+    m_section.show(section);
 }
 
 } // namespace nv

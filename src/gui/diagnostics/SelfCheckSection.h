@@ -3,6 +3,8 @@
 // that report ran. Drawn again whenever the diagnostics desk changes.
 #pragma once
 
+#include "gui/diagnostics/RedrawnPart.h"
+
 #include <QWidget>
 
 namespace nv {
@@ -19,7 +21,7 @@ private:
     void redraw();
 
     DiagnosticsDesk& m_desk;
-    QWidget* m_section = nullptr;
+    RedrawnPart m_section{this};
 };
 
 } // namespace nv

@@ -39,13 +39,7 @@ void SelfTestRow::redraw()
     auto* row = new NVSettingsRow(nv::tr(QStringLiteral("mac.selftest.title")), line(), true,
                                   QStringLiteral("checkmark.shield"), m_button, this);
     row->setObjectName(QStringLiteral("nv.selftest.row"));
-    if (m_row) {
-        layout()->replaceWidget(m_row, row);
-        delete m_row;
-    } else {
-        layout()->addWidget(row);
-    }
-    m_row = row;
+    m_row.show(row);
     if (m_refocus && m_button->isEnabled()) {
         m_refocus = false;
         m_button->setFocus(Qt::OtherFocusReason);

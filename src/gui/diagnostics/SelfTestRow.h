@@ -4,6 +4,8 @@
 // button stays the same one, so keyboard focus stays on it.
 #pragma once
 
+#include "gui/diagnostics/RedrawnPart.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -11,7 +13,6 @@ namespace nv {
 
 class GuardState;
 class NVButton;
-class NVSettingsRow;
 class ProtectionTestDesk;
 
 class SelfTestRow : public QWidget {
@@ -28,7 +29,7 @@ private:
     GuardState& m_state;
     ProtectionTestDesk& m_test;
     NVButton* m_button = nullptr;
-    NVSettingsRow* m_row = nullptr;
+    RedrawnPart m_row{this};
     bool m_refocus = false;
 };
 

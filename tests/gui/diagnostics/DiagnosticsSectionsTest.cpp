@@ -107,6 +107,17 @@ void saveSheet(const QList<QImage>& shots, const QString& name)
     EXPECT_FALSE(test::saveScreen(&holder, name).isEmpty());
 }
 
+// A desk that talks to the engine and tells nobody else.
+DiagnosticsDesk::Backend quietDesk(Prefs& prefs)
+{
+    DiagnosticsDesk::Backend b;
+    b.allowSender = [](bool) {};
+    b.announce = [](const QString&) {};
+    b.silenced = [] { return false; };
+    b.prefs = &prefs;
+    return b;
+}
+
 QImage shot(QWidget* frame, bool dark)
 {
     nvScope(frame, {.dark = dark});
@@ -205,12 +216,7 @@ TEST(DiagnosticsSectionsTest, ShareMoreFactsAndAReportAgainstTheEngineByKeyboard
                                      QJsonObject{{"name", "firewall rules"}, {"result", "pass"}}});
     test::TempDir dir;
     Prefs prefs(dir.filePath("prefs.json"));
-    DiagnosticsDesk::Backend b;
-    b.allowSender = [](bool) {};
-    b.announce = [](const QString&) {};
-    b.silenced = [] { return false; };
-    b.prefs = &prefs;
-    DiagnosticsDesk desk(b);
+    DiagnosticsDesk desk(quietDesk(prefs));
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -276,11 +282,7 @@ TEST(DiagnosticsSectionsTest, AStoppedEngineCopiesTheReportAndSaysSo)
     test::FakeClipboard clipboard;
     test::TempDir dir;
     Prefs prefs(dir.filePath("prefs.json"));
-    DiagnosticsDesk::Backend b;
-    b.allowSender = [](bool) {};
-    b.announce = [](const QString&) {};
-    b.silenced = [] { return false; };
-    b.prefs = &prefs;
+    DiagnosticsDesk::Backend b = quietDesk(prefs);
     b.control = [](const Engine::Items&, int) { return EngineResult{}; };
     DiagnosticsDesk desk(b);
     DiagnosticsSection section(g, desk);

@@ -6,11 +6,9 @@
 #include "gui/kit/NVScope.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
-#include "support/FakeTcpTable.h"
 #include "support/Screens.h"
-#include "support/SimEngine.h"
+#include "support/SelfTestStandIn.h"
 #include "support/TempDir.h"
-#include "tools/engine-sim/SelfTestEngine.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,24 +25,13 @@ TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixRunsItAgain)
     QuobiFonts::registerFonts();
     test::guard::Store s;
     GuardState& g = test::writeDay(s, test::TodayDay::morning);
-    test::SimEngine engine(54);
-    ASSERT_TRUE(engine.started());
-    sim::SelfTestEngine standIn(engine.sim(), engine.folder().path());
-    test::FakeTcpTable table(test::FakeTcpTable::realWithOwner(engine->port(), 0));
+    test::SelfTestStandIn standIn;
+    ASSERT_TRUE(standIn.engine.started());
     test::TempDir dir;
     Prefs prefs(dir.filePath("prefs.json"));
-    ProtectionTestDesk::Backend b;
-    b.checks = [] {
-        NVProtectionTest::Checks checks = NVProtectionTest::Checks::live();
-        checks.certificate = [] { return true; };
-        return NVProtectionTest::run(checks);
-    };
+    ProtectionTestDesk::Backend b = test::SelfTestStandIn::backend(prefs);
     b.allowed = [] { return false; };
-    b.prefs = &prefs;
     ProtectionTestDesk desk(b);
-    const auto settle = [&desk] {
-        return QTest::qWaitFor([&desk] { return desk.phase().kind != Phase::Kind::running; }, 20000);
-    };
 
     TodayContent::Desks desks;
     desks.selfTest = &desk;
@@ -54,9 +41,8 @@ TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixRunsItAgain)
     QTest::qWait(50);
     ASSERT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::allGood);
 
-    standIn.setLetThrough(true);
-    desk.run(54);
-    ASSERT_TRUE(settle());
+    standIn.probe.setLetThrough(true);
+    ASSERT_EQ(test::SelfTestStandIn::settled(desk), Phase::Kind::failed);
     ASSERT_EQ(desk.phase().check, NVProtectionTest::Check::blockPage);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.content()->nowItem().kind == NVNowItem::Kind::protectionOff; }, 3000));
     auto* detail = page.findChild<QLabel*>("detail");
@@ -67,13 +53,13 @@ TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixRunsItAgain)
     EXPECT_FALSE(test::saveScreen(&page, "today-selftest-failed").isEmpty());
 
     // The engine answers and is healthy, so the fix tests again rather than leaving the page.
-    standIn.setLetThrough(false);
+    standIn.probe.setLetThrough(false);
     auto* fix = page.findChild<QAbstractButton*>("nv.today.nowButton");
     ASSERT_TRUE(fix);
     fix->setFocus();
     QTest::keyClick(fix, Qt::Key_Space);
     EXPECT_EQ(desk.phase(), Phase::running());
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(QTest::qWaitFor([&desk] { return desk.phase().kind != Phase::Kind::running; }, 20000));
     EXPECT_EQ(desk.phase().kind, Phase::Kind::passed);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.content()->nowItem().kind == NVNowItem::Kind::allGood; }, 3000));
 }

@@ -1,0 +1,19 @@
+#include "gui/diagnostics/RedrawnPart.h"
+
+#include <QLayout>
+#include <QWidget>
+
+namespace nv {
+
+void RedrawnPart::show(QWidget* next)
+{
+    if (m_current) {
+        m_holder->layout()->replaceWidget(m_current, next);
+        delete m_current;
+    } else {
+        m_holder->layout()->addWidget(next);
+    }
+    m_current = next;
+}
+
+} // namespace nv
