@@ -2,7 +2,8 @@
 # Sets everything up, builds with the development overrides, starts the engine
 # stand-in on a free port with a temporary engine folder, and starts Norvale
 # pointed at it. The stand-in stops when Norvale exits. With --no-engine the
-# stand-in starts as if the engine were not installed, so the first run shows.
+# stand-in starts as if the engine were not installed, so the first run shows;
+# --update-gate required|notes|FILE gives the stand-in that update gate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,10 +13,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 sim_args=()
-if [ "${1:-}" = "--no-engine" ]; then
-  sim_args+=(--not-installed)
-  shift
-fi
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-engine) sim_args+=(--not-installed); shift ;;
+    --update-gate) sim_args+=(--update-gate "${2:?--update-gate takes required, notes or a JSON file}"); shift 2 ;;
+    *) break ;;
+  esac
+done
 
 scripts/setup.sh
 scripts/build.sh build/run -DNV_DEV_OVERRIDES=ON -DNV_BUILD_TESTS=OFF

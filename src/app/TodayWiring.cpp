@@ -11,12 +11,12 @@
 #include "core/today/NVReopenBrowsers.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/FocusHousekeeping.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "gui/account/SignInSheet.h"
 #include "gui/install/HomeUpdateBanner.h"
+#include "gui/money/SpendWarningSheet.h"
 #include "gui/shell/NVPages.h"
 #include "gui/today/TodayScreen.h"
-
-#include <QApplication>
 
 namespace nv::TodayWiring {
 
@@ -35,8 +35,12 @@ void wire(AppParts&)
         };
         desks.permissions = &PermissionDesk::shared();
         desks.selfTest = &ProtectionTestDesk::shared();
+        desks.stats = &StatsDesk::shared();
         TodayScreen::Sheets sheets = TodayScreen::Sheets::fallback();
-        sheets.signIn = [guard = &g] { SignInSheet::present(guard, QApplication::activeWindow()); };
+        sheets.signIn = [guard = &g](QWidget* over) -> QWidget* { return SignInSheet::present(guard, over); };
+        sheets.spend = [guard = &g](const QString& target, QWidget* over) -> QWidget* {
+            return openSpendSheet(target, over, guard);
+        };
         return new TodayScreen(g, DoorDesk::shared(), sheets, desks, new HomeUpdateBanner(Updater::shared()));
     });
 }

@@ -197,8 +197,18 @@ NVImprovementInput improvementInput(const GuardState& state, const TodayFacts& f
     shown.linked = state.account().linked;
     shown.deviceID = state.account().deviceID;
     shown.local = state.daysOnTrackAll();
+    // The engine's figures, while its summary is fresh.
+    const std::optional<NVStatsSummary>& summary = facts.summary();
+    const std::optional<NVImprovement> improvement = summary ? summary->improvement : std::nullopt;
+    shown.serverTotal = improvement ? improvement->daysOnTrackTotal : std::nullopt;
     in.daysOnTrackTotal = NVDaysOnTrack::shown(shown);
     in.localGoodDays = state.goodDays();
+    if (summary) {
+        in.serverGoodDays = summary->goodDays;
+        in.reclaimed = summary->reclaimed;
+    }
+    if (improvement)
+        in.wonBackTodaySeconds = improvement->wonBackTodaySeconds;
     in.signedIn = state.account().linked;
     in.resting = resting;
     in.language = language;

@@ -64,6 +64,7 @@ public:
     static QString durationSpoken(double seconds);
 
     const QDateTime& now() const { return m_now; }
+    const std::optional<NVStatsSummary>& summary() const { return m_summary; }
 
 private:
     const GuardState& m_state;

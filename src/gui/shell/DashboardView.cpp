@@ -18,7 +18,6 @@
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
-#include "gui/money/SpendWarningSheet.h"
 
 #include <QHBoxLayout>
 #include <QLoggingCategory>
@@ -82,7 +81,6 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     connect(&router, &AppRouter::tabChanged, m_sidebar, &NVSidebar::setSelection);
     connect(m_sidebar, &NVSidebar::memberClicked, &router, [&router] { router.setTab(NVDestination::settings); });
     connect(&router, &AppRouter::tabChanged, this, &DashboardView::showPage);
-    connect(&router, &AppRouter::changed, this, &DashboardView::takeSpendRequest);
     connect(&m_state, &GuardState::changed, this, &DashboardView::feedSidebar);
     connect(&m_state, &GuardState::changed, this, &DashboardView::reconsider);
     feedSidebar();
@@ -133,17 +131,6 @@ std::optional<NVMember> DashboardView::member(const AccountInfo& account)
     else if (account.phoneMasked && !account.phoneMasked->isEmpty())
         name = *account.phoneMasked;
     return NVMember{name, name.left(1).toUpper()};
-}
-
-void DashboardView::takeSpendRequest()
-{
-    AppRouter& router = AppRouter::shared();
-    const std::optional<QString> target = router.wantsSpend();
-    if (!target)
-        return;
-    router.setWantsSpend(std::nullopt);
-    if (!router.spendSheetOpen())
-        openSpendSheet(*target, this, &m_state);
 }
 
 void DashboardView::feedSidebar()

@@ -67,9 +67,6 @@ private:
     void showPage(NVDestination destination);
     void fitSidebar();
     void feedSidebar();
-    // A spend asked for elsewhere (the tray, a card) opens its sheet here,
-    // unless a money sheet is already up.
-    void takeSpendRequest();
 
     GuardState& m_state;
     FactsSource m_facts;

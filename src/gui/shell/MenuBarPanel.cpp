@@ -12,6 +12,7 @@
 #include "core/shell/MenuBarPanelFacts.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/NVImprovementBlock.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "core/wallet/MoneyStore.h"
 #include "gui/design/NVAppearance.h"
@@ -63,7 +64,7 @@ public:
 
 MenuBarPanel::MenuBarPanel(GuardState& state, DoorDesk& doors, Updater& updater, Sources sources, Actions actions,
                            QWidget* parent)
-    : QWidget(parent), m_state(state), m_doors(doors), m_updater(updater), m_sources(std::move(sources)),
+    : QWidget(parent), m_state(state), m_stats(sources.stats ? *sources.stats.data() : StatsDesk::shared()), m_doors(doors), m_updater(updater), m_sources(std::move(sources)),
       m_actions(std::move(actions)), m_soon(this, [this] { redraw(); })
 {
     setObjectName(QStringLiteral("menuBarPanel"));
@@ -74,6 +75,7 @@ MenuBarPanel::MenuBarPanel(GuardState& state, DoorDesk& doors, Updater& updater,
     const auto soon = [this] { redrawSoon(); };
     connect(&m_state, &GuardState::changed, this, soon);
     connect(&m_doors, &DoorDesk::changed, this, soon);
+    connect(&m_stats, &StatsDesk::changed, this, soon);
     connect(&m_updater, &Updater::availableChanged, this, soon);
     connect(&MoneyStore::shared(), &MoneyStore::changed, this, soon);
     connect(&NVAppearance::shared(), &NVAppearance::textSizeChanged, this, soon);
@@ -126,11 +128,14 @@ void MenuBarPanel::redraw()
 
     p.header->update(now, m_state.engineRunning() && !m_state.healthAlarm());
 
-    // The same progress block the desktop widgets show, built from the state at this moment.
+    // The same progress block the desktop widgets show, built from the state and
+    // the engine's statistics at this moment; the panel asks for them too (paced).
+    m_stats.refresh(m_state, now);
     const auto improvement = m_sources.improvement
         ? m_sources.improvement(now)
         : std::optional<NVWidgetSnapshot::Improvement>(NVImprovementBuilder::make(
-              NVWidgetSnapshotBuilder::improvementInput(m_state, TodayFacts(m_state, now), {}, NVLanguage::current())));
+              NVWidgetSnapshotBuilder::improvementInput(m_state, TodayFacts(m_state, now, m_stats.summary()), {},
+                                                        NVLanguage::current())));
     if (improvement) {
         const NVPanelHero record{*improvement, !m_state.engineRunning()};
         if (!p.hero) {

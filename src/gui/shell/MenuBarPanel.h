@@ -26,6 +26,8 @@ class QVBoxLayout;
 
 namespace nv {
 
+class StatsDesk;
+
 class DoorDesk;
 class GuardState;
 class NVMedallion;
@@ -44,6 +46,8 @@ public:
         std::function<std::optional<NVWidgetSnapshot::Improvement>(const QDateTime& now)> improvement;
         // The screen's visible height in points; the panel's own screen when empty.
         std::function<std::optional<double>()> screenHeight;
+        // The engine's statistics (the time won back); the shared desk when none.
+        QPointer<StatsDesk> stats;
     };
     // How the panel leaves. Defaults: the main window forward, the quit gate.
     struct Actions {
@@ -90,6 +94,7 @@ private:
     std::optional<QDateTime> focusEnd() const;
 
     GuardState& m_state;
+    StatsDesk& m_stats;
     DoorDesk& m_doors;
     Updater& m_updater;
     Sources m_sources;

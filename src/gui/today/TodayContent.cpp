@@ -11,6 +11,7 @@
 #include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/shell/AppRouter.h"
 #include "core/today/NVReopenBrowsers.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
@@ -93,6 +94,8 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
         connect(m_desks.permissions, &PermissionDesk::changed, this, &TodayContent::redrawSoon);
     if (m_desks.selfTest)
         connect(m_desks.selfTest, &ProtectionTestDesk::changed, this, &TodayContent::redrawSoon);
+    if (m_desks.stats)
+        connect(m_desks.stats, &StatsDesk::changed, this, &TodayContent::redrawSoon);
     redraw();
     arrange();
 }
@@ -182,6 +185,8 @@ void TodayContent::redraw()
         d.permissionsAnswered = permissions->answered();
         d.permissionsJustAnswered = permissions->justAnswered();
     }
+    if (const StatsDesk* stats = m_desks.stats.data(); stats && !d.summary)
+        d.summary = stats->summary();
     if (const ProtectionTestDesk* test = m_desks.selfTest.data(); test && !d.selfTestFailed)
         d.selfTestFailed = failedCheck(test->phase());
     m_now = TodayPageFacts::nowItem(g, d);
@@ -389,6 +394,8 @@ void TodayContent::hideEvent(QHideEvent* event)
 void TodayContent::statsPass()
 {
     ++m_statsPasses;
+    if (m_desks.stats)
+        m_desks.stats->refresh(m_state, Clock::now());
     if (m_desks.statsPass)
         m_desks.statsPass();
 }

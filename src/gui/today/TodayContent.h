@@ -24,6 +24,7 @@ namespace nv {
 
 class GuardState;
 class PermissionDesk;
+class StatsDesk;
 class ProtectionTestDesk;
 
 class TodayContent : public QWidget {
@@ -33,6 +34,9 @@ public:
         std::function<void()> onFocusLock;
         std::function<void()> onSignIn;
         std::function<void(const QString& sectorId)> onExtra;
+        // Pay a target's minutes from the wallet; how days count.
+        std::function<void(const QString& target)> onUseWallet;
+        std::function<void()> onDaysCount;
         std::function<void(NVDestination)> go;
     };
     // The page's ties to the desks beside the protection state. Each is left
@@ -44,6 +48,8 @@ public:
         std::function<void(const QString& noticeID)> markNoticeRead;
         // Whether the notification question is open; its explainer card takes the now card's place.
         QPointer<PermissionDesk> permissions;
+        // The engine's statistics: asked on every statistics pass, read on every drawing.
+        QPointer<StatsDesk> stats;
         // The daily self-test: a failed test turns protection off, and the now card's fix runs it again.
         QPointer<ProtectionTestDesk> selfTest;
     };
@@ -56,6 +62,13 @@ public:
     // The update banner: it keeps its own state, so it stays while the rest of
     // the side column is drawn again; adopted, second in the column.
     void setBanner(QWidget* banner);
+
+    // Whether the mascot's hero leads the page (a layout flag of the engine's gate),
+    // and whether a sheet covers the page, so the scene may rest.
+    void setShowsHero(bool shows) { m_showsHero = shows; }
+    bool showsHero() const { return m_showsHero; }
+    void setSceneCovered(bool covered) { m_sceneCovered = covered; }
+    bool sceneCovered() const { return m_sceneCovered; }
 
     // A fixed width to lay out for; none follows the widget's own width.
     void setRenderWidth(std::optional<qreal> width);
@@ -94,6 +107,8 @@ private:
     Actions m_actions;
     Desks m_desks;
     std::optional<qreal> m_renderWidth;
+    bool m_showsHero = true;
+    bool m_sceneCovered = false;
     qreal m_width = 900;
     NVNowItem m_now;
     QWidget* m_frame = nullptr;

@@ -10,7 +10,6 @@
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/NVSidebarRow.h"
 #include "support/Screens.h"
-#include "gui/money/SpendWarningSheet.h"
 #include "support/GuardStore.h"
 #include "support/SimEngine.h"
 #include "core/settingsdesks/UpdateGateDesk.h"
@@ -180,25 +179,6 @@ TEST(DashboardViewTest, TheSidebarIsBoundToTheRoutersTabAndKeepsItsWidth)
     EXPECT_EQ(sidebar->walletRuns(), DashboardView::walletRuns());
     w.window.resize(1180, 780);
     EXPECT_FALSE(test::saveScreen(&w.window, "main-window-root").isEmpty());
-}
-
-TEST(DashboardViewTest, ASpendRequestOpensTheSpendSheetOnce)
-{
-    Window w(true);
-    AppRouter::shared().setWantsSpend(QStringLiteral("yt"));
-    EXPECT_FALSE(AppRouter::shared().wantsSpend());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return AppRouter::shared().spendSheetOpen(); }, 5000));
-    const auto sheets = w.view->window()->findChildren<SpendWarningSheet*>();
-    ASSERT_EQ(sheets.size(), 1);
-    EXPECT_EQ(sheets[0]->flow().target(), QStringLiteral("yt"));
-
-    // While one is up, another request is taken and dropped.
-    AppRouter::shared().setWantsSpend(QStringLiteral("ig"));
-    EXPECT_FALSE(AppRouter::shared().wantsSpend());
-    EXPECT_EQ(w.view->window()->findChildren<SpendWarningSheet*>().size(), 1);
-    delete sheets[0];
-    EXPECT_FALSE(AppRouter::shared().spendSheetOpen());
-    AppRouter::shared().resetForTests();
 }
 
 TEST(DashboardViewTest, ARequiredGateFromTheStandInFillsTheWindowUntilItClears)

@@ -1,7 +1,11 @@
 #include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocale.h"
 #include "core/onboarding/PermissionDesk.h"
 #include "core/shell/AppRouter.h"
+#include "core/settingsdesks/UpdateGateDesk.h"
 #include "core/todaydesks/DoorDesk.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "gui/today/HowDoingCard.h"
 #include "core/todaydesks/TodayPageFacts.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
@@ -19,6 +23,7 @@
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -40,6 +45,37 @@ QString titleOf(FreeStepView* steps)
 QAbstractButton* button(QWidget* root, const char* name)
 {
     return root->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+// Sheets of other areas as plain dialogs; each opening is written down.
+struct FakeSheets {
+    QStringList opened;
+    bool focusUp = false;
+
+    QWidget* dialog(const QString& name, QWidget* over)
+    {
+        opened << name;
+        auto* d = new QDialog(over);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        return d;
+    }
+    TodayScreen::Sheets make()
+    {
+        TodayScreen::Sheets s;
+        s.spend = [this](const QString& target, QWidget* over) { return dialog("spend:" + target, over); };
+        s.signIn = [this](QWidget* over) { return dialog("signIn", over); };
+        s.focusLock = [this](QWidget* over) { return dialog("focusLock", over); };
+        s.deepFocus = [this](int minutes) { opened << "deep:" + QString::number(minutes); };
+        s.focusSheetUp = [this] { return focusUp; };
+        return s;
+    }
+};
+
+// Waits out the requests' delays.
+void settle()
+{
+    QTest::qWait(TodayScreen::kHandOffDelayMs + 150);
 }
 
 } // namespace
@@ -365,4 +401,138 @@ TEST(TodayScreenTest, AFullDiskAtTheEnginePlacesItsCardAndTheReopenOfferRestarts
     EXPECT_FALSE(page.findChild<DiskFullCard*>() && page.findChild<DiskFullCard*>()->isVisible());
     NVReopenBrowsers::useTable({});
     platform::RunningApps::setShared(nullptr);
+}
+
+TEST(TodayScreenTest, RouterRequestsOpenTheirSheetsWithTheGuards)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::blocked);
+    AppRouter& router = AppRouter::shared();
+    router.resetForTests();
+    FakeSheets fake;
+    QWidget window;
+    window.resize(1180, 780);
+    auto* page = new TodayScreen(g, idleDoors(), fake.make(), {}, nullptr, &window);
+
+    // Focus Lock and spend in one pass: the earlier step wins, the spend is lost.
+    router.setWantsFocusLock(true);
+    router.setWantsSpend(QStringLiteral("yt"));
+    window.show();
+    EXPECT_FALSE(router.wantsFocusLock());
+    EXPECT_FALSE(router.wantsSpend());
+    EXPECT_TRUE(fake.opened.isEmpty()); // not before the delay
+    settle();
+    EXPECT_EQ(fake.opened, QStringList{"focusLock"});
+    EXPECT_TRUE(page->covered());
+    EXPECT_TRUE(page->content()->sceneCovered());
+
+    // A request that meets a sheet is taken and dropped, not kept for later.
+    router.setWantsDeepMinutes(45);
+    router.setWantsFree(AppRouter::FreeAsk{NVDoorKind::now, QStringLiteral("ig")});
+    EXPECT_FALSE(router.wantsDeepMinutes());
+    delete page->focusLockSheet();
+    settle();
+    EXPECT_EQ(fake.opened, QStringList{"focusLock"});
+    EXPECT_FALSE(page->content()->sceneCovered());
+
+    // A money sheet elsewhere occupies the page too.
+    router.setSpendSheetOpen(true);
+    router.setWantsFocusLock(true);
+    EXPECT_FALSE(router.wantsFocusLock());
+    settle();
+    EXPECT_EQ(fake.opened, QStringList{"focusLock"});
+    router.setSpendSheetOpen(false);
+
+    // Deep Focus waits for no focus sheet; then it asks the focus sheets' host.
+    fake.focusUp = true;
+    router.setWantsDeepMinutes(45);
+    settle();
+    EXPECT_EQ(fake.opened, QStringList{"focusLock"});
+    fake.focusUp = false;
+    router.setWantsDeepMinutes(45);
+    settle();
+    EXPECT_EQ(fake.opened.last(), "deep:45");
+
+    // The days-count sheet covers the page without occupying it: a spend still comes.
+    page->openDaysCount();
+    ASSERT_TRUE(page->daysCountSheet());
+    EXPECT_FALSE(page->occupied());
+    EXPECT_TRUE(page->covered());
+    router.setWantsSpend(QStringLiteral("ig"));
+    settle();
+    EXPECT_EQ(fake.opened.last(), "spend:ig");
+    EXPECT_TRUE(page->daysCountSheet());
+
+    // The Today sign-in waits while a spend sheet is up, and comes once it is gone.
+    router.setWantsTodaySignIn(true);
+    EXPECT_FALSE(router.wantsTodaySignIn());
+    settle();
+    EXPECT_EQ(fake.opened.last(), "spend:ig");
+    delete page->spendSheet();
+    delete page->daysCountSheet();
+    router.setWantsTodaySignIn(true);
+    settle();
+    EXPECT_EQ(fake.opened.last(), "signIn");
+    delete page->signInSheet();
+    router.resetForTests();
+}
+
+TEST(TodayScreenTest, TheHeroFollowsTheGatesLayoutFlag)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::morning);
+    test::TempDir dir;
+    Prefs prefs(dir.filePath("prefs.json"));
+    auto answer = std::make_shared<NVUpdateGate>(NVUpdateGate::none());
+    UpdateGateDesk::Backend b;
+    b.installedVersion = [] { return qint64(45); };
+    b.fetch = [answer]() -> Engine::UpdateGateResult { return *answer; };
+    b.prefs = &prefs;
+    UpdateGateDesk gate(b);
+    TodayScreen page(g, idleDoors(), {}, {}, nullptr, nullptr, &gate);
+    // No flags from the engine: the hero is on.
+    EXPECT_TRUE(page.content()->showsHero());
+    answer->flags = NVLayoutFlags::parse(QJsonObject{{"mac_v3_today", "false"}});
+    gate.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate.asking(); }, 5000));
+    EXPECT_FALSE(page.content()->showsHero());
+}
+
+TEST(TodayScreenTest, TheStatisticsSummaryFeedsTheHowYoureDoingCard)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    NVStatsSummary summary;
+    summary.streak = 12;
+    NVImprovement improvement;
+    improvement.wonBackWeekSeconds = 95 * 60;
+    improvement.wonBackTodaySeconds = 20 * 60;
+    improvement.daysOnTrackTotal = 31;
+    summary.improvement = improvement;
+    StatsDesk::Backend b;
+    b.installedVersion = [] { return qint64(45); };
+    b.fetch = [summary]() -> Engine::StatsSummaryResult { return summary; };
+    StatsDesk stats(b);
+    TodayContent::Desks desks;
+    desks.stats = &stats;
+    TodayScreen page(g, idleDoors(), {}, desks);
+    page.resize(1180 - 240, 780);
+    page.show();
+    // The page's first statistics pass asks the desk; its answer redraws the card.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stats.fetched().has_value(); }, 5000));
+    NVHowDoing expected;
+    expected.line = NVHowDoing::Line::wonBack(95);
+    expected.todayMinutes = 20;
+    const QString language = QuobiLocale::current();
+    const auto label = [&page](const char* name) -> QLabel* {
+        auto* how = page.findChild<HowDoingCard*>();
+        return how ? how->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label("line") && label("line")->text() == *expected.lineText(language); }, 2000));
+    ASSERT_TRUE(label("nv.today.wonBackToday"));
+    EXPECT_EQ(label("nv.today.wonBackToday")->text(), *expected.todayText(language));
+    QTest::qWait(50);
+    EXPECT_FALSE(test::saveScreen(&page, "today-with-summary").isEmpty());
 }
