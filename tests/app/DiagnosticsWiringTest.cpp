@@ -11,6 +11,7 @@
 #include "gui/settings/SettingsScreen.h"
 #include "gui/settings/SettingsSections.h"
 #include "support/GuardStore.h"
+#include "support/Screens.h"
 #include "tools/engine-sim/SelfTestEngine.h"
 
 #include <QFile>
@@ -30,10 +31,16 @@ TEST(DiagnosticsWiringTest, ProtectionAndAdvancedPagesShowTheSections)
     DiagnosticsWiring::registerSections();
     AppRouter::shared().setSettingsPage(NVSettingsPage::protection);
     SettingsScreen screen(g);
+    screen.resize(940, 1400);
+    screen.show();
     EXPECT_TRUE(qobject_cast<YourSetupSection*>(screen.section("your-setup")));
+    QTest::qWait(50);
+    test::saveScreen(&screen, "settings-protection-page");
     AppRouter::shared().setSettingsPage(NVSettingsPage::advanced);
     EXPECT_TRUE(qobject_cast<SelfCheckSection*>(screen.section("selfcheck")));
     EXPECT_TRUE(qobject_cast<DiagnosticsSection*>(screen.section("diagnostics")));
+    QTest::qWait(50);
+    test::saveScreen(&screen, "settings-advanced-page");
     AppRouter::shared().setSettingsPage(NVSettingsPage::root);
     SettingsSections::resetForTests();
 }

@@ -54,11 +54,22 @@ QWidget* levelMark(NVYourSetup::Level level, QWidget* parent)
     return mark;
 }
 
-QWidget* spacedColumn(int spacing, int margin, QWidget* parent)
+// Wrapped lines inside: the card sizes it by its width, as it does its rows.
+void followsWidth(QWidget* w)
 {
-    auto* w = new QWidget(parent);
-    nvVStack(spacing, QMargins(0, margin, 0, margin), w);
-    return w;
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    w->setSizePolicy(policy);
+}
+
+// A wrapped line of the card in its own row, so the card measures it for its width.
+QLabel* wrappedLine(const QString& text, const QMarginsF& margins, QWidget* parent)
+{
+    QLabel* label = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, parent);
+    label->setText(text);
+    label->setContentsMargins(margins.toMargins());
+    followsWidth(label);
+    return label;
 }
 
 } // namespace
@@ -80,16 +91,14 @@ YourSetupSection::YourSetupSection(GuardState& state, ProtectionTestDesk& test, 
     }(), NVRoleKey::text3, true, section);
     daily->setText(nv::tr(QStringLiteral("mac.selftest.daily")));
     daily->setContentsMargins(0, 8, 0, 8);
+    followsWidth(daily);
     section->addRow(daily);
     section->addRow(new NVHairline(Qt::Horizontal, section));
 
-    auto* scope = spacedColumn(4, 12, section);
-    scope->layout()->addWidget(heading(QStringLiteral("mac.yourSetup.scopeTitle"), scope));
-    QLabel* statement = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, scope);
-    statement->setText(nv::tr(QStringLiteral("mac.yourSetup.scope")));
-    scope->layout()->addWidget(statement);
-    scope->setAccessibleName(nv::tr(QStringLiteral("mac.yourSetup.scopeTitle")) + QStringLiteral(". ") + statement->text());
-    section->addRow(scope);
+    QLabel* scopeTitle = heading(QStringLiteral("mac.yourSetup.scopeTitle"), section);
+    scopeTitle->setContentsMargins(0, 12, 0, 4);
+    section->addRow(scopeTitle);
+    section->addRow(wrappedLine(nv::tr(QStringLiteral("mac.yourSetup.scope")), QMarginsF(0, 0, 0, 12), section));
     section->addRow(new NVHairline(Qt::Horizontal, section));
 
     QLabel* works = heading(QStringLiteral("mac.yourSetup.worksTitle"), section);
@@ -110,12 +119,15 @@ YourSetupSection::YourSetupSection(GuardState& state, ProtectionTestDesk& test, 
     }
     section->addRow(new NVHairline(Qt::Horizontal, section));
 
-    auto* around = spacedColumn(8, 12, section);
-    around->layout()->addWidget(heading(QStringLiteral("mac.yourSetup.aroundTitle"), around));
+    // The ways around, each a row of the card, so every one is measured for its width.
+    QLabel* aroundTitle = heading(QStringLiteral("mac.yourSetup.aroundTitle"), section);
+    aroundTitle->setContentsMargins(0, 12, 0, 0);
+    section->addRow(aroundTitle);
     for (const QString& key : NVYourSetup::aroundKeys()) {
-        auto* line = new QWidget(around);
+        auto* line = new QWidget(section);
         line->setObjectName(key);
-        auto* h = nvHStack(8, {}, line);
+        followsWidth(line);
+        auto* h = nvHStack(8, QMarginsF(0, 4, 0, 4), line);
         QLabel* bullet = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, false, line);
         bullet->setText(QStringLiteral("\u2022"));
         bullet->setAccessibleName({});
@@ -123,18 +135,19 @@ YourSetupSection::YourSetupSection(GuardState& state, ProtectionTestDesk& test, 
         QLabel* text = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, line);
         text->setText(nv::tr(key));
         h->addWidget(text, 1);
-        around->layout()->addWidget(line);
+        section->addRow(line);
     }
     auto* how = new NVButton(nv::tr(QStringLiteral("mac.yourSetup.howItWorks")),
-                             {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, around);
+                             {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, section);
     how->setObjectName(QStringLiteral("nv.yourSetup.howItWorks"));
     connect(how, &QAbstractButton::clicked, this,
             [] { platform::UrlOpener::shared().open(NVMakerPage::url(kHowItWorksPath)); });
-    auto* howRow = nvHStack(0, QMargins(-10, 0, 0, 0));
-    howRow->addWidget(how);
-    howRow->addStretch(1);
-    static_cast<QBoxLayout*>(around->layout())->addLayout(howRow);
-    section->addRow(around);
+    auto* howRow = new QWidget(section);
+    // The quiet button's text lines up with the lines above it.
+    auto* howLine = nvHStack(0, QMarginsF(-10, 0, 0, 12), howRow);
+    howLine->addWidget(how);
+    howLine->addStretch(1);
+    section->addRow(howRow);
 }
 
 } // namespace nv
