@@ -21,6 +21,7 @@ TARGETS = {
     "wallet": ["MoneyRepliesFuzz"],
     "account": ["AccountRepliesFuzz"],
     "accountdesks": ["AccountRepliesFuzz"],
+    "selftest": ["AccountRepliesFuzz"],
     "settings": ["FeatureRepliesFuzz"],
     "focus": ["FeatureRepliesFuzz"],
     "setup": ["FeatureRepliesFuzz", "SetupRecordsFuzz"],
