@@ -6,6 +6,7 @@
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/onboarding/PermissionDesk.h"
+#include "core/scene/SceneInputs.h"
 #include "core/protection/GuardState.h"
 #include "core/selftest/ProtectionTestDesk.h"
 #include "core/settingsdesks/RemovalShieldDesk.h"
@@ -16,6 +17,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVStack.h"
+#include "gui/mascot/TodaySceneView.h"
 #include "gui/onboarding/PermissionExplainerCard.h"
 #include "gui/today/DiskFullCard.h"
 #include "gui/today/HowDoingCard.h"
@@ -78,6 +80,20 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     top->addWidget(m_frame, 100);
     top->addStretch(0);
     m_lead = column(m_frame);
+    if (NVLayoutFlags::on(QStringLiteral("mac_v3_today"), m_desks.flags ? m_desks.flags() : NVLayoutFlagSet{})) {
+        m_scene = new TodaySceneView(sceneInputs(m_state, Clock::now()), [this] {
+            if (m_actions.onFocusLock)
+                m_actions.onFocusLock();
+        }, m_lead);
+        m_scene->setFixedHeight(kSceneHeight);
+        m_lead->layout()->addWidget(m_scene);
+        // The day's facts change with the clock too: the share used, the hour.
+        m_sceneTick.setInterval(kSceneMs);
+        connect(&m_sceneTick, &QTimer::timeout, this, &TodayContent::feedScene);
+        m_sceneTick.start();
+    }
+    m_leadRest = column(m_lead);
+    m_lead->layout()->addWidget(m_leadRest);
     m_side = column(m_frame);
     m_sideTop = column(m_side);
     m_sideRest = column(m_side);
@@ -166,6 +182,12 @@ void TodayContent::arrange()
     top->setStretch(2, wide ? 0 : 1);
 }
 
+void TodayContent::feedScene()
+{
+    if (m_scene)
+        m_scene->setInputs(sceneInputs(m_state, Clock::now()));
+}
+
 void TodayContent::redrawSoon()
 {
     m_soon.ask();
@@ -190,6 +212,7 @@ void TodayContent::redraw()
     if (const ProtectionTestDesk* test = m_desks.selfTest.data(); test && !d.selfTestFailed)
         d.selfTestFailed = failedCheck(test->phase());
     m_now = TodayPageFacts::nowItem(g, d);
+    feedScene();
     buildLead(g, d);
     buildSide(g, d);
 }
@@ -201,19 +224,21 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
     if (m_leadKey == key)
         return;
     m_leadKey = key;
-    TodayLayout::clearLater(m_lead);
-    // The mascot's scene takes the title's place once the scene is part of the page.
-    QLabel* title = TodayText::label(NV::Typography::title, NVRoleKey::text, false, m_lead);
-    title->setObjectName(QStringLiteral("title"));
-    title->setText(TodayText::page(QStringLiteral("today.title")));
-    TodayText::markHeader(title);
-    m_lead->layout()->addWidget(title);
+    TodayLayout::clearLater(m_leadRest);
+    // The mascot's scene takes the title's place while it is part of the page.
+    if (!m_scene) {
+        QLabel* title = TodayText::label(NV::Typography::title, NVRoleKey::text, false, m_leadRest);
+        title->setObjectName(QStringLiteral("title"));
+        title->setText(TodayText::page(QStringLiteral("today.title")));
+        TodayText::markHeader(title);
+        m_leadRest->layout()->addWidget(title);
+    }
 
     auto* how = new HowDoingCard(key.how, key.lit, [this] {
         if (m_actions.go)
             m_actions.go(NVDestination::progress);
-    }, m_lead);
-    m_lead->layout()->addWidget(how);
+    }, m_leadRest);
+    m_leadRest->layout()->addWidget(how);
 }
 
 void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)

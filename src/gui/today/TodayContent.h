@@ -6,6 +6,7 @@
 // loops: fresh statistics every minute and focus housekeeping every 20 seconds.
 #pragma once
 
+#include "core/design/NVLayoutFlags.h"
 #include "core/kit/NVDestination.h"
 #include "core/todaydesks/NVNowItem.h"
 #include "core/todaydesks/NVTodoRow.h"
@@ -26,6 +27,7 @@ class GuardState;
 class PermissionDesk;
 class StatsDesk;
 class ProtectionTestDesk;
+class TodaySceneView;
 
 class TodayContent : public QWidget {
     Q_OBJECT
@@ -52,9 +54,13 @@ public:
         QPointer<StatsDesk> stats;
         // The daily self-test: a failed test turns protection off, and the now card's fix runs it again.
         QPointer<ProtectionTestDesk> selfTest;
+        // The server's layout flags; without them each flag takes its shipped default.
+        std::function<NVLayoutFlagSet()> flags;
     };
 
     static constexpr int kStatsMs = 60'000;
+    static constexpr int kSceneMs = 30'000;
+    static constexpr int kSceneHeight = 220;
     static constexpr int kFocusMs = 20'000;
 
     TodayContent(GuardState& state, Actions actions, Desks desks = {}, QWidget* parent = nullptr);
@@ -81,6 +87,8 @@ public:
     int statsPasses() const { return m_statsPasses; }
     int focusPasses() const { return m_focusPasses; }
     bool loopsRunning() const { return m_stats.isActive(); }
+    // The mascot's scene in the hero's place, while the layout flag shows it.
+    TodaySceneView* scene() const { return m_scene; }
 
     // As wide as the two columns may grow, so the page container gives it all it has.
     QSize sizeHint() const override;
@@ -102,6 +110,7 @@ private:
     void focusPass();
     // Several changes in one turn of the event loop draw the page once.
     void redrawSoon();
+    void feedScene();
 
     GuardState& m_state;
     Actions m_actions;
@@ -112,7 +121,10 @@ private:
     qreal m_width = 900;
     NVNowItem m_now;
     QWidget* m_frame = nullptr;
-    QWidget* m_lead = nullptr;
+    QWidget* m_lead = nullptr;       // the lead column: the lasting scene, then the redrawn rest
+    QWidget* m_leadRest = nullptr;
+    TodaySceneView* m_scene = nullptr;
+    QTimer m_sceneTick;
     QWidget* m_side = nullptr;      // the side column: its lasting top, then the redrawn rest
     QWidget* m_sideTop = nullptr;
     QWidget* m_sideRest = nullptr;

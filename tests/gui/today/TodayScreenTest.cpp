@@ -15,6 +15,8 @@
 #include "gui/today/ExtraTimeSheet.h"
 #include "gui/today/FreeStepView.h"
 #include "gui/today/TodayScreen.h"
+#include "gui/mascot/TodaySceneView.h"
+#include "core/base/Clock.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
@@ -535,4 +537,44 @@ TEST(TodayScreenTest, TheStatisticsSummaryFeedsTheHowYoureDoingCard)
     EXPECT_EQ(label("nv.today.wonBackToday")->text(), *expected.todayText(language));
     QTest::qWait(50);
     EXPECT_FALSE(test::saveScreen(&page, "today-with-summary").isEmpty());
+}
+
+// The mascot's scene in the hero's place: one world at the column's width,
+// in the mood of the day the engine wrote.
+TEST(TodayScreenTest, TheScenePlaysInTheHerosPlace)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    const QSize size(1180 - 240, 780);
+    QImage sheet(size.width() * 2, size.height(), QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (bool dark : {false, true}) {
+        test::guard::Store s;
+        GuardState& g = test::writeDay(s, TodayDay::underway);
+        TodayScreen page(g, idleDoors());
+        nvScope(&page, {.dark = dark});
+        page.resize(size);
+        page.show();
+        TodaySceneView* scene = page.content()->scene();
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(scene->height(), TodayContent::kSceneHeight);
+        EXPECT_EQ(scene->inputs(), sceneInputs(g, Clock::now()));
+        EXPECT_EQ(scene->drawnLayout().mood, sceneInputs(g, Clock::now()).mood());
+        // Long enough for every entrance.
+        QTest::qWait(1300);
+        const auto placed = scene->placement();
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(scene->stage().appeared().size(), placed->actors.size());
+        for (const ScenePlacement::Actor& a : placed->actors)
+            EXPECT_TRUE(QRectF(QPointF(0, 0), placed->size).intersects(a.rect)) << a.id.toStdString();
+        p.drawImage(QPoint(dark ? size.width() : 0, 0), page.grab().toImage());
+    }
+    p.end();
+    auto* holder = new QLabel;
+    holder->setPixmap(QPixmap::fromImage(sheet));
+    holder->resize(sheet.size());
+    const QString saved = test::saveScreen(holder, "today-page-scene");
+    EXPECT_FALSE(saved.isEmpty());
+    delete holder;
 }

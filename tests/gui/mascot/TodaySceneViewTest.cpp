@@ -1,0 +1,211 @@
+#include "gui/mascot/TodaySceneView.h"
+
+#include "gui/kit/NVScope.h"
+#include "core/l10n/QuobiVoice.h"
+#include "gui/mascot/SceneActivity.h"
+
+#include "SceneDriver.h"
+#include "SceneSounds.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+SceneInputs day(double share = 0, int hour = 12)
+{
+    SceneInputs in;
+    in.hour = hour;
+    in.usedShare = share;
+    in.minutesLeft = 7;
+    return in;
+}
+
+SceneInputs moodInputs(SceneMood mood)
+{
+    SceneInputs in = day();
+    switch (mood) {
+    case SceneMood::watching: in.usedShare = 0.6; break;
+    case SceneMood::creeping: in.usedShare = 0.8; break;
+    case SceneMood::chase: in.usedShare = 0.95; break;
+    case SceneMood::caged: in.budgetClosed = true; break;
+    case SceneMood::hooked: in.paidRunning = in.walletRuns = true; break;
+    case SceneMood::focus:
+        in.focusRunning = true;
+        in.focusEndClock = QStringLiteral("16:30");
+        break;
+    case SceneMood::free: break;
+    }
+    return in;
+}
+
+class TodaySceneViewTest : public ::testing::Test {
+protected:
+    TodaySceneView* make(const SceneInputs& in, QSize size = {900, 220})
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(size);
+        view = new TodaySceneView(in, [this] { ++focusOpened; },
+                                  {driver.timing(), {sounds.player.get(), [this](SecretID s, bool) { secrets.append(s); }},
+                                   [](double lo, double) { return lo; }},
+                                  window.get());
+        view->setGeometry(QRect(QPoint(0, 0), size));
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        driver.advance(2);
+        return view;
+    }
+    // A point of the actor's picture, by fractions; the middle unless told.
+    QPoint pointOf(const QString& id, double fx = 0.5, double fy = 0.5)
+    {
+        const auto r = view->placement();
+        EXPECT_TRUE(r && r->actor(id));
+        const QRectF rect = r->actor(id)->rect;
+        return QPointF(rect.left() + rect.width() * fx, rect.top() + rect.height() * fy).toPoint();
+    }
+    test::SceneDriver driver;
+    test::SceneSounds sounds;
+    QList<SecretID> secrets;
+    int focusOpened = 0;
+    std::unique_ptr<QWidget> window;
+    TodaySceneView* view = nullptr;
+};
+
+} // namespace
+
+TEST_F(TodaySceneViewTest, AClickOnQuobiPlaysItsReactionAndSound)
+{
+    make(day());
+    QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(QStringLiteral("quobi")));
+    ASSERT_TRUE(view->stage().reactions().contains(QStringLiteral("quobi")));
+    EXPECT_EQ(view->stage().reactions().value(QStringLiteral("quobi")).motion, ReactionMotion::squash);
+    EXPECT_TRUE(sounds.played.contains(QStringLiteral("giggle")));
+    EXPECT_EQ(secrets, QList<SecretID>{SecretID::tickle});
+    ASSERT_TRUE(view->stage().line());
+    EXPECT_TRUE(view->stage().line()->text.key.startsWith(QLatin1String("line.tickle")));
+    EXPECT_TRUE(view->accessibleText().contains(QuobiVoice::say(view->stage().line()->text)));
+    EXPECT_TRUE(sounds.player->touched()) << "the first touch lets the music start";
+
+    // A click on the empty sky throws sparkles where it landed.
+    sounds.played.clear();
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_EQ(sounds.played, QStringList{QStringLiteral("tap")});
+    ASSERT_FALSE(view->stage().particles().isEmpty());
+    const auto k = view->placement()->k;
+    EXPECT_NEAR(view->stage().particles().last().origin.x(), 30 / k, 1e-6);
+}
+
+TEST_F(TodaySceneViewTest, ADragCarriesTheOwnerOff)
+{
+    make(day(0.6));
+    // By the head: the bush hides the rest.
+    const QPoint from = pointOf(QStringLiteral("owner"), 0.5, 0.25);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    for (int x = 10; x <= 160; x += 30)
+        QTest::mouseMove(view, from - QPoint(x, 0));
+    EXPECT_TRUE(sounds.played.contains(QStringLiteral("hmm"))) << "warned once it was pulled toward its side";
+    EXPECT_LT(view->stage().drag(QStringLiteral("owner")).dx, -50);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, from - QPoint(160, 0));
+    EXPECT_EQ(secrets, QList<SecretID>{SecretID::shoo});
+    EXPECT_TRUE(sounds.played.contains(QStringLiteral("whoosh")));
+    driver.advance(1);
+    EXPECT_TRUE(view->stage().hidden().contains(QStringLiteral("owner")));
+    EXPECT_EQ(view->stage().poses().value(QStringLiteral("quobi")), QStringLiteral("quobi_19_victory_dance"));
+    driver.advance(9);
+    EXPECT_FALSE(view->stage().hidden().contains(QStringLiteral("owner"))) << "back after 9.5 s";
+}
+
+TEST_F(TodaySceneViewTest, AMinimisedWindowStopsTheTimeline)
+{
+    make(day());
+    ASSERT_TRUE(SceneActivity::shared().visible());
+    QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(QStringLiteral("quobi")));
+    EXPECT_TRUE(view->timelineRunning());
+    window->showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(!SceneActivity::shared().visible(), 2000);
+    EXPECT_FALSE(view->timelineRunning());
+    EXPECT_FALSE(view->lifeRunning());
+    window->showNormal();
+    window->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
+    EXPECT_TRUE(view->timelineRunning() || view->lifeRunning());
+    // Once nothing moves, only the idle life goes on.
+    driver.advance(5);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->timelineRunning(), 2000);
+    EXPECT_TRUE(view->lifeRunning());
+}
+
+TEST_F(TodaySceneViewTest, OneAccessibleElementWithTheFocusAction)
+{
+    make(day(0, 23));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->childCount(), 0);
+    EXPECT_EQ(a->text(QAccessible::Name),
+              QuobiVoice::say({QStringLiteral("chip.free"), {}}) + QStringLiteral(", ") +
+                  QuobiVoice::say({QStringLiteral("say.late"), {}}));
+    ASSERT_TRUE(a->actionInterface());
+    const QStringList names = a->actionInterface()->actionNames();
+    ASSERT_EQ(names.size(), 1);
+    a->actionInterface()->doAction(names[0]);
+    EXPECT_EQ(focusOpened, 1);
+    // The late line's bubble is a button too.
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->bubbleRect().center().toPoint());
+    EXPECT_EQ(focusOpened, 2);
+
+    view->setInputs(day(0, 12));
+    a->actionInterface()->doAction(names[0]);
+    EXPECT_EQ(focusOpened, 2) << "the daytime line leads nowhere";
+}
+
+TEST_F(TodaySceneViewTest, EverySceneAfterItsEntrancesLightAndDark)
+{
+    test::galleryCanvas(false)->deleteLater();
+    QWidget sheet;
+    auto* grid = new QGridLayout(&sheet);
+    grid->setSpacing(8);
+    grid->setContentsMargins(8, 8, 8, 8);
+    QList<TodaySceneView*> views;
+    const QList<SceneMood> moods{SceneMood::free,  SceneMood::watching, SceneMood::creeping, SceneMood::chase,
+                                 SceneMood::caged, SceneMood::hooked,   SceneMood::focus};
+    int row = 0;
+    for (SceneMood mood : moods) {
+        int col = 0;
+        for (int width : {900, 560}) {
+            for (bool dark : {false, true}) {
+                auto* holder = new QWidget(&sheet);
+                nvScope(holder, {.dark = dark});
+                holder->setFixedSize(width, 220);
+                auto* v = new TodaySceneView(moodInputs(mood), [] {},
+                                             {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }},
+                                             holder);
+                v->setGeometry(0, 0, width, 220);
+                views.append(v);
+                grid->addWidget(holder, row, col++, Qt::AlignLeft | Qt::AlignTop);
+            }
+        }
+        ++row;
+    }
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    driver.advance(3);
+    for (TodaySceneView* v : views) {
+        const auto r = v->placement();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(v->stage().appeared().size(), r->actors.size()) << "everyone has come in";
+    }
+    const QString path = test::saveScreen(&sheet, QStringLiteral("today-scene"));
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_GT(QFileInfo(path).size(), 200'000);
+}
