@@ -38,17 +38,6 @@ QRectF bubbleRect(QPointF tip, int side, QSizeF size, const QRectF& bounds)
     return {QPointF(x, y), size};
 }
 
-std::pair<QColor, QColor> bubbleColors(BubbleTone tone)
-{
-    switch (tone) {
-    case BubbleTone::plain: return {QColor(255, 255, 255), QColor(24, 33, 64)};
-    case BubbleTone::warn: return {QColor(255, 241, 201), QColor(92, 61, 0)};
-    case BubbleTone::bad: return {QColor(255, 225, 229), QColor(142, 27, 46)};
-    case BubbleTone::owner: break;
-    }
-    return {QColor(42, 31, 85), QColor(255, 225, 240)};
-}
-
 double sharedSeconds()
 {
     return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0;

@@ -26,9 +26,6 @@ void apply(QTransform& t, const SceneTransform& s, QPointF anchor, QSizeF size);
 // kept inside `bounds`; a bubble larger than the bounds sticks out right and below.
 QRectF bubbleRect(QPointF tip, int side, QSizeF size, const QRectF& bounds);
 
-// Fill and ink of a speech bubble.
-std::pair<QColor, QColor> bubbleColors(BubbleTone tone);
-
 // Seconds on the clock every frame shares (since 1 January 2001).
 double sharedSeconds();
 void paintAmbient(QPainter& p, AmbientKind kind, QSizeF size, double t);

@@ -11,6 +11,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneColors.h"
 #include "gui/mascot/SceneLayers.h"
 #include "gui/mascot/ScenePictures.h"
 
@@ -638,7 +639,7 @@ void TodaySceneView::paintBubble(QPainter& p, const ScenePlacement::Result& r, c
     const auto& line = m_stage->line();
     const QString text = speechText();
     const BubbleTone tone = line ? line->tone : l.sayTone;
-    const auto [fill, ink] = SceneLayers::bubbleColors(tone);
+    const auto [fill, ink] = SceneColors::bubble(tone);
     QSizeF label;
     const QRectF box = bubbleBox(r, text, tone, &label);
     // A new line comes down from a little above as it fades in; under reduced motion it only fades.
