@@ -1,0 +1,127 @@
+#include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneButton.h"
+#include "gui/mascot/SceneCard.h"
+#include "gui/mascot/SceneChip.h"
+#include "gui/mascot/SceneLayers.h"
+#include "gui/mascot/SceneMotion.h"
+#include "gui/mascot/ScenePicture.h"
+#include "gui/mascot/ScenePictures.h"
+
+#include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVScope.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(SceneKitTest, APrimaryButtonSinksOntoItsLipUnlessMotionIsReduced)
+{
+    for (bool reduced : {false, true}) {
+        QWidget holder;
+        nvScope(&holder, {.forceReduceMotion = reduced});
+        auto* button = new SceneButton(QStringLiteral("Go"), SceneButton::Kind::primary, false, &holder);
+        holder.show();
+        button->adjustSize();
+        EXPECT_GE(button->height(), 48) << "44 and the lip";
+        const QRectF rest = button->faceRect();
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_DOUBLE_EQ(button->faceRect().top() - rest.top(), reduced ? 0 : SceneButton::kDepth);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    SceneButton flat(QStringLiteral("Go"), SceneButton::Kind::secondary);
+    flat.adjustSize();
+    EXPECT_GE(flat.height(), 44);
+    EXPECT_LT(flat.height(), 48) << "no lip below a flat face";
+}
+
+TEST(SceneKitTest, CardsAndChipsTakeTheCallersColoursOrTheSets)
+{
+    QWidget holder;
+    auto* tinted = new SceneCard(16, QuobiTokens::StatusLight::okBg, &holder);
+    auto* plain = new SceneCard(16, std::nullopt, &holder);
+    tinted->resize(120, 80);
+    plain->resize(120, 80);
+    EXPECT_FALSE(tinted->bordered());
+    EXPECT_TRUE(plain->bordered());
+    const NVViewEnv env = NVViewEnv::of(tinted);
+    EXPECT_EQ(tinted->grab().toImage().pixelColor(60, 40), env.resolve(QuobiTokens::StatusLight::okBg));
+    EXPECT_EQ(plain->grab().toImage().pixelColor(60, 40), env.resolve(env.quobiColors.surface));
+
+    SceneChip chip(QStringLiteral("Free"), std::nullopt, std::nullopt, &holder);
+    EXPECT_EQ(chip.tintNow(), env.resolve(env.quobiColors.softBlue));
+    EXPECT_EQ(chip.inkNow(), env.resolve(env.quobiColors.accentInk));
+}
+
+TEST(SceneKitTest, IdleMotionsSwingBetweenTheirTwoPoses)
+{
+    EXPECT_DOUBLE_EQ(SceneIdleLife::at(IdleMotion::shiver, 0).dx, -1.3);
+    EXPECT_NEAR(SceneIdleLife::at(IdleMotion::shiver, 0.08).dx, 1.3, 1e-9) << "2.6 points in 0.08 s";
+    EXPECT_NEAR(SceneIdleLife::at(IdleMotion::shiver, 0.16).dx, -1.3, 1e-9);
+    EXPECT_NEAR(SceneIdleLife::at(IdleMotion::breath, 1.7).sy, 1.03, 1e-9);
+    EXPECT_EQ(SceneIdleLife::at(IdleMotion::none, 3), SceneTransform::identity());
+    const QPointF foot(0.5, 0.9);
+    EXPECT_EQ(SceneIdleLife::anchor(IdleMotion::swing, foot), QPointF(0.5, 0));
+    EXPECT_EQ(SceneIdleLife::anchor(IdleMotion::float_, foot), QPointF(0.5, 0.5));
+    EXPECT_EQ(SceneIdleLife::anchor(IdleMotion::sway, foot), foot);
+    EXPECT_DOUBLE_EQ(SceneLayers::glowOpacity(false, 1), 0.8);
+    EXPECT_DOUBLE_EQ(SceneLayers::glowOpacity(true, 0), 0.55);
+    EXPECT_NEAR(SceneLayers::glowOpacity(true, 1.3), 1.0, 1e-9);
+}
+
+TEST(SceneKitTest, TheBubbleSitsBesideItsTipInsideItsBounds)
+{
+    const QRectF bounds(0, 0, 400, 200);
+    const QSizeF size(120, 40);
+    const struct {
+        QPointF tip;
+        int side;
+        QPointF at;
+    } cases[] = {{{200, 100}, 1, {200, 60}}, {{200, 100}, 0, {80, 60}}, {{10, 20}, 0, {0, 0}}, {{350, 100}, 1, {280, 60}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SceneLayers::bubbleRect(c.tip, c.side, size, bounds).topLeft(), c.at) << c.tip.x();
+    EXPECT_EQ(SceneLayers::bubbleRect({0, 0}, 1, {500, 300}, bounds).topLeft(), QPointF(-100, -100))
+        << "too large: it sticks out right and below";
+}
+
+TEST(SceneKitTest, PicturesAreReadOnceAndBadMoodNamesNever)
+{
+    ScenePictures::resetForTests();
+    const QString mood = QStringLiteral("MoodsV3/quobi-happy-dance.webp");
+    ScenePictures::warm({mood, QStringLiteral("prop_16_leafy_bush")});
+    const int after = ScenePictures::loads();
+    ScenePictures::warm({mood, QStringLiteral("prop_16_leafy_bush")});
+    EXPECT_EQ(ScenePictures::loads(), after) << "warming again reads nothing";
+    EXPECT_TRUE(ScenePictures::image(QStringLiteral("prop_16_leafy_bush")));
+    for (const char* bad : {"MoodsV3/Quobi-Happy.webp", "MoodsV3/quobi_happy.webp", "MoodsV3/quobi-.webp",
+                            "MoodsV3/quobi-a.png", "nothing_of_ours"}) {
+        ScenePictures::warm({QLatin1String(bad)});
+        EXPECT_FALSE(ScenePictures::image(QLatin1String(bad))) << bad;
+    }
+    EXPECT_EQ(ScenePictures::loads(), after) << "nothing is read for a name that cannot be ours";
+    EXPECT_DOUBLE_EQ(ScenePictures::aspect(QStringLiteral("prop_16_leafy_bush")), 330.0 / 480.0);
+    EXPECT_DOUBLE_EQ(ScenePictures::aspect(QStringLiteral("nothing_of_ours")), 1);
+
+    ScenePicture missing(QStringLiteral("nothing_of_ours"), ScenePicture::ContentMode::fit);
+    EXPECT_FALSE(missing.hasPicture());
+    ScenePicture bush(QStringLiteral("prop_16_leafy_bush"), ScenePicture::ContentMode::fit);
+    bush.resize(200, 200);
+    EXPECT_EQ(bush.pictureRect(), QRectF(0, 100 - 68.75, 200, 137.5));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&bush)->state().invisible);
+}
+
+TEST(SceneKitTest, OnlyOrdinaryWindowsAllMinimisedCountAsMinimised)
+{
+    QWindow panel;
+    panel.setFlags(Qt::Tool);
+    panel.setWindowStates(Qt::WindowMinimized);
+    EXPECT_FALSE(SceneActivity::minimised({&panel})) << "a panel alone";
+    QWindow main, second;
+    main.setWindowStates(Qt::WindowMinimized);
+    EXPECT_TRUE(SceneActivity::minimised({&panel, &main}));
+    EXPECT_FALSE(SceneActivity::minimised({&main, &second})) << "one of two still up";
+    EXPECT_FALSE(SceneActivity::minimised({}));
+}
