@@ -56,112 +56,71 @@ bool isCard(const QString& id)
 
 } // namespace
 
-SceneCue SceneCue::motionOf(const QString& actor, ReactionMotion motion)
+// Every cue is its kind and the few fields that kind reads.
+template <class Fill>
+SceneCue cueOf(K kind, Fill fill)
 {
     SceneCue c;
-    c.kind = K::motion;
-    c.actor = actor;
-    c.motion = motion;
+    c.kind = kind;
+    fill(c);
     return c;
+}
+
+SceneCue SceneCue::motionOf(const QString& actor, ReactionMotion motion)
+{
+    return cueOf(K::motion, [&](SceneCue& c) { c.actor = actor; c.motion = motion; });
 }
 SceneCue SceneCue::soundOf(QuobiSfx sfx)
 {
-    SceneCue c;
-    c.kind = K::sound;
-    c.sound = sfx;
-    return c;
+    return cueOf(K::sound, [&](SceneCue& c) { c.sound = sfx; });
 }
 SceneCue SceneCue::poseOf(const QString& actor, const QString& image, double seconds)
 {
-    SceneCue c;
-    c.kind = K::pose;
-    c.actor = actor;
-    c.image = image;
-    c.seconds = seconds;
-    return c;
+    return cueOf(K::pose, [&](SceneCue& c) { c.actor = actor; c.image = image; c.seconds = seconds; });
 }
 SceneCue SceneCue::effectOf(const SceneEffect& effect)
 {
-    SceneCue c;
-    c.kind = K::effect;
-    c.effect = effect;
-    return c;
+    return cueOf(K::effect, [&](SceneCue& c) { c.effect = effect; });
 }
 SceneCue SceneCue::flyHeartOf(const QString& from, const QString& to)
 {
-    SceneCue c;
-    c.kind = K::flyHeart;
-    c.actor = from;
-    c.to = to;
-    return c;
+    return cueOf(K::flyHeart, [&](SceneCue& c) { c.actor = from; c.to = to; });
 }
 SceneCue SceneCue::hapticOf(SceneHaptic haptic)
 {
-    SceneCue c;
-    c.kind = K::haptic;
-    c.haptic = haptic;
-    return c;
+    return cueOf(K::haptic, [&](SceneCue& c) { c.haptic = haptic; });
 }
 SceneCue SceneCue::lineOf(const QuobiWords& words, BubbleTone tone, double seconds)
 {
-    SceneCue c;
-    c.kind = K::line;
-    c.words = words;
-    c.tone = tone;
-    c.seconds = seconds;
-    return c;
+    return cueOf(K::line, [&](SceneCue& c) { c.words = words; c.tone = tone; c.seconds = seconds; });
 }
 SceneCue SceneCue::secretOf(SecretID secret)
 {
-    SceneCue c;
-    c.kind = K::secret;
-    c.secret = secret;
-    return c;
+    return cueOf(K::secret, [&](SceneCue& c) { c.secret = secret; });
 }
 SceneCue SceneCue::shooOf(const QString& actor)
 {
-    SceneCue c;
-    c.kind = K::shoo;
-    c.actor = actor;
-    return c;
+    return cueOf(K::shoo, [&](SceneCue& c) { c.actor = actor; });
 }
 SceneCue SceneCue::flingOf(const QString& actor, double dx, double dy)
 {
-    SceneCue c;
-    c.kind = K::fling;
-    c.actor = actor;
-    c.dx = dx;
-    c.dy = dy;
-    return c;
+    return cueOf(K::fling, [&](SceneCue& c) { c.actor = actor; c.dx = dx; c.dy = dy; });
 }
 SceneCue SceneCue::springBackOf(const QString& actor)
 {
-    SceneCue c;
-    c.kind = K::springBack;
-    c.actor = actor;
-    return c;
+    return cueOf(K::springBack, [&](SceneCue& c) { c.actor = actor; });
 }
 SceneCue SceneCue::goneOf(const QString& actor, bool hide)
 {
-    SceneCue c;
-    c.kind = K::gone;
-    c.actor = actor;
-    c.hide = hide;
-    return c;
+    return cueOf(K::gone, [&](SceneCue& c) { c.actor = actor; c.hide = hide; });
 }
 SceneCue SceneCue::creepOf(int step)
 {
-    SceneCue c;
-    c.kind = K::creep;
-    c.step = step;
-    return c;
+    return cueOf(K::creep, [&](SceneCue& c) { c.step = step; });
 }
 SceneCue SceneCue::memoryOf(double seconds)
 {
-    SceneCue c;
-    c.kind = K::memory;
-    c.seconds = seconds;
-    return c;
+    return cueOf(K::memory, [&](SceneCue& c) { c.seconds = seconds; });
 }
 
 SceneReactor::SceneReactor(SceneMood mood, double start, Random random)

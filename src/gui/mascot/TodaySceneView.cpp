@@ -300,7 +300,6 @@ void TodaySceneView::restartIdle()
     m_idle.stop();
     if (!key.on)
         return;
-    m_idleFirst = false;
     m_idle.start(int(m_options.wait(3.5, 6) * 1000));
 }
 

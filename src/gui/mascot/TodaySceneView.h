@@ -121,7 +121,6 @@ private:
     QTimer m_life;
     QTimer m_idle;
     QTimer m_chipTick;
-    bool m_idleFirst = true;
     struct IdleKey {
         SceneMood mood = SceneMood::free;
         bool dark = false;

@@ -80,18 +80,17 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     top->addWidget(m_frame, 100);
     top->addStretch(0);
     m_lead = column(m_frame);
-    if (NVLayoutFlags::on(QStringLiteral("mac_v3_today"), m_desks.flags ? m_desks.flags() : NVLayoutFlagSet{})) {
-        m_scene = new TodaySceneView(sceneInputs(m_state, Clock::now()), [this] {
-            if (m_actions.onFocusLock)
-                m_actions.onFocusLock();
-        }, m_lead);
-        m_scene->setFixedHeight(kSceneHeight);
-        m_lead->layout()->addWidget(m_scene);
-        // The day's facts change with the clock too: the share used, the hour.
-        m_sceneTick.setInterval(kSceneMs);
-        connect(&m_sceneTick, &QTimer::timeout, this, &TodayContent::feedScene);
-        m_sceneTick.start();
-    }
+    m_scene = new TodaySceneView(sceneInputs(m_state, Clock::now()), [this] {
+        if (m_actions.onFocusLock)
+            m_actions.onFocusLock();
+    }, m_lead);
+    m_scene->setFixedHeight(kSceneHeight);
+    m_scene->setVisible(m_showsHero);
+    m_lead->layout()->addWidget(m_scene);
+    // The day's facts change with the clock too: the share used, the hour.
+    m_sceneTick.setInterval(kSceneMs);
+    connect(&m_sceneTick, &QTimer::timeout, this, &TodayContent::feedScene);
+    m_sceneTick.start();
     m_leadRest = column(m_lead);
     m_lead->layout()->addWidget(m_leadRest);
     m_side = column(m_frame);
@@ -182,10 +181,25 @@ void TodayContent::arrange()
     top->setStretch(2, wide ? 0 : 1);
 }
 
+void TodayContent::setShowsHero(bool shows)
+{
+    if (shows == m_showsHero)
+        return;
+    m_showsHero = shows;
+    m_scene->setVisible(shows);
+    m_leadKey.reset();
+    redraw();
+}
+
+void TodayContent::setSceneCovered(bool covered)
+{
+    m_sceneCovered = covered;
+    m_scene->setCovered(covered);
+}
+
 void TodayContent::feedScene()
 {
-    if (m_scene)
-        m_scene->setInputs(sceneInputs(m_state, Clock::now()));
+    m_scene->setInputs(sceneInputs(m_state, Clock::now()));
 }
 
 void TodayContent::redrawSoon()
@@ -226,7 +240,7 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
     m_leadKey = key;
     TodayLayout::clearLater(m_leadRest);
     // The mascot's scene takes the title's place while it is part of the page.
-    if (!m_scene) {
+    if (!m_showsHero) {
         QLabel* title = TodayText::label(NV::Typography::title, NVRoleKey::text, false, m_leadRest);
         title->setObjectName(QStringLiteral("title"));
         title->setText(TodayText::page(QStringLiteral("today.title")));

@@ -6,7 +6,6 @@
 // loops: fresh statistics every minute and focus housekeeping every 20 seconds.
 #pragma once
 
-#include "core/design/NVLayoutFlags.h"
 #include "core/kit/NVDestination.h"
 #include "core/todaydesks/NVNowItem.h"
 #include "core/todaydesks/NVTodoRow.h"
@@ -54,8 +53,6 @@ public:
         QPointer<StatsDesk> stats;
         // The daily self-test: a failed test turns protection off, and the now card's fix runs it again.
         QPointer<ProtectionTestDesk> selfTest;
-        // The server's layout flags; without them each flag takes its shipped default.
-        std::function<NVLayoutFlagSet()> flags;
     };
 
     static constexpr int kStatsMs = 60'000;
@@ -71,9 +68,9 @@ public:
 
     // Whether the mascot's hero leads the page (a layout flag of the engine's gate),
     // and whether a sheet covers the page, so the scene may rest.
-    void setShowsHero(bool shows) { m_showsHero = shows; }
+    void setShowsHero(bool shows);
     bool showsHero() const { return m_showsHero; }
-    void setSceneCovered(bool covered) { m_sceneCovered = covered; }
+    void setSceneCovered(bool covered);
     bool sceneCovered() const { return m_sceneCovered; }
 
     // A fixed width to lay out for; none follows the widget's own width.
@@ -87,7 +84,7 @@ public:
     int statsPasses() const { return m_statsPasses; }
     int focusPasses() const { return m_focusPasses; }
     bool loopsRunning() const { return m_stats.isActive(); }
-    // The mascot's scene in the hero's place, while the layout flag shows it.
+    // The mascot's scene in the hero's place; shown while the hero leads the page.
     TodaySceneView* scene() const { return m_scene; }
 
     // As wide as the two columns may grow, so the page container gives it all it has.

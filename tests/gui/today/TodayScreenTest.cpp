@@ -569,6 +569,15 @@ TEST(TodayScreenTest, TheScenePlaysInTheHerosPlace)
         for (const ScenePlacement::Actor& a : placed->actors)
             EXPECT_TRUE(QRectF(QPointF(0, 0), placed->size).intersects(a.rect)) << a.id.toStdString();
         p.drawImage(QPoint(dark ? size.width() : 0, 0), page.grab().toImage());
+
+        // With the hero turned off by the server the title comes back in the scene's place.
+        page.content()->setShowsHero(false);
+        EXPECT_FALSE(scene->isVisible());
+        QTest::qWait(20);
+        bool titled = false;
+        for (QLabel* l : page.content()->findChildren<QLabel*>("title"))
+            titled = titled || (l->isVisible() && l->text().contains(nv::tr(QStringLiteral("today.title"))));
+        EXPECT_TRUE(titled);
     }
     p.end();
     auto* holder = new QLabel;
