@@ -13,6 +13,7 @@
 #include "app/SettingsWiring.h"
 #include "app/SetupWiring.h"
 #include "app/ShellWiring.h"
+#include "app/StudyWiring.h"
 #include "app/SupportWiring.h"
 #include "app/TodayWiring.h"
 #include "core/engine/NVNamespace.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     nv::RulesWiring::wire(parts);
     nv::TodayWiring::wire(parts);
     nv::SettingsWiring::wire(parts);
+    nv::StudyWiring::wire(parts);
     nv::OnboardingWiring::wire(parts);
 
     delegate.willFinishLaunching(arguments);

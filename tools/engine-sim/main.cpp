@@ -11,6 +11,7 @@
 #include "tools/engine-sim/SimGate.h"
 #include "tools/engine-sim/StatsEngine.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "tools/engine-sim/StudyEngine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,7 +38,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption gate(QStringLiteral("update-gate"),
                                   QStringLiteral("The update gate to answer: \"required\", \"notes\" (release notes to show) or a JSON file of its members."),
                                   QStringLiteral("gate"));
-    parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate});
+    const QCommandLineOption studyRefusal(QStringLiteral("study-refusal"),
+                                          QStringLiteral("Refuse every study operation with this code (unknown_op, signed_out, exam_locked)."),
+                                          QStringLiteral("code"));
+    parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate, studyRefusal});
     parser.process(app);
 
     bool portOk = false;
@@ -65,6 +69,9 @@ int main(int argc, char* argv[])
     nv::sim::installShieldReplies(sim, options.dir);
     // The self-test's probe and the diagnostics reports, written to a file.
     nv::sim::SelfTestEngine selfTest(sim, options.dir);
+    nv::sim::StudyEngine study(sim, options.dir);
+    if (parser.isSet(studyRefusal))
+        study.setRefusal(parser.value(studyRefusal));
     // Limits, doors, the wallet and deep focus remember what was asked too.
     nv::sim::SimWorld world(options.dir);
     world.install(sim);

@@ -1,0 +1,18 @@
+#include "app/StudyWiring.h"
+
+#include "app/AppParts.h"
+#include "core/study/StudyDesk.h"
+#include "gui/design/NVAnnounce.h"
+#include "gui/settings/SettingsSections.h"
+#include "gui/study/SchedulesSection.h"
+
+namespace nv::StudyWiring {
+
+void wire(AppParts&)
+{
+    StudyDesk::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
+    SettingsSections::set(QStringLiteral("schedules"),
+                          [](GuardState& state) { return new SchedulesSection(state, StudyDesk::shared()); });
+}
+
+} // namespace nv::StudyWiring

@@ -1,0 +1,14 @@
+// The study schedules' wiring: the settings window's schedules section over
+// the shared study desk, whose notes the screen reader hears.
+#pragma once
+
+namespace nv {
+
+struct AppParts;
+
+namespace StudyWiring {
+
+void wire(AppParts& parts);
+
+} // namespace StudyWiring
+} // namespace nv
