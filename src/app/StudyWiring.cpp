@@ -4,6 +4,7 @@
 #include "core/study/StudyDesk.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/settings/SettingsSections.h"
+#include "gui/study/SchedulesRow.h"
 #include "gui/study/SchedulesSection.h"
 
 namespace nv::StudyWiring {
@@ -13,6 +14,8 @@ void wire(AppParts&)
     StudyDesk::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
     SettingsSections::set(QStringLiteral("schedules"),
                           [](GuardState& state) { return new SchedulesSection(state, StudyDesk::shared()); });
+    SettingsSections::set(QStringLiteral("schedules-row"),
+                          [](GuardState& state) { return new SchedulesRow(state, StudyDesk::shared()); });
 }
 
 } // namespace nv::StudyWiring

@@ -1,5 +1,6 @@
 // The study schedules' wiring: the settings window's schedules section over
-// the shared study desk, whose notes the screen reader hears.
+// the shared study desk, whose notes the screen reader hears, and the row of
+// the focus page that leads there.
 #pragma once
 
 namespace nv {

@@ -51,7 +51,7 @@ const QMap<NVSettingsPage, QStringList>& homes()
         {P::limits, {QStringLiteral("limit"), QStringLiteral("limit-lines"), QStringLiteral("doors")}},
         {P::limitsAdvanced,
          {QStringLiteral("limits-switches"), QStringLiteral("categories"), QStringLiteral("limits-advanced-rows")}},
-        {P::focus, {QStringLiteral("focus")}},
+        {P::focus, {QStringLiteral("focus"), QStringLiteral("schedules-row")}},
         {P::schedules, {QStringLiteral("schedules")}},
         {P::account,
          {QStringLiteral("account"), QStringLiteral("devices"), QStringLiteral("payments"), QStringLiteral("invite")}},

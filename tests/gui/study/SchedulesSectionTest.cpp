@@ -8,6 +8,8 @@
 #include "gui/kit/NVSwitch.h"
 #include "gui/study/ScheduleCard.h"
 #include "gui/study/ScheduleDayChip.h"
+#include "gui/study/SchedulesRow.h"
+#include "gui/settings/SettingsNavRow.h"
 #include "gui/study/SchedulesSection.h"
 
 #include "support/Gallery.h"
@@ -210,6 +212,25 @@ TEST(SchedulesSection, EditorLimitsAndExamDay)
     EXPECT_EQ(sim.desk->draft().examDay, today.addDays(20).toString("yyyy-MM-dd"));
     // The identifier is shared with the exam status line.
     EXPECT_EQ(s.section->examSwitch()->objectName(), "nv.sched.exam");
+}
+
+TEST(SchedulesSection, TheFocusPageRowLeadsHereAndSummarisesThePlan)
+{
+    AppRouter::shared().resetForTests();
+    test::StudySim sim;
+    const NVStudy::Plan plan{{{{1, 2, 3, 4, 5, 6, 7}, "00:00", "24:00", true, true, true}}, std::nullopt};
+    sim.study.setDocument({{"study", NVStudy::State{plan, std::nullopt, 1}.json()}});
+    QWidget* canvas = test::galleryCanvas(false);
+    auto* row = new SchedulesRow(*sim.state, *sim.desk, canvas);
+    EXPECT_EQ(row->row()->sub(), text("sched2.none"));
+    canvas->show(); // showing reads the plan
+    ASSERT_TRUE(sim.settle());
+    // Always on: no window ends within the week, so no status line, only "on".
+    EXPECT_EQ(row->row()->sub(), text("settings2.on"));
+    row->row()->click();
+    EXPECT_EQ(AppRouter::shared().settingsPage(), NVSettingsPage::schedules);
+    delete canvas;
+    AppRouter::shared().resetForTests();
 }
 
 TEST(SchedulesSection, DayTextsAsDates)
