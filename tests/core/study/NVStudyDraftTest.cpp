@@ -9,12 +9,7 @@ using NVStudy::Slot;
 
 NVStudyDraft::Item item(QSet<int> days, int start, int end, const char* preset = "custom")
 {
-    NVStudyDraft::Item i;
-    i.preset = QString::fromLatin1(preset);
-    i.days = days;
-    i.start = start;
-    i.end = end;
-    return i;
+    return {.preset = QString::fromLatin1(preset), .days = days, .start = start, .end = end};
 }
 
 TEST(StudyDraft, FreshDraftAndPresets)

@@ -16,12 +16,7 @@ namespace {
 
 NVStudyDraft::Item item(const char* preset, QSet<int> days, int start, int end)
 {
-    NVStudyDraft::Item i;
-    i.preset = QString::fromLatin1(preset);
-    i.days = days;
-    i.start = start;
-    i.end = end;
-    return i;
+    return {.preset = QString::fromLatin1(preset), .days = days, .start = start, .end = end};
 }
 
 QString title(const ScheduleCard& card)
