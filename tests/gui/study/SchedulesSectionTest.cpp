@@ -1,3 +1,4 @@
+#include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/shell/AppRouter.h"
 #include "core/study/NVStudyClock.h"
@@ -231,6 +232,24 @@ TEST(SchedulesSection, TheFocusPageRowLeadsHereAndSummarisesThePlan)
     EXPECT_EQ(AppRouter::shared().settingsPage(), NVSettingsPage::schedules);
     delete canvas;
     AppRouter::shared().resetForTests();
+}
+
+TEST(SchedulesSection, TheExamDayFieldWritesLatinFiguresInHindi)
+{
+    test::StudySim sim;
+    test::L10nFixture fixture;
+    fixture.languages({QStringLiteral("en:ready"), QStringLiteral("hi:ready")}).load();
+    QuobiLocale::setChoice(QStringLiteral("hi"), false);
+    ASSERT_EQ(QuobiLocale::current(), "hi");
+    {
+        Shown s(sim);
+        ASSERT_TRUE(sim.settle());
+        s.click(s.section->examSwitch());
+        const QString shown = s.section->examDateField()->text();
+        EXPECT_EQ(s.section->examDateField()->locale().name(), "hi_IN");
+        EXPECT_EQ(NVStudyStatusLine::latinDigits(shown), shown) << qPrintable(shown);
+        EXPECT_TRUE(shown.contains(QString::number(s.section->examDateField()->date().year())));
+    }
 }
 
 TEST(SchedulesSection, DayTextsAsDates)
