@@ -9,13 +9,18 @@
 
 namespace nv::StudyWiring {
 
-void wire(AppParts&)
+void registerSections()
 {
-    StudyDesk::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
     SettingsSections::set(QStringLiteral("schedules"),
                           [](GuardState& state) { return new SchedulesSection(state, StudyDesk::shared()); });
     SettingsSections::set(QStringLiteral("schedules-row"),
                           [](GuardState& state) { return new SchedulesRow(state, StudyDesk::shared()); });
+}
+
+void wire(AppParts&)
+{
+    StudyDesk::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
+    registerSections();
 }
 
 } // namespace nv::StudyWiring

@@ -10,6 +10,8 @@ struct AppParts;
 namespace StudyWiring {
 
 void wire(AppParts& parts);
+// The schedules section and the focus page's row that leads to it.
+void registerSections();
 
 } // namespace StudyWiring
 } // namespace nv
