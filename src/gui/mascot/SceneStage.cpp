@@ -154,6 +154,7 @@ void SceneStage::show(const SceneLayout& layout, bool firstLoad)
     m_creepTween = {};
     m_particles.clear();
     m_line.reset();
+    m_lineLeaving.reset();
     m_memory = false;
     m_memoryTween = {};
     m_touches.clear();
@@ -195,7 +196,8 @@ bool SceneStage::animating() const
     for (const Release& r : m_releases)
         if (t < r.start + settle)
             return true;
-    return m_creepTween.running(t) || m_memoryTween.running(t) || (m_line && t < m_line->start + 0.35);
+    return m_creepTween.running(t) || m_memoryTween.running(t) || (m_line && t < m_line->start + kLineIn) ||
+           (m_lineLeaving && t < m_lineLeaving->second + kLineOut);
 }
 
 SceneTransform SceneStage::drag(const QString& id) const
@@ -421,6 +423,7 @@ void SceneStage::apply(const SceneCue& c)
         m_line = Line{c.words, c.tone, t};
         later(c.seconds, m_generation, [this, token] {
             if (m_lineToken == token) {
+                m_lineLeaving = std::pair(*m_line, now());
                 m_line.reset();
                 Q_EMIT changed();
             }

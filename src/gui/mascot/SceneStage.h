@@ -121,6 +121,9 @@ public:
     int creepStep() const { return m_creep; }
     const QList<LiveParticle>& particles() const { return m_particles; }
     const std::optional<Line>& line() const { return m_line; }
+    // The line that timed out last and when, while it fades away.
+    const std::optional<std::pair<Line, double>>& lineLeaving() const { return m_lineLeaving; }
+    static constexpr double kLineIn = 0.3, kLineOut = 0.25;
     bool memory() const { return m_memory; }
     // 0 to 1: how far the memory card has come in (or gone out).
     double memoryShown() const;
@@ -159,6 +162,7 @@ private:
     double m_creepFrom = 0;
     QList<LiveParticle> m_particles;
     std::optional<Line> m_line;
+    std::optional<std::pair<Line, double>> m_lineLeaving;
     bool m_memory = false;
     SceneTween m_memoryTween;
 

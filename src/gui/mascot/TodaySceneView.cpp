@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -134,7 +135,8 @@ TodaySceneView::TodaySceneView(const SceneInputs& inputs, std::function<void()> 
     setObjectName(QStringLiteral("nv.today.scene"));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
+    // Hovering tells which figures answer a click.
+    setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumSize(0, 0);
 
@@ -166,6 +168,15 @@ TodaySceneView::TodaySceneView(const SceneInputs& inputs, std::function<void()> 
     });
     m_stage->setWalletRuns(m_inputs.walletRuns);
     setAccessibleName(accessibleText());
+}
+
+TodaySceneView::~TodaySceneView()
+{
+    // Gone while on screen: the music of its mood has no place to play any more.
+    if (m_shown) {
+        m_shown = false;
+        music();
+    }
 }
 
 bool TodaySceneView::dark() const
@@ -310,8 +321,26 @@ void TodaySceneView::idleStep()
     m_idle.start(int(m_options.wait(7, 12) * 1000));
 }
 
+void TodaySceneView::glowShadow()
+{
+    // The hooked scene glows beyond its own frame.
+    const bool glow = drawnLayout().glow;
+    if (glow == (graphicsEffect() != nullptr))
+        return;
+    if (!glow) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 0);
+    shadow->setColor(rgb(155, 107, 255, 0.45));
+    setGraphicsEffect(shadow);
+}
+
 void TodaySceneView::stageChanged()
 {
+    glowShadow();
     const QString text = accessibleText();
     if (text != accessibleName()) {
         setAccessibleName(text);
@@ -416,8 +445,12 @@ void TodaySceneView::mousePressEvent(QMouseEvent* event)
 
 void TodaySceneView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_press)
+    if (!m_press) {
+        const bool live = actorAt(event->position()) ||
+                          (drawnLayout().sayOpensFocus && bubbleRect().contains(event->position()));
+        setCursor(live ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
+    }
     const QPointF delta = event->position() - m_press->at;
     m_press->moved = m_press->moved || std::hypot(delta.x(), delta.y()) > 4;
     const auto r = placement();
@@ -636,19 +669,32 @@ QRectF TodaySceneView::bubbleRect()
 void TodaySceneView::paintBubble(QPainter& p, const ScenePlacement::Result& r, const SceneLayout& l)
 {
     const auto& line = m_stage->line();
-    const QString text = speechText();
-    const BubbleTone tone = line ? line->tone : l.sayTone;
+    const double now = m_stage->now();
+    // A new bubble comes down from a little above as it fades in, the old one leaves the same way;
+    // under reduced motion they only fade.
+    const auto& leaving = m_stage->lineLeaving();
+    double in = 1;
+    if (line)
+        in = std::clamp((now - line->start) / SceneStage::kLineIn, 0.0, 1.0);
+    else if (leaving && now < leaving->second + SceneStage::kLineOut)
+        in = std::clamp((now - leaving->second) / SceneStage::kLineOut, 0.0, 1.0);
+    if (!line && leaving && in < 1)
+        paintBubbleShape(p, r, QuobiVoice::say(leaving->first.text), leaving->first.tone, 1 - in);
+    paintBubbleShape(p, r, speechText(), line ? line->tone : l.sayTone, in);
+}
+
+void TodaySceneView::paintBubbleShape(QPainter& p, const ScenePlacement::Result& r, const QString& text,
+                                      BubbleTone tone, double shown)
+{
+    if (shown <= 0)
+        return;
     const auto [fill, ink] = SceneColors::bubble(tone);
     QSizeF label;
     const QRectF box = bubbleBox(r, text, tone, &label);
-    // A new line comes down from a little above as it fades in; under reduced motion it only fades.
-    double in = 1;
-    if (line)
-        in = std::clamp((m_stage->now() - line->start) / 0.3, 0.0, 1.0);
     p.save();
-    p.setOpacity(in);
+    p.setOpacity(shown);
     if (!m_reduceMotion)
-        p.translate(0, -12 * (1 - in));
+        p.translate(0, -12 * (1 - shown));
     QPainterPath shape;
     shape.addRoundedRect(box, 18, 18);
     const bool right = r.bubble.side >= 1;

@@ -45,6 +45,8 @@ public:
     TodaySceneView(const SceneInputs& inputs, std::function<void()> onOpenFocus, Options options,
                    QWidget* parent = nullptr);
 
+    ~TodaySceneView() override;
+
     void setInputs(const SceneInputs& inputs);
     const SceneInputs& inputs() const { return m_inputs; }
     // Something the host shows covers the scene.
@@ -92,6 +94,7 @@ private:
     void idleStep();
     void music();
     void stageChanged();
+    void glowShadow();
     std::optional<QString> actorAt(QPointF point);
     QTransform touchTransform(const ScenePlacement::Actor& placed, const SceneActor& actor,
                               const ScenePlacement::Result& r) const;
@@ -105,6 +108,8 @@ private:
     void paintParticles(QPainter& p, const ScenePlacement::Result& r);
     void paintMemory(QPainter& p, const ScenePlacement::Result& r);
     void paintBubble(QPainter& p, const ScenePlacement::Result& r, const SceneLayout& l);
+    void paintBubbleShape(QPainter& p, const ScenePlacement::Result& r, const QString& text, BubbleTone tone,
+                          double shown);
     void paintChip(QPainter& p, const ScenePlacement::Result& r, const SceneLayout& l);
     QRectF bubbleBox(const ScenePlacement::Result& r, const QString& text, BubbleTone tone, QSizeF* label);
 

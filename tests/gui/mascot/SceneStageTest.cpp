@@ -94,6 +94,10 @@ TEST_F(SceneStageTest, LinesAndTheMemoryCardEachKeepTheirFullTime)
     driver.advance(2.2);
     EXPECT_FALSE(s.memory());
     EXPECT_FALSE(s.line());
+    ASSERT_TRUE(s.lineLeaving()) << "the last line fades away";
+    EXPECT_TRUE(s.animating());
+    driver.advance(0.3);
+    EXPECT_FALSE(s.animating() && !s.reactions().isEmpty());
 }
 
 TEST_F(SceneStageTest, DraggingTheOwnerFollowsTheFingerTowardItsSideAndWarnsOnce)
