@@ -4,6 +4,10 @@
 #include "core/l10n/QuobiLanguages.h"
 #include "core/l10n/QuobiStrings.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
 #include <limits>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -24,11 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     const QString languages[] = {QStringLiteral("en"), QStringLiteral("ar-EG"), QStringLiteral("fil"),
                                  QStringLiteral("-")};
+    // The catalog keeps no list of its keys; the file's own names them, and
+    // a few that it lacks are looked up too.
+    QStringList keys = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("strings")).toObject().keys();
+    keys << QString() << QStringLiteral("missing.key");
     int rendered = 0;
-    for (auto it = catalog->strings.cbegin(); it != catalog->strings.cend() && rendered < 64; ++it, ++rendered) {
+    for (const QString& key : keys) {
+        if (++rendered > 64)
+            break;
+        (void)catalog->entry(key);
         for (const QString& language : languages) {
+            (void)catalog->localization(key, language);
             for (const QS::Args& args : argLists)
-                (void)QS::render(&*catalog, &*catalog, it.key(), language, args);
+                (void)QS::render(&*catalog, &*catalog, key, language, args);
         }
     }
     return 0;

@@ -1,5 +1,8 @@
 #include "core/base/WholeNumber.h"
 
+// QStringView::toLongLong is defined inline in <QString>, not in the view's own header.
+#include <QString>
+
 #include <algorithm>
 
 namespace nv::WholeNumber {

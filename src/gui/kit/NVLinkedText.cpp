@@ -21,7 +21,8 @@ struct Span {
 QList<Span> spans(const QString& text, const NVLinkedText::Links& links)
 {
     QList<Span> out;
-    for (const auto& [title, url] : links) {
+    for (const auto& link : links) {
+        const QString& title = link.first;
         if (title.isEmpty())
             continue;
         const qsizetype at = text.indexOf(title, 0, Qt::CaseSensitive);
@@ -31,7 +32,7 @@ QList<Span> spans(const QString& text, const NVLinkedText::Links& links)
             return at < s.at + s.length && s.at < at + title.size();
         });
         if (!overlaps)
-            out << Span{at, title.size(), url};
+            out << Span{at, title.size(), link.second};
     }
     std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.at < b.at; });
     return out;

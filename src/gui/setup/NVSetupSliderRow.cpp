@@ -87,6 +87,13 @@ NVSetupSliderRow::NVSetupSliderRow(NVSetupTable table, NVSetupTable::Category ca
     arrange();
 }
 
+NVSetupSliderRow::~NVSetupSliderRow()
+{
+    // With large text the name line is out of the layout tree, so nothing else owns it.
+    if (!m_nameLine->parent())
+        delete m_nameLine;
+}
+
 void NVSetupSliderRow::setLevel(int level)
 {
     level = clampLevel(level);

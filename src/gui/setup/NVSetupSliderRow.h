@@ -27,6 +27,7 @@ public:
 
     NVSetupSliderRow(NVSetupTable table, NVSetupTable::Category category, NVCategoryStyle style, int level,
                      std::function<void(int)> set, QWidget* parent = nullptr);
+    ~NVSetupSliderRow() override;
 
     void setLevel(int level);
     int level() const { return m_level; }

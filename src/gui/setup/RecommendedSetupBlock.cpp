@@ -191,7 +191,9 @@ void RecommendedSetupBlock::rebuild()
     p->addWidget(words(NV::Typography::label, NVRoleKey::text, nv::tr(QStringLiteral("mac.setup.pullsTitle"))));
     auto* pullRow = new QWidget;
     auto* pullFlow = new NVFlowLayout(8, 8, pullRow);
-    for (const auto& [id, name] : pullChoices()) {
+    for (const auto& choice : pullChoices()) {
+        const QString& id = choice.first;
+        const QString& name = choice.second;
         auto* chip = new NVSetupChip(name, NVSetupChip::kTallHeight, [](bool chosen) {
             return chosen ? std::optional<QString>(QStringLiteral("checkmark")) : std::nullopt;
         });

@@ -1,5 +1,7 @@
 #include "core/base/WholeNumber.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <limits>
