@@ -21,7 +21,7 @@ QString tooManyRequests()
 std::optional<QString> tableText(const QString& code)
 {
     const auto signedOutHere = [] {
-        return trEn(QStringLiteral("mac.acct.err.signedOutHere"), QStringLiteral("You were signed out on this Mac. Sign in again."));
+        return trEn(QStringLiteral("mac.acct.err.signedOutHere"), QStringLiteral("You were signed out on this computer. Sign in again."));
     };
     const auto signInFirst = [] {
         return trEn(QStringLiteral("mac.acct.err.signInFirst"), QStringLiteral("Sign in to Norvale first."));
@@ -34,7 +34,7 @@ std::optional<QString> tableText(const QString& code)
         {QStringLiteral("premium_number"), [] { return trEn(QStringLiteral("mac.acct.err.premiumNumber"), QStringLiteral("Codes can't be sent to that number.")); }},
         {QStringLiteral("bad_code"), [] { return trEn(QStringLiteral("mac.acct.err.badCode"), QStringLiteral("That code isn't right.")); }},
         {QStringLiteral("expired"), [] { return trEn(QStringLiteral("mac.acct.err.expired"), QStringLiteral("That code has expired. Send a new one.")); }},
-        {QStringLiteral("bad_proof"), [] { return trEn(QStringLiteral("mac.acct.err.badProof"), QStringLiteral("This Mac's device key could not be checked. Try again — if it keeps happening, update the engine in Settings.")); }},
+        {QStringLiteral("bad_proof"), [] { return trEn(QStringLiteral("mac.acct.err.badProof"), QStringLiteral("This computer's device key could not be checked. Try again — if it keeps happening, update the engine in Settings.")); }},
         {QStringLiteral("invalid_refresh"), signedOutHere},
         {QStringLiteral("session_revoked"), signedOutHere},
         {QStringLiteral("not_linked"), signInFirst},

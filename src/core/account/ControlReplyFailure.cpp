@@ -35,7 +35,7 @@ AccountError ControlReply::failure(bool sendingCode) const
     if (unknownOperation || *code == u"unknown_op" || *code == u"unknown_operation" || *code == u"bad_op") {
         return AccountError::make(QStringLiteral("unknown_operation"),
                                   trEn(QStringLiteral("mac.acct.err.engineCantYet"),
-                                       QStringLiteral("The engine on this Mac can't do that yet — update the engine in Settings.")));
+                                       QStringLiteral("The engine on this computer can't do that yet — update the engine in Settings.")));
     }
 
     AccountError e = AccountError::make(*code, message.isEmpty() ? std::nullopt : std::optional(message));

@@ -51,7 +51,7 @@ namespace Text {
 inline const QString noAnswer = QStringLiteral("The engine did not answer. Is Norvale running?");
 inline const QString notAuthorised = QStringLiteral("Not authorised (app token missing — update the engine in Settings).");
 inline const QString limitOutdated = QStringLiteral(
-    "The engine on this Mac is older than the app and can't change the limit yet — update it in Settings.");
+    "The engine on this computer is older than the app and can't change the limit yet — update it in Settings.");
 inline const QString done = QStringLiteral("Done.");
 inline const QString failed = QStringLiteral("Failed.");
 QString unexpectedReply(qint64 status);

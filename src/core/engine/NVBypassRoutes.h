@@ -1,4 +1,4 @@
-// The known ways around the protection on this Mac (a VPN, a second account,
+// The known ways around the protection on this computer (a VPN, a second account,
 // virtual machines, ...). The your-setup section tells the person about the
 // routes that carry a text; the status is kept for other users of the table.
 #pragma once

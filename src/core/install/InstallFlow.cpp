@@ -29,7 +29,7 @@ constexpr StepText kStepNames[InstallFlow::kSteps] = {
     {"mac.install.step2", "Setting up the filter"},
     {"mac.install.step3", "Preparing the filter for your browsers"},
     {"mac.install.step4", "Starting protection"},
-    {"mac.install.step5", "Asking your Mac to trust Norvale\u2019s filter"},
+    {"mac.install.step5", "Asking this computer to trust Norvale\u2019s filter"},
     {"mac.install.step6", "Checking everything works"},
 };
 
@@ -174,7 +174,7 @@ void InstallFlow::start(const Run& run)
     m_mode = run.mode;
     m_step = 0;
     m_log.clear();
-    m_detail = en("mac.install.askPassword", "macOS will ask for your password.");
+    m_detail = en("mac.install.askPassword", "Your password will be asked for.");
     m_phase = Phase{Phase::Kind::running, {}};
     prefs().setBool(kContentFilter, run.contentFilter);
     prefs().setBool(kStrictNetwork, run.strictNetwork);
@@ -233,7 +233,7 @@ void InstallFlow::afterInstall(const EngineResult& result)
     if (m_backend.installed)
         m_backend.installed();
     m_step = 4;
-    m_detail = en("mac.install.askPasswordAgain", "macOS will ask for your password once more, to trust the certificate.");
+    m_detail = en("mac.install.askPasswordAgain", "Your password will be asked for once more, to trust the certificate.");
     Q_EMIT changed();
     finish();
 }
@@ -244,7 +244,7 @@ void InstallFlow::retryCertificate()
         return;
     m_phase = Phase{Phase::Kind::running, {}};
     m_step = 4;
-    m_detail = en("mac.install.askPasswordCert", "macOS will ask for your password to trust the certificate.");
+    m_detail = en("mac.install.askPasswordCert", "Your password will be asked for to trust the certificate.");
     Q_EMIT changed();
     finish();
 }
@@ -325,7 +325,7 @@ QString InstallFlow::friendly(const QString& output)
     if (output.contains(QStringLiteral("User canceled")) || output.contains(Engine::kCancelledNote.trimmed()))
         return en("mac.install.cancelled", "You cancelled the password dialog \u2014 nothing was changed.");
     if (output.contains(QStringLiteral("so Norvale Test will not install")))
-        return en("mac.install.testWontInstall", "Norvale is installed on this Mac, so Norvale Test will not install. "
+        return en("mac.install.testWontInstall", "Norvale is installed on this computer, so Norvale Test will not install. "
                                                  "Nothing was changed: your Norvale keeps working.");
     QStringList lines;
     for (const QString& piece : output.split(u'\n', Qt::SkipEmptyParts))

@@ -14,7 +14,7 @@ namespace nv::NVInstallNotice {
 
 inline const QString kTitle = QStringLiteral("Before you install");
 inline const QString kRemoval = QStringLiteral(
-    "Removing Norvale from this Mac needs this Mac's administrator password. If you turned on the removal wait (it is "
+    "Removing Norvale from this computer needs an administrator's password. If you turned on the removal wait (it is "
     "off unless you turn it on; Norvale offers it from your third day), removing waits a random 14 to 23 hours after "
     "you ask, then you have 90 minutes to confirm. You can cancel the removal at any time, and confirmed removal "
     "restores your network settings. Paying never shortens this wait. An administrator can always remove software by "

@@ -373,7 +373,7 @@ void Updater::swap(const UpdateManifest& m, const QString& app, const QString& d
                 return failure ? failure->text : QString();
             }
             if (folderWritable)
-                return QStringLiteral("Norvale belongs to another account on this Mac, so it can't replace itself. "
+                return QStringLiteral("Norvale belongs to another account on this computer, so it can't replace itself. "
                                       "Download the update and replace the app by hand. Nothing was changed.");
             // The root run stages the very tree whose digest the release key signed.
             const QFileInfo there(dest);

@@ -36,7 +36,7 @@ QList<Option> allowances()
 
 QString place(bool sharedBudget)
 {
-    return sharedBudget ? QStringLiteral("on all your devices") : QStringLiteral("on this Mac");
+    return sharedBudget ? QStringLiteral("on all your devices") : QStringLiteral("on this computer");
 }
 
 QString roughly(const QDateTime& date, const QDateTime& now)

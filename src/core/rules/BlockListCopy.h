@@ -31,7 +31,7 @@ QList<Option> durations();
 // None, and the 5-minute peek a day (in seconds).
 QList<Option> allowances();
 
-// "on all your devices" or "on this Mac".
+// "on all your devices" or "on this computer".
 QString place(bool sharedBudget);
 // "today" (also for a past day), "tomorrow" or "in N days".
 QString roughly(const QDateTime& date, const QDateTime& now);

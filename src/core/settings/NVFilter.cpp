@@ -49,7 +49,7 @@ QString offQuestion(NVFilter filter, bool canSchedule)
         return QStringLiteral("Turning a filter off waits a random 3 to 4 days. ") + sentenceName(filter)
             + QStringLiteral(" stays on until then, and you can keep it on at any time before. The day it turns off "
                              "shows here.");
-    return QStringLiteral("Looser changes wait a random delay that is shown before you agree. The engine on this Mac "
+    return QStringLiteral("Looser changes wait a random delay that is shown before you agree. The engine on this computer "
                           "can't schedule that wait yet; it comes with an engine update. ")
         + sentenceName(filter) + QStringLiteral(" stays on.");
 }

@@ -6,7 +6,7 @@ namespace nv::NVNoticePolicy {
 
 namespace {
 const QString kSetElsewhere =
-    QStringLiteral(" was set on one of your devices. Settings › Protection on this Mac shows the day.");
+    QStringLiteral(" was set on one of your devices. Settings › Protection on this computer shows the day.");
 }
 
 const QSet<QString>& saidByTheApp()

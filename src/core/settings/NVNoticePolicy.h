@@ -1,6 +1,6 @@
 // Which engine notices the application leaves to its own screens, and the
 // wording of a scheduled filter turn-off: the engine words it with a clock
-// time; we tell the day from this Mac's filter state, or point to the settings.
+// time; we tell the day from this computer's filter state, or point to the settings.
 #pragma once
 
 #include "core/settings/NVEngineNotice.h"

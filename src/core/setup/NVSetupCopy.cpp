@@ -13,7 +13,7 @@ using QuobiStrings::Arg;
 using QuobiStrings::Args;
 
 const QString kProduct = QStringLiteral("Norvale");
-const QString kThisMac = QStringLiteral("this Mac");
+const QString kThisMac = QStringLiteral("this computer");
 
 QString language()
 {

@@ -30,14 +30,14 @@ struct RefusalText {
 // they stand, as the server's own refusals are read.
 constexpr RefusalText kRefusals[] = {
     {"os_key_unavailable", "mac.buy.osNoEnclave",
-     "This Mac can't keep a Touch ID key for payments. Use \u201cTurn off buying\u201d instead."},
-    {"os_auth_cancelled", "mac.buy.osCancelled", "Nothing was paid. Touch ID wasn't confirmed."},
+     "This computer has no hardware key to confirm payments with. Use \u201cTurn off buying\u201d instead."},
+    {"os_auth_cancelled", "mac.buy.osCancelled", "Nothing was paid. The payment wasn't confirmed."},
     {"os_key_changed", "mac.buy.osKeyChanged",
-     "Nothing was paid. This Mac's Touch ID key for payments has changed. Turn off \u201cAsk for Touch ID\u201d in "
-     "Settings (that takes 3 to 4 days), then turn it on again."},
+     "Nothing was paid. This computer's payment key has changed. Turn off confirming payments in Settings (that "
+     "takes 3 to 4 days), then turn it on again."},
     {"os_key_root", "mac.buy.osKeyRoot",
-     "Nothing was paid. Touch ID needs this Mac's payment key first: update Norvale in Settings (it asks for your "
-     "Mac's password once), then pay again."},
+     "Nothing was paid. Confirming payments needs this computer's payment key first: update Norvale in Settings (it "
+     "asks for your password once), then pay again."},
 };
 
 std::optional<WalletGuardInfo> readGuard(const Engine::Items& items, ControlReply* replyOut = nullptr)

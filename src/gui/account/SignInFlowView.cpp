@@ -47,9 +47,9 @@ namespace {
 const QString kArt = QStringLiteral("quobi_23_peeking_over_edge");
 const QString kUnder18Title = QStringLiteral("Norvale accounts are for adults.");
 const QString kUnder18Text = QStringLiteral("You need to be 18 or over. Nothing you entered has been kept. Protection "
-                                            "on this Mac keeps working without an account.");
+                                            "on this computer keeps working without an account.");
 const QString kLimitTitle = QStringLiteral("This account is on the most devices it can have.");
-const QString kLimitText = QStringLiteral("Pick a device to sign out so this Mac can take its place. That device keeps "
+const QString kLimitText = QStringLiteral("Pick a device to sign out so this computer can take its place. That device keeps "
                                           "its protection; it only stops syncing.");
 
 using Kind = NVButtonStyle::Kind;
@@ -741,7 +741,7 @@ void SignInFlowView::buildDone()
     addHead(title,
             nv::trEn(QStringLiteral("signin.doneText.mac"),
                      QStringLiteral("As %1$@. Your wallet and daily budget work on all your devices; protection on "
-                                    "this Mac is unchanged."),
+                                    "this computer is unchanged."),
                      m_flow->signedInAs()),
             false, new NVStateGlyph(NVStateGlyphKind::check, kDoneGlyph));
     auto* next = new NVButton(nv::trEn(QStringLiteral("common.continue"), QStringLiteral("Continue")),

@@ -1,4 +1,4 @@
-// The settings section "Buying on this Mac": one row turns buying off, the
+// The settings section "Buying on this computer": one row turns buying off, the
 // other asks for the hardware key before every payment. Each row shows its
 // switch, or, while the server holds a relaxing change back, the date it
 // takes effect and a button that keeps the stricter setting. Drawn from the

@@ -109,7 +109,7 @@ QString SetupAnswersSection::summary(const SetupDesk& desk, const CategoryDesk& 
 std::optional<QString> SetupAnswersSection::statusLine(const SetupDesk& desk)
 {
     if (desk.pending())
-        return QStringLiteral("Saved on this Mac. They go to your account when ") + kProduct
+        return QStringLiteral("Saved on this computer. They go to your account when ") + kProduct
              + QStringLiteral(" can reach it.");
     const auto& reply = desk.lastReply();
     if (!reply)
@@ -118,7 +118,7 @@ std::optional<QString> SetupAnswersSection::statusLine(const SetupDesk& desk)
         return QStringLiteral("Saved to your account.");
     if (reply->message)
         return *reply->message;
-    return QStringLiteral("Saved on this Mac. They go to your account when you sign in.");
+    return QStringLiteral("Saved on this computer. They go to your account when you sign in.");
 }
 
 void SetupAnswersSection::addRow(const QString& title, const std::optional<QString>& sub, bool divider,
@@ -159,7 +159,7 @@ void SetupAnswersSection::rebuild()
         NVButton* set = smallButton(QStringLiteral("Set them…"), QStringLiteral("Set them…"),
                                     QStringLiteral("nv.set.setupAnswers.set"));
         connect(set, &QAbstractButton::clicked, this, &SetupAnswersSection::openAnswers);
-        addRow(QStringLiteral("No setup answers on this Mac"),
+        addRow(QStringLiteral("No setup answers on this computer"),
                QStringLiteral("Set your categories here: they are kept with your account to suggest settings."), false,
                trailing({set}));
         levelStatusLine();

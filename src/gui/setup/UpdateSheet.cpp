@@ -41,7 +41,7 @@ QString UpdateSheet::offerText(const GuardState& state, qint64 carried)
     if (!state.engineOutdated())
         return nv::tr(QStringLiteral("mac.set.osKeyUpdateText"));
     return trEn(QStringLiteral("mac.set.engineUpdateText"),
-                QStringLiteral("This app carries engine v%1$@; this Mac runs v%2$@. It asks for your password once. "
+                QStringLiteral("This app carries engine v%1$@; this computer runs v%2$@. It asks for your password once. "
                                "Your rules and your account stay as they are."),
                 QString::number(carried), QString::number(state.engineVersion()));
 }

@@ -117,7 +117,7 @@ void FeedbackView::buildBody(QWidget* body)
     note->setText(m_feedback->setup().endpoint.isEmpty()
                       ? trEn(QStringLiteral("mac.fb.noteMail"), QStringLiteral("Opens in Mail, addressed to %1$@."),
                              m_feedback->setup().supportAddress)
-                      : en("mac.fb.noteServer", "Sent with the app and macOS version and an anonymous install id. "
+                      : en("mac.fb.noteServer", "Sent with the app and system version and an anonymous install id. "
                                                 "Never anything about your browsing."));
     column->addWidget(note);
 }

@@ -28,9 +28,9 @@ TEST(AccountErrorTest, EveryCodeHasItsSentence)
         {"premium_number", QStringLiteral("Codes can't be sent to that number.")},
         {"bad_code", QStringLiteral("That code isn't right.")},
         {"expired", QStringLiteral("That code has expired. Send a new one.")},
-        {"bad_proof", QStringLiteral("This Mac's device key could not be checked. Try again — if it keeps happening, update the engine in Settings.")},
-        {"invalid_refresh", QStringLiteral("You were signed out on this Mac. Sign in again.")},
-        {"session_revoked", QStringLiteral("You were signed out on this Mac. Sign in again.")},
+        {"bad_proof", QStringLiteral("This computer's device key could not be checked. Try again — if it keeps happening, update the engine in Settings.")},
+        {"invalid_refresh", QStringLiteral("You were signed out on this computer. Sign in again.")},
+        {"session_revoked", QStringLiteral("You were signed out on this computer. Sign in again.")},
         {"not_linked", QStringLiteral("Sign in to Norvale first.")},
         {"not_signed_in", QStringLiteral("Sign in to Norvale first.")},
         {"wallet_disabled", QStringLiteral("The wallet is switched off for this account.")},
@@ -98,7 +98,7 @@ TEST(ControlReplyFailureTest, ReadsTheReply)
     EXPECT_EQ(reply(R"({"ok": false})").failure(false).code, u"failed");
     EXPECT_EQ(reply(R"({"ok": false})", 403).failure(false).code, u"not_authorised");
     EXPECT_EQ(reply(R"({"ok": false, "message": "engine does not support x"})").failure(false).code, u"engine_outdated");
-    const QString cantYet = QStringLiteral("The engine on this Mac can't do that yet — update the engine in Settings.");
+    const QString cantYet = QStringLiteral("The engine on this computer can't do that yet — update the engine in Settings.");
     for (const char* json : {R"({"ok": false, "error": "unknown_op"})", R"({"ok": false, "error": {"code": "bad_op"}})",
                              R"({"ok": false, "code": "unknown_operation", "tries_left": 3})",
                              R"({"ok": false, "message": "Unknown Operation here"})"}) {

@@ -211,9 +211,9 @@ TEST(DiagnosticsDeskTest, ARefusedReportSaysWhetherItGoesLater)
         QString toast;
     } cases[] = {
         // An engine that does not know the op will never send it, whatever it calls the refusal.
-        {"unknown_op", "", "warning|Not sent.|The engine on this Mac can't do that yet — update the engine in Settings."},
-        {"unknown_operation", "", "warning|Not sent.|The engine on this Mac can't do that yet — update the engine in Settings."},
-        {"bad_op", "", "warning|Not sent.|The engine on this Mac can't do that yet — update the engine in Settings."},
+        {"unknown_op", "", "warning|Not sent.|The engine on this computer can't do that yet — update the engine in Settings."},
+        {"unknown_operation", "", "warning|Not sent.|The engine on this computer can't do that yet — update the engine in Settings."},
+        {"bad_op", "", "warning|Not sent.|The engine on this computer can't do that yet — update the engine in Settings."},
         {"server_down", "Support is resting.", "warning|Not sent yet.|Support is resting."},
         {"server_down", "", "warning|Not sent yet.|It stays on this computer and goes later."},
     };

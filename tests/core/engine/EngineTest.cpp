@@ -197,7 +197,7 @@ TEST(EngineTest, AnOlderEngineCannotChangeTheLimit)
         EXPECT_FALSE(result.ok);
         if (!reply.isEmpty()) {
             EXPECT_EQ(result.output,
-                      "The engine on this Mac is older than the app and can't change the limit yet — update it in Settings.");
+                      "The engine on this computer is older than the app and can't change the limit yet — update it in Settings.");
             EXPECT_EQ(result.reply, std::nullopt);
         }
     }

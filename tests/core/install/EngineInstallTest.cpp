@@ -88,7 +88,7 @@ protected:
         // look at what it was given, and its own exit status.
         places.dir().write("app/resources/norvale-install.sh",
                            "ENGINE_VERSION=61\n"
-                           "echo '==> [1/9] Checking this Mac'\n"
+                           "echo '==> [1/9] Checking this computer'\n"
                            "sleep 0.5\n"
                            "echo \"==> [2/9] Fonts: $(ls \"$FONTS_DIR\")\"\n"
                            "echo \"limit=$DAILY_LIMIT run=$(basename \"$0\")\"\n"
@@ -107,7 +107,7 @@ TEST_F(EngineInstallRunTest, StreamsTheInstallersProgressAndEndsWithItsResult)
     options.dailyLimit = 10;
     const EngineResult r = Engine::install(options, [&](const QString& p) { pieces << p; }, setup);
     EXPECT_TRUE(r.ok) << r.output.toStdString();
-    EXPECT_EQ(r.output, "==> [1/9] Checking this Mac\n==> [2/9] Fonts: Inter-Regular.ttf\nlimit=10 run=run.sh\n");
+    EXPECT_EQ(r.output, "==> [1/9] Checking this computer\n==> [2/9] Fonts: Inter-Regular.ttf\nlimit=10 run=run.sh\n");
     EXPECT_GE(pieces.size(), 2);
     EXPECT_TRUE(pieces.first().startsWith("==> [1/9]"));
     EXPECT_EQ(pieces.join(QString()), r.output);

@@ -71,7 +71,7 @@ TEST(InstallFlowTest, TurnsTheInstallersOutputIntoOneSentence)
         {"execution error: User canceled. (-128)", "You cancelled the password dialog — nothing was changed."},
         {"==> [1/9] a" + Engine::kCancelledNote, "You cancelled the password dialog — nothing was changed."},
         {"ERROR: Norvale is installed, so Norvale Test will not install",
-         "Norvale is installed on this Mac, so Norvale Test will not install. Nothing was changed: your Norvale keeps working."},
+         "Norvale is installed on this computer, so Norvale Test will not install. Nothing was changed: your Norvale keeps working."},
     };
     for (const auto& [output, message] : cases)
         EXPECT_EQ(InstallFlow::friendly(output), message) << output.toStdString();
@@ -79,7 +79,7 @@ TEST(InstallFlowTest, TurnsTheInstallersOutputIntoOneSentence)
     const QString longLine(200, u'y');
     EXPECT_EQ(InstallFlow::friendly(longLine), "The installer stopped right after: “" + QString(120, u'y')
                                                    + "”. The details below have the full log.");
-    EXPECT_EQ(InstallFlow::stepName(4), "Asking your Mac to trust Norvale’s filter");
+    EXPECT_EQ(InstallFlow::stepName(4), "Asking this computer to trust Norvale’s filter");
     EXPECT_EQ(InstallFlow::stepName(6), "");
     EXPECT_EQ(InstallFlow::stepName(-1), "");
 }
@@ -194,13 +194,13 @@ TEST_F(InstallFlowRunTest, RunsTheInstallerThroughEveryStepThenTrustsTheCertific
     });
     const auto steps = follow(flow);
     flow.run(InstallFlow::Mode::install, true, false, 10, std::nullopt, true);
-    EXPECT_EQ(flow.detail(), "macOS will ask for your password.");
+    EXPECT_EQ(flow.detail(), "Your password will be asked for.");
     waitForEnd(flow);
 
     EXPECT_EQ(flow.phase(), (InstallFlow::Phase{Kind::done, {}})) << flow.phase().text.toStdString();
     EXPECT_EQ(*steps, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(trustAsked, 1);
-    EXPECT_TRUE(details.contains("macOS will ask for your password once more, to trust the certificate."));
+    EXPECT_TRUE(details.contains("Your password will be asked for once more, to trust the certificate."));
     EXPECT_TRUE(details.contains("Certificate created."));
     EXPECT_TRUE(details.contains("Checking the engine…"));
     EXPECT_EQ(flow.detail(), "");
@@ -244,7 +244,7 @@ TEST_F(InstallFlowRunTest, ARefusedCertificateWaitsForItsOwnRetry)
     trustAnswer = EngineResult{true, {}, {}};
     const auto steps = follow(flow);
     flow.retryCertificate();
-    EXPECT_EQ(flow.detail(), "macOS will ask for your password to trust the certificate.");
+    EXPECT_EQ(flow.detail(), "Your password will be asked for to trust the certificate.");
     waitForEnd(flow);
     EXPECT_EQ(*steps, (QList<int>{4, 5, 6}));
     EXPECT_EQ(flow.phase().kind, Kind::done);

@@ -224,7 +224,7 @@ TEST_F(UpdaterInstallTest, RefusesWhatItMayNotReplace)
     rootsOnly << installed;
     FakeAdminRunner runner;
     install();
-    EXPECT_EQ(updater->phase().text, "Norvale belongs to another account on this Mac, so it can't replace itself. "
+    EXPECT_EQ(updater->phase().text, "Norvale belongs to another account on this computer, so it can't replace itself. "
                                      "Download the update and replace the app by hand. Nothing was changed.");
     EXPECT_TRUE(runner.texts().isEmpty());
     EXPECT_EQ(versionOf(installed), "1.0");

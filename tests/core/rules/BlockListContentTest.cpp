@@ -68,7 +68,7 @@ TEST(BlockListContentTest, ASiteIsAddedPeekedRemovedAndKeptThroughTheEngine)
     ASSERT_TRUE(p.idle());
     EXPECT_EQ(sim.sent("custom", "add").last().items,
               (QMap<QString, QString>{{"fmt", "json"}, {"op", "add"}, {"d", "reddit.com"}, {"days", "7"}, {"allow", "300"}}));
-    EXPECT_EQ(p.toast(), "reddit.com is closed on this Mac, for 7 days, with a 5-minute peek a day.");
+    EXPECT_EQ(p.toast(), "reddit.com is closed on this computer, for 7 days, with a 5-minute peek a day.");
     EXPECT_TRUE(p.content.input().isEmpty());
     EXPECT_EQ(p.content.days(), 7) << "the choices stay for the next site";
     EXPECT_TRUE(engineFile(sim).startsWith("reddit.com until=")) << engineFile(sim).toStdString();
@@ -80,7 +80,7 @@ TEST(BlockListContentTest, ASiteIsAddedPeekedRemovedAndKeptThroughTheEngine)
     p.content.setInput("reddit.com/");
     p.content.add();
     EXPECT_FALSE(p.content.busy());
-    EXPECT_EQ(p.toast(), "reddit.com is already on the list. It is closed on this Mac.");
+    EXPECT_EQ(p.toast(), "reddit.com is already on the list. It is closed on this computer.");
     EXPECT_EQ(sim.sent("custom", "add").size(), adds);
     EXPECT_EQ(p.content.input(), "reddit.com/");
 

@@ -85,6 +85,6 @@ TEST(BlockListCopyTest, SublinesTagsAndAdditionToasts)
     const auto running = BlockListCopy::tag(E{"b.com", {}, {}, 0, {}, {}}, *sim.state, sim.state->pass()->opensAt.addSecs(60));
     EXPECT_EQ(running.text, "Open · 14:00 left") << "the stand-in's pass lasts 15 minutes";
 
-    EXPECT_EQ(BlockListCopy::toast("add", "x.com", 1, 0, *sim.state, now).spoken(), "x.com is closed on this Mac, for 1 day.");
-    EXPECT_EQ(BlockListCopy::toast("add", "x.com", 0, 0, *sim.state, now).spoken(), "x.com is closed on this Mac, until you remove it.");
+    EXPECT_EQ(BlockListCopy::toast("add", "x.com", 1, 0, *sim.state, now).spoken(), "x.com is closed on this computer, for 1 day.");
+    EXPECT_EQ(BlockListCopy::toast("add", "x.com", 0, 0, *sim.state, now).spoken(), "x.com is closed on this computer, until you remove it.");
 }

@@ -25,7 +25,7 @@ NVEngineNotice notice(const QString& kind, const QString& text)
     return {1, std::nullopt, kind, text};
 }
 
-const QString kElsewhere = " was set on one of your devices. Settings › Protection on this Mac shows the day.";
+const QString kElsewhere = " was set on one of your devices. Settings › Protection on this computer shows the day.";
 
 } // namespace
 

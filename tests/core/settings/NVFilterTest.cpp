@@ -29,7 +29,7 @@ TEST(NVFilterTest, NamesAndQuestions)
               "Turning a filter off waits a random 3 to 4 days. The adult filter stays on until then, and you can keep "
               "it on at any time before. The day it turns off shows here.");
     EXPECT_EQ(NVFilters::offQuestion(NVFilter::strict, false),
-              "Looser changes wait a random delay that is shown before you agree. The engine on this Mac can't "
+              "Looser changes wait a random delay that is shown before you agree. The engine on this computer can't "
               "schedule that wait yet; it comes with an engine update. Strict network mode stays on.");
 
     EXPECT_EQ(NVFilters::named("Your ADULT FILTER turns off at 21:00"), NVFilter::adult);

@@ -167,7 +167,7 @@ TEST(CategoryDeskTest, OldEnginesAndASignOut)
         d.desk.setChoice(d.status("social"), NVCategoryChoice::all().at(4));
         ASSERT_TRUE(d.settled());
         EXPECT_EQ(d.desk.choiceStatus().value("social"),
-                  "The engine on this Mac can't do that yet \u2014 update the engine in Settings.");
+                  "The engine on this computer can't do that yet \u2014 update the engine in Settings.");
         EXPECT_EQ(sim.asked(kRules, kLevel), 0);
 
         sim.setup.refuse(kRules, "categories", "unknown_operation");

@@ -63,8 +63,8 @@ TEST(BuyingGuardDeskTest, TurnsBuyingOffAndOnAgainstTheStandIn)
     EXPECT_TRUE(w.desk->info()->buyingOff);
     ASSERT_TRUE(w.toasts.current());
     EXPECT_EQ(w.toasts.current()->lead, "Saved.");
-    EXPECT_EQ(w.toasts.current()->text, "Buying is off on this Mac now.");
-    EXPECT_EQ(w.desk->walletLine(), "Buying is off on this Mac. You chose this in Settings.");
+    EXPECT_EQ(w.toasts.current()->text, "Buying is off on this computer now.");
+    EXPECT_EQ(w.desk->walletLine(), "Buying is off on this computer. You chose this in Settings.");
     EXPECT_EQ(w.engine->requests().last().items.value("buying_off"), "1");
 
     // The server now refuses payments from here.
@@ -86,7 +86,7 @@ TEST(BuyingGuardDeskTest, AskingForTheKeyHereIsRefusedPlainly)
     EXPECT_EQ(w.toasts.current()->glyph, NVStateGlyphKind::warning);
     EXPECT_EQ(w.toasts.current()->lead, "Nothing changed.");
     EXPECT_EQ(w.toasts.current()->text,
-              "This Mac can't keep a Touch ID key for payments. Use \u201cTurn off buying\u201d instead.");
+              "This computer has no hardware key to confirm payments with. Use \u201cTurn off buying\u201d instead.");
     EXPECT_FALSE(w.desk->info()->osAuth);
     // Only the guard was read; no change was sent without a key.
     for (qsizetype i = sent; i < w.engine->requests().size(); ++i)
@@ -199,12 +199,12 @@ TEST(BuyingGuardDeskTest, Outcomes)
         std::optional<bool> buyingOff;
         QString text;
     } cases[] = {
-        {off, true, "Buying is off on this Mac now."},
+        {off, true, "Buying is off on this computer now."},
         {pending, false, "Buying comes back on Monday 21 December."},
         {WalletGuardInfo{}, false, "Buying is on."},
-        {os, std::nullopt, "Every payment asks for Touch ID now."},
-        {osPending, std::nullopt, "Touch ID stops being asked on Monday 21 December."},
-        {off, std::nullopt, "Payments don't ask for Touch ID."},
+        {os, std::nullopt, "Every payment asks to be confirmed now."},
+        {osPending, std::nullopt, "Payments stop asking to be confirmed on Monday 21 December."},
+        {off, std::nullopt, "Payments aren't confirmed with a hardware key."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BuyingGuardDesk::outcome(c.info, c.buyingOff, std::nullopt), c.text);

@@ -139,7 +139,7 @@ TEST(BuyingGuardTest, ThisMachineHasNoKeySoAGuardedPaymentIsRefused)
     EXPECT_FALSE(reply.ok());
     EXPECT_EQ(reply.json["code"].toString(), "os_key_unavailable");
     EXPECT_EQ(reply.json["error"].toString(),
-              "This Mac can't keep a Touch ID key for payments. Use \u201cTurn off buying\u201d instead.");
+              "This computer has no hardware key to confirm payments with. Use \u201cTurn off buying\u201d instead.");
     // Only the guard was asked; no payment left.
     EXPECT_EQ(w.ops(), QStringList{"wallet/guard"});
     EXPECT_EQ(w.world.balance(), 50000);
@@ -195,7 +195,7 @@ TEST(BuyingGuardTest, RefusalsBeforeSigning)
     auto refused = BuyingGuard::beforePayment("spend", items);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->json["code"].toString(), "os_auth_cancelled");
-    EXPECT_EQ(refused->json["error"].toString(), "Nothing was paid. Touch ID wasn't confirmed.");
+    EXPECT_EQ(refused->json["error"].toString(), "Nothing was paid. The payment wasn't confirmed.");
     EXPECT_FALSE(items.contains("auth"));
     signer.confirms = true;
 

@@ -128,7 +128,7 @@ TEST_F(InstallProgressViewTest, AsksForTheCertificateAgainAndEndsDone)
     flow.run(InstallFlow::Mode::update, false, false, 15, std::nullopt, false);
     QTRY_COMPARE(flow.phase().kind, Kind::needsCert);
     EXPECT_EQ(view.titleLabel()->text(), "Installed. One more yes.");
-    EXPECT_EQ(rowName(view, 4), "Asking your Mac to trust Norvale’s filter: waiting for you");
+    EXPECT_EQ(rowName(view, 4), "Asking this computer to trust Norvale’s filter: waiting for you");
     EXPECT_EQ(view.firstButton()->text(), "Close");
     EXPECT_EQ(view.secondButton()->text(), "Trust the certificate");
 

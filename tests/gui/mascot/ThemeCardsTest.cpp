@@ -210,7 +210,7 @@ TEST_F(ThemeCardsTest, ALanguageChangeRedrawsEveryTextInTheNewLanguageAndScript)
             {"code":"en","name":"English","native":"English","script":"latn","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]},
             {"code":"hi","name":"Hindi","native":"Hindi","script":"deva","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]}]})")
         .main(QByteArray("{\"theme.day\":") + both("Day", "दिन") + ",\"theme.auto\":" + both("Automatic", "अपने आप")
-              + ",\"theme.autoText.mac\":" + both("Follows your Mac", "सिस्टम के साथ")
+              + ",\"theme.autoText.mac\":" + both("Follows your desktop", "सिस्टम के साथ")
               + ",\"settings.appearance\":" + both("Appearance", "रूप")
               + ",\"today.a11y.night\":" + both("Switch to night", "रात")
               + ",\"wait.mac.stillWorking\":" + both("Still working", "अभी चल रहा है")

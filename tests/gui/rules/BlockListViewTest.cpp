@@ -166,7 +166,7 @@ TEST(BlockListViewTest, ASiteIsAddedPeekedRemovedAndKeptOnThePage)
     menu->actions()[0]->trigger();
     ASSERT_TRUE(p.view->removal());
     EXPECT_EQ(p.view->removal()->text(),
-              "It stays closed for a random 3–4 days, then opens on this Mac. You can keep it closed any time before then.");
+              "It stays closed for a random 3–4 days, then opens on this computer. You can keep it closed any time before then.");
     QPushButton* remove = nullptr;
     for (QAbstractButton* b : p.view->removal()->buttons())
         if (b->text() == "Remove in 3–4 days")

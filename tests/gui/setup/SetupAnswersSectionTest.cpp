@@ -95,7 +95,7 @@ TEST(SetupAnswersSectionTest, WithoutAnswersTheSheetCreatesThem)
     SetupSim sim;
     Desks d;
     auto section = d.section();
-    EXPECT_TRUE(shows(section.get(), QStringLiteral("No setup answers on this Mac")));
+    EXPECT_TRUE(shows(section.get(), QStringLiteral("No setup answers on this computer")));
     EXPECT_EQ(section->button(QStringLiteral("nv.set.gender.remove")), nullptr);
     section->button(QStringLiteral("nv.set.setupAnswers.set"))->click();
     auto* sheet = opened<SetupAnswersSheet>(*section);
@@ -104,7 +104,7 @@ TEST(SetupAnswersSectionTest, WithoutAnswersTheSheetCreatesThem)
     ASSERT_TRUE(d.setup.answers());
     EXPECT_EQ(d.setup.answers()->strictness, "light");
     ASSERT_TRUE(QTest::qWaitFor([&] { return section->button(QStringLiteral("nv.set.categories.change")); }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows(section.get(), QStringLiteral("No setup answers on this Mac")); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows(section.get(), QStringLiteral("No setup answers on this computer")); }, 2000));
 }
 
 TEST(SetupAnswersSectionTest, RowsShowTheAnswersAndChangeThemThroughTheDesk)
@@ -238,7 +238,7 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
     EXPECT_FALSE(SetupAnswersSection::statusLine(d.setup));
     d.setup.save(stored());
     EXPECT_EQ(SetupAnswersSection::statusLine(d.setup),
-              "Saved on this Mac. They go to your account when Norvale can reach it.");
+              "Saved on this computer. They go to your account when Norvale can reach it.");
     bool done = false;
     d.setup.handOver([&](const auto&) { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
