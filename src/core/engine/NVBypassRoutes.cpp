@@ -30,8 +30,8 @@ const QList<Route>& all()
         quiet("in-app-browsers", "test"),
         quiet("mobile-web", "test"),
         told("reinstall", "test", "mac.yourSetup.route.reinstall",
-             "Reinstalling the system, or removing Norvale from a rescue system, ends protection on this computer; "
-             "your other devices show it stopped checking in."),
+             "Reinstalling the system, or removing Norvale with administrator rights, ends protection on this "
+             "computer; your other devices show it stopped checking in."),
         told("second-account", "honest_page", "mac.yourSetup.route.secondAccount",
              "Signing in with another Norvale account uses that account's limits; your first account's other "
              "devices show this computer as signed out."),
@@ -41,7 +41,7 @@ const QList<Route>& all()
         quiet("doh-quic", "test"),
         quiet("deep-usage-access", "not_applicable"),
         told("virtual-machines", "honest_page", "mac.yourSetup.route.virtualMachines",
-             "Virtual machines and Android app players (such as BlueStacks) run their own network, so the browsers "
+             "Virtual machines and Android app players (such as Waydroid) run their own network, so the browsers "
              "and apps inside them are not filtered on this computer."),
         quiet("deep-calls", "test"),
         quiet("deep-slow-exit", "test"),
