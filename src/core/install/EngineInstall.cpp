@@ -1,4 +1,5 @@
 #include "core/install/EngineInstall.h"
+#include "core/install/RelocateLook.h"
 
 #include "core/base/FileRead.h"
 #include "core/base/Resources.h"
@@ -77,9 +78,15 @@ qint64 bundledEngineVersion()
     return version;
 }
 
+bool isTranslocatedPath(const QString& appPath, const QString& mountinfo)
+{
+    return RelocateLook::diskImageMount(appPath, RelocateLook::imageMounts(mountinfo)).has_value();
+}
+
 bool isTranslocatedPath(const QString& appPath)
 {
-    return appPath.contains(QStringLiteral("/AppTranslocation/")) || appPath.startsWith(QStringLiteral("/Volumes/"));
+    const auto mountinfo = FileRead::capped(QStringLiteral("/proc/self/mountinfo"), 4 * 1024 * 1024);
+    return isTranslocatedPath(appPath, mountinfo ? QString::fromUtf8(*mountinfo) : QString());
 }
 
 bool isTranslocated()

@@ -42,8 +42,13 @@ QString resources();
 qint64 bundledEngineVersion();
 qint64 engineVersionIn(const QString& installerText);
 // The application runs from a place it was not installed to.
+// Whether this copy runs from a read-only or removable mount (an optical or
+// packed file system, or one under /media or /run/media), which stands for a
+// disk image: not in place, so it cannot update itself.
 bool isTranslocated();
 bool isTranslocatedPath(const QString& appPath);
+// The same over mountinfo text (as /proc/self/mountinfo writes it).
+bool isTranslocatedPath(const QString& appPath, const QString& mountinfo);
 
 // The environment that carries the choices to the installer.
 QMap<QString, QString> installerEnv(const InstallOptions& options);

@@ -314,11 +314,11 @@ void Updater::install()
         return;
     const UpdateManifest m = *m_available;
     if (Engine::isTranslocatedPath(m_setup.installFolder)) {
-        setPhase(Phase{Stage::failed, 0, QStringLiteral("Move Norvale into Applications first, then update.")});
+        setPhase(Phase{Stage::failed, 0, QStringLiteral("Move Norvale into the applications folder first, then update.")});
         return;
     }
     if (m_setup.bundleID.isEmpty() || !AppInstall::isApp(m_setup.installFolder)) {
-        setPhase(Phase{Stage::failed, 0, QStringLiteral("Updates only work from the built app, not from Xcode.")});
+        setPhase(Phase{Stage::failed, 0, QStringLiteral("Updates only work from an installed copy, not from a build folder.")});
         return;
     }
     // A failed folder is left to the download, which then says why.

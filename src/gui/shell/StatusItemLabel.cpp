@@ -104,4 +104,22 @@ QImage StatusItemLabel::render(const StatusItemModel& model, qreal devicePixelRa
     return image;
 }
 
+QImage StatusItemLabel::renderSquare(const StatusItemModel& model, qreal devicePixelRatio, const QColor& tint)
+{
+    const NVTemplateImageRef glyph = imageOf(model);
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    const int side = int(std::ceil(kHeight * dpr));
+    QImage image(QSize(side, side), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A glyph wider than the square is scaled down to fit, never cut.
+    QSizeF g = glyph->size();
+    if (g.width() > kHeight || g.height() > kHeight)
+        g.scale(kHeight, kHeight, Qt::KeepAspectRatio);
+    glyph->paint(p, QRectF(QPointF((kHeight - g.width()) / 2, (kHeight - g.height()) / 2), g), tint);
+    return image;
+}
+
 } // namespace nv

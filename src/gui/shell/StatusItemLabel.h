@@ -38,6 +38,9 @@ public:
     static NVTemplateImageRef imageOf(const StatusItemModel& model);
     // The label drawn at a pixel density in one colour: glyph, then text.
     static QImage render(const StatusItemModel& model, qreal devicePixelRatio, const QColor& tint);
+    // The glyph alone, centred in a square as tall as the label: what a tray
+    // draws, which scales any picture into a square.
+    static QImage renderSquare(const StatusItemModel& model, qreal devicePixelRatio, const QColor& tint);
 
 Q_SIGNALS:
     void changed();

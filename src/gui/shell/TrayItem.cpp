@@ -3,6 +3,7 @@
 #include "core/l10n/NVText.h"
 #include "gui/design/NVEnvironment.h"
 #include "gui/shell/AppQuitGate.h"
+#include "platform/StatusNotifierItem.h"
 
 #include <QPixmap>
 
@@ -14,31 +15,65 @@ TrayItem::TrayItem(const GuardState& state, std::function<void()> open, StatusIt
 {
     connect(&m_label, &StatusItemLabel::changed, this, &TrayItem::refresh);
     connect(&m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger && m_activate)
-            m_activate(m_tray.geometry());
-        else if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) && m_open)
+        if (reason == QSystemTrayIcon::Trigger)
+            clicked(m_tray.geometry());
+        else if (reason == QSystemTrayIcon::DoubleClick && m_open)
             m_open();
     });
 }
+
+TrayItem::~TrayItem() = default;
 
 QIcon TrayItem::iconOf(const StatusItemModel& model, const QColor& tint)
 {
     QIcon icon;
     for (qreal dpr : {1.0, 2.0})
-        icon.addPixmap(QPixmap::fromImage(StatusItemLabel::render(model, dpr, tint)));
+        icon.addPixmap(QPixmap::fromImage(StatusItemLabel::renderSquare(model, dpr, tint)));
     return icon;
 }
 
-bool TrayItem::show()
+void TrayItem::clicked(const QRect& where)
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return false;
+    if (m_activate)
+        m_activate(where);
+    else if (m_open)
+        m_open();
+}
+
+void TrayItem::buildMenu()
+{
+    if (!m_menu.isEmpty())
+        return;
     m_menu.addAction(nv::tr(QStringLiteral("widget2.open")), this, [this] {
         if (m_open)
             m_open();
     });
     m_menu.addAction(nv::tr(QStringLiteral("mac.panel.quit"), StatusItemLabel::displayName()), this,
                      [] { AppQuitGate::requestQuit(); });
+}
+
+bool TrayItem::show()
+{
+    if (platform::StatusNotifierItem::hostAnswers(m_bus)) {
+        auto item = std::make_unique<platform::StatusNotifierItem>(m_bus, QStringLiteral("norvale"));
+        // The host gives the click's point; the panel drops from there.
+        connect(item.get(), &platform::StatusNotifierItem::activated, this,
+                [this](const QPoint& at) { clicked(at.isNull() ? QRect() : QRect(at, QSize(1, 1))); });
+        connect(item.get(), &platform::StatusNotifierItem::menuAsked, this, [this](const QPoint& at) {
+            buildMenu();
+            m_menu.popup(at);
+        });
+        if (item->show()) {
+            buildMenu();
+            m_item = std::move(item);
+            m_item->setTitle(StatusItemLabel::displayName());
+            refresh();
+            return true;
+        }
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    buildMenu();
     m_tray.setContextMenu(&m_menu);
     refresh();
     m_tray.show();
@@ -47,7 +82,7 @@ bool TrayItem::show()
 
 void TrayItem::refresh()
 {
-    if (!m_tray.isVisible() && m_tray.contextMenu() == nullptr)
+    if (!m_item && !m_tray.isVisible() && m_tray.contextMenu() == nullptr)
         return;
     const StatusItemModel model = m_label.model();
     // The label changes its words every second at most; redraw only then.
@@ -56,6 +91,12 @@ void TrayItem::refresh()
     m_shown = model;
     m_hasShown = true;
     const QColor tint = NVEnvironment::systemIsDark() ? QColor(Qt::white) : QColor(Qt::black);
+    if (m_item) {
+        m_item->setIcon(StatusItemLabel::renderSquare(model, 2, tint));
+        m_item->setLabel(model.text.value_or(QString()), model.text.value_or(QString()));
+        m_item->setToolTip(StatusItemLabel::displayName(), model.spoken);
+        return;
+    }
     m_tray.setIcon(iconOf(model, tint));
     m_tray.setToolTip(model.spoken);
 }

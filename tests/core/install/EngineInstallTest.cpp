@@ -64,9 +64,18 @@ TEST(EngineInstallTest, ReadsTheShippedEngineVersionAndTheActions)
     EXPECT_EQ(Engine::uninstallActionFrom("confirm"), Engine::UninstallAction::confirm);
     EXPECT_EQ(Engine::uninstallActionFrom("Request"), std::nullopt);
 
-    EXPECT_TRUE(Engine::isTranslocatedPath("/private/var/folders/x/AppTranslocation/ABC/d/Norvale.app"));
-    EXPECT_TRUE(Engine::isTranslocatedPath("/Volumes/Norvale/Norvale.app"));
-    EXPECT_FALSE(Engine::isTranslocatedPath("/opt/norvale"));
+    // Not in place: a read-only mount, a removable medium, a packed file system.
+    const QString mounts = QStringLiteral(
+        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+        "40 22 7:0 / /mnt/image ro,relatime shared:2 - ext4 /dev/loop0 ro\n"
+        "41 22 8:17 / /media/ana/STICK rw,nosuid shared:3 - vfat /dev/sdb1 rw\n"
+        "42 22 7:1 / /tmp/.mount_norvale rw,relatime shared:4 - squashfs /dev/loop1 rw\n");
+    EXPECT_TRUE(Engine::isTranslocatedPath("/mnt/image/norvale", mounts));
+    EXPECT_TRUE(Engine::isTranslocatedPath("/media/ana/STICK/norvale", mounts));
+    EXPECT_TRUE(Engine::isTranslocatedPath("/tmp/.mount_norvale/norvale", mounts));
+    EXPECT_FALSE(Engine::isTranslocatedPath("/opt/norvale", mounts));
+    EXPECT_FALSE(Engine::isTranslocatedPath("/mnt/imagery/norvale", mounts));
+    EXPECT_FALSE(Engine::isTranslocatedPath("/opt/norvale", QString()));
 }
 
 namespace {

@@ -216,7 +216,7 @@ TEST_F(UpdaterInstallTest, RefusesWhatItMayNotReplace)
     checkNow();
     QFile::remove(installed + "/norvale.identity");
     updater->install();
-    EXPECT_EQ(updater->phase(), (Updater::Phase{Stage::failed, 0, "Updates only work from the built app, not from Xcode."}));
+    EXPECT_EQ(updater->phase(), (Updater::Phase{Stage::failed, 0, "Updates only work from an installed copy, not from a build folder."}));
     EXPECT_EQ(server.requests().size(), 1) << "nothing was downloaded";
 
     // Another account's copy in a folder this user may change: refused, nothing asked.
