@@ -73,7 +73,7 @@ Unpacked unpackAndVerify(const QString& work, const UpdateManifest& m, const QSt
 {
     const QString into = work + QStringLiteral("/unpacked");
     if (!QDir().mkpath(into) || !QFile::setPermissions(into, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return {QStringLiteral("Could not open the downloaded disk image. ") + QStringLiteral("No room to unpack it."), {}, {}};
+        return {QStringLiteral("Could not open the downloaded archive. ") + QStringLiteral("No room to unpack it."), {}, {}};
     platform::ProcessRequest tar;
     tar.program = QStringLiteral("/bin/tar");
     // Modes as packed (the signed digest covers them), never the packer's owners.
@@ -82,12 +82,12 @@ Unpacked unpackAndVerify(const QString& work, const UpdateManifest& m, const QSt
     tar.timeoutMs = 600'000;
     const platform::ProcessResult r = platform::ProcessRunner::shared().run(tar);
     if (!r.succeeded())
-        return {QStringLiteral("Could not open the downloaded disk image. ")
+        return {QStringLiteral("Could not open the downloaded archive. ")
                     + QString::fromUtf8(r.standardError).trimmed().left(kToolErrorCut),
                 {}, {}};
     const auto app = findApp(into, bundleID);
     if (!app)
-        return {QStringLiteral("The downloaded disk image does not contain Norvale."), {}, {}};
+        return {QStringLiteral("The downloaded archive does not contain Norvale."), {}, {}};
     const AppInstall::Checked checked = AppInstall::verify(*app, bundleID, m.version, m.treeSignature, keys);
     if (checked.failure)
         return {checked.failure->text, {}, {}};

@@ -177,7 +177,7 @@ TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
              a.body = QByteArray(400, 'x');
              r.payload["sha256"] = nv::test::sha256Hex(a.body);
              r.payload["size"] = 400;
-         }, "Could not open the downloaded disk image. "},
+         }, "Could not open the downloaded archive. "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
