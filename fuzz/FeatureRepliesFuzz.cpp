@@ -1,5 +1,5 @@
 // Replies of the engine's other features (notices, the update gate, filters,
-// statistics summary and its period words, weekly e-mail, deep focus, day adjustments, the custom list and
+// statistics summary and its period words, weekly reports, weekly e-mail, deep focus, day adjustments, the custom list and
 // the days-on-track ledger kept in preferences): decode or give nothing.
 #include "FuzzInput.h"
 #include "core/engine/CustomDomain.h"
@@ -13,6 +13,7 @@
 #include "core/setup/NVDayAdjust.h"
 #include "core/today/NVStatsGrid.h"
 #include "core/today/NVStatsSummary.h"
+#include "core/todaydesks/NVWeeklyReport.h"
 #include "core/widgets/NVDaysOnTrack.h"
 
 #include <QDateTime>
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)nv::NVNoticeList::fromJson(o);
     (void)nv::NVFilterState::fromJson(o);
     (void)nv::NVStatsGrid::fromJson(o);
+    (void)nv::NVWeeklyReportOutcome::read(nv::ControlReply{200, o});
     if (const auto summary = nv::NVStatsSummary::fromJson(o); summary && summary->reclaimed)
         (void)summary->reclaimed->period(now, nv::NVStatsSummary::zoneOf(summary));
     (void)nv::NVWeeklyEmail::fromJson(o);

@@ -11,6 +11,8 @@ StatsEngine::StatsEngine(EngineSim& sim, std::function<qint64()> now) : m_sim(si
     if (!m_now)
         m_now = [] { return QDateTime::currentSecsSinceEpoch(); };
     m_sim.setHandler(QStringLiteral("account"), QStringLiteral("summary"), [this](const Request&) { return summary(); });
+    m_sim.setHandler(QStringLiteral("account"), QStringLiteral("weekly-report"),
+                     [this](const Request& request) { return weeklyReport(request); });
 }
 
 StatsEngine::~StatsEngine()
@@ -34,6 +36,7 @@ void StatsEngine::refuse(const QString& code)
 {
     QMutexLocker locker(&m_lock);
     m_refusals.add(QStringLiteral("account"), QStringLiteral("summary"), code);
+    m_refusals.add(QStringLiteral("account"), QStringLiteral("weekly-report"), code);
 }
 
 void StatsEngine::clearRefusals()
@@ -90,14 +93,60 @@ QJsonObject StatsEngine::dayOf(qint64 now, qint64 streak)
     };
 }
 
+QJsonObject StatsEngine::weekOf(const QString& week)
+{
+    const QDate jan4(week.left(4).toInt(), 1, 4);
+    const QDate monday = jan4.addDays(1 - jan4.dayOfWeek() + qint64(week.right(2).toInt() - 1) * 7);
+    QJsonArray days;
+    qint64 total = 0;
+    for (int i = 0; i < 7; ++i) {
+        const qint64 minutes = 20 + 9 * i % 25;
+        total += minutes;
+        days.append(QJsonObject{{QStringLiteral("day"), monday.addDays(i).toString(Qt::ISODate)},
+                                {QStringLiteral("weekday"), i + 1},
+                                {QStringLiteral("total_minutes"), minutes},
+                                {QStringLiteral("within_limit"), minutes < 30}});
+    }
+    return {{QStringLiteral("week"), week},
+            {QStringLiteral("start_day"), monday.toString(Qt::ISODate)},
+            {QStringLiteral("end_day"), monday.addDays(6).toString(Qt::ISODate)},
+            {QStringLiteral("complete"), true},
+            {QStringLiteral("limit_minutes"), 30},
+            {QStringLiteral("days"), days},
+            {QStringLiteral("totals"), QJsonObject{{QStringLiteral("total_minutes"), total}}},
+            {QStringLiteral("stopped_attempts"), 3},
+            {QStringLiteral("history_days"), 396}};
+}
+
+std::optional<Answer> StatsEngine::refusalHeld(const QString& op)
+{
+    ++m_asked;
+    // An engine from before the statistics does not know the op.
+    if (m_sim.version() < 35)
+        return Answer::error(QStringLiteral("unknown_operation"));
+    return m_refusals.find(QStringLiteral("account"), op);
+}
+
+Answer StatsEngine::weeklyReport(const Request& request)
+{
+    QMutexLocker locker(&m_lock);
+    if (const std::optional<Answer> refused = refusalHeld(QStringLiteral("weekly-report")))
+        return *refused;
+    QString week = request.items.value(QStringLiteral("week"));
+    if (week.isEmpty()) {
+        const QDate today = QDateTime::fromSecsSinceEpoch(m_now()).date();
+        int year = 0;
+        const int number = today.weekNumber(&year);
+        week = QString::asprintf("%04d-W%02d", year, number);
+    }
+    return Answer::ok({{QStringLiteral("report"), weekOf(week)}});
+}
+
 Answer StatsEngine::summary()
 {
     QMutexLocker locker(&m_lock);
-    ++m_asked;
-    if (m_sim.version() < 35)
-        return Answer::error(QStringLiteral("unknown_operation"));
-    if (const std::optional<Answer> refusal = m_refusals.find(QStringLiteral("account"), QStringLiteral("summary")))
-        return *refusal;
+    if (const std::optional<Answer> refused = refusalHeld(QStringLiteral("summary")))
+        return *refused;
     return Answer::ok({{QStringLiteral("summary"), m_summary.value_or(dayOf(m_now(), m_streak))}});
 }
 

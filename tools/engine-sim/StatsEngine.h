@@ -1,4 +1,5 @@
-// The stand-in's statistics: account op "summary", worked out from its own
+// The stand-in's statistics: account ops "summary" and "weekly-report"
+// (seven days of the week asked for, the current one when none), the summary
 // day (the streak, the time won back this week against a first week of 420
 // minutes, the last seven days' grid, the improvement figures and this
 // machine's time zone), unless a test sets the whole answer. Engines below
@@ -30,9 +31,14 @@ public:
 
     // The summary of the day that holds `now`, in the system's time zone.
     static QJsonObject dayOf(qint64 now, qint64 streak);
+    // The report of a week ("2025-W23").
+    static QJsonObject weekOf(const QString& week);
 
 private:
     Answer summary();
+    Answer weeklyReport(const Request& request);
+    // Counts the ask; the answer of an old engine or a refusal a test asked for. Wants the lock held.
+    std::optional<Answer> refusalHeld(const QString& op);
 
     EngineSim& m_sim;
     std::function<qint64()> m_now;

@@ -2,6 +2,8 @@
 
 #include "core/base/JSONRead.h"
 
+#include <cmath>
+
 namespace nv::EFRead {
 
 std::optional<QString> string(const QJsonValue& v)
@@ -21,6 +23,15 @@ std::optional<double> number(const QJsonValue& v)
     if (v.isString())
         return JSONRead::parseNumber(v.toString());
     return std::nullopt;
+}
+
+std::optional<qint64> whole(const QJsonValue& v)
+{
+    const std::optional<double> n = number(v);
+    // 2^63 itself does not fit; every double below it in magnitude does.
+    if (!n || !(std::fabs(*n) < 9223372036854775808.0))
+        return std::nullopt;
+    return qint64(std::trunc(*n));
 }
 
 std::optional<bool> bool_(const QJsonValue& v)

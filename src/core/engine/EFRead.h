@@ -16,6 +16,8 @@ namespace nv::EFRead {
 std::optional<QString> string(const QJsonValue& v);
 // A JSON number, or a text that is one after trimming blanks and tabs; only finite values.
 std::optional<double> number(const QJsonValue& v);
+// number() truncated toward zero; nothing outside the signed 64-bit range.
+std::optional<qint64> whole(const QJsonValue& v);
 // A JSON boolean, or 1/true/yes/on and 0/false/no/off in any case.
 std::optional<bool> bool_(const QJsonValue& v);
 // An https address, or http to localhost or 127.0.0.1.

@@ -7,24 +7,13 @@
 
 #include <algorithm>
 
-#include <cmath>
-
 namespace nv {
 
 namespace {
 
-// A number truncated toward zero; nothing that is not finite or leaves 64 bits.
-std::optional<qint64> whole(const QJsonValue& v)
-{
-    const std::optional<double> n = EFRead::number(v);
-    if (!n || !std::isfinite(*n) || std::fabs(*n) >= 9.2e18)
-        return std::nullopt;
-    return qint64(std::trunc(*n));
-}
-
 std::optional<qint64> notNegative(const QJsonValue& v)
 {
-    const std::optional<qint64> n = whole(v);
+    const std::optional<qint64> n = EFRead::whole(v);
     return n && *n >= 0 ? n : std::nullopt;
 }
 
@@ -120,7 +109,7 @@ std::optional<NVStatsSummary> NVStatsSummary::fromJson(const QJsonObject& reply)
         s.timezone = zone;
     s.streak = notNegative(o.value(QLatin1String("streak")));
     s.goodDays = notNegative(o.value(QLatin1String("good_days")));
-    if (const std::optional<qint64> score = whole(o.value(QLatin1String("focus_score"))); score && *score >= 0 && *score <= 100)
+    if (const std::optional<qint64> score = EFRead::whole(o.value(QLatin1String("focus_score"))); score && *score >= 0 && *score <= 100)
         s.focusScore = score;
     s.saysReclaimed = o.contains(QLatin1String("time_reclaimed_week"));
     s.reclaimed = NVReclaimed::fromJson(o.value(QLatin1String("time_reclaimed_week")));

@@ -2,6 +2,7 @@
 
 #include "core/engine/EngineOpAction.h"
 #include "core/settings/FeatureRefusal.h"
+#include "core/today/NVReportWeeks.h"
 
 namespace nv {
 
@@ -20,6 +21,16 @@ Engine::StatsSummaryResult Engine::statsSummary()
     if (std::optional<NVStatsSummary> summary = NVStatsSummary::fromJson(reply.json))
         return *summary;
     return err(AccountError::make(QStringLiteral("unexpected"), QStringLiteral("The answer about your week was incomplete.")));
+}
+
+NVWeeklyReportOutcome Engine::weeklyReport(const QString& week)
+{
+    if (installedEngineVersion() < 35)
+        return {};
+    Items items;
+    if (NVReportWeeks::parse(week))
+        items.insert(QStringLiteral("week"), week);
+    return NVWeeklyReportOutcome::read(StatsChannel::accountAction(QStringLiteral("weekly-report"), items));
 }
 
 } // namespace nv

@@ -9,6 +9,7 @@
 #include "core/engine/ControlReply.h"
 #include "core/engine/Engine.h"
 #include "core/today/NVStatsSummary.h"
+#include "core/todaydesks/NVWeeklyReport.h"
 
 namespace nv {
 
@@ -23,6 +24,8 @@ using StatsSummaryResult = Result<NVStatsSummary, AccountError>;
 // "engine_outdated" without asking below version 35, or when the engine does
 // not know the operation; "unexpected" for an answer without any figure.
 StatsSummaryResult statsSummary();
+// One week's report; the week travels only when it is a readable week key.
+NVWeeklyReportOutcome weeklyReport(const QString& week);
 } // namespace Engine
 
 } // namespace nv

@@ -26,7 +26,7 @@ NVStatsSummary streakOf(qint64 days)
 }
 
 // A desk over a counted, optionally held fetch whose answer the test sets.
-struct Fixture {
+struct StatsFixture {
     test::FakeClock clock;
     std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>(0);
     std::shared_ptr<std::atomic<bool>> held = std::make_shared<std::atomic<bool>>(false);
@@ -70,7 +70,7 @@ struct Fixture {
 
 TEST(StatsDeskTest, ScreensAskAtMostOnceAMinute)
 {
-    Fixture f;
+    StatsFixture f;
     QSignalSpy changed(&f.desk, &StatsDesk::changed);
     f.ask(0);
     f.settle();
@@ -103,7 +103,7 @@ TEST(StatsDeskTest, ScreensAskAtMostOnceAMinute)
 
 TEST(StatsDeskTest, SummaryAgesOutAndOutdatedEnginesRest)
 {
-    Fixture f;
+    StatsFixture f;
     f.ask(0);
     f.settle();
     f.fail("engine_outdated");
@@ -133,7 +133,7 @@ TEST(StatsDeskTest, FailuresClearOnlyForSignOutCodes)
         bool kept;
     } cases[] = {{"network", true}, {"timeout", true}, {"not_linked", false}, {"signed_out", false}, {"not_signed_in", false}};
     for (const auto& c : cases) {
-        Fixture f;
+        StatsFixture f;
         f.ask(0);
         f.settle();
         f.fail(c.code);
@@ -145,7 +145,7 @@ TEST(StatsDeskTest, FailuresClearOnlyForSignOutCodes)
 
 TEST(StatsDeskTest, SignOutDropsTheLateReply)
 {
-    Fixture f;
+    StatsFixture f;
     f.ask(0);
     f.settle();
     *f.held = true;
@@ -164,7 +164,7 @@ TEST(StatsDeskTest, SignOutDropsTheLateReply)
 
 TEST(StatsDeskTest, WidgetsAskRarelyAndOnlyWhenPlaced)
 {
-    Fixture f;
+    StatsFixture f;
     const QDateTime t0 = f.clock.now();
     f.askForWidget(t0, false);
     EXPECT_EQ(f.went, 0);

@@ -1,0 +1,151 @@
+#include "core/todaydesks/WeekReportDesk.h"
+
+#include "core/account/AccountInfo.h"
+#include "core/today/NVReportWeeks.h"
+#include "core/todaydesks/EngineStats.h"
+#include "support/FakeClock.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/StatsEngine.h"
+
+#include <QSemaphore>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace nv;
+
+namespace {
+
+AccountInfo reportAccount(std::optional<QString> phone, std::optional<QString> email, QString device = "d1")
+{
+    AccountInfo a;
+    a.linked = true;
+    a.phoneMasked = std::move(phone);
+    a.emailMasked = std::move(email);
+    a.deviceID = std::move(device);
+    return a;
+}
+
+NVWeeklyReportOutcome failedWith(const QString& text)
+{
+    NVWeeklyReportOutcome o;
+    o.kind = NVWeeklyReportOutcome::Kind::failed;
+    o.message = text;
+    return o;
+}
+
+// A desk in UTC over a fetch that answers with the asked week in its message, held when told.
+struct WeekFixture {
+    // Wednesday 11 June 2025, noon UTC: this week is 2025-W24.
+    test::FakeClock clock{QDateTime(QDate(2025, 6, 11), QTime(12, 0), QTimeZone::utc())};
+    std::shared_ptr<std::atomic<int>> sent = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<bool>> held = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>(0);
+    WeekReportDesk desk{backend()};
+
+    WeekReportDesk::Backend backend()
+    {
+        WeekReportDesk::Backend b;
+        b.fetch = [sent = sent, held = held, gate = gate](const QString& week) {
+            ++*sent;
+            if (*held)
+                gate->acquire();
+            return failedWith(week);
+        };
+        b.summary = [] {
+            NVStatsSummary s;
+            s.timezone = QStringLiteral("UTC");
+            return std::optional<NVStatsSummary>(s);
+        };
+        return b;
+    }
+    bool settled(const QString& week)
+    {
+        return QTest::qWaitFor([&] { return desk.load(week).kind == WeekReportDesk::Load::Kind::done; }, 5000);
+    }
+    QDateTime at(double seconds) const { return clock.now().addMSecs(qint64(seconds * 1000)); }
+};
+
+} // namespace
+
+TEST(WeekReportDeskTest, AccountsWithoutAnEmailKeepTheirOwnReports)
+{
+    // Keyed by the masked e-mail alone, every phone-only account was "".
+    const AccountInfo first = reportAccount("+44 ••• 12", std::nullopt);
+    const AccountInfo second = reportAccount("+44 ••• 98", std::nullopt);
+    EXPECT_NE(WeekReportDesk::accountKey(first), WeekReportDesk::accountKey(second));
+    EXPECT_NE(WeekReportDesk::accountKey(first), WeekReportDesk::accountKey(reportAccount("+44 ••• 12", std::nullopt, "d2")));
+    EXPECT_EQ(WeekReportDesk::accountKey(AccountInfo{}), std::nullopt);
+
+    WeekFixture f;
+    f.desk.refresh(first, f.at(0));
+    ASSERT_TRUE(f.settled("2025-W23"));
+    // The other account's late reply is dropped, and the cache starts over for it.
+    *f.held = true;
+    f.clock.advance(400);
+    f.desk.refresh(first, f.clock.now());
+    EXPECT_EQ(f.desk.load("2025-W23").kind, WeekReportDesk::Load::Kind::loading);
+    const qint64 before = f.desk.generation();
+    f.desk.refresh(second, f.clock.now());
+    EXPECT_EQ(f.desk.generation(), before + 1);
+    EXPECT_EQ(f.desk.historyDays(), WeekReportDesk::kHistoryDays);
+    EXPECT_EQ(f.desk.load("2025-W23").kind, WeekReportDesk::Load::Kind::loading); // the second account's own request
+    *f.held = false;
+    f.gate->release(2);
+    ASSERT_TRUE(f.settled("2025-W23"));
+    EXPECT_EQ(*f.sent, 3);
+}
+
+TEST(WeekReportDeskTest, ShowsLastWeekUnlessAnotherWeekIsChosenInTheWindow)
+{
+    WeekFixture f;
+    const QDateTime now = f.at(0);
+    EXPECT_EQ(f.desk.week(now), "2025-W23");
+    f.desk.setChosen(QStringLiteral("2025-W10"));
+    EXPECT_EQ(f.desk.week(now), "2025-W10");
+    f.desk.setChosen(QStringLiteral("2023-W10")); // older than the history window
+    EXPECT_EQ(f.desk.week(now), "2025-W23");
+    f.desk.setChosen(QStringLiteral("2025-W24"));
+    EXPECT_EQ(f.desk.week(now), "2025-W24");
+}
+
+TEST(WeekReportDeskTest, AWeekIsAskedAgainOnlyOnceItsOutcomeIsOldEnough)
+{
+    const struct {
+        const char* week;
+        double limit;
+    } cases[] = {{"2025-W24", WeekReportDesk::kThisWeekSeconds}, {"2025-W23", WeekReportDesk::kPastWeekSeconds}};
+    for (const auto& c : cases) {
+        WeekFixture f;
+        const AccountInfo a = reportAccount(std::nullopt, "a•••@mail.com");
+        f.desk.setChosen(QString::fromLatin1(c.week));
+        f.desk.refresh(a, f.at(0));
+        ASSERT_TRUE(f.settled(c.week));
+        f.desk.refresh(a, f.at(c.limit - 1));
+        EXPECT_EQ(*f.sent, 1) << c.week;
+        f.desk.refresh(a, f.at(c.limit));
+        EXPECT_EQ(f.desk.load(c.week).kind, WeekReportDesk::Load::Kind::loading) << c.week;
+        ASSERT_TRUE(f.settled(c.week));
+        EXPECT_EQ(*f.sent, 2) << c.week;
+        EXPECT_EQ(f.desk.load(c.week).outcome->message, c.week);
+    }
+}
+
+TEST(WeekReportDeskTest, TheStandInReportsTheWeekAskedFor)
+{
+    test::SimEngine engine(45);
+    ASSERT_TRUE(engine.started());
+    sim::StatsEngine stats(engine.sim());
+    const NVWeeklyReportOutcome outcome = Engine::weeklyReport(QStringLiteral("2025-W23"));
+    ASSERT_EQ(outcome.kind, NVWeeklyReportOutcome::Kind::report);
+    EXPECT_EQ(outcome.report->week, "2025-W23");
+    EXPECT_EQ(outcome.report->days.size(), 7);
+
+    test::SimEngine old(34);
+    sim::StatsEngine oldStats(old.sim());
+    EXPECT_EQ(Engine::weeklyReport(QStringLiteral("2025-W23")).kind, NVWeeklyReportOutcome::Kind::needsEngine);
+    EXPECT_EQ(oldStats.asked(), 0);
+}
