@@ -16,6 +16,7 @@
 #include "gui/shell/MenuBarFooter.h"
 #include "gui/shell/MenuBarHeader.h"
 #include "gui/shell/MenuBarHeroView.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "gui/shell/MenuBarPanelWindow.h"
 #include "gui/shell/MenuBarRow.h"
 #include "gui/shell/MenuBarSectorBlock.h"
@@ -78,6 +79,7 @@ struct Harness {
     // The panel builds the block from the state itself.
     bool realHero = false;
     double screen = 1000;
+    StatsDesk* stats = nullptr;
 
     explicit Harness(std::optional<TodayDay> day)
     {
@@ -99,6 +101,7 @@ struct Harness {
                 return hero ? std::optional<NVWidgetSnapshot::Improvement>(sampleImprovement()) : std::nullopt;
             };
         sources.screenHeight = [this] { return std::optional<double>(screen); };
+        sources.stats = stats;
         MenuBarPanel::Actions actions;
         actions.showDashboard = [this] { ++shown; };
         actions.quit = [this] { ++quits; };
@@ -480,4 +483,32 @@ TEST(MenuBarPanelTest, AccessibilitySizesStackEveryRow)
     ASSERT_TRUE(mood);
     EXPECT_EQ(mood->width(), 64);
     NVAppearance::shared().setTextSize(before);
+}
+
+TEST(MenuBarPanelTest, TheProgressBlockShowsTheTimeTheEngineCountsAsWonBack)
+{
+    Harness h(TodayDay::underway);
+    h.realHero = true;
+    NVStatsSummary summary;
+    NVReclaimed reclaimed;
+    reclaimed.baselineMinutes = 420;
+    reclaimed.expectedMinutes = 300;
+    reclaimed.reclaimedMinutes = 95;
+    summary.reclaimed = reclaimed;
+    StatsDesk::Backend b;
+    b.installedVersion = [] { return qint64(45); };
+    b.fetch = [summary]() -> Engine::StatsSummaryResult { return summary; };
+    StatsDesk stats(b);
+    h.stats = &stats;
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    // Drawing the panel asks the desk; its answer draws the block again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stats.fetched().has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* hero = panel->findChild<MenuBarHeroView*>();
+        return hero && hero->hero().improvement.wonBackWeekSeconds == 95 * 60.0;
+    }, 2000));
+    auto* hero = panel->findChild<MenuBarHeroView*>();
+    ASSERT_TRUE(hero->hero().improvement.words.wonBack);
+    EXPECT_EQ(hero->findChild<QLabel*>("nv.panel.progress")->text(), *hero->hero().improvement.words.wonBack);
 }
