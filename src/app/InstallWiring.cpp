@@ -58,6 +58,11 @@ void wireLaunch(AppParts& parts)
     // The engine's update gate: at once, then every 15 minutes. Its release
     // notes come up over the working window, after the engine update sheet.
     UpdateGateDesk& gate = UpdateGateDesk::shared();
+#ifdef NV_DEV_OVERRIDES
+    // The test scripts watch a gate change without waiting a quarter of an hour.
+    if (const int seconds = qEnvironmentVariableIntValue("NORVALE_GATE_SECONDS"); seconds > 0)
+        gate.setIntervalMs(seconds * 1000);
+#endif
     AppDelegate::addLaunchStep([&gate] { gate.start(); });
     DashboardView* dashboard = parts.window->dashboard();
     auto* notes = new WhatsNewPresenter(*parts.window, gate, [dashboard, offer] {

@@ -51,6 +51,8 @@ bool AppProcess::start(int version, const QStringList& simOptions)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
     env.insert(QStringLiteral("NORVALE_ENGINE_DIR"), m_engine.path());
     env.insert(QStringLiteral("NORVALE_ENGINE_PORT"), match.captured(1));
+    for (const QString& name : m_extraEnv.keys())
+        env.insert(name, m_extraEnv.value(name));
     m_env = env;
     return startAppAgain();
 }

@@ -16,6 +16,8 @@ public:
     AppProcess();
     ~AppProcess();
 
+    // Set before start(): a further variable in Norvale's environment.
+    void setAppEnv(const QString& name, const QString& value) { m_extraEnv.insert(name, value); }
     // Starts the stand-in (engine `version`, with `simOptions`) and then Norvale on it; false when either did not start.
     bool start(int version = 54, const QStringList& simOptions = {});
     // Ends Norvale at once with SIGKILL, as a crash would, leaving the stand-in running.
@@ -47,6 +49,7 @@ private:
     QByteArray m_seen;
     QString m_port;
     QProcessEnvironment m_env;
+    QProcessEnvironment m_extraEnv;
 };
 
 } // namespace nv::test

@@ -1,5 +1,7 @@
 #include "tools/engine-sim/FeatureEngine.h"
 
+#include "tools/engine-sim/SimGate.h"
+
 #include <QDateTime>
 
 namespace nv::sim {
@@ -56,6 +58,12 @@ void FeatureEngine::setUpdateGate(const QJsonObject& members)
 {
     QMutexLocker locker(&m_lock);
     m_gate = members;
+}
+
+void FeatureEngine::setUpdateGateFile(const QString& path)
+{
+    QMutexLocker locker(&m_lock);
+    m_gateFile = path;
 }
 
 qint64 FeatureEngine::pushNotice(const QString& kind, const QString& text, qint64 at)
@@ -178,7 +186,8 @@ void FeatureEngine::install()
 
     m_sim.setHandler(QStringLiteral("config"), QStringLiteral("update"), guarded([this](const Request& request) {
         QMutexLocker locker(&m_lock);
-        QJsonObject members = m_gate;
+        QString unread;
+        QJsonObject members = m_gateFile.isEmpty() ? m_gate : SimGate::members(m_gateFile, &unread).value_or(QJsonObject{});
         if (request.items.contains(QStringLiteral("app_version")) && !members.contains(QStringLiteral("app_version")))
             members.insert(QStringLiteral("app_version"), request.items.value(QStringLiteral("app_version")));
         return Answer::ok(members);

@@ -42,6 +42,8 @@ public:
 
     // The members of the "config"/"update" answer besides "ok".
     void setUpdateGate(const QJsonObject& members);
+    // Read from this JSON file at every request instead, so it can change while the stand-in runs.
+    void setUpdateGateFile(const QString& path);
     // Queues a notice and gives its id.
     qint64 pushNotice(const QString& kind, const QString& text, qint64 at = 0);
     qint64 acked() const;
@@ -85,6 +87,7 @@ private:
     qint64 m_turnOffDelay = 3 * 86400 + 43200;
     QMap<QString, Filter> m_filters;
     QJsonObject m_gate;
+    QString m_gateFile;
     QJsonArray m_notices;
     qint64 m_lastID = 0;
     qint64 m_acked = 0;

@@ -85,7 +85,11 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error));
             return 2;
         }
-        features.setUpdateGate(*members);
+        // A file is read again at every request, so the gate can change while the stand-in runs.
+        if (parser.value(gate) == u"required" || parser.value(gate) == u"notes")
+            features.setUpdateGate(*members);
+        else
+            features.setUpdateGateFile(parser.value(gate));
     }
     if (parser.isSet(replies)) {
         QFile file(parser.value(replies));

@@ -46,6 +46,8 @@ public:
 
     // The timer once, and a request right away.
     void start();
+    // Another pace than every 15 minutes (the development build's scripts ask faster).
+    void setIntervalMs(int ms) { m_timer.setInterval(ms); }
     void refresh();
     // Installs the release the updater holds, else opens the gate's page or the product's.
     void update();
