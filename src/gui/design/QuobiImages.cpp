@@ -191,6 +191,15 @@ std::optional<Manifest> decode(const QByteArray& json)
     return m;
 }
 
+std::optional<Entry> entry(const QString& name)
+{
+    const auto idx = index();
+    const auto it = idx->constFind(name);
+    if (it == idx->constEnd())
+        return std::nullopt;
+    return *it;
+}
+
 std::optional<QString> url(const QString& name)
 {
     const auto idx = index();

@@ -49,6 +49,9 @@ struct Manifest {
 // nothing when any part of it is missing or of the wrong type.
 std::optional<Manifest> decode(const QByteArray& json);
 
+// The manifest's entry for a name, whether or not its file is there.
+std::optional<Entry> entry(const QString& name);
+
 // The path of a listed picture whose file exists, else nothing. A file name
 // that is not a plain name (a "/" or "..") gives nothing.
 std::optional<QString> url(const QString& name);

@@ -54,8 +54,9 @@ const QImage* image(const QString& name)
 
 double aspect(const QString& name)
 {
-    if (const auto size = QuobiImages::size(name); size && size->width() > 0)
-        return double(size->height()) / double(size->width());
+    // The manifest knows the size without decoding anything, even when the file is missing.
+    if (const auto e = QuobiImages::entry(name); e && e->width > 0)
+        return double(e->height) / double(e->width);
     const QImage* picture = image(name);
     if (!picture || picture->width() <= 0)
         return 1;

@@ -7,10 +7,18 @@
 #include "gui/mascot/ScenePicture.h"
 #include "gui/mascot/ScenePictures.h"
 
+#include "core/base/Resources.h"
+#include "gui/design/QuobiImages.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
 
+#include "support/TempDir.h"
+
 #include <QAccessible>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QWindow>
 
@@ -124,4 +132,29 @@ TEST(SceneKitTest, OnlyOrdinaryWindowsAllMinimisedCountAsMinimised)
     EXPECT_TRUE(SceneActivity::minimised({&panel, &main}));
     EXPECT_FALSE(SceneActivity::minimised({&main, &second})) << "one of two still up";
     EXPECT_FALSE(SceneActivity::minimised({}));
+}
+
+TEST(SceneKitTest, ARatioComesFromTheManifestWithoutThePicture)
+{
+    test::TempDir dir;
+    QImage tall(200, 300, QImage::Format_ARGB32);
+    tall.fill(Qt::red);
+    QDir().mkpath(dir.filePath(QStringLiteral("ImagesV3")));
+    ASSERT_TRUE(tall.save(dir.filePath(QStringLiteral("ImagesV3/tall.png"))));
+    const auto entry = [](const char* name, const char* file, int w, int h) {
+        return QJsonObject{{"name", name}, {"file", file}, {"group", "fx"}, {"role", "fx"}, {"width", w},
+                           {"height", h},  {"alpha", true}, {"bytes", 1},   {"sha256", ""}};
+    };
+    const QJsonArray images{entry("gone", "gone.png", 400, 300), entry("tall", "tall.png", 0, 0)};
+    dir.write(QStringLiteral("ImagesV3/manifest.json"),
+              QJsonDocument(QJsonObject{{"version", 1}, {"count", 2}, {"images", images}}).toJson());
+    Resources::setFolder(dir.path());
+    QuobiImages::resetForTests();
+    ScenePictures::resetForTests();
+    EXPECT_DOUBLE_EQ(ScenePictures::aspect(QStringLiteral("gone")), 0.75) << "its file is missing";
+    EXPECT_FALSE(ScenePictures::image(QStringLiteral("gone")));
+    EXPECT_DOUBLE_EQ(ScenePictures::aspect(QStringLiteral("tall")), 1.5) << "no width listed: the picture's own";
+    Resources::resetFolder();
+    QuobiImages::resetForTests();
+    ScenePictures::resetForTests();
 }
