@@ -12,7 +12,9 @@ QuobiRowsCard::QuobiRowsCard(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As tall as its rows at the width given: a fixed height would hold the
+    // card to its rows' one-line hints and squeeze the last row when words wrap.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_rows = nvVStack(0, {kPadH, kPadV, kPadH, kPadV}, this);
 }
 

@@ -2,7 +2,11 @@
 
 #include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
+#include "core/protection/GuardState.h"
+#include "core/settingsdesks/FilterDesk.h"
+#include "core/settingsdesks/SettingsActions.h"
 #include "core/shell/AppRouter.h"
+#include "core/l10n/NVText.h"
 #include "gui/design/NVMetrics.h"
 #include "gui/kit/NVPageHeader.h"
 #include "gui/kit/NVScreen.h"
@@ -37,7 +41,7 @@ public:
 } // namespace
 
 SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
-    : QWidget(parent), m_state(state)
+    : QWidget(parent), m_state(state), m_actions(new SettingsActions(this))
 {
     setObjectName(QStringLiteral("nv.settings"));
     auto* layout = new QVBoxLayout(this);
@@ -56,9 +60,83 @@ SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
             build(m_shown, focusInside());
         });
     });
+    // While a certificate or removal step runs as root, the page waits for it.
+    connect(m_actions, &SettingsActions::changed, this, [this] {
+        if (m_page)
+            m_page->setEnabled(!m_actions->running());
+    });
     takeSectionRequest();
     follow();
     qApp->installEventFilter(this);
+}
+
+void SettingsScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    takeFocusRequest();
+    takeSectionRequest();
+    takeSignIn();
+    m_actions->selfCheck(m_state);
+    SettingsActions::registerLoginItem(false);
+    FilterDesk::shared().refresh();
+}
+
+void SettingsScreen::open(const SettingsSheet& sheet)
+{
+    if (m_sheet && m_sheet->id() == sheet.id() && m_dialog)
+        return;
+    QDialog* dialog = SettingsSheets::make(sheet, m_state, window());
+    if (!dialog)
+        return;
+    if (QPointer<QDialog> old = m_dialog) {
+        m_dialog = nullptr;
+        old->close();
+    }
+    m_sheet = sheet;
+    m_dialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this, dialog] { sheetClosed(dialog); });
+    dialog->open();
+}
+
+void SettingsScreen::sheetClosed(QDialog* dialog)
+{
+    if (m_dialog == dialog) {
+        m_dialog = nullptr;
+        m_sheet.reset();
+    }
+}
+
+void SettingsScreen::takeSignIn()
+{
+    AppRouter& router = AppRouter::shared();
+    if (!router.wantsSignIn() || !isVisible())
+        return;
+    router.setWantsSignIn(false);
+    const auto wallet = m_state.walletAvailability().kind;
+    if (wallet == WalletAvailability::Kind::NotInBuild || wallet == WalletAvailability::Kind::EngineOutdated)
+        return;
+    if (m_state.account().linked)
+        return;
+    open(SettingsSheet::of(SettingsSheet::Kind::signIn));
+}
+
+void SettingsScreen::takeFocusRequest()
+{
+    AppRouter& router = AppRouter::shared();
+    const auto focus = router.settingsFocus();
+    if (!focus || !isVisible())
+        return;
+    if (*focus == AppRouter::Destination::account && m_shown != NVSettingsPage::account) {
+        router.setSettingsPage(NVSettingsPage::account);
+        build(NVSettingsPage::account, false);
+    }
+    const QString anchor = AppRouter::rawValue(*focus);
+    QTimer::singleShot(300, this, [this, anchor] {
+        if (QWidget* s = m_sections.value(anchor))
+            m_screen->ensureWidgetVisible(s, 0, 0);
+        AppRouter::shared().setSettingsFocus(std::nullopt);
+    });
 }
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
@@ -72,7 +150,9 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 
 void SettingsScreen::follow()
 {
+    takeFocusRequest();
     takeSectionRequest();
+    takeSignIn();
     const NVSettingsPage wanted = AppRouter::shared().settingsPage();
     if (m_built && wanted == m_shown)
         return;
@@ -127,8 +207,12 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
     QWidget* focusTarget = nullptr;
     AppRouter& router = AppRouter::shared();
     if (page == NVSettingsPage::root) {
-        column->addWidget(new NVPageHeader(QString(), title(QStringLiteral("nav.settings")), std::nullopt,
-                                           std::nullopt, nullptr, content));
+        column->addWidget(new NVPageHeader(
+            trEn(QStringLiteral("settings.eyebrow.mac"), QStringLiteral("Settings · account")),
+            title(QStringLiteral("settings.title")), std::nullopt,
+            NVTextRuns{NVTextRun{trEn(QStringLiteral("settings.subWindows"),
+                                      QStringLiteral("Stricter is instant. Looser waits a random delay that is shown before you agree."))}},
+            nullptr, content));
         auto* first = new SettingsFirstPage(m_state, [&router](NVSettingsPage p) { router.setSettingsPage(p); },
                                             content);
         column->addWidget(first);
@@ -140,8 +224,9 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
         header->setObjectName(QStringLiteral("nv.settings.header"));
         column->addWidget(header);
         focusTarget = header->backButton();
+        SettingsPageParts parts{m_state, *m_actions, [this](const SettingsSheet& sheet) { open(sheet); }};
         for (const QString& id : NVSettingsPages::homes().value(page)) {
-            QWidget* section = SettingsSections::make(id, m_state);
+            QWidget* section = SettingsSections::make(id, parts);
             if (!section)
                 continue;
             section->setParent(content);
@@ -153,6 +238,7 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
     }
     column->addStretch(1);
     m_page = content;
+    content->setEnabled(!m_actions->running());
     m_screen->content()->addWidget(content);
     // Shown now, not at the layout's next pass, so focus and shortcuts work at once.
     content->show();

@@ -2,19 +2,26 @@
 // page's list or as a page header above the page's sections. Moving between
 // pages keeps keyboard focus with the person (the back button on the way
 // down, the row they came from on the way up), and a request for a section
-// by its id opens the page that holds it and scrolls it into view.
+// by its id opens the page that holds it and scrolls it into view. It owns
+// the page's protection actions and the one sheet it shows at a time, and
+// takes the sign-in and focus requests that other screens leave for it.
 #pragma once
 
 #include "core/shell/NVSettingsPage.h"
+#include "gui/settings/SettingsSheet.h"
 
+#include <QDialog>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 namespace nv {
 
 class GuardState;
 class NVScreen;
+class SettingsActions;
 
 class SettingsScreen : public QWidget {
     Q_OBJECT
@@ -28,17 +35,31 @@ public:
     // The section drawn for an id on the shown page, if any.
     QWidget* section(const QString& id) const { return m_sections.value(id); }
     NVScreen* scroller() const { return m_screen; }
+    SettingsActions& actions() const { return *m_actions; }
+
+    // Shows a sheet, replacing one of another identity; a sheet no area
+    // has registered opens nothing.
+    void open(const SettingsSheet& sheet);
+    const std::optional<SettingsSheet>& sheet() const { return m_sheet; }
+    QDialog* sheetDialog() const { return m_dialog; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void follow();
     void build(NVSettingsPage page, bool hadFocus);
     bool focusInside() const;
     void takeSectionRequest();
+    void takeFocusRequest();
+    void takeSignIn();
+    void sheetClosed(QDialog* dialog);
 
     GuardState& m_state;
+    SettingsActions* m_actions;
+    std::optional<SettingsSheet> m_sheet;
+    QPointer<QDialog> m_dialog;
     NVScreen* m_screen;
     QPointer<QWidget> m_page;
     QMap<QString, QWidget*> m_sections;

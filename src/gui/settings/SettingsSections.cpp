@@ -20,9 +20,9 @@ namespace nv::SettingsSections {
 
 namespace {
 
-QMap<QString, Maker>& makers()
+QMap<QString, PageMaker>& makers()
 {
-    static QMap<QString, Maker> table;
+    static QMap<QString, PageMaker> table;
     return table;
 }
 
@@ -43,6 +43,11 @@ void goTo(NVSettingsPage page)
 
 void set(const QString& id, Maker maker)
 {
+    makers().insert(id, [maker = std::move(maker)](SettingsPageParts& page) { return maker(page.state); });
+}
+
+void setWithPage(const QString& id, PageMaker maker)
+{
     makers().insert(id, std::move(maker));
 }
 
@@ -51,10 +56,10 @@ bool has(const QString& id)
     return makers().contains(id);
 }
 
-QWidget* make(const QString& id, GuardState& state)
+QWidget* make(const QString& id, SettingsPageParts& page)
 {
-    const Maker maker = makers().value(id);
-    return maker ? maker(state) : nullptr;
+    const PageMaker maker = makers().value(id);
+    return maker ? maker(page) : nullptr;
 }
 
 void registerBuiltIn()

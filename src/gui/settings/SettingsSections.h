@@ -13,14 +13,26 @@ class QWidget;
 namespace nv {
 
 class GuardState;
+class SettingsActions;
+struct SettingsSheet;
+
+// What a section that acts through the page gets: the page's actions and
+// its way to open a sheet.
+struct SettingsPageParts {
+    GuardState& state;
+    SettingsActions& actions;
+    std::function<void(const SettingsSheet&)> open;
+};
 
 namespace SettingsSections {
 
 // The caller parents and owns the widget; none leaves the place empty.
 using Maker = std::function<QWidget*(GuardState& state)>;
+using PageMaker = std::function<QWidget*(SettingsPageParts& page)>;
 
 void set(const QString& id, Maker maker);
-QWidget* make(const QString& id, GuardState& state);
+void setWithPage(const QString& id, PageMaker maker);
+QWidget* make(const QString& id, SettingsPageParts& page);
 bool has(const QString& id);
 // The sections the settings pages bring themselves.
 void registerBuiltIn();

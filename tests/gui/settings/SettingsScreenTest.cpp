@@ -11,6 +11,7 @@
 #include "gui/settings/SettingsNavRow.h"
 #include "gui/settings/SettingsPageHeader.h"
 #include "gui/settings/SettingsSections.h"
+#include "gui/settings/SettingsSheet.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 
@@ -216,4 +217,42 @@ TEST(SettingsScreenTest, Screens)
     w.window.resize(900, 1500);
     QTest::qWait(50);
     EXPECT_FALSE(test::saveScreen(&w.window, QStringLiteral("settings-pages-advanced")).isEmpty());
+}
+
+TEST(SettingsScreenTest, OneSheetAtATimeByIdentityAndASignInRequestIsTakenOnce)
+{
+    Window w;
+    SettingsSheets::resetForTests();
+    QStringList made;
+    for (auto kind : {SettingsSheet::Kind::signIn, SettingsSheet::Kind::language, SettingsSheet::Kind::rename})
+        SettingsSheets::set(kind, [&made](const SettingsSheet& s, GuardState&, QWidget* parent) {
+            made << s.id();
+            return new QDialog(parent);
+        });
+
+    w.screen->open(SettingsSheet::of(SettingsSheet::Kind::language));
+    QPointer<QDialog> first = w.screen->sheetDialog();
+    ASSERT_TRUE(first);
+    w.screen->open(SettingsSheet::of(SettingsSheet::Kind::language)); // the same sheet
+    EXPECT_EQ(w.screen->sheetDialog(), first);
+    w.screen->open({SettingsSheet::Kind::rename, "mac-2", {}});
+    QTRY_VERIFY(!first);
+    EXPECT_EQ(w.screen->sheet()->id(), "rename-mac-2");
+    // A sheet no area brought opens nothing and leaves the one shown.
+    w.screen->open(SettingsSheet::of(SettingsSheet::Kind::widgets));
+    EXPECT_EQ(w.screen->sheet()->id(), "rename-mac-2");
+    w.screen->sheetDialog()->reject();
+    EXPECT_FALSE(w.screen->sheet());
+    EXPECT_EQ(made, (QStringList{"language", "rename-mac-2"}));
+
+    AppRouter::shared().setWantsSignIn(true);
+    EXPECT_FALSE(AppRouter::shared().wantsSignIn());
+    const auto wallet = w.store.store->walletAvailability().kind;
+    const bool offered = wallet != WalletAvailability::Kind::NotInBuild
+        && wallet != WalletAvailability::Kind::EngineOutdated && !w.store.store->account().linked;
+    EXPECT_EQ(w.screen->sheet().has_value(), offered);
+    if (offered) {
+        EXPECT_EQ(w.screen->sheet()->id(), "signIn");
+    }
+    SettingsSheets::resetForTests();
 }

@@ -1,0 +1,32 @@
+// The display rows of the look page: day or night, the text size, and how
+// the tray item draws itself. Each choice goes to the appearance store,
+// which keeps it and makes every window (and the tray item) follow.
+#pragma once
+
+#include <QWidget>
+
+namespace nv {
+
+class NVAppearance;
+class NVMenuField;
+class QuobiSegmentedBar;
+class ThemeToggleButton;
+
+class DisplaySection : public QWidget {
+    Q_OBJECT
+public:
+    explicit DisplaySection(NVAppearance& appearance, QWidget* parent = nullptr);
+
+    NVMenuField* textSize() const { return m_textSize; }
+    QuobiSegmentedBar* menuBar() const { return m_menuBar; }
+    ThemeToggleButton* toggle() const { return m_toggle; }
+
+private:
+    void follow();
+    NVAppearance& m_appearance;
+    NVMenuField* m_textSize;
+    QuobiSegmentedBar* m_menuBar;
+    ThemeToggleButton* m_toggle;
+};
+
+} // namespace nv

@@ -1,0 +1,75 @@
+// The protection section of the protection page: whether this computer is
+// protected right now, what is wrong with a button for each fix, the
+// self-check, and the two content filters with the question under a
+// filter's row before anything is sent. It changes nothing itself but
+// through the settings actions, the filter desk and the sheets it opens.
+#pragma once
+
+#include "core/settings/NVFilter.h"
+#include "core/settingsdesks/ProtectionRows.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class BuyingGuardDesk;
+class FilterDesk;
+class GuardState;
+class InstallFlow;
+class NVButton;
+class NVRowSwitch;
+class Prefs;
+class SettingsActions;
+struct SettingsSheet;
+
+class ProtectionSection : public QWidget {
+    Q_OBJECT
+public:
+    struct FilterQuestion {
+        NVFilter filter = NVFilter::adult;
+        bool on = false; // the person asked to turn it on
+        bool operator==(const FilterQuestion&) const = default;
+    };
+
+    struct Parts {
+        GuardState& state;
+        SettingsActions& actions;
+        FilterDesk& filters;
+        BuyingGuardDesk& buying;
+        InstallFlow& flow;
+        std::function<void(const SettingsSheet&)> open;
+        std::function<qint64()> installedVersion;
+        Prefs* prefs = nullptr; // the shared preferences when none
+    };
+
+    explicit ProtectionSection(Parts parts, QWidget* parent = nullptr);
+
+    ProtectionRows::Inputs inputs() const;
+    QString statusTitle() const;
+    const std::optional<FilterQuestion>& question() const { return m_question; }
+
+    // The shown controls, for tests and focus.
+    NVRowSwitch* filterSwitch(NVFilter filter) const;
+    NVButton* keepButton(NVFilter filter) const;
+    QWidget* panel() const;
+    NVButton* problemButton(const QString& text) const;
+
+private:
+    void scheduleRebuild();
+    void rebuild();
+    bool filterOn(NVFilter filter) const;
+    void runFix(ProtectionRows::Fix fix);
+    void turnOn(NVFilter filter);
+    Prefs& prefs() const;
+
+    Parts m_parts;
+    QWidget* m_body = nullptr;
+    std::optional<FilterQuestion> m_question;
+    bool m_pending = false;
+};
+
+} // namespace nv

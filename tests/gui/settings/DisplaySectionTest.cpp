@@ -1,0 +1,79 @@
+#include "gui/settings/DisplaySection.h"
+
+#include "core/base/Prefs.h"
+#include "core/protection/GuardState.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVChoiceButton.h"
+#include "gui/kit/NVMenuField.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVScreen.h"
+#include "gui/kit/QuobiSegmentedBar.h"
+#include "gui/mascot/QuobiSoundPlayer.h"
+#include "gui/settings/SoundSettingsSection.h"
+#include "support/Screens.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(DisplaySectionTest, TheKeyboardStoresTheTextSizeAndTheTrayStyleAndTheTrayFollows)
+{
+    NVAppearance::resetSharedForTests();
+    QWidget window;
+    auto* section = new DisplaySection(NVAppearance::shared(), &window);
+    window.resize(700, 400);
+    section->resize(700, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(section->textSize()->current(), "Default · 100 %");
+
+    // 124 % is two below the default.
+    section->textSize()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(section->textSize(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section->textSize()->menu() && section->textSize()->menu()->isVisible(); }, 2000));
+    QMenu* menu = section->textSize()->menu();
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(NVAppearance::shared().textSize(), DynamicTypeSize::xxLarge);
+    EXPECT_EQ(Prefs::shared().intValue("nv.textSize"), 4);
+    EXPECT_EQ(section->textSize()->current(), "124 %");
+
+    // The tray item redraws on this signal (its own test shows the hallmark-only icon).
+    QSignalSpy trayChanged(&NVAppearance::shared(), &NVAppearance::menuBarStyleChanged);
+    NVChoiceButton* rule = section->menuBar()->segments().at(0);
+    rule->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(rule, Qt::Key_Right);
+    EXPECT_EQ(Prefs::shared().text("nv.menuBarStyle"), "mark");
+    EXPECT_EQ(NVAppearance::shared().menuBarStyle(), NVAppearance::MenuBarStyle::mark);
+    EXPECT_EQ(trayChanged.count(), 1);
+    NVAppearance::resetSharedForTests();
+}
+
+TEST(DisplaySectionTest, Screen)
+{
+    NVAppearance::resetSharedForTests();
+    QWidget page;
+    auto* columns = new QHBoxLayout(&page);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    for (const bool dark : {false, true}) {
+        auto* screen = new NVScreen(QStringLiteral("Look"));
+        nvScope(screen, {.dark = dark});
+        screen->content()->setSpacing(24);
+        screen->content()->addWidget(new DisplaySection(NVAppearance::shared()));
+        screen->content()->addWidget(new SoundSettingsSection(QuobiSoundPlayer::shared()));
+        screen->content()->addStretch();
+        columns->addWidget(screen);
+    }
+    page.resize(1300, 640);
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::saveScreen(&page, "settings-look").isEmpty());
+}
