@@ -12,6 +12,15 @@
 
 namespace nv {
 
+NVRunsText* NVSettingsRow::titleText(const QString& text, QWidget* parent)
+{
+    auto* label = new NVRunsText(text, parent);
+    NVTextStyle style = NV::Typography::bodyDesktop;
+    style.face = NV::FontFace::sansMedium;
+    nvType(label, style);
+    return label;
+}
+
 qreal NVSettingsRow::minWords(DynamicTypeSize size)
 {
     return NVLayoutMath::byTextSize(size, {200, 224, 248, 270, 330, 400});
@@ -29,11 +38,7 @@ QWidget* rowWords(const QString& title, const std::optional<QString>& sub, const
     if (icon)
         nvAdd(line, new QuobiIconPlate(*icon, NVSettingsRow::kIconSize, words), Qt::AlignVCenter);
     auto* column = nvVStack(2);
-    auto* titleText = new NVRunsText(title, words);
-    NVTextStyle titleStyle = NV::Typography::bodyDesktop;
-    titleStyle.face = NV::FontFace::sansMedium;
-    nvType(titleText, titleStyle);
-    column->addWidget(titleText);
+    column->addWidget(NVSettingsRow::titleText(title, words));
     if (sub) {
         auto* subText = new NVRunsText(*sub, words);
         NVTextStyle subStyle = NV::Typography::callout;

@@ -24,6 +24,10 @@ public:
     NVSettingsRow(const QString& title, const std::optional<QString>& sub = {}, bool divider = false,
                   const std::optional<QString>& icon = {}, QWidget* trailing = nullptr, QWidget* parent = nullptr);
 
+    // A row title's words (the desktop body text, medium), for titles set
+    // apart from a row.
+    static NVRunsText* titleText(const QString& text, QWidget* parent = nullptr);
+
     // The width the words keep beside the control.
     static qreal minWords(DynamicTypeSize size);
 

@@ -22,15 +22,6 @@ namespace nv {
 
 namespace {
 
-NVRunsText* mediumLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new NVRunsText(text, parent);
-    NVTextStyle style = NV::Typography::bodyDesktop;
-    style.face = NV::FontFace::sansMedium;
-    nvType(label, style);
-    return label;
-}
-
 QList<NVChoice> sizeChoices()
 {
     QList<NVChoice> out;
@@ -55,7 +46,7 @@ DisplaySection::DisplaySection(NVAppearance& appearance, QWidget* parent)
     lineRow->setContentsMargins(0, 12, 0, 12);
     lineRow->setSpacing(12);
     lineRow->addWidget(new QuobiIconPlate(QStringLiteral("sun.max"), 34, line), 0, Qt::AlignVCenter);
-    NVRunsText* appearanceLabel = mediumLabel(QuobiLocale::text(QStringLiteral("settings.appearance"), {}, QuobiLocale::current()), line);
+    NVRunsText* appearanceLabel = NVSettingsRow::titleText(QuobiLocale::text(QStringLiteral("settings.appearance"), {}, QuobiLocale::current()), line);
     lineRow->addWidget(appearanceLabel, 1, Qt::AlignVCenter);
     lineRow->addSpacing(8);
     m_toggle = new ThemeToggleButton(line);
@@ -88,7 +79,7 @@ DisplaySection::DisplaySection(NVAppearance& appearance, QWidget* parent)
     head->setSpacing(12);
     const QString menuTitle = trEn(QStringLiteral("mac.set.menuBar"), QStringLiteral("Tray icon"));
     head->addWidget(new QuobiIconPlate(QStringLiteral("menubar.rectangle"), 34, block), 0, Qt::AlignVCenter);
-    head->addWidget(mediumLabel(menuTitle, block), 1, Qt::AlignVCenter);
+    head->addWidget(NVSettingsRow::titleText(menuTitle, block), 1, Qt::AlignVCenter);
     stack->addLayout(head);
     m_menuBar = new QuobiSegmentedBar(
         menuTitle,

@@ -8,6 +8,7 @@
 #include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVSettingsRow.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -37,10 +38,7 @@ FilterQuestionPanel::FilterQuestionPanel(NVFilter filter, bool turningOn, bool c
     block->setSpacing(int(kSpacing));
     outer->addLayout(block);
 
-    auto* head = new NVRunsText(title, this);
-    NVTextStyle headStyle = NV::Typography::bodyDesktop;
-    headStyle.face = NV::FontFace::sansMedium;
-    nvType(head, headStyle);
+    NVRunsText* head = NVSettingsRow::titleText(title, this);
     head->setHeading(true);
     block->addWidget(head);
     auto* text = new NVRunsText(explanation(filter, turningOn, canSchedule), this);

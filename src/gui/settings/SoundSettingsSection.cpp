@@ -39,11 +39,7 @@ SoundSettingsSection::SoundSettingsSection(QuobiSoundPlayer& sound, QWidget* par
     stack->setContentsMargins(0, 12, 0, 12);
     stack->setSpacing(8);
     const QString musicTitle = QuobiVoice::say(QuobiSoundSettings::musicTitle());
-    auto* title = new NVRunsText(musicTitle, group);
-    NVTextStyle titleStyle = NV::Typography::bodyDesktop;
-    titleStyle.face = NV::FontFace::sansMedium;
-    nvType(title, titleStyle);
-    stack->addWidget(title);
+    stack->addWidget(NVSettingsRow::titleText(musicTitle, group));
     m_music = new QuobiSegmentedBar(musicTitle,
                                     {NVChoice{int(QuobiMusicMode::off), say(QStringLiteral("settings.musicOff"))},
                                      NVChoice{int(QuobiMusicMode::short_), say(QStringLiteral("settings.musicShort"))},
