@@ -11,6 +11,7 @@
 #include "core/onboarding/PermissionDesk.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVPowerNotice.h"
+#include "core/settingsdesks/NoticeDesk.h"
 #include "core/wallet/MoneyStore.h"
 #include "gui/shell/AppDelegate.h"
 
@@ -44,6 +45,8 @@ void wireNotices(AppParts& parts)
             notifier.start();
     };
     AppDelegate::addLaunchStep(startNotices);
+    // The engine's own notices, polled from launch on once notices can be posted.
+    AppDelegate::addLaunchStep([] { NoticeDesk::shared().start(); });
     // The login item and the notification answer, once the engine's add-on is there.
     AppDelegate::addLaunchStep([] {
         if (AppDelegate::engineInstalled())

@@ -5,7 +5,6 @@
 #include "core/install/InstallFlow.h"
 #include "core/notify/QuobiNotifyPrefs.h"
 #include "core/settingsdesks/FilterDesk.h"
-#include "core/settingsdesks/NoticeDesk.h"
 #include "core/shell/AppRouter.h"
 #include "core/support/Feedback.h"
 #include "core/wallet/BuyingGuardDesk.h"
@@ -21,7 +20,6 @@
 #include "gui/settings/SettingsSheet.h"
 #include "gui/settings/SoundSettingsSection.h"
 #include "gui/setup/UpdateSheet.h"
-#include "gui/shell/AppDelegate.h"
 #include "gui/support/FeedbackView.h"
 #include "core/rules/AdjustDesk.h"
 #include "core/rules/DailyLimitsDesk.h"
@@ -81,8 +79,6 @@ void wire(AppParts&)
     });
     SettingsSheets::set(K::language,
                         [](const SettingsSheet&, GuardState& s, QWidget* w) { return new LanguageSheet(&s, false, {}, w); });
-    // The engine's notices become desktop notices from the first launch step on.
-    AppDelegate::addLaunchStep([] { NoticeDesk::shared().start(); });
     NVPages::setPage(NVDestination::settings, [](GuardState& s) { return new SettingsScreen(s); });
 }
 

@@ -256,3 +256,19 @@ TEST(SettingsScreenTest, OneSheetAtATimeByIdentityAndASignInRequestIsTakenOnce)
     }
     SettingsSheets::resetForTests();
 }
+
+TEST(SettingsScreenTest, AFocusRequestForTheAccountOpensItsPageAndIsClearedAfterItsScroll)
+{
+    Window w;
+    AppRouter& router = AppRouter::shared();
+    router.setSettingsFocus(AppRouter::Destination::account);
+    EXPECT_EQ(w.screen->shownPage(), P::account);
+    EXPECT_TRUE(router.settingsFocus()); // until the scroll has run
+    QTRY_VERIFY_WITH_TIMEOUT(!router.settingsFocus(), 2000);
+
+    // Other destinations keep the page shown.
+    router.setSettingsPage(P::look);
+    router.setSettingsFocus(AppRouter::Destination::wallet);
+    EXPECT_EQ(w.screen->shownPage(), P::look);
+    QTRY_VERIFY_WITH_TIMEOUT(!router.settingsFocus(), 2000);
+}
