@@ -36,6 +36,7 @@ TARGETS = {
     "l10n": ["StringCatalogFuzz"],
     "design": ["LocalFilesFuzz"],
     "study": ["StudyRepliesFuzz"],
+    "support": ["SupportRepliesFuzz"],
 }
 # Shipped files that are seeds as they stand.
 FILES = {

@@ -74,6 +74,12 @@ void DeskEngine::setLegal(const QJsonObject& view)
     m_legal = view;
 }
 
+QJsonObject DeskEngine::legal() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_legal;
+}
+
 void DeskEngine::refuse(const QString& action, const QString& op, const QString& code, const QString& message)
 {
     QMutexLocker locker(&m_lock);

@@ -36,6 +36,7 @@ public:
     void setReportChecks(const QJsonArray& checks);
     // The members of the legal-terms view besides "ok".
     void setLegal(const QJsonObject& view);
+    QJsonObject legal() const;
 
     // `action`/`op` answers ok false with this code (and message) until cleared.
     void refuse(const QString& action, const QString& op, const QString& code, const QString& message = {});

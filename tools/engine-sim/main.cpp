@@ -5,6 +5,7 @@
 #include "tools/engine-sim/EngineSim.h"
 #include "tools/engine-sim/FactsEngine.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "tools/engine-sim/HelpEngine.h"
 #include "tools/engine-sim/SelfTestEngine.h"
 #include "tools/engine-sim/SetupEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
@@ -15,7 +16,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QJsonArray>
 
 #include <csignal>
 #include <cstdio>
@@ -63,6 +66,7 @@ int main(int argc, char* argv[])
     features.setDir(options.dir);
     nv::sim::installAccountReplies(sim);
     nv::sim::DeskEngine desks(sim);
+    nv::sim::HelpEngine help(sim, desks);
     nv::sim::SetupEngine setup(sim);
     nv::sim::FactsEngine facts(sim);
     nv::sim::StatsEngine stats(sim);
@@ -76,8 +80,34 @@ int main(int argc, char* argv[])
     nv::sim::SimWorld world(options.dir);
     world.install(sim);
     // An installed engine with a day under way, for trying the application by hand.
-    if (!options.dir.isEmpty() && !parser.isSet(notInstalled))
+    if (!options.dir.isEmpty() && !parser.isSet(notInstalled)) {
         world.writeStarterDay();
+        // Something for the Today page's notices and one support answer to be notified of.
+        const double t = double(QDateTime::currentSecsSinceEpoch());
+        help.setNotices(QJsonArray{
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("nt_welcome")},
+                        {QStringLiteral("kind"), QStringLiteral("news")},
+                        {QStringLiteral("title"), QStringLiteral("Quieter evenings")},
+                        {QStringLiteral("body"), QStringLiteral("Study windows can now keep sites closed after 9 pm.")},
+                        {QStringLiteral("created_at"), t - 3600}},
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("nt_answer")},
+                        {QStringLiteral("kind"), QStringLiteral("support.reply")},
+                        {QStringLiteral("title"), QStringLiteral("NV-4100")},
+                        {QStringLiteral("body"), QStringLiteral("Support answered your question about refunds.")},
+                        {QStringLiteral("created_at"), t - 600}}});
+        help.setTickets(QJsonArray{QJsonObject{
+            {QStringLiteral("id"), QStringLiteral("tk_0")},
+            {QStringLiteral("ref"), QStringLiteral("NV-4100")},
+            {QStringLiteral("topic"), QStringLiteral("refund")},
+            {QStringLiteral("created_at"), t - 86400},
+            {QStringLiteral("messages"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("m0")}, {QStringLiteral("from"), QStringLiteral("you")},
+                                    {QStringLiteral("text"), QStringLiteral("Can I get yesterday's top-up back?")},
+                                    {QStringLiteral("at"), t - 86400}},
+                        QJsonObject{{QStringLiteral("id"), QStringLiteral("m1")}, {QStringLiteral("from"), QStringLiteral("support")},
+                                    {QStringLiteral("text"), QStringLiteral("Yes: it is on its way back to your card.")},
+                                    {QStringLiteral("at"), t - 600}}}}}});
+    }
     QString error;
     if (parser.isSet(gate)) {
         const std::optional<QJsonObject> members = nv::sim::SimGate::members(parser.value(gate), &error);

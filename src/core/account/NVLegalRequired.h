@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -21,6 +22,20 @@ struct NVLegalRequired {
 
     // Nothing without an object holding "terms" or "privacy" as text.
     static std::optional<NVLegalRequired> fromJson(const std::optional<QJsonObject>& json);
+
+    struct ReadLink {
+        QString title;
+        QUrl url;
+        bool operator==(const ReadLink&) const = default;
+    };
+
+    // "terms:<v>|privacy:<v>", "-" for a version that is absent.
+    QString key() const;
+    QString title() const;
+    QString eyebrow() const;
+    // What changes and from when, in up to two sentences; empty when neither is known.
+    QString changeLine() const;
+    QList<ReadLink> readLinks() const;
 
     bool operator==(const NVLegalRequired&) const = default;
 };

@@ -1,15 +1,12 @@
 #include "core/accountdesks/SupportDesk.h"
 
 #include "core/account/EngineAccount.h"
+#include "core/account/NVLegalLinks.h"
 #include "core/accountdesks/WeeklyReportDesk.h"
 #include "core/base/Async.h"
 #include "core/engine/RunningEngine.h"
 
 namespace nv {
-
-namespace {
-constexpr qint64 kLegalVersion = 36;
-} // namespace
 
 SupportDesk::SupportDesk(QObject* parent)
     : SupportDesk(Backend{}, parent)
@@ -26,6 +23,8 @@ SupportDesk::SupportDesk(Backend backend, QObject* parent)
         m_backend.installedVersion = Engine::installedEngineVersion;
     if (!m_backend.fetchLegal)
         m_backend.fetchLegal = [] { return Engine::accountAction(QStringLiteral("legal"), {}); };
+    if (!m_backend.fetchComplaints)
+        m_backend.fetchComplaints = [] { return Engine::accountAction(QStringLiteral("complaints"), {}); };
     if (!m_backend.took)
         m_backend.took = [](const std::optional<NVWeeklySchedule>& s) { WeeklyReportDesk::shared().took(s); };
 }
@@ -36,10 +35,46 @@ SupportDesk& SupportDesk::shared()
     return *desk;
 }
 
+qint64 SupportDesk::engineVersion() const
+{
+    return m_backend.runningVersion().value_or(m_backend.installedVersion());
+}
+
+QUrl SupportDesk::builtInContactForm()
+{
+    static const QUrl form(QStringLiteral(NV_CONTACT_FORM_URL));
+    return form;
+}
+
+QUrl SupportDesk::complaintFallback() const
+{
+    return m_complaintForm.value_or(builtInContactForm());
+}
+
+void SupportDesk::refreshComplaints(bool linked)
+{
+    if (!linked || engineVersion() < kLegalVersion) {
+        if (!m_complaints.isEmpty()) {
+            m_complaints.clear();
+            Q_EMIT changed();
+        }
+        return;
+    }
+    if (m_fetchingComplaints)
+        return;
+    m_fetchingComplaints = true;
+    inBackground(this, m_backend.fetchComplaints, [this](const ControlReply& reply) {
+        m_fetchingComplaints = false;
+        if (!reply.ok())
+            return;
+        m_complaints = NVComplaintSummary::list(reply.json.value(QStringLiteral("complaints")));
+        Q_EMIT changed();
+    });
+}
+
 void SupportDesk::refreshLegal(FollowUp then)
 {
-    const qint64 version = m_backend.runningVersion().value_or(m_backend.installedVersion());
-    if (version < kLegalVersion || m_fetchingLegal) {
+    if (engineVersion() < kLegalVersion || m_fetchingLegal) {
         if (then)
             then(std::nullopt);
         return;
@@ -54,6 +89,8 @@ void SupportDesk::refreshLegal(FollowUp then)
                 then(std::nullopt);
             return;
         }
+        const QJsonObject links = reply.json.value(QStringLiteral("links")).toObject();
+        m_complaintForm = NVLegalLinks::https(links.value(QStringLiteral("complaint_form_url")));
         const QJsonValue weekly = reply.json.value(QStringLiteral("weekly_email"));
         m_backend.took(NVWeeklySchedule::fromJson(weekly.isObject() ? std::optional(weekly.toObject()) : std::nullopt));
         if (then)

@@ -1,9 +1,11 @@
-// The shared support desk, so far only its reading of the legal-terms view:
-// one read at a time, engines from version 36, and the weekly sending
-// schedule in the view handed to the weekly report desk. GUI thread only.
+// The shared support desk: its reading of the legal-terms view (one read at a
+// time, engines from version 36; the weekly sending schedule in the view goes
+// to the weekly report desk, its complaint-form link stays here) and the
+// account's earlier complaints. GUI thread only.
 #pragma once
 
 #include "core/engine/ControlReply.h"
+#include "core/account/NVComplaintReceipt.h"
 #include "core/settings/NVWeeklyEmail.h"
 
 #include <QJsonObject>
@@ -24,6 +26,7 @@ public:
         std::function<std::optional<qint64>()> runningVersion;
         std::function<qint64()> installedVersion;
         std::function<ControlReply()> fetchLegal;
+        std::function<ControlReply()> fetchComplaints;
         // Where the view's weekly schedule goes; the weekly report desk by default.
         std::function<void(const std::optional<NVWeeklySchedule>&)> took;
     };
@@ -32,7 +35,18 @@ public:
     explicit SupportDesk(Backend backend, QObject* parent = nullptr);
     static SupportDesk& shared();
 
+    static constexpr qint64 kLegalVersion = 36;
+
     bool fetchingLegal() const { return m_fetchingLegal; }
+    // The running engine's version when it reported one, else the installed one.
+    qint64 engineVersion() const;
+
+    const QList<NVComplaintSummary>& complaints() const { return m_complaints; }
+    // Loads the earlier complaints while signed in with an engine that keeps them; empties them otherwise.
+    void refreshComplaints(bool linked);
+    // The web complaint form: the legal view's link when it gave one, else the built-in form.
+    QUrl complaintFallback() const;
+    static QUrl builtInContactForm();
 
     // Returns at once; `then` (when given) gets the view, or nothing when the
     // engine is too old, a read already runs, or no view came.
@@ -44,6 +58,9 @@ Q_SIGNALS:
 private:
     Backend m_backend;
     bool m_fetchingLegal = false;
+    bool m_fetchingComplaints = false;
+    QList<NVComplaintSummary> m_complaints;
+    std::optional<QUrl> m_complaintForm;
 };
 
 } // namespace nv

@@ -21,7 +21,8 @@ std::optional<QString> makeFolder(const QString& folder)
     return std::nullopt;
 }
 
-std::optional<QString> atomically(const QString& path, const QByteArray& bytes)
+std::optional<QString> atomically(const QString& path, const QByteArray& bytes,
+                                  std::optional<QFileDevice::Permissions> permissions)
 {
     if (auto problem = makeFolder(QFileInfo(path).absolutePath()))
         return problem;
@@ -37,6 +38,9 @@ std::optional<QString> atomically(const QString& path, const QByteArray& bytes)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString());
+    // Set on the new file before a byte is in it, so the text is never readable by others.
+    if (permissions && !file.setPermissions(*permissions))
         return QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <optional>
@@ -11,7 +12,9 @@
 namespace nv::FileWrite {
 
 // Nothing when the file was written; otherwise why not, in plain words.
-std::optional<QString> atomically(const QString& path, const QByteArray& bytes);
+// With `permissions`, the new file has exactly those (for files holding what only the person may read).
+std::optional<QString> atomically(const QString& path, const QByteArray& bytes,
+                                  std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 // Nothing when the folder exists or was made; otherwise why it could not be.
 std::optional<QString> makeFolder(const QString& folder);

@@ -40,6 +40,7 @@ constexpr qint64 kMaxReplyBytes = 64 * 1024;
 constexpr qint64 kMaxSmallFile = 1024;
 // Our own label in front of the device id, so the id the server sees is of no use elsewhere.
 const QByteArray kInstallLabel = QByteArrayLiteral("norvale-feedback:");
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 std::optional<QString> utf8(const QString& path)
 {
@@ -57,24 +58,6 @@ std::optional<QString> stringAt(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-}
-
-QList<Feedback::Item> loadQueue(const QString& path)
-{
-    const std::optional<QByteArray> bytes = FileRead::capped(path, kMaxQueueBytes);
-    if (!bytes)
-        return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
-    if (!doc.isArray())
-        return {};
-    QList<Feedback::Item> items;
-    for (const QJsonValue& v : doc.array()) {
-        std::optional<Feedback::Item> item = Feedback::Item::fromJson(v);
-        if (!item)
-            return {}; // one spoilt item spoils the file
-        items << *item;
-    }
-    return items.mid(std::max<qsizetype>(0, items.size() - Feedback::kMaxQueued));
 }
 
 } // namespace
@@ -159,10 +142,34 @@ Feedback& Feedback::shared()
     return *instance;
 }
 
+Feedback::QueueRead Feedback::readQueue(const QByteArray& bytes)
+{
+    QueueRead read;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    if (!doc.isArray()) {
+        read.spoilt = true;
+        return read;
+    }
+    // Item by item: one spoilt entry must not cost the others.
+    for (const QJsonValue& v : doc.array()) {
+        if (std::optional<Item> item = Item::fromJson(v))
+            read.items << *item;
+        else
+            read.spoilt = true;
+    }
+    read.items = read.items.mid(std::max<qsizetype>(0, read.items.size() - kMaxQueued));
+    return read;
+}
+
 Feedback::Feedback(Setup setup, QObject* parent)
     : QObject(parent), m_setup(std::move(setup))
 {
-    m_queued = loadQueue(m_setup.queueFile);
+    if (!QFileInfo::exists(m_setup.queueFile))
+        return;
+    const std::optional<QByteArray> bytes = FileRead::capped(m_setup.queueFile, kMaxQueueBytes);
+    QueueRead read = bytes ? readQueue(*bytes) : QueueRead{{}, true};
+    m_queued = std::move(read.items);
+    m_spoiltFile = read.spoilt;
 }
 
 void Feedback::setQueued(QList<Item> items)
@@ -209,6 +216,13 @@ Feedback::Outcome Feedback::outcomeOf(int status, const QByteArray& body, bool t
     if (status >= 400 && status <= 499)
         return {Outcome::Kind::refused, message, status};
     return {Outcome::Kind::offline, std::nullopt, status};
+}
+
+bool Feedback::staysQueued(const Outcome& outcome)
+{
+    // "Try later" answers: the person was told it would go by itself.
+    return outcome.kind == Outcome::Kind::offline
+        || (outcome.kind == Outcome::Kind::refused && (outcome.status == 408 || outcome.status == 429));
 }
 
 void Feedback::submit(Kind kind, const QString& domain, const QString& text, const QString& email,
@@ -316,9 +330,17 @@ void Feedback::enqueue(const Item& item)
     Q_EMIT changed();
 }
 
-void Feedback::saveQueue() const
+void Feedback::saveQueue()
 {
     QDir().mkpath(QFileInfo(m_setup.queueFile).absolutePath());
+    if (m_spoiltFile) {
+        // Kept beside ours for a person to look at, never written over.
+        const QString aside = m_setup.queueFile + QStringLiteral(".unreadable-")
+            + QString::number(QDateTime::currentSecsSinceEpoch());
+        if (QFile::rename(m_setup.queueFile, aside))
+            QFile::setPermissions(aside, kOwnerOnly);
+        m_spoiltFile = false;
+    }
     if (m_queued.isEmpty()) {
         QFile::remove(m_setup.queueFile);
         return;
@@ -326,7 +348,8 @@ void Feedback::saveQueue() const
     QJsonArray array;
     for (const Item& item : m_queued)
         array.append(item.toJson());
-    FileWrite::atomically(m_setup.queueFile, QJsonDocument(array).toJson(QJsonDocument::Compact));
+    // Addresses and free text: for the person only.
+    FileWrite::atomically(m_setup.queueFile, QJsonDocument(array).toJson(QJsonDocument::Compact), kOwnerOnly);
 }
 
 void Feedback::retryQueued(std::function<void()> done)
@@ -356,7 +379,7 @@ void Feedback::resendNext(std::shared_ptr<ResendPass> pass)
     }
     const Item item = pass->pending.takeFirst();
     post(item, [this, pass, id = item.id](const Outcome& outcome) {
-        if (outcome.kind != Outcome::Kind::offline)
+        if (!staysQueued(outcome))
             pass->finished.insert(id);
         resendNext(pass);
     });

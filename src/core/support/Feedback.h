@@ -96,6 +96,15 @@ public:
     static QString installID(const QString& deviceIdFile);
     static QUrl mailUrl(const Item& item, const QString& supportAddress);
     static Outcome outcomeOf(int status, const QByteArray& body, bool transportFailed);
+    // Whether a resend keeps the item for a later pass.
+    static bool staysQueued(const Outcome& outcome);
+
+    // The queue file's items that read, the newest fifty; `spoilt` when anything did not.
+    struct QueueRead {
+        QList<Item> items;
+        bool spoilt = false;
+    };
+    static QueueRead readQueue(const QByteArray& bytes);
 
 Q_SIGNALS:
     void changed();
@@ -105,13 +114,14 @@ private:
     void resendNext(std::shared_ptr<ResendPass> pass);
     void post(const Item& item, std::function<void(const Outcome&)> done);
     void enqueue(const Item& item);
-    void saveQueue() const;
+    void saveQueue();
     void setSending(bool sending);
 
     Setup m_setup;
     QNetworkAccessManager* m_net = nullptr;
     QList<Item> m_queued;
     bool m_sending = false;
+    bool m_spoiltFile = false; // moved aside at the first save
 };
 
 } // namespace nv

@@ -15,6 +15,7 @@
 #include "gui/kit/QuobiSheetHead.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/support/FeedbackTextArea.h"
+#include "gui/support/SupportLabels.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,21 +35,12 @@ QString en(const char* key, const char* english)
     return trEn(QString::fromLatin1(key), QString::fromUtf8(english));
 }
 
-NVTextStyle small(NVTextStyle style)
+NVTextStyle small(const NVTextStyle& style)
 {
-    style.size = 12;
-    return style;
+    return SupportLabels::sized(style, 12);
 }
 
-QLabel* wrapped(const NVTextStyle& style, NVRoleKey ink, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    nvType(label, style);
-    nvInk(label, ink);
-    return label;
-}
+using SupportLabels::wrapped;
 
 } // namespace
 

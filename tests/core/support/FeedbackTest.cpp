@@ -5,6 +5,8 @@
 #include "support/HttpStub.h"
 #include "support/TempDir.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -76,6 +78,16 @@ Feedback::Item item(const QString& id)
     i.created = 1.5;
     return i;
 }
+
+// Every post answers 503, so each submit queues its item.
+struct HttpStubFor503 {
+    HttpStubFor503()
+    {
+        server.handle(kPath, [](const QByteArray&) { return test::HttpStub::Answer{503, {}}; });
+    }
+    QString url() { return server.url(kPath); }
+    test::HttpStub server;
+};
 
 } // namespace
 
@@ -211,12 +223,39 @@ TEST(FeedbackTest, NoConnectionQueuesTheNewestFiftyAndTheyLoadAgain)
     EXPECT_EQ(f.queued().last().text, "Fewer pop-ups please");
     EXPECT_EQ(d.queueFile().size(), 50);
     EXPECT_EQ(item("x"), Feedback::Item::fromJson(item("x").toJson()));
+    const QFileDevice::Permissions mode = QFileInfo(d.setup.queueFile).permissions();
+    EXPECT_TRUE(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions()) << "addresses and free text are for the person only";
+}
 
-    // One spoilt item spoils the file; the next save replaces it.
-    QJsonArray spoilt = fifty;
-    spoilt.append(QJsonObject{{"id", "no-other-keys"}});
-    d.dir.write("support/feedback-queue.json", QJsonDocument(spoilt).toJson());
-    EXPECT_TRUE(d.make().queued().isEmpty());
+TEST(FeedbackTest, ASpoiltQueueFileKeepsItsGoodItemsAndIsMovedAsideBeforeTheNextSave)
+{
+    HttpStubFor503 server;
+    Desk d(server.url());
+    const QString file = "support/feedback-queue.json";
+    QByteArray text = QJsonDocument(QJsonArray{item("a").toJson(), QJsonObject{{"id", "no-other-keys"}}, 7,
+                                               item("b").toJson()})
+                          .toJson();
+    d.dir.write(file, text);
+    Feedback& f = d.make();
+    ASSERT_EQ(f.queued().size(), 2);
+    EXPECT_EQ(f.queued().first().id, "a");
+    EXPECT_EQ(f.queued().last().id, "b");
+
+    EXPECT_TRUE(d.submit(Feedback::Kind::improvement, {}, "A third idea").ok);
+    EXPECT_EQ(d.queueFile().size(), 3) << "the good items and the new one";
+    const QStringList aside = QDir(d.dir.filePath("support")).entryList({"feedback-queue.json.unreadable-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(d.dir.read("support/" + aside.first()), text) << "the spoilt file is kept whole";
+
+    // A file that is not a list at all: nothing loads, and it is still not overwritten.
+    Desk e(server.url());
+    e.dir.write(file, "[{\"id\":");
+    EXPECT_TRUE(e.make().queued().isEmpty());
+    EXPECT_TRUE(e.submit(Feedback::Kind::improvement, {}, "Fresh start").ok);
+    EXPECT_EQ(QDir(e.dir.filePath("support")).entryList({"feedback-queue.json.unreadable-*"}).size(), 1);
+    EXPECT_EQ(e.queueFile().size(), 1);
 }
 
 TEST(FeedbackTest, AResendPassDropsWhatWasTakenOrRefusedAndKeepsTheRest)
@@ -225,11 +264,14 @@ TEST(FeedbackTest, AResendPassDropsWhatWasTakenOrRefusedAndKeepsTheRest)
     // Each item's answer by its id; the one written during the pass finds no server.
     server.handle(kPath, [](const QByteArray& body) {
         const QString id = QJsonDocument::fromJson(body).object().value("id").toString();
-        return test::HttpStub::Answer{id == "a" ? 200 : id == "b" ? 500 : id == "c" ? 400 : 502, {}};
+        const int status = id == "a" ? 200 : id == "b" ? 500 : id == "c" ? 400 : id == "d" ? 408 : id == "e" ? 429 : 502;
+        return test::HttpStub::Answer{status, {}};
     });
     Desk d(server.url(kPath));
     d.dir.write("support/feedback-queue.json",
-                QJsonDocument(QJsonArray{item("a").toJson(), item("b").toJson(), item("c").toJson()}).toJson());
+                QJsonDocument(QJsonArray{item("a").toJson(), item("b").toJson(), item("c").toJson(), item("d").toJson(),
+                                         item("e").toJson()})
+                    .toJson());
     Feedback& f = d.make();
 
     bool done = false;
@@ -243,13 +285,13 @@ TEST(FeedbackTest, AResendPassDropsWhatWasTakenOrRefusedAndKeepsTheRest)
     f.submit(Feedback::Kind::improvement, {}, "Late idea", {}, [&](const Feedback::Answer& a) { late = a; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done && late; }, 10000));
     EXPECT_FALSE(f.sending());
-    ASSERT_EQ(f.queued().size(), 2);
     QStringList ids;
     for (const auto& i : f.queued())
         ids << i.id;
-    EXPECT_TRUE(ids.contains("b"));
+    ids.removeLast();
+    EXPECT_EQ(ids, QStringList({"b", "d", "e"})) << "server errors, time-outs and too-many-requests wait for the next pass";
     EXPECT_EQ(f.queued().last().text, "Late idea");
-    EXPECT_EQ(d.queueFile().size(), 2);
+    EXPECT_EQ(d.queueFile().size(), 4);
 
     // Everything taken: the file goes.
     server.handle(kPath, [](const QByteArray&) { return test::HttpStub::Answer{200, {}}; });

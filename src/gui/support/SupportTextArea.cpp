@@ -1,8 +1,9 @@
-#include "gui/support/FeedbackTextArea.h"
+#include "gui/support/SupportTextArea.h"
 
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 
@@ -29,7 +30,13 @@ protected:
 
 } // namespace
 
-FeedbackTextArea::FeedbackTextArea(const QString& label, QWidget* parent)
+SupportTextArea::SupportTextArea(const QString& label, const std::optional<QString>& hint, QWidget* parent)
+    : SupportTextArea(label, hint, kMinEditorHeight, parent)
+{
+}
+
+SupportTextArea::SupportTextArea(const QString& label, const std::optional<QString>& hint, int minHeight,
+                                 QWidget* parent)
     : QWidget(parent)
 {
     auto* column = nvVStack(NVField::kSpacing, {}, this);
@@ -45,39 +52,63 @@ FeedbackTextArea::FeedbackTextArea(const QString& label, QWidget* parent)
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setTabChangesFocus(true);
-    m_editor->setFixedHeight(kMinEditorHeight);
+    m_editor->setFixedHeight(minHeight);
     m_editor->setAccessibleName(label);
     NVTextStyle style = NV::Typography::body;
     style.size = 16;
     nvType(m_editor, style);
     inside->addWidget(m_editor);
     column->addWidget(box);
+
+    m_hint = new QLabel(this);
+    m_hint->setTextFormat(Qt::PlainText);
+    m_hint->setWordWrap(true);
+    NVTextStyle small = NV::Typography::callout;
+    small.size = 12;
+    nvType(m_hint, small);
+    nvInk(m_hint, NVRoleKey::text3);
+    column->addWidget(m_hint);
+    setHint(hint);
+
     m_label->setBuddy(m_editor);
     setFocusProxy(m_editor);
     m_editor->installEventFilter(this);
-    connect(m_editor, &QPlainTextEdit::textChanged, this, &FeedbackTextArea::textChanged);
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &SupportTextArea::textChanged);
     NVField::colorInput(m_editor, NVViewEnv::of(this));
 }
 
-void FeedbackTextArea::setLabel(const QString& label)
+void SupportTextArea::setLabel(const QString& label)
 {
     m_label->setText(label);
     m_editor->setAccessibleName(label);
 }
 
-QString FeedbackTextArea::text() const
+void SupportTextArea::setHint(const std::optional<QString>& hint)
+{
+    m_hint->setVisible(hint.has_value());
+    m_hint->setText(hint.value_or(QString()));
+    m_editor->setAccessibleDescription(hint.value_or(QString()));
+}
+
+QString SupportTextArea::text() const
 {
     return m_editor->toPlainText();
 }
 
-bool FeedbackTextArea::event(QEvent* e)
+void SupportTextArea::setText(const QString& text)
+{
+    if (m_editor->toPlainText() != text)
+        m_editor->setPlainText(text);
+}
+
+bool SupportTextArea::event(QEvent* e)
 {
     if (NVScope::isChange(this, e) || e->type() == QEvent::Show)
         NVField::colorInput(m_editor, NVViewEnv::of(this));
     return QWidget::event(e);
 }
 
-bool FeedbackTextArea::eventFilter(QObject* watched, QEvent* event)
+bool SupportTextArea::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_editor && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         m_box->update();
