@@ -146,9 +146,7 @@ void ProtectionSection::rebuild()
             fix->setObjectName(QStringLiteral("nv.set.problem.") + QString::number(int(p.fix)));
             connect(fix, &QAbstractButton::clicked, this, [this, f = p.fix] { runFix(f); });
         }
-        auto* row = new NVSettingsRow(p.text, p.sub, true, std::nullopt, fix);
-        row->setProperty("nvProblem", p.text);
-        rows->addWidget(row);
+        rows->addWidget(new NVSettingsRow(p.text, p.sub, true, std::nullopt, fix));
     }
 
     QString sub = trEn(QStringLiteral("mac.set.selfCheckSub"),
@@ -304,14 +302,6 @@ QWidget* ProtectionSection::panel() const
     for (auto* p : findChildren<FilterQuestionPanel*>())
         if (!p->isHidden())
             return p;
-    return nullptr;
-}
-
-NVButton* ProtectionSection::problemButton(const QString& text) const
-{
-    for (auto* row : findChildren<NVSettingsRow*>())
-        if (!row->isHidden() && row->property("nvProblem").toString() == text)
-            return qobject_cast<NVButton*>(row->trailing());
     return nullptr;
 }
 

@@ -56,7 +56,6 @@ public:
     NVRowSwitch* filterSwitch(NVFilter filter) const;
     NVButton* keepButton(NVFilter filter) const;
     QWidget* panel() const;
-    NVButton* problemButton(const QString& text) const;
 
 private:
     void scheduleRebuild();
