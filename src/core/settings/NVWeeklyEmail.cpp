@@ -95,4 +95,20 @@ std::optional<NVReportEmail> NVReportEmail::fromJson(const QJsonValue& value)
     return NVReportEmail{*email, EFRead::bool_(o.value(QStringLiteral("sending")))};
 }
 
+QString NVReportEmail::line() const
+{
+    const std::optional<QString> at = NVWeeklyEmail::sendsAt(email.sendWeekday, email.sendHour);
+    const bool running = sending.value_or(true);
+    if (email.enabled) {
+        if (!running)
+            return QStringLiteral("The weekly email is paused for everyone right now.");
+        if (!at)
+            return QStringLiteral("Your weekly email is on (Settings › Weekly report).");
+        return QStringLiteral("It also comes by email every ") + *at + QStringLiteral(", in your time zone.");
+    }
+    if (running && at)
+        return QStringLiteral("Get it by email every ") + *at + QStringLiteral(": Settings › Weekly report.");
+    return QStringLiteral("Get it by email too: Settings › Weekly report.");
+}
+
 } // namespace nv

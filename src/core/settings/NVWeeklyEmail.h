@@ -46,6 +46,9 @@ struct NVReportEmail {
     bool operator==(const NVReportEmail&) const = default;
 
     static std::optional<NVReportEmail> fromJson(const QJsonValue& value);
+    // The report card's sentence about the weekly e-mail (English only). An
+    // unstated `sending` counts as sending.
+    QString line() const;
 };
 
 } // namespace nv

@@ -77,6 +77,32 @@ TEST(NVWeeklyEmailTest, SendingTime)
     EXPECT_EQ(NVWeeklyEmail::sendsAt(1, 24), std::nullopt);
 }
 
+TEST(NVWeeklyEmailTest, ReportLine)
+{
+    const struct {
+        bool enabled;
+        std::optional<bool> sending;
+        std::optional<qint64> weekday;
+        const char* line;
+    } cases[] = {
+        {true, false, 1, "The weekly email is paused for everyone right now."},
+        {true, true, std::nullopt, "Your weekly email is on (Settings › Weekly report)."},
+        {true, std::nullopt, 9, "Your weekly email is on (Settings › Weekly report)."},
+        {true, std::nullopt, 1, "It also comes by email every Monday 09:00, in your time zone."},
+        {false, false, 1, "Get it by email too: Settings › Weekly report."},
+        {false, true, std::nullopt, "Get it by email too: Settings › Weekly report."},
+        {false, true, 1, "Get it by email every Monday 09:00: Settings › Weekly report."},
+    };
+    for (const auto& c : cases) {
+        NVReportEmail e;
+        e.email.enabled = c.enabled;
+        e.email.sendWeekday = c.weekday;
+        e.email.sendHour = 9;
+        e.sending = c.sending;
+        EXPECT_EQ(e.line(), QString::fromUtf8(c.line)) << c.line;
+    }
+}
+
 TEST(NVWeeklyEmailTest, ReadAndSwitchThroughTheEngine)
 {
     test::SimEngine engine(40);
