@@ -1,16 +1,106 @@
 #include "app/SupportWiring.h"
 
 #include "app/AppParts.h"
+#include "app/MainWindow.h"
+#include "core/accountdesks/SupportDesk.h"
 #include "core/install/Updater.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/l10n/NVText.h"
+#include "core/notify/Notifier.h"
+#include "core/protection/GuardState.h"
+#include "core/support/AppNoticesDesk.h"
+#include "core/support/ComplaintDesk.h"
 #include "core/support/Feedback.h"
+#include "core/support/LegalUpdateDesk.h"
+#include "gui/design/NVAnnounce.h"
+#include "gui/kit/NVSettingsSection.h"
+#include "gui/settings/SettingsNavRow.h"
+#include "gui/settings/SettingsSections.h"
+#include "gui/support/ComplaintSheet.h"
+#include "gui/support/HelpDeskSheet.h"
+#include "gui/support/LegalUpdateSheet.h"
+#include "platform/UrlOpener.h"
+
+#include <QApplication>
 
 namespace nv::SupportWiring {
 
-void wire(AppParts&)
+namespace {
+
+// Complaints go through the engine from version 36; older ones send the person to the web form.
+void complain(QWidget* from, bool signedIn)
+{
+    if (SupportDesk::shared().engineVersion() > 35)
+        ComplaintSheet::present(from->window(), signedIn);
+    else
+        platform::openOutsideLink(SupportDesk::shared().complaintFallback());
+}
+
+// The help page's support rows: writing to support and making a complaint.
+QWidget* supportSection(GuardState& state)
+{
+    auto* section = new NVSettingsSection(nv::tr(QStringLiteral("mac.set.helpSupport")));
+    section->setObjectName(QStringLiteral("nv.settings.support"));
+    auto* write = new SettingsNavRow(
+        nv::tr(QStringLiteral("mac.help.write")), nv::tr(QStringLiteral("mac.help.writeSub")), std::nullopt,
+        [section, &state] { HelpDeskSheet::present(section->window(), state.account().linked); }, section);
+    write->setObjectName(QStringLiteral("nv.settings.writeToSupport"));
+    section->addRow(write);
+    auto* complaint = new SettingsNavRow(nv::tr(QStringLiteral("mac.set.makeComplaint")),
+                                         nv::tr(QStringLiteral("mac.set.complaintSub")), std::nullopt,
+                                         [section, &state] { complain(section, state.account().linked); }, section);
+    complaint->setObjectName(QStringLiteral("nv.settings.makeComplaint"));
+    section->addRow(complaint);
+    return section;
+}
+
+} // namespace
+
+void wire(AppParts& parts)
 {
     // Feedback that found no connection goes out again with each round that may reach the server.
     QObject::connect(&Updater::shared(), &Updater::serverRound, &Feedback::shared(),
                      [] { Feedback::shared().retryQueued(); });
+
+    SettingsSections::set(QStringLiteral("support"), supportSection);
+
+    // Notices: every account refresh tells the desk its time; support answers become notifications.
+    AppNoticesDesk& notices = AppNoticesDesk::shared();
+    notices.setPost([](const NVAppNotice& n) {
+        const AppNoticesDesk::Post post = AppNoticesDesk::postOf(n);
+        Notifier::shared().postNotice(post.id, post.title, post.body);
+    });
+    parts.guard.setNoticesAt([](const std::optional<QDateTime>& at, bool signedIn) {
+        AppNoticesDesk::shared().noticesAt(at, signedIn);
+    });
+    ComplaintDesk::setAnnounce([](const QString& text) { NVAnnounce::polite(text); });
+
+    // Updated terms: asked when the window comes up, when the application comes back and when the account changes.
+    GuardState* guard = &parts.guard;
+    QWidget* window = parts.window;
+    LegalUpdateDesk& legal = LegalUpdateDesk::shared();
+    legal.setWindow([guard] { return guard->account().linked; },
+                    [window] { return !window || !QApplication::activeModalWidget(); },
+                    [](const QString& lead, const QString& text) {
+                        NVToast toast;
+                        toast.lead = lead;
+                        toast.text = text;
+                        NVToastCenter::shared().show(toast);
+                    });
+    if (window)
+        LegalUpdateSheet::follow(legal, window);
+    QObject::connect(&parts.app, &QGuiApplication::applicationStateChanged, &legal, [](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            LegalUpdateDesk::shared().ask();
+    });
+    auto linked = std::make_shared<bool>(guard->account().linked);
+    QObject::connect(guard, &GuardState::changed, &legal, [guard, linked] {
+        if (guard->account().linked == *linked)
+            return;
+        *linked = guard->account().linked;
+        LegalUpdateDesk::shared().ask();
+    });
+    legal.ask();
 }
 
 } // namespace nv::SupportWiring

@@ -8,6 +8,7 @@
 #include "core/install/Updater.h"
 #include "core/onboarding/PermissionDesk.h"
 #include "core/selftest/ProtectionTestDesk.h"
+#include "core/support/AppNoticesDesk.h"
 #include "core/today/NVReopenBrowsers.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/FocusHousekeeping.h"
@@ -28,11 +29,14 @@ void wire(AppParts&)
         desks.focusPass = [focus] { focus.pass(Clock::now()); };
         desks.values = [] {
             TodayPageFacts::Desks d;
+            for (const NVAppNotice& n : AppNoticesDesk::shared().forToday())
+                d.noticesForToday.append({n.id, n.title, n.body});
             // Browsers that ran before the setup trusted the certificate, one at a time.
             if (const auto browser = NVReopenBrowsers::next())
                 d.browserToReopen = NVNowItem::Browser{browser->first, browser->second};
             return d;
         };
+        desks.markNoticeRead = [](const QString& id) { AppNoticesDesk::shared().markRead(id); };
         desks.permissions = &PermissionDesk::shared();
         desks.selfTest = &ProtectionTestDesk::shared();
         desks.stats = &StatsDesk::shared();
@@ -41,7 +45,10 @@ void wire(AppParts&)
         sheets.spend = [guard = &g](const QString& target, QWidget* over) -> QWidget* {
             return openSpendSheet(target, over, guard);
         };
-        return new TodayScreen(g, DoorDesk::shared(), sheets, desks, new HomeUpdateBanner(Updater::shared()));
+        auto* screen = new TodayScreen(g, DoorDesk::shared(), sheets, desks, new HomeUpdateBanner(Updater::shared()));
+        // A dismissed or newly fetched notice shows at once.
+        QObject::connect(&AppNoticesDesk::shared(), &AppNoticesDesk::changed, screen->content(), &TodayContent::redraw);
+        return screen;
     });
 }
 

@@ -155,6 +155,11 @@ public:
     bool certTrustNeeded() const { return m_certTrustNeeded; }
     const std::optional<QString>& firstDay() const { return m_firstDay; }
     const AccountInfo& account() const { return m_account; }
+    // The notices desk sits above this store, so the application hands its hook in at start-up.
+    void setNoticesAt(std::function<void(const std::optional<QDateTime>& noticesAt, bool signedIn)> hook)
+    {
+        m_neighbours.noticesAt = std::move(hook);
+    }
     const std::optional<WalletInfo>& wallet() const { return m_wallet; }
     const std::optional<PricingInfo>& pricing() const { return m_pricing; }
     // What screens show: the money store's wallet and prices once it has

@@ -1,0 +1,188 @@
+#include "gui/support/ComplaintSheet.h"
+
+#include "core/accountdesks/SupportDesk.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVHairline.h"
+#include "gui/support/ComplaintTile.h"
+#include "gui/support/SupportTextArea.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/DeskEngine.h"
+#include "tools/engine-sim/HelpEngine.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct ComplaintSheetSim {
+    explicit ComplaintSheetSim(qint64 version = 45) : engine(version), desks(engine.sim()), help(engine.sim(), desks)
+    {
+        SupportDesk::Backend b;
+        b.runningVersion = [version] { return std::optional<qint64>(version); };
+        b.took = [](const std::optional<NVWeeklySchedule>&) {};
+        support = std::make_unique<SupportDesk>(b);
+        ComplaintDesk::Setup s;
+        s.engineVersion = [version] { return version; };
+        s.fallback = [] { return QUrl("https://example.org/contact"); };
+        s.openURL = [this](const QUrl& url) { opened << url; };
+        desk = std::make_unique<ComplaintDesk>(s);
+    }
+    test::SimEngine engine;
+    sim::DeskEngine desks;
+    sim::HelpEngine help;
+    std::unique_ptr<SupportDesk> support;
+    std::unique_ptr<ComplaintDesk> desk;
+    QList<QUrl> opened;
+};
+
+bool tabInto(QWidget* sheet, QWidget* target)
+{
+    // The first Tab of a fresh window lands on its first control.
+    if (!QApplication::focusWidget())
+        for (QWidget* w = sheet->nextInFocusChain(); w && w != sheet; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+} // namespace
+
+TEST(ComplaintSheetTest, BoxHeightHintsAndRoom)
+{
+    struct Height {
+        std::optional<qreal> fields, footer;
+        qreal room, height;
+    };
+    const Height heights[] = {
+        {std::nullopt, std::nullopt, 716, 360}, {900, 120, 716, 516}, {300, 120, 716, 300},
+        {900, 120, 276, 160},                   {100, 120, 276, 160}, {900, std::nullopt, 600, 400},
+    };
+    for (const Height& h : heights)
+        EXPECT_EQ(ComplaintSheet::fieldsHeight(h.fields, h.footer, h.room), h.height) << h.room;
+    EXPECT_EQ(ComplaintSheet::textHint(9), "Dates and amounts help. At least 10 characters.");
+    EXPECT_EQ(ComplaintSheet::textHint(10), "10 of 4,000 characters.");
+    EXPECT_EQ(ComplaintSheet::textHint(4001), "4,001 of 4,000 characters.");
+    EXPECT_EQ(ComplaintSheet::windowRoom(nullptr), 716);
+    QWidget window;
+    window.resize(800, 300);
+    EXPECT_EQ(ComplaintSheet::windowRoom(&window), 276);
+}
+
+TEST(ComplaintSheetTest, AComplaintByKeyboardEndsInItsReceipt)
+{
+    ComplaintSheetSim s;
+    QWidget window;
+    window.resize(1180, 780);
+    window.show();
+    ComplaintSheet sheet(*s.desk, false, false, *s.support, &window);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_EQ(sheet.room(), 780 - 24);
+    EXPECT_EQ(sheet.sendButton()->text(), "Choose what it is about");
+    EXPECT_FALSE(sheet.sendButton()->isEnabled());
+    EXPECT_EQ(sheet.textArea()->hint()->text(), "Dates and amounts help. At least 10 characters.");
+
+    ASSERT_TRUE(tabInto(&sheet, sheet.tiles()[0]));
+    QTest::keyClick(sheet.tiles()[0], Qt::Key_Space);
+    EXPECT_TRUE(sheet.tiles()[0]->isSelected());
+    ASSERT_TRUE(tabInto(&sheet, sheet.textArea()->editor()));
+    QTest::keyClicks(sheet.textArea()->editor(), "Charged twice ");
+    // Typed through an input method: the test's key map knows ASCII only.
+    sheet.textArea()->editor()->insertPlainText(QStringLiteral("\U0001F600"));
+    EXPECT_EQ(sheet.textArea()->hint()->text(), "16 of 4,000 characters.") << "an emoji counts 2";
+    ASSERT_TRUE(tabInto(&sheet, sheet.emailField()->input()));
+    QTest::keyClicks(sheet.emailField()->input(), "ana@example.org");
+    ASSERT_TRUE(tabInto(&sheet, sheet.referenceField()->input()));
+    QTest::keyClicks(sheet.referenceField()->input(), "NV-77");
+    EXPECT_EQ(sheet.sendButton()->text(), "Send complaint");
+    ASSERT_TRUE(tabInto(&sheet, sheet.sendButton()));
+    QTest::keyClick(sheet.sendButton(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.doneButton() != nullptr; }, 10000));
+    auto* ticket = sheet.findChild<QLabel*>("nv.complaint.ticket");
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->text(), "GRV-2601");
+    EXPECT_EQ(ticket->accessibleName(), "Ticket GRV-2601");
+    EXPECT_TRUE(sheet.findChild<QLabel*>("nv.complaint.replyBy")->text().startsWith("We reply by "));
+    EXPECT_EQ(s.engine->requests().last().items.value("reference"), "NV-77");
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_FALSE(sheet.isVisible()) << "Return is Done";
+}
+
+TEST(ComplaintSheetTest, EscapeCancelsAndTheOlderEngineOpensTheForm)
+{
+    ComplaintSheetSim s(35);
+    s.desk->setDraft({NVComplaintCategory::consumer, "The wallet took money twice.", {}, {}, {}});
+    ComplaintSheet sheet(*s.desk, true, false, *s.support);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_FALSE(sheet.nameField()) << "signed in: no name or address";
+    EXPECT_EQ(sheet.room(), ComplaintSheet::kNoWindowRoom);
+    sheet.sendButton()->click();
+    EXPECT_EQ(s.opened, QList<QUrl>({QUrl("https://example.org/contact")}));
+    ASSERT_TRUE(sheet.fallbackNotice());
+    EXPECT_EQ(sheet.textArea()->text(), "The wallet took money twice.") << "still there to copy";
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST(ComplaintSheetTest, Screens)
+{
+    auto* gallery = test::galleryCanvas(false);
+    auto* grid = new QGridLayout(gallery);
+    grid->setSpacing(16);
+    for (bool dark : {false, true}) {
+        auto* canvas = test::galleryCanvas(dark);
+        canvas->resize(1180, 780);
+        canvas->show();
+        const auto shot = [&](ComplaintSheet& sheet, int row) {
+            sheet.show();
+            QTest::qWait(60);
+            auto* label = new QLabel;
+            label->setPixmap(sheet.grab());
+            grid->addWidget(label, row, dark ? 1 : 0, Qt::AlignTop);
+        };
+        {
+            ComplaintSheetSim s;
+            s.desk->setDraft({NVComplaintCategory::personalData, "You kept my data after I left.", "Ana",
+                              "ana@example.org", {}});
+            ComplaintSheet form(*s.desk, false, false, *s.support, canvas);
+            shot(form, 0);
+        }
+        {
+            ComplaintSheetSim s(35);
+            s.desk->setDraft({NVComplaintCategory::consumer, "The wallet took money twice.", {}, {}, "NV-77"});
+            ComplaintSheet fallback(*s.desk, true, false, *s.support, canvas);
+            s.desk->send(true);
+            shot(fallback, 1);
+        }
+        {
+            ComplaintSheetSim s;
+            s.desk->setDraft({NVComplaintCategory::consumer, "The wallet took money twice.", "Ana", "ana@example.org",
+                              "NV-77"});
+            ComplaintSheet receipt(*s.desk, false, false, *s.support, canvas);
+            s.desk->send(false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return receipt.doneButton() != nullptr; }, 10000));
+            shot(receipt, 2);
+        }
+        delete canvas;
+    }
+    gallery->adjustSize();
+    EXPECT_FALSE(test::saveScreen(gallery, "complaint-sheet").isEmpty());
+    delete gallery;
+}
