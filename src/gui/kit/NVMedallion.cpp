@@ -11,7 +11,7 @@
 namespace nv {
 
 NVMedallion::NVMedallion(qreal size, Bezel, std::optional<QString> label, QWidget* parent)
-    : QWidget(parent), m_size(size), m_label(std::move(label)), m_picture(QuobiImages::image(kPicture))
+    : QWidget(parent), m_size(size), m_label(std::move(label)), m_natural(QuobiImages::size(kPicture))
 {
     NVAccessible::install();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -59,13 +59,24 @@ void NVMedallion::paintEvent(QPaintEvent*)
     p.setPen(QPen(env.resolve(c.line), ring));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(box.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
-    if (m_picture && !m_picture->isNull()) {
-        const qreal fit = 0.84 * m_size;
-        QSizeF shown = QSizeF(m_picture->size()).scaled(fit, fit, Qt::KeepAspectRatio);
-        const QRectF target(QPointF((m_size - shown.width()) / 2, (m_size - shown.height()) / 2 + 0.04 * m_size),
-                            shown);
-        p.drawImage(target, *m_picture);
-    }
+    if (!m_natural || m_natural->isEmpty())
+        return;
+    const qreal fit = 0.84 * m_size;
+    const QSizeF shown = QSizeF(*m_natural).scaled(fit, fit, Qt::KeepAspectRatio);
+    const QRectF target(QPointF((m_size - shown.width()) / 2, (m_size - shown.height()) / 2 + 0.04 * m_size), shown);
+    if (const QImage* picture = pictureAt((shown * devicePixelRatioF()).toSize()))
+        p.drawImage(target, *picture);
+}
+
+const QImage* NVMedallion::pictureAt(const QSize& pixels) const
+{
+    // The picture is drawn for far larger places; only the few pixels shown
+    // here are kept (read from the disk copy at that size after the first start).
+    if (pixels.isEmpty())
+        return nullptr;
+    if (!m_picture || m_picture->size() != pixels)
+        m_picture = QuobiImages::scaled(kPicture, pixels);
+    return m_picture && !m_picture->isNull() ? &*m_picture : nullptr;
 }
 
 } // namespace nv

@@ -6,6 +6,7 @@
 #include "gui/kit/NVAccessible.h"
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 #include <optional>
@@ -25,6 +26,9 @@ public:
     // The ring's width for a medallion size: never thinner than one point.
     static qreal ringWidth(qreal size);
 
+    // The picture as last drawn, in pixels; none before the first paint.
+    std::optional<QSize> keptPictureSize() const { return m_picture ? std::optional<QSize>(m_picture->size()) : std::nullopt; }
+
     QSize sizeHint() const override;
     QAccessible::Role accessibleRole() const override;
     void addAccessibleState(QAccessible::State& state) const override;
@@ -33,9 +37,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    const QImage* pictureAt(const QSize& pixels) const;
+
     qreal m_size;
     std::optional<QString> m_label;
-    std::optional<QImage> m_picture;
+    std::optional<QSize> m_natural;
+    mutable std::optional<QImage> m_picture; // at the size last drawn
 };
 
 } // namespace nv

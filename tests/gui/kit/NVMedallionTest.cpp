@@ -39,6 +39,10 @@ TEST(NVMedallionTest, DrawsDiscRingAndMascotAndSpeaksOnlyWithALabel)
     EXPECT_EQ(image.pixelColor(26, 1), env.resolve(env.quobiColors.line)) << "the ring";
     EXPECT_EQ(image.pixelColor(8, 26), env.resolve(env.quobiColors.softBlue)) << "the disc";
     EXPECT_NE(image.pixelColor(26, 30), env.resolve(env.quobiColors.softBlue)) << "the mascot";
+    // The picture is drawn for far larger places; only what shows here is kept.
+    ASSERT_TRUE(named->keptPictureSize());
+    EXPECT_LE(named->keptPictureSize()->width(), 44);
+    EXPECT_LE(named->keptPictureSize()->height(), 44);
 }
 
 TEST(NVMedallionTest, TheGlyphViewTintsOneMaskAtAnyHeightAndIsEmptyWithoutArtwork)
