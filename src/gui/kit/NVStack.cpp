@@ -31,4 +31,14 @@ void nvAdd(QBoxLayout* stack, QWidget* widget, Qt::Alignment alignment) { stack-
 
 void nvSpacer(QBoxLayout* stack) { stack->addStretch(1); }
 
+void nvEmpty(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->layout())
+            nvEmpty(item->layout());
+        delete item->widget();
+        delete item;
+    }
+}
+
 } // namespace nv

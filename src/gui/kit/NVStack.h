@@ -18,5 +18,7 @@ QHBoxLayout* nvHStack(qreal spacing, const QMarginsF& padding = {}, QWidget* par
 void nvAdd(QBoxLayout* stack, QWidget* widget, Qt::Alignment alignment = {});
 // Takes the remaining space along the stack.
 void nvSpacer(QBoxLayout* stack);
+// Deletes every item of a layout and the widgets they hold, nested layouts too, to fill it anew.
+void nvEmpty(QLayout* layout);
 
 } // namespace nv

@@ -60,16 +60,6 @@ protected:
     }
 };
 
-void clearLayout(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->layout())
-            clearLayout(item->layout());
-        delete item->widget();
-        delete item;
-    }
-}
-
 } // namespace
 
 ComplaintSheet::ComplaintSheet(ComplaintDesk& desk, bool signedIn, bool whole, SupportDesk& support, QWidget* parent)
@@ -160,7 +150,7 @@ void ComplaintSheet::keyPressEvent(QKeyEvent* event)
 
 void ComplaintSheet::clear()
 {
-    clearLayout(m_column);
+    nvEmpty(m_column);
     m_tiles.clear();
     m_text = nullptr;
     m_name = m_email = m_reference = nullptr;

@@ -158,10 +158,7 @@ void FeedbackView::setKind(Feedback::Kind kind)
 void FeedbackView::rebuildHead()
 {
     QLayout* layout = m_headHolder->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    nvEmpty(layout);
     const bool site = m_kind == Feedback::Kind::site;
     auto* head = new QuobiSheetHead(
         site ? QStringLiteral("quobi_21_stop_thats_a_trap") : QStringLiteral("quobi_17_waving_hello"),

@@ -218,10 +218,7 @@ void HelpDeskSheet::rebuildHead()
         return;
     m_headHours = hours();
     QLayout* layout = m_head->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    nvEmpty(layout);
     layout->addWidget(new QuobiSheetHead(QStringLiteral("quobi_17_waving_hello"), nv::tr(QStringLiteral("mac.help.title")),
                                          withinHours(hours(), "mac.help.person"), std::nullopt, 64, m_head));
 }
@@ -295,11 +292,7 @@ void HelpDeskSheet::rebuildStagePart()
         return;
     m_stageKey = key;
     for (QWidget* part : {m_sent, m_mail}) {
-        QLayout* layout = part->layout();
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        nvEmpty(part->layout());
         part->hide();
     }
     const NVTextStyle callout = NV::Typography::callout;
@@ -362,10 +355,7 @@ void HelpDeskSheet::rebuildTickets()
     const bool hadReplyFocus = m_replyBox && m_replyBox->editor()->hasFocus();
     const QString focusedRow = m_rows.key(qobject_cast<NVButton*>(focusWidget()));
     QLayout* layout = m_tickets->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    nvEmpty(layout);
     m_rows.clear();
     m_replyBox = nullptr;
     m_replyButton = nullptr;

@@ -8,6 +8,7 @@
 #include "gui/support/SupportTextArea.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/TabFocus.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/DeskEngine.h"
 #include "tools/engine-sim/HelpEngine.h"
@@ -47,19 +48,6 @@ struct ComplaintSheetSim {
     QList<QUrl> opened;
 };
 
-bool tabInto(QWidget* sheet, QWidget* target)
-{
-    // The first Tab of a fresh window lands on its first control.
-    if (!QApplication::focusWidget())
-        for (QWidget* w = sheet->nextInFocusChain(); w && w != sheet; w = w->nextInFocusChain())
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
-    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
-}
 
 } // namespace
 
@@ -98,20 +86,20 @@ TEST(ComplaintSheetTest, AComplaintByKeyboardEndsInItsReceipt)
     EXPECT_FALSE(sheet.sendButton()->isEnabled());
     EXPECT_EQ(sheet.textArea()->hint()->text(), "Dates and amounts help. At least 10 characters.");
 
-    ASSERT_TRUE(tabInto(&sheet, sheet.tiles()[0]));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.tiles()[0]));
     QTest::keyClick(sheet.tiles()[0], Qt::Key_Space);
     EXPECT_TRUE(sheet.tiles()[0]->isSelected());
-    ASSERT_TRUE(tabInto(&sheet, sheet.textArea()->editor()));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.textArea()->editor()));
     QTest::keyClicks(sheet.textArea()->editor(), "Charged twice ");
     // Typed through an input method: the test's key map knows ASCII only.
     sheet.textArea()->editor()->insertPlainText(QStringLiteral("\U0001F600"));
     EXPECT_EQ(sheet.textArea()->hint()->text(), "16 of 4,000 characters.") << "an emoji counts 2";
-    ASSERT_TRUE(tabInto(&sheet, sheet.emailField()->input()));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.emailField()->input()));
     QTest::keyClicks(sheet.emailField()->input(), "ana@example.org");
-    ASSERT_TRUE(tabInto(&sheet, sheet.referenceField()->input()));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.referenceField()->input()));
     QTest::keyClicks(sheet.referenceField()->input(), "NV-77");
     EXPECT_EQ(sheet.sendButton()->text(), "Send complaint");
-    ASSERT_TRUE(tabInto(&sheet, sheet.sendButton()));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.sendButton()));
     QTest::keyClick(sheet.sendButton(), Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.doneButton() != nullptr; }, 10000));
     auto* ticket = sheet.findChild<QLabel*>("nv.complaint.ticket");

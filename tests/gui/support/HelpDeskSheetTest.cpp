@@ -6,6 +6,7 @@
 #include "support/FakeUrlOpener.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/TabFocus.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/DeskEngine.h"
 #include "tools/engine-sim/HelpEngine.h"
@@ -39,20 +40,6 @@ struct HelpSheetSim {
 };
 
 // Tab until `target` holds the keyboard focus; false when it never does.
-bool tabTo(QWidget* sheet, QWidget* target)
-{
-    // The first Tab of a fresh window lands on its first control.
-    if (!QApplication::focusWidget())
-        for (QWidget* w = sheet->nextInFocusChain(); w && w != sheet; w = w->nextInFocusChain())
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
-    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Tab);
-    }
-    return QApplication::focusWidget() == target;
-}
 
 } // namespace
 
@@ -68,17 +55,17 @@ TEST(HelpDeskSheetTest, WritingToSupportAndReplyingInTheThreadByKeyboardOnly)
     EXPECT_FALSE(sheet.sendButton()->isEnabled());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.chips().isEmpty(); }, 5000));
-    ASSERT_TRUE(tabTo(&sheet, sheet.chips()[2]));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.chips()[2]));
     QTest::keyClick(sheet.chips()[2], Qt::Key_Space);
     ASSERT_EQ(s.desk->topic()->id, "refund");
     EXPECT_TRUE(sheet.chips()[2]->isChecked()) << "read as selected";
     EXPECT_EQ(sheet.chips()[2]->buttonStyle().kind, NVButtonStyle::Kind::primary);
-    ASSERT_TRUE(tabTo(&sheet, sheet.message()->editor()));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.message()->editor()));
     QTest::keyClicks(sheet.message()->editor(), "My refund has not arrived.");
-    ASSERT_TRUE(tabTo(&sheet, sheet.email()->input()));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.email()->input()));
     QTest::keyClicks(sheet.email()->input(), "me@example.org");
     EXPECT_EQ(sheet.sendButton()->text(), "Send");
-    ASSERT_TRUE(tabTo(&sheet, sheet.sendButton()));
+    ASSERT_TRUE(test::tabTo(&sheet, sheet.sendButton()));
     QTest::keyClick(sheet.sendButton(), Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.sentPart()->isVisible(); }, 10000));
     EXPECT_FALSE(sheet.form()->isVisible());
@@ -86,7 +73,7 @@ TEST(HelpDeskSheetTest, WritingToSupportAndReplyingInTheThreadByKeyboardOnly)
     ASSERT_TRUE(lead);
     EXPECT_EQ(lead->text(), "Sent. Reference NV-4101.");
     auto* another = sheet.sentPart()->findChild<NVButton*>("nv.help.another");
-    ASSERT_TRUE(tabTo(&sheet, another));
+    ASSERT_TRUE(test::tabTo(&sheet, another));
     QTest::keyClick(another, Qt::Key_Return);
     EXPECT_TRUE(sheet.form()->isVisible());
     EXPECT_TRUE(sheet.message()->text().isEmpty());
