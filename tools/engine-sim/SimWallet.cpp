@@ -23,12 +23,14 @@ constexpr qint64 kMonthCeiling = 1000000;
 
 QJsonObject SimWorld::walletJson() const
 {
-    return {{QStringLiteral("enabled"), true},
+    QJsonObject wallet{{QStringLiteral("enabled"), true},
             {QStringLiteral("wallet_active"), true},
             {QStringLiteral("currency"), "INR"},
             {QStringLiteral("balance"), QJsonObject{{QStringLiteral("minor"), m_balance}, {QStringLiteral("currency"), "INR"}}},
             {QStringLiteral("balance_minor"), m_balance},
             {QStringLiteral("spendable_minor"), m_balance}};
+    addWalletPageHeld(wallet, walletLimitsHeld(kDayCeiling, kMonthCeiling));
+    return wallet;
 }
 
 Answer SimWorld::wallet(const Request& request)
@@ -230,21 +232,16 @@ Answer SimWorld::spendingLimits(const Request& request)
         const QString value = request.items.value(name);
         bool ok = false;
         const qint64 minor = value.toLongLong(&ok);
+        const bool day = name == u"day";
         if (value == u"none")
             cap->reset();
         else if (ok && minor >= 0 && minor <= ceiling)
-            *cap = minor;
+            changeLimitHeld(*cap, day ? m_pendingDayCap : m_pendingMonthCap, day ? m_pendingDayAt : m_pendingMonthAt,
+                            minor, ceiling);
         else
             return Answer::error(QStringLiteral("bad_limit"));
     }
-    QJsonObject limits{{QStringLiteral("day_cap_minor"), kDayCeiling},
-                       {QStringLiteral("monthly_cap_minor"), kMonthCeiling},
-                       {QStringLiteral("spent_today_minor"), m_spentToday},
-                       {QStringLiteral("spent_month_minor"), m_spentMonth}};
-    if (m_dayCap)
-        limits.insert(QStringLiteral("day_limit_minor"), *m_dayCap);
-    if (m_monthCap)
-        limits.insert(QStringLiteral("monthly_limit_minor"), *m_monthCap);
+    const QJsonObject limits = walletLimitsHeld(kDayCeiling, kMonthCeiling);
     return Answer::ok({{QStringLiteral("limits"), limits}});
 }
 

@@ -88,6 +88,14 @@ public:
     void setAccount(const std::optional<QJsonObject>& account);
     // Keys the ping answer carries besides "ok" and "version".
     void setPingExtras(const QJsonObject& extras);
+    // The wallet page (SimWalletPage.cpp): with `full` the wallet tells all
+    // the page shows (limits with options, week and month, a balance cap,
+    // platforms, kept-ready money, a price rise, a refund offer) and the
+    // statement starts with a row of every kind; a raise of a spending limit
+    // then waits three days. `lastMonth` ({"month", "spent_minor"}) adds last
+    // month's summary; none removes it.
+    void setWalletPage(bool full);
+    void setLastMonth(const std::optional<QJsonObject>& lastMonth);
     // A plausible installed engine to try the application against by hand:
     // the add-on, a healthy report, a signed-in account with a wallet, and a
     // YouTube window under way.
@@ -136,6 +144,12 @@ private:
     void addRow(QJsonObject row);
     QJsonObject walletJson() const;
     QJsonObject pricingJson() const;
+    // SimWalletPage.cpp; these want the lock held.
+    void addWalletPageHeld(QJsonObject& wallet, const QJsonObject& limits) const;
+    QJsonObject walletLimitsHeld(qint64 dayCeiling, qint64 monthCeiling) const;
+    // A change to a limit: a lowering at once, with the full page a raise waits.
+    void changeLimitHeld(std::optional<qint64>& cap, std::optional<qint64>& pending, double& pendingAt,
+                         qint64 minor, qint64 ceiling);
     // SimFocus.cpp; these want the lock held.
     Answer focusIntent(const QString& item, const Request& request);
     Answer focusSpend(const QString& id);
@@ -175,6 +189,12 @@ private:
     qint64 m_balance = 50000;
     std::optional<qint64> m_dayCap;
     std::optional<qint64> m_monthCap;
+    bool m_walletPage = false;
+    std::optional<QJsonObject> m_lastMonth;
+    std::optional<qint64> m_pendingDayCap;
+    std::optional<qint64> m_pendingMonthCap;
+    double m_pendingDayAt = 0;
+    double m_pendingMonthAt = 0;
     qint64 m_spentToday = 0;
     qint64 m_spentMonth = 0;
     QJsonArray m_rows; // the statement, newest first

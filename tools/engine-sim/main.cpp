@@ -81,6 +81,7 @@ int main(int argc, char* argv[])
     world.install(sim);
     // An installed engine with a day under way, for trying the application by hand.
     if (!options.dir.isEmpty() && !parser.isSet(notInstalled)) {
+        world.setWalletPage(true);
         world.writeStarterDay();
         // Something for the Today page's notices and one support answer to be notified of.
         const double t = double(QDateTime::currentSecsSinceEpoch());

@@ -4,6 +4,8 @@
 // tile picture of each area.
 #pragma once
 
+#include "core/money/NVAppTile.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -30,10 +32,5 @@ QString marker(int index);
 QList<Run> make(const QString& text, const QStringList& values, const std::optional<QSet<int>>& boldOnly = {});
 
 } // namespace NVLineText
-
-namespace NVAppTile {
-// "card_01_video_play" for "yt" and so on; none for any other text.
-std::optional<QString> name(const QString& key);
-} // namespace NVAppTile
 
 } // namespace nv

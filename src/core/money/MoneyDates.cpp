@@ -35,13 +35,29 @@ QString bestPattern(const QByteArray& locale, const QString& skeleton)
     return QString(reinterpret_cast<const QChar*>(buffer), length);
 }
 
+QString written(const QDateTime& date, const QString& language, const QTimeZone& zone, const QString& skeleton,
+               const QString& fallback)
+{
+    const QByteArray locale = localeOf(language);
+    const QString letters = bestPattern(locale, skeleton);
+    return NVFormat::pattern(date, letters.isEmpty() ? fallback : letters, zone, locale.constData());
+}
+
 } // namespace
 
 QString dayMonth(const QDateTime& date, const QString& language, const QTimeZone& zone)
 {
-    const QByteArray locale = localeOf(language);
-    const QString letters = bestPattern(locale, QStringLiteral("dMMMM"));
-    return NVFormat::pattern(date, letters.isEmpty() ? QStringLiteral("d MMMM") : letters, zone, locale.constData());
+    return written(date, language, zone, QStringLiteral("dMMMM"), QStringLiteral("d MMMM"));
+}
+
+QString dayShortMonth(const QDateTime& date, const QString& language, const QTimeZone& zone)
+{
+    return written(date, language, zone, QStringLiteral("dMMM"), QStringLiteral("d MMM"));
+}
+
+QString monthName(const QDateTime& date, const QString& language, const QTimeZone& zone)
+{
+    return written(date, language, zone, QStringLiteral("LLLL"), QStringLiteral("LLLL"));
 }
 
 } // namespace nv::MoneyDates
