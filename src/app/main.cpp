@@ -16,6 +16,7 @@
 #include "app/StudyWiring.h"
 #include "app/SupportWiring.h"
 #include "app/TodayWiring.h"
+#include "app/WalletWiring.h"
 #include "core/engine/NVNamespace.h"
 #include "core/l10n/L10nTables.h"
 #include "core/protection/GuardState.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     nv::InstallWiring::wire(parts);
     nv::RulesWiring::wire(parts);
     nv::TodayWiring::wire(parts);
+    nv::WalletWiring::wire(parts);
     nv::SettingsWiring::wire(parts);
     nv::StudyWiring::wire(parts);
     nv::OnboardingWiring::wire(parts);

@@ -91,6 +91,12 @@ void NVRunsText::setCentered(bool centered)
     update();
 }
 
+void NVRunsText::setTrailing(bool trailing)
+{
+    m_trailing = trailing;
+    update();
+}
+
 void NVRunsText::setWraps(bool wraps)
 {
     m_wraps = wraps;
@@ -128,7 +134,8 @@ NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
     QTextOption option;
     option.setWrapMode(m_wraps && width >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setTextDirection(layoutDirection());
-    option.setAlignment(m_centered ? Qt::AlignHCenter : Qt::AlignLeading);
+    // Unwrapped lines are laid out unbounded and moved into place when drawn.
+    option.setAlignment(!m_wraps ? Qt::AlignLeading : m_centered ? Qt::AlignHCenter : m_trailing ? Qt::AlignTrailing : Qt::AlignLeading);
     laid.layout->setTextOption(option);
     laid.layout->setCacheEnabled(true);
 
@@ -193,7 +200,9 @@ void NVRunsText::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(m_color ? resolve(*m_color, env) : env.resolve(env.palette.text));
     // Without wrapping, centred text is centred in the whole width.
-    const qreal shift = !m_wraps && m_centered ? (inner.width() - laid.size.width()) / 2 : 0;
+    // Trailing text without wrapping ends at the trailing edge.
+    const qreal room = inner.width() - laid.size.width();
+    const qreal shift = m_wraps ? 0 : m_centered ? room / 2 : m_trailing && layoutDirection() == Qt::LeftToRight ? room : 0;
     laid.layout->draw(&p, QPointF(inner.left() + std::max<qreal>(0, shift), inner.top()));
 }
 

@@ -43,6 +43,8 @@ public:
     void setColor(const NVInk& color);
     // Lines centred instead of at the leading edge.
     void setCentered(bool centered);
+    // Lines end at the trailing edge (amounts in a column).
+    void setTrailing(bool trailing);
     // Off: one line at its natural width, never wrapped.
     void setWraps(bool wraps);
     // Read as a heading.
@@ -80,6 +82,7 @@ private:
     std::optional<NVInk> m_color;
     std::optional<QuobiTextStyle> m_quobiStyle;
     bool m_centered = false;
+    bool m_trailing = false;
     bool m_wraps = true;
     bool m_heading = false;
     bool m_decorative = false;

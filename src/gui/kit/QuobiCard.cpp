@@ -26,6 +26,17 @@ QuobiCard::QuobiCard(qreal padding, QWidget* parent)
     m_content->setAlignment(Qt::AlignLeading | Qt::AlignTop);
 }
 
+QuobiCard* quobiWrappingCard(qreal padding, QWidget* parent)
+{
+    auto* card = new QuobiCard(padding, parent);
+    card->content()->setAlignment(Qt::Alignment());
+    // Free to grow past its one-line size hint, to the height its width needs.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    card->setSizePolicy(policy);
+    return card;
+}
+
 QRectF QuobiCard::faceRect() const
 {
     return QRectF(0, 0, width(), std::max<qreal>(0, height() - kLip));

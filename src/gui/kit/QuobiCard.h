@@ -24,4 +24,8 @@ private:
     QVBoxLayout* m_content;
 };
 
+// A card whose content may wrap: its rows take the height their width needs,
+// which a top-aligned content would keep to a one-line guess.
+QuobiCard* quobiWrappingCard(qreal padding, QWidget* parent = nullptr);
+
 } // namespace nv

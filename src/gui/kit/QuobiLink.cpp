@@ -10,6 +10,36 @@ QuobiLink::QuobiLink(const QString& title, const QUrl& url, QWidget* parent)
 {
 }
 
+QuobiLink::QuobiLink(const QString& title, std::function<void()> action, const QString& hint, QWidget* parent)
+    : NVTextLink(title, QUrl(), hint, parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+}
+
+void QuobiLink::setQuobiStyle(const QuobiTextStyle& style)
+{
+    m_style = style;
+    applyStyle();
+}
+
+void QuobiLink::applyStyle()
+{
+    if (!m_style)
+        return;
+    const NVViewEnv env = NVViewEnv::of(this);
+    setFont(m_style->macSetting(env.textSize, env.script).font());
+}
+
+bool QuobiLink::event(QEvent* event)
+{
+    if (NVScope::isChange(this, event))
+        applyStyle();
+    return NVTextLink::event(event);
+}
+
 QColor QuobiLink::inkColor(const NVViewEnv& env) const
 {
     return env.resolve(env.quobiColors.accentInk);

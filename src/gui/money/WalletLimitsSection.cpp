@@ -1,0 +1,67 @@
+#include "gui/money/WalletLimitsSection.h"
+
+#include "core/l10n/NVLanguage.h"
+#include "core/money/LimitsData.h"
+#include "core/protection/GuardState.h"
+#include "core/wallet/MoneyStore.h"
+#include "core/wallet/WalletLimitsDesk.h"
+#include "gui/display/QuobiWorlds.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+#include "gui/money/WalletLimitsView.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace nv {
+
+WalletLimitsSection::WalletLimitsSection(GuardState& state, bool showsTitle, MoneyStore& store, WalletLimitsDesk& desk,
+                                         QWidget* parent)
+    : QWidget(parent), m_state(state), m_showsTitle(showsTitle), m_store(store), m_desk(desk)
+{
+    setObjectName(QStringLiteral("spend-limits"));
+    nvVStack(0, {}, this);
+    connect(&state, &GuardState::changed, this, &WalletLimitsSection::redraw);
+    connect(&store, &MoneyStore::changed, this, &WalletLimitsSection::redraw);
+    connect(&desk, &WalletLimitsDesk::changed, this, &WalletLimitsSection::redraw);
+    redraw();
+}
+
+void WalletLimitsSection::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_state.walletAvailability().kind == WalletAvailability::Kind::Ready)
+        m_store.load(false);
+}
+
+void WalletLimitsSection::redraw()
+{
+    const std::optional<WalletInfo> wallet = m_state.moneyWallet();
+    const bool shows = wallet && wallet->walletActive
+                       && m_state.walletAvailability().kind == WalletAvailability::Kind::Ready;
+    // The choice that had keyboard focus keeps it in the new card.
+    QWidget* focused = QApplication::focusWidget();
+    const QString focusName = m_view && focused && m_view->isAncestorOf(focused) ? focused->objectName() : QString();
+    if (m_view) {
+        m_view->hide();
+        m_view->deleteLater();
+        m_view = nullptr;
+    }
+    if (!shows)
+        return;
+    nvScope(this, {.world = QuobiWorlds::of(m_state)});
+    QPointer<WalletLimitsDesk> desk(&m_desk);
+    m_view = new WalletLimitsView(LimitsData::make(*wallet, NVLanguage::current()), m_showsTitle, m_desk.status(),
+                                  m_desk.busy(), [desk, wallet = *wallet](WalletLimitsDesk::Kind kind, qint64 minor) {
+                                      if (desk)
+                                          desk->choose(kind, minor, wallet);
+                                  },
+                                  this);
+    layout()->addWidget(m_view);
+    if (!focusName.isEmpty()) {
+        if (QWidget* again = m_view->findChild<QWidget*>(focusName))
+            again->setFocus(Qt::TabFocusReason);
+    }
+}
+
+} // namespace nv
