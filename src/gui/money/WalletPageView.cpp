@@ -12,6 +12,7 @@
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiButton.h"
 #include "gui/kit/QuobiCard.h"
 #include "gui/kit/QuobiChip.h"
@@ -82,10 +83,7 @@ protected:
     {
         const NVViewEnv env = NVViewEnv::of(this);
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(env.resolve(env.quobiColors.surface2));
-        p.drawRoundedRect(QRectF(rect()), kTileRadius, kTileRadius);
+        NVSurface::fill(p, QRectF(rect()), kTileRadius, env.resolve(env.quobiColors.surface2));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiCard.h"
 #include "gui/kit/QuobiChip.h"
@@ -39,10 +40,7 @@ protected:
     {
         const NVViewEnv env = NVViewEnv::of(this);
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(env.resolve(env.quobiColors.softBlue));
-        p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        NVSurface::fill(p, QRectF(rect()), height() / 2.0, env.resolve(env.quobiColors.softBlue));
     }
 };
 

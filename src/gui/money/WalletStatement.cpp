@@ -5,6 +5,7 @@
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiText.h"
 
@@ -39,10 +40,7 @@ protected:
     {
         const NVViewEnv env = NVViewEnv::of(this);
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(env.resolve(env.quobiColors.surface2));
-        p.drawEllipse(QRectF(rect()));
+        NVSurface::fill(p, QRectF(rect()), width() / 2.0, env.resolve(env.quobiColors.surface2));
     }
 };
 

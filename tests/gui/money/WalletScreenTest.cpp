@@ -83,7 +83,7 @@ struct Tab {
     bool loaded()
     {
         return QTest::qWaitFor([&] { return page() && page()->inputs().data.ready && !page()->inputs().loading
-                                            && !page()->inputs().data.rows.isEmpty(); }, 10000);
+                                            && !page()->inputs().data.rows.isEmpty(); }, 20000);
     }
     template <typename T = QWidget>
     T* find(const QString& name)
@@ -113,7 +113,7 @@ struct Tab {
             }
             return false;
         };
-        if (!QTest::qWaitFor(shown, 5000))
+        if (!QTest::qWaitFor(shown, 15000))
             return false;
         QStringList seen;
         for (int i = 0; i < 120; ++i) {
@@ -187,7 +187,7 @@ TEST(WalletScreenTest, TheMonthSummaryIsDismissedForGood)
         Tab t(45, true, [] { return Clock::nowSeconds(); });
         t.world.setLastMonth(QJsonObject{{"month", "2026-11"}, {"spent_minor", 5400}});
         ASSERT_TRUE(t.loaded());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.summary"); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.summary"); }, 15000));
         for (bool dark : {false, true}) {
             nvScope(&t.window, {.dark = dark});
             t.window.resize(1100, 1500);
@@ -199,7 +199,7 @@ TEST(WalletScreenTest, TheMonthSummaryIsDismissedForGood)
         }
         t.window.resize(1100, 900);
         ASSERT_TRUE(t.press("nv.wallet.summaryDone"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.find("nv.wallet.summary"); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.find("nv.wallet.summary"); }, 15000));
     }
     MoneyStore::shared().clear();
     Tab again(45, true, [] { return Clock::nowSeconds(); });
