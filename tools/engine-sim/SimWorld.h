@@ -9,7 +9,7 @@
 // focus.json and account.json; its ping answer carries what it was told to add.
 //
 // Each action's answers live in their own file: SimRules.cpp, SimWallet.cpp,
-// SimDeep.cpp, SimFiles.cpp.
+// SimDeep.cpp, SimFocusLock.cpp, SimFiles.cpp.
 #pragma once
 
 #include "tools/engine-sim/EngineSim.h"
@@ -37,7 +37,7 @@ public:
     // Its handlers point here, so the stand-in it serves stops before this goes.
     ~SimWorld();
 
-    // Answers "limit", "emergency", "pass", "wallet" and "deep" from here on.
+    // Answers "limit", "emergency", "pass", "wallet", "deep" and "focus" from here on.
     void install(EngineSim& sim);
 
     // Test knobs.
@@ -84,6 +84,10 @@ public:
     void setHealth(const std::optional<QJsonObject>& report);
     // focus.json with a running Focus Lock until then; none removes it.
     void setFocusUntil(std::optional<double> until);
+    std::optional<double> focusUntil() const;
+    // Focus Lock (SimFocusLock.cpp): from here on "focus"/"start" is refused
+    // with this message; none accepts again.
+    void refuseFocusLock(std::optional<QString> message);
     // account.json; none removes it.
     void setAccount(const std::optional<QJsonObject>& account);
     // Keys the ping answer carries besides "ok" and "version".
@@ -162,6 +166,8 @@ private:
     QJsonObject deepJson() const;
     void endDeepHeld(const QString& status);
     void settleDeepHeld();
+    // SimFocusLock.cpp
+    Answer focusStart(const Request& request);
     // SimFiles.cpp
     Answer ping(const Request& request, qint64 version) const;
     void writeDayFiles() const;
@@ -229,6 +235,7 @@ private:
     QJsonObject m_history;
     std::optional<QJsonObject> m_health;
     std::optional<double> m_focusUntil;
+    std::optional<QString> m_focusRefusal;
     std::optional<QJsonObject> m_account;
     QJsonObject m_pingExtras;
 };

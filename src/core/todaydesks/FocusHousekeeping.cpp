@@ -5,18 +5,9 @@
 #include "core/focus/NVFocusGoals.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/protection/GuardState.h"
-#include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
 
 namespace nv {
-
-void FocusHousekeeping::recharge(FocusRouter& router, const QString& item)
-{
-    router.setSheet(std::nullopt);
-    AppRouter& app = AppRouter::shared();
-    app.setWantsRechargeItem(item);
-    app.setTab(NVDestination::wallet);
-}
 
 void FocusHousekeeping::pass(const QDateTime& now) const
 {
@@ -33,7 +24,7 @@ void FocusHousekeeping::pass(const QDateTime& now) const
         const bool pricesKnown = MoneyStore::shared().pricing() || state.pricing();
         if (const std::optional<QString> item = desk.topupAfterSignIn(); item && pricesKnown) {
             desk.setTopupAfterSignIn(std::nullopt);
-            recharge(router, *item);
+            router.recharge(*item);
         }
     } else if (state.installed()) {
         desk.signedOutSuggestionIfDue(state.firstDay(), GuardState::dayKey(now), router);

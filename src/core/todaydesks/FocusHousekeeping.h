@@ -22,9 +22,6 @@ struct FocusHousekeeping {
     NVFocusGoals& goals;
 
     void pass(const QDateTime& now) const;
-
-    // Closes the focus sheet and opens the wallet's top-up for `item`.
-    static void recharge(FocusRouter& router, const QString& item);
 };
 
 } // namespace nv

@@ -43,6 +43,10 @@ public:
     // Fits the sheet's height to its parts again (done by itself when the body changes).
     void refit();
     NVSheetFrames frames() const;
+    // The three parts it was given, for sheets that fill them after construction.
+    QWidget* head() const { return m_head; }
+    QWidget* body() const { return m_body; }
+    QWidget* foot() const { return m_foot; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,63 @@
+#include "gui/focus/FocusText.h"
+
+#include "gui/kit/NVScope.h"
+#include "gui/kit/V3Theme.h"
+
+#include <QEvent>
+
+namespace nv {
+
+FocusText::FocusText(const QString& text, const QuobiTextStyle& style, std::optional<QuobiColors::Field> ink,
+                     bool wrap, QWidget* parent)
+    : QLabel(parent), m_style(style), m_ink(ink)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(wrap);
+    setText(text);
+    setAccessibleName(text);
+    apply();
+}
+
+void FocusText::setInk(std::optional<QuobiColors::Field> ink)
+{
+    m_ink = ink;
+    apply();
+}
+
+void FocusText::setWeight(std::optional<int> weight)
+{
+    m_weight = weight;
+    apply();
+}
+
+QColor FocusText::inkColor() const
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    return m_ink ? env.resolve(env.quobiColors.*(*m_ink)) : palette().color(QPalette::WindowText);
+}
+
+bool FocusText::event(QEvent* event)
+{
+    if (NVScope::isChange(this, event) || event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+        apply();
+    return QLabel::event(event);
+}
+
+void FocusText::apply()
+{
+    if (m_applying)
+        return;
+    m_applying = true;
+    TypeSetting setting = v3Setting(m_style, this);
+    if (m_weight)
+        setting.weight = *m_weight;
+    setFont(setting.font());
+    if (m_ink) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, inkColor());
+        setPalette(pal);
+    }
+    m_applying = false;
+}
+
+} // namespace nv

@@ -1,0 +1,263 @@
+// The Focus Lock sheet: the end-time tiles at the moments that matter, in a
+// whole-hour zone and across a daylight-saving change; the duration texts;
+// and the sheet by keyboard against the engine stand-in, through choosing,
+// locking, a refusal and the confirmation.
+#include "gui/focus/FocusLockSheet.h"
+
+#include "core/protection/GuardState.h"
+#include "gui/focus/FocusChoiceCard.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVScope.h"
+#include "core/focus/FocusSim.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Phase = FocusLockSheet::Phase;
+
+namespace {
+
+struct TileCase {
+    const char* zone;
+    QDate day;
+    QTime at;
+    std::optional<qint64> lockInSeconds;
+    QStringList times;
+    QString firstSub;
+    QString lastSub;
+};
+
+QStringList timesOf(const QList<FocusChoice>& tiles)
+{
+    QStringList out;
+    for (const FocusChoice& c : tiles)
+        out << c.time;
+    return out;
+}
+
+} // namespace
+
+TEST(FocusLockSheetTest, TilesAtTheMomentsThatMatter)
+{
+    const QDate winter(2026, 1, 14);
+    const QDate change(2026, 3, 28); // Berlin moves its clocks on at 02:00 the next night
+    const QList<TileCase> cases{
+        {"Etc/GMT-1", winter, QTime(10, 2, 30), std::nullopt, {"11:05", "12:05", "14:05", "18:05", "07:00"},
+         "in 1 h 3 min", "tomorrow · in 20 h 58 min"},
+        {"Etc/GMT-1", winter, QTime(22, 50), std::nullopt, {"23:50", "00:50", "02:50", "06:50"}, "in 1 h",
+         "tomorrow · in 8 h"},
+        {"Etc/GMT-1", winter, QTime(6, 40), std::nullopt, {"07:40", "08:40", "10:40", "14:40"}, "in 1 h",
+         "in 8 h"},
+        {"Etc/GMT-1", winter, QTime(7, 0), std::nullopt, {"08:00", "09:00", "11:00", "15:00", "07:00"}, "in 1 h",
+         "tomorrow · in 24 h"},
+        {"Etc/GMT-1", winter, QTime(10, 2, 30), 3 * 3600, {"14:05", "18:05", "07:00"}, "in 4 h 3 min",
+         "tomorrow · in 20 h 58 min"},
+        {"Etc/GMT-1", winter, QTime(10, 2, 30), 25 * 3600, {}, "", ""},
+        // Four hours after 22:50 is 03:50 on the summer clock; the morning sits between two hour tiles.
+        {"Europe/Berlin", change, QTime(22, 50), std::nullopt, {"23:50", "00:50", "03:50", "07:00", "07:50"},
+         "in 1 h", "tomorrow · in 8 h"},
+        {"Europe/Berlin", change, QTime(22, 50), 5 * 3600, {"07:00", "07:50"}, "tomorrow · in 7 h 10 min",
+         "tomorrow · in 8 h"},
+    };
+    for (const TileCase& c : cases) {
+        const QTimeZone tz(c.zone);
+        ASSERT_TRUE(tz.isValid()) << c.zone;
+        const QDateTime now(c.day, c.at, tz);
+        const std::optional<QDateTime> lock =
+            c.lockInSeconds ? std::optional<QDateTime>(now.addSecs(*c.lockInSeconds)) : std::nullopt;
+        const QList<FocusChoice> tiles = FocusLockSheet::choices(now, lock, tz);
+        const std::string label = std::string(c.zone) + " " + c.at.toString().toStdString();
+        EXPECT_EQ(timesOf(tiles), c.times) << label;
+        if (tiles.isEmpty())
+            continue;
+        EXPECT_EQ(tiles.first().sub, c.firstSub) << label;
+        EXPECT_EQ(tiles.last().sub, c.lastSub) << label;
+        for (int i = 0; i < tiles.size(); ++i) {
+            EXPECT_EQ(tiles[i].id, i);
+            EXPECT_GT(tiles[i].until, now);
+            if (i > 0) {
+                EXPECT_GT(tiles[i].until, tiles[i - 1].until);
+            }
+        }
+    }
+    // The spoken tile names the day and the distance in words.
+    const QTimeZone tz("Etc/GMT-1");
+    const QList<FocusChoice> tiles = FocusLockSheet::choices(QDateTime(winter, QTime(10, 2, 30), tz), std::nullopt, tz);
+    EXPECT_EQ(tiles.first().spoken, "11:05, in 1 hour 3 minutes");
+    EXPECT_EQ(tiles.last().spoken, "07:00 tomorrow, in 20 hours 58 minutes");
+}
+
+TEST(FocusLockSheetTest, DurationTexts)
+{
+    const QList<std::tuple<double, QString, QString>> cases{
+        {-5, "0 min", "0 minutes"},       {0, "0 min", "0 minutes"},          {1, "1 min", "1 minute"},
+        {90, "2 min", "2 minutes"},       {3540, "59 min", "59 minutes"},     {3600, "1 h", "1 hour"},
+        {3601, "1 h 1 min", "1 hour 1 minute"}, {3660, "1 h 1 min", "1 hour 1 minute"},
+        {5400, "1 h 30 min", "1 hour 30 minutes"}, {7200, "2 h", "2 hours"},
+    };
+    for (const auto& [seconds, shortText, words] : cases) {
+        EXPECT_EQ(FocusLockSheet::duration(seconds), shortText) << seconds;
+        EXPECT_EQ(FocusLockSheet::durationWords(seconds), words) << seconds;
+    }
+}
+
+namespace {
+
+struct Sheet {
+    test::FocusSim s;
+    std::unique_ptr<GuardState> state;
+    QWidget window;
+    FocusLockSheet* sheet = nullptr;
+
+    explicit Sheet(FocusLockSheet::Options options = {})
+    {
+        s.world.setInstalled(true);
+        GuardState::Options o;
+        o.intervalMs = 0;
+        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, o);
+        window.resize(900, 760);
+        window.show();
+        sheet = new FocusLockSheet(*state, std::move(options), &window);
+        sheet->open();
+        QApplication::setActiveWindow(sheet);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+        QTest::qWait(30);
+    }
+    ~Sheet() { delete sheet; }
+
+    void key(Qt::Key k)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : sheet;
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    }
+    bool reaches(Phase::Kind kind)
+    {
+        return QTest::qWaitFor([&] { return sheet->phase().kind == kind; }, 10'000);
+    }
+    int sent() { return s.sent("focus", "start"); }
+};
+
+} // namespace
+
+TEST(FocusLockSheetTest, ByKeyboardTabSpaceAndReturnLockAndTheEngineEndIsShown)
+{
+    Sheet t;
+    ASSERT_EQ(t.sheet->tiles().size(), 5);
+    for (FocusChoiceCard* tile : t.sheet->tiles())
+        EXPECT_FALSE(tile->hasFocus());
+    EXPECT_FALSE(t.sheet->lockButton()->isEnabled());
+    EXPECT_EQ(t.sheet->lockButton()->text(), "Choose a time");
+
+    t.key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t.sheet->tiles().at(0));
+    t.key(Qt::Key_Tab);
+    t.key(Qt::Key_Space);
+    const FocusChoice second = t.sheet->shown().at(1);
+    ASSERT_EQ(t.sheet->picked(), second);
+    EXPECT_TRUE(t.sheet->tiles().at(1)->isSelected());
+    EXPECT_FALSE(t.sheet->tiles().at(0)->isSelected());
+    EXPECT_EQ(t.sheet->lockButton()->text(), "Lock until " + second.time);
+    EXPECT_EQ(t.sheet->tiles().at(2)->accessibleDescription(), "3 of 5. Choose this time.");
+
+    // Meanwhile a longer lock started elsewhere: the engine keeps it and says so.
+    const QDateTime longer = second.until.addSecs(45 * 60);
+    t.s.world.setFocusUntil(double(longer.toSecsSinceEpoch()));
+    t.key(Qt::Key_Return);
+    ASSERT_TRUE(t.reaches(Phase::Kind::locked));
+    EXPECT_EQ(t.sent(), 1);
+    EXPECT_EQ(t.sheet->phase().end, longer);
+    EXPECT_EQ(t.state->focusUntil(), longer);
+    auto* text = t.sheet->findChild<QLabel*>("nv.focuslock.locked");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->text().contains(FocusLockSheet::hhmm(longer))) << text->text().toStdString();
+    EXPECT_TRUE(text->text().contains("this computer"));
+
+    // Return on the confirmation closes it.
+    t.key(Qt::Key_Return);
+    EXPECT_FALSE(t.sheet->isVisible());
+}
+
+TEST(FocusLockSheetTest, ARefusalShowsTheEngineSentenceUntilATileIsPicked)
+{
+    Sheet t({.demoChoice = 0});
+    ASSERT_TRUE(t.sheet->picked());
+    t.s.world.refuseFocusLock(QString("Focus Lock is paused on this account."));
+    t.key(Qt::Key_Return);
+    ASSERT_TRUE(t.reaches(Phase::Kind::failed));
+    auto* failure = t.sheet->findChild<QLabel*>("nv.focuslock.failure");
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->isVisibleTo(t.sheet));
+    EXPECT_EQ(failure->text(), "Focus Lock is paused on this account.");
+    EXPECT_TRUE(t.sheet->lockButton()->isEnabled());
+
+    t.key(Qt::Key_Tab);
+    t.key(Qt::Key_Space);
+    EXPECT_EQ(t.sheet->phase().kind, Phase::Kind::choose);
+    EXPECT_FALSE(failure->isVisibleTo(t.sheet));
+    EXPECT_EQ(t.sent(), 1);
+}
+
+TEST(FocusLockSheetTest, EscapeClosesInEveryPhaseAndALockUnderWayStillLands)
+{
+    for (const Phase::Kind kind : {Phase::Kind::choose, Phase::Kind::failed, Phase::Kind::locking,
+                                   Phase::Kind::locked}) {
+        Sheet t({.demoChoice = 2});
+        if (kind == Phase::Kind::failed)
+            t.s.world.refuseFocusLock(QString("No."));
+        if (kind == Phase::Kind::locking)
+            t.s.engine.sim().setHandler("focus", "start", [&](const sim::Request& r) {
+                QThread::msleep(400);
+                return sim::Answer::ok({{"focus", QJsonObject{{"until", r.items.value("until").toDouble()}}}});
+            });
+        if (kind != Phase::Kind::choose) {
+            t.key(Qt::Key_Return);
+            ASSERT_TRUE(t.reaches(kind));
+        }
+        if (kind == Phase::Kind::locking) {
+            EXPECT_EQ(t.sheet->lockButton()->text(), "Locking…");
+            EXPECT_FALSE(t.sheet->lockButton()->isEnabled());
+        }
+        t.key(Qt::Key_Escape);
+        EXPECT_FALSE(t.sheet->isVisible()) << int(kind);
+        if (kind == Phase::Kind::locking) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return t.state->focusUntil().has_value(); }, 5000));
+        }
+    }
+}
+
+TEST(FocusLockSheetTest, Screens)
+{
+    QWidget board;
+    auto* grid = new QHBoxLayout(&board);
+    for (const bool dark : {false, true}) {
+        for (const Phase::Kind kind : {Phase::Kind::choose, Phase::Kind::locking, Phase::Kind::failed,
+                                       Phase::Kind::locked}) {
+            Sheet t({.demoChoice = 1});
+            nvScope(t.sheet, {.dark = dark, .world = QuobiWorld::free});
+            if (kind == Phase::Kind::failed)
+                t.s.world.refuseFocusLock(QString("The engine did not answer. Is Norvale running?"));
+            if (kind == Phase::Kind::locking)
+                t.s.engine.sim().setHandler("focus", "start", [](const sim::Request&) {
+                    QThread::msleep(1500);
+                    return sim::Answer::error("late");
+                });
+            if (kind != Phase::Kind::choose) {
+                t.key(Qt::Key_Return);
+                ASSERT_TRUE(t.reaches(kind));
+            }
+            QTest::qWait(50);
+            auto* shot = new QLabel(&board);
+            shot->setPixmap(t.sheet->grab());
+            grid->addWidget(shot, 0, Qt::AlignTop);
+        }
+    }
+    EXPECT_FALSE(test::saveScreen(&board, "focus-lock-sheet").isEmpty());
+}
