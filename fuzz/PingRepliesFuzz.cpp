@@ -1,6 +1,7 @@
 // The engine's ping answer carries extras beside "ok": the running version,
 // a full disk, the focus lock and the day's adjustment. A refusal may carry
-// them too, so every shape must decode to a value or to nothing.
+// them too, so every shape must decode to a value or to nothing. The Focus
+// Lock command's answer carries the same "focus" object, read the same way.
 #include "FuzzInput.h"
 #include "core/engine/RunningEngine.h"
 #include "core/protection/DiskFull.h"

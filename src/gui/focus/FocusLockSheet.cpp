@@ -172,9 +172,9 @@ FocusLockSheet::FocusLockSheet(GuardState& state, Options options, QWidget* pare
         l->setSpacing(spacing);
         return l;
     };
-    m_head = column(head(), 0);
-    m_body = column(body(), 16);
-    m_foot = column(foot(), 12);
+    m_head = column(headPart(), 0);
+    m_body = column(bodyPart(), 16);
+    m_foot = column(footPart(), 12);
 
     // The tiles take the keyboard, not the body's scroller.
     if (scroller())
@@ -219,7 +219,7 @@ void FocusLockSheet::updateHead()
                               : trEn(QStringLiteral("focusLock.title"), QStringLiteral("Lock everything until…"));
     const QString chip = end ? trEn(QStringLiteral("mac.focusLock.eyebrowOn"), QStringLiteral("Focus Lock · on"))
                              : trEn(QStringLiteral("mac.focusLock"), QStringLiteral("Focus Lock"));
-    m_head->addWidget(new QuobiSheetHead(QStringLiteral("quobi_24_sleepy"), title, std::nullopt, chip, 64, head()));
+    m_head->addWidget(new QuobiSheetHead(QStringLiteral("quobi_24_sleepy"), title, std::nullopt, chip, 64, headPart()));
     if (!m_lead)
         return;
     if (end)
@@ -266,12 +266,12 @@ FocusChoiceCard* FocusLockSheet::tileFor(const FocusChoice& choice, int count, Q
 void FocusLockSheet::buildChoose()
 {
     clear();
-    auto* lead = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, body());
+    auto* lead = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, bodyPart());
     m_lead = lead;
     m_body->addWidget(lead);
     updateHead();
 
-    auto* grid = new QWidget(body());
+    auto* grid = new QWidget(bodyPart());
     grid->setObjectName(QStringLiteral("nv.focuslock.tiles"));
     grid->setAccessibleName(trEn(QStringLiteral("focusLock.choicesName"), QStringLiteral("Lock until")));
     // Its one-column height at the narrowest would otherwise set the scrolling body's least height.
@@ -286,7 +286,7 @@ void FocusLockSheet::buildChoose()
     }
     m_body->addWidget(grid);
 
-    auto* failure = new QWidget(foot());
+    auto* failure = new QWidget(footPart());
     auto* failureRow = new QHBoxLayout(failure);
     failureRow->setContentsMargins(0, 0, 0, 0);
     failureRow->setSpacing(8);
@@ -300,12 +300,12 @@ void FocusLockSheet::buildChoose()
     QuobiWait::Options wait;
     wait.compact = true;
     wait.language = NVLanguage::current();
-    auto* waiting = new QuobiWait(NVWaitSteps::line(NVWaitStep::focusLock, NVLanguage::current()), wait, foot());
+    auto* waiting = new QuobiWait(NVWaitSteps::line(NVWaitStep::focusLock, NVLanguage::current()), wait, footPart());
     waiting->setObjectName(QStringLiteral("nv.focuslock.wait"));
     m_wait = waiting;
     m_foot->addWidget(waiting);
 
-    auto* buttons = new QWidget(foot());
+    auto* buttons = new QWidget(footPart());
     auto* row = new NVEqualColumns(2, 320, 12, 1, buttons);
     row->setContentsMargins(0, 0, 0, 0);
     auto* cancel = new NVButton(trEn(QStringLiteral("common.cancel"), QStringLiteral("Cancel")),
@@ -326,7 +326,7 @@ void FocusLockSheet::buildChoose()
     m_buttons = buttons;
     m_foot->addWidget(buttons);
 
-    QLabel* note = NVDisplayText::productLabel(smallCallout(), NVRoleKey::text3, true, foot());
+    QLabel* note = NVDisplayText::productLabel(smallCallout(), NVRoleKey::text3, true, footPart());
     note->setText(trEn(QStringLiteral("focusLock.instant"),
                        QStringLiteral("Locking is instant. It ends by itself at the time you choose.")));
     m_foot->addWidget(note);
@@ -369,8 +369,8 @@ void FocusLockSheet::buildLocked(const QDateTime& end)
                                          trEn(QStringLiteral("focusBlock.title"), QStringLiteral("Locked until %1$@."), clock),
                                          std::nullopt,
                                          trEn(QStringLiteral("mac.focusLock.eyebrowOn"), QStringLiteral("Focus Lock · on")),
-                                         64, head()));
-    QLabel* text = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, body());
+                                         64, headPart()));
+    QLabel* text = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, bodyPart());
     text->setObjectName(QStringLiteral("nv.focuslock.locked"));
     const QString left = duration(double(Clock::now().msecsTo(end)) / 1000.0);
     text->setText(m_state.sharedBudget()
@@ -385,7 +385,7 @@ void FocusLockSheet::buildLocked(const QDateTime& end)
     text->setAccessibleName(text->text());
     m_body->addWidget(text);
     auto* done = new NVButton(trEn(QStringLiteral("common.done"), QStringLiteral("Done")),
-                              {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, true}, foot());
+                              {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, true}, footPart());
     done->setObjectName(QStringLiteral("main"));
     nvSheetMeasure(done, QStringLiteral("main"));
     connect(done, &QAbstractButton::clicked, this, &QDialog::accept);

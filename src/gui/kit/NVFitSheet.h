@@ -44,9 +44,9 @@ public:
     void refit();
     NVSheetFrames frames() const;
     // The three parts it was given, for sheets that fill them after construction.
-    QWidget* head() const { return m_head; }
-    QWidget* body() const { return m_body; }
-    QWidget* foot() const { return m_foot; }
+    QWidget* headPart() const { return m_head; }
+    QWidget* bodyPart() const { return m_body; }
+    QWidget* footPart() const { return m_foot; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
