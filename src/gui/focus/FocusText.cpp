@@ -9,9 +9,10 @@ namespace nv {
 
 FocusText::FocusText(const QString& text, const QuobiTextStyle& style, std::optional<QuobiColors::Field> ink,
                      bool wrap, QWidget* parent)
-    : QLabel(parent), m_style(style), m_ink(ink)
+    : QLabel(parent), m_style(style), m_ink(ink ? ink : std::optional<QuobiColors::Field>(&QuobiColors::ink))
 {
     setTextFormat(Qt::PlainText);
+    setForegroundRole(QPalette::WindowText);
     setWordWrap(wrap);
     setText(text);
     setAccessibleName(text);
@@ -20,7 +21,7 @@ FocusText::FocusText(const QString& text, const QuobiTextStyle& style, std::opti
 
 void FocusText::setInk(std::optional<QuobiColors::Field> ink)
 {
-    m_ink = ink;
+    m_ink = ink ? ink : std::optional<QuobiColors::Field>(&QuobiColors::ink);
     apply();
 }
 
@@ -53,8 +54,11 @@ void FocusText::apply()
         setting.weight = *m_weight;
     setFont(setting.font());
     if (m_ink) {
+        // Inside a button a label would draw in the button's text role.
         QPalette pal = palette();
-        pal.setColor(QPalette::WindowText, inkColor());
+        const QColor ink = inkColor();
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(role, ink);
         setPalette(pal);
     }
     m_applying = false;

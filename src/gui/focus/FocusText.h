@@ -1,6 +1,6 @@
 // A plain-text line of the focus screens: a mascot text style in the screen
 // language's script at the user's text size, coloured from the mascot colour
-// set in effect (or the surrounding ink). Both follow every change of the
+// set in effect (`ink` unless told). Both follow every change of the
 // subtree's appearance. Texts from outside stay plain, never markup.
 #pragma once
 

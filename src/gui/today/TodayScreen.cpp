@@ -6,6 +6,8 @@
 #include "core/setup/NVAdjustCopy.h"
 #include "core/shell/AppRouter.h"
 #include "gui/display/QuobiWorlds.h"
+#include "gui/focus/FocusLockSheet.h"
+#include "gui/focus/FocusSheetsHost.h"
 #include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
@@ -26,6 +28,10 @@ TodayScreen::Sheets TodayScreen::Sheets::fallback()
         AppRouter::shared().open(AppRouter::Destination::account, true);
         return nullptr;
     };
+    // The focus page and a deep-focus request go through the focus router,
+    // whose host the page holds.
+    s.deepFocus = [](int minutes) { FocusRouter::shared().setSheet(FocusSheet::deepConfirm(minutes)); };
+    s.focusPage = [] { FocusRouter::shared().setSheet(FocusSheet::focusPage()); };
     return s;
 }
 
@@ -36,6 +42,13 @@ TodayScreen::TodayScreen(GuardState& state, DoorDesk& doors, Sheets sheets, Toda
 {
     if (!m_sheets.focusSheetUp)
         m_sheets.focusSheetUp = [] { return FocusRouter::shared().sheet().has_value(); };
+    if (!m_sheets.focusLock)
+        m_sheets.focusLock = [this](QWidget* over) -> QWidget* {
+            auto* sheet = new FocusLockSheet(m_state, {}, over);
+            sheet->setAttribute(Qt::WA_DeleteOnClose);
+            sheet->open();
+            return sheet;
+        };
     setObjectName(QStringLiteral("today"));
     auto* outer = nvVStack(0, {}, this);
     auto* screen = new NVScreen(QStringLiteral("Today"), std::nullopt, this);
@@ -53,6 +66,9 @@ TodayScreen::TodayScreen(GuardState& state, DoorDesk& doors, Sheets sheets, Toda
     screen->content()->addWidget(m_content);
     if (banner)
         m_content->setBanner(banner);
+
+    // Every focus sheet comes up over this page's window.
+    m_focusHost = new FocusSheetsHost(FocusRouter::shared(), state, this);
 
     connect(&m_state, &GuardState::changed, this, &TodayScreen::applyWorld);
     connect(&m_gate, &UpdateGateDesk::gateChanged, this, &TodayScreen::applyHero);

@@ -4,7 +4,8 @@
 // extra time). It takes the requests other screens leave in the router for
 // it (Focus Lock, Deep Focus, extra time, spend, sign-in), each after a short
 // delay and only while no sheet of its own (or a money sheet elsewhere) is
-// up: a request that meets one is dropped, never queued.
+// up: a request that meets one is dropped, never queued. It hosts the focus
+// router's sheets.
 #pragma once
 
 #include "core/display/NVDoorStatus.h"
@@ -19,6 +20,7 @@ namespace nv {
 
 class DoorDesk;
 class ExtraTimeSheet;
+class FocusSheetsHost;
 class GuardState;
 class UpdateGateDesk;
 
@@ -55,6 +57,7 @@ public:
     ExtraTimeSheet* extraSheet() const;
     QWidget* spendSheet() const { return m_spend; }
     QWidget* focusLockSheet() const { return m_focusLock; }
+    FocusSheetsHost* focusHost() const { return m_focusHost; }
     QWidget* signInSheet() const { return m_signIn; }
     QWidget* daysCountSheet() const { return m_daysCount; }
     // A sheet of the page is up, or a money sheet elsewhere; the days-count
@@ -90,6 +93,7 @@ private:
     QPointer<QWidget> m_signIn;
     QPointer<QWidget> m_daysCount;
     bool m_taking = false;
+    FocusSheetsHost* m_focusHost = nullptr;
 };
 
 } // namespace nv
