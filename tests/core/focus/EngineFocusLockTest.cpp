@@ -22,10 +22,7 @@ struct Locking {
 
     Locking()
     {
-        s.world.setInstalled(true);
-        GuardState::Options options;
-        options.intervalMs = 0;
-        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
+        state = s.installedGuard();
     }
 
     FocusLockAnswer lock(const QDateTime& until)

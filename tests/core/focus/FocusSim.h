@@ -6,8 +6,10 @@
 #include "core/base/Prefs.h"
 #include "core/focus/FocusDesk.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/protection/GuardState.h"
 #include "platform/OSInternet.h"
 #include "support/FakeClock.h"
+#include "support/SimDay.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 
@@ -32,6 +34,14 @@ struct FocusSim {
         world.install(engine.sim());
         desk = std::make_unique<FocusDesk>();
         desk->setTimeZone(QTimeZone::utc());
+    }
+
+    // The protection store over this engine, installed, looking only when asked.
+    std::unique_ptr<GuardState> installedGuard()
+    {
+        world.setInstalled(true);
+        return std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{},
+                                            SimDay::lookWhenAsked());
     }
 
     // One reload, landed.

@@ -7,7 +7,9 @@
 #include "core/protection/GuardState.h"
 #include "gui/focus/FocusChoiceCard.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/QuobiSheetHead.h"
 #include "core/focus/FocusSim.h"
 #include "support/Screens.h"
 
@@ -116,12 +118,14 @@ struct Sheet {
     QWidget window;
     FocusLockSheet* sheet = nullptr;
 
-    explicit Sheet(FocusLockSheet::Options options = {})
+    explicit Sheet(FocusLockSheet::Options options = {}, std::optional<qint64> lockFor = std::nullopt)
     {
-        s.world.setInstalled(true);
-        GuardState::Options o;
-        o.intervalMs = 0;
-        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, o);
+        state = s.installedGuard();
+        if (lockFor) {
+            s.world.setFocusUntil(double(s.clock.now().addSecs(*lockFor).toSecsSinceEpoch()));
+            state->refresh();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return state->focusUntil().has_value(); }, 5000));
+        }
         window.resize(900, 760);
         window.show();
         sheet = new FocusLockSheet(*state, std::move(options), &window);
@@ -183,6 +187,22 @@ TEST(FocusLockSheetTest, ByKeyboardTabSpaceAndReturnLockAndTheEngineEndIsShown)
     // Return on the confirmation closes it.
     t.key(Qt::Key_Return);
     EXPECT_FALSE(t.sheet->isVisible());
+}
+
+TEST(FocusLockSheetTest, ARunningLockIsOnlyMadeLonger)
+{
+    Sheet t({}, 3 * 3600);
+    const QDateTime end = *t.state->focusUntil();
+    auto* head = t.sheet->findChild<QuobiSheetHead*>();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->title()->text(), "Make Focus Lock longer, until…");
+    bool leadNamesTheEnd = false;
+    for (QLabel* label : t.sheet->findChildren<QLabel*>())
+        leadNamesTheEnd |= label->text().startsWith("Focus Lock is on until " + FocusLockSheet::hhmm(end) + ".");
+    EXPECT_TRUE(leadNamesTheEnd);
+    ASSERT_FALSE(t.sheet->shown().isEmpty());
+    for (const FocusChoice& c : t.sheet->shown())
+        EXPECT_GT(c.until, end);
 }
 
 TEST(FocusLockSheetTest, ARefusalShowsTheEngineSentenceUntilATileIsPicked)

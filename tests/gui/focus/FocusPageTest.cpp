@@ -166,10 +166,7 @@ struct Live {
 
     Live()
     {
-        s.world.setInstalled(true);
-        GuardState::Options o;
-        o.intervalMs = 0;
-        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, o);
+        state = s.installedGuard();
         window.resize(900, 800);
         window.show();
     }

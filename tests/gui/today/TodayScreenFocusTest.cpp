@@ -38,16 +38,22 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     ASSERT_TRUE(focusPage);
     EXPECT_EQ(focusPage->mode(), FocusPageModel::Mode::traps);
 
-    // A Focus Lock request that meets a focus sheet is taken and dropped.
-    AppRouter::shared().setWantsFocusLock(true);
-    EXPECT_FALSE(AppRouter::shared().wantsFocusLock());
-    QTest::qWait(TodayScreen::kRequestDelayMs + 100);
-    EXPECT_FALSE(page.focusLockSheet());
-
     FocusRouter::shared().setSheet(std::nullopt);
     EXPECT_FALSE(page.focusHost()->current());
+
+    // A link's Focus Lock becomes this page's Focus Lock sheet.
     AppRouter::shared().open(AppRouter::Destination::focusLock);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.focusLockSheet() != nullptr; }, 2000));
+    EXPECT_TRUE(qobject_cast<FocusLockSheet*>(page.focusLockSheet()));
     EXPECT_TRUE(page.focusLockSheet()->isVisible());
-    page.focusLockSheet()->reject();
+    page.focusLockSheet()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.focusLockSheet() == nullptr; }, 2000));
+
+    // A deep-focus request of so many minutes becomes the confirm sheet, over this page.
+    FocusSheetsHost::setView(FocusSheet::Kind::deepConfirm, [](const FocusSheet&, GuardState&, std::function<void()>,
+                                                                QWidget* window) { return new QDialog(window); });
+    AppRouter::shared().setWantsDeepMinutes(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.focusHost()->currentID() == QString("confirm25"); }, 2000));
+    FocusSheetsHost::setView(FocusSheet::Kind::deepConfirm, {});
+    FocusRouter::shared().setSheet(std::nullopt);
 }
