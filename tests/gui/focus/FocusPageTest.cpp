@@ -3,6 +3,7 @@
 // engine stand-in and its Deep hand-over; and the host that turns the focus
 // router's slot into one sheet at a time.
 #include "gui/focus/FocusPageContent.h"
+#include "gui/focus/FocusPageScene.h"
 #include "gui/focus/FocusPageSheet.h"
 #include "gui/focus/FocusSheetsHost.h"
 
@@ -154,6 +155,27 @@ TEST(FocusPageTest, TheRulesCardComesWithDeepAndOpensClosedEachTime)
     QTest::mouseClick(p.content->modeCards().at(1), Qt::LeftButton);
     ASSERT_TRUE(p.content->rulesCard());
     EXPECT_FALSE(p.content->rulesCard()->isOpen());
+}
+
+TEST(FocusPageTest, TheSceneStandsStillWithReducedMotionAndKeepsItsHeight)
+{
+    for (const bool reduced : {false, true}) {
+        QWidget holder;
+        auto* column = new QVBoxLayout(&holder);
+        auto* scene = new FocusPageScene(&holder);
+        column->addWidget(scene);
+        nvScope(&holder, {.forceReduceMotion = reduced});
+        holder.resize(reduced ? 320 : 640, 300);
+        holder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+        EXPECT_EQ(scene->height(), int(FocusPageScene::kHeight));
+        EXPECT_EQ(scene->motionReduced(), reduced);
+        if (reduced) {
+            EXPECT_FALSE(scene->moving());
+        }
+        holder.hide();
+        EXPECT_FALSE(scene->moving());
+    }
 }
 
 namespace {
