@@ -17,6 +17,7 @@
 #include "gui/install/HomeUpdateBanner.h"
 #include "gui/money/SpendWarningSheet.h"
 #include "gui/shell/NVPages.h"
+#include "gui/today/ProgressScreen.h"
 #include "gui/today/TodayScreen.h"
 
 namespace nv::TodayWiring {
@@ -50,6 +51,7 @@ void wire(AppParts&)
         QObject::connect(&AppNoticesDesk::shared(), &AppNoticesDesk::changed, screen->content(), &TodayContent::redraw);
         return screen;
     });
+    NVPages::setPage(NVDestination::progress, [](GuardState& g) { return new ProgressScreen(g); });
 }
 
 } // namespace nv::TodayWiring

@@ -1,5 +1,5 @@
 // The Today area's wiring: the Today page with its sheets, the update banner
-// in its side column and the focus desk's housekeeping.
+// in its side column, the focus desk's housekeeping, and the Progress page.
 #pragma once
 
 namespace nv {

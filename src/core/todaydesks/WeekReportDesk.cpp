@@ -64,12 +64,12 @@ std::optional<QString> WeekReportDesk::accountKey(const AccountInfo& account)
            + account.deviceID.value_or(QString());
 }
 
-void WeekReportDesk::refresh(const GuardState& state, const QDateTime& now)
+void WeekReportDesk::refresh(const GuardState& state, const QDateTime& now, bool paced)
 {
-    refresh(state.account(), now);
+    refresh(state.account(), now, paced);
 }
 
-void WeekReportDesk::refresh(const AccountInfo& account, const QDateTime& now)
+void WeekReportDesk::refresh(const AccountInfo& account, const QDateTime& now, bool paced)
 {
     const std::optional<QString> key = accountKey(account);
     if (key != m_account) {
@@ -85,7 +85,7 @@ void WeekReportDesk::refresh(const AccountInfo& account, const QDateTime& now)
     const QString w = week(now);
     if (m_loads.value(w).kind == Load::Kind::loading)
         return;
-    if (const auto at = m_loadedAt.constFind(w); at != m_loadedAt.constEnd()) {
+    if (const auto at = m_loadedAt.constFind(w); paced && at != m_loadedAt.constEnd()) {
         const bool current = w == NVReportWeeks::week(now, timeZone());
         const double age = double(at->msecsTo(now)) / 1000.0;
         if (age < (current ? kThisWeekSeconds : kPastWeekSeconds))

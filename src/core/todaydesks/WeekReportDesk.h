@@ -57,8 +57,9 @@ public:
     Load load(const QString& week) const;
 
     // Loads the shown week when its outcome is missing or old enough.
-    void refresh(const GuardState& state, const QDateTime& now);
-    void refresh(const AccountInfo& account, const QDateTime& now);
+    // Unpaced (a retry the person asked for), still the week of `now`.
+    void refresh(const GuardState& state, const QDateTime& now, bool paced = true);
+    void refresh(const AccountInfo& account, const QDateTime& now, bool paced = true);
 
     // Whose reports the cache holds: the masked phone, the masked e-mail and
     // this device's link together, so two accounts without an e-mail differ.

@@ -1,0 +1,142 @@
+// The Progress page over the Today tests' day: the stand-in's summary and
+// week reports, light and dark at two widths, the first day signed out, the
+// minute timer that lives only while the page is on screen, and a redraw
+// in a new language.
+#include "gui/today/ProgressScreen.h"
+
+#include "core/l10n/L10nFixture.h"
+#include "core/l10n/QuobiLocale.h"
+#include "core/l10n/QuobiLocaleStore.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "core/todaydesks/WeekReportDesk.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVPageHeader.h"
+#include "gui/kit/NVScope.h"
+#include "gui/today/NVFactRow.h"
+#include "gui/today/ProgressContent.h"
+#include "gui/today/TodayDay.h"
+#include "support/Screens.h"
+#include "tools/engine-sim/StatsEngine.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace nv;
+using test::TodayDay;
+
+namespace {
+
+struct Desks {
+    std::shared_ptr<std::atomic<int>> asked = std::make_shared<std::atomic<int>>(0);
+    StatsDesk stats{StatsDesk::Backend{[] { return qint64(45); }, [asked = asked] {
+                                           ++*asked;
+                                           const QJsonObject day = sim::StatsEngine::dayOf(
+                                               QDateTime::currentSecsSinceEpoch(), 6);
+                                           return Engine::StatsSummaryResult(*NVStatsSummary::fromJson({{"summary", day}}));
+                                       }}};
+    WeekReportDesk reports{WeekReportDesk::Backend{
+        [](const QString& week) {
+            return NVWeeklyReportOutcome::read(
+                ControlReply{200, {{"ok", true}, {"report", sim::StatsEngine::weekOf(week)}}});
+        },
+        [] { return std::optional<NVStatsSummary>(); }}};
+};
+
+void fonts()
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+}
+
+} // namespace
+
+TEST(ProgressScreenTest, TheDayWithASummaryInBothLooksAndWidths)
+{
+    fonts();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    Desks d;
+    ProgressScreen page(g, &d.stats, &d.reports);
+    page.resize(1180 - 240, 1900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.stats.summary().has_value(); }, 5000));
+    QTest::qWait(100);
+    EXPECT_TRUE(page.content()->refreshTimer().isActive());
+    EXPECT_EQ(*d.asked, 1);
+    EXPECT_GE(page.findChildren<NVFactRow*>().size(), 3);
+    EXPECT_FALSE(test::saveScreen(&page, "progress").isEmpty());
+    nvScope(&page, {.dark = true});
+    QTest::qWait(50);
+    EXPECT_FALSE(test::saveScreen(&page, "progress-dark").isEmpty());
+    nvScope(&page, {.dark = false});
+    page.resize(1180, 1900);
+    QTest::qWait(50);
+    EXPECT_FALSE(test::saveScreen(&page, "progress-1180").isEmpty());
+    page.resize(900 - 64, 2400);
+    QTest::qWait(50);
+    EXPECT_FALSE(test::saveScreen(&page, "progress-900").isEmpty());
+
+    // Switched away: the minute timer stops, and no more asks come.
+    page.hide();
+    EXPECT_FALSE(page.content()->refreshTimer().isActive());
+    QTest::qWait(50);
+    EXPECT_EQ(*d.asked, 1);
+}
+
+TEST(ProgressScreenTest, TheFirstDaySignedOut)
+{
+    fonts();
+    test::guard::Store s;
+    s.clock.set(test::guard::at(test::guard::T0));
+    s.install();
+    GuardState& g = s.make();
+    g.refresh();
+    ASSERT_FALSE(g.account().linked);
+    Desks d;
+    ProgressScreen page(g, &d.stats, &d.reports);
+    page.resize(1180 - 240, 1500);
+    page.show();
+    QTest::qWait(100);
+    EXPECT_TRUE(page.findChild<QWidget*>("nv.weekly.signIn"));
+    EXPECT_FALSE(test::saveScreen(&page, "progress-first-day").isEmpty());
+}
+
+TEST(ProgressScreenTest, ALanguageChangeRedrawsTheCards)
+{
+    fonts();
+    test::L10nFixture fixture;
+    fixture
+        .registry(R"({"languages":[
+            {"code":"en","name":"English","native":"English","script":"latn","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]},
+            {"code":"hi","name":"Hindi","native":"Hindi","script":"deva","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]}]})")
+        .load();
+    const auto choose = [](const char* code) {
+        QuobiLocale::setChoice(QString::fromLatin1(code), false);
+        QuobiLocaleStore::shared().raise();
+    };
+    choose("en");
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    Desks d;
+    ProgressScreen page(g, &d.stats, &d.reports);
+    page.resize(1180 - 240, 1900);
+    page.show();
+    QTest::qWait(50);
+    QList<QPointer<QWidget>> before;
+    for (NVFactRow* row : page.findChildren<NVFactRow*>())
+        before << row;
+    before << page.findChild<NVPageHeader*>();
+    ASSERT_GE(before.size(), 4);
+    choose("hi");
+    // Every card is drawn afresh: nothing of the English page is left.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::all_of(before, [](const auto& w) { return w.isNull(); }); }, 2000));
+    choose("en");
+}

@@ -1,0 +1,144 @@
+// The weekly report card against the engine stand-in: last week on first
+// showing, the stepper from the keyboard, a refusal with its retry, an engine
+// too old for reports, and the signed-out form.
+#include "gui/today/WeeklyReportCard.h"
+
+#include "core/protection/GuardState.h"
+#include "core/today/NVReportWeeks.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVButton.h"
+#include "gui/today/NVFactRow.h"
+#include "gui/today/TodayDay.h"
+#include "support/QuietGuard.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/StatsEngine.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Kind = WeekReportDesk::Load::Kind;
+
+namespace {
+
+struct CardFixture {
+    explicit CardFixture(qint64 version, bool linked = true) : engine(version), stats(engine.sim())
+    {
+        NVFonts::registerFonts();
+        QuobiFonts::registerFonts();
+        engine.folder().file(QStringLiteral("norvale_filter.py"), "# add-on");
+        if (linked)
+            engine.folder().json("account.json", test::signedIn());
+        guard->refresh();
+        if (linked)
+            (void)QTest::qWaitFor([&] { return guard->account().linked; }, 5000);
+        card = std::make_unique<WeeklyReportCard>(*guard, desk, statsDesk);
+        card->resize(560, 520);
+    }
+    bool settled()
+    {
+        return QTest::qWaitFor([&] { return desk.load(card->week()).kind == Kind::done; }, 10000);
+    }
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        auto* w = card->findChild<T*>(QString::fromLatin1(name));
+        return w && w->isVisibleTo(card.get()) ? w : nullptr;
+    }
+    int rows() const { return int(card->findChildren<NVFactRow*>().size()); }
+
+    test::SimEngine engine;
+    sim::StatsEngine stats;
+    std::unique_ptr<GuardState> guard = test::quietGuard();
+    WeekReportDesk desk{WeekReportDesk::Backend{Engine::weeklyReport, [] { return std::optional<NVStatsSummary>(); }}};
+    StatsDesk statsDesk{StatsDesk::Backend{[] { return qint64(0); }, {}}};
+    std::unique_ptr<WeeklyReportCard> card;
+};
+
+} // namespace
+
+TEST(WeeklyReportCardTest, LoadsLastWeekAndStepsFromTheKeyboard)
+{
+    CardFixture f(45);
+    ASSERT_TRUE(f.guard->account().linked);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString lastWeek = *NVReportWeeks::shift(NVReportWeeks::week(now, QTimeZone::systemTimeZone()), -1,
+                                                   QTimeZone::systemTimeZone());
+    f.card->show();
+    EXPECT_TRUE(f.find("nv.weekly.loading"));
+    EXPECT_FALSE(test::saveScreen(f.card.get(), "weekly-report-card-loading").isEmpty());
+    ASSERT_TRUE(f.settled());
+    EXPECT_EQ(f.card->week(), lastWeek);
+    QTest::qWait(20);
+    EXPECT_GE(f.rows(), 2);
+    EXPECT_FALSE(f.find("nv.weekly.loading"));
+    EXPECT_FALSE(test::saveScreen(f.card.get(), "weekly-report-card").isEmpty());
+    const int asked = f.stats.asked();
+
+    // Tab reaches "Older"; Space steps back a week and loads it.
+    NVButton* older = f.card->olderButton();
+    ASSERT_TRUE(older->isEnabled());
+    f.card->activateWindow();
+    for (int i = 0; i < 12 && QApplication::focusWidget() != older; ++i)
+        QTest::keyClick(f.card.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), older);
+    QTest::keyClick(older, Qt::Key_Space);
+    const QString before = *NVReportWeeks::shift(lastWeek, -1, QTimeZone::systemTimeZone());
+    EXPECT_EQ(f.desk.chosen(), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.card->week() == before; }, 2000));
+    ASSERT_TRUE(f.settled());
+    EXPECT_EQ(f.stats.asked(), asked + 1);
+
+    // The newest week cannot step newer, and says why.
+    f.card->newerButton()->click();
+    f.card->newerButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.card->newerButton()->isEnabled(); }, 2000));
+    EXPECT_EQ(f.card->newerButton()->accessibleDescription(), "This is the current week");
+    EXPECT_EQ(f.card->olderButton()->accessibleDescription(), "Shows the week before");
+}
+
+TEST(WeeklyReportCardTest, ARefusalOffersARetryThatPassesThePacing)
+{
+    CardFixture f(45);
+    f.stats.refuse(QStringLiteral("not_linked"));
+    f.card->show();
+    ASSERT_TRUE(f.settled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.find<QLabel>("nv.weekly.failed") != nullptr; }, 2000));
+    EXPECT_FALSE(f.find<QLabel>("nv.weekly.failed")->text().isEmpty());
+    EXPECT_EQ(f.rows(), 0);
+    EXPECT_FALSE(test::saveScreen(f.card.get(), "weekly-report-card-failed").isEmpty());
+
+    // Straight away again: the desk's pacing would hold a plain refresh back.
+    f.stats.clearRefusals();
+    f.find<NVButton>("nv.weekly.tryAgain")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.rows() > 0; }, 10000));
+    EXPECT_FALSE(f.find("nv.weekly.failed"));
+    EXPECT_EQ(f.card->week(), f.desk.week(QDateTime::currentDateTime()));
+}
+
+TEST(WeeklyReportCardTest, AnOldEngineAndASignedOutPerson)
+{
+    {
+        CardFixture f(34);
+        f.card->show();
+        ASSERT_TRUE(f.settled());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.find("nv.weekly.needsEngine") != nullptr; }, 2000));
+        EXPECT_EQ(f.find<QLabel>("nv.weekly.needsEngine")->text(),
+                  "The weekly report needs a newer engine. Update Norvale to see it.");
+        EXPECT_FALSE(f.find("nv.weekly.tryAgain"));
+        EXPECT_EQ(f.stats.asked(), 0);
+        EXPECT_FALSE(test::saveScreen(f.card.get(), "weekly-report-card-needs-engine").isEmpty());
+    }
+    CardFixture f(45, false);
+    f.card->show();
+    QTest::qWait(50);
+    EXPECT_TRUE(f.find("nv.weekly.signIn"));
+    EXPECT_FALSE(f.card->olderButton()->isVisibleTo(f.card.get()));
+    EXPECT_EQ(f.rows(), 0);
+    EXPECT_EQ(f.stats.asked(), 0);
+}
