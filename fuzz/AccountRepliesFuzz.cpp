@@ -9,6 +9,7 @@
 #include "core/account/DeviceInfo.h"
 #include "core/account/Disclosure.h"
 #include "core/account/LegalInfo.h"
+#include "core/account/NVAccountAboutMe.h"
 #include "core/account/NVContactStep.h"
 #include "core/account/NVDeviceAlert.h"
 #include "core/account/NVLegalRequired.h"
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)nv::Disclosure::fromJson(o);
     (void)nv::LegalInfo::fromJson(o);
     (void)nv::NVContactStep::fromJson(o);
+    (void)nv::NVAccountAboutMe::json(o, now);
     (void)nv::NVLegalRequired::fromJson(o);
     (void)nv::NVOTPFallback::fromJson(o);
     (void)nv::DiagnosticsStatus::fromJson(o);

@@ -1,5 +1,6 @@
 // norvale-engine-sim: runs the engine stand-in until it is told to stop.
 // Prints "listening on 127.0.0.1:<port>" once it accepts connections.
+#include "tools/engine-sim/AboutMeReplies.h"
 #include "tools/engine-sim/AccountReplies.h"
 #include "tools/engine-sim/DeskEngine.h"
 #include "tools/engine-sim/EngineSim.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     nv::sim::FeatureEngine features(sim);
     features.setDir(options.dir);
     nv::sim::installAccountReplies(sim);
+    nv::sim::installAboutMeReplies(sim);
     nv::sim::DeskEngine desks(sim);
     nv::sim::HelpEngine help(sim, desks);
     nv::sim::SetupEngine setup(sim);

@@ -204,6 +204,53 @@ void SetupDesk::change(NVSetupAge age, const QDateTime& now)
     replace(*a);
 }
 
+bool SetupDesk::change(const NVAboutMe& aboutMe, const QString& region, const QDateTime& now)
+{
+    auto a = answers();
+    if (!a)
+        return false;
+    const NVAboutMe::PhoneCheck phone = NVAboutMe::checkPhone(aboutMe.phone, region);
+    if (phone.kind == NVAboutMe::PhoneCheck::Kind::invalid)
+        return false;
+    const std::optional<QString> city = NVAboutMe::cleanCity(aboutMe.city);
+    const std::optional<QString> number =
+        phone.kind == NVAboutMe::PhoneCheck::Kind::valid ? std::optional<QString>(phone.number) : std::nullopt;
+    const std::optional<qint64> year =
+        aboutMe.birthYear && NVAboutMe::adult(*aboutMe.birthYear, now) ? aboutMe.birthYear : std::nullopt;
+    QStringList cleared;
+    if (a->birthYear && !year)
+        cleared << QStringLiteral("birth_year");
+    if (a->city && !city)
+        cleared << QStringLiteral("city");
+    if (a->contactPhone && !number)
+        cleared << QStringLiteral("contact_phone");
+    a->birthYear = year;
+    a->city = city;
+    a->contactPhone = number;
+    a->clearedAboutMe = cleared.isEmpty() ? std::nullopt : std::optional<QStringList>(cleared);
+    a->answeredAt = seconds(now);
+    replace(*a);
+    return true;
+}
+
+bool SetupDesk::adopt(const NVAccountAboutMe& account)
+{
+    if (!account.hasProfile || pending())
+        return false;
+    const auto stored = answers();
+    if (!stored)
+        return false;
+    NVSetupAnswers copy = *stored;
+    copy.birthYear = account.birthYear;
+    copy.city = account.city;
+    copy.contactPhone = account.phone;
+    copy.clearedAboutMe.reset();
+    if (copy == *stored)
+        return false;
+    keepQuietly(copy);
+    return true;
+}
+
 void SetupDesk::change(const NVSetupPlace& place, const QDateTime& now)
 {
     auto a = answers();

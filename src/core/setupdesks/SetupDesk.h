@@ -10,6 +10,8 @@
 #pragma once
 
 #include "core/account/AccountError.h"
+#include "core/account/NVAboutMe.h"
+#include "core/account/NVAccountAboutMe.h"
 #include "core/base/Result.h"
 #include "core/setup/NVSetupAge.h"
 #include "core/setup/NVSetupAnswers.h"
@@ -69,6 +71,12 @@ public:
                 const QDateTime& now);
     void change(NVSetupAge age, const QDateTime& now);
     void change(const NVSetupPlace& place, const QDateTime& now);
+    // The about-me facts typed in their sheet, handed over like any change;
+    // false without stored answers or with a phone that fails its check.
+    bool change(const NVAboutMe& aboutMe, const QString& region, const QDateTime& now);
+    // The account's facts copied into the stored answers, quietly; never over
+    // answers still waiting to be handed over. True when the answers changed.
+    bool adopt(const NVAccountAboutMe& account);
     void removeName();
     void handOver(Done done = {});
     void handOverIfPending(bool engineRunning);

@@ -327,14 +327,16 @@ void NVPlacePicker::load(bool again)
     m_loading = true;
     m_failed = false;
     showStatus();
-    m_desk.loadRegions(country, this, [this, country](const std::optional<NVSetupRegions>& regions) {
-        // The load that answers last decides, whichever route shows by then.
+    const NVPlacePickerRoute asked = m_route;
+    m_desk.loadRegions(country, this, [this, asked](const std::optional<NVSetupRegions>& regions) {
+        // Only the route it was asked for: a late list of another country must
+        // not lay its waiting or failure lines over rows that did load.
+        if (m_route != asked)
+            return;
+        // Of two loads of one route, the one that answers last decides.
         m_failed = !regions;
         m_loading = false;
-        if (m_route.kind == NVPlacePickerRoute::Kind::region && m_route.country == country)
-            rebuild();
-        else
-            showStatus();
+        rebuild();
     });
 }
 

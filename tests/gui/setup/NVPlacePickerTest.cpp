@@ -177,3 +177,29 @@ TEST(NVPlacePickerTest, MarksFollowTheAnswerAndHeldRegionsShowAtOnce)
     for (const auto& [available, list] : {std::pair{500.0, 210.0}, {400.0, 176.0}, {900.0, 430.0}})
         EXPECT_EQ(NVPlacePickerOverlay::listHeight(available), list);
 }
+
+TEST(NVPlacePickerTest, ALateListOfAnotherCountryLeavesTheShownRouteAlone)
+{
+    Desk d;
+    Picked picked;
+    NVPlacePicker picker(NVPlacePickerRoute::regions("CA", true), {Place::Country::of("CA"), Place::Region::none()},
+                         picked.actions(), d.desk);
+    picker.show();
+    picker.setRoute(NVPlacePickerRoute::regions("GB", true), {Place::Country::of("GB"), Place::Region::none()});
+    ASSERT_EQ(d.loads.size(), 2);
+    // Great Britain's list loads; then Canada's fails, late.
+    d.loads.takeLast()(NVSetupRegions{"GB", {{"GB-ENG", "England"}, {"GB-SCT", "Scotland"}}});
+    d.loads.takeFirst()(std::nullopt);
+    EXPECT_FALSE(picker.failed());
+    EXPECT_FALSE(picker.loading());
+    EXPECT_FALSE(picker.failureBlock()->isVisible());
+    EXPECT_EQ(shownNames(picker.list()), (QStringList{"Rather not say", "England", "Scotland"}));
+
+    // The other way round: a late list while the new route still waits keeps its waiting line.
+    picker.setRoute(NVPlacePickerRoute::regions("AU", true), {Place::Country::of("AU"), Place::Region::none()});
+    picker.setRoute(NVPlacePickerRoute::regions("US", true), {Place::Country::of("US"), Place::Region::none()});
+    ASSERT_EQ(d.loads.size(), 2);
+    d.loads.takeFirst()(std::nullopt);
+    EXPECT_TRUE(picker.loading());
+    EXPECT_FALSE(picker.failed());
+}
