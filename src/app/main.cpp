@@ -1,6 +1,7 @@
 // The norvale program: the start-up order. Each area's wiring file registers
 // its pages, sections and sheets and connects its desks; this file only says
 // when each runs.
+#include "app/AccountWiring.h"
 #include "app/AppParts.h"
 #include "app/AppTray.h"
 #include "app/DiagnosticsWiring.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     parts.window = &window;
     nv::SetupWiring::wire(parts);
     nv::FocusWiring::wire(parts);
+    nv::AccountWiring::wire(parts);
     auto tray = std::make_unique<nv::AppTray>(parts);
     parts.tray = tray.get();
     nv::ShellWiring::wireWindow(parts);

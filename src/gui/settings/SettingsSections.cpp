@@ -12,6 +12,8 @@
 #include "gui/settings/LimitsAdvancedRows.h"
 #include "gui/settings/SimpleLimitsLines.h"
 #include "gui/setup/SetupAnswersSection.h"
+#include "core/setupdesks/AboutMeDesk.h"
+#include "core/setupdesks/OtherAppsDesk.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -77,9 +79,11 @@ void registerBuiltIn()
     set(QStringLiteral("language"), [](GuardState& state) { return new LanguageSection(state, languageDesk()); });
     set(QStringLiteral("setup"), [](GuardState& state) {
         GuardState* guard = &state;
-        return new SetupAnswersSection(
+        auto* section = new SetupAnswersSection(
             SetupDesk::shared(), CategoryDesk::shared(),
             [guard] { return std::pair{guard->limits().yt.daily, guard->limits().ig.daily}; }, Engine::gateVersion);
+        section->showAboutMe({state, AboutMeDesk::shared(), OtherAppsDesk::shared()});
+        return section;
     });
 }
 

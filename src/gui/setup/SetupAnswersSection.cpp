@@ -3,14 +3,21 @@
 #include "core/l10n/NVText.h"
 #include "core/setup/NVSetupCopy.h"
 #include "core/setup/NVSetupPlaceText.h"
+#include "core/account/DialCountry.h"
+#include "core/l10n/NVLanguage.h"
+#include "core/protection/GuardState.h"
+#include "core/setupdesks/AboutMeDesk.h"
 #include "core/setupdesks/CategoryDesk.h"
+#include "core/setupdesks/OtherAppsDesk.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVHairline.h"
+#include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
+#include "gui/setup/AboutMeSheet.h"
 #include "gui/setup/NVSetupSliderRow.h"
 #include "gui/setup/SetupAgeSheet.h"
 #include "gui/setup/SetupPlaceSheet.h"
@@ -18,6 +25,8 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -140,6 +149,15 @@ void SetupAnswersSection::addLine(const QString& text, NVRoleKey ink, qreal size
 
 void SetupAnswersSection::rebuild()
 {
+    // The control that had the focus keeps it in the rows built anew.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && m_host->isAncestorOf(focus) && !focus->objectName().isEmpty()) {
+        const QString name = focus->objectName();
+        QTimer::singleShot(0, this, [this, name] {
+            if (auto* again = m_host->findChild<QWidget*>(name))
+                again->setFocus(Qt::OtherFocusReason);
+        });
+    }
     while (QLayoutItem* item = m_rows->takeAt(0)) {
         if (item->widget())
             item->widget()->deleteLater();
@@ -163,6 +181,7 @@ void SetupAnswersSection::rebuild()
                QStringLiteral("Set your categories here: they are kept with your account to suggest settings."), false,
                trailing({set}));
         levelStatusLine();
+        addAboutMeRows();
         return;
     }
 
@@ -244,6 +263,67 @@ void SetupAnswersSection::rebuild()
            false, trailing({removeName}));
     if (const auto line = statusLine(m_desk))
         addLine(*line, NVRoleKey::text2, NV::Typography::callout.size, QStringLiteral("statusLine"));
+    addAboutMeRows();
+}
+
+void SetupAnswersSection::showAboutMe(AboutMe aboutMe)
+{
+    m_aboutMe.emplace(aboutMe);
+    connect(&aboutMe.about, &AboutMeDesk::changed, this, &SetupAnswersSection::rebuild);
+    connect(&aboutMe.other, &OtherAppsDesk::changed, this, &SetupAnswersSection::rebuild);
+    rebuild();
+    // A switch still waiting for the account goes out now.
+    aboutMe.other.flush(aboutMe.state.account().linked);
+}
+
+std::optional<QString> SetupAnswersSection::aboutMeSummary(const SetupDesk& desk, const AboutMeDesk& about)
+{
+    const QString language = NVLanguage::current();
+    if (const auto a = desk.answers())
+        return NVAboutMe::summary(a->birthYear, a->city, a->contactPhone, language);
+    if (const auto& account = about.account())
+        return NVAboutMe::summary(account->birthYear, account->city, account->phone, language);
+    return std::nullopt;
+}
+
+void SetupAnswersSection::addAboutMeRows()
+{
+    if (!m_aboutMe)
+        return;
+    m_rows->addWidget(new NVHairline);
+    NVButton* edit = smallButton(trEn(QStringLiteral("set.about.edit"), QStringLiteral("Edit…")),
+                                 trEn(QStringLiteral("set.about.editSpoken"), QStringLiteral("Edit what you told about yourself")),
+                                 QStringLiteral("nv.set.about.edit"));
+    connect(edit, &QAbstractButton::clicked, this, &SetupAnswersSection::openAboutMe);
+    addRow(trEn(QStringLiteral("set.about.row"), QStringLiteral("About you")),
+           aboutMeSummary(m_desk, m_aboutMe->about)
+               .value_or(trEn(QStringLiteral("set.about.none"), QStringLiteral("Birth year, city and phone: none kept"))),
+           true, trailing({edit}));
+
+    OtherAppsDesk& other = m_aboutMe->other;
+    const QString title = trEn(QStringLiteral("set.otherApps.row"), QStringLiteral("Suggest limits for other apps"));
+    auto* toggle = new NVRowSwitch(title, other.on());
+    toggle->setObjectName(QStringLiteral("nv.set.otherApps"));
+    GuardState* state = &m_aboutMe->state;
+    connect(toggle, &QAbstractButton::toggled, this, [&other, state](bool on) {
+        // Later: the switch's own click finishes before the rows are rebuilt.
+        QTimer::singleShot(0, &other, [&other, state, on] { other.set(on, state->account().linked); });
+    });
+    const QString sub = other.refusedUnder18()
+                            ? trEn(QStringLiteral("set.otherApps.refused"), QStringLiteral("Not for people under 18."))
+                        : other.pending()
+                            ? trEn(QStringLiteral("set.otherApps.pending"), QStringLiteral("Waiting to reach your account."))
+                            : nv::tr(QStringLiteral("mc.about.otherAppsLine"));
+    addRow(title, sub, false, trailing({toggle}));
+}
+
+void SetupAnswersSection::openAboutMe()
+{
+    if (!m_aboutMe)
+        return;
+    present(new AboutMeSheet(m_aboutMe->state,
+                             {m_desk, m_aboutMe->other, m_aboutMe->about, m_engineVersion, DialCountry::macRegion()},
+                             this));
 }
 
 NVButton* SetupAnswersSection::button(const QString& name) const { return m_host->findChild<NVButton*>(name); }

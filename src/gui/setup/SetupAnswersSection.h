@@ -14,8 +14,11 @@ class QVBoxLayout;
 
 namespace nv {
 
+class AboutMeDesk;
 class CategoryDesk;
+class GuardState;
 class NVButton;
+class OtherAppsDesk;
 class NVSettingsSection;
 class Prefs;
 class SetupDesk;
@@ -31,7 +34,19 @@ public:
     // The line about where the answers are: pending, sent, or the account's message.
     static std::optional<QString> statusLine(const SetupDesk& desk);
 
+    // The about-me row (which opens its sheet) and the other-apps switch, for
+    // the account of `state`.
+    struct AboutMe {
+        GuardState& state;
+        AboutMeDesk& about;
+        OtherAppsDesk& other;
+    };
+    void showAboutMe(AboutMe aboutMe);
+    // The one line of birth year, city and phone, from the answers or the account.
+    static std::optional<QString> aboutMeSummary(const SetupDesk& desk, const AboutMeDesk& about);
+
     void openAnswers();
+    void openAboutMe();
     void openAge();
     void openPlace();
     QDialog* openSheet() const { return m_sheet; }
@@ -46,6 +61,7 @@ private:
     void present(QDialog* sheet);
     void addRow(const QString& title, const std::optional<QString>& sub, bool divider, QWidget* trailing);
     void addLine(const QString& text, NVRoleKey ink, qreal size, const QString& name);
+    void addAboutMeRows();
 
     SetupDesk& m_desk;
     CategoryDesk& m_categories;
@@ -57,6 +73,7 @@ private:
     QWidget* m_host;
     QVBoxLayout* m_rows;
     QPointer<QDialog> m_sheet;
+    std::optional<AboutMe> m_aboutMe;
 };
 
 } // namespace nv

@@ -1,0 +1,60 @@
+#include "app/AccountWiring.h"
+
+#include "app/AppParts.h"
+#include "app/MainWindow.h"
+#include "core/account/AccountStore.h"
+#include "core/accountdesks/AddEmailDesk.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/protection/GuardState.h"
+#include "core/setupdesks/OtherAppsDesk.h"
+#include "core/setupdesks/SetupDesk.h"
+#include "gui/account/AccountSection.h"
+#include "gui/account/AddEmailSheet.h"
+#include "gui/design/NVAnnounce.h"
+#include "gui/settings/SettingsSections.h"
+
+#include <QEvent>
+
+namespace nv::AccountWiring {
+
+namespace {
+
+// Each time the window comes on screen: pending setup answers, then a pending switch.
+class OnShow : public QObject {
+public:
+    OnShow(GuardState& guard, QObject* parent) : QObject(parent), m_guard(guard) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            SetupDesk::shared().handOverIfPending(m_guard.installed() && m_guard.engineRunning());
+            OtherAppsDesk::shared().flush(m_guard.account().linked);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    GuardState& m_guard;
+};
+
+} // namespace
+
+void wire(AppParts& parts)
+{
+    GuardState& guard = parts.guard;
+    // The settings' own account section may come later: until then these are its least.
+    if (!SettingsSections::has(QStringLiteral("account")))
+        SettingsSections::set(QStringLiteral("account"),
+                              [](GuardState& s) { return new AccountSection(s, AddEmailDesk::shared()); });
+    if (!SettingsSections::has(QStringLiteral("devices")))
+        SettingsSections::set(QStringLiteral("devices"), [](GuardState& s) {
+            return new AccountDevicesSection(s, AccountStore::shared(), NVToastCenter::shared());
+        });
+    AddEmailDesk& email = AddEmailDesk::shared();
+    email.setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
+    new AddEmailPresenter(email, guard, parts.window);
+    parts.window->installEventFilter(new OnShow(guard, parts.window));
+}
+
+} // namespace nv::AccountWiring

@@ -1,0 +1,41 @@
+// What the account sheets (deletion, device rename, e-mail) share: the shown
+// name of the product, the error line under a step, the title and body texts,
+// and the seconds left before a new code may be asked for.
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+
+namespace nv {
+
+class NVRunsText;
+
+namespace AccountSheetKit {
+
+// "Norvale", or "Norvale Test" in the test edition.
+QString shownName();
+// Every "Norvale" of a looked-up text as the shown name.
+QString named(QString text);
+// Whole seconds until `sentAt` + `resendAfter`, rounded up; below 1 the code may be asked for again.
+qint64 secondsLeft(const QDateTime& sentAt, double resendAfter, const QDateTime& now);
+// A sheet title: wrapping, read as a heading.
+NVRunsText* title(QWidget* parent = nullptr);
+// A body line in the secondary text colour, wrapping.
+NVRunsText* bodyText(QWidget* parent = nullptr);
+
+} // namespace AccountSheetKit
+
+// A warning glyph and the error text beside it, read as one; hidden while empty.
+class AccountErrorLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit AccountErrorLine(QWidget* parent = nullptr);
+    void setError(const QString& text);
+    QString error() const { return m_error; }
+
+private:
+    QString m_error;
+    NVRunsText* m_text;
+};
+
+} // namespace nv

@@ -1,0 +1,340 @@
+// The account sheets on the offscreen platform against the engine stand-in,
+// by keyboard alone: deleting the account (a wrong code keeps the step, the
+// right one signs out at once), renaming a device (toast, list reloaded), and
+// adding an e-mail that needs a proof code to the phone first, then changing
+// it; the e-mail sheet closed and opened again while a code is on its way
+// drops the late answer. Pictures of every step, light and dark.
+#include "gui/account/AccountSection.h"
+#include "gui/account/AddEmailSheet.h"
+#include "gui/account/DeleteAccountSheet.h"
+#include "gui/account/RenameDeviceSheet.h"
+
+#include "core/account/AccountStore.h"
+#include "core/l10n/NVText.h"
+#include "core/engine/RunningEngine.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/protection/GuardState.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVOTPField.h"
+#include "gui/kit/NVScope.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/AccountReplies.h"
+#include "tools/engine-sim/SimWorld.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct AccountSim {
+    test::SimEngine engine{60};
+    sim::SimWorld world{engine.folder().path()};
+    std::unique_ptr<GuardState> state;
+
+    AccountSim()
+    {
+        RunningEngine::shared().setVersion(std::nullopt);
+        sim::installAccountReplies(engine.sim());
+        world.install(engine.sim());
+        world.setInstalled(true);
+        world.setAccount(QJsonObject{{"linked", true},
+                                     {"device_id", "mac-1"},
+                                     {"updated_at", 1.0},
+                                     {"user", QJsonObject{{"email_masked", "a•••@example.com"}, {"phone_masked", "+91 •••• 42"}}}});
+        GuardState::Options options;
+        options.intervalMs = 0;
+        options.builtInKeyCount = 1;
+        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
+        state->refresh();
+        // The stand-in's own account signs in, so it lists its devices.
+        const auto code = Engine::sendCode(OTPChannel::email, "a@example.com");
+        EXPECT_TRUE(code.ok());
+        if (code.ok())
+            Engine::verifyCode(code.value().id, "123456", std::nullopt, std::nullopt);
+    }
+    ~AccountSim()
+    {
+        engine->stop();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+};
+
+struct Keys {
+    static void press(Qt::Key k)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, k);
+        QApplication::processEvents();
+    }
+    static bool tabTo(QWidget* target)
+    {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+            press(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
+    static void type(const QString& text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QApplication::processEvents();
+    }
+};
+
+void shoot(QWidget* sheet, const QString& name)
+{
+    QTest::qWait(30);
+    for (const bool dark : {false, true}) {
+        nvScope(sheet, {.dark = dark});
+        QApplication::processEvents();
+        EXPECT_FALSE(test::saveScreen(sheet, name + (dark ? "-dark" : "")).isEmpty());
+    }
+    nvScope(sheet, {});
+}
+
+void activate(QWidget* sheet)
+{
+    QApplication::setActiveWindow(sheet);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+}
+
+} // namespace
+
+TEST(AccountSheetsTest, DestinationsAndTheCompletionDate)
+{
+    using D = DeleteAccountSheet::Destination;
+    const struct {
+        const char* typed;
+        std::optional<D> to;
+        const char* error;
+    } cases[] = {
+        {"  Me@Example.com ", D{OTPChannel::email, "Me@Example.com"}, ""},
+        {"me@example.c", std::nullopt, "mac.del.badEmail"},
+        {"me@@example.com", std::nullopt, "mac.del.badEmail"},
+        {"98765 43210", D{OTPChannel::sms, "+919876543210"}, ""},
+        {"hello", std::nullopt, "mac.del.badPhone"},
+    };
+    for (const auto& c : cases) {
+        const auto got = DeleteAccountSheet::destination(QString::fromUtf8(c.typed), "IN");
+        EXPECT_EQ(got.ok(), c.to.has_value()) << c.typed;
+        if (c.to && got.ok()) {
+            EXPECT_EQ(got.value(), *c.to) << c.typed;
+        } else if (!got.ok()) {
+            EXPECT_EQ(got.error(), c.error) << c.typed;
+        }
+    }
+    const QDateTime date(QDate(2030, 1, 4), QTime(12, 0));
+    EXPECT_EQ(DeleteAccountSheet::byDate(date, "en"), "Friday 4 January 2030");
+    EXPECT_EQ(DeleteAccountSheet::byDate(date, "fr"), "Friday 4 January 2030");
+    const QString hindi = DeleteAccountSheet::byDate(date, "hi");
+    EXPECT_TRUE(hindi.contains("2030")) << hindi.toStdString(); // Latin digits in Hindi
+    EXPECT_NE(hindi, "Friday 4 January 2030");
+}
+
+TEST(AccountSheetsTest, DeleteTheAccountByKeyboard)
+{
+    AccountSim sim;
+    QWidget window;
+    window.resize(900, 760);
+    window.show();
+    auto* sheet = new DeleteAccountSheet(*sim.state, &window);
+    sheet->open();
+    activate(sheet);
+    ASSERT_TRUE(sim.state->account().linked);
+
+    // Explain: Send stays off until something is typed; a bad address is refused here.
+    EXPECT_FALSE(sheet->goButton()->isEnabled());
+    ASSERT_TRUE(Keys::tabTo(sheet->field()->input()));
+    Keys::type("a@example");
+    ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
+    Keys::press(Qt::Key_Space);
+    EXPECT_EQ(sheet->error(), "That email address doesn't look right.");
+    EXPECT_EQ(sheet->step(), DeleteAccountSheet::Step::explain);
+    shoot(sheet, "account-delete-explain");
+
+    sheet->field()->setText("a@example.com");
+    ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
+    Keys::press(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->step() == DeleteAccountSheet::Step::code; }, 5000));
+    EXPECT_FALSE(sheet->resendButton()->isEnabled());
+    EXPECT_TRUE(sheet->resendButton()->text().contains("0:")) << sheet->resendButton()->text().toStdString();
+
+    // A wrong code: the message, the field emptied, still the code step.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->codeField()->input()->hasFocus(); }, 1000));
+    Keys::type("11111");
+    EXPECT_FALSE(sheet->goButton()->isEnabled());
+    Keys::type("1");
+    ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
+    Keys::press(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->busy(); }, 5000));
+    EXPECT_EQ(sheet->step(), DeleteAccountSheet::Step::code);
+    EXPECT_FALSE(sheet->error().isEmpty());
+    EXPECT_EQ(sheet->codeField()->code(), "");
+    sheet->codeField()->setCode("123456");
+    QTest::qWait(10);
+    shoot(sheet, "account-delete-code");
+
+    ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
+    Keys::press(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->step() == DeleteAccountSheet::Step::done; }, 5000));
+    EXPECT_FALSE(sim.state->account().linked); // signed out at once, before the file says so
+    shoot(sheet, "account-delete-done");
+    Keys::press(Qt::Key_Return);
+    EXPECT_FALSE(sheet->isVisible());
+    delete sheet;
+}
+
+TEST(AccountSheetsTest, RenameADeviceByKeyboard)
+{
+    AccountSim sim;
+    EXPECT_EQ(RenameDeviceSheet::cleaned("  " + QString(70, u'x') + " "), QString(64, u'x'));
+    const QString flags = QString::fromUtf8("\U0001F1EE\U0001F1F3").repeated(70); // 70 characters, 140 scalars
+    EXPECT_EQ(RenameDeviceSheet::cleaned(flags), QString::fromUtf8("\U0001F1EE\U0001F1F3").repeated(64));
+
+    AccountStore store;
+    NVToastCenter toasts;
+    QWidget window;
+    window.resize(900, 700);
+    auto* section = new AccountDevicesSection(*sim.state, store, toasts, &window);
+    section->resize(700, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section->renameButton("phone-1") != nullptr; }, 5000));
+    section->renameButton("phone-1")->click();
+    auto* sheet = qobject_cast<RenameDeviceSheet*>(section->openSheet());
+    ASSERT_NE(sheet, nullptr);
+    activate(sheet);
+    EXPECT_EQ(sheet->field()->text(), "Phone");
+    EXPECT_TRUE(sheet->saveButton()->isEnabled());
+    shoot(sheet, "device-rename");
+
+    ASSERT_TRUE(Keys::tabTo(sheet->field()->input()));
+    sheet->field()->input()->selectAll();
+    Keys::type("   ");
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    Keys::type(" Work phone  ");
+    Keys::press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section->openSheet() == nullptr || !section->openSheet()->isVisible(); }, 5000));
+    ASSERT_TRUE(toasts.current().has_value());
+    EXPECT_EQ(toasts.current()->text, nv::tr(QStringLiteral("mac.rename.doneText"), QStringLiteral("Phone"),
+                                             QStringLiteral("Work phone")));
+    // The list reloads with the new name.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const DeviceInfo& d : store.devices())
+                if (d.id == "phone-1")
+                    return d.name == "Work phone";
+            return false;
+        },
+        5000));
+}
+
+TEST(AccountSheetsTest, AddAnEmailWithAProofToThePhoneThenChangeIt)
+{
+    AccountSim sim;
+    QWidget window;
+    window.resize(900, 760);
+    window.show();
+    AddEmailDesk::Backend backend = AddEmailDesk::liveBackend();
+    backend.openDelayMs = 0;
+    AddEmailDesk desk(backend);
+    AddEmailPresenter presenter(desk, *sim.state, &window);
+    desk.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() != nullptr; }, 2000));
+    AddEmailSheet* sheet = presenter.sheet();
+    activate(sheet);
+    const auto step = [&] { return desk.step(); };
+
+    // Address: the main button asks for typing until there is some.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->addressField() && sheet->addressField()->input()->hasFocus(); }, 2000));
+    EXPECT_EQ(sheet->goButton()->text(), "Type your email address");
+    Keys::type("new@example.com");
+    EXPECT_EQ(sheet->goButton()->text(), "Send the code");
+    shoot(sheet, "add-email-address");
+    Keys::press(Qt::Key_Return);
+
+    // The stand-in asks for a proof by the phone first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step() == AddEmailDesk::Step::proof && !desk.busy(); }, 5000));
+    shoot(sheet, "add-email-proof");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->goButton() && sheet->goButton()->hasFocus(); }, 2000));
+    Keys::press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step() == AddEmailDesk::Step::proofCode && !desk.busy(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->codeField() && sheet->codeField()->input()->hasFocus(); }, 2000));
+    shoot(sheet, "add-email-proof-code");
+    Keys::type("123456"); // the sixth digit confirms; the proof sends the address again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step() == AddEmailDesk::Step::code && !desk.busy(); }, 5000));
+    EXPECT_TRUE(desk.replaces());
+    EXPECT_FALSE(sheet->resendButton()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->codeField() && sheet->codeField()->input()->hasFocus(); }, 2000));
+    shoot(sheet, "add-email-code");
+    Keys::type("123456");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step() == AddEmailDesk::Step::done && !desk.busy(); }, 5000));
+    EXPECT_EQ(sim.state->account().emailMasked, "n•••@example.com"); // told at once
+    shoot(sheet, "add-email-done");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == sheet->goButton(); }, 2000));
+    Keys::press(Qt::Key_Return);
+    EXPECT_FALSE(desk.request().has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() == nullptr; }, 2000));
+
+    // Changing it again in a new opening: proofs made in the closed one do not count, so a
+    // replacement the server offers without one ends at the has-e-mail step.
+    desk.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() != nullptr; }, 2000));
+    desk.setAddress("other@example.com");
+    desk.send();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy() && desk.step() != AddEmailDesk::Step::address; }, 5000));
+    EXPECT_TRUE(desk.provedHere().isEmpty());
+    EXPECT_EQ(desk.step(), AddEmailDesk::Step::hasEmail);
+    // Escape closes the flow.
+    activate(presenter.sheet());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet()->isAncestorOf(QApplication::focusWidget()); }, 2000));
+    shoot(presenter.sheet(), "add-email-has-email");
+    Keys::press(Qt::Key_Escape);
+    EXPECT_FALSE(desk.request().has_value());
+}
+
+TEST(AccountSheetsTest, ReopeningTheEmailSheetWhileACodeIsSentDropsTheLateAnswer)
+{
+    AccountSim sim;
+    AddEmailDesk::Backend backend = AddEmailDesk::liveBackend();
+    backend.openDelayMs = 0;
+    const auto live = backend.addEmail;
+    backend.addEmail = [live](const QString& address) {
+        QThread::msleep(300); // a slow network
+        return live(address);
+    };
+    AddEmailDesk desk(backend);
+    QWidget window;
+    window.resize(900, 700);
+    window.show();
+    AddEmailPresenter presenter(desk, *sim.state, &window);
+    desk.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() != nullptr; }, 2000));
+    desk.setAddress("new@example.com");
+    desk.send();
+    ASSERT_TRUE(desk.busy());
+    presenter.sheet()->reject(); // busy: the sheet stays
+    EXPECT_TRUE(desk.request().has_value());
+    desk.close();
+    desk.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() != nullptr; }, 2000));
+    EXPECT_FALSE(desk.busy());
+    QTest::qWait(600);
+    EXPECT_EQ(desk.step(), AddEmailDesk::Step::address);
+    EXPECT_EQ(desk.error(), "");
+    EXPECT_TRUE(presenter.sheet()->goButton()->isVisible());
+}
+
+TEST(AccountSheetsTest, SheetHeightFollowsTheVisibleScreen)
+{
+    EXPECT_EQ(AddEmailSheet::maxHeight(std::nullopt), 680);
+    EXPECT_EQ(AddEmailSheet::maxHeight(1000), 880);
+    EXPECT_EQ(AddEmailSheet::maxHeight(500), 480);
+}
