@@ -10,8 +10,11 @@
 #include "core/setupdesks/SetupDesk.h"
 #include "gui/account/AccountSection.h"
 #include "gui/account/AddEmailSheet.h"
+#include "gui/account/DeleteAccountSheet.h"
+#include "gui/account/RenameDeviceSheet.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/settings/SettingsSections.h"
+#include "gui/settings/SettingsSheet.h"
 
 #include <QEvent>
 
@@ -51,6 +54,21 @@ void wire(AppParts& parts)
         SettingsSections::set(QStringLiteral("devices"), [](GuardState& s) {
             return new AccountDevicesSection(s, AccountStore::shared(), NVToastCenter::shared());
         });
+    // The settings page opens these sheets by their case.
+    using K = SettingsSheet::Kind;
+    SettingsSheets::set(K::delete_, [](const SettingsSheet&, GuardState& s, QWidget* w) { return new DeleteAccountSheet(s, w); });
+    SettingsSheets::set(K::rename, [](const SettingsSheet& sheet, GuardState&, QWidget* w) -> QDialog* {
+        for (const DeviceInfo& d : AccountStore::shared().devices()) {
+            if (d.id == sheet.payload) {
+                NVDevice device;
+                device.id = d.id;
+                device.name = d.name;
+                device.isThisDevice = d.thisDevice;
+                return new RenameDeviceSheet(device, AccountStore::shared(), NVToastCenter::shared(), w);
+            }
+        }
+        return nullptr; // a device no longer on the list
+    });
     AddEmailDesk& email = AddEmailDesk::shared();
     email.setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
     new AddEmailPresenter(email, guard, parts.window);

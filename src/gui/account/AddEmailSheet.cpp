@@ -164,7 +164,7 @@ void AddEmailSheet::buttons(const QString& go, bool enabled, std::function<void(
         if (m_goAction)
             m_goAction();
     });
-    nvAdd(m_stepLayout, box, Qt::AlignHCenter);
+    m_stepLayout->addWidget(box);
     m_go->setEnabled(enabled);
 }
 
@@ -300,7 +300,7 @@ void AddEmailSheet::build()
         connect(m_notNow, &QAbstractButton::clicked, this, &AddEmailSheet::close);
         connect(page, &QAbstractButton::clicked, this,
                 [] { platform::UrlOpener::shared().open(NVMakerPage::url(QStringLiteral("/norvale/account"))); });
-        nvAdd(m_stepLayout, box, Qt::AlignHCenter);
+        m_stepLayout->addWidget(box);
         break;
     }
     case Step::done: {
