@@ -1,6 +1,7 @@
 #include "core/account/NVAboutMe.h"
 
 #include "core/account/DialCountry.h"
+#include "core/base/Blanks.h"
 #include "core/l10n/NVText.h"
 
 #include <QRegularExpression>
@@ -9,16 +10,6 @@
 namespace nv {
 
 namespace {
-
-QString trimSpacesAndTabs(const QString& text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
-        ++from;
-    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
-        --to;
-    return text.mid(from, to - from);
-}
 
 // Whole characters from the start while their scalars stay within the limit.
 QString cutToScalars(const QString& text, qint64 limit)
@@ -57,10 +48,10 @@ std::optional<QString> NVAboutMe::cleanCity(const QString& typed)
     static const QRegularExpression space(QStringLiteral("\\s+"));
     QString text = typed.split(u'\n').join(u' ');
     text.replace(space, QStringLiteral(" "));
-    text = trimSpacesAndTabs(text).normalized(QString::NormalizationForm_C);
+    text = Blanks::trimmed(text).normalized(QString::NormalizationForm_C);
     if (text.isEmpty())
         return std::nullopt;
-    text = trimSpacesAndTabs(cutToScalars(text, kCityScalars));
+    text = Blanks::trimmed(cutToScalars(text, kCityScalars));
     if (text.isEmpty())
         return std::nullopt;
     return text;

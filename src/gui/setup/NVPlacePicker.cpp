@@ -1,5 +1,6 @@
 #include "gui/setup/NVPlacePicker.h"
 
+#include "core/base/Blanks.h"
 #include "core/onboarding/AboutYouDesk.h"
 #include "core/setup/NVSetupCopy.h"
 #include "core/setup/NVSetupCountries.h"
@@ -49,16 +50,6 @@ QString folded(const QString& text)
             out.append(c);
     }
     return out.toCaseFolded();
-}
-
-QString trimmedBlanks(const QString& text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
-        ++from;
-    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
-        --to;
-    return text.mid(from, to - from);
 }
 
 // The search field's box: the surface with a border in the focus colour while it has the keys.
@@ -200,7 +191,7 @@ QuobiWait* NVPlacePicker::waiting() const
 
 bool NVPlacePicker::matches(const QString& name, const QString& query)
 {
-    const QString wanted = trimmedBlanks(query);
+    const QString wanted = Blanks::trimmed(query);
     return wanted.isEmpty() || folded(name).contains(folded(wanted));
 }
 
@@ -404,7 +395,7 @@ void NVPlacePicker::filter()
             firstMatch = item;
     }
     // Typing puts the cursor on the first match, so Return takes it.
-    if (!trimmedBlanks(query).isEmpty())
+    if (!Blanks::trimmed(query).isEmpty())
         m_list->setCurrentItem(firstMatch ? firstMatch : m_list->item(0));
     else if (!m_list->currentItem() || m_list->currentItem()->isHidden())
         m_list->setCurrentItem(m_list->item(0));

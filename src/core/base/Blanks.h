@@ -1,0 +1,12 @@
+// The blanks that files, headers and typed fields pad a text with: spaces and
+// tabs at its ends. Other white space (a line break, a no-break space) stays,
+// as the readers that use this need.
+#pragma once
+
+#include <QString>
+
+namespace nv::Blanks {
+
+QString trimmed(const QString& text);
+
+} // namespace nv::Blanks
