@@ -1,5 +1,6 @@
 #include "core/engine/EngineChannel.h"
 
+#include "core/base/Blanks.h"
 #include "core/engine/EngineWire.h"
 
 #include <QDeadlineTimer>
@@ -54,17 +55,6 @@ QByteArray trimBlanks(const QByteArray& text)
     while (start < end && (text[start] == ' ' || text[start] == '\t'))
         ++start;
     while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
-        --end;
-    return text.mid(start, end - start);
-}
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
         --end;
     return text.mid(start, end - start);
 }
@@ -221,7 +211,7 @@ std::optional<Reply> parse(const QByteArray& answer)
         const qsizetype colon = lines[i].indexOf(u':');
         if (colon < 0)
             continue;
-        reply.headers.insert(trimBlanks(lines[i].left(colon)).toLower(), trimBlanks(lines[i].mid(colon + 1)));
+        reply.headers.insert(Blanks::trimmed(lines[i].left(colon)).toLower(), Blanks::trimmed(lines[i].mid(colon + 1)));
     }
     reply.body = answer.mid(end + 4);
     if (reply.headers.value(QStringLiteral("transfer-encoding")).toLower().contains(u"chunked"))
