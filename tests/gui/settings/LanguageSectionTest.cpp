@@ -91,4 +91,12 @@ TEST(LanguageSectionTest, Screens)
         sheet.show();
         EXPECT_FALSE(test::saveScreen(&sheet, dark ? "language-sheet-dark" : "language-sheet").isEmpty());
     }
+    // The section as the Look page holds it, with its link to the sheet.
+    test::guard::Store store;
+    LanguageDesk desk({[](const QString&) { return AccountResult<Done>(Done{}); }, [] {}});
+    LanguageSection section(store.make(), desk);
+    section.resize(560, section.sizeHint().height());
+    section.show();
+    EXPECT_TRUE(section.sheetLink());
+    EXPECT_FALSE(test::saveScreen(&section, "settings-language-section").isEmpty());
 }
