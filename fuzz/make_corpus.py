@@ -37,6 +37,7 @@ TARGETS = {
     "design": ["LocalFilesFuzz"],
     "study": ["StudyRepliesFuzz"],
     "support": ["SupportRepliesFuzz"],
+    "growth": ["GrowthRepliesFuzz"],
 }
 # Shipped files that are seeds as they stand.
 FILES = {

@@ -6,6 +6,7 @@
 #include "app/AppTray.h"
 #include "app/DiagnosticsWiring.h"
 #include "app/FocusWiring.h"
+#include "app/GrowthWiring.h"
 #include "app/InstallWiring.h"
 #include "app/MainWindow.h"
 #include "app/OnboardingWiring.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     nv::WalletWiring::wire(parts);
     nv::SettingsWiring::wire(parts);
     nv::StudyWiring::wire(parts);
+    nv::GrowthWiring::wire(parts);
     nv::OnboardingWiring::wire(parts);
 
     delegate.willFinishLaunching(arguments);

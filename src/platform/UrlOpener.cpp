@@ -47,8 +47,9 @@ bool isOpenableOutsideLink(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return !url.host().isEmpty();
+    // A mail to someone, or one already written whose recipient the person picks.
     if (scheme == QLatin1String("mailto"))
-        return !url.path().isEmpty();
+        return !url.path().isEmpty() || url.hasQuery();
     return false;
 }
 

@@ -24,6 +24,7 @@ TEST(UrlOpenerTest, OpensOnlyHttpsAndMailAddresses)
         {"ftp://norvale.app/a", false},
         {"https:///nohost", false},
         {"mailto:", false},
+        {"mailto:?body=Join%20me", true},
         {"relative/path", false},
         {"", false},
     };

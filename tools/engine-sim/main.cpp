@@ -6,6 +6,7 @@
 #include "tools/engine-sim/EngineSim.h"
 #include "tools/engine-sim/FactsEngine.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "tools/engine-sim/GrowthEngine.h"
 #include "tools/engine-sim/HelpEngine.h"
 #include "tools/engine-sim/SelfTestEngine.h"
 #include "tools/engine-sim/SetupEngine.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
     nv::sim::SetupEngine setup(sim);
     nv::sim::FactsEngine facts(sim);
     nv::sim::StatsEngine stats(sim);
+    nv::sim::GrowthEngine growth(sim);
     nv::sim::installShieldReplies(sim, options.dir);
     // The self-test's probe and the diagnostics reports, written to a file.
     nv::sim::SelfTestEngine selfTest(sim, options.dir);

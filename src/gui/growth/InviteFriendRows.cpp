@@ -1,0 +1,132 @@
+#include "gui/growth/InviteFriendRows.h"
+
+#include "core/growth/InviteDesk.h"
+#include "core/l10n/NVLanguage.h"
+#include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocaleStore.h"
+#include "core/shell/NVLinks.h"
+#include "gui/design/NVTypography.h"
+#include "gui/display/NVDisplayText.h"
+#include "gui/growth/GrowthLayout.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/NVSettingsSection.h"
+#include "gui/kit/NVStack.h"
+#include "platform/UrlOpener.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace nv {
+
+namespace {
+
+NVButton* inviteButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new NVButton(text, {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true}, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+InviteFriendRows::InviteFriendRows(bool signedIn, InviteDesk& desk, QWidget* parent)
+    : QWidget(parent), m_signedIn(signedIn), m_desk(desk)
+{
+    setObjectName(QStringLiteral("nv.settings.invite"));
+    auto* column = nvVStack(0, {}, this);
+    auto* section = new NVSettingsSection(nv::tr(QStringLiteral("growth.mac.invite.title")), false, this);
+    column->addWidget(section);
+    auto* host = new QWidget(section);
+    m_rows = nvVStack(0, {}, host);
+    section->addRow(host);
+    connect(&m_desk, &InviteDesk::changed, this, &InviteFriendRows::rebuild);
+    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &InviteFriendRows::rebuild);
+    rebuild();
+}
+
+void InviteFriendRows::setSignedIn(bool signedIn)
+{
+    if (m_signedIn == signedIn)
+        return;
+    m_signedIn = signedIn;
+    rebuild();
+}
+
+NVButton* InviteFriendRows::shareButton() const
+{
+    return findChild<NVButton*>(QStringLiteral("nv.settings.inviteShare"));
+}
+
+NVButton* InviteFriendRows::copyButton() const
+{
+    return findChild<NVButton*>(QStringLiteral("nv.settings.inviteCopy"));
+}
+
+QLabel* InviteFriendRows::linkLabel() const
+{
+    return findChild<QLabel*>(QStringLiteral("nv.settings.inviteLink"));
+}
+
+QString InviteFriendRows::waitingLine() const
+{
+    if (!m_signedIn)
+        return nv::tr(QStringLiteral("growth.mac.invite.signIn"));
+    if (!m_desk.loading() && m_desk.issue())
+        return nv::tr(m_desk.issue()->key());
+    return nv::tr(QStringLiteral("growth.mac.invite.asking"));
+}
+
+void InviteFriendRows::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_desk.refresh(m_signedIn);
+}
+
+void InviteFriendRows::rebuild()
+{
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    const QString focusName = hadFocus ? QApplication::focusWidget()->objectName() : QString();
+    nvEmpty(m_rows);
+    const QString title = nv::tr(QStringLiteral("growth.mac.invite.title"));
+    const QString icon = QStringLiteral("person.2");
+    const std::optional<NVInviteInfo> info = m_desk.current();
+    if (!info) {
+        m_rows->addWidget(new NVSettingsRow(title, waitingLine(), false, icon));
+        return;
+    }
+    const QString language = NVLanguage::current();
+    const QString line = info->lines.isEmpty() ? nv::tr(QStringLiteral("growth.mac.invite.sub"))
+                                               : info->lines.first().text(language);
+    m_rows->addWidget(new NVSettingsRow(title, line, false, icon));
+
+    NVTextStyle linkStyle = NV::Typography::ref;
+    linkStyle.size = kLinkSize;
+    QLabel* link = NVDisplayText::productLabel(linkStyle, NVRoleKey::text, true);
+    link->setObjectName(QStringLiteral("nv.settings.inviteLink"));
+    const QString bare = NVInviteInfo::bareLink(info->link);
+    link->setText(bare);
+    link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    link->setAccessibleName(nv::tr(QStringLiteral("growth.mac.invite.linkSpoken"), bare));
+    m_rows->addWidget(link);
+
+    auto* buttons = new QWidget;
+    auto* row = nvHStack(kButtonsGap, {0, kButtonsPad, 0, kButtonsPad}, buttons);
+    NVButton* share = inviteButton(nv::tr(QStringLiteral("growth.mac.invite.share")),
+                                   QStringLiteral("nv.settings.inviteShare"), buttons);
+    NVButton* copy = inviteButton(nv::tr(QStringLiteral("growth.mac.invite.copy")),
+                                  QStringLiteral("nv.settings.inviteCopy"), buttons);
+    row->addWidget(share, 1);
+    row->addWidget(copy, 1);
+    // Desktops have no share menu: the mail program opens with the message written.
+    connect(share, &QAbstractButton::clicked, this, [info, language] {
+        platform::openOutsideLink(NVLinks::mail(QString(), QString(), info->shareText(language)));
+    });
+    connect(copy, &QAbstractButton::clicked, this, [this, info] { m_desk.copyLink(*info); });
+    GrowthLayout::addCentred(m_rows, buttons, kButtonsMax);
+    if (!focusName.isEmpty())
+        if (auto* again = findChild<QWidget*>(focusName))
+            again->setFocus();
+}
+
+} // namespace nv
