@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 namespace nv::platform {
@@ -42,6 +43,18 @@ void QtClipboard::setPlainText(const QString& text)
     // Only a text flavour: no rich text or old contents ride along.
     auto* data = new QMimeData;
     data->setText(text);
+    board->setMimeData(data);
+}
+
+void QtClipboard::setImage(const QImage& image)
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QClipboard* board = QGuiApplication::clipboard();
+    board->clear();
+    auto* data = new QMimeData;
+    data->setImageData(image);
     board->setMimeData(data);
 }
 

@@ -1,8 +1,10 @@
 // The desktop's general clipboard, as far as the application writes to it:
-// whatever was there goes, and one plain text takes its place.
+// whatever was there goes, and one plain text or one picture takes its place.
 #pragma once
 
 #include <QString>
+
+class QImage;
 
 namespace nv::platform {
 
@@ -11,6 +13,8 @@ public:
     virtual ~Clipboard() = default;
     // Clears the clipboard and puts `text` on it as plain text only.
     virtual void setPlainText(const QString& text) = 0;
+    // Clears the clipboard and puts `image` on it as its only content.
+    virtual void setImage(const QImage& image) = 0;
 
     // The clipboard the application uses; tests may replace it (nullptr restores it).
     static Clipboard& shared();
@@ -20,6 +24,7 @@ public:
 class QtClipboard final : public Clipboard {
 public:
     void setPlainText(const QString& text) override;
+    void setImage(const QImage& image) override;
 };
 
 } // namespace nv::platform

@@ -3,6 +3,8 @@
 
 #include "platform/Clipboard.h"
 
+#include <QImage>
+#include <QList>
 #include <QStringList>
 
 namespace nv::test {
@@ -13,8 +15,10 @@ public:
     ~FakeClipboard() override { platform::Clipboard::setShared(nullptr); }
 
     void setPlainText(const QString& text) override { texts << text; }
+    void setImage(const QImage& image) override { images << image; }
 
     QStringList texts;
+    QList<QImage> images;
 };
 
 } // namespace nv::test

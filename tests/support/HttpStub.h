@@ -25,6 +25,8 @@ public:
         bool hang = false;           // accept, read, then never answer
         // A Content-Length other than the body's (a cut-off answer); -2 sends none.
         qint64 declaredLength = -1;
+        // Further header lines, sent as they stand ("Content-Type: image/png").
+        QList<QByteArray> headers = {};
     };
 
     HttpStub()
@@ -79,6 +81,8 @@ private:
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nConnection: close\r\n";
             if (a.declaredLength != -2)
                 reply += "Content-Length: " + QByteArray::number(declared) + "\r\n";
+            for (const QByteArray& header : a.headers)
+                reply += header + "\r\n";
             s->write(QByteArray(reply + "\r\n" + a.body));
             s->disconnectFromHost();
         });

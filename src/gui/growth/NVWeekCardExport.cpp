@@ -1,0 +1,94 @@
+#include "gui/growth/NVWeekCardExport.h"
+
+#include "core/base/FileRead.h"
+#include "core/base/FileWrite.h"
+#include "gui/growth/NVWeekCardView.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace nv::NVWeekCardExport {
+
+namespace {
+
+constexpr qint64 kMaxCard = 64LL * 1024 * 1024;
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A real folder (not a link) of this user that no one else may enter.
+bool privateFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(::getuid()))
+        return false;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return !(info.permissions() & others);
+}
+
+bool makePrivate(const QString& path)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QDir().mkdir(path, kOwnerOnly))
+            return false;
+    }
+    return privateFolder(path);
+}
+
+} // namespace
+
+std::optional<QByteArray> png(const NVWeekCardModel& model)
+{
+    const QImage image = NVWeekCardView::render(model);
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") || bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> folderIn(const QString& runtime, const QString& temp)
+{
+    if (!runtime.isEmpty() && privateFolder(runtime)) {
+        const QString path = runtime + u'/' + kFolderName;
+        if (makePrivate(path))
+            return path;
+    }
+    const QString path = temp + QStringLiteral("/norvale-share-") + QString::number(::getuid());
+    if (makePrivate(path))
+        return path;
+    return std::nullopt;
+}
+
+std::optional<QString> folder()
+{
+    return folderIn(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+}
+
+std::optional<QString> file(const NVWeekCardModel& model, const std::optional<QString>& into)
+{
+    const std::optional<QByteArray> bytes = png(model);
+    const std::optional<QString> where = into ? into : folder();
+    if (!bytes || !where)
+        return std::nullopt;
+    const QString path = *where + u'/' + kFileName;
+    if (FileWrite::atomically(path, *bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> saveCopy(const QString& card, const QString& destination)
+{
+    const Result<QByteArray, FileRead::Failure> bytes = FileRead::read(card, kMaxCard);
+    if (!bytes.ok())
+        return bytes.error().reason();
+    return FileWrite::atomically(destination, bytes.value());
+}
+
+} // namespace nv::NVWeekCardExport

@@ -1,0 +1,42 @@
+// The week card as a picture: a tall dark poster of one week (title, span,
+// the mascot, up to three big figures, the invite line and the brand line),
+// drawn with QPainter at 1080 × 1920 in the bundled Inter, with fixed colours
+// and sizes, so one record always gives the same image whatever the window,
+// appearance or text size. Texts are in the record's own language.
+#pragma once
+
+#include "core/growth/NVWeekCardModel.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QPainter;
+
+namespace nv {
+
+class NVWeekCardView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 1080, kHeight = 1920;
+    static constexpr qreal kSide = 96, kTop = 160, kBottom = 200;
+    static inline const QString kPicture = QStringLiteral("quobi_28_back_to_freedom");
+
+    explicit NVWeekCardView(const NVWeekCardModel& model, qreal scale = 1, QWidget* parent = nullptr);
+    void setModel(const NVWeekCardModel& model);
+    const NVWeekCardModel& model() const { return m_model; }
+
+    // The card at full size, every pixel opaque.
+    static QImage render(const NVWeekCardModel& model);
+    static void paint(QPainter& p, const NVWeekCardModel& model);
+    // The card's texts in its language, in drawing order (for tests and screen readers).
+    static QStringList texts(const NVWeekCardModel& model);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    NVWeekCardModel m_model;
+    qreal m_scale;
+};
+
+} // namespace nv

@@ -1,0 +1,171 @@
+// The week card: the picture drawn the same from the same figures, in the
+// record's language, exported as a 1080 × 1920 PNG into a folder only this
+// user may enter; the sheet's file made again only when the figures change,
+// Save written beside the chosen file and renamed over it (and saying when
+// it failed), Copy putting the picture on the clipboard, Share showing the
+// file; pictures of the card and the sheet.
+#include "gui/growth/NVWeekCardExport.h"
+#include "gui/growth/NVWeekCardView.h"
+#include "gui/growth/WeekCardSheet.h"
+
+#include "core/accountdesks/ReferralDesk.h"
+#include "core/growth/DemoGrowthBackend.h"
+#include "core/growth/InviteDesk.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/l10n/NVText.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "gui/kit/NVButton.h"
+#include "support/EngineFolder.h"
+#include "support/FakeClipboard.h"
+#include "support/QuietGuard.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+#include "platform/FileManager.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QThreadPool>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+const NVWeekCardModel kFull{"14 – 20 Dec", 5, 1234, 95, QStringLiteral("www.norvale.app/norvale/i/FLY-4821"), "en"};
+const NVWeekCardModel kBare{"14 – 20 Dec", 0, 3, std::nullopt, std::nullopt, "en"};
+
+class ShownItems final : public platform::FileManager {
+public:
+    ShownItems() { platform::FileManager::setShared(this); }
+    ~ShownItems() override { platform::FileManager::setShared(nullptr); }
+    bool showItem(const QString& path) override
+    {
+        shown << path;
+        return true;
+    }
+    QStringList shown;
+};
+
+} // namespace
+
+TEST(WeekCardTest, PictureAndFile)
+{
+    const QImage one = NVWeekCardView::render(kFull);
+    EXPECT_EQ(one.size(), QSize(1080, 1920));
+    EXPECT_EQ(one, NVWeekCardView::render(kFull));
+    EXPECT_NE(one, NVWeekCardView::render(kBare));
+    EXPECT_EQ(qAlpha(one.pixel(5, 5)), 255);
+
+    QStringList texts = NVWeekCardView::texts(kBare);
+    EXPECT_EQ(texts.mid(2, 2), (QStringList{"0/7", nv::tr("growth.mac.card.daysOnTrack", qint64(0))}));
+    EXPECT_EQ(texts.size(), 7); // title, span, two figures, brand
+    EXPECT_TRUE(NVWeekCardView::texts(kFull).contains("1234"));
+    NVWeekCardModel hindi = kBare;
+    hindi.language = "hi";
+    EXPECT_EQ(NVWeekCardView::texts(hindi).first(), nv::tr("growth.mac.card.title", inLanguage("hi")));
+
+    test::TempDir dir;
+    const auto folder = NVWeekCardExport::folderIn(QString(), dir.path());
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(QFileInfo(*folder).permissions() & 0x0077, 0);
+    const auto file = NVWeekCardExport::file(kFull, folder);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(QFileInfo(*file).fileName(), QStringLiteral("Norvale-week-card.png"));
+    EXPECT_EQ(QImage(*file).size(), QSize(1080, 1920));
+    QFile::copy(*file, test::screensDir() + "/week-card.png");
+    const auto bare = NVWeekCardExport::file(kBare, dir.path());
+    ASSERT_TRUE(bare);
+    QFile::remove(test::screensDir() + "/week-card-bare.png");
+    QFile::copy(*bare, test::screensDir() + "/week-card-bare.png");
+
+    // A link planted where the shared fallback folder goes is never written through.
+    test::TempDir other;
+    const QString planted = other.path() + "/norvale-share-" + QString::number(::getuid());
+    ASSERT_TRUE(QFile::link(dir.path(), planted));
+    EXPECT_FALSE(NVWeekCardExport::folderIn(QString(), other.path()));
+}
+
+TEST(WeekCardTest, SaveKeepsTheOldFileWhenTheCopyFails)
+{
+    test::TempDir dir;
+    const auto card = NVWeekCardExport::file(kBare, dir.path());
+    ASSERT_TRUE(card);
+    const QString existing = dir.write("mine/old.png", "the person's own file");
+    EXPECT_FALSE(NVWeekCardExport::saveCopy(*card, existing));
+    EXPECT_EQ(QImage(existing).size(), QSize(1080, 1920));
+    const QString blocked = dir.write("blocked", "a file, not a folder");
+    EXPECT_TRUE(NVWeekCardExport::saveCopy(*card, blocked + "/week.png").has_value());
+    EXPECT_TRUE(NVWeekCardExport::saveCopy(dir.path() + "/missing.png", existing).has_value());
+    EXPECT_EQ(QImage(existing).size(), QSize(1080, 1920));
+}
+
+TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
+{
+    test::EngineFolder engine;
+    auto guard = test::quietGuard();
+    StatsDesk stats(StatsDesk::Backend{[] { return qint64(0); }, [] { return Engine::StatsSummaryResult(err(AccountError{})); }});
+    ReferralDesk referrals{ReferralDesk::Backend{[] { return AccountResult<std::optional<NVReferral>>(std::nullopt); },
+                                                 [] { return false; }}};
+    NVToastCenter toasts;
+    InviteDesk invite(GrowthDeskParts{[] { return false; }, &toasts, &referrals});
+    test::TempDir dir;
+    int made = 0;
+    bool failWrite = false;
+    std::optional<QString> where = dir.path() + "/saved/week.png";
+    WeekCardSheet::Parts parts;
+    parts.makeFile = [&](const NVWeekCardModel& model) -> std::optional<QString> {
+        ++made;
+        if (failWrite)
+            return std::nullopt;
+        return NVWeekCardExport::file(model, dir.path());
+    };
+    parts.askWhere = [&](QWidget*, const QString& proposed) {
+        EXPECT_EQ(proposed, QStringLiteral("Norvale-week-card.png"));
+        return where;
+    };
+    parts.toasts = &toasts;
+    WeekCardSheet sheet(*guard, stats, invite, parts);
+    EXPECT_FALSE(sheet.button("nv.weekCard.save")->isEnabled());
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.ready(); }, 5000));
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(sheet.button("nv.weekCard.save")->isEnabled());
+    Q_EMIT stats.changed(); // the same figures: no new file
+    QApplication::processEvents();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(sheet.preview()->accessibleName(), sheet.model().spoken());
+    EXPECT_FALSE(test::saveScreen(&sheet, "week-card-sheet").isEmpty());
+
+    test::FakeClipboard clipboard;
+    sheet.copy();
+    ASSERT_EQ(clipboard.images.size(), 1);
+    EXPECT_EQ(clipboard.images[0].size(), QSize(1080, 1920));
+    EXPECT_EQ(toasts.current()->lead, nv::tr("growth.mac.card.copied"));
+
+    ShownItems files;
+    QTest::mouseClick(sheet.button("nv.weekCard.share"), Qt::LeftButton);
+    EXPECT_EQ(files.shown, QStringList{*sheet.file()});
+
+    sheet.save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saved"); }, 5000));
+    EXPECT_EQ(QImage(*where).size(), QSize(1080, 1920));
+    where = dir.write("flat", "x") + "/week.png";
+    sheet.save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saveFailed"); }, 5000));
+
+    // A file that could not be made: the failure line, and the buttons stay off.
+    failWrite = true;
+    invite.setBackend(std::make_shared<DemoGrowthBackend>());
+    invite.refresh(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.failed(); }, 5000));
+    EXPECT_TRUE(sheet.model().inviteLink.has_value());
+    EXPECT_FALSE(sheet.button("nv.weekCard.copy")->isEnabled());
+    EXPECT_TRUE(sheet.button("nv.weekCard.close")->isEnabled());
+    EXPECT_TRUE(sheet.findChild<QWidget*>("nv.weekCard.failed")->isVisible());
+    QThreadPool::globalInstance()->waitForDone();
+}
