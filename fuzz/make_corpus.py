@@ -29,7 +29,8 @@ TARGETS = {
     "install": ["SignedDocumentsFuzz"],
     "scene": ["SignedDocumentsFuzz", "SceneAnchorsFuzz"],
     "today": ["FeatureRepliesFuzz"],
-    "widgets": ["FeatureRepliesFuzz"],
+    "widgets": ["FeatureRepliesFuzz", "WidgetSnapshotFuzz"],
+    "todaydesks": ["WidgetMoodsFuzz"],
     "protection": ["EngineFilesFuzz", "FeatureRepliesFuzz", "PingRepliesFuzz"],
     "engine": ["EngineReplyFuzz", "PingRepliesFuzz"],
     "base": ["PrefsFileFuzz"],
@@ -43,6 +44,7 @@ TARGETS = {
 FILES = {
     "SetupRecordsFuzz": ["resources/setup/presets.json"],
     "SceneAnchorsFuzz": ["resources/scene/scene-anchors.json"],
+    "WidgetMoodsFuzz": ["resources/MoodsV3/widget-moods.json"],
 }
 # The number of engine files EngineFilesFuzz chooses from.
 ENGINE_FILES = 17

@@ -1,9 +1,10 @@
 #include "core/todaydesks/NVImprovementBlock.h"
 
+#include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocale.h"
 #include "core/protection/GuardState.h"
-#include "core/todaydesks/TodayFacts.h"
-#include "core/widgets/NVDaysOnTrack.h"
+#include "core/todaydesks/NVWidgetMoods.h"
 
 #include <QDate>
 #include <QLocale>
@@ -174,48 +175,31 @@ Improvement make(const NVImprovementInput& in)
     if (in.wonBackTodaySeconds && *in.wonBackTodaySeconds >= 60)
         w.wonBackToday = t(QStringLiteral("mac.today.wonBackToday"), {duration(double(*in.wonBackTodaySeconds), in.language)});
     w.spoken = spoken(w);
+
+    if (!in.deepPresets.isEmpty()) {
+        const auto q = [&](const QString& key, const QuobiStrings::Args& args) {
+            return QuobiLocale::text(key, args, in.language);
+        };
+        w.deepTitle = q(QStringLiteral("focus.mode.deep"), {});
+        QList<Improvement::DeepPreset> presets;
+        for (const int m : in.deepPresets)
+            presets.append({m, q(QStringLiteral("focus.min"), {QuobiStrings::Arg::text(digits(m))}),
+                            q(QStringLiteral("focus2.presetA11y"), {QuobiStrings::Arg::number(m)})});
+        w.deepPresets = presets;
+    }
+
+    // The widget program makes a timeline entry at each time an area opens again.
+    for (const auto& [app, until] : in.resting)
+        b.resting.append({t(QStringLiteral("today2.restingNow"), {app, NVFormat::hhmm(until)}), until});
+
+    const auto [values, numbers] = NVWidgetMoods::signalsOf(in, in.now, in.focusRunning);
+    const QString dayKey = today ? today->id : GuardState::dayKey(in.now);
+    const int hour = in.now.toLocalTime().time().hour();
+    if (const auto pick = NVWidgetMoods::pick(values, dayKey, hour, in.language, in.cheekyOn, numbers, NVWidgetMoods::table()))
+        b.mood = Improvement::Mood{pick->id, pick->image, pick->line, pick->shortLine, pick->lock};
     return b;
 }
 
 } // namespace NVImprovementBuilder
-
-namespace NVWidgetSnapshotBuilder {
-
-NVImprovementInput improvementInput(const GuardState& state, const TodayFacts& facts,
-                                    const QList<QPair<QString, QDateTime>>& resting, const QString& language)
-{
-    NVImprovementInput in;
-    in.week = state.week();
-    in.lastWeek = state.lastWeek();
-    in.firstDay = state.firstDay();
-    in.daily = state.limits().yt.daily;
-    in.igDaily = state.limits().ig.daily;
-    const TodayFacts::Streak streak = facts.streak();
-    in.streak = streak.days;
-    in.streakMore = streak.more;
-    NVDaysOnTrack::ShownInput shown;
-    shown.linked = state.account().linked;
-    shown.deviceID = state.account().deviceID;
-    shown.local = state.daysOnTrackAll();
-    // The engine's figures, while its summary is fresh.
-    const std::optional<NVStatsSummary>& summary = facts.summary();
-    const std::optional<NVImprovement> improvement = summary ? summary->improvement : std::nullopt;
-    shown.serverTotal = improvement ? improvement->daysOnTrackTotal : std::nullopt;
-    in.daysOnTrackTotal = NVDaysOnTrack::shown(shown);
-    in.localGoodDays = state.goodDays();
-    if (summary) {
-        in.serverGoodDays = summary->goodDays;
-        in.reclaimed = summary->reclaimed;
-    }
-    if (improvement)
-        in.wonBackTodaySeconds = improvement->wonBackTodaySeconds;
-    in.signedIn = state.account().linked;
-    in.resting = resting;
-    in.language = language;
-    in.now = facts.now();
-    return in;
-}
-
-} // namespace NVWidgetSnapshotBuilder
 
 } // namespace nv

@@ -1,6 +1,7 @@
 // The progress block the desktop widgets and the menu-bar panel show, built
 // from one input: the days on track, the marks of this week's days, the
-// week totals, the time won back, the best day, the first week's day and
+// week totals, the time won back, the best day, the first week's day, the
+// deep-focus buttons, the resting areas, the mascot's mood of the day and
 // every text of the block in the input's language. The duration text it
 // uses lives beside the widget records (core/widgets).
 #pragma once
@@ -10,9 +11,6 @@
 #include "core/widgets/NVWidgetSnapshot.h"
 
 namespace nv {
-
-class GuardState;
-class TodayFacts;
 
 namespace NVImprovementBuilder {
 
@@ -24,13 +22,5 @@ QString spoken(const NVWidgetSnapshot::Improvement::Words& words);
 NVWidgetSnapshot::Improvement make(const NVImprovementInput& input);
 
 } // namespace NVImprovementBuilder
-
-namespace NVWidgetSnapshotBuilder {
-
-// The input of the progress block from the protection state and today's facts.
-NVImprovementInput improvementInput(const GuardState& state, const TodayFacts& facts,
-                                    const QList<QPair<QString, QDateTime>>& resting, const QString& language);
-
-} // namespace NVWidgetSnapshotBuilder
 
 } // namespace nv

@@ -1,10 +1,12 @@
 #include "gui/shell/MenuBarPanel.h"
 
 #include "core/base/Clock.h"
+#include "core/base/Prefs.h"
 #include "core/display/NVGuardAdapters.h"
 #include "core/display/NVGuardValues.h"
 #include "core/display/NVSectorAdapter.h"
 #include "core/display/NVWalletSlot.h"
+#include "core/focus/FocusDesk.h"
 #include "core/install/Updater.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/protection/GuardState.h"
@@ -12,6 +14,8 @@
 #include "core/shell/MenuBarPanelFacts.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/NVImprovementBlock.h"
+#include "core/todaydesks/NVWidgetMoods.h"
+#include "core/todaydesks/NVWidgetSnapshotBuilder.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "core/wallet/MoneyStore.h"
@@ -76,6 +80,11 @@ MenuBarPanel::MenuBarPanel(GuardState& state, DoorDesk& doors, Updater& updater,
     connect(&m_state, &GuardState::changed, this, soon);
     connect(&m_doors, &DoorDesk::changed, this, soon);
     connect(&m_stats, &StatsDesk::changed, this, soon);
+    connect(&FocusDesk::shared(), &FocusDesk::changed, this, soon);
+    connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {
+        if (key == NVWidgetMoods::kCheekyKey)
+            redrawSoon();
+    });
     connect(&m_updater, &Updater::availableChanged, this, soon);
     connect(&MoneyStore::shared(), &MoneyStore::changed, this, soon);
     connect(&NVAppearance::shared(), &NVAppearance::textSizeChanged, this, soon);
@@ -131,11 +140,15 @@ void MenuBarPanel::redraw()
     // The same progress block the desktop widgets show, built from the state and
     // the engine's statistics at this moment; the panel asks for them too (paced).
     m_stats.refresh(m_state, now);
+    // The mood of the day follows a running deep-focus session and the cheeky-lines setting.
+    NVWidgetSnapshotBuilder::Focus focus = NVWidgetSnapshotBuilder::Focus::of(FocusDesk::shared());
+    if (m_sources.deep)
+        focus.deep = m_sources.deep();
     const auto improvement = m_sources.improvement
         ? m_sources.improvement(now)
         : std::optional<NVWidgetSnapshot::Improvement>(NVImprovementBuilder::make(
               NVWidgetSnapshotBuilder::improvementInput(m_state, TodayFacts(m_state, now, m_stats.summary()), {},
-                                                        NVLanguage::current())));
+                                                        NVLanguage::current(), focus, NVWidgetMoods::cheekyOn())));
     if (improvement) {
         const NVPanelHero record{*improvement, !m_state.engineRunning()};
         if (!p.hero) {

@@ -181,5 +181,34 @@ TEST(NVImprovementBlockTest, FirstDayHasNoWithinLine)
     EXPECT_TRUE(next.words.todayWithin);
 }
 
+TEST(NVImprovementBlockTest, DeepPresetsRestingAndTheMood)
+{
+    NVImprovementInput in = week(QStringLiteral("2026-01-05"), {100, 100, 100});
+    in.now = QDateTime(QDate(2026, 1, 7), QTime(9, 0));
+    const auto plain = B::make(in);
+    EXPECT_FALSE(plain.words.deepTitle || plain.words.deepPresets);
+    EXPECT_TRUE(plain.resting.isEmpty());
+    in.deepPresets = {25, 50};
+    const QDateTime back = in.now.addSecs(3600);
+    in.resting = {{QStringLiteral("YouTube"), back}};
+    const auto b = B::make(in);
+    EXPECT_EQ(b.words.deepTitle, t("focus.mode.deep"));
+    ASSERT_TRUE(b.words.deepPresets);
+    ASSERT_EQ(b.words.deepPresets->size(), 2);
+    EXPECT_EQ(b.words.deepPresets->at(0).minutes, 25);
+    EXPECT_EQ(b.words.deepPresets->at(1).minutes, 50);
+    EXPECT_EQ(b.words.deepPresets->at(1).label, t("focus.min", {"50"}));
+    // Neither presets nor resting take part in the spoken sentence.
+    EXPECT_EQ(b.words.spoken, plain.words.spoken);
+    ASSERT_EQ(b.resting.size(), 1);
+    EXPECT_EQ(b.resting[0].until, back);
+    EXPECT_TRUE(b.resting[0].text.contains(QStringLiteral("YouTube")));
+    // The shipped mood table picks for the day; a deep-focus session wins.
+    ASSERT_TRUE(b.mood);
+    EXPECT_EQ(b.moodArt(false), QStringLiteral("MoodsV3/") + b.mood->image);
+    in.focusRunning = true;
+    EXPECT_EQ(B::make(in).mood->id, QStringLiteral("focus-zen"));
+}
+
 } // namespace
 } // namespace nv

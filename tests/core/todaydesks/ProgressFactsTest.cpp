@@ -10,7 +10,7 @@ using Title = ProgressFacts::Title;
 namespace {
 
 // Sunday 14 December 2025, evening; the week runs Mon 8 to today.
-const QDateTime kNow(QDate(2025, 12, 14), QTime(18, 0));
+const QDateTime kProgressNow(QDate(2025, 12, 14), QTime(18, 0));
 
 DayUsage day(const QDate& date, double minutes)
 {
@@ -25,7 +25,7 @@ DayUsage day(const QDate& date, double minutes)
 ProgressFacts::Source weeks(const QList<double>& lastWeek, const QList<double>& week)
 {
     ProgressFacts::Source s;
-    const QDate monday = kNow.date().addDays(-6);
+    const QDate monday = kProgressNow.date().addDays(-6);
     for (qsizetype i = 0; i < lastWeek.size(); ++i)
         s.lastWeek << day(monday.addDays(i - 7), lastWeek[i]);
     for (qsizetype i = 0; i < week.size(); ++i)
@@ -39,7 +39,7 @@ ProgressFacts::Source weeks(const QList<double>& lastWeek, const QList<double>& 
 
 ProgressFacts facts(ProgressFacts::Source s, const QString& language = QStringLiteral("en"))
 {
-    return ProgressFacts(std::move(s), std::nullopt, kNow, language);
+    return ProgressFacts(std::move(s), std::nullopt, kProgressNow, language);
 }
 
 } // namespace
@@ -114,7 +114,7 @@ TEST(ProgressFactsTest, LocalGridColoursOnlyTheLastFortnight)
     s.week[3].flaggedOver = true;
     s.week[4].yt = 1800;            // at the cap is over
     // An old day three weeks back has a record but no colour.
-    s.lastWeek.prepend(day(kNow.date().addDays(-20), 10));
+    s.lastWeek.prepend(day(kProgressNow.date().addDays(-20), 10));
     const NVStatsGrid g = facts(s).grid();
     ASSERT_EQ(g.days.size(), 30);
     EXPECT_EQ(g.today, "2025-12-14");

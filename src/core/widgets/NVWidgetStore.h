@@ -1,0 +1,60 @@
+// Where the widget snapshot lives and how it goes to disk. The application
+// and the widget program share one folder, the app group's container
+// `$XDG_DATA_HOME/<group>/` (`~/.local/share` when the variable is unset),
+// made for this user alone; both compute it the same way, so they always
+// agree on the file. The group is a build setting that a line
+// "NVAppGroup=<group>" in the identity file beside the program overrides.
+#pragma once
+
+#include "core/widgets/NVWidgetSnapshot.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace nv {
+
+namespace NVWidgetConfig {
+
+inline const QString kIdentityFile = QStringLiteral("norvale.identity");
+
+// The built-in group of this build.
+QString builtInAppGroup();
+// The identity file's "NVAppGroup=" value as it stands, unless it is empty,
+// holds an unfilled "$(" variable, or would not stay one folder name ("/",
+// "." or ".."); then the built-in group.
+QString appGroup(const std::optional<QByteArray>& identityFile);
+// The same for the identity file beside the running program.
+QString appGroup();
+// "norvale://today": what a click on a widget opens.
+const QUrl& openURL();
+
+} // namespace NVWidgetConfig
+
+namespace NVWidgetStore {
+
+inline const QString kFileName = QStringLiteral("widget-snapshot.json");
+// A snapshot file larger than this is no snapshot.
+inline constexpr qint64 kMaxFileBytes = 256 * 1024;
+
+// The group's folder under `dataHome`, made with mode 0700 when missing;
+// nothing when it cannot be made or is not a folder of this user's own.
+std::optional<QString> groupFolder(const QString& group, const QString& dataHome);
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+QString dataHome();
+// The snapshot file of this program's group; nothing without a container.
+std::optional<QString> groupFileURL();
+
+// Nothing when a number of the record is not finite.
+std::optional<QByteArray> encode(const NVWidgetSnapshot& snapshot);
+// Write then rename, so a reader sees the old file or the new one whole.
+// Nothing when written; otherwise why not.
+std::optional<QString> write(const QByteArray& bytes, const QString& path);
+// The snapshot in the file; nothing when it is missing, too large or unreadable.
+std::optional<NVWidgetSnapshot> read(const QString& path);
+
+} // namespace NVWidgetStore
+
+} // namespace nv
