@@ -1,7 +1,11 @@
 #include "core/scene/SceneInputs.h"
 
 #include "core/l10n/NVFormat.h"
+#include "core/display/NVGuardValues.h"
+#include "core/display/NVSectorAdapter.h"
+#include "core/focus/FocusDesk.h"
 #include "core/protection/GuardState.h"
+#include "core/todaydesks/TodayFacts.h"
 
 #include <QTimeZone>
 
@@ -53,56 +57,78 @@ SceneMood SceneInputs::mood() const
 
 SceneInputs sceneInputs(const GuardState& state, const QDateTime& now)
 {
+    using SK = NVSector::State::Kind;
     SceneInputs in;
+    const TodayFacts facts(state, now);
+    const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::of(state), now);
+    const auto later = [](std::optional<QDateTime>& end, const QDateTime& at) {
+        if (!end || at > *end)
+            end = at;
+    };
+
     std::optional<QDateTime> focusEnd;
     if (state.focusUntil() && *state.focusUntil() > now)
         focusEnd = state.focusUntil();
+    // Every sector counts here, Shorts and Reels too: a lock on them alone is still a lock.
+    for (const NVSector& s : sectors)
+        if (s.state.kind == SK::focusLock && s.state.at && *s.state.at > now)
+            focusEnd = s.state.at;
+    std::optional<QDateTime> deepEnd;
+    const V3DeepState& deep = FocusDesk::shared().deep();
+    if (deep.active && deep.session && deep.session->endsAt && *deep.session->endsAt > now)
+        deepEnd = deep.session->endsAt;
+    if (deepEnd)
+        later(focusEnd, *deepEnd);
 
-    const LimitSet today = state.todayLimits();
     std::optional<QDateTime> paidEnd;
     bool anyPaid = false;
     bool anyOpen = false;
     int fewest = 0;
-    for (const QString& key : LimitSet::apps) {
-        const PlatformStatus& s = key == QLatin1String("yt") ? state.yt() : state.ig();
-        switch (s.kind) {
-        case PlatformStatus::Kind::paid: {
+    for (const NVSector& s : sectors) {
+        if (s.key == NVSector::Key::vert)
+            continue;
+        switch (s.state.kind) {
+        case SK::paid:
             anyPaid = true;
-            // Bounded before it becomes milliseconds: a number from the engine may be anything.
-            const double seconds = std::isfinite(s.seconds) ? std::clamp(s.seconds, 0.0, 1e9) : 0.0;
-            const QDateTime until = now.addMSecs(qint64(seconds * 1000));
-            if (until > now && (!paidEnd || until > *paidEnd))
-                paidEnd = until;
+            if (s.state.at && *s.state.at > now)
+                later(paidEnd, *s.state.at);
             break;
-        }
-        case PlatformStatus::Kind::blocked:
+        case SK::closed:
+        case SK::pending:
             in.budgetClosed = true;
             break;
-        case PlatformStatus::Kind::notStarted:
-        case PlatformStatus::Kind::running: {
-            const double allowance = today.only(key).daily;
-            if (!(allowance > 0))
+        case SK::open: {
+            const double allowance = s.allowanceSeconds;
+            if (!(allowance > 0) || !std::isfinite(allowance))
                 break;
-            const double left = std::isfinite(s.seconds) && s.seconds > 0 ? s.seconds : 0;
+            const double seconds = s.state.secondsLeft;
+            const double left = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
             in.usedShare = std::max(in.usedShare, 1 - left / allowance);
+            // Bounded before it becomes an int: a number from the engine may be anything.
             const int minutes = int(std::min(left / 60, 1e9));
             fewest = anyOpen ? std::min(fewest, minutes) : minutes;
             anyOpen = true;
             break;
         }
-        default:
-            // Emergency minutes, passes and extra time are doors, not allowance.
+        case SK::door:
+        case SK::focusLock:
+            // Doors are not allowance, and a locked site waits for the lock.
             break;
         }
     }
+    // A scroll pass bought through focus is paid time too.
+    if (const std::optional<double> pass = FocusDesk::shared().scroll().openUntil;
+        pass && std::isfinite(*pass) && *pass > double(now.toSecsSinceEpoch()) && *pass < 1e12)
+        later(paidEnd, QDateTime::fromMSecsSinceEpoch(qint64(*pass * 1000), Qt::UTC));
     in.minutesLeft = anyOpen ? fewest : 0;
     in.paidRunning = paidEnd.has_value() || anyPaid;
     in.paidUntil = paidEnd;
     in.focusRunning = focusEnd.has_value();
+    in.deepRunning = deepEnd.has_value();
     in.walletRuns = state.walletRuns();
     if (focusEnd)
         in.focusEndClock = NVFormat::hhmm(*focusEnd);
-    in.streak = state.streak();
+    in.streak = int(std::clamp<qint64>(facts.streak().days, 0, 1'000'000));
     in.hour = now.toTimeZone(QTimeZone::systemTimeZone()).time().hour();
     return in;
 }

@@ -1,7 +1,13 @@
 #include "core/scene/SceneInputs.h"
 
+#include "core/focus/FocusDesk.h"
+#include "core/l10n/NVFormat.h"
+#include "core/todaydesks/TodayFacts.h"
+
 #include "support/EngineStateFixture.h"
 #include "support/GuardStore.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +76,62 @@ TEST(SceneInputsTest, FromTheProtectionState)
     EXPECT_TRUE(closed.budgetClosed);
     EXPECT_EQ(closed.minutesLeft, 0);
     EXPECT_EQ(closed.mood(), SceneMood::caged);
+}
+
+TEST(SceneInputsTest, FocusLockAndDeepFocusTakeTheLaterEnd)
+{
+    Store s;
+    test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 600, 100).writeTo(s.folder);
+    s.folder.dataJson(QStringLiteral("focus.json"), QJsonObject{{QStringLiteral("until"), T0 + 3600}});
+    GuardState& g = s.make();
+    g.refresh();
+    QTRY_VERIFY(g.focusUntil().has_value());
+
+    const SceneInputs locked = sceneInputs(g, at(T0));
+    EXPECT_TRUE(locked.focusRunning);
+    EXPECT_FALSE(locked.deepRunning);
+    EXPECT_EQ(locked.focusEndClock, NVFormat::hhmm(at(T0 + 3600)));
+    EXPECT_EQ(locked.mood(), SceneMood::focus);
+    EXPECT_EQ(locked.usedShare, 0) << "a locked site has no allowance to use";
+
+    // A deep session that ends later than the lock.
+    FocusDesk& focus = FocusDesk::shared();
+    const QJsonObject deep{{QStringLiteral("active"), true},
+                           {QStringLiteral("session"),
+                            QJsonObject{{QStringLiteral("id"), QStringLiteral("d1")}, {QStringLiteral("status"), QStringLiteral("active")},
+                                        {QStringLiteral("ends_at"), T0 + 7200}}}};
+    focus.setDeepSend([deep](const QString&, const QMap<QString, QString>&) { return FocusReply{true, {}, {}, deep}; });
+    bool changed = false;
+    const auto conn = QObject::connect(&focus, &FocusDesk::changed, [&] { changed = true; });
+    focus.refresh(true, true, QJsonObject{});
+    QTRY_VERIFY_WITH_TIMEOUT(changed && focus.deep().active, 10000);
+    QObject::disconnect(conn);
+    const SceneInputs both = sceneInputs(g, at(T0));
+    EXPECT_TRUE(both.focusRunning);
+    EXPECT_TRUE(both.deepRunning);
+    EXPECT_EQ(both.focusEndClock, NVFormat::hhmm(at(T0 + 7200)));
+
+    // Once the session's end has passed, only the lock is left.
+    const SceneInputs later = sceneInputs(g, at(T0 + 3000));
+    EXPECT_TRUE(later.deepRunning);
+    EXPECT_FALSE(sceneInputs(g, at(T0 + 7300)).deepRunning);
+    focus.setDeepSend([](const QString&, const QMap<QString, QString>&) { return FocusReply{true, {}, {}, QJsonObject{}}; });
+    changed = false;
+    const auto reset = QObject::connect(&focus, &FocusDesk::changed, [&] { changed = true; });
+    focus.refresh(false, true, QJsonObject{});
+    QTRY_VERIFY_WITH_TIMEOUT(changed, 10000);
+    QObject::disconnect(reset);
+}
+
+TEST(SceneInputsTest, HugeSecondsAreClampedAndTheStreakComesFromTheDaysFacts)
+{
+    Store s;
+    // More left than any day holds: the share stays at 0 and the minutes fit.
+    test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 600, -1e300).writeTo(s.folder);
+    GuardState& g = s.make();
+    const SceneInputs in = sceneInputs(g, at(T0));
+    EXPECT_GE(in.usedShare, 0);
+    EXPECT_LE(in.minutesLeft, 1'000'000'000);
+    EXPECT_GE(in.minutesLeft, 0);
+    EXPECT_EQ(in.streak, int(TodayFacts(g, at(T0)).streak().days));
 }
