@@ -1,5 +1,7 @@
 #include "gui/mascot/SceneStage.h"
 
+#include "core/scene/QuobiMemory.h"
+
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/ScenePictures.h"
 
@@ -69,6 +71,11 @@ QString effectPicture(FXKind kind)
 
 } // namespace
 
+SceneStage::Timing SceneStage::withDefaults(Timing timing)
+{
+    return filled(std::move(timing));
+}
+
 const QList<double>& SceneStage::fixedTapPoint()
 {
     static const QList<double> point{195, 220};
@@ -130,6 +137,18 @@ void SceneStage::run(const QList<TimedCue>& cues)
         else
             later(c.delay, m_generation, [this, cue = c.cue] { apply(cue); });
     }
+}
+
+void SceneStage::playCues(const QList<SceneCue>& cues, QPointF origin)
+{
+    firstTouch();
+    for (const SceneCue& c : cues) {
+        if (c.kind == SceneCue::Kind::effect)
+            burst(c.effect, origin);
+        else
+            apply(c);
+    }
+    Q_EMIT changed();
 }
 
 void SceneStage::show(const SceneLayout& layout, bool firstLoad)
@@ -433,6 +452,8 @@ void SceneStage::apply(const SceneCue& c)
     case K::secret:
         if (m_hooks.secret)
             m_hooks.secret(c.secret, m_walletRuns);
+        else
+            QuobiMemory::shared().find(c.secret, m_walletRuns);
         return;
     case K::shoo: {
         const SceneActor* a = m_layout ? m_layout->actor(c.actor) : nullptr;

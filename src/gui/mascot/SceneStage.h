@@ -44,7 +44,7 @@ public:
     struct Hooks {
         // The application's player when null.
         QuobiSoundPlayer* sound = nullptr;
-        // A found hidden interaction; the mascot's memory takes it once it is part of the application.
+        // A found hidden interaction; the mascot's memory when none.
         std::function<void(SecretID, bool walletRuns)> secret;
     };
 
@@ -83,6 +83,9 @@ public:
     static constexpr double kEntranceLag = 0.45;
     static const QList<double>& fixedTapPoint();
 
+    // The steady clock, real timers and the system's random numbers wherever `timing` leaves a gap.
+    static Timing withDefaults(Timing timing);
+
     explicit SceneStage(QObject* parent = nullptr);
     SceneStage(Timing timing, Hooks hooks, QObject* parent = nullptr);
 
@@ -98,6 +101,9 @@ public:
     void tapSky(QPointF point);
     void idle();
     void burst(const SceneEffect& effect, QPointF at);
+    // A small toy's cue list (a page's sky, the peeking mascot, the couple),
+    // played at once; its effects start from `origin`, in the page's points.
+    void playCues(const QList<SceneCue>& cues, QPointF origin);
 
     void setReduceMotion(bool on) { m_reduceMotion = on; }
     bool reduceMotion() const { return m_reduceMotion; }
@@ -105,6 +111,8 @@ public:
     void setPlace(QuobiSoundPlace place) { m_place = place; }
 
     double now() const { return m_timing.now(); }
+    // The clock and the delays, filled in where the caller left them out.
+    const Timing& timing() const { return m_timing; }
     // Seconds since the current mood began.
     double sceneTime() const { return now() - m_born; }
 

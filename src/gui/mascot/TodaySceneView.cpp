@@ -1,5 +1,7 @@
 #include "gui/mascot/TodaySceneView.h"
 
+#include "gui/mascot/SceneParticles.h"
+
 #include "core/base/Clock.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiVoice.h"
@@ -103,12 +105,7 @@ QColor rgb(int r, int g, int b, double a = 1)
     return c;
 }
 
-void drawPicture(QPainter& p, const QString& name, const QRectF& frame)
-{
-    const QSize pixels((frame.size() * p.transform().m11() * p.device()->devicePixelRatioF()).toSize());
-    if (auto pm = ScenePictures::pixmap(name, pixels.expandedTo(QSize(1, 1)).boundedTo(QSize(2048, 2048))))
-        p.drawPixmap(frame, *pm, QRectF(pm->rect()));
-}
+using SceneParticles::drawPicture;
 
 } // namespace
 
@@ -604,21 +601,7 @@ void TodaySceneView::paintActor(QPainter& p, const ScenePlacement::Actor& placed
 
 void TodaySceneView::paintParticles(QPainter& p, const ScenePlacement::Result& r)
 {
-    const double now = m_stage->now();
-    for (const SceneStage::LiveParticle& lp : m_stage->particles()) {
-        const auto f = lp.particle.frame(now - lp.start);
-        if (!f)
-            continue;
-        const double s = lp.particle.size;
-        p.save();
-        p.scale(r.k, r.k);
-        p.translate(lp.origin.x() + f->dx, lp.origin.y() + f->dy);
-        p.rotate(f->rotation);
-        p.scale(f->sx, f->sy);
-        p.setOpacity(std::clamp(f->opacity, 0.0, 1.0));
-        drawPicture(p, lp.particle.image, QRectF(-s / 2, -s / 2, s, s));
-        p.restore();
-    }
+    SceneParticles::paint(p, *m_stage, r.k);
 }
 
 void TodaySceneView::paintMemory(QPainter& p, const ScenePlacement::Result& r)

@@ -17,6 +17,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVStack.h"
+#include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodaySceneView.h"
 #include "gui/onboarding/PermissionExplainerCard.h"
 #include "gui/today/DiskFullCard.h"
@@ -80,17 +81,14 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     top->addWidget(m_frame, 100);
     top->addStretch(0);
     m_lead = column(m_frame);
-    m_scene = new TodaySceneView(sceneInputs(m_state, Clock::now()), [this] {
+    // The hero keeps the scene's inputs fresh itself, on the clock and on every change of the state.
+    m_hero = new TodayHeroView(m_state, [this] {
         if (m_actions.onFocusLock)
             m_actions.onFocusLock();
     }, m_lead);
-    m_scene->setFixedHeight(kSceneHeight);
-    m_scene->setVisible(m_showsHero);
-    m_lead->layout()->addWidget(m_scene);
-    // The day's facts change with the clock too: the share used, the hour.
-    m_sceneTick.setInterval(kSceneMs);
-    connect(&m_sceneTick, &QTimer::timeout, this, &TodayContent::feedScene);
-    m_sceneTick.start();
+    m_scene = m_hero->scene();
+    m_hero->setVisible(m_showsHero);
+    m_lead->layout()->addWidget(m_hero);
     m_leadRest = column(m_lead);
     m_lead->layout()->addWidget(m_leadRest);
     m_side = column(m_frame);
@@ -186,7 +184,7 @@ void TodayContent::setShowsHero(bool shows)
     if (shows == m_showsHero)
         return;
     m_showsHero = shows;
-    m_scene->setVisible(shows);
+    m_hero->setVisible(shows);
     m_leadKey.reset();
     redraw();
 }
@@ -194,12 +192,7 @@ void TodayContent::setShowsHero(bool shows)
 void TodayContent::setSceneCovered(bool covered)
 {
     m_sceneCovered = covered;
-    m_scene->setCovered(covered);
-}
-
-void TodayContent::feedScene()
-{
-    m_scene->setInputs(sceneInputs(m_state, Clock::now()));
+    m_hero->setCovered(covered);
 }
 
 void TodayContent::redrawSoon()
@@ -226,7 +219,6 @@ void TodayContent::redraw()
     if (const ProtectionTestDesk* test = m_desks.selfTest.data(); test && !d.selfTestFailed)
         d.selfTestFailed = failedCheck(test->phase());
     m_now = TodayPageFacts::nowItem(g, d);
-    feedScene();
     buildLead(g, d);
     buildSide(g, d);
 }
@@ -239,7 +231,7 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
         return;
     m_leadKey = key;
     TodayLayout::clearLater(m_leadRest);
-    // The mascot's scene takes the title's place while it is part of the page.
+    // The mascot's hero takes the title's place while it is part of the page.
     if (!m_showsHero) {
         QLabel* title = TodayText::label(NV::Typography::title, NVRoleKey::text, false, m_leadRest);
         title->setObjectName(QStringLiteral("title"));

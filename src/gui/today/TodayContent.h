@@ -1,5 +1,5 @@
-// The Today page's content. The lead holds the title and the how-you're-doing
-// card; the side column the disk-full card, the to-do card (with the now card), the time rows,
+// The Today page's content. The lead holds the mascot's hero (or the plain
+// title) and the how-you're-doing card; the side column the disk-full card, the to-do card (with the now card), the time rows,
 // the focus-time button and the note of a Mac that has not synced. Wide, the
 // two stand side by side; narrow, stacked. It is drawn again whenever the
 // protection state changes, and while it is on screen it runs the page's two
@@ -26,6 +26,7 @@ class GuardState;
 class PermissionDesk;
 class StatsDesk;
 class ProtectionTestDesk;
+class TodayHeroView;
 class TodaySceneView;
 
 class TodayContent : public QWidget {
@@ -56,8 +57,6 @@ public:
     };
 
     static constexpr int kStatsMs = 60'000;
-    static constexpr int kSceneMs = 30'000;
-    static constexpr int kSceneHeight = 220;
     static constexpr int kFocusMs = 20'000;
 
     TodayContent(GuardState& state, Actions actions, Desks desks = {}, QWidget* parent = nullptr);
@@ -84,7 +83,8 @@ public:
     int statsPasses() const { return m_statsPasses; }
     int focusPasses() const { return m_focusPasses; }
     bool loopsRunning() const { return m_stats.isActive(); }
-    // The mascot's scene in the hero's place; shown while the hero leads the page.
+    // The mascot's hero and its scene; shown while the hero leads the page.
+    TodayHeroView* hero() const { return m_hero; }
     TodaySceneView* scene() const { return m_scene; }
 
     // As wide as the two columns may grow, so the page container gives it all it has.
@@ -107,7 +107,6 @@ private:
     void focusPass();
     // Several changes in one turn of the event loop draw the page once.
     void redrawSoon();
-    void feedScene();
 
     GuardState& m_state;
     Actions m_actions;
@@ -120,8 +119,8 @@ private:
     QWidget* m_frame = nullptr;
     QWidget* m_lead = nullptr;       // the lead column: the lasting scene, then the redrawn rest
     QWidget* m_leadRest = nullptr;
+    TodayHeroView* m_hero = nullptr;
     TodaySceneView* m_scene = nullptr;
-    QTimer m_sceneTick;
     QWidget* m_side = nullptr;      // the side column: its lasting top, then the redrawn rest
     QWidget* m_sideTop = nullptr;
     QWidget* m_sideRest = nullptr;

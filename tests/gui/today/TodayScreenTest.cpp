@@ -15,6 +15,7 @@
 #include "gui/today/ExtraTimeSheet.h"
 #include "gui/today/FreeStepView.h"
 #include "gui/today/TodayScreen.h"
+#include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodaySceneView.h"
 #include "core/base/Clock.h"
 #include "support/Gallery.h"
@@ -558,7 +559,7 @@ TEST(TodayScreenTest, TheScenePlaysInTheHerosPlace)
         page.show();
         TodaySceneView* scene = page.content()->scene();
         ASSERT_TRUE(scene);
-        EXPECT_EQ(scene->height(), TodayContent::kSceneHeight);
+        EXPECT_EQ(scene->height(), TodayHeroView::kBand);
         EXPECT_EQ(scene->inputs(), sceneInputs(g, Clock::now()));
         EXPECT_EQ(scene->drawnLayout().mood, sceneInputs(g, Clock::now()).mood());
         // Long enough for every entrance.

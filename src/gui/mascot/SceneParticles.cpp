@@ -1,0 +1,38 @@
+#include "gui/mascot/SceneParticles.h"
+
+#include "gui/mascot/ScenePictures.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace nv {
+
+void SceneParticles::drawPicture(QPainter& p, const QString& name, const QRectF& frame)
+{
+    const QSize pixels((frame.size() * p.transform().m11() * p.device()->devicePixelRatioF()).toSize());
+    if (auto pm = ScenePictures::pixmap(name, pixels.expandedTo(QSize(1, 1)).boundedTo(QSize(2048, 2048))))
+        p.drawPixmap(frame, *pm, QRectF(pm->rect()));
+}
+
+void SceneParticles::paint(QPainter& p, const SceneStage& stage, double k)
+{
+    const double now = stage.now();
+    for (const SceneStage::LiveParticle& lp : stage.particles()) {
+        const auto f = lp.particle.frame(now - lp.start);
+        if (!f)
+            continue;
+        const double s = lp.particle.size;
+        p.save();
+        p.scale(k, k);
+        p.translate(lp.origin.x() + f->dx, lp.origin.y() + f->dy);
+        p.rotate(f->rotation);
+        p.scale(f->sx, f->sy);
+        p.setOpacity(std::clamp(f->opacity, 0.0, 1.0));
+        drawPicture(p, lp.particle.image, QRectF(-s / 2, -s / 2, s, s));
+        p.restore();
+    }
+}
+
+} // namespace nv

@@ -1,0 +1,19 @@
+// Drawing a stage's live particles and single scene pictures with any
+// painter: the Today scene, the story moment and the pages' toys share it.
+#pragma once
+
+#include "gui/mascot/SceneStage.h"
+
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace nv::SceneParticles {
+
+// The picture at the painter's pixel density; nothing when it is missing.
+void drawPicture(QPainter& p, const QString& name, const QRectF& frame);
+// Every live particle of `stage` at its clock, in points scaled by `k`.
+void paint(QPainter& p, const SceneStage& stage, double k = 1);
+
+} // namespace nv::SceneParticles

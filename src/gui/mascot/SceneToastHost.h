@@ -1,0 +1,58 @@
+// The mascot memory's toast at the bottom of a page: a dark capsule that
+// rises in, stays 2.6 seconds and clears the toast. A newer toast gets its
+// own 2.6 seconds and the older timer does nothing; the same toast set
+// again keeps its time. It lies over the page without taking clicks.
+#pragma once
+
+#include "core/l10n/QuobiWords.h"
+
+#include <QPointer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class QuobiMemory;
+class NVRunsText;
+
+class SceneToastHost : public QWidget {
+    Q_OBJECT
+public:
+    // Runs `action` after `seconds` unless `context` is gone by then.
+    using Later = std::function<void(double seconds, QObject* context, std::function<void()> action)>;
+
+    static constexpr double kSeconds = 2.6;
+    static constexpr int kBelow = 12;
+
+    // Lies over `page`, following its size; the shared memory and real timers by default.
+    explicit SceneToastHost(QWidget* page, QuobiMemory* memory = nullptr, Later later = {});
+
+    // The toast on show, if any.
+    std::optional<QuobiWords> shown() const { return m_shown; }
+    QString shownText() const;
+    // Where the capsule is drawn, in the page's coordinates.
+    QRect capsuleRect() const;
+    int token() const { return m_token; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void follow();
+    void place();
+    void schedule(const QuobiWords& toast);
+
+    QPointer<QWidget> m_page;
+    QuobiMemory& m_memory;
+    Later m_later;
+    std::optional<QuobiWords> m_shown;
+    NVRunsText* m_label;
+    QVariantAnimation m_rise;
+    int m_token = 0;
+};
+
+} // namespace nv

@@ -1,0 +1,50 @@
+#include "gui/mascot/StoryActorPainter.h"
+
+#include "gui/mascot/SceneMotion.h"
+#include "gui/mascot/SceneParticles.h"
+#include "gui/mascot/ScenePictures.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace nv {
+
+double StoryActorPainter::progress(StoryMove move, double since, bool reduceMotion)
+{
+    if (since < 0)
+        return 0;
+    const StoryMoves::Entrance e = StoryMoves::entrance(move);
+    const double duration = reduceMotion ? e.reducedDuration : e.duration;
+    if (duration <= 0 || since >= duration)
+        return 1;
+    return SceneCurves::bezier(e.x1, e.y1, e.x2, e.y2).valueForProgress(since / duration);
+}
+
+StoryPlace::Box StoryActorPainter::box(const StoryActor& actor, QSizeF panel)
+{
+    return actor.place.box(panel.width(), panel.height(), ScenePictures::aspect(actor.image));
+}
+
+void StoryActorPainter::paint(QPainter& p, const StoryActor& actor, QSizeF panel, double progress, bool reduceMotion)
+{
+    if (progress <= 0)
+        return;
+    const StoryPlace::Box b = box(actor, panel);
+    const StoryMoves::Entrance e = StoryMoves::entrance(actor.move);
+    const double hidden = 1 - progress;
+    const double scale = reduceMotion ? 1 : e.startScale + (1 - e.startScale) * progress;
+    const double dx = reduceMotion ? 0 : e.startDx * panel.width() * hidden;
+    const double dy = reduceMotion ? 0 : e.startDy * hidden;
+    p.save();
+    p.setOpacity(std::clamp(progress, 0.0, 1.0));
+    // Scaled about the bottom centre, as the actor grows from where it stands.
+    const QPointF foot(b.x + dx + b.w / 2, b.y + dy + b.h);
+    p.translate(foot);
+    p.scale(scale, scale);
+    p.translate(-foot);
+    SceneParticles::drawPicture(p, actor.image, QRectF(b.x + dx, b.y + dy, b.w, b.h));
+    p.restore();
+}
+
+} // namespace nv

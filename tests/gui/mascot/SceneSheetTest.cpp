@@ -1,0 +1,48 @@
+#include "gui/mascot/SceneSheet.h"
+
+#include "gui/kit/NVScope.h"
+#include "gui/mascot/SceneButton.h"
+#include "gui/mascot/SceneWordsText.h"
+
+#include "support/Gallery.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(SceneSheetTest, FreeColoursACenteredColumnAndEscapeCloses)
+{
+    std::unique_ptr<QWidget> trapped(test::galleryCanvas(false));
+    nvScope(trapped.get(), {.world = QuobiWorld::trapped});
+    trapped->show();
+    int closed = 0;
+    auto* sheet = new SceneSheet({QStringLiteral("streak.title"), {}}, QStringLiteral("nv.streak"), [&] { ++closed; },
+                                 trapped.get());
+    auto* filler = new QWidget(sheet->pageWidget());
+    filler->setMinimumHeight(40);
+    sheet->page()->addWidget(filler);
+    sheet->resize(900, 600);
+    sheet->show();
+    QApplication::processEvents();
+    EXPECT_EQ(NVViewEnv::of(sheet->pageWidget()).quobiColors.world, QuobiWorld::free)
+        << "opened from a trapped screen, drawn in the free world";
+    EXPECT_EQ(sheet->pageWidget()->objectName(), QStringLiteral("nv.streak"));
+    EXPECT_EQ(sheet->closeButton()->objectName(), QStringLiteral("nv.sheet.close"));
+    EXPECT_TRUE(sheet->title()->isHeading());
+    EXPECT_EQ(sheet->pageWidget()->width(), SceneSheet::kColumn) << "a wide sheet keeps the column at 640";
+    const int middle = sheet->pageWidget()->mapTo(sheet, QPoint(sheet->pageWidget()->width() / 2, 0)).x();
+    EXPECT_NEAR(middle, sheet->width() / 2, 2);
+    EXPECT_EQ(sheet->scroller()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(sheet->isVisible());
+    sheet->show();
+    QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
+    EXPECT_EQ(closed, 2) << "the button closes the same way";
+}
