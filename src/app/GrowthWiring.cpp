@@ -1,10 +1,12 @@
 #include "app/GrowthWiring.h"
 
 #include "app/AppParts.h"
+#include "core/growth/HouseAdsDesk.h"
 #include "core/growth/InviteDesk.h"
 #include "core/growth/StopFriendDesk.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/protection/GuardState.h"
+#include "gui/growth/HouseAdPicture.h"
 #include "gui/growth/InviteFriendRows.h"
 #include "gui/growth/StopFriendSection.h"
 #include "gui/settings/SettingsSections.h"
@@ -39,6 +41,8 @@ void registerSections()
 void wire(AppParts& parts)
 {
     registerSections();
+    // Pictures from the maker's hosts are decoded only the view layer's safe way.
+    HouseAdsDesk::shared().setDecoder(HouseAdPicture::decodes);
     GuardState& guard = parts.guard;
     auto linked = std::make_shared<bool>(guard.account().linked);
     QObject::connect(&guard, &GuardState::changed, &InviteDesk::shared(), [&guard, linked] {

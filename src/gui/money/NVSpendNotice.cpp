@@ -3,6 +3,7 @@
 #include "core/l10n/NVText.h"
 #include "core/money/NVSpendTiming.h"
 #include "core/money/NoticeLock.h"
+#include "core/rating/NVRatingHook.h"
 #include "core/scene/QuobiSfx.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVColors.h"
@@ -869,6 +870,10 @@ void NVSpendNotice::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     start();
+    RatingFacts facts;
+    facts.paymentOpen = true;
+    facts.mayAsk = NVRatingHook::mayAsk();
+    NVRatingHook::shared().maybeAsk(RatingMoment::payment, facts);
 }
 
 void NVSpendNotice::keyPressEvent(QKeyEvent* event)

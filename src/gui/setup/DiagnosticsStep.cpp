@@ -1,5 +1,7 @@
 #include "gui/setup/DiagnosticsStep.h"
 
+#include "core/rating/NVRatingHook.h"
+
 #include "core/account/LegalInfo.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/base/Prefs.h"
@@ -161,6 +163,10 @@ bool DiagnosticsStep::event(QEvent* event)
             m_switch->setChecked(m_shareMore);
         refreshBanner();
         m_desk.load(GuardSnapshot::of(m_state));
+        RatingFacts facts;
+        facts.inSetup = true;
+        facts.mayAsk = NVRatingHook::mayAsk();
+        NVRatingHook::shared().maybeAsk(RatingMoment::setup, facts);
     }
     return QWidget::event(event);
 }

@@ -1,6 +1,7 @@
 #include "gui/today/ProgressContent.h"
 
 #include "core/base/Clock.h"
+#include "core/growth/HouseAdsDesk.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
@@ -14,6 +15,8 @@
 #include "gui/display/NVKPIRow.h"
 #include "gui/display/NVStreakGrid.h"
 #include "gui/display/NVWeekBars.h"
+#include "gui/growth/HouseAdCard.h"
+#include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVCardTitle.h"
 #include "gui/kit/NVPageHeader.h"
@@ -129,9 +132,12 @@ void ProgressContent::redraw()
         runs << (r.strong ? NVSentence::Run::strong(r.text) : NVSentence::Run::plain(r.text));
     auto* header = new NVPageHeader(facts.eyebrow(), title.plain,
                                     title.italic.isEmpty() ? std::nullopt : std::optional<QString>(title.italic),
-                                    NVSentence::make(runs), nullptr, drawn);
+                                    NVSentence::make(runs), shareButton(drawn), drawn);
     header->setObjectName(QStringLiteral("nv.page.header"));
     column->addWidget(header);
+    auto* houseAd = new HouseAdCard(HouseAdsDesk::shared(), {}, drawn);
+    houseAd->setObjectName(QStringLiteral("nv.progress.houseAd"));
+    column->addWidget(houseAd);
 
     auto* kpis = new NVKPIRow(TodayFacts(m_state, now, summary).kpis(), kBreakpoint, {}, drawn);
     kpis->setObjectName(QStringLiteral("nv.progress.kpis"));
@@ -145,6 +151,21 @@ void ProgressContent::redraw()
     delete m_column->replaceWidget(m_drawn, drawn);
     delete m_drawn;
     m_drawn = drawn;
+}
+
+QWidget* ProgressContent::shareButton(QWidget* parent)
+{
+    auto* share = new NVButton(nv::tr(QStringLiteral("weekly.share")),
+                               {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular}, parent);
+    share->setObjectName(QStringLiteral("nv.progress.share"));
+    share->setAccessibleName(nv::tr(QStringLiteral("weekly.share")));
+    share->setAccessibleDescription(nv::tr(QStringLiteral("growth.mac.card.hint")));
+    share->setToolTip(nv::tr(QStringLiteral("growth.mac.card.help")));
+    connect(share, &QAbstractButton::clicked, this, [this] {
+        if (m_onShare)
+            m_onShare();
+    });
+    return share;
 }
 
 QWidget* ProgressContent::split(QWidget* main, QWidget* side, const QString& name)

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QVBoxLayout;
 
 namespace nv {
@@ -30,6 +32,8 @@ public:
 
     const QTimer& refreshTimer() const { return m_refresh; }
     WeeklyReportCard* reportCard() const { return m_report; }
+    // What the header's share button does (the screen opens the week card sheet).
+    void setOnShare(std::function<void()> onShare) { m_onShare = std::move(onShare); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +48,7 @@ private:
     QWidget* focusCard(const ProgressFacts& facts);
     QWidget* weekCard(const ProgressFacts& facts);
     QWidget* split(QWidget* main, QWidget* side, const QString& name);
+    QWidget* shareButton(QWidget* parent);
 
     GuardState& m_state;
     StatsDesk& m_stats;
@@ -52,6 +57,7 @@ private:
     WeeklyReportCard* m_report;
     QTimer m_refresh;
     bool m_soon = false;
+    std::function<void()> m_onShare;
 };
 
 } // namespace nv

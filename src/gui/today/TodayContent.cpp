@@ -8,6 +8,9 @@
 #include "core/onboarding/PermissionDesk.h"
 #include "core/scene/SceneInputs.h"
 #include "core/protection/GuardState.h"
+#include "core/growth/HouseAdsDesk.h"
+#include "core/rating/NVRatingHook.h"
+#include "core/rating/RatingGate.h"
 #include "core/selftest/ProtectionTestDesk.h"
 #include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/shell/AppRouter.h"
@@ -15,7 +18,9 @@
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/design/NVTypography.h"
+#include "gui/growth/HouseAdCard.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVOnShow.h"
 #include "gui/kit/NVStack.h"
 #include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodaySceneView.h"
@@ -245,6 +250,27 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
             m_actions.go(NVDestination::progress);
     }, m_leadRest);
     m_leadRest->layout()->addWidget(how);
+    const NVHowDoing shown = key.how;
+    const std::optional<NVStatsSummary> summary = d.summary;
+    nvOnShow(how, [this, shown, summary] { offerRating(shown, summary); });
+}
+
+void TodayContent::offerRating(const NVHowDoing& how, const std::optional<NVStatsSummary>& summary)
+{
+    const bool goodNews = how.days > 0 || how.todayMinutes
+        || (how.line && how.line->kind == NVHowDoing::Line::Kind::wonBack);
+    if (!goodNews)
+        return;
+    const QDateTime now = Clock::now();
+    RatingFacts facts;
+    facts.goodDays = RatingGate::goodDays(summary ? summary->grid : std::nullopt);
+    facts.sheetOpen = m_sceneCovered;
+    facts.deepFocusRunning = m_now.kind == K::deepFocus;
+    facts.focusLockRunning = m_state.focusUntil() && *m_state.focusUntil() > now;
+    const QList<QDateTime> passes = m_state.paid().values();
+    facts.passRunning = std::any_of(passes.begin(), passes.end(), [&](const QDateTime& until) { return until > now; });
+    facts.mayAsk = NVRatingHook::mayAsk();
+    NVRatingHook::shared().maybeAsk(RatingMoment::improvement, facts);
 }
 
 void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
@@ -262,8 +288,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     m_sideKey = key;
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
-    // The focus card (above the banner) and the house ad join this column with
-    // the parts that draw them.
+    // The focus card (above the banner) joins this column with the part that draws it.
     if (key.diskFull)
         side->addWidget(new DiskFullCard(m_sideRest));
     if (!rows.isEmpty())
@@ -272,6 +297,8 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
         }, m_sideRest));
     if (key.shieldOffer)
         side->addWidget(new RemovalShieldOfferCard(m_state, RemovalShieldDesk::shared(), m_sideRest));
+
+    side->addWidget(new HouseAdCard(HouseAdsDesk::shared(), {}, m_sideRest));
 
     auto* time = new TodayTimeRows(m_actions.onExtra, m_sideRest);
     time->setObjectName(QStringLiteral("time"));

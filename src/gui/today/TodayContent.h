@@ -100,6 +100,8 @@ private:
     void arrange();
     void buildLead(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d);
     void buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d);
+    // The how-you're-doing card came on screen: good news is a moment for a rating.
+    void offerRating(const NVHowDoing& how, const std::optional<NVStatsSummary>& summary);
     QWidget* todoRow(const NVTodoRow& row, const TodayPageFacts::Desks& d, const TodayPageFacts::Guard& g,
                      QWidget* parent);
     void act(const NVNowItem& item);
