@@ -1,0 +1,221 @@
+// The release road end to end in temporary folders: this build installed by
+// `cmake --install`, packed and signed by scripts/package.sh with throwaway
+// keys, installed as copy A; a copy on a read-only mount moves over A, and
+// an update from a newer package served over loopback HTTP is verified and
+// swapped in, while a package signed by another key is refused.
+#include "core/base/Prefs.h"
+#include "core/install/AppInstall.h"
+#include "core/install/BuildConfig.h"
+#include "core/install/RelocateDesk.h"
+#include "core/install/RelocateFixture.h"
+#include "core/install/Updater.h"
+#include "core/engine/NVNamespace.h"
+#include "support/HttpStub.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace nv;
+using namespace nv::test;
+
+namespace {
+
+const QString kFeed = QStringLiteral("/norvale/v1/releases/mac/real/latest.json");
+
+// Runs a program to its end; its output when it exits 0, else a failure with what it said.
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, arguments);
+    if (!p.waitForFinished(240'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << ' ' << arguments.join(u' ').toStdString() << ":\n"
+                      << p.readAll().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAll());
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ReleasePackageTest : public ::testing::Test {
+protected:
+    // One install of this build and two keys serve every test.
+    static inline std::unique_ptr<TempDir> shared;
+    static QString installed() { return shared->filePath("installed"); }
+    static QString key(const char* name) { return shared->filePath(name); }
+
+    static void SetUpTestSuite()
+    {
+        shared = std::make_unique<TempDir>();
+        run(QStringLiteral(NV_CMAKE_COMMAND), {"--install", NV_BINARY_DIR, "--prefix", installed()});
+        for (const char* name : {"release.pem", "stranger.pem"})
+            run("openssl", {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", key(name)});
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+
+    TempDir dir;
+    Prefs prefs{dir.filePath("prefs.json")};
+
+    // scripts/package.sh over `tree` into `out`; the archive's bytes. Every key
+    // goes by one key id, so a stranger's feed fails on its signature itself.
+    QByteArray package(const QString& tree, const QString& signingKey, const QString& out, const QString& url)
+    {
+        run(QStringLiteral(NV_SOURCE_DIR "/scripts/package.sh"),
+            {signingKey, "--tree", tree, "--out", out, "--url", url, "--kid", "release-1"});
+        return read(out + "/norvale-" + versionOf(tree) + ".tar.gz");
+    }
+    // Unpacks a release archive into `folder` as the updater does; the application folder inside.
+    QString unpack(const QByteArray& archive, const QString& folder)
+    {
+        QDir().mkpath(folder);
+        const QString file = dir.write("unpack.tar.gz", archive);
+        run("/bin/tar", {"-x", "-z", "-p", "--no-same-owner", "-f", file, "-C", folder});
+        return folder + "/norvale";
+    }
+    // A copy of this build that calls itself `version` (a newer build stands in this way).
+    QString copyAs(const QString& version)
+    {
+        const QString tree = dir.filePath("build-" + version);
+        run("/bin/cp", {"-a", installed(), tree});
+        QByteArray identity = read(tree + "/norvale.identity");
+        identity.replace(QByteArray("version=" + BuildConfig::appVersion().toUtf8() + "\n"),
+                         QByteArray("version=" + version.toUtf8() + "\n"));
+        QFile f(tree + "/norvale.identity");
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(identity);
+        return tree;
+    }
+};
+
+} // namespace
+
+TEST_F(ReleasePackageTest, TheInstallIsAnApplicationFolderThatKnowsItself)
+{
+    ASSERT_TRUE(AppInstall::isApp(installed()));
+    const auto id = AppInstall::identity(installed());
+    EXPECT_EQ(id->identifier, NVNamespace::bundleId);
+    EXPECT_EQ(id->version, BuildConfig::appVersion());
+    EXPECT_EQ(id->build, BuildConfig::buildNumber());
+    EXPECT_TRUE(QFileInfo::exists(installed() + "/resources/languages.json"));
+    EXPECT_TRUE(QFileInfo::exists(installed() + "/lib/norvale/norvale-sound.so"));
+    EXPECT_FALSE(QFileInfo::exists(installed() + "/resources/.copied")) << "the build's copy stamps stay behind";
+    EXPECT_TRUE(read(installed() + "/share/applications/norvale.desktop")
+                    .contains(QByteArray("Exec=" + QFile::encodeName(installed()) + "/norvale %u")));
+    // The digest it carries is of everything but the identity itself.
+    QFile::rename(installed() + "/norvale.identity", dir.filePath("identity"));
+    const auto digest = AdminRun::treeDigest(installed());
+    QFile::rename(dir.filePath("identity"), installed() + "/norvale.identity");
+    ASSERT_TRUE(digest.has_value());
+    EXPECT_TRUE(read(installed() + "/norvale.identity").contains(QByteArray("digest=" + digest->toLatin1() + "\n")));
+}
+
+TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheInstalledOne)
+{
+    const QByteArray archive = package(installed(), key("release.pem"), dir.filePath("out"), "https://dl.example.org/a");
+    ASSERT_FALSE(archive.isEmpty());
+    const QString a = unpack(archive, dir.filePath("opt"));
+    ASSERT_TRUE(AppInstall::isApp(a));
+    dir.write("opt/norvale/left-by-A", "A");
+    const QString media = unpack(archive, dir.filePath("run/media/usb"));
+
+    const QByteArray mountinfo = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n36 22 7:0 / " + QFile::encodeName(dir.filePath("run/media/usb"))
+        + " ro,relatime - iso9660 /dev/sr0 ro\n";
+    RelocateDesk::Setup s = relocateSetup(dir, prefs, "run/media/usb/norvale", mountinfo);
+    s.where.bundleID = NVNamespace::bundleId;
+    s.where.mine = {BuildConfig::appVersion(), NVRelocate::build(BuildConfig::buildNumber())};
+    QStringList started;
+    int quits = 0;
+    s.startDetached = [&](const QString& program, const QStringList& arguments) {
+        started << program + u' ' + arguments.join(u' ');
+        return true;
+    };
+    s.quit = [&] { ++quits; };
+    s.quitDelayMs = 0;
+    RelocateDesk desk(s);
+    QSignalSpy shown(&desk, &RelocateDesk::showWanted);
+    desk.checkAtLaunch();
+    ASSERT_TRUE(shown.wait(10'000));
+    EXPECT_EQ(desk.facts().place, NVRelocate::Place::diskImage);
+    ASSERT_TRUE(desk.offer().copies()) << int(desk.offer().kind);
+
+    desk.go();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == RelocateDesk::Stage::Kind::failed; },
+                                60'000));
+    ASSERT_EQ(quits, 1) << desk.stage().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("opt/norvale/left-by-A"))) << "A was replaced";
+    EXPECT_EQ(AdminRun::treeDigest(a), AdminRun::treeDigest(media));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started[0].contains("exec '" + a + "/norvale'")) << started[0].toStdString();
+}
+
+TEST_F(ReleasePackageTest, AnUpdateIsVerifiedAndSwappedInAndAnotherKeysPackageIsRefused)
+{
+    HttpStub server;
+    const QString a = unpack(package(installed(), key("release.pem"), dir.filePath("out-a"), "https://dl.example.org/a"),
+                             dir.filePath("opt"));
+    const QString newer = copyAs("99.0.0");
+    const QString url = server.url("/dl/norvale-99.0.0.tar.gz");
+
+    // Made with another key: the feed it signs is not this build's.
+    const QByteArray strangers = package(newer, key("stranger.pem"), dir.filePath("out-stranger"), url);
+    const QByteArray archive = package(newer, key("release.pem"), dir.filePath("out-new"), url);
+    ASSERT_FALSE(archive.isEmpty());
+    EXPECT_EQ(strangers, archive) << "the archive is the same whoever signs it";
+    server.set("/dl/norvale-99.0.0.tar.gz", {200, archive});
+
+    Updater::Setup setup;
+    setup.appVersion = BuildConfig::appVersion();
+    setup.feedURL = server.url(kFeed);
+    setup.releaseKeysJWKS = QString::fromUtf8(read(dir.filePath("out-a/release-keys.json")));
+    setup.deviceIDFile = dir.filePath("device-id");
+    setup.systemVersion = QList<int>{14, 2, 0};
+    setup.installFolder = a;
+    setup.bundleID = NVNamespace::bundleId;
+    setup.allowLoopbackHTTP = true;
+    setup.timeoutMs = 5000;
+    setup.downloadTimeoutMs = 60'000;
+    QList<QStringList> started;
+    int quits = 0;
+    setup.startDetached = [&](const QString& program, const QStringList& args) {
+        started << (QStringList{program} + args);
+        return true;
+    };
+    setup.quit = [&] { ++quits; };
+    setup.quitDelayMs = 0;
+    Updater updater(setup, &prefs);
+    const auto check = [&] {
+        QSignalSpy done(&updater, &Updater::checked);
+        updater.check(true);
+        ASSERT_TRUE(done.wait(10'000));
+    };
+
+    server.set(kFeed, {200, read(dir.filePath("out-stranger/latest.json"))});
+    check();
+    EXPECT_FALSE(updater.available().has_value());
+    EXPECT_EQ(updater.checkError(), Updater::errorText(NVReleaseError::badSignature));
+
+    server.set(kFeed, {200, read(dir.filePath("out-new/latest.json"))});
+    check();
+    ASSERT_TRUE(updater.available().has_value()) << updater.checkError().toStdString();
+    EXPECT_EQ(updater.available()->version, "99.0.0");
+    updater.install();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updater.phase().stage == Updater::Stage::failed || quits > 0; }, 120'000));
+    ASSERT_EQ(quits, 1) << updater.phase().text.toStdString();
+    EXPECT_EQ(AppInstall::identity(a)->version, "99.0.0");
+    EXPECT_EQ(AdminRun::treeDigest(a), AdminRun::treeDigest(newer));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0], (QStringList{"/bin/sh", "-c", "sleep 1; exec '" + a + "/norvale'"}));
+}
