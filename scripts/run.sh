@@ -73,6 +73,11 @@ register_scheme() {
 }
 register_scheme
 
+# Without an engine the stand-in hands over an installer of its own, so the first run can finish.
+installer=
+if [ -x "$engine_dir/installer/admin-standin.sh" ]; then installer="$engine_dir/installer"; fi
+
 status=0
-NORVALE_ENGINE_DIR="$engine_dir" NORVALE_ENGINE_PORT="$port" build/run/src/app/norvale "$@" || status=$?
+NORVALE_ENGINE_DIR="$engine_dir" NORVALE_ENGINE_PORT="$port" NORVALE_INSTALLER="$installer" \
+  build/run/src/app/norvale "$@" || status=$?
 exit "$status"

@@ -1,6 +1,7 @@
 #include "app/InstallWiring.h"
 
 #include "app/AppParts.h"
+#include "app/InstallStandIn.h"
 #include "app/MainWindow.h"
 #include "core/install/InstallFlow.h"
 #include "core/install/RelocateDesk.h"
@@ -30,6 +31,7 @@ void wire(AppParts& parts)
             g->refresh();
     };
     install.installed = [] { BuyingGuardDesk::shared().refresh(); };
+    InstallStandIn::wire(install);
     // While the engine says this version is no longer supported, the window is the update.
     NVPages::setScreen(DashboardScreen::requiredUpdate,
                        [](GuardState&) { return new RequiredUpdateScreen(UpdateGateDesk::shared(), Updater::shared()); });

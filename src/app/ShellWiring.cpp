@@ -2,6 +2,7 @@
 
 #include "app/AppParts.h"
 #include "app/AppTray.h"
+#include "app/FocusLog.h"
 #include "app/MainWindow.h"
 #include "core/install/RelocateDesk.h"
 #include "core/kit/NVToastCenter.h"
@@ -57,6 +58,7 @@ void wireLook()
     // A screen reader keeps toasts up longer.
     NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     NVToastCenter::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
+    FocusLog::start();
 }
 
 void wireWindow(AppParts& parts)

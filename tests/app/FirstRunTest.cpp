@@ -1,16 +1,91 @@
 // The running program on a stand-in that has no engine installed, as
-// `scripts/run.sh --no-engine` starts it: the first run is what shows.
+// `scripts/run.sh --no-engine` starts it: the first run is what shows, and
+// walked with the keyboard alone on a real X display it installs the
+// stand-in's engine and ends in the working window.
 #include "AppProcess.h"
+#include "XServer.h"
 
 #include <gtest/gtest.h>
 
 #ifdef NV_DEV_OVERRIDES
+using nv::test::AppProcess;
+using nv::test::XServer;
+
 TEST(FirstRunTest, WithoutAnEngineTheWindowOpensOnTheFirstRun)
 {
-    nv::test::AppProcess app;
+    AppProcess app;
     ASSERT_TRUE(app.start(54, {QStringLiteral("--not-installed")}));
     EXPECT_TRUE(app.waitFor("installed false", 15000)) << app.seen().constData();
     EXPECT_TRUE(app.waitFor("first run on screen", 15000)) << app.seen().constData();
+    EXPECT_TRUE(app.answersWithin(1000));
+}
+
+namespace {
+
+// Tabs until the focus log names `name`, as a person tabs until the ring is on it.
+bool tabTo(AppProcess& app, XServer& x, const QByteArray& name)
+{
+    const QByteArray line = "focus " + name + " |";
+    for (int i = 0; i < 40; ++i) {
+        app.clearSeen();
+        if (!x.key({QStringLiteral("Tab")}))
+            return false;
+        if (app.waitFor(line, 1500))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
+{
+    if (!XServer::available())
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    XServer x;
+    ASSERT_TRUE(x.started());
+    AppProcess app;
+    app.setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    app.setAppEnv(QStringLiteral("DISPLAY"), x.display());
+    app.setAppEnv(QStringLiteral("NORVALE_INSTALLER"), app.engineDir() + QStringLiteral("/installer"));
+    app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"),
+                  QStringLiteral("nv.guard.debug=true;nv.keys.debug=true;nv.window.info=true;nv.setup.info=true"));
+    ASSERT_TRUE(app.start(54, {QStringLiteral("--not-installed")}));
+    ASSERT_TRUE(app.waitFor("first run on screen", 20000)) << app.seen().constData();
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+
+    // Welcome: a language.
+    ASSERT_TRUE(tabTo(app, x, "nv.setup.lang.en")) << app.seen().constData();
+    app.clearSeen();
+    x.key({QStringLiteral("Return")});
+    ASSERT_TRUE(app.waitFor("first run step 2")) << app.seen().constData();
+
+    // The place: a country picked from the list by typing, then the age.
+    ASSERT_TRUE(tabTo(app, x, "nv.setup.changeCountry")) << app.seen().constData();
+    app.clearSeen();
+    x.key({QStringLiteral("Return")});
+    ASSERT_TRUE(app.waitFor("focus nv.setup.placeSearch |")) << app.seen().constData();
+    x.type(QStringLiteral("Franc"));
+    app.clearSeen();
+    x.key({QStringLiteral("Return")});
+    ASSERT_TRUE(app.waitFor("focus nv.setup.changeCountry |")) << app.seen().constData();
+    ASSERT_TRUE(tabTo(app, x, "nv.setup.agree")) << app.seen().constData();
+    app.clearSeen();
+    x.key({QStringLiteral("Return")});
+    ASSERT_TRUE(app.waitFor("first run step 3")) << app.seen().constData();
+
+    // The notice: Return installs, through the stand-in's own installer.
+    app.clearSeen();
+    x.key({QStringLiteral("Return")});
+    ASSERT_TRUE(app.waitFor("first run step 4")) << app.seen().constData();
+    ASSERT_TRUE(app.waitFor("first run step 5", 60000)) << app.seen().constData();
+    EXPECT_TRUE(app.seen().contains("installed true")) << app.seen().constData();
+
+    // The finish: Continue opens the working window.
+    ASSERT_TRUE(tabTo(app, x, "nv.setup.continue")) << app.seen().constData();
+    app.clearSeen();
+    x.key({QStringLiteral("Return")});
+    EXPECT_TRUE(app.waitFor("working window on screen", 20000)) << app.seen().constData();
     EXPECT_TRUE(app.answersWithin(1000));
 }
 #endif

@@ -12,6 +12,7 @@
 #include "tools/engine-sim/SetupEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
 #include "tools/engine-sim/SimGate.h"
+#include "tools/engine-sim/SimInstaller.h"
 #include "tools/engine-sim/StatsEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 #include "tools/engine-sim/StudyEngine.h"
@@ -24,6 +25,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 
 int main(int argc, char* argv[])
 {
@@ -84,7 +86,7 @@ int main(int argc, char* argv[])
     nv::sim::SimWorld world(options.dir);
     world.install(sim);
     // An installed engine with a day under way, for trying the application by hand.
-    if (!options.dir.isEmpty() && !parser.isSet(notInstalled)) {
+    const auto startDay = [&] {
         world.setWalletPage(true);
         world.writeStarterDay();
         // Something for the Today page's notices and one support answer to be notified of.
@@ -112,8 +114,16 @@ int main(int argc, char* argv[])
                         QJsonObject{{QStringLiteral("id"), QStringLiteral("m1")}, {QStringLiteral("from"), QStringLiteral("support")},
                                     {QStringLiteral("text"), QStringLiteral("Yes: it is on its way back to your card.")},
                                     {QStringLiteral("at"), t - 600}}}}}});
-    }
+    };
     QString error;
+    // Not installed yet: the day begins once the installer it hands over has run.
+    const bool waitsForInstall = !options.dir.isEmpty() && parser.isSet(notInstalled);
+    if (waitsForInstall && !nv::sim::SimInstaller::write(options.dir, versionValue, &error)) {
+        std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!options.dir.isEmpty() && !parser.isSet(notInstalled))
+        startDay();
     if (parser.isSet(gate)) {
         const std::optional<QJsonObject> members = nv::sim::SimGate::members(parser.value(gate), &error);
         if (!members) {
@@ -135,7 +145,7 @@ int main(int argc, char* argv[])
     }
     sim.setChunked(parser.isSet(chunked));
 
-    // The server thread inherits this mask, so only sigwait below sees the signals.
+    // The server thread inherits this mask, so only the wait below sees the signals.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -149,8 +159,19 @@ int main(int argc, char* argv[])
     std::printf("listening on 127.0.0.1:%u\n", unsigned(sim.port()));
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    if (waitsForInstall)
+        std::printf("installer in %s\n", qPrintable(nv::sim::SimInstaller::folder(options.dir)));
+    std::fflush(stdout);
+    bool dayStarted = !waitsForInstall;
+    const timespec tick{0, 250'000'000};
+    while (sigtimedwait(&stopSignals, nullptr, dayStarted ? nullptr : &tick) < 0) {
+        if (!dayStarted && nv::sim::SimInstaller::ran(options.dir)) {
+            startDay();
+            dayStarted = true;
+            std::printf("installed\n");
+            std::fflush(stdout);
+        }
+    }
     sim.stop();
     return 0;
 }

@@ -31,6 +31,9 @@ bool isAdmin(const std::optional<QStringList>& groups)
 
 bool isAdmin(const QString& user)
 {
+    // root is the administrator itself, whatever groups it is in.
+    if (user == QLatin1String("root"))
+        return true;
     return isAdmin(platform::UserGroups::groupsOf(user));
 }
 

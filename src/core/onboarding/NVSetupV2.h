@@ -18,7 +18,7 @@ namespace nv::NVSetupV2 {
 QList<QuobiLanguages::Language> languageRows(const QString& current);
 QList<QuobiLanguages::Language> languageRows(const QString& current, const QList<QuobiLanguages::Language>& ready);
 
-// Whether the user belongs to an administrators' group. A user without an
+// Whether the user is root or belongs to an administrators' group. A user without an
 // entry, or whose groups cannot be read, counts as one, so a failed lookup
 // never hides the install.
 bool isAdmin(const QString& user);

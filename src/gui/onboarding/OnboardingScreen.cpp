@@ -277,6 +277,7 @@ void OnboardingScreen::followModel()
 {
     if (m_model.screen() != m_shown) {
         const Screen now = m_model.screen();
+        qCInfo(lcSetup) << "first run step" << int(now);
         showStep(true);
         if (now == Screen::place)
             NVAnnounce::polite(OnboardingText::text(QStringLiteral("setup2.step"),

@@ -33,7 +33,7 @@ TEST(NVSetupV2Test, TheCurrentLanguageComesFirstAndTheRestKeepTheirOrder)
     EXPECT_TRUE(NVSetupV2::languageRows("en", {}).isEmpty());
 }
 
-TEST(NVSetupV2Test, AdministratorsAreTheSudoWheelAndAdminGroupsAndAFailedLookupCountsAsOne)
+TEST(NVSetupV2Test, AdministratorsAreRootAndTheSudoWheelAndAdminGroupsAndAFailedLookupCountsAsOne)
 {
     struct Case {
         std::optional<QStringList> groups;
@@ -54,4 +54,6 @@ TEST(NVSetupV2Test, AdministratorsAreTheSudoWheelAndAdminGroupsAndAFailedLookupC
     const auto rootGroups = platform::UserGroups::groupsOf(QStringLiteral("root"));
     ASSERT_TRUE(rootGroups.has_value());
     EXPECT_TRUE(rootGroups->contains(QStringLiteral("root")));
+    // Debian's root is in none of those groups, and is the administrator all the same.
+    EXPECT_TRUE(NVSetupV2::isAdmin(QStringLiteral("root")));
 }

@@ -1,0 +1,36 @@
+// A virtual X server of the test's own (Xvfb, on the first free display) and
+// keys typed into it with xdotool, for walking the running program with the
+// keyboard as a person would.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace nv::test {
+
+class XServer {
+public:
+    // Whether Xvfb and xdotool are installed.
+    static bool available();
+
+    XServer();
+    ~XServer();
+    bool started() const { return !m_display.isEmpty(); }
+    // ":N"
+    const QString& display() const { return m_display; }
+
+    // Gives the keyboard to the first visible window whose title holds `title`.
+    bool focusWindow(const QString& title, int ms = 10000);
+    // Types the keys (xdotool's names: Return, Tab, shift+Tab, Escape, space).
+    bool key(const QStringList& keys);
+    // Types text as a person would, key by key.
+    bool type(const QString& text);
+
+private:
+    bool xdotool(const QStringList& arguments, int ms = 10000);
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace nv::test

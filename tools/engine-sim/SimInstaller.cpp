@@ -1,0 +1,74 @@
+#include "tools/engine-sim/SimInstaller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace nv::sim::SimInstaller {
+
+namespace {
+QString marker(const QString& engineDir) { return folder(engineDir) + QStringLiteral("/installed"); }
+
+QString quoted(QString text)
+{
+    text.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + text + u'\'';
+}
+
+bool writeScript(const QString& path, const QString& text, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0) {
+        *error = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    f.close();
+    if (!f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                          | QFile::ReadOther | QFile::ExeOther)) {
+        *error = QStringLiteral("cannot make ") + path + QStringLiteral(" runnable");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QString folder(const QString& engineDir) { return engineDir + QStringLiteral("/installer"); }
+
+bool write(const QString& engineDir, qint64 engineVersion, QString* error)
+{
+    const QString dir = folder(engineDir);
+    if (!QDir().mkpath(dir)) {
+        *error = QStringLiteral("cannot make ") + dir;
+        return false;
+    }
+    QFile::remove(marker(engineDir));
+    const QString installer = QStringLiteral(
+        "# The engine stand-in's installer: the steps the install flow reads, then\n"
+        "# the mark that makes the stand-in answer as an installed engine.\n"
+        "ENGINE_VERSION=%1\n"
+        "step() {\n"
+        "    sleep 0.3\n"
+        "    echo \"==> [$1/9] $2\"\n"
+        "}\n"
+        "step 1 \"Getting the engine\"\n"
+        "step 2 \"Checking the engine\"\n"
+        "step 3 \"Writing the configuration\"\n"
+        "step 4 \"Making the certificate\"\n"
+        "step 5 \"Starting the engine\"\n"
+        "echo \"  engine OK\"\n"
+        "step 6 \"Watchdog\"\n"
+        "step 7 \"Proxy\"\n"
+        "echo \"  proxy engine is running\"\n"
+        "step 8 \"Cleaning up\"\n"
+        ": > %2 || exit 1\n"
+        "step 9 \"Done\"\n"
+        "exit 0\n").arg(engineVersion).arg(quoted(marker(engineDir)));
+    // Stands in for pkexec: no password dialog, the command runs as this user.
+    const QString admin = QStringLiteral("#!/bin/sh\n# Stands in for the password dialog: runs the command as this user.\nexec \"$@\"\n");
+    return writeScript(dir + QStringLiteral("/norvale-install.sh"), installer, error)
+        && writeScript(dir + QStringLiteral("/admin-standin.sh"), admin, error);
+}
+
+bool ran(const QString& engineDir) { return QFileInfo::exists(marker(engineDir)); }
+
+} // namespace nv::sim::SimInstaller

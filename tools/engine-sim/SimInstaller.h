@@ -1,0 +1,20 @@
+// The installer the stand-in hands over while it plays an engine that is not
+// installed yet: a script with the install flow's step lines that, at its
+// end, marks the install done, and a stand-in for the password dialog that
+// runs its command as the same user. The stand-in then begins answering as
+// an installed engine. Only a development build of Norvale takes them (its
+// NORVALE_INSTALLER names their folder).
+#pragma once
+
+#include <QString>
+
+namespace nv::sim::SimInstaller {
+
+// The folder inside the engine folder.
+QString folder(const QString& engineDir);
+// Writes the two scripts; false with the reason when it cannot.
+bool write(const QString& engineDir, qint64 engineVersion, QString* error);
+// Whether the installer ran to its end.
+bool ran(const QString& engineDir);
+
+} // namespace nv::sim::SimInstaller
