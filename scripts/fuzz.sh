@@ -2,6 +2,7 @@
 # Builds every fuzz target with clang (all libraries instrumented) and runs
 # each for the given seconds (default 60) from the seed corpus in fuzz/corpus.
 # Prints each target's executions and coverage; fails on the first crash.
+# NV_BUILD_JOBS sets the parallel jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -13,7 +14,7 @@ CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   -DNV_BUILD_FUZZ=ON -DNV_BUILD_TESTS=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 targets=$(cd fuzz && ls ./*Fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
 # shellcheck disable=SC2086
-cmake --build "$dir" --parallel "$(nproc)" --target $targets
+cmake --build "$dir" --parallel "${NV_BUILD_JOBS:-$(nproc)}" --target $targets
 
 export QT_QPA_PLATFORM=offscreen
 # Qt keeps caches for the life of the process; only crashes and undefined behaviour count.
