@@ -107,6 +107,10 @@ void installAccountReplies(EngineSim& sim)
         a.devices.removeIf([&id](const QJsonObject& d) { return d.value(QStringLiteral("id")).toString() == id; });
         return Answer::ok();
     });
+    on("logout", [](Account& a, const Request&) {
+        a.linked = false;
+        return Answer::ok();
+    });
     on("delete", [](Account& a, const Request& r) {
         if (r.items.value(QStringLiteral("code")) != u"123456")
             return Answer::refused(QStringLiteral("bad_code"), {}, {{"tries_left", 2}});

@@ -11,6 +11,7 @@
 #include "tools/engine-sim/SelfTestEngine.h"
 #include "tools/engine-sim/SetupEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
+#include "tools/engine-sim/SimUninstaller.h"
 #include "tools/engine-sim/SimGate.h"
 #include "tools/engine-sim/SimInstaller.h"
 #include "tools/engine-sim/StatsEngine.h"
@@ -77,6 +78,9 @@ int main(int argc, char* argv[])
     nv::sim::StatsEngine stats(sim);
     nv::sim::GrowthEngine growth(sim);
     nv::sim::installShieldReplies(sim, options.dir);
+    // The removal steps run its own uninstaller in a dev-overrides build.
+    if (!options.dir.isEmpty())
+        nv::sim::writeUninstaller(options.dir);
     // The self-test's probe and the diagnostics reports, written to a file.
     nv::sim::SelfTestEngine selfTest(sim, options.dir);
     nv::sim::StudyEngine study(sim, options.dir);

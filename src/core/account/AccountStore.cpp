@@ -56,6 +56,13 @@ void AccountStore::loadDevices()
     });
 }
 
+void AccountStore::retryDevices()
+{
+    // A load marked as running would make loadDevices do nothing.
+    m_devicesLoading = false;
+    loadDevices();
+}
+
 void AccountStore::loadDevicesForOffSince(const QStringList& ids)
 {
     const QSet<QString> wanted(ids.begin(), ids.end());

@@ -40,6 +40,8 @@ public:
     qint64 devicesTry() const { return m_devicesTry; }
 
     void loadDevices();
+    // A fresh load even while one is marked as running; the older answer is then dropped.
+    void retryDevices();
     void loadDevicesForOffSince(const QStringList& ids);
     // The caller trims the name. `done` gets no text on success, else the failure's message.
     void renameDevice(const QString& id, const QString& name, Completion done);

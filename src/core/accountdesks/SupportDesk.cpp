@@ -91,6 +91,8 @@ void SupportDesk::refreshLegal(FollowUp then)
         }
         const QJsonObject links = reply.json.value(QStringLiteral("links")).toObject();
         m_complaintForm = NVLegalLinks::https(links.value(QStringLiteral("complaint_form_url")));
+        m_boardURL = NVLegalLinks::https(links.value(QStringLiteral("board_url")));
+        m_darkPatternURL = NVLegalLinks::https(links.value(QStringLiteral("dark_pattern_url")));
         const QJsonValue weekly = reply.json.value(QStringLiteral("weekly_email"));
         m_backend.took(NVWeeklySchedule::fromJson(weekly.isObject() ? std::optional(weekly.toObject()) : std::nullopt));
         if (then)

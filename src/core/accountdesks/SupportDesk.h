@@ -46,6 +46,10 @@ public:
     void refreshComplaints(bool linked);
     // The web complaint form: the legal view's link when it gave one, else the built-in form.
     QUrl complaintFallback() const;
+    // The legal view's Data Protection Board and dark-pattern audit pages, once fetched.
+    const std::optional<QUrl>& boardURL() const { return m_boardURL; }
+    const std::optional<QUrl>& darkPatternURL() const { return m_darkPatternURL; }
+
     static QUrl builtInContactForm();
 
     // Returns at once; `then` (when given) gets the view, or nothing when the
@@ -61,6 +65,8 @@ private:
     bool m_fetchingComplaints = false;
     QList<NVComplaintSummary> m_complaints;
     std::optional<QUrl> m_complaintForm;
+    std::optional<QUrl> m_boardURL;
+    std::optional<QUrl> m_darkPatternURL;
 };
 
 } // namespace nv

@@ -28,4 +28,9 @@ bool testEdition()
     return NVNamespace::channel == QLatin1String("test") || state().has_value();
 }
 
+QString shownName()
+{
+    return testEdition() ? QStringLiteral("Norvale Test") : QStringLiteral("Norvale");
+}
+
 } // namespace nv::DemoTestBuild

@@ -13,5 +13,7 @@ void setState(std::optional<QString> state);
 
 // The test edition: a build of the "test" channel, or a demonstration of one.
 bool testEdition();
+// The application's shown name: "Norvale", or "Norvale Test" in the test edition.
+QString shownName();
 
 } // namespace nv::DemoTestBuild

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace nv::Engine {
 
 namespace {
@@ -171,6 +174,16 @@ EngineResult install(const InstallOptions& options, const OutputHandler& onOutpu
     return runAsAdmin(QStringLiteral("/bin/bash \"$NV_RUN_FILE\""), env, prepared.verified, prepared.inputs, onOutput);
 }
 
+QString uninstallerOwner()
+{
+    // A dev-overrides build drives the stand-in, whose folder belongs to whoever started it.
+    if (BuildConfig::devOverrides()) {
+        if (const passwd* pw = ::getpwuid(::geteuid()))
+            return QString::fromLocal8Bit(pw->pw_name);
+    }
+    return QStringLiteral("root");
+}
+
 EngineResult uninstall(UninstallAction action)
 {
     return uninstall(action, NVNamespace::uninstallScript());
@@ -186,7 +199,7 @@ EngineResult uninstall(UninstallAction action, const QString& uninstallerPath)
     QMap<QString, QString> env;
     if (action == UninstallAction::confirm)
         env.insert(QStringLiteral("NORVALE_CONFIRM"), QStringLiteral("UNINSTALL"));
-    return runAsAdmin(AdminRun::rootScript(uninstallerPath, args, QStringLiteral("root")), env, std::nullopt, {},
+    return runAsAdmin(AdminRun::rootScript(uninstallerPath, args, uninstallerOwner()), env, std::nullopt, {},
                       [](const QString&) {});
 }
 

@@ -75,6 +75,9 @@ EngineResult install(const InstallOptions& options, const OutputHandler& onOutpu
 EngineResult install(const InstallOptions& options, const OutputHandler& onOutput, const InstallSetup& setup);
 
 // Runs the engine's uninstaller as root with one of its four actions. Blocks.
+// Who must own the uninstaller and its folder for it to run: root, or in a
+// dev-overrides build the user running the application.
+QString uninstallerOwner();
 EngineResult uninstall(UninstallAction action);
 EngineResult uninstall(UninstallAction action, const QString& uninstallerPath);
 

@@ -19,7 +19,7 @@ constexpr qreal kKitGlyph = 12, kKitGap = 8;
 
 QString AccountSheetKit::shownName()
 {
-    return DemoTestBuild::testEdition() ? QStringLiteral("Norvale Test") : QStringLiteral("Norvale");
+    return DemoTestBuild::shownName();
 }
 
 QString AccountSheetKit::named(QString text)

@@ -30,7 +30,7 @@ using Stage = Updater::Stage;
 
 QString RequiredUpdateScreen::productName()
 {
-    return DemoTestBuild::testEdition() ? QStringLiteral("Norvale Test") : QStringLiteral("Norvale");
+    return DemoTestBuild::shownName();
 }
 
 QString RequiredUpdateScreen::sentence(const NVUpdateGate& gate, bool dev)
