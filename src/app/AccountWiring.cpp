@@ -8,7 +8,10 @@
 #include "core/protection/GuardState.h"
 #include "core/setupdesks/OtherAppsDesk.h"
 #include "core/setupdesks/SetupDesk.h"
-#include "gui/account/AccountSection.h"
+#include "core/accountdesks/ProductEmailsDesk.h"
+#include "core/wallet/BuyingGuardDesk.h"
+#include "gui/settings/AccountContent.h"
+#include "gui/settings/DevicesSection.h"
 #include "gui/account/AddEmailSheet.h"
 #include "gui/account/DeleteAccountSheet.h"
 #include "gui/account/RenameDeviceSheet.h"
@@ -43,17 +46,14 @@ private:
 
 } // namespace
 
-void wire(AppParts& parts)
+void registerSections()
 {
-    GuardState& guard = parts.guard;
-    // The settings' own account section may come later: until then these are its least.
-    if (!SettingsSections::has(QStringLiteral("account")))
-        SettingsSections::set(QStringLiteral("account"),
-                              [](GuardState& s) { return new AccountSection(s, AddEmailDesk::shared()); });
-    if (!SettingsSections::has(QStringLiteral("devices")))
-        SettingsSections::set(QStringLiteral("devices"), [](GuardState& s) {
-            return new AccountDevicesSection(s, AccountStore::shared(), NVToastCenter::shared());
-        });
+    SettingsSections::setWithPage(QStringLiteral("account"), [](SettingsPageParts& page) {
+        return new AccountContent(page, AddEmailDesk::shared(), ProductEmailsDesk::shared());
+    });
+    SettingsSections::setWithPage(QStringLiteral("devices"), [](SettingsPageParts& page) {
+        return new DevicesSection(page, AccountStore::shared(), BuyingGuardDesk::shared());
+    });
     // The settings page opens these sheets by their case.
     using K = SettingsSheet::Kind;
     SettingsSheets::set(K::delete_, [](const SettingsSheet&, GuardState& s, QWidget* w) { return new DeleteAccountSheet(s, w); });
@@ -69,6 +69,12 @@ void wire(AppParts& parts)
         }
         return nullptr; // a device no longer on the list
     });
+}
+
+void wire(AppParts& parts)
+{
+    GuardState& guard = parts.guard;
+    registerSections();
     AddEmailDesk& email = AddEmailDesk::shared();
     email.setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
     new AddEmailPresenter(email, guard, parts.window);

@@ -11,6 +11,8 @@ namespace AccountWiring {
 
 // Once the window exists.
 void wire(AppParts& parts);
+// The account and devices sections and the account sheets.
+void registerSections();
 
 } // namespace AccountWiring
 } // namespace nv

@@ -2,6 +2,7 @@
 
 #include "app/AppParts.h"
 #include "core/engine/Engine.h"
+#include "core/install/DemoTestBuild.h"
 #include "core/install/InstallFlow.h"
 #include "core/notify/QuobiNotifyPrefs.h"
 #include "core/settingsdesks/FilterDesk.h"
@@ -33,12 +34,24 @@
 #include "gui/settings/SettingsScreen.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/shell/NVPages.h"
+#include "core/account/AccountStore.h"
+#include "core/accountdesks/DiagnosticsDesk.h"
+#include "core/accountdesks/GuardSnapshot.h"
+#include "core/accountdesks/ProductEmailsDesk.h"
+#include "core/accountdesks/SupportDesk.h"
+#include "core/accountdesks/WeeklyReportDesk.h"
+#include "core/base/Prefs.h"
+#include "core/install/Updater.h"
+#include "core/protection/GuardState.h"
+#include "core/settingscontent/SettingsContent.h"
+#include "gui/money/BuyingControlsSection.h"
+#include "gui/settings/AdvancedSections.h"
+#include "gui/settings/OpenSourceSheet.h"
 
 namespace nv::SettingsWiring {
 
-void wire(AppParts&)
+void registerSections()
 {
-    RemovalKeyDesk::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
     SettingsSections::registerBuiltIn();
     SettingsSections::set(QStringLiteral("limit"), [](GuardState& s) {
         return new DailyLimitsSection(s, DailyLimitsDesk::shared());
@@ -66,8 +79,36 @@ void wire(AppParts&)
         return new ProtectionSection({page.state, page.actions, FilterDesk::shared(), BuyingGuardDesk::shared(),
                                       InstallFlow::shared(), page.open, Engine::installedEngineVersion});
     });
-    SettingsSections::set(QStringLiteral("remove"), [](GuardState& s) {
-        return new RemovalSection(s, ShieldOffDesk::shared(), RemovalShieldDesk::shared(), RemovalKeyDesk::shared());
+    SettingsSections::setWithPage(QStringLiteral("remove"), [](SettingsPageParts& page) {
+        // The test edition shows the section as a preview that asks nothing.
+        const bool preview = DemoTestBuild::testEdition();
+        auto ask = preview ? std::function<void(Engine::UninstallAction)>([](Engine::UninstallAction) {}) : page.asks.removal;
+        return new RemovalSection({page.state, page.actions, ask, preview, ShieldOffDesk::shared(), RemovalShieldDesk::shared(),
+                                   RemovalKeyDesk::shared(), SettingsContent::engineVersion});
+    });
+    SettingsSections::set(QStringLiteral("weekly"), [](GuardState& s) { return new WeeklySection(s, WeeklyReportDesk::shared()); });
+    SettingsSections::setWithPage(QStringLiteral("widgets"),
+                                  [](SettingsPageParts& page) { return new WidgetsSection(page.open, Prefs::shared()); });
+    SettingsSections::setWithPage(QStringLiteral("updates"), [](SettingsPageParts& page) {
+        return new UpdatesSection(page.state, Updater::shared(), BuyingGuardDesk::shared(), page.open);
+    });
+    SettingsSections::set(QStringLiteral("payments"),
+                          [](GuardState&) { return new BuyingControlsSection(BuyingGuardDesk::shared()); });
+    // Each time the page comes on screen, and when the sign-in changes, its desks ask again.
+    SettingsScreen::setRefresh([](GuardState& s, bool linkedChanged) {
+        const bool linked = s.account().linked;
+        const GuardSnapshot snapshot = GuardSnapshot::of(s);
+        if (linked)
+            AccountStore::shared().loadDevices();
+        if (!linkedChanged) {
+            DiagnosticsDesk::shared().load(snapshot);
+            BuyingGuardDesk::shared().refresh();
+        }
+        ProductEmailsDesk::shared().refresh(linked);
+        WeeklyReportDesk::shared().refresh(snapshot);
+        if (!linkedChanged)
+            SupportDesk::shared().refreshLegal(nullptr);
+        SupportDesk::shared().refreshComplaints(linked);
     });
     using K = SettingsSheet::Kind;
     SettingsSheets::set(K::signIn, [](const SettingsSheet&, GuardState& s, QWidget* w) { return new SignInSheet(&s, w); });
@@ -77,8 +118,15 @@ void wire(AppParts&)
     SettingsSheets::set(K::suggest, [](const SettingsSheet&, GuardState&, QWidget* w) {
         return new FeedbackView(Feedback::Kind::improvement, QString(), Feedback::shared(), w);
     });
+    SettingsSheets::set(K::openSource, [](const SettingsSheet&, GuardState&, QWidget* w) { return new OpenSourceSheet(w); });
     SettingsSheets::set(K::language,
                         [](const SettingsSheet&, GuardState& s, QWidget* w) { return new LanguageSheet(&s, false, {}, w); });
+}
+
+void wire(AppParts&)
+{
+    RemovalKeyDesk::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
+    registerSections();
     NVPages::setPage(NVDestination::settings, [](GuardState& s) { return new SettingsScreen(s); });
 }
 

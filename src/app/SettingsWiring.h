@@ -8,6 +8,8 @@ struct AppParts;
 namespace SettingsWiring {
 
 void wire(AppParts& parts);
+// The settings pages' sections and sheets, the page's desk refreshes included.
+void registerSections();
 
 } // namespace SettingsWiring
 } // namespace nv

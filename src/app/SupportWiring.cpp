@@ -13,8 +13,9 @@
 #include "core/support/Feedback.h"
 #include "core/support/LegalUpdateDesk.h"
 #include "gui/design/NVAnnounce.h"
-#include "gui/kit/NVSettingsSection.h"
-#include "gui/settings/SettingsNavRow.h"
+#include "gui/settings/SettingsSheet.h"
+#include "gui/settings/SupportSection.h"
+#include "core/support/HelpDesk.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/support/ComplaintSheet.h"
 #include "gui/support/HelpDeskSheet.h"
@@ -25,36 +26,22 @@
 
 namespace nv::SupportWiring {
 
-namespace {
-
-// Complaints go through the engine from version 36; older ones send the person to the web form.
-void complain(QWidget* from, bool signedIn)
+void registerSections()
 {
-    if (SupportDesk::shared().engineVersion() > 35)
-        ComplaintSheet::present(from->window(), signedIn);
-    else
-        platform::openOutsideLink(SupportDesk::shared().complaintFallback());
+    SettingsSections::setWithPage(QStringLiteral("support"),
+                                  [](SettingsPageParts& page) { return new SupportSection(page, SupportDesk::shared()); });
+    using K = SettingsSheet::Kind;
+    SettingsSheets::set(K::help, [](const SettingsSheet&, GuardState& s, QWidget* w) {
+        return new HelpDeskSheet(s.account().linked, HelpDesk::shared(), w);
+    });
+    SettingsSheets::set(K::complaint, [](const SettingsSheet&, GuardState& s, QWidget* w) {
+        auto* desk = new ComplaintDesk;
+        auto* sheet = new ComplaintSheet(*desk, s.account().linked, false, SupportDesk::shared(), w);
+        desk->setParent(sheet);
+        SupportDesk::shared().refreshComplaints(s.account().linked);
+        return sheet;
+    });
 }
-
-// The help page's support rows: writing to support and making a complaint.
-QWidget* supportSection(GuardState& state)
-{
-    auto* section = new NVSettingsSection(nv::tr(QStringLiteral("mac.set.helpSupport")));
-    section->setObjectName(QStringLiteral("nv.settings.support"));
-    auto* write = new SettingsNavRow(
-        nv::tr(QStringLiteral("mac.help.write")), nv::tr(QStringLiteral("mac.help.writeSub")), std::nullopt,
-        [section, &state] { HelpDeskSheet::present(section->window(), state.account().linked); }, section);
-    write->setObjectName(QStringLiteral("nv.settings.writeToSupport"));
-    section->addRow(write);
-    auto* complaint = new SettingsNavRow(nv::tr(QStringLiteral("mac.set.makeComplaint")),
-                                         nv::tr(QStringLiteral("mac.set.complaintSub")), std::nullopt,
-                                         [section, &state] { complain(section, state.account().linked); }, section);
-    complaint->setObjectName(QStringLiteral("nv.settings.makeComplaint"));
-    section->addRow(complaint);
-    return section;
-}
-
-} // namespace
 
 void wire(AppParts& parts)
 {
@@ -62,7 +49,7 @@ void wire(AppParts& parts)
     QObject::connect(&Updater::shared(), &Updater::serverRound, &Feedback::shared(),
                      [] { Feedback::shared().retryQueued(); });
 
-    SettingsSections::set(QStringLiteral("support"), supportSection);
+    registerSections();
 
     // Notices: every account refresh tells the desk its time; support answers become notifications.
     AppNoticesDesk& notices = AppNoticesDesk::shared();

@@ -8,6 +8,8 @@ struct AppParts;
 namespace SupportWiring {
 
 void wire(AppParts& parts);
+// The support section and the help and complaint sheets.
+void registerSections();
 
 } // namespace SupportWiring
 } // namespace nv

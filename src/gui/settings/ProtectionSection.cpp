@@ -71,16 +71,22 @@ Prefs& ProtectionSection::prefs() const
 
 ProtectionRows::Inputs ProtectionSection::inputs() const
 {
+    return inputsOf(m_parts.state, m_parts.actions, m_parts.buying);
+}
+
+ProtectionRows::Inputs ProtectionSection::inputsOf(const GuardState& state, const SettingsActions& actions,
+                                                   const BuyingGuardDesk& buying)
+{
     ProtectionRows::Inputs in;
     in.now = Clock::now();
-    in.engineRunning = m_parts.state.engineRunning();
-    in.certOK = m_parts.actions.certOK();
-    in.loginItem = m_parts.actions.loginItem();
-    in.engineOutdated = m_parts.state.engineOutdated();
-    in.needsOsKey = m_parts.buying.needsOsKey();
+    in.engineRunning = state.engineRunning();
+    in.certOK = actions.certOK();
+    in.loginItem = actions.loginItem();
+    in.engineOutdated = state.engineOutdated();
+    in.needsOsKey = buying.needsOsKey();
     in.bundledVersion = Engine::bundledEngineVersion();
-    in.health = m_parts.state.health();
-    in.note = m_parts.actions.note();
+    in.health = state.health();
+    in.note = actions.note();
     return in;
 }
 

@@ -49,6 +49,9 @@ public:
     explicit ProtectionSection(Parts parts, QWidget* parent = nullptr);
 
     ProtectionRows::Inputs inputs() const;
+    // The same for another section that says whether this computer is protected.
+    static ProtectionRows::Inputs inputsOf(const GuardState& state, const SettingsActions& actions,
+                                           const BuyingGuardDesk& buying);
     QString statusTitle() const;
     const std::optional<FilterQuestion>& question() const { return m_question; }
 

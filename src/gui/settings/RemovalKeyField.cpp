@@ -7,6 +7,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateGlyph.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr qreal kSpacing = 8;
 constexpr qreal kBelow = 12;
 constexpr qreal kEntrySpacing = 12;
+constexpr qreal kEntryMinWidth = 240;
 constexpr qreal kGlyphSize = 11;
 } // namespace
 
@@ -33,10 +35,12 @@ RemovalKeyField::RemovalKeyField(GuardState& state, RemovalKeyDesk& desk, QWidge
 
     m_reveal = new NVButton(QStringLiteral("I have a key from support"),
                             {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
+    m_reveal->setObjectName(QStringLiteral("nv.set.removalKey.reveal"));
     column->addWidget(m_reveal, 0, Qt::AlignLeft);
 
     m_entry = new QWidget(this);
-    auto* entry = nvHStack(kEntrySpacing, {}, m_entry);
+    // The button drops under the field when the field would keep less than 240 points.
+    auto* entry = new NVRowLayout({kEntryMinWidth, kEntrySpacing, kSpacing}, m_entry);
     m_field = new NVField(QStringLiteral("A support key"), QStringLiteral("Paste the key support sent you"),
                           std::nullopt, false, m_entry);
     m_field->input()->setAccessibleName(QStringLiteral("Support key"));
@@ -44,8 +48,10 @@ RemovalKeyField::RemovalKeyField(GuardState& state, RemovalKeyDesk& desk, QWidge
     m_field->input()->setFont(mono);
     m_send = new NVButton(QStringLiteral("Use the key"), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false},
                           m_entry);
-    entry->addWidget(m_field, 1);
-    entry->addWidget(m_send, 0, Qt::AlignBottom);
+    m_field->input()->setObjectName(QStringLiteral("nv.set.removalKey.input"));
+    m_send->setObjectName(QStringLiteral("nv.set.removalKey.send"));
+    entry->addWidget(m_field);
+    entry->addWidget(m_send);
     column->addWidget(m_entry);
 
     m_line = new QWidget(this);

@@ -1,37 +1,60 @@
-// The removal section's shield and key rows: the shield's turn-off row while
-// it is on, its turn-on row while it is off, and the master key form while a
-// removal request waits on an engine that knows keys. When the request ends,
+// The removal section: ask to remove Norvale (through the page's
+// before-you-go sheet), follow the wait with its master key form, confirm or
+// keep Norvale inside the window after it, and the removal shield's row by
+// the engine's version. In the test edition it is a preview: nothing asked,
+// the shield drawn off, and each button only says so. When a request ends,
 // the key form starts afresh.
 #pragma once
 
-#include "core/protection/UninstallPhase.h"
+#include "core/install/EngineInstall.h"
+#include "gui/settings/SettingsRowsSection.h"
 
-#include <QWidget>
+#include <functional>
+
+class QTimer;
 
 namespace nv {
 
 class GuardState;
+class NVToastCenter;
 class RemovalKeyDesk;
 class RemovalShieldDesk;
+class SettingsActions;
 class ShieldOffDesk;
 
-class RemovalSection : public QWidget {
+class RemovalSection : public SettingsRowsSection {
     Q_OBJECT
 public:
-    RemovalSection(GuardState& state, ShieldOffDesk& off, RemovalShieldDesk& on, RemovalKeyDesk& keys,
-                   QWidget* parent = nullptr);
+    struct Parts {
+        GuardState& state;
+        SettingsActions& actions;
+        std::function<void(Engine::UninstallAction)> ask;
+        bool preview = false;
+        ShieldOffDesk& off;
+        RemovalShieldDesk& on;
+        RemovalKeyDesk& keys;
+        std::function<qint64()> engineVersion;
+        NVToastCenter* toasts = nullptr; // the shared centre when none
+    };
+
+    // Engines from these versions show the shield's line, then its turn-off row.
+    static constexpr qint64 kShieldLine = 54, kShieldOffRow = 56;
+
+    explicit RemovalSection(Parts parts, QWidget* parent = nullptr);
+
+protected:
+    QString title() const override;
+    void fill(NVSettingsSection& section) override;
 
 private:
-    void rebuild();
+    void follow();
+    QString drawnKey() const;
+    void preview();
 
-    GuardState& m_state;
-    ShieldOffDesk& m_off;
-    RemovalShieldDesk& m_on;
-    RemovalKeyDesk& m_keys;
-    QWidget* m_rows = nullptr;
-    std::optional<bool> m_shown; // the shield state the rows were drawn for
-    bool m_keyShown = false;
-    UninstallPhase::Kind m_phase = UninstallPhase::Kind::none;
+    Parts m_parts;
+    QString m_drawn;
+    bool m_wasAsked = false;
+    QTimer* m_tick;
 };
 
 } // namespace nv

@@ -11,6 +11,11 @@
 #include "gui/kit/NVPageHeader.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/NVStack.h"
+#include "core/account/AccountStore.h"
+#include "core/install/DemoTestBuild.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/settingscontent/SettingsContent.h"
+#include "gui/settings/SettingsConfirmations.h"
 #include "gui/settings/SettingsFirstPage.h"
 #include "gui/settings/SettingsNavRow.h"
 #include "gui/settings/SettingsPageHeader.h"
@@ -29,6 +34,12 @@ QString title(const QString& key)
     return QuobiLocale::text(key, {}, QuobiLocale::current());
 }
 
+SettingsScreen::Refresh& refresher()
+{
+    static SettingsScreen::Refresh refresh;
+    return refresh;
+}
+
 // One reading width for every settings page, narrower when the window is.
 class PageColumn : public QWidget {
 public:
@@ -41,7 +52,9 @@ public:
 } // namespace
 
 SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_actions(new SettingsActions(this))
+    : QWidget(parent), m_state(state), m_actions(new SettingsActions(this)),
+      m_confirmations(new SettingsConfirmations(state, *m_actions, AccountStore::shared(), NVToastCenter::shared(), this)),
+      m_linked(state.account().linked)
 {
     setObjectName(QStringLiteral("nv.settings"));
     auto* layout = new QVBoxLayout(this);
@@ -65,9 +78,22 @@ SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
         if (m_page)
             m_page->setEnabled(!m_actions->running());
     });
+    // Signing in or out: the desks behind the sections ask again.
+    connect(&state, &GuardState::changed, this, [this] {
+        if (m_state.account().linked == m_linked)
+            return;
+        m_linked = m_state.account().linked;
+        if (refresher())
+            refresher()(m_state, true);
+    });
     takeSectionRequest();
     follow();
     qApp->installEventFilter(this);
+}
+
+void SettingsScreen::setRefresh(Refresh refresh)
+{
+    refresher() = std::move(refresh);
 }
 
 void SettingsScreen::showEvent(QShowEvent* event)
@@ -79,6 +105,8 @@ void SettingsScreen::showEvent(QShowEvent* event)
     m_actions->selfCheck(m_state);
     SettingsActions::registerLoginItem(false);
     FilterDesk::shared().refresh();
+    if (refresher())
+        refresher()(m_state, false);
 }
 
 void SettingsScreen::open(const SettingsSheet& sheet)
@@ -224,8 +252,15 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
         header->setObjectName(QStringLiteral("nv.settings.header"));
         column->addWidget(header);
         focusTarget = header->backButton();
-        SettingsPageParts parts{m_state, *m_actions, [this](const SettingsSheet& sheet) { open(sheet); }};
+        SettingsAsks asks;
+        asks.signOut = [this] { m_confirmations->askSignOut(); };
+        asks.removeDevice = [this](const NVDevice& device) { m_confirmations->askRemoveDevice(device); };
+        asks.removal = [this](Engine::UninstallAction action) { m_confirmations->askRemoval(action); };
+        SettingsPageParts parts{m_state, *m_actions, [this](const SettingsSheet& sheet) { open(sheet); }, asks};
+        const bool testEdition = DemoTestBuild::testEdition();
         for (const QString& id : NVSettingsPages::homes().value(page)) {
+            if (!SettingsContent::sectionShown(id, testEdition))
+                continue;
             QWidget* section = SettingsSections::make(id, parts);
             if (!section)
                 continue;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace nv {
@@ -22,6 +23,7 @@ namespace nv {
 class GuardState;
 class NVScreen;
 class SettingsActions;
+class SettingsConfirmations;
 
 class SettingsScreen : public QWidget {
     Q_OBJECT
@@ -36,6 +38,13 @@ public:
     QWidget* section(const QString& id) const { return m_sections.value(id); }
     NVScreen* scroller() const { return m_screen; }
     SettingsActions& actions() const { return *m_actions; }
+    SettingsConfirmations& confirmations() const { return *m_confirmations; }
+
+    // What the page asks of the desks behind its sections each time it comes
+    // on screen, and when the sign-in changes (`linkedChanged`); the wiring
+    // names the desks.
+    using Refresh = std::function<void(GuardState& state, bool linkedChanged)>;
+    static void setRefresh(Refresh refresh);
 
     // Shows a sheet, replacing one of another identity; a sheet no area
     // has registered opens nothing.
@@ -58,6 +67,8 @@ private:
 
     GuardState& m_state;
     SettingsActions* m_actions;
+    SettingsConfirmations* m_confirmations;
+    bool m_linked = false;
     std::optional<SettingsSheet> m_sheet;
     QPointer<QDialog> m_dialog;
     NVScreen* m_screen;

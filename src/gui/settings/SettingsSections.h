@@ -4,6 +4,9 @@
 // maker leaves its place empty.
 #pragma once
 
+#include "core/display/NVDevice.h"
+#include "core/install/EngineInstall.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,12 +19,20 @@ class GuardState;
 class SettingsActions;
 struct SettingsSheet;
 
-// What a section that acts through the page gets: the page's actions and
-// its way to open a sheet.
+// The page's questions a section may ask for; the page shows them.
+struct SettingsAsks {
+    std::function<void()> signOut = [] {};
+    std::function<void(const NVDevice&)> removeDevice = [](const NVDevice&) {};
+    std::function<void(Engine::UninstallAction)> removal = [](Engine::UninstallAction) {};
+};
+
+// What a section that acts through the page gets: the page's actions, its
+// way to open a sheet and its questions.
 struct SettingsPageParts {
     GuardState& state;
     SettingsActions& actions;
     std::function<void(const SettingsSheet&)> open;
+    SettingsAsks asks = {};
 };
 
 namespace SettingsSections {

@@ -4,9 +4,11 @@
 #include "gui/settings/RemovalSection.h"
 
 #include "core/base/Prefs.h"
+#include "core/kit/NVToastCenter.h"
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/RemovalKeyDesk.h"
 #include "core/settingsdesks/RemovalShieldDesk.h"
+#include "core/settingsdesks/SettingsActions.h"
 #include "core/settingsdesks/ShieldOffDesk.h"
 #include "gui/design/NVFonts.h"
 #include "gui/kit/NVButton.h"
@@ -17,6 +19,7 @@
 #include "support/SimEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,22 +29,39 @@
 
 using namespace nv;
 
+namespace {
+
+// An installed engine of a version with the shield on, and the section's desks.
+struct Removal {
+    test::SimEngine engine;
+    std::unique_ptr<GuardState> guard;
+    test::TempDir dir;
+    Prefs prefs{dir.filePath("prefs.json")};
+    ShieldOffDesk off;
+    RemovalShieldDesk on{prefs, {}};
+    RemovalKeyDesk keys;
+    SettingsActions actions;
+
+    explicit Removal(qint64 version) : engine(version)
+    {
+        NVFonts::registerFonts();
+        engine.folder().file("norvale_filter.py", "# add-on").version(QString::number(version)).file("removal-shield", "");
+        guard = test::quietGuard();
+    }
+};
+
+} // namespace
+
 TEST(RemovalSectionTest, AWaitingRemovalTakesAMasterKeyAndTheFormStartsAfreshAfterwards)
 {
-    NVFonts::registerFonts();
-    test::SimEngine engine(54);
+    Removal r(56);
+    test::SimEngine& engine = r.engine;
     sim::installShieldReplies(engine.sim(), engine.folder().path());
-    engine.folder().file("norvale_filter.py", "# add-on").version("54").file("removal-shield", "");
     engine.folder().file("master-key", "MK-7F3A-22");
-    auto guard = test::quietGuard();
-    GuardState& state = *guard;
-    test::TempDir dir;
-    Prefs prefs(dir.filePath("prefs.json"));
-    ShieldOffDesk off;
-    RemovalShieldDesk on(prefs, {});
-    RemovalKeyDesk keys;
+    GuardState& state = *r.guard;
+    RemovalKeyDesk& keys = r.keys;
     keys.setRefreshDelays({0});
-    RemovalSection section(state, off, on, keys);
+    RemovalSection section({state, r.actions, [](Engine::UninstallAction) {}, false, r.off, r.on, keys, [] { return qint64(56); }});
     section.resize(620, 300);
     section.show();
     EXPECT_FALSE(section.findChild<RemovalKeyField*>());
@@ -68,4 +88,68 @@ TEST(RemovalSectionTest, AWaitingRemovalTakesAMasterKeyAndTheFormStartsAfreshAft
     EXPECT_TRUE(QTest::qWaitFor([&] { return !section.findChild<RemovalKeyField*>(); }, 5000));
     EXPECT_EQ(keys.line(), std::nullopt);
     EXPECT_TRUE(keys.key().isEmpty());
+}
+
+TEST(RemovalSectionTest, TheShieldPartFollowsTheEngineVersionAndThePreviewOnlySaysSo)
+{
+    Removal r(50);
+    test::SimEngine& engine = r.engine;
+    GuardState& state = *r.guard;
+    NVToastCenter toasts;
+    qint64 version = 50;
+    QList<Engine::UninstallAction> asked;
+    const auto make = [&](bool preview) {
+        return std::make_unique<RemovalSection>(RemovalSection::Parts{
+            state, r.actions, [&](Engine::UninstallAction a) { asked << a; }, preview, r.off, r.on, r.keys,
+            [&] { return version; }, &toasts});
+    };
+    struct Case {
+        qint64 version;
+        bool shieldOffRow, line;
+    };
+    for (const Case c : {Case{50, false, false}, Case{54, false, true}, Case{55, false, true}, Case{56, true, false}}) {
+        version = c.version;
+        auto section = make(false);
+        EXPECT_EQ(section->findChild<NVButton*>("nv.set.shieldOff") != nullptr, c.shieldOffRow) << c.version;
+        bool line = false;
+        for (auto* label : section->findChildren<QLabel*>())
+            line |= label->text() == "The removal shield is on.";
+        EXPECT_EQ(line, c.line) << c.version;
+        EXPECT_FALSE(section->findChild<NVButton*>("nv.set.shieldOn"));
+    }
+    auto live = make(false);
+    live->findChild<NVButton*>("nv.set.askRemove")->click();
+    EXPECT_EQ(asked, QList{Engine::UninstallAction::request});
+
+    // A request is under way, but the preview draws nothing asked and the shield off.
+    engine.folder().file("uninstall.request", QByteArray::number(QDateTime::currentSecsSinceEpoch()) + " 86400");
+    state.refresh();
+    auto preview = make(true);
+    EXPECT_FALSE(preview->findChild<NVButton*>("nv.set.cancelRemoval"));
+    preview->findChild<NVButton*>("nv.set.askRemove")->click();
+    preview->findChild<NVButton*>("nv.set.shieldOn")->click();
+    EXPECT_EQ(asked.size(), 1);
+    ASSERT_TRUE(toasts.current());
+    EXPECT_EQ(toasts.current()->glyph, NVStateGlyphKind::pending);
+    EXPECT_EQ(toasts.current()->lead, "Preview only.");
+}
+
+TEST(RemovalSectionTest, TheKeyFormStacksItsButtonWhenNarrow)
+{
+    NVFonts::registerFonts();
+    auto guard = test::quietGuard();
+    RemovalKeyDesk keys;
+    keys.open();
+    RemovalKeyField field(*guard, keys);
+    for (const int width : {600, 300}) {
+        field.resize(width, 200);
+        field.show();
+        QApplication::processEvents();
+        const QRect input = field.field()->geometry();
+        const QRect send = field.send()->geometry();
+        if (width == 600)
+            EXPECT_GE(send.left(), input.right()) << width;
+        else
+            EXPECT_GE(send.top(), input.bottom()) << width;
+    }
 }

@@ -1,0 +1,42 @@
+// Between the wish to remove Norvale and the removal itself: what staying
+// keeps and what going involves, and three ways out: lighter limits, keep
+// Norvale (Escape), or go on (the wait with the shield on, else the last
+// question of an immediate removal). It holds no state; the page carries out
+// the three choices.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+
+namespace nv {
+
+class NVButton;
+
+class BeforeYouGoSheet : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr qreal kWidth = 600, kMargin = 24, kSpacing = 16;
+
+    BeforeYouGoSheet(qint64 streak, bool signedIn, bool shield, std::function<void()> lighter,
+                     std::function<void()> keep, std::function<void()> startWait, QWidget* parent = nullptr);
+
+    NVButton* lighterButton() const { return m_lighter; }
+    NVButton* keepButton() const { return m_keep; }
+    NVButton* startWaitButton() const { return m_startWait; }
+    QList<QLabel*> factLabels() const { return m_facts; }
+
+protected:
+    void reject() override;
+
+private:
+    NVButton* m_lighter;
+    NVButton* m_keep;
+    NVButton* m_startWait;
+    QList<QLabel*> m_facts;
+    std::function<void()> m_keepAction;
+};
+
+} // namespace nv

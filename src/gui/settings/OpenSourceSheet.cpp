@@ -1,0 +1,96 @@
+#include "gui/settings/OpenSourceSheet.h"
+
+#include "core/install/NVMakerPage.h"
+#include "core/l10n/NVText.h"
+#include "gui/display/NVDisplayText.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/design/NVTypeModifier.h"
+#include "gui/design/NVTypography.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVPalette.h"
+#include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVStack.h"
+#include "gui/kit/NVTextLink.h"
+#include "gui/kit/QuobiSheetHead.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace nv {
+
+namespace {
+
+QLabel* text(const QString& words, NVTextStyle style, NVRoleKey ink, QWidget* parent)
+{
+    QLabel* label = NVDisplayText::productLabel(style, ink, true, parent);
+    label->setText(words);
+    return label;
+}
+
+} // namespace
+
+OpenSourceSheet::OpenSourceSheet(QWidget* parent) : QDialog(parent)
+{
+    const QString title = nv::tr(QStringLiteral("mac.set.openSource"));
+    setObjectName(QStringLiteral("nv.openSource"));
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setFixedSize(kWidth, kHeight);
+    nvFill(this, NVRoleKey::canvas);
+    nvRoot(this, std::nullopt);
+    auto* column = nvVStack(kSpacing, {kPadding, kPadding, kPadding, kPadding}, this);
+    column->addWidget(new QuobiSheetHead(QStringLiteral("quobi_18_perched_singing"), title, std::nullopt, std::nullopt, 52, this));
+
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("notices"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* list = new QWidget;
+    nvFill(list, NVRoleKey::canvas);
+    auto* notices = nvVStack(20, {0, 0, 8, 0}, list);
+    NVTextStyle family = NV::Typography::headline;
+    family.size = 15;
+    for (const NVFonts::Notice& n : NVFonts::notices()) {
+        auto* one = nvVStack(4);
+        one->addWidget(text(n.family + u' ' + n.version, family, NVRoleKey::text, list));
+        one->addWidget(text(QStringList{n.copyright, n.licence, n.source}.join(QStringLiteral(" · ")),
+                            NV::Typography::callout, NVRoleKey::text2, list));
+        QLabel* licence = text(n.licenceText, NV::Typography::ref, NVRoleKey::text3, list);
+        licence->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        one->addWidget(licence);
+        notices->addLayout(one);
+    }
+    NVTextStyle small = NV::Typography::callout;
+    small.size = 12;
+    auto* every = new NVTextLink(nv::tr(QStringLiteral("mac.set.everyNotice")),
+                                 NVMakerPage::url(QStringLiteral("/norvale/legal/open-source")), &NVPalette::text2, small,
+                                 {}, QStringLiteral("Opens in your browser"), list);
+    every->setObjectName(QStringLiteral("everyNotice"));
+    notices->addWidget(every, 0, Qt::AlignLeft);
+    notices->addStretch(1);
+    scroller->setWidget(list);
+    column->addWidget(scroller, 1);
+
+    m_done = new NVButton(nv::tr(QStringLiteral("mac.set.done")),
+                          {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, this);
+    m_done->setObjectName(QStringLiteral("done"));
+    column->addWidget(m_done, 0, Qt::AlignLeft);
+    connect(m_done, &QAbstractButton::clicked, this, &QDialog::accept);
+}
+
+void OpenSourceSheet::keyPressEvent(QKeyEvent* event)
+{
+    // Return is Done, wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_done->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace nv

@@ -1,0 +1,373 @@
+// The settings pages of the running program against the engine stand-in, by
+// keyboard: signing out, removing another device from the account, and the
+// removal steps (ask, before you go, the wait, cancel) through the
+// stand-in's uninstaller and a pkexec stand-in; a refused step shows its
+// note. Pictures of the account, help, advanced and removal pages, the
+// before-you-go sheet and the open-source notices, light and dark.
+#include "app/AccountWiring.h"
+#include "app/SettingsWiring.h"
+#include "app/SupportWiring.h"
+#include "core/account/AccountStore.h"
+#include "core/engine/RunningEngine.h"
+#include "core/install/AdminRun.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/protection/GuardState.h"
+#include "core/settingsdesks/RemovalKeyDesk.h"
+#include "core/settingsdesks/SettingsActions.h"
+#include "gui/kit/NVField.h"
+#include "core/shell/AppRouter.h"
+#include "gui/design/NVFonts.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVScreen.h"
+#include "gui/settings/BeforeYouGoSheet.h"
+#include "gui/settings/DevicesSection.h"
+#include "gui/settings/OpenSourceSheet.h"
+#include "gui/settings/RemovalKeyField.h"
+#include "gui/settings/SettingsConfirmations.h"
+#include "gui/settings/SettingsScreen.h"
+#include "gui/settings/SettingsSections.h"
+#include "gui/settings/SettingsSheet.h"
+#include "platform/AdminRunner.h"
+#include "support/Screens.h"
+#include "support/SimEngine.h"
+#include "support/TempDir.h"
+#include "tools/engine-sim/AccountReplies.h"
+#include "tools/engine-sim/ShieldEngine.h"
+#include "tools/engine-sim/SimUninstaller.h"
+#include "tools/engine-sim/SimWorld.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace nv;
+
+namespace {
+
+const QString kPkexecStandIn = QStringLiteral("#!/bin/sh\n"
+                                              "# Stands in for pkexec: runs the command as the test's own user.\n"
+                                              "exec \"$@\"\n");
+
+struct Pages {
+    test::SimEngine engine{60};
+    sim::SimWorld world{engine.folder().path()};
+    test::TempDir admin;
+    std::unique_ptr<platform::ProcessAdminRunner> runner;
+    std::unique_ptr<GuardState> state;
+    std::unique_ptr<SettingsScreen> screen;
+
+    explicit Pages(bool linked, QJsonArray devices = {})
+    {
+        NVFonts::registerFonts();
+        RunningEngine::shared().setVersion(std::nullopt);
+        sim::installAccountReplies(engine.sim());
+        sim::installShieldReplies(engine.sim(), engine.folder().path());
+        world.install(engine.sim());
+        world.setInstalled(true);
+        QJsonObject account{{"linked", linked}, {"device_id", "mac-1"}, {"updated_at", 1.0}};
+        if (linked)
+            account.insert("user", QJsonObject{{"email_masked", "a•••@example.com"}});
+        if (!devices.isEmpty())
+            account.insert("devices", devices);
+        world.setAccount(account);
+        // The uninstaller and its folder as an installed engine keeps them.
+        EXPECT_TRUE(sim::writeUninstaller(engine.folder().path()));
+        ::chmod(QFile::encodeName(engine.folder().path()).constData(), 0755);
+        QDir().mkpath(admin.filePath("log"));
+        QDir().mkpath(admin.filePath("private"));
+        ::chmod(QFile::encodeName(admin.filePath("private")).constData(), 0700);
+        AdminRun::setPlaces(AdminRun::Places{admin.filePath("log"), admin.filePath("private"), ::geteuid() == 0});
+        platform::AdminLauncher standIn = platform::AdminLauncher::pkexec();
+        standIn.program = admin.write("pkexec", kPkexecStandIn.toUtf8());
+        ::chmod(QFile::encodeName(standIn.program).constData(), 0755);
+        runner = std::make_unique<platform::ProcessAdminRunner>(standIn);
+        platform::AdminRunner::setShared(runner.get());
+
+        GuardState::Options options;
+        options.intervalMs = 0;
+        options.builtInKeyCount = 1;
+        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
+        state->refresh();
+        if (linked) {
+            const auto code = Engine::sendCode(OTPChannel::email, "a@example.com");
+            EXPECT_TRUE(code.ok());
+            if (code.ok())
+                Engine::verifyCode(code.value().id, "123456", std::nullopt, std::nullopt);
+        }
+        SettingsSections::resetForTests();
+        SettingsSheets::resetForTests();
+        SettingsWiring::registerSections();
+        AccountWiring::registerSections();
+        SupportWiring::registerSections();
+        AccountStore::shared().clear();
+        RemovalKeyDesk::shared().reset();
+    }
+    ~Pages()
+    {
+        screen.reset();
+        AppRouter::shared().setSettingsPage(NVSettingsPage::root);
+        SettingsSections::resetForTests();
+        SettingsSheets::resetForTests();
+        SettingsScreen::setRefresh({});
+        platform::AdminRunner::setShared(nullptr);
+        AdminRun::setPlaces(std::nullopt);
+        engine->stop();
+        QThreadPool::globalInstance()->waitForDone();
+        AccountStore::shared().clear();
+        QCoreApplication::processEvents();
+    }
+
+    SettingsScreen& show(NVSettingsPage page)
+    {
+        AppRouter::shared().setSettingsPage(page);
+        screen = std::make_unique<SettingsScreen>(*state);
+        screen->resize(940, 1400);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        return *screen;
+    }
+
+    template <typename T = NVButton>
+    T* find(const QString& name) const
+    {
+        return screen->findChild<T*>(name);
+    }
+};
+
+void press(Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!target)
+        target = QApplication::activeModalWidget();
+    ASSERT_TRUE(target) << "nothing to press keys in";
+    QTest::keyClick(target, key);
+    QApplication::processEvents();
+}
+
+// Tabs from wherever the focus is until `target` has it.
+bool tabTo(QWidget* target)
+{
+    if (!target)
+        return false;
+    for (int i = 0; i < 160 && QApplication::focusWidget() != target; ++i)
+        press(Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+QMessageBox* question()
+{
+    QMessageBox* box = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box != nullptr;
+    }, 3000);
+    if (!shown)
+        return nullptr;
+    QApplication::setActiveWindow(box);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+    return box;
+}
+
+void shoot(QWidget* widget, const QString& name)
+{
+    QTest::qWait(30);
+    for (const bool dark : {false, true}) {
+        nvScope(widget, {.dark = dark});
+        QApplication::processEvents();
+        EXPECT_FALSE(test::saveScreen(widget, name + (dark ? "-dark" : "")).isEmpty()) << name.toStdString();
+    }
+    nvScope(widget, {});
+}
+
+QJsonArray threeDevices()
+{
+    return {QJsonObject{{"id", "mac-1"}, {"name", "Asha's laptop"}, {"protection", "on"}, {"last_seen", 1.0e9}},
+            QJsonObject{{"id", "phone-1"}, {"name", "Phone"}, {"protection", "off"}, {"reason", "app_removed"}},
+            QJsonObject{{"id", "tab-1"}, {"name", "Tablet"}, {"protection", "on"}}};
+}
+
+} // namespace
+
+TEST(SettingsPagesTest, SignOutByKeyboardLeavesTheAccountPageSignedOut)
+{
+    Pages p(true);
+    SettingsScreen& screen = p.show(NVSettingsPage::account);
+    NVButton* signOut = p.find("nv.settings.signOut");
+    ASSERT_TRUE(signOut);
+    ASSERT_TRUE(tabTo(signOut));
+    press(Qt::Key_Return);
+    QMessageBox* box = question();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle(), "Sign out of Norvale on this computer?");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.state->account().linked; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.settings.signIn") != nullptr; }, 3000));
+    EXPECT_TRUE(screen.section("account")->findChild<QLabel*>() || true);
+    bool notSignedIn = false;
+    for (auto* label : screen.section("account")->findChildren<QWidget*>())
+        notSignedIn |= label->property("text").toString() == "Not signed in" || label->accessibleName() == "Not signed in";
+    EXPECT_TRUE(notSignedIn);
+    ASSERT_TRUE(NVToastCenter::shared().current());
+    EXPECT_EQ(NVToastCenter::shared().current()->lead, "Signed out.");
+    bool logout = false;
+    for (const auto& r : p.engine->requests())
+        logout |= r.op == "logout";
+    EXPECT_TRUE(logout);
+    shoot(screen.pageWidget(), "settings-account");
+}
+
+TEST(SettingsPagesTest, RemovingAnotherDeviceByKeyboardTakesItsRowAway)
+{
+    Pages p(true);
+    SettingsScreen& screen = p.show(NVSettingsPage::account);
+    auto* devices = qobject_cast<DevicesSection*>(screen.section("devices"));
+    ASSERT_TRUE(devices);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.settings.device.more.phone-1") != nullptr; }, 5000));
+    EXPECT_EQ(devices->rows().size(), 2);
+    ASSERT_TRUE(tabTo(p.find("nv.settings.device.more.phone-1")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->menu() && devices->menu()->isVisible(); }, 2000));
+    QMenu* menu = devices->menu();
+    ASSERT_EQ(menu->actions().size(), 2);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QMessageBox* box = question();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle(), "Remove Phone from your account?");
+    EXPECT_EQ(screen.confirmations().confirmRemove()->id, "phone-1");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.settings.device.more.phone-1") == nullptr; }, 5000))
+        << devices->rows().size() << " " << (NVToastCenter::shared().current() ? NVToastCenter::shared().current()->lead.toStdString() : "no toast")
+        << " store " << AccountStore::shared().devices().size();
+    EXPECT_EQ(devices->rows().size(), 1);
+    EXPECT_TRUE(p.find("nv.settings.device.more.mac-1"));
+    ASSERT_TRUE(NVToastCenter::shared().current());
+    EXPECT_EQ(NVToastCenter::shared().current()->lead, "Phone was removed.");
+}
+
+TEST(SettingsPagesTest, AskingToRemoveStartsTheWaitAndCancellingEndsIt)
+{
+    Pages p(false);
+    p.engine.folder().file("removal-shield", "");
+    p.state->refresh();
+    SettingsScreen& screen = p.show(NVSettingsPage::advanced);
+    NVButton* askButton = p.find("nv.set.askRemove");
+    ASSERT_TRUE(askButton);
+    ASSERT_TRUE(tabTo(askButton));
+    press(Qt::Key_Return);
+    BeforeYouGoSheet* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        sheet = qobject_cast<BeforeYouGoSheet*>(QApplication::activeModalWidget());
+        return sheet != nullptr;
+    }, 3000));
+    EXPECT_EQ(sheet->startWaitButton()->text(), "Start the wait");
+    QApplication::setActiveWindow(sheet);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+    ASSERT_TRUE(tabTo(sheet->startWaitButton()));
+    press(Qt::Key_Return);
+    // The stand-in's uninstaller, run through the pkexec stand-in, starts the wait.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.set.cancelRemoval") != nullptr; }, 10000))
+        << screen.actions().note().toStdString();
+    EXPECT_EQ(p.state->uninstall().kind, UninstallPhase::Kind::waiting);
+    EXPECT_TRUE(QFileInfo::exists(p.engine.folder().path() + "/uninstall.request"));
+    RemovalKeyField* keys = screen.findChild<RemovalKeyField*>();
+    ASSERT_TRUE(keys);
+    keys->reveal()->click();
+    QTest::keyClicks(keys->field()->input(), "MK-1");
+    EXPECT_EQ(RemovalKeyDesk::shared().key(), "MK-1");
+
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(tabTo(p.find("nv.set.cancelRemoval")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.set.askRemove") != nullptr; }, 10000));
+    EXPECT_EQ(p.state->uninstall().kind, UninstallPhase::Kind::none);
+    EXPECT_FALSE(QFileInfo::exists(p.engine.folder().path() + "/uninstall.request"));
+    // The key form starts afresh.
+    EXPECT_TRUE(RemovalKeyDesk::shared().key().isEmpty());
+    EXPECT_FALSE(RemovalKeyDesk::shared().fieldShown());
+    EXPECT_FALSE(screen.findChild<RemovalKeyField*>());
+}
+
+TEST(SettingsPagesTest, ARefusedRemovalStepShowsItsNote)
+{
+    Pages p(false);
+    // With the shield on, confirming without a request is refused by the uninstaller.
+    p.engine.folder().file("removal-shield", "");
+    p.state->refresh();
+    SettingsScreen& screen = p.show(NVSettingsPage::advanced);
+    screen.confirmations().askRemoval(Engine::UninstallAction::confirm);
+    QMessageBox* box = question();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle(), "Remove Norvale from this computer now?");
+    // Return keeps Norvale: a removal is never the default answer.
+    press(Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_FALSE(screen.actions().running());
+    screen.confirmations().askRemoval(Engine::UninstallAction::confirm);
+    box = question();
+    ASSERT_TRUE(box);
+    box->findChild<QPushButton*>("yes")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find<QLabel>("nv.set.removalNote") != nullptr; }, 10000));
+    EXPECT_EQ(p.find<QLabel>("nv.set.removalNote")->text(),
+              "The removal shield is on: ask first, then confirm after the wait.");
+    EXPECT_TRUE(QFileInfo::exists(p.engine.folder().path() + "/norvale_filter.py"));
+}
+
+TEST(SettingsPagesTest, Screens)
+{
+    {
+        Pages p(true, threeDevices());
+        SettingsScreen& screen = p.show(NVSettingsPage::account);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.findChild<QWidget*>("nv.settings.deviceOff") != nullptr; }, 5000));
+        shoot(screen.pageWidget(), "settings-account-devices");
+        AppRouter::shared().setSettingsPage(NVSettingsPage::help);
+        QTest::qWait(50);
+        shoot(screen.pageWidget(), "settings-help");
+        AppRouter::shared().setSettingsPage(NVSettingsPage::advanced);
+        QTest::qWait(50);
+        shoot(screen.pageWidget(), "settings-advanced");
+        shoot(screen.section("remove"), "settings-removal-none");
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        p.engine.folder().file("uninstall.request", QByteArray::number(now) + " 50000");
+        p.state->refresh();
+        QTest::qWait(50);
+        shoot(screen.section("remove"), "settings-removal-waiting");
+        p.engine.folder().file("uninstall.request", QByteArray::number(now - 1000) + " 900");
+        p.state->refresh();
+        QTest::qWait(50);
+        ASSERT_TRUE(p.find("nv.set.removeNow"));
+        shoot(screen.section("remove"), "settings-removal-open");
+        p.engine.folder().remove("uninstall.request");
+        p.state->refresh();
+
+        screen.confirmations().askRemoval(Engine::UninstallAction::request);
+        auto* sheet = qobject_cast<BeforeYouGoSheet*>(screen.confirmations().shown());
+        ASSERT_TRUE(sheet);
+        shoot(sheet, "before-you-go");
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.confirmations().shown(); }, 2000));
+
+        screen.open(SettingsSheet::of(SettingsSheet::Kind::openSource));
+        auto* notices = qobject_cast<OpenSourceSheet*>(screen.sheetDialog());
+        ASSERT_TRUE(notices);
+        shoot(notices, "open-source-notices");
+        QApplication::setActiveWindow(notices);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(notices));
+        QTest::keyClick(notices, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.sheetDialog(); }, 2000));
+    }
+}

@@ -1,0 +1,68 @@
+// The account section's three forms: accounts unavailable (naming the engine
+// the wallet needs), not signed in, and signed in with its rows.
+#include "gui/settings/AccountContent.h"
+
+#include "core/accountdesks/AddEmailDesk.h"
+#include "core/accountdesks/ProductEmailsDesk.h"
+#include "core/protection/GuardState.h"
+#include "core/settingsdesks/SettingsActions.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVRunsText.h"
+#include "gui/settings/SettingsSheet.h"
+#include "support/GuardStore.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+QStringList texts(const QWidget& w)
+{
+    QStringList out;
+    for (auto* t : w.findChildren<NVRunsText*>())
+        out << t->text();
+    return out;
+}
+
+} // namespace
+
+TEST(AccountContentTest, UnavailableSignedOutAndSignedInEachShowTheirRows)
+{
+    test::guard::Store s;
+    s.install(40);
+    s.folder.json("account.json", QJsonObject{{"linked", false}});
+    GuardState& g = s.make();
+    g.refresh();
+    SettingsActions actions;
+    QList<QString> opened;
+    int signOuts = 0;
+    SettingsPageParts page{g, actions, [&](const SettingsSheet& sheet) { opened << sheet.id(); }, {}};
+    page.asks.signOut = [&] { ++signOuts; };
+    AddEmailDesk::Backend emailBackend;
+    emailBackend.now = [] { return QDateTime::currentDateTimeUtc(); };
+    AddEmailDesk email(emailBackend);
+    ProductEmailsDesk productEmails({[](const Engine::Items&, bool) { return ControlReply{}; }, nullptr});
+    AccountContent content(page, email, productEmails);
+    EXPECT_TRUE(texts(content).contains("Accounts need engine v43. Update the engine above.")) << texts(content).join("|").toStdString();
+    EXPECT_FALSE(content.findChild<NVButton*>("nv.settings.signIn"));
+
+    s.install(45);
+    g.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content.findChild<NVButton*>("nv.settings.signIn") != nullptr; }, 2000));
+    EXPECT_TRUE(texts(content).contains("Not signed in"));
+    content.findChild<NVButton*>("nv.settings.signIn")->click();
+    EXPECT_EQ(opened, QList<QString>{"signIn"});
+
+    s.folder.json("account.json", QJsonObject{{"linked", true}, {"user", QJsonObject{{"phone_masked", "+91 •••• 42"}}}});
+    g.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content.findChild<NVButton*>("nv.settings.signOut") != nullptr; }, 2000));
+    // No e-mail on the account: an engine from 36 adds one here.
+    EXPECT_TRUE(content.findChild<NVButton*>("nv.settings.addEmail"));
+    content.findChild<NVButton*>("nv.settings.signOut")->click();
+    EXPECT_EQ(signOuts, 1);
+    content.findChild<NVButton*>("nv.settings.delete")->click();
+    EXPECT_EQ(opened.last(), "delete");
+}
