@@ -11,6 +11,7 @@
 #include "core/l10n/QuobiLocale.h"
 #include "core/protection/GuardState.h"
 #include "core/settingscontent/SettingsContent.h"
+#include "core/todaydesks/NVWidgetMoods.h"
 #include "core/wallet/BuyingGuardDesk.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/design/NVTypeModifier.h"
@@ -83,11 +84,6 @@ WidgetsSection::WidgetsSection(std::function<void(const SettingsSheet&)> open, P
     rebuild();
 }
 
-bool WidgetsSection::cheekyLines(const Prefs& prefs)
-{
-    return prefs.boolValue(kCheekyKey).value_or(true);
-}
-
 QString WidgetsSection::title() const
 {
     return QuobiLocale::trEn(QStringLiteral("settings.widgets"), QStringLiteral("Widgets"));
@@ -102,10 +98,10 @@ void WidgetsSection::fill(NVSettingsSection& section)
         QStringLiteral("square.grid.2x2"),
         rowButton(see, QStringLiteral("nv.settings.widgetsPage"), [open] { open(SettingsSheet::of(SettingsSheet::Kind::widgets)); })));
     const QString cheeky = nv::tr(QStringLiteral("mac.set.cheeky"));
-    auto* toggle = new NVRowSwitch(cheeky, cheekyLines(m_prefs));
+    auto* toggle = new NVRowSwitch(cheeky, NVWidgetMoods::cheekyOn(m_prefs));
     toggle->setObjectName(QStringLiteral("nv.settings.cheeky"));
     Prefs* prefs = &m_prefs;
-    connect(toggle, &QAbstractButton::toggled, this, [prefs](bool on) { prefs->setBool(kCheekyKey, on); });
+    connect(toggle, &QAbstractButton::toggled, this, [prefs](bool on) { prefs->setBool(NVWidgetMoods::kCheekyKey, on); });
     section.addRow(new NVSettingsRow(cheeky, nv::tr(QStringLiteral("mac.set.cheekySub")), false, QStringLiteral("face.smiling"), toggle));
 }
 

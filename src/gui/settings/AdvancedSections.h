@@ -31,11 +31,7 @@ private:
 class WidgetsSection : public SettingsRowsSection {
     Q_OBJECT
 public:
-    static inline const QString kCheekyKey = QStringLiteral("nv.quobi.cheekyLines");
-
     WidgetsSection(std::function<void(const SettingsSheet&)> open, Prefs& prefs, QWidget* parent = nullptr);
-    // Absent or not a Boolean reads as on.
-    static bool cheekyLines(const Prefs& prefs);
 
 protected:
     QString title() const override;
