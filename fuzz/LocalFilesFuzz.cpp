@@ -1,8 +1,10 @@
 // Files of this machine that the program reads besides the engine's: the
-// kernel's /proc/stat and boot id, and the font list beside the program.
+// kernel's /proc/stat and boot id, the font list beside the program, and the
+// desktop's application entries.
 #include "FuzzInput.h"
 #include "gui/design/FontFolders.h"
 #include "platform/BootClock.h"
+#include "platform/DesktopApps.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     out.close();
     (void)nv::platform::BootClock::bootMomentFrom(path);
     (void)nv::platform::BootClock::bootIDFrom(path);
+    (void)nv::platform::DesktopApps::read(QStringLiteral("fonts"), path);
     if (const auto list = nv::FontFolders::readList(dir.path()))
         (void)nv::FontFolders::listedFiles(*list);
     return 0;

@@ -45,6 +45,7 @@ FILES = {
     "SetupRecordsFuzz": ["resources/setup/presets.json"],
     "SceneAnchorsFuzz": ["resources/scene/scene-anchors.json"],
     "WidgetMoodsFuzz": ["resources/MoodsV3/widget-moods.json"],
+    "LocalFilesFuzz": ["src/app/norvale.desktop.in"],
 }
 # The number of engine files EngineFilesFuzz chooses from.
 ENGINE_FILES = 17

@@ -164,6 +164,11 @@ LegalInfo SignInFlow::legalOrDefault() const
     return m_legal ? *m_legal : LegalInfo::fromJson(std::nullopt);
 }
 
+bool SignInFlow::legalKnown() const
+{
+    return m_legal && !m_legal->termsVersion.isEmpty() && !m_legal->privacyVersion.isEmpty();
+}
+
 bool SignInFlow::canCreate() const
 {
     return m_birthMonth >= 1 && m_birthYear >= 1 && m_agreed;
@@ -303,6 +308,7 @@ void SignInFlow::tookCheck(int started, const VerifyOutcome& outcome)
     if (const auto* s = outcome.get<VerifyOutcome::SignupRequired>()) {
         m_legal = s->legal;
         m_step = Step::signup;
+        setError(legalKnown() ? QString() : nv::tr(QStringLiteral("mac.signup.termsMissing")));
     } else if (const auto* d = outcome.get<VerifyOutcome::DeviceLimit>()) {
         m_devices = d->devices;
         m_replaceID = std::nullopt;
@@ -377,10 +383,47 @@ void SignInFlow::createAccount()
 {
     if (!canCreate())
         return;
+    if (!legalKnown()) {
+        // An account made against empty versions would record consent to
+        // nothing; a plain check brings the sign-up answer with the versions.
+        m_signup = std::nullopt;
+        verify();
+        setError(nv::tr(QStringLiteral("mac.signup.termsMissing")));
+        Q_EMIT changed();
+        return;
+    }
     const LegalInfo legal = legalOrDefault();
     m_signup = SignupAnswers{m_birthMonth, m_birthYear, legal.termsVersion, legal.privacyVersion, m_productEmails,
                              std::nullopt};
     verify();
+}
+
+void SignInFlow::resume(const SignInResume& paused)
+{
+    m_who = paused.who;
+    m_sentTo = paused.who;
+    m_sentAt = now();
+    m_challenge = paused.challenge;
+    m_code = paused.code;
+    switch (paused.step) {
+    case SignInResume::Step::signup:
+        m_legal = paused.legal ? *paused.legal : LegalInfo::fromJson(std::nullopt);
+        m_step = Step::signup;
+        break;
+    case SignInResume::Step::deviceLimit:
+        m_devices = paused.devices;
+        m_replaceID = std::nullopt;
+        m_step = Step::deviceLimit;
+        break;
+    case SignInResume::Step::under18:
+        m_who.clear();
+        m_sentTo.clear();
+        m_code.clear();
+        m_challenge = std::nullopt;
+        m_step = Step::under18;
+        break;
+    }
+    Q_EMIT changed();
 }
 
 void SignInFlow::retry()

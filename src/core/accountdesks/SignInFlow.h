@@ -14,6 +14,7 @@
 #include "core/account/NVSignInChannels.h"
 #include "core/account/OTPChallenge.h"
 #include "core/account/OTPChannel.h"
+#include "core/account/SignInResume.h"
 #include "core/account/SignupAnswers.h"
 #include "core/account/VerifyOutcome.h"
 #include "core/account/WalletAvailability.h"
@@ -103,7 +104,11 @@ public:
     void differentAddress();
     // The sign-up's way back: the code step, answers kept.
     void backToCode();
+    // Without the terms' and privacy notice's versions no account is made:
+    // the error line says so and the code is checked again to fetch them.
     void createAccount();
+    // Continues a sign-in paused elsewhere at the step it needs.
+    void resume(const SignInResume& paused);
     // The wait line's retry: the request in flight is given up and sent again.
     void retry();
 
@@ -116,6 +121,8 @@ public:
     // The channel the code step offers now, if any.
     std::optional<OTPChannel> offeredChannel(const QDateTime& now) const;
     LegalInfo legalOrDefault() const;
+    // Both versions an account is made against are known.
+    bool legalKnown() const;
     bool canCreate() const;
     QString createTitle() const;
     // The device chosen to make room, while it is in the list.

@@ -49,6 +49,27 @@ QList<QPair<QString, QString>> defaultCallApps()
     return out;
 }
 
+QStringList startList(const std::optional<QJsonArray>& stored)
+{
+    if (stored) {
+        QStringList ids;
+        bool texts = true;
+        for (const QJsonValue& v : *stored)
+            texts = texts && v.isString();
+        if (texts) {
+            for (const QJsonValue& v : *stored)
+                ids.append(v.toString());
+            return capped(ids);
+        }
+    }
+    QStringList out;
+    for (const auto& [id, name] : defaultCallApps()) {
+        if (isInstalled(id))
+            out.append(id);
+    }
+    return out;
+}
+
 QStringList adding(const QString& id, const QStringList& list)
 {
     if (list.contains(id) || DeepAlwaysAllowed::isNorvale(id) || alwaysAllowed(id))

@@ -3,6 +3,7 @@
 // whether an application is installed and what it is called.
 #pragma once
 
+#include <QJsonArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -25,6 +26,9 @@ constexpr int kMaxOwn = 10;
 // first ten others.
 QStringList capped(const QStringList& ids);
 QList<QPair<QString, QString>> defaultCallApps();
+// The list a confirm sheet starts with: the stored one when it is a list of
+// texts, else the default call applications that are installed.
+QStringList startList(const std::optional<QJsonArray>& stored);
 QStringList adding(const QString& id, const QStringList& list);
 QStringList removing(const QString& id, const QStringList& list);
 int ownCount(const QStringList& list);

@@ -1,13 +1,20 @@
 // What the Deep Focus confirm sheet draws from: what the session will lock,
 // the applications and sites that stay usable, and whether it may start.
-// Filled by the sheet; a plain value.
+// Made afresh by the sheet on every change from what it reads of the stores;
+// a plain value.
 #pragma once
 
+#include "core/account/AccountDevice.h"
 #include "core/focus/DeepAppAllow.h"
+#include "core/focus/V3Limits.h"
+#include "core/focus/V3OpenGrant.h"
+#include "core/focus/V3Pricing.h"
 #include "core/kit/V3Words.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -23,6 +30,25 @@ struct DeepConfirmModel {
     };
 
     static constexpr int kMaxSites = 20;
+
+    // What the sheet reads: the length, the clock, the account and the desk.
+    struct Input {
+        V3Words w;
+        qint64 minutes = 0; // 0 is until 07:00
+        QDateTime now;
+        QTimeZone tz = QTimeZone::systemTimeZone();
+        bool linked = false;
+        std::optional<QString> deviceID;
+        QList<AccountDevice> devices;
+        std::optional<V3Pricing> pricing;
+        std::optional<V3Limits> limits;
+        QList<V3OpenGrant> openGrants;
+        QStringList allowedSites;
+        QStringList apps;
+    };
+    static DeepConfirmModel make(const Input& in);
+    // When a session of that length started now would end.
+    static QDateTime endOf(qint64 minutes, const QDateTime& now, const QTimeZone& tz);
 
     V3Words w;
     QString title;

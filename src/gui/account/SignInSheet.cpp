@@ -9,12 +9,15 @@
 namespace nv {
 
 namespace {
-SignInFlowView* pinnedFlow(SignInFlow::Backend backend)
+SignInFlowView* pinnedFlow(SignInFlow::Backend backend, const std::optional<SignInResume>& resume = std::nullopt)
 {
+    auto* flow = new SignInFlow(std::move(backend));
+    if (resume)
+        flow->resume(*resume);
     SignInFlowView::Options options;
     options.style = SignInFlowView::Style::sheet;
     options.pinned = true;
-    return new SignInFlowView(new SignInFlow(std::move(backend)), options);
+    return new SignInFlowView(flow, options);
 }
 } // namespace
 
@@ -25,6 +28,11 @@ SignInSheet::SignInSheet(GuardState* state, QWidget* parent)
 
 SignInSheet::SignInSheet(SignInFlow::Backend backend, QWidget* parent)
     : SignInSheet(pinnedFlow(std::move(backend)), parent)
+{
+}
+
+SignInSheet::SignInSheet(SignInFlow::Backend backend, const SignInResume& resume, QWidget* parent)
+    : SignInSheet(pinnedFlow(std::move(backend), resume), parent)
 {
 }
 

@@ -21,6 +21,8 @@ public:
     // A flow over the engine that tells `state` of a sign-in.
     explicit SignInSheet(GuardState* state, QWidget* parent = nullptr);
     SignInSheet(SignInFlow::Backend backend, QWidget* parent);
+    // Continues a sign-in paused elsewhere at the step it needs.
+    SignInSheet(SignInFlow::Backend backend, const SignInResume& resume, QWidget* parent);
 
     SignInFlowView* flowView() const { return m_view; }
 

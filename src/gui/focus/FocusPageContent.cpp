@@ -3,7 +3,9 @@
 #include "core/focus/DeepStakeModel.h"
 #include "core/kit/V3Clock.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/focus/DeepOfflineCard.h"
 #include "gui/focus/DeepRulesCard.h"
+#include "gui/focus/DeepSignInInline.h"
 #include "gui/focus/DeepStakeCard.h"
 #include "gui/focus/FocusChoiceCard.h"
 #include "gui/focus/FocusGlyphPlate.h"
@@ -345,6 +347,53 @@ void FocusPageContent::showStart()
     m_startButton->setText(m_input.locking ? QStringLiteral("…") : m.startTitle());
     m_startButton->setAccessibleName(m_startButton->text());
     m_startButton->setEnabled(m.canStart() && !m_input.locking);
+    showGate();
+}
+
+void FocusPageContent::showGate()
+{
+    const FocusPageModel& m = m_input.model;
+    const FocusPageModel::DeepGate gate = m.deepGate();
+    const bool signIn = gate == FocusPageModel::DeepGate::signIn;
+    const bool offline = gate == FocusPageModel::DeepGate::offline;
+    // Dropped later: the card may be the one whose answer brought this change.
+    const auto drop = [](QWidget* card) {
+        if (!card)
+            return;
+        card->hide();
+        card->deleteLater();
+    };
+    if (!signIn && m_signIn) {
+        drop(m_signIn);
+        m_signIn = nullptr;
+    }
+    if (!offline && m_offline) {
+        drop(m_offline);
+        m_offline = nullptr;
+    }
+    // The card says why on its own; the button and the sign-in line give way.
+    m_startButton->setVisible(!signIn && !offline);
+    if (signIn || offline)
+        m_blockerLine->hide();
+    if (signIn && !m_signIn) {
+        m_signIn = new DeepSignInInline(m_actions.signIn, m_actions.linked, [this] {
+            if (m_actions.onSignedIn)
+                m_actions.onSignedIn();
+        }, m_start);
+        m_signIn->setResumeSheet(m_actions.resumeSheet);
+        m_startColumn->insertWidget(m_startColumn->indexOf(m_startButton), m_signIn);
+    }
+    if (m_signIn)
+        m_signIn->setWords(m.w);
+    if (offline && !m_offline) {
+        m_offline = new DeepOfflineCard(m.w.t(QStringLiteral("mc.deep.offlineTitle")),
+                                        m.w.t(QStringLiteral("mc.deep.offlineLine")),
+                                        m.w.t(QStringLiteral("mc.deep.tryAgain")), [this] {
+            if (m_actions.onRetryOnline)
+                m_actions.onRetryOnline();
+        }, m_start);
+        m_startColumn->insertWidget(m_startColumn->indexOf(m_startButton), m_offline);
+    }
 }
 
 } // namespace nv

@@ -9,6 +9,7 @@
 // the keyboard stays where it was and the rules card stays open.
 #pragma once
 
+#include "core/accountdesks/SignInFlow.h"
 #include "core/focus/FocusPageModel.h"
 #include "core/focus/V3DeepState.h"
 #include "core/focus/V3Pricing.h"
@@ -24,7 +25,9 @@ class QVBoxLayout;
 
 namespace nv {
 
+class DeepOfflineCard;
 class DeepRulesCard;
+class DeepSignInInline;
 class FocusChoiceCard;
 class FocusText;
 
@@ -47,6 +50,11 @@ struct FocusPageActions {
     std::function<void()> onClose;
     std::function<void()> onSignedIn;
     std::function<void()> onRetryOnline;
+    // The inline sign-in's requests, whether an account shows now, and the
+    // sheet that continues a sign-in that needs one more step.
+    SignInFlow::Backend signIn;
+    std::function<bool()> linked;
+    std::function<QDialog*(const SignInResume&, QWidget* over)> resumeSheet;
 };
 
 class FocusPageContent : public QWidget {
@@ -76,6 +84,10 @@ public:
     V3Button* startButton() const { return m_startButton; }
     V3Button* closeButton() const { return m_close; }
     QWidget* stakePart() const { return m_stake; }
+    // What stands in place of the start button for Deep Focus: the sign-in
+    // or the offline card; none while the button shows.
+    DeepSignInInline* signInCard() const { return m_signIn; }
+    DeepOfflineCard* offlineCard() const { return m_offline; }
 
 private:
     void buildTitle();
@@ -85,6 +97,7 @@ private:
     void showStake();
     void showRules();
     void showStart();
+    void showGate();
 
     bool m_pinned;
     FocusPageActions m_actions;
@@ -113,6 +126,8 @@ private:
     std::optional<bool> m_startViolet;
     V3Button* m_close = nullptr;
     QVBoxLayout* m_startColumn = nullptr;
+    QPointer<DeepSignInInline> m_signIn;
+    QPointer<DeepOfflineCard> m_offline;
 };
 
 } // namespace nv

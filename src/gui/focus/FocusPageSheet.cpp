@@ -9,6 +9,7 @@
 #include "core/kit/NVToastCenter.h"
 #include "core/kit/V3Clock.h"
 #include "core/protection/GuardState.h"
+#include "gui/account/SignInSheet.h"
 #include "gui/focus/FocusPageContent.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/V3Theme.h"
@@ -55,6 +56,11 @@ FocusPageSheet::FocusPageSheet(FocusPageContent* content, FocusPageModel::Mode s
         redraw();
     };
     actions.onRetryOnline = [this] { m_desk.refresh(m_state.account().linked, true); };
+    actions.signIn = SignInFlow::Backend::live(&m_state);
+    actions.linked = [this] { return m_state.account().linked; };
+    actions.resumeSheet = [state = &m_state](const SignInResume& resume, QWidget* over) -> QDialog* {
+        return new SignInSheet(SignInFlow::Backend::live(state), resume, over);
+    };
     m_content->setActions(std::move(actions));
     connect(&m_state, &GuardState::changed, this, &FocusPageSheet::redraw);
     connect(&m_desk, &FocusDesk::changed, this, &FocusPageSheet::redraw);

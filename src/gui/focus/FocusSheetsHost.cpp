@@ -1,6 +1,7 @@
 #include "gui/focus/FocusSheetsHost.h"
 
 #include "core/focus/FocusDesk.h"
+#include "gui/focus/DeepConfirmSheet.h"
 #include "gui/focus/FocusPageSheet.h"
 #include "gui/kit/V3Theme.h"
 #include "platform/OSInternet.h"
@@ -44,6 +45,8 @@ QDialog* FocusSheetsHost::build(const FocusSheet& sheet)
         return new FocusPageSheet(mode, onClose, m_state, FocusDesk::shared(), platform::OSInternet::shared(), m_router,
                                   {}, window);
     }
+    if (sheet.kind == FocusSheet::Kind::deepConfirm)
+        return new DeepConfirmSheet(sheet.minutes, onClose, m_state, FocusDesk::shared(), m_router, {}, {}, window);
     const auto it = hostViews().constFind(int(sheet.kind));
     return it == hostViews().constEnd() ? nullptr : (*it)(sheet, m_state, onClose, window);
 }

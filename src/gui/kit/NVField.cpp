@@ -51,6 +51,8 @@ NVField::NVField(const QString& label, const QString& prompt, std::optional<QStr
 
     QLabel* title = makeLabel(label, this);
     column->addWidget(title);
+    // A field named by its prompt alone (a row with its own button) has no label line.
+    title->setVisible(!label.isEmpty());
 
     auto* box = new FieldBox(this);
     m_box = box;

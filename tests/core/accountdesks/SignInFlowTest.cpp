@@ -5,6 +5,7 @@
 #include "core/accountdesks/SignInFlow.h"
 
 #include "core/l10n/NVText.h"
+#include "support/HeldSignIn.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/AccountReplies.h"
 
@@ -162,70 +163,7 @@ TEST(SignInFlowTest, TheDeviceLimitReplacesTheChosenDevice)
     EXPECT_EQ(l.verifies().last().items.value("code"), u"999999");
 }
 
-namespace {
-
-// A backend the test answers: the n-th send or check waits for its own gate.
-struct Held {
-    struct Calls {
-        std::array<QSemaphore, 4> gates;
-        std::atomic<int> next{0};
-        void open(int n) { gates[size_t(n)].release(); }
-    };
-    std::shared_ptr<Calls> sends = std::make_shared<Calls>();
-    std::shared_ptr<Calls> checks = std::make_shared<Calls>();
-    std::shared_ptr<QMutex> lock = std::make_shared<QMutex>();
-    std::shared_ptr<QList<std::pair<OTPChannel, QString>>> sent = std::make_shared<QList<std::pair<OTPChannel, QString>>>();
-    QList<AccountResult<OTPChallenge>> sendReplies;
-    QList<VerifyOutcome> checkReplies;
-    NVLayoutFlagSet flags;
-    WalletAvailability::Kind availability = WalletAvailability::Kind::SignedOut;
-    QDateTime now = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
-    int signIns = 0;
-
-    SignInFlow::Backend backend()
-    {
-        SignInFlow::Backend b;
-        b.sendCode = [calls = sends, lock = lock, sent = sent, replies = sendReplies](OTPChannel c, const QString& to) {
-            const int n = calls->next++;
-            {
-                QMutexLocker l(lock.get());
-                *sent << std::pair{c, to};
-            }
-            calls->gates[size_t(n)].acquire();
-            return replies.value(n, refused());
-        };
-        b.verifyCode = [calls = checks, replies = checkReplies](const QString&, const QString&,
-                                                               const std::optional<SignupAnswers>&,
-                                                               const std::optional<QString>&) {
-            const int n = calls->next++;
-            calls->gates[size_t(n)].acquire();
-            return replies.value(n);
-        };
-        b.flags = [this] { return flags; };
-        b.availability = [this] { return WalletAvailability{availability, std::nullopt}; };
-        b.signedIn = [this](const AccountUser&) { ++signIns; };
-        b.now = [this] { return now; };
-        return b;
-    }
-    int sentCount()
-    {
-        QMutexLocker l(lock.get());
-        return int(sent->size());
-    }
-    static AccountResult<OTPChallenge> code(QString id, double resendAfter = 30, std::optional<NVOTPFallback> fb = {})
-    {
-        return AccountResult<OTPChallenge>(OTPChallenge{std::move(id), resendAfter, 600, std::nullopt, fb});
-    }
-    static AccountResult<OTPChallenge> refused(QString other = {})
-    {
-        AccountError e{QStringLiteral("bad_number"), QStringLiteral("No."), {}, {}, {}, {}};
-        if (!other.isEmpty())
-            e.otherChannel = other;
-        return err(e);
-    }
-};
-
-} // namespace
+using Held = test::HeldSignIn;
 
 TEST(SignInFlowTest, WhatATypedIdentitySends)
 {
@@ -410,5 +348,92 @@ TEST(SignInFlowTest, ResendWaitsAndTheOtherChannelIsOfferedOverTime)
         const QDateTime at = h.now.addMSecs(qint64(c.after * 1000));
         EXPECT_EQ(flow.resendLeft(at), c.resendLeft);
         EXPECT_EQ(flow.offeredChannel(at), c.offered);
+    }
+}
+
+TEST(SignInFlowTest, ASignUpWithoutTheTermsVersionsMakesNoAccountAndFetchesThemAgain)
+{
+    Held h;
+    h.sendReplies << Held::code(QStringLiteral("c1"));
+    h.checkReplies << VerifyOutcome{VerifyOutcome::SignupRequired{LegalInfo::fromJson(std::nullopt)}}
+                   << VerifyOutcome{VerifyOutcome::SignupRequired{LegalInfo::fromJson(
+                          QJsonObject{{"terms_version", "t9"}, {"privacy_version", "p9"}})}}
+                   << VerifyOutcome{VerifyOutcome::SignedIn{}};
+    SignInFlow flow(h.backend());
+    const auto idle = [&] { return QTest::qWaitFor([&] { return !flow.busy(); }); };
+    flow.setWho(QStringLiteral("new@example.org"));
+    flow.send();
+    h.sends->open(0);
+    ASSERT_TRUE(idle());
+    h.checks->open(0);
+    flow.setCode(QStringLiteral("000000"));
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(flow.step(), Step::signup);
+    EXPECT_EQ(flow.error(), nv::tr(QStringLiteral("mac.signup.termsMissing")));
+
+    flow.setBirthMonth(3);
+    flow.setBirthYear(1990);
+    flow.setAgreed(true);
+    flow.createAccount();
+    // A plain check goes out, with no answers against empty versions.
+    EXPECT_TRUE(flow.busy());
+    EXPECT_EQ(flow.error(), nv::tr(QStringLiteral("mac.signup.termsMissing")));
+    h.checks->open(1);
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(h.answers->size(), 2);
+    EXPECT_FALSE(h.answers->at(1).has_value());
+    EXPECT_TRUE(flow.error().isEmpty());
+    EXPECT_EQ(flow.step(), Step::signup);
+    EXPECT_EQ(flow.birthYear(), 1990); // the answers stay
+
+    h.checks->open(2);
+    flow.createAccount();
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(h.answers->size(), 3);
+    EXPECT_EQ(h.answers->at(2)->termsVersion, u"t9");
+    EXPECT_EQ(h.answers->at(2)->privacyVersion, u"p9");
+    EXPECT_EQ(flow.step(), Step::done);
+}
+
+TEST(SignInFlowTest, APausedSignInContinuesAtItsStep)
+{
+    SignInResume paused;
+    paused.who = QStringLiteral("a@b.co");
+    paused.challenge = OTPChallenge{QStringLiteral("ch_7"), 30, 600, std::nullopt, std::nullopt};
+    paused.code = QStringLiteral("000000");
+    {
+        Held h;
+        SignInFlow flow(h.backend());
+        paused.step = SignInResume::Step::signup;
+        paused.legal = LegalInfo::fromJson(QJsonObject{{"terms_version", "t2"}, {"privacy_version", "p3"}});
+        flow.resume(paused);
+        EXPECT_EQ(flow.step(), Step::signup);
+        EXPECT_EQ(flow.legal()->termsVersion, u"t2");
+        EXPECT_EQ(flow.code(), u"000000");
+        EXPECT_EQ(flow.challenge()->id, u"ch_7");
+        EXPECT_EQ(flow.sentTo(), u"a@b.co");
+        flow.backToCode(); // the sign-up's way back keeps the code
+        EXPECT_EQ(flow.step(), Step::code);
+        EXPECT_EQ(flow.code(), u"000000");
+    }
+    {
+        Held h;
+        SignInFlow flow(h.backend());
+        paused.step = SignInResume::Step::deviceLimit;
+        paused.devices = {DeviceInfo{}};
+        flow.resume(paused);
+        EXPECT_EQ(flow.step(), Step::deviceLimit);
+        EXPECT_EQ(flow.devices().size(), 1);
+        EXPECT_FALSE(flow.replaceID().has_value());
+    }
+    {
+        Held h;
+        SignInFlow flow(h.backend());
+        paused.step = SignInResume::Step::under18;
+        flow.resume(paused);
+        EXPECT_EQ(flow.step(), Step::under18);
+        EXPECT_TRUE(flow.who().isEmpty());
+        EXPECT_TRUE(flow.code().isEmpty());
+        EXPECT_FALSE(flow.challenge().has_value());
     }
 }

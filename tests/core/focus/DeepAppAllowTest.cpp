@@ -5,6 +5,7 @@
 #include "core/focus/DeepDevices.h"
 #include "core/engine/NVNamespace.h"
 #include "support/TempDir.h"
+#include "support/XdgHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,35 +24,7 @@ QStringList others(int n)
     return out;
 }
 
-// Points the XDG application folders at a temporary home for one test.
-class XdgHome {
-public:
-    XdgHome()
-        : m_oldHome(qgetenv("XDG_DATA_HOME"))
-        , m_oldDirs(qgetenv("XDG_DATA_DIRS"))
-    {
-        QDir(m_dir.path()).mkpath("home/applications");
-        QDir(m_dir.path()).mkpath("system/applications");
-        qputenv("XDG_DATA_HOME", (m_dir.path() + "/home").toUtf8());
-        qputenv("XDG_DATA_DIRS", (m_dir.path() + "/system").toUtf8());
-    }
-    ~XdgHome()
-    {
-        qputenv("XDG_DATA_HOME", m_oldHome);
-        qputenv("XDG_DATA_DIRS", m_oldDirs);
-    }
-    void entry(const QString& where, const QString& id, const QByteArray& body)
-    {
-        QFile f(m_dir.path() + "/" + where + "/applications/" + id + ".desktop");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(body);
-    }
-
-private:
-    test::TempDir m_dir;
-    QByteArray m_oldHome;
-    QByteArray m_oldDirs;
-};
+using XdgHome = test::XdgHome;
 
 } // namespace
 
@@ -126,4 +99,15 @@ TEST(DeepDevicesTest, Names)
     EXPECT_FALSE(DeepDevices::hasIphone({mine, phone}));
     phone.platform = "iPhone";
     EXPECT_TRUE(DeepDevices::hasIphone({mine, phone}));
+}
+
+TEST(DeepAppAllowTest, TheConfirmSheetStartsWithTheStoredListOrTheInstalledCallApps)
+{
+    XdgHome home;
+    home.entry("system", "us.zoom.Zoom", "[Desktop Entry]\nType=Application\nName=Zoom\n");
+    EXPECT_EQ(DeepAppAllow::startList(std::nullopt), QStringList{"us.zoom.Zoom"});
+    // Not a list of texts: as if nothing were stored.
+    EXPECT_EQ(DeepAppAllow::startList(QJsonArray{"org.a", 3}), QStringList{"us.zoom.Zoom"});
+    EXPECT_EQ(DeepAppAllow::startList(QJsonArray{"org.a", "org.a", "org.gnome.Shell"}), QStringList{"org.a"});
+    EXPECT_TRUE(DeepAppAllow::startList(QJsonArray{}).isEmpty());
 }

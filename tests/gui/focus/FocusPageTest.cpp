@@ -17,6 +17,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/V3Theme.h"
 #include "core/focus/FocusSim.h"
+#include "gui/focus/FocusPageLive.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -178,34 +179,7 @@ TEST(FocusPageTest, TheSceneStandsStillWithReducedMotionAndKeepsItsHeight)
     }
 }
 
-namespace {
-
-struct Live {
-    test::FocusSim s;
-    std::unique_ptr<GuardState> state;
-    FocusRouter router;
-    QWidget window;
-
-    Live()
-    {
-        state = s.installedGuard();
-        window.resize(900, 800);
-        window.show();
-    }
-
-    bool signIn()
-    {
-        s.world.setAccount(QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
-        const bool linked = QTest::qWaitFor([&] {
-            state->refresh();
-            QTest::qWait(20);
-            return state->account().linked;
-        }, 10000);
-        return linked && s.reload();
-    }
-};
-
-} // namespace
+using Live = test::FocusPageLive;
 
 TEST(FocusPageTest, AFocusLockStartToastsAndClosesAndADeepStartHandsOverToTheConfirmSheet)
 {

@@ -1,0 +1,221 @@
+// The Deep Focus confirm sheet against the engine stand-in: keyboard only,
+// sites added with Return and removed, an installed app added through the
+// chooser, a goal typed, and the start that runs the session at the engine;
+// a typed site the engine refuses stops the start; a signed-out answer goes
+// back to the focus page in Deep mode. Then its pictures.
+#include "gui/focus/DeepConfirmSheet.h"
+
+#include "core/base/Prefs.h"
+#include "core/focus/NVFocusGoals.h"
+#include "core/kit/V3Clock.h"
+#include "gui/focus/DeepConfirmContent.h"
+#include "gui/focus/FlowChips.h"
+#include "gui/focus/FocusGoalsEditor.h"
+#include "gui/focus/FocusPageLive.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/QuobiWait.h"
+#include "gui/kit/V3Button.h"
+#include "gui/kit/V3Theme.h"
+#include "support/Screens.h"
+#include "support/XdgHome.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+const QString kEditor = QStringLiteral("org.example.Editor");
+
+struct Confirm {
+    test::FocusPageLive l;
+    test::XdgHome home;
+    int closed = 0;
+    DeepConfirmSheet* sheet = nullptr;
+
+    explicit Confirm(qint64 minutes = 25, bool signIn = true, QuobiMode mode = QuobiMode::light)
+    {
+        home.entry("system", "us.zoom.Zoom", "[Desktop Entry]\nType=Application\nName=Zoom\n");
+        home.entry("home", kEditor, "[Desktop Entry]\nType=Application\nName=Editor\n");
+        if (signIn) {
+            EXPECT_TRUE(l.signIn());
+        }
+        sheet = new DeepConfirmSheet(minutes, [this] { ++closed; }, *l.state, *l.s.desk, l.router,
+                                     [](QWidget*) { return std::optional<QString>(kEditor); }, {}, &l.window);
+        v3Theme(sheet, QuobiWorld::free, mode, QString("en"));
+        sheet->open();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        QApplication::setActiveWindow(sheet);
+    }
+    ~Confirm() { delete sheet; }
+    DeepConfirmContent* c() const { return sheet->content(); }
+    QString t(const char* key) const { return V3Words{"en"}.t(QString::fromLatin1(key)); }
+    void typeSite(const QString& site)
+    {
+        c()->siteField()->setFocus();
+        QTest::keyClicks(c()->siteField(), site);
+    }
+    bool sitesAre(const QStringList& sites)
+    {
+        return QTest::qWaitFor([&] { return l.s.desk->deep().allowedSites == sites; }, 10000);
+    }
+};
+
+} // namespace
+
+TEST(DeepConfirmSheetTest, KeyboardOnlyToARunningSession)
+{
+    Confirm f;
+    // The stored list is empty: the installed call apps come first.
+    EXPECT_EQ(f.sheet->apps(), QStringList{"us.zoom.Zoom"});
+    ASSERT_TRUE(f.sheet->model().canStart);
+
+    f.typeSite("https://www.News.example.org/today");
+    QTest::keyClick(f.c()->siteField(), Qt::Key_Return);
+    ASSERT_TRUE(f.sitesAre({"news.example.org"}));
+    EXPECT_TRUE(f.c()->siteField()->text().isEmpty());
+    f.typeSite("docs.example.com");
+    QTest::keyClick(f.c()->siteField(), Qt::Key_Return);
+    ASSERT_TRUE(f.sitesAre({"news.example.org", "docs.example.com"}));
+    // An already listed site clears the field with no command.
+    const int sets = f.l.s.sent("deep", "allow-set");
+    f.typeSite("news.example.org");
+    QTest::keyClick(f.c()->siteField(), Qt::Key_Return);
+    EXPECT_TRUE(f.c()->siteField()->text().isEmpty());
+    EXPECT_EQ(f.l.s.sent("deep", "allow-set"), sets);
+
+    // Remove the first site from its chip's button.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.c()->siteChips()->chips().size() == 2; }));
+    QAbstractButton* remove = f.c()->siteChips()->removeButton(0);
+    EXPECT_EQ(remove->accessibleName(), "Remove news.example.org");
+    remove->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(remove, Qt::Key_Space);
+    ASSERT_TRUE(f.sitesAre({"docs.example.com"}));
+
+    // Add an app from the chooser.
+    f.c()->addAppButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.c()->addAppButton(), Qt::Key_Space);
+    EXPECT_EQ(f.sheet->apps(), (QStringList{"us.zoom.Zoom", kEditor}));
+    EXPECT_EQ(f.c()->appChips()->items().last().text, "Editor");
+
+    // A goal, then Start.
+    QLineEdit* goal = f.c()->goalsEditor()->fields()[0]->input();
+    goal->setFocus();
+    QTest::keyClicks(goal, "Finish the report");
+    f.c()->startButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.c()->startButton(), Qt::Key_Space);
+    EXPECT_TRUE(f.sheet->starting());
+    EXPECT_FALSE(f.c()->startButton()->isEnabled());
+    ASSERT_TRUE(f.c()->waitLine());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.closed == 1; }, 10000));
+
+    EXPECT_EQ(f.l.s.sent("deep", "start"), 1);
+    ASSERT_TRUE(f.l.s.desk->deep().session);
+    const QDateTime end = *f.l.s.desk->deep().session->endsAt;
+    EXPECT_EQ(f.l.s.toast(),
+              V3Words{"en"}.t("toast.deepPaused", {QuobiStrings::Arg::text(V3Clock::hhmm(end, QTimeZone::systemTimeZone()))}));
+    EXPECT_EQ(Prefs::shared().list(FocusDesk::kAppAllowKey), QJsonArray({"us.zoom.Zoom", kEditor}));
+    ASSERT_EQ(NVFocusGoals::shared().goals().size(), 1);
+    EXPECT_EQ(NVFocusGoals::shared().goals()[0].text, "Finish the report");
+    EXPECT_EQ(NVFocusGoals::shared().until(), end);
+}
+
+TEST(DeepConfirmSheetTest, ARefusedTypedSiteStopsTheStartAndASignedOutAnswerGoesBack)
+{
+    {
+        Confirm f;
+        f.l.s.world.failAllowSets(0, 1);
+        f.typeSite("blocked.example.org");
+        f.sheet->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.sheet->starting(); }, 10000));
+        EXPECT_EQ(f.sheet->failure(), f.t("deep.allowBad"));
+        EXPECT_EQ(f.c()->notes(), QStringList{f.t("deep.allowBad")});
+        EXPECT_EQ(f.c()->siteField()->text(), "blocked.example.org");
+        EXPECT_EQ(f.l.s.sent("deep", "start"), 0);
+        EXPECT_EQ(f.closed, 0);
+
+        // An invalid typed site stops it at once.
+        f.c()->siteField()->clear();
+        f.typeSite("not a site");
+        f.sheet->start();
+        EXPECT_FALSE(f.sheet->starting());
+        EXPECT_EQ(f.sheet->failure(), f.t("deep.allowBad"));
+    }
+    {
+        Confirm f;
+        // The engine says the account is gone; a build with accounts sends
+        // the person back to sign in, one without says the start failed.
+        f.l.s.desk->setDeepSend([](const QString&, const QMap<QString, QString>&) {
+            FocusReply r;
+            r.code = QStringLiteral("signed_out");
+            r.message = QStringLiteral("Sign in first.");
+            return r;
+        });
+        f.sheet->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.sheet->starting(); }, 10000));
+        EXPECT_FALSE(f.l.router.sheet());
+        EXPECT_EQ(f.sheet->failure(), V3Words{"en"}.t("deep.startFailed", {QuobiStrings::Arg::text("Sign in first.")}));
+    }
+}
+
+TEST(DeepConfirmSheetTest, ASignedOutStartInABuildWithAccountsReturnsToTheFocusPage)
+{
+    test::FocusPageLive l(true);
+    ASSERT_TRUE(l.signIn());
+    DeepConfirmSheet sheet(25, {}, *l.state, *l.s.desk, l.router, {}, {}, &l.window);
+    l.s.desk->setDeepSend([](const QString&, const QMap<QString, QString>&) {
+        FocusReply r;
+        r.code = QStringLiteral("signed_out");
+        return r;
+    });
+    sheet.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.router.sheet().has_value(); }, 10000));
+    EXPECT_EQ(l.router.sheet()->kind, FocusSheet::Kind::focusPageDeep);
+    EXPECT_FALSE(sheet.failure());
+}
+
+TEST(DeepConfirmSheetTest, Screens)
+{
+    QWidget board;
+    auto* row = new QHBoxLayout(&board);
+    for (const QuobiMode mode : {QuobiMode::light, QuobiMode::dark}) {
+        for (int shot = 0; shot < 3; ++shot) {
+            Confirm f(shot == 1 ? 0 : 25, true, mode);
+            if (shot == 1) {
+                QStringList sites;
+                for (int i = 0; i < 20; ++i)
+                    sites << QStringLiteral("site%1.example.com").arg(i);
+                test::Answered done;
+                f.l.s.desk->replaceSites(sites, done.done());
+                ASSERT_TRUE(done.wait());
+                EXPECT_FALSE(f.c()->siteField()->isEnabled());
+            }
+            if (shot == 2) {
+                f.l.s.desk->setDeepSend([](const QString&, const QMap<QString, QString>&) {
+                    QThread::msleep(800);
+                    return FocusReply::unreachable();
+                });
+                f.sheet->start();
+                ASSERT_TRUE(f.c()->waitLine());
+            }
+            QTest::qWait(80);
+            for (QWidget* part : {static_cast<QWidget*>(f.sheet), static_cast<QWidget*>(f.c())}) {
+                auto* label = new QLabel(&board);
+                label->setPixmap(part->grab());
+                row->addWidget(label, 0, Qt::AlignTop);
+            }
+            if (shot == 2) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !f.sheet->starting(); }, 10000));
+            }
+        }
+    }
+    board.adjustSize();
+    EXPECT_FALSE(test::saveScreen(&board, "deep-confirm").isEmpty());
+}

@@ -1,0 +1,221 @@
+// The focus page's gates for Deep Focus: the inline sign-in's address test
+// and code filter; against the stand-in an e-mail, a code and the signed-in
+// note, and a sign-up that opens the sheet at its step and comes back to the
+// code; crossing replies after the wait's retry; the offline card. Then the
+// page's pictures of them.
+#include "gui/focus/DeepSignInInline.h"
+
+#include "gui/account/SignInFlowView.h"
+#include "gui/account/SignInSheet.h"
+#include "gui/focus/DeepOfflineCard.h"
+#include "gui/focus/FocusPageContent.h"
+#include "gui/focus/FocusPageLive.h"
+#include "gui/focus/FocusPageSheet.h"
+#include "gui/focus/FocusText.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/V3Button.h"
+#include "gui/kit/V3Theme.h"
+#include "platform/OSInternet.h"
+#include "support/HeldSignIn.h"
+#include "support/Screens.h"
+#include "tools/engine-sim/AccountReplies.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Stage = DeepSignInModel::Stage;
+
+TEST(DeepSignInTest, WhatMaySendAndWhatACodeKeeps)
+{
+    struct Address {
+        const char* email;
+        bool ok;
+    };
+    const Address addresses[] = {
+        {"  a@b.co\n", true}, {"first.last@mail.example.co.uk", true}, {"a@b.c", false},
+        {"a b@c.de", false},  {"a@@c.de", false},                       {"a@bde", false},
+    };
+    for (const Address& a : addresses) {
+        SCOPED_TRACE(a.email);
+        DeepSignInModel m;
+        m.email = QString::fromUtf8(a.email);
+        EXPECT_EQ(m.canSend(), a.ok);
+    }
+    struct Code {
+        const char* typed;
+        const char* kept;
+    };
+    const Code codes[] = {
+        {"12 34-56", "123456"},
+        {"1234567", "123456"},
+        {"0123456789", "012345"},
+        {"ab1c2", "12"},
+        {"١٢٣٤٥٦", "123456"}, // Arabic-Indic digits, sent as ASCII
+        {"½Ⅻ12", "12"},       // numbers that are not decimal digits
+    };
+    for (const Code& c : codes) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(DeepSignInModel::cleanCode(QString::fromUtf8(c.typed)), QString::fromLatin1(c.kept));
+    }
+}
+
+namespace {
+
+struct Gates {
+    test::FocusPageLive l{true};
+    FocusPageSheet* sheet = nullptr;
+
+    explicit Gates(QuobiMode mode = QuobiMode::light)
+    {
+        sim::installAccountReplies(l.s.engine.sim());
+        sheet = new FocusPageSheet(FocusPageModel::Mode::deep, {}, *l.state, *l.s.desk, platform::OSInternet::shared(),
+                                   l.router, {}, &l.window);
+        v3Theme(sheet, QuobiWorld::free, mode, QString("en"));
+        sheet->open();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        QApplication::setActiveWindow(sheet);
+        sheet->setPicked(25);
+    }
+    ~Gates() { delete sheet; }
+    DeepSignInInline* card() const { return sheet->content()->signInCard(); }
+    bool idle() { return QTest::qWaitFor([&] { return card() && !card()->busy(); }, 10000); }
+    void typeInto(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST(DeepSignInTest, AnEmailAndACodeSignInOnThePage)
+{
+    Gates g;
+    ASSERT_TRUE(g.card());
+    EXPECT_FALSE(g.sheet->content()->startButton()->isVisible());
+    g.typeInto(g.card()->emailField()->input(), " someone@example.org");
+    ASSERT_TRUE(g.idle());
+    ASSERT_EQ(g.card()->stage(), Stage::code);
+    EXPECT_EQ(g.card()->line()->text(), V3Words{"en"}.t("signin.lookInSpam"));
+    EXPECT_EQ(g.l.s.engine.sim().requests().last().items.value("to"), "someone@example.org");
+
+    // A wrong code is emptied with the engine's sentence.
+    g.typeInto(g.card()->codeField()->input(), "111111");
+    ASSERT_TRUE(g.idle());
+    EXPECT_TRUE(g.card()->error().has_value());
+    EXPECT_TRUE(g.card()->codeField()->text().isEmpty());
+    EXPECT_FALSE(g.card()->mainButton()->isEnabled());
+
+    g.typeInto(g.card()->codeField()->input(), "123456");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.l.state->account().linked; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.card(); }, 10000));
+    // The start block is the sheet's foot.
+    const QList<FocusText*> note = g.sheet->findChildren<FocusText*>();
+    bool shown = false;
+    for (FocusText* t : note)
+        shown = shown || (t->isVisibleTo(g.sheet) && t->text() == V3Words{"en"}.t("mc.deep.signedIn"));
+    EXPECT_TRUE(shown);
+}
+
+TEST(DeepSignInTest, ASignUpOpensTheSheetAtItsStepAndCancelComesBackToTheCode)
+{
+    Gates g;
+    g.typeInto(g.card()->emailField()->input(), "new@example.org");
+    ASSERT_TRUE(g.idle());
+    g.typeInto(g.card()->codeField()->input(), "000000");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.card()->resumeSheet() != nullptr; }, 10000));
+    auto* sheet = qobject_cast<SignInSheet*>(g.card()->resumeSheet());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(g.card()->resume()->step, SignInResume::Step::signup);
+    EXPECT_EQ(g.card()->resume()->legal->termsVersion, "t2");
+    EXPECT_EQ(sheet->flowView()->flow().step(), SignInFlow::Step::signup);
+    EXPECT_EQ(sheet->flowView()->flow().code(), "000000");
+    sheet->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.card()->resumeSheet(); }));
+    EXPECT_FALSE(g.card()->resume());
+    EXPECT_EQ(g.card()->stage(), Stage::code);
+    EXPECT_EQ(g.card()->codeField()->text(), "000000");
+    EXPECT_FALSE(g.card()->error());
+    EXPECT_TRUE(g.card()->mainButton()->isEnabled());
+}
+
+TEST(DeepSignInTest, AfterTheWaitsRetryOnlyTheNewestAnswerApplies)
+{
+    test::HeldSignIn h;
+    h.sendReplies << test::HeldSignIn::code("older") << test::HeldSignIn::code("newer");
+    int signedIn = 0;
+    DeepSignInInline card(h.backend(), [] { return false; }, [&] { ++signedIn; });
+    card.setEmail("a@b.co");
+    card.send();
+    ASSERT_TRUE(card.busy());
+    EXPECT_EQ(card.mainButton()->text(), "…");
+    card.retryWait();
+    EXPECT_FALSE(card.busy());
+    card.send();
+    h.sends->open(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !card.busy(); }));
+    ASSERT_EQ(card.challenge()->id, "newer");
+    h.sends->open(0);
+    QTest::qWait(200);
+    EXPECT_EQ(card.challenge()->id, "newer");
+    EXPECT_EQ(card.stage(), Stage::code);
+
+    // Accounts the engine cannot serve: nothing is sent.
+    test::HeldSignIn old;
+    old.availability = WalletAvailability::Kind::EngineOutdated;
+    DeepSignInInline outdated(old.backend(), [] { return false; }, {});
+    outdated.setEmail("a@b.co");
+    outdated.send();
+    EXPECT_FALSE(outdated.busy());
+    const WalletAvailability outdatedEngine{WalletAvailability::Kind::EngineOutdated, std::nullopt};
+    EXPECT_EQ(outdated.error(), outdatedEngine.message());
+    EXPECT_EQ(old.sentCount(), 0);
+}
+
+TEST(DeepSignInTest, OfflineTheCardTriesAgain)
+{
+    Gates g;
+    platform::OSInternet::shared().setWorks(false);
+    DeepOfflineCard* card = g.sheet->content()->offlineCard();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(g.card());
+    // Each press reads the desk again.
+    QSignalSpy reads(g.l.s.desk.get(), &FocusDesk::changed);
+    QTest::mouseClick(card->retryButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.count() >= 1 && !g.l.s.desk->reloading(); }, 10000));
+    QTest::mouseClick(card->retryButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.count() >= 2; }, 10000));
+    platform::OSInternet::shared().setWorks(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !g.sheet->content()->offlineCard(); }));
+}
+
+TEST(DeepSignInTest, Screens)
+{
+    QWidget board;
+    auto* row = new QHBoxLayout(&board);
+    for (int shot = 0; shot < 3; ++shot) {
+        Gates g;
+        platform::OSInternet::shared().setWorks(shot != 2);
+        if (shot == 1) {
+            g.typeInto(g.card()->emailField()->input(), "someone@example.org");
+            ASSERT_TRUE(g.idle());
+            g.typeInto(g.card()->codeField()->input(), "111111");
+            ASSERT_TRUE(g.idle());
+        }
+        QTest::qWait(80);
+        auto* label = new QLabel(&board);
+        label->setPixmap(g.sheet->grab());
+        row->addWidget(label, 0, Qt::AlignTop);
+    }
+    platform::OSInternet::shared().setWorks(true);
+    board.adjustSize();
+    EXPECT_FALSE(test::saveScreen(&board, "focus-page-gates").isEmpty());
+}
