@@ -6,9 +6,11 @@
 #include "core/growth/StopFriendDesk.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/protection/GuardState.h"
+#include "gui/growth/FriendsPageView.h"
 #include "gui/growth/HouseAdPicture.h"
 #include "gui/growth/InviteFriendRows.h"
 #include "gui/growth/StopFriendSection.h"
+#include "gui/mascot/MascotPages.h"
 #include "gui/settings/SettingsSections.h"
 
 namespace nv::GrowthWiring {
@@ -31,6 +33,9 @@ void registerSections()
     SettingsSections::set(QStringLiteral("invite"), [](GuardState& state) {
         return following(state, new InviteFriendRows(state.account().linked, InviteDesk::shared()));
     });
+    // The Today hero and the progress story card open the friends page by its kind.
+    MascotPages::set(HeroSheet::Kind::friends,
+                     [](GuardState& state, QWidget* parent) { return new FriendsPageView(state, [] {}, parent); });
     SettingsSections::set(QStringLiteral("stop-friend"), [](GuardState& state) -> QWidget* {
         if (DemoTestBuild::testEdition())
             return nullptr;

@@ -7,6 +7,7 @@
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
+#include "gui/mascot/MascotPages.h"
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/SceneWordsText.h"
 #include "gui/mascot/StoryMomentView.h"
@@ -164,17 +165,21 @@ void TodayHeroView::setSheet(std::optional<HeroSheet> sheet)
         showMoment();
         return;
     }
-    if (m_sheet->kind == HeroSheet::Kind::moment && m_sheet->moment) {
-        auto* view = new StoryMomentView(*m_sheet->moment, m_inputs.walletRuns, [] {}, window(),
-                                         m_options.scene.timing, m_options.sound);
-        m_sheetWindow = view;
-        connect(view, &QDialog::finished, this, [this] {
-            m_sheetWindow = nullptr;
-            setSheet(std::nullopt);
-        });
-        view->setAttribute(Qt::WA_DeleteOnClose);
-        view->open();
-    }
+    QDialog* view = nullptr;
+    if (m_sheet->kind == HeroSheet::Kind::moment && m_sheet->moment)
+        view = new StoryMomentView(*m_sheet->moment, m_inputs.walletRuns, [] {}, window(), m_options.scene.timing,
+                                   m_options.sound);
+    else
+        view = MascotPages::make(m_sheet->kind, m_state, window()); // the pages other areas draw
+    if (!view)
+        return;
+    m_sheetWindow = view;
+    connect(view, &QDialog::finished, this, [this] {
+        m_sheetWindow = nullptr;
+        setSheet(std::nullopt);
+    });
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->open();
 }
 
 } // namespace nv

@@ -1,0 +1,214 @@
+// The friends page on the offscreen platform: no invite card in the test
+// edition, the closed and the open invitation, the board's values for
+// streaks 0 and 12, Copy with its toast, and the couple's hidden
+// interaction (a squash, both sounds through a fake player, six hearts, the
+// `lovebirds` toast once); pictures light and dark.
+#include "gui/growth/FriendsCoupleView.h"
+#include "gui/growth/FriendsPageView.h"
+
+#include "core/accountdesks/ReferralDesk.h"
+#include "core/base/Prefs.h"
+#include "core/growth/InviteDesk.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/l10n/QuobiVoice.h"
+#include "core/scene/QuobiMemory.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "gui/kit/NVScope.h"
+#include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneButton.h"
+#include "gui/mascot/SceneSounds.h"
+#include "gui/mascot/SceneStage.h"
+#include "gui/mascot/SceneToastHost.h"
+#include "gui/mascot/ShareStreakSheet.h"
+#include "gui/today/TodayDay.h"
+#include "support/FakeClipboard.h"
+#include "support/QuietGuard.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+QString say(const char* key, QList<QuobiWords::Arg> args = {})
+{
+    return QuobiVoice::say({QString::fromLatin1(key), args});
+}
+
+struct FriendsWorld {
+    test::TempDir dir;
+    Prefs prefs{dir.path() + "/prefs.json"};
+    QuobiMemory memory{&prefs};
+    test::SceneSounds sounds;
+    std::optional<NVReferral> referral;
+    bool testEdition = false;
+    int referralAsks = 0;
+    ReferralDesk referrals{ReferralDesk::Backend{
+        [this] {
+            ++referralAsks;
+            return AccountResult<std::optional<NVReferral>>(referral);
+        },
+        [this] { return testEdition; }}};
+    NVToastCenter toasts;
+    InviteDesk invites{GrowthDeskParts{[this] { return testEdition; }, &toasts, &referrals}};
+    std::optional<qint64> streak;
+    StatsDesk stats{StatsDesk::Backend{[] { return qint64(45); },
+                                       [] { return Engine::StatsSummaryResult(err(AccountError{})); }}};
+
+    FriendsPageView::Parts parts()
+    {
+        FriendsPageView::Parts p;
+        p.referrals = &referrals;
+        p.invites = &invites;
+        p.stats = &stats;
+        p.memory = &memory;
+        p.sound = sounds.player.get();
+        p.testEdition = [this] { return testEdition; };
+        p.walletRuns = [] { return true; };
+        if (streak)
+            p.streak = [this] { return *streak; };
+        return p;
+    }
+    std::unique_ptr<FriendsPageView> page(GuardState& state)
+    {
+        auto view = std::make_unique<FriendsPageView>(state, [] {}, parts());
+        view->resize(600, 900);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !referrals.asking(); }, 5000));
+        QApplication::processEvents();
+        return view;
+    }
+};
+
+NVReferral openReferral()
+{
+    NVReferral r;
+    r.code = "FLY-4821";
+    r.link = QUrl("https://www.norvale.app/norvale/i/FLY-4821");
+    return r;
+}
+
+} // namespace
+
+TEST(FriendsPageTest, TheTestEditionOffersNoInvitation)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, test::TodayDay::morning);
+    FriendsWorld w;
+    w.testEdition = true;
+    w.referral = openReferral();
+    auto page = w.page(g);
+    EXPECT_FALSE(page->findChild<QWidget*>("nv.friends.invite"));
+    EXPECT_TRUE(page->findChild<QWidget*>("nv.friends.couple"));
+    EXPECT_TRUE(page->findChild<QWidget*>("nv.friends.board"));
+    EXPECT_TRUE(page->findChild<SceneButton*>("nv.friends.showOff"));
+    EXPECT_EQ(w.referralAsks, 0);
+}
+
+TEST(FriendsPageTest, ClosedAndOpenInvitations)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, test::TodayDay::morning);
+    FriendsWorld w;
+    auto closed = w.page(g);
+    EXPECT_EQ(w.referrals.load().kind, ReferralDesk::Load::Kind::closed);
+    ASSERT_TRUE(closed->findChild<QWidget*>("nv.friends.invite"));
+    EXPECT_FALSE(closed->findChild<QLabel*>("nv.friends.code"));
+    EXPECT_FALSE(closed->findChild<SceneButton*>("nv.friends.share"));
+    EXPECT_EQ(closed->model().inviteLines->size(), 1);
+
+    FriendsWorld open;
+    open.referral = openReferral();
+    auto page = open.page(g);
+    ASSERT_TRUE(page->findChild<QLabel*>("nv.friends.code"));
+    EXPECT_EQ(page->findChild<QLabel*>("nv.friends.code")->text(), "FLY-4821");
+    EXPECT_TRUE(page->findChild<SceneButton*>("nv.friends.share"));
+
+    test::FakeClipboard clipboard;
+    QTest::mouseClick(page->findChild<SceneButton*>("nv.friends.copy"), Qt::LeftButton);
+    QTest::mouseClick(page->findChild<SceneButton*>("nv.friends.copy"), Qt::LeftButton);
+    EXPECT_EQ(clipboard.texts, (QStringList{"FLY-4821", "FLY-4821"}));
+    ASSERT_TRUE(open.memory.toast());
+    EXPECT_EQ(open.memory.toast()->key, "toast.copied");
+    QTest::qWait(50);
+    EXPECT_EQ(page->toastHost()->shownText(), say("toast.copied"));
+    for (const bool dark : {false, true}) {
+        nvScope(page.get(), {.dark = dark});
+        QApplication::processEvents();
+        EXPECT_FALSE(test::saveScreen(page.get(), dark ? "friends-page-dark" : "friends-page").isEmpty());
+    }
+}
+
+TEST(FriendsPageTest, BoardValuesForStreaksZeroAndTwelve)
+{
+    test::EngineFolder folder;
+    auto quiet = test::quietGuard();
+    FriendsWorld none;
+    auto zero = none.page(*quiet);
+    EXPECT_EQ(zero->streak(), 0);
+    ASSERT_EQ(zero->boardLines().size(), 1);
+    EXPECT_EQ(zero->boardLines()[0], "1, " + say("friend.you") + ", " + say("friends.pts", {QuobiWords::Arg::string("5")}));
+    zero->setBoard(FriendsBoardView::all);
+    EXPECT_EQ(zero->boardLines()[0], "1, " + say("friend.you") + ", " + say("friends.days", {QuobiWords::Arg::integer(0)}));
+    // Signed out: the invitation asks for a sign-in, with no code.
+    EXPECT_EQ(zero->model().inviteLines->first().key, "friends.signIn");
+    EXPECT_FALSE(zero->findChild<QLabel*>("nv.friends.code"));
+
+    FriendsWorld twelve;
+    twelve.streak = 12;
+    auto page = twelve.page(*quiet);
+    EXPECT_EQ(page->streak(), 12);
+    EXPECT_EQ(page->boardLines()[0], "1, " + say("friend.you") + ", " + say("friends.pts", {QuobiWords::Arg::string("41")}));
+    page->setBoard(FriendsBoardView::all);
+    EXPECT_EQ(page->boardLines()[0], "1, " + say("friend.you") + ", " + say("friends.days", {QuobiWords::Arg::integer(12)}));
+}
+
+TEST(FriendsPageTest, TheCoupleTapAndItsSecretOnce)
+{
+    test::EngineFolder folder;
+    auto quiet = test::quietGuard();
+    FriendsWorld w;
+    w.sounds.player->setActive(true);
+    auto page = w.page(*quiet);
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    SceneActivity::shared().update();
+    FriendsCoupleView* couple = page->couple();
+    QTest::mouseClick(couple, Qt::LeftButton, {}, couple->rect().center());
+    EXPECT_TRUE(page->stage().reactions().contains("couple"));
+    EXPECT_EQ(page->stage().reactions().value("couple").motion, ReactionMotion::squash);
+    EXPECT_EQ(page->stage().particles().size(), 6);
+    EXPECT_EQ(w.sounds.played, (QStringList{"love", "chirp2"}));
+    EXPECT_TRUE(w.memory.found().contains("lovebirds"));
+    ASSERT_TRUE(w.memory.toast());
+    EXPECT_EQ(w.memory.toast()->key, "toast.secret");
+    EXPECT_EQ(couple->animating(), SceneActivity::shared().visible()); // frames only while the scenes can be seen
+
+    w.memory.setToast(std::nullopt);
+    QTest::keyClick(couple, Qt::Key_Space);
+    EXPECT_EQ(page->stage().particles().size(), 12);
+    EXPECT_EQ(w.sounds.played.size(), 4);
+    EXPECT_FALSE(w.memory.toast()); // found once
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->stage().particles().isEmpty() && !couple->animating(); }, 5000));
+    EXPECT_FALSE(page->stage().reactions().contains("couple"));
+}
+
+TEST(FriendsPageTest, ShowOffOpensTheStreakShareSheet)
+{
+    test::EngineFolder folder;
+    auto quiet = test::quietGuard();
+    FriendsWorld w;
+    auto page = w.page(*quiet);
+    QTest::mouseClick(page->findChild<SceneButton*>("nv.friends.showOff"), Qt::LeftButton);
+    ASSERT_TRUE(page->shareSheet());
+    EXPECT_TRUE(page->shareSheet()->isVisible());
+    page->shareSheet()->reject();
+    EXPECT_FALSE(page->shareSheet() && page->shareSheet()->isVisible());
+}
