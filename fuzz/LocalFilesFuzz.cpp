@@ -1,10 +1,13 @@
 // Files of this machine that the program reads besides the engine's: the
 // kernel's /proc/stat and boot id, the font list beside the program, and the
-// desktop's application entries.
+// desktop's application entries, a process's cgroup and environment, and
+// the sound server's list of capture streams.
 #include "FuzzInput.h"
 #include "gui/design/FontFolders.h"
 #include "platform/BootClock.h"
+#include "platform/AppOfProcess.h"
 #include "platform/DesktopApps.h"
+#include "platform/InCallProbe.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)nv::platform::BootClock::bootMomentFrom(path);
     (void)nv::platform::BootClock::bootIDFrom(path);
     (void)nv::platform::DesktopApps::read(QStringLiteral("fonts"), path);
+    (void)nv::platform::AppOfProcess::fromCgroup(bytes, [](const QString& id) { return id.size() % 2 == 0; });
+    (void)nv::platform::AppOfProcess::fromEnviron(bytes);
+    (void)nv::platform::InCallProbe::pactlCapturers(bytes);
     if (const auto list = nv::FontFolders::readList(dir.path()))
         (void)nv::FontFolders::listedFiles(*list);
     return 0;

@@ -1,7 +1,17 @@
 #include "app/FocusWiring.h"
 
 #include "app/AppParts.h"
+#include "core/focus/DeepFocusHider.h"
+#include "core/focus/DeepQuitGate.h"
 #include "core/focus/FocusDesk.h"
+#include "core/install/RelocateDesk.h"
+#include "core/install/Updater.h"
+#include "gui/focus/DeepQuitRefused.h"
+#include "gui/focus/DeepTakeover.h"
+#include "gui/shell/AppQuitGate.h"
+
+#include <QApplication>
+#include <QSessionManager>
 #include "core/protection/GuardState.h"
 #include "gui/shell/AppDelegate.h"
 
@@ -19,6 +29,35 @@ void wire(AppParts& parts)
     });
     // Deep-focus addresses offer the lengths of the desk's price list, once it has one.
     AppDelegate::offeredDeepLengths = [] { return offeredLengths(FocusDesk::shared().pricing()); };
+    wireQuit();
+    // Deep Focus enforcement runs from launch; it stops at quit (AppDelegate).
+    DeepFocusHider::shared().start();
+    new DeepTakeover(DeepFocusHider::shared(), FocusDesk::shared(), DeepTakeover::liveHooks([] { AppDelegate::showDashboard(); }),
+                     &parts.app);
+}
+
+void wireQuit()
+{
+    // Every quit path asks the gate; a session refuses with its end.
+    AppQuitGate::setGuard([] {
+        const V3DeepState& deep = FocusDesk::shared().deep();
+        const bool running = deep.active && deep.session;
+        if (DeepQuitGate::decide(running) == DeepQuitGate::Decision::quitNow)
+            return true;
+        DeepQuitRefused::present(deep.session ? deep.session->endsAt : std::nullopt, QApplication::activeWindow());
+        return false;
+    });
+    // The desktop ending the person's session is no quit to refuse.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
+        DeepQuitGate::systemQuitting();
+    });
+    // The relocation and the updater quit to hand over to a new copy.
+    const auto handOver = [] {
+        DeepQuitGate::allowNext();
+        AppQuitGate::requestQuit();
+    };
+    RelocateDesk::shared().setup().quit = handOver;
+    Updater::shared().setup().quit = handOver;
 }
 
 std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing)

@@ -15,6 +15,8 @@ struct AppParts;
 namespace FocusWiring {
 
 void wire(AppParts& parts);
+// The quit gate's Deep Focus guard, and the hand-overs that pass it once.
+void wireQuit();
 // The deep-focus lengths a price list offers, in minutes; none without a list.
 std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing);
 

@@ -62,6 +62,8 @@ public:
     static Setup buildSetup();
 
     static Updater& shared();
+    // What the wiring may still change, such as how the relaunch quits.
+    Setup& setup() { return m_setup; }
     explicit Updater(Setup setup, Prefs* prefs, QObject* parent = nullptr);
     ~Updater() override;
 

@@ -1,4 +1,5 @@
 #include "gui/account/AddEmailSheet.h"
+#include "gui/kit/DeepSafeArea.h"
 
 #include "core/accountdesks/NVAddEmailWords.h"
 #include "core/install/NVCodeLifetime.h"
@@ -63,10 +64,7 @@ qreal AddEmailSheet::maxHeight(std::optional<qreal> visibleHeight)
 
 std::optional<qreal> AddEmailSheet::visibleHeight(const QWidget* widget)
 {
-    const QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return std::nullopt;
-    return std::max(qreal(screen->availableGeometry().height()), qreal(0));
+    return DeepSafeArea::visibleHeight(widget ? widget->screen() : nullptr);
 }
 
 AddEmailSheet::AddEmailSheet(AddEmailDesk& desk, GuardState& state, QWidget* parent)

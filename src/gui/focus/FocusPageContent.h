@@ -13,6 +13,9 @@
 #include "core/focus/FocusPageModel.h"
 #include "core/focus/V3DeepState.h"
 #include "core/focus/V3Pricing.h"
+#include "gui/focus/DeepOfflineCard.h"
+#include "gui/focus/DeepRulesCard.h"
+#include "gui/focus/DeepSignInInline.h"
 #include "gui/kit/V3Button.h"
 
 #include <QPointer>
@@ -25,9 +28,6 @@ class QVBoxLayout;
 
 namespace nv {
 
-class DeepOfflineCard;
-class DeepRulesCard;
-class DeepSignInInline;
 class FocusChoiceCard;
 class FocusText;
 

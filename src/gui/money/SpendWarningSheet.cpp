@@ -1,4 +1,5 @@
 #include "gui/money/SpendWarningSheet.h"
+#include "gui/kit/DeepSafeArea.h"
 
 #include "core/account/LegalInfo.h"
 #include "core/base/Clock.h"
@@ -112,7 +113,7 @@ SpendWarningSheet::~SpendWarningSheet()
 qreal SpendWarningSheet::noticeHeightLimit() const
 {
     const QScreen* s = screen();
-    const std::optional<qreal> visible = s ? std::optional<qreal>(s->availableGeometry().height()) : std::nullopt;
+    const std::optional<double> visible = s ? DeepSafeArea::visibleHeight(s) : std::nullopt;
     return NVSheetParentHeight::noticeHeightLimit(visible, m_parentHeight);
 }
 

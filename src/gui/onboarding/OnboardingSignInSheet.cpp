@@ -1,4 +1,5 @@
 #include "gui/onboarding/OnboardingSignInSheet.h"
+#include "gui/kit/DeepSafeArea.h"
 
 #include "gui/account/SignInFlowView.h"
 #include "gui/design/NVRootModifier.h"
@@ -43,7 +44,8 @@ OnboardingSignInSheet::OnboardingSignInSheet(SignInFlow::Backend backend, QWidge
     nvVStack(0, {}, this)->addWidget(scroll);
 
     const QScreen* screen = parent ? parent->screen() : nullptr;
-    const qreal cap = heightCap(screen ? std::optional<qreal>(screen->availableGeometry().height()) : std::nullopt);
+    const std::optional<double> visible = DeepSafeArea::visibleHeight(screen);
+    const qreal cap = heightCap(visible ? std::optional<qreal>(*visible) : std::nullopt);
     setFixedWidth(int(kWidth));
     setMinimumHeight(int(kMinHeight));
     setMaximumHeight(int(std::max(kMinHeight, cap)));

@@ -2,6 +2,7 @@
 
 #include "core/base/EnginePaths.h"
 #include "core/diagnostics/AppDiagnostics.h"
+#include "core/focus/DeepFocusHider.h"
 #include "core/focus/NVFocusPresets.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/wallet/MoneyStore.h"
@@ -190,6 +191,8 @@ void AppDelegate::reopen()
 
 void AppDelegate::willTerminate()
 {
+    // What Deep Focus hid comes back before the run counts as ended.
+    DeepFocusHider::shared().stop();
     AppDiagnostics::shared().markQuit();
 }
 

@@ -1,4 +1,5 @@
 #include "gui/shell/MenuBarPanel.h"
+#include "gui/kit/DeepSafeArea.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Prefs.h"
@@ -380,8 +381,8 @@ void MenuBarPanel::measure()
     std::optional<double> screenHeight;
     if (m_sources.screenHeight)
         screenHeight = m_sources.screenHeight();
-    else if (const QScreen* s = QGuiApplication::primaryScreen())
-        screenHeight = s->availableGeometry().height();
+    else
+        screenHeight = DeepSafeArea::visibleHeight();
     m_scroll->setFixedHeight(int(std::lround(F::scrollHeight(screenHeight, m_measured))));
     if (m_waiting)
         m_waiting->setVisible(m_measured <= 1);

@@ -1,0 +1,97 @@
+// Deep Focus enforcement on this computer: while a session runs, every two
+// seconds it minimises the ordinary windows of applications the person did
+// not allow, sparing the always-allowed ones and any program in a call, and
+// says whether the takeover window should stay above the active window.
+// What it minimised it brings back when the session ends or at quit. It
+// follows the focus desk, reads the engine again every three seconds and
+// wakes at the session's end. Nothing is closed or signalled, and windows
+// of programs it cannot name are left alone. Where the desktop lets no
+// program do this (Wayland), it hides nothing. GUI thread only; /proc and
+// pactl are read off it.
+#pragma once
+
+#include "platform/DesktopWindows.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class FocusDesk;
+
+class DeepFocusHider : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRoundMs = 2000, kReadMs = 3000;
+
+    // One look at the desktop, taken off the GUI thread.
+    struct Look {
+        QList<platform::DesktopWindow> windows;
+        QHash<quint64, QString> appOf; // by window; absent when unknown
+        QSet<qint64> inCall;
+        std::optional<quint64> active;
+    };
+    struct Backend {
+        std::function<platform::DesktopWindows&()> windows;
+        // Runs off the GUI thread: the apps of these windows and who is in a call.
+        std::function<Look(QList<platform::DesktopWindow> windows, std::optional<quint64> active)> look;
+        // The person's list and what is always allowed, by desktop entry id.
+        std::function<QSet<QString>()> allowed;
+        qint64 ownPid = 0;
+        static Backend live();
+    };
+
+    // What one look comes to.
+    struct Plan {
+        QList<quint64> minimize;
+        bool cover = false; // the active window is of an app not allowed
+        bool operator==(const Plan&) const = default;
+    };
+    static Plan plan(const Look& look, const QSet<QString>& allowed, qint64 ownPid);
+
+    static DeepFocusHider& shared();
+    DeepFocusHider(FocusDesk& desk, Backend backend, QObject* parent = nullptr);
+
+    // Once; later calls change nothing until stop().
+    void start();
+    // Brings back what it hid and stops its timers; a later start() is allowed.
+    void stop();
+
+    bool started() const { return m_started; }
+    bool active() const { return m_active; }
+    // Whether the desktop lets it hide windows at all.
+    bool canHide() const;
+    bool cover() const { return m_cover; }
+    const QList<quint64>& hidden() const { return m_hidden; }
+    // One round now, for tests and the first look.
+    void round();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void follow();
+    void deactivate();
+    void take(const Look& look);
+
+    FocusDesk& m_desk;
+    Backend m_backend;
+    bool m_started = false;
+    bool m_active = false;
+    bool m_cover = true;
+    bool m_looking = false;
+    quint64 m_generation = 0;
+    QList<quint64> m_hidden;
+    QTimer m_round;
+    QTimer m_read;
+    QTimer m_end;
+};
+
+} // namespace nv

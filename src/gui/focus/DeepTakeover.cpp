@@ -1,0 +1,127 @@
+#include "gui/focus/DeepTakeover.h"
+
+#include "core/base/Prefs.h"
+#include "core/focus/DeepAppAllow.h"
+#include "core/focus/DeepFocusHider.h"
+#include "core/focus/FocusDesk.h"
+#include "core/shell/AppRouter.h"
+#include "platform/DesktopWindows.h"
+#include "platform/RunningApps.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace nv {
+
+DeepTakeover::Hooks DeepTakeover::liveHooks(std::function<void()> showMain)
+{
+    Hooks h;
+    h.spendSheetOpen = [] { return AppRouter::shared().spendSheetOpen(); };
+    h.showMain = std::move(showMain);
+    h.openApp = [](const QString& id) {
+        platform::RunningApps::shared().openEntry({id + QStringLiteral(".desktop")});
+    };
+    h.apps = [] {
+        QList<DeepTakeoverWindow::App> out;
+        for (const QString& id : DeepAppAllow::startList(Prefs::shared().list(FocusDesk::kAppAllowKey))) {
+            if (DeepAppAllow::isInstalled(id))
+                out.append({id, DeepAppAllow::displayName(id).value_or(id)});
+        }
+        return out;
+    };
+    return h;
+}
+
+DeepTakeover::DeepTakeover(DeepFocusHider& hider, FocusDesk& desk, Hooks hooks, QObject* parent)
+    : QObject(parent), m_hider(hider), m_desk(desk), m_hooks(std::move(hooks))
+{
+    m_sheetWait.setInterval(kSheetWaitMs);
+    connect(&m_sheetWait, &QTimer::timeout, this, &DeepTakeover::follow);
+    connect(&m_hider, &DeepFocusHider::changed, this, &DeepTakeover::follow);
+    connect(&m_desk, &FocusDesk::changed, this, &DeepTakeover::refreshWindows);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        if (m_shown)
+            place(screen);
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) {
+        for (const QPointer<DeepTakeoverWindow>& w : m_windows) {
+            if (w && w->screen() == screen)
+                w->deleteLater();
+        }
+    });
+    follow();
+}
+
+DeepTakeover::~DeepTakeover()
+{
+    closeAll();
+}
+
+QList<DeepTakeoverWindow*> DeepTakeover::windows() const
+{
+    QList<DeepTakeoverWindow*> out;
+    for (const QPointer<DeepTakeoverWindow>& w : m_windows)
+        if (w)
+            out.append(w);
+    return out;
+}
+
+void DeepTakeover::follow()
+{
+    const bool wanted = m_hider.active();
+    // A spend sheet (a paid break) stays in front until it is done.
+    const bool waiting = wanted && m_hooks.spendSheetOpen && m_hooks.spendSheetOpen();
+    if (waiting && !m_sheetWait.isActive())
+        m_sheetWait.start();
+    if (!waiting)
+        m_sheetWait.stop();
+    if (wanted && !waiting && !m_shown) {
+        m_shown = true;
+        for (QScreen* screen : QGuiApplication::screens())
+            place(screen);
+    } else if ((!wanted || waiting) && m_shown) {
+        closeAll();
+        if (!wanted && m_hooks.showMain)
+            m_hooks.showMain();
+    }
+    if (m_shown) {
+        for (DeepTakeoverWindow* w : windows())
+            platform::DesktopWindows::shared().keepAbove(w->windowHandle(), m_hider.cover());
+    }
+}
+
+void DeepTakeover::place(QScreen* screen)
+{
+    auto* w = new DeepTakeoverWindow(m_hider.canHide(), m_hooks.openApp);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setSession(m_desk.deep(), m_hooks.apps ? m_hooks.apps() : QList<DeepTakeoverWindow::App>{});
+    w->setGeometry(screen->geometry());
+    if (w->windowHandle())
+        w->windowHandle()->setScreen(screen);
+    if (m_hooks.fullScreen)
+        w->showFullScreen();
+    else
+        w->show();
+    m_windows.append(w);
+    platform::DesktopWindows::shared().keepAbove(w->windowHandle(), m_hider.cover());
+}
+
+void DeepTakeover::closeAll()
+{
+    m_shown = false;
+    for (const QPointer<DeepTakeoverWindow>& w : m_windows) {
+        if (w)
+            w->close();
+    }
+    m_windows.clear();
+}
+
+void DeepTakeover::refreshWindows()
+{
+    const QList<DeepTakeoverWindow::App> apps = m_hooks.apps ? m_hooks.apps() : QList<DeepTakeoverWindow::App>{};
+    for (DeepTakeoverWindow* w : windows())
+        w->setSession(m_desk.deep(), apps);
+}
+
+} // namespace nv

@@ -1,0 +1,116 @@
+// Deep Focus enforcement: which windows a look minimises and whether the
+// takeover covers the active one; then a session at the engine stand-in
+// that minimises the not-allowed window, spares the allowed one and one in
+// a call, and brings back what it hid when the session ends.
+#include "core/focus/DeepFocusHider.h"
+
+#include "core/focus/FocusSim.h"
+#include "support/FakeDesktopWindows.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using platform::DesktopWindow;
+
+namespace {
+
+DesktopWindow window(quint64 id, qint64 pid, bool normal = true, bool minimized = false)
+{
+    return DesktopWindow{id, pid, {}, normal, minimized};
+}
+
+DeepFocusHider::Look desktop()
+{
+    DeepFocusHider::Look look;
+    look.windows = {window(1, 10), window(2, 20), window(3, 30), window(4, 40), window(5, 50, false),
+                    window(6, 60, true, true), window(7, 99), window(8, 70), window(9, 71)};
+    look.appOf = {{1, "org.example.Editor"}, {2, "org.example.Game"}, {3, "us.zoom.Zoom"}, {5, "org.example.Game"},
+                  {6, "org.example.Game"},   {7, "org.example.Game"}, {8, "org.example.Chat"}, {9, "org.example.Chat"}};
+    look.inCall = {70}; // the chat's call window; its other window is spared too
+    return look;
+}
+
+} // namespace
+
+TEST(DeepFocusHiderTest, WhatALookHidesAndWhetherItCovers)
+{
+    const QSet<QString> allowed{"org.example.Editor", "us.zoom.Zoom"};
+    // Window 4 is of an unknown program; 5 a dock; 6 already minimised; 7 ours.
+    DeepFocusHider::Look look = desktop();
+    EXPECT_EQ(DeepFocusHider::plan(look, allowed, 99).minimize, QList<quint64>{2});
+
+    struct Case {
+        std::optional<quint64> active;
+        bool cover;
+    };
+    const Case cases[] = {{1, false}, {3, false}, {8, false}, {9, false}, {2, true}, {7, true}, {4, true}, {std::nullopt, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.active.value_or(0));
+        look.active = c.active;
+        EXPECT_EQ(DeepFocusHider::plan(look, allowed, 99).cover, c.cover);
+    }
+}
+
+TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
+{
+    test::FocusSim s;
+    test::FakeDesktopWindows wm;
+    wm.list = {window(1, 10), window(2, 20), window(3, 30)};
+    wm.activeWindow = 2;
+    DeepFocusHider::Backend b;
+    b.windows = [&wm]() -> platform::DesktopWindows& { return wm; };
+    b.look = [](QList<DesktopWindow> windows, std::optional<quint64> active) {
+        DeepFocusHider::Look look;
+        look.windows = windows;
+        look.active = active;
+        look.appOf = {{1, "org.example.Editor"}, {2, "org.example.Game"}, {3, "org.example.Recorder"}};
+        look.inCall = {30}; // holds a capture device
+        return look;
+    };
+    b.allowed = [] { return QSet<QString>{"org.example.Editor"}; };
+    b.ownPid = 99;
+    DeepFocusHider hider(*s.desk, b);
+    hider.start();
+    EXPECT_FALSE(hider.active());
+
+    test::Answered started;
+    s.desk->startDeep(25, {"org.example.Editor"}, started.done());
+    ASSERT_TRUE(started.wait());
+    ASSERT_TRUE(started.reply->ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hider.active() && !wm.minimized.isEmpty(); }, 10000));
+    EXPECT_EQ(wm.minimized, QList<quint64>{2});
+    EXPECT_TRUE(hider.cover());
+    EXPECT_EQ(hider.hidden(), QList<quint64>{2});
+
+    // The person switches to the allowed editor: the takeover steps behind.
+    wm.activeWindow = 1;
+    hider.round();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hider.cover(); }, 10000));
+
+    // The session ends at the engine: what was hidden comes back.
+    s.world.endDeepSession(QStringLiteral("done"));
+    ASSERT_TRUE(s.reload(true, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hider.active(); }, 10000));
+    EXPECT_EQ(wm.restored, QList<quint64>{2});
+    EXPECT_TRUE(hider.hidden().isEmpty());
+
+    // Where the desktop lets nothing be hidden, nothing is.
+    test::FakeDesktopWindows wayland;
+    wayland.manages = false;
+    wayland.list = wm.list;
+    b.windows = [&wayland]() -> platform::DesktopWindows& { return wayland; };
+    DeepFocusHider blind(*s.desk, b);
+    EXPECT_FALSE(blind.canHide());
+    blind.start();
+    test::Answered again;
+    s.desk->startDeep(25, {}, again.done());
+    ASSERT_TRUE(again.wait());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blind.active(); }, 10000));
+    blind.round();
+    QTest::qWait(100);
+    EXPECT_TRUE(wayland.minimized.isEmpty());
+    blind.stop();
+    hider.stop();
+}

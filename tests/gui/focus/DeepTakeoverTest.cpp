@@ -1,0 +1,157 @@
+// The Deep Focus screen: one window per screen while a session runs, gone
+// with the session and the main window back; waiting while a spend sheet
+// is open; the hold keys consumed only while a slow exit listens, without
+// auto-repeats; the allowed apps' Open buttons; and the pictures of the
+// screen and of a refused quit.
+#include "gui/focus/DeepTakeover.h"
+
+#include "core/focus/DeepFocusHider.h"
+#include "core/focus/FocusSim.h"
+#include "gui/focus/DeepQuitRefused.h"
+#include "gui/focus/FocusText.h"
+#include "gui/kit/V3Button.h"
+#include "support/FakeDesktopWindows.h"
+#include "support/Screens.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct Takeover {
+    test::FocusSim s;
+    test::FakeDesktopWindows wm;
+    std::unique_ptr<DeepFocusHider> hider;
+    std::unique_ptr<DeepTakeover> takeover;
+    int mains = 0;
+    bool sheetOpen = false;
+    QStringList opened;
+
+    explicit Takeover(bool canHide = true)
+    {
+        wm.manages = canHide;
+        platform::DesktopWindows::setShared(&wm);
+        DeepFocusHider::Backend b;
+        b.windows = [this]() -> platform::DesktopWindows& { return wm; };
+        b.look = [](QList<platform::DesktopWindow> windows, std::optional<quint64>) {
+            DeepFocusHider::Look look;
+            look.windows = windows;
+            return look;
+        };
+        b.allowed = [] { return QSet<QString>{}; };
+        hider = std::make_unique<DeepFocusHider>(*s.desk, b);
+        DeepTakeover::Hooks h;
+        h.spendSheetOpen = [this] { return sheetOpen; };
+        h.showMain = [this] { ++mains; };
+        h.openApp = [this](const QString& id) { opened << id; };
+        h.apps = [] { return QList<DeepTakeoverWindow::App>{{"us.zoom.Zoom", "Zoom"}, {"org.example.Editor", "Editor"}}; };
+        h.fullScreen = false;
+        takeover = std::make_unique<DeepTakeover>(*hider, *s.desk, h);
+        hider->start();
+    }
+    ~Takeover()
+    {
+        takeover.reset();
+        hider->stop();
+        platform::DesktopWindows::setShared(nullptr);
+        DeepTakeoverWindow::setHoldKeys({});
+    }
+    bool startSession()
+    {
+        test::Answered started;
+        s.desk->startDeep(25, {}, started.done());
+        return started.wait() && started.reply->ok
+               && QTest::qWaitFor([&] { return !takeover->windows().isEmpty(); }, 10000);
+    }
+};
+
+} // namespace
+
+TEST(DeepTakeoverTest, OneWindowPerScreenForTheSession)
+{
+    Takeover t;
+    EXPECT_TRUE(t.takeover->windows().isEmpty());
+    t.sheetOpen = true; // a paid break's sheet is up: the screen waits
+    test::Answered started;
+    t.s.desk->startDeep(25, {}, started.done());
+    ASSERT_TRUE(started.wait());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.hider->active(); }, 10000));
+    EXPECT_TRUE(t.takeover->windows().isEmpty());
+    t.sheetOpen = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.takeover->windows().isEmpty(); }, 5000));
+    EXPECT_EQ(t.takeover->windows().size(), QGuiApplication::screens().size());
+    DeepTakeoverWindow* w = t.takeover->windows().first();
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(w->waylandLine()->isVisibleTo(w));
+    EXPECT_TRUE(w->endLine()->text().startsWith("Until "));
+    ASSERT_EQ(w->openButtons().size(), 2);
+    QTest::mouseClick(w->openButtons()[1], Qt::LeftButton);
+    EXPECT_EQ(t.opened, QStringList{"org.example.Editor"});
+    EXPECT_FALSE(t.wm.above.isEmpty());
+
+    t.s.world.endDeepSession(QStringLiteral("done"));
+    ASSERT_TRUE(t.s.reload(true, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.takeover->windows().isEmpty(); }, 10000));
+    EXPECT_EQ(t.mains, 1);
+}
+
+TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)
+{
+    Takeover t;
+    ASSERT_TRUE(t.startSession());
+    DeepTakeoverWindow* w = t.takeover->windows().first();
+    QList<bool> downs;
+    bool armed = false;
+    DeepTakeoverWindow::setHoldKeys({[&] { return armed; }, [&](bool down) { downs << down; }});
+    const auto send = [&](QEvent::Type type, int key, bool repeat = false) {
+        QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
+        return QApplication::sendEvent(w, &e) && e.isAccepted();
+    };
+    // Unarmed: nothing is taken.
+    send(QEvent::KeyPress, Qt::Key_Space);
+    EXPECT_TRUE(downs.isEmpty());
+    armed = true;
+    for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        downs.clear();
+        EXPECT_TRUE(send(QEvent::KeyPress, key));
+        EXPECT_TRUE(send(QEvent::KeyPress, key, true)); // an auto-repeat changes nothing
+        EXPECT_TRUE(send(QEvent::KeyRelease, key));
+        EXPECT_EQ(downs, (QList<bool>{true, false}));
+    }
+    downs.clear();
+    send(QEvent::KeyPress, Qt::Key_A);
+    EXPECT_TRUE(downs.isEmpty());
+}
+
+TEST(DeepTakeoverTest, Screens)
+{
+    QWidget board;
+    auto* row = new QHBoxLayout(&board);
+    for (const bool canHide : {true, false}) {
+        Takeover t(canHide);
+        ASSERT_TRUE(t.startSession());
+        DeepTakeoverWindow* w = t.takeover->windows().first();
+        w->resize(1280, 800);
+        EXPECT_EQ(w->waylandLine()->isVisibleTo(w), !canHide);
+        QTest::qWait(80);
+        auto* shot = new QLabel(&board);
+        shot->setPixmap(w->grab().scaledToWidth(640, Qt::SmoothTransformation));
+        row->addWidget(shot);
+    }
+    board.adjustSize();
+    EXPECT_FALSE(test::saveScreen(&board, "deep-takeover").isEmpty());
+
+    DeepQuitRefused refused(QDateTime::currentDateTimeUtc().addSecs(25 * 60));
+    refused.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(refused.line().startsWith("Norvale stays open until your session ends at "));
+    EXPECT_FALSE(test::saveScreen(&refused, "deep-quit-refused").isEmpty());
+}

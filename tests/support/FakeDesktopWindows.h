@@ -1,0 +1,39 @@
+// A window manager the test sets up: its windows, the active one, and what
+// was minimised, restored and kept above.
+#pragma once
+
+#include "platform/DesktopWindows.h"
+
+#include <QList>
+
+namespace nv::test {
+
+class FakeDesktopWindows final : public platform::DesktopWindows {
+public:
+    bool manages = true;
+    QList<platform::DesktopWindow> list;
+    std::optional<quint64> activeWindow;
+    QList<quint64> minimized, restored;
+    QList<bool> above;
+
+    bool canManage() override { return manages; }
+    QList<platform::DesktopWindow> clients() override { return list; }
+    std::optional<quint64> active() override { return activeWindow; }
+    void minimize(quint64 id) override
+    {
+        minimized << id;
+        for (platform::DesktopWindow& w : list)
+            if (w.id == id)
+                w.minimized = true;
+    }
+    void restore(quint64 id) override
+    {
+        restored << id;
+        for (platform::DesktopWindow& w : list)
+            if (w.id == id)
+                w.minimized = false;
+    }
+    void keepAbove(QWindow*, bool on) override { above << on; }
+};
+
+} // namespace nv::test
