@@ -1,0 +1,177 @@
+// Deep Focus enforcement on a real X11 desktop: under Xvfb with openbox (an
+// EWMH window manager), three programs' windows and the engine stand-in.
+// A session minimises the window of the app not allowed, keeps the allowed
+// one and the one whose program holds a (fake) capture device, and brings
+// the hidden one back at the end; quitting is refused meanwhile but for the
+// relocation's one pass. The test runs itself again inside the
+// virtual display for the session, and once more per window.
+#include "core/focus/DeepFocusHider.h"
+#include "core/focus/DeepQuitGate.h"
+
+#include "core/focus/FocusSim.h"
+#include "platform/DesktopWindows.h"
+#include "platform/InCallProbe.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace nv;
+
+namespace {
+
+const char* const kRole = "NV_X11_ROLE";
+
+QString x11Role()
+{
+    return qEnvironmentVariable(kRole);
+}
+
+// Runs this test program again with a role, inside the given display.
+QProcess* again(const QString& role, const QString& display, const QString& filter, QObject* owner)
+{
+    auto* p = new QProcess(owner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kRole, role);
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+    return p;
+}
+
+void stop(QProcess* p)
+{
+    if (p->state() == QProcess::NotRunning)
+        return;
+    p->terminate();
+    if (!p->waitForFinished(3000)) {
+        p->kill();
+        p->waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+TEST(DeepFocusX11Test, HelperWindow)
+{
+    if (x11Role() != "window")
+        GTEST_SKIP() << "only inside the virtual display";
+    QWidget w;
+    w.setWindowTitle("helper");
+    w.resize(320, 200);
+    w.show();
+    // Until the session test ends it.
+    QTest::qWait(60000);
+}
+
+TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
+{
+    if (x11Role().isEmpty()) {
+        // Outside: a virtual display with a window manager, then the session inside it.
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        if (xvfb.isEmpty() || openbox.isEmpty())
+            GTEST_SKIP() << "needs Xvfb and openbox";
+        QObject owner;
+        QProcess server(&owner);
+        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
+        const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+        QProcess wm(&owner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        wm.setProcessEnvironment(env);
+        wm.start(openbox, {"--sm-disable"});
+        QProcess* session = again("session", display, "DeepFocusX11Test.ASession*", &owner);
+        const bool finished = session->waitForFinished(90000);
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(session->exitCode(), 0);
+        stop(session);
+        stop(&wm);
+        stop(&server);
+        return;
+    }
+    if (x11Role() != "session")
+        GTEST_SKIP();
+
+    platform::X11DesktopWindows x11;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x11.canManage(); }, 10000)) << "no EWMH window manager";
+    QObject owner;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QList<QProcess*> helpers;
+    for (int i = 0; i < 3; ++i)
+        helpers << again("window", display, "DeepFocusX11Test.HelperWindow", &owner);
+    for (QProcess* h : helpers)
+        ASSERT_TRUE(h->waitForStarted(10000));
+    const qint64 allowedPid = helpers[0]->processId(), otherPid = helpers[1]->processId(),
+                 callPid = helpers[2]->processId();
+    const auto windowOf = [&](qint64 pid) -> std::optional<platform::DesktopWindow> {
+        for (const platform::DesktopWindow& w : x11.clients())
+            if (w.pid == pid)
+                return w;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(allowedPid) && windowOf(otherPid) && windowOf(callPid); }, 20000));
+
+    // The third program holds a camera, as a fake /proc says.
+    test::TempDir proc;
+    const QString fd = proc.path() + "/" + QString::number(callPid) + "/fd";
+    QDir().mkpath(fd);
+    QFile::link("/dev/video0", fd + "/3");
+
+    test::FocusSim s;
+    DeepFocusHider::Backend b;
+    b.windows = [&x11]() -> platform::DesktopWindows& { return x11; };
+    b.look = [=, procRoot = proc.path()](QList<platform::DesktopWindow> windows, std::optional<quint64> active) {
+        DeepFocusHider::Look look;
+        look.windows = windows;
+        look.active = active;
+        for (const platform::DesktopWindow& w : windows) {
+            if (w.pid == allowedPid)
+                look.appOf.insert(w.id, "org.example.Allowed");
+            else if (w.pid == otherPid)
+                look.appOf.insert(w.id, "org.example.Other");
+            else if (w.pid == callPid)
+                look.appOf.insert(w.id, "org.example.Recorder");
+        }
+        look.inCall = platform::InCallProbe::deviceHolders(procRoot, uint(::getuid()));
+        return look;
+    };
+    b.allowed = [] { return QSet<QString>{"org.example.Allowed"}; };
+    b.ownPid = QCoreApplication::applicationPid();
+    DeepFocusHider hider(*s.desk, b);
+    hider.start();
+    test::Answered started;
+    s.desk->startDeep(25, {"org.example.Allowed"}, started.done());
+    ASSERT_TRUE(started.wait());
+    ASSERT_TRUE(started.reply->ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(otherPid) && windowOf(otherPid)->minimized; }, 20000));
+    EXPECT_FALSE(windowOf(allowedPid)->minimized);
+    EXPECT_FALSE(windowOf(callPid)->minimized);
+    // Quitting now is refused; a relocation's quit goes through once.
+    DeepQuitGate::reset();
+    const bool running = s.desk->deep().active && s.desk->deep().session.has_value();
+    EXPECT_EQ(DeepQuitGate::decide(running), DeepQuitGate::Decision::cancel);
+    DeepQuitGate::allowNext();
+    EXPECT_EQ(DeepQuitGate::decide(running), DeepQuitGate::Decision::quitNow);
+    EXPECT_EQ(DeepQuitGate::decide(running), DeepQuitGate::Decision::cancel);
+    DeepQuitGate::reset();
+
+    s.world.endDeepSession(QStringLiteral("done"));
+    ASSERT_TRUE(s.reload(true, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(otherPid) && !windowOf(otherPid)->minimized; }, 20000));
+    hider.stop();
+    for (QProcess* h : helpers)
+        stop(h);
+}
