@@ -33,29 +33,32 @@ void Clipboard::setShared(Clipboard* clipboard)
     clipboardSlot() = clipboard ? clipboard : &liveClipboard();
 }
 
-void QtClipboard::setPlainText(const QString& text)
+// Whatever was there goes; `data` becomes the clipboard's only content.
+static void replaceClipboard(QMimeData* data)
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app)
+    if (!app) {
+        delete data;
         return;
+    }
     QClipboard* board = QGuiApplication::clipboard();
     board->clear();
+    board->setMimeData(data);
+}
+
+void QtClipboard::setPlainText(const QString& text)
+{
     // Only a text flavour: no rich text or old contents ride along.
     auto* data = new QMimeData;
     data->setText(text);
-    board->setMimeData(data);
+    replaceClipboard(data);
 }
 
 void QtClipboard::setImage(const QImage& image)
 {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app)
-        return;
-    QClipboard* board = QGuiApplication::clipboard();
-    board->clear();
     auto* data = new QMimeData;
     data->setImageData(image);
-    board->setMimeData(data);
+    replaceClipboard(data);
 }
 
 } // namespace nv::platform
