@@ -77,18 +77,25 @@ HouseAdCard::HouseAdCard(HouseAdsDesk& desk, Sources sources, QWidget* parent)
     : QWidget(parent), m_desk(desk), m_sources(std::move(sources))
 {
     setObjectName(QStringLiteral("nv.houseAdCard"));
-    if (!m_sources.online)
+    // The application's own sources redraw the card when they change.
+    if (!m_sources.online) {
         m_sources.online = [] { return platform::OSInternet::shared().works(); };
-    if (!m_sources.setupBirthYear)
+        connect(&platform::OSInternet::shared(), &platform::OSInternet::changed, this, &HouseAdCard::follow);
+    }
+    if (!m_sources.setupBirthYear) {
         m_sources.setupBirthYear = []() -> std::optional<qint64> {
             const auto answers = SetupDesk::shared().answers();
             return answers ? answers->birthYear : std::nullopt;
         };
-    if (!m_sources.aboutBirthYear)
+        connect(&SetupDesk::shared(), &SetupDesk::changed, this, &HouseAdCard::follow);
+    }
+    if (!m_sources.aboutBirthYear) {
         m_sources.aboutBirthYear = []() -> std::optional<qint64> {
             const auto& account = AboutMeDesk::shared().account();
             return account ? account->birthYear : std::nullopt;
         };
+        connect(&AboutMeDesk::shared(), &AboutMeDesk::changed, this, &HouseAdCard::follow);
+    }
     if (!m_sources.year)
         m_sources.year = [] { return QDate::currentDate().year(); };
     m_column = nvVStack(0, {}, this);
