@@ -212,6 +212,19 @@ void FocusDesk::markSlowExitUsed(const QDateTime& at)
     Q_EMIT changed();
 }
 
+void FocusDesk::clearPayFailed()
+{
+    if (!m_payFailedAt)
+        return;
+    m_payFailedAt.reset();
+    Q_EMIT changed();
+}
+
+void FocusDesk::markToasted(const QString& deepID)
+{
+    m_toastedDeep.insert(deepID);
+}
+
 void FocusDesk::notePayFailed(const std::optional<QString>& code)
 {
     if (code && platform::OSInternet::shared().works() && SlowExitRules::networkCodes().contains(*code))

@@ -81,6 +81,10 @@ public:
     bool slowUsedToday(const QDateTime& now) const;
     void markSlowExitUsed(const QDateTime& now);
     void notePayFailed(const std::optional<QString>& code);
+    // A paid break: the failed-payment mark goes, and the session's end needs no toast of its own.
+    void clearPayFailed();
+    void markToasted(const QString& deepID);
+    bool toasted(const QString& deepID) const { return m_toastedDeep.contains(deepID); }
     void tipSeen();
 
     // Deep Focus commands; each calls done exactly once, on the GUI thread.

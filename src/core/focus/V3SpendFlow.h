@@ -87,6 +87,8 @@ public:
     double expiresUptime() const;
     double shownUptime() const;
     qint64 warningSeconds() const;
+    // The uptime clock the lock is measured on.
+    double uptimeNow() const { return m_backend.uptime(); }
     // The spend under the face, for the notice view.
     const SpendFlow& spend() const { return *m_flow; }
 
