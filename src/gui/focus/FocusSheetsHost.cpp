@@ -1,6 +1,7 @@
 #include "gui/focus/FocusSheetsHost.h"
 
 #include "core/focus/FocusDesk.h"
+#include "gui/focus/DeepBreakSheet.h"
 #include "gui/focus/DeepConfirmSheet.h"
 #include "gui/focus/FocusPageSheet.h"
 #include "gui/kit/V3Theme.h"
@@ -27,8 +28,8 @@ void FocusSheetsHost::setView(FocusSheet::Kind kind, View view)
     hostViews().insert(int(kind), std::move(view));
 }
 
-FocusSheetsHost::FocusSheetsHost(FocusRouter& router, GuardState& state, QWidget* page)
-    : QObject(page), m_router(router), m_state(state), m_page(page)
+FocusSheetsHost::FocusSheetsHost(FocusRouter& router, GuardState& state, QWidget* page, FocusDesk* desk)
+    : QObject(page), m_router(router), m_state(state), m_desk(desk ? *desk : FocusDesk::shared()), m_page(page)
 {
     connect(&m_router, &FocusRouter::changed, this, &FocusSheetsHost::follow);
     follow();
@@ -38,17 +39,30 @@ QDialog* FocusSheetsHost::build(const FocusSheet& sheet)
 {
     QWidget* window = m_page ? m_page->window() : nullptr;
     FocusRouter* router = &m_router;
-    auto onClose = [router] { router->setSheet(std::nullopt); };
+    std::function<void()> onClose = [router] { router->setSheet(std::nullopt); };
+    if (sheet.flow) {
+        // A flow's sheet may close again long after it went (a checkout paid
+        // later): it empties the slot only while the slot still shows it.
+        onClose = [router, id = sheet.id()] {
+            if (router->sheet() && router->sheet()->id() == id)
+                router->setSheet(std::nullopt);
+        };
+    }
+    // A view another part gives comes first.
+    const auto it = hostViews().constFind(int(sheet.kind));
+    if (it != hostViews().constEnd() && *it)
+        return (*it)(sheet, m_state, onClose, window);
+    if (sheet.kind == FocusSheet::Kind::deepBreak && sheet.flow)
+        return new DeepBreakSheet(sheet.flow, m_desk, m_state, onClose, window);
     if (sheet.kind == FocusSheet::Kind::focusPage || sheet.kind == FocusSheet::Kind::focusPageDeep) {
         const auto mode = sheet.kind == FocusSheet::Kind::focusPageDeep ? FocusPageModel::Mode::deep
                                                                         : FocusPageModel::Mode::traps;
-        return new FocusPageSheet(mode, onClose, m_state, FocusDesk::shared(), platform::OSInternet::shared(), m_router,
+        return new FocusPageSheet(mode, onClose, m_state, m_desk, platform::OSInternet::shared(), m_router,
                                   {}, window);
     }
     if (sheet.kind == FocusSheet::Kind::deepConfirm)
-        return new DeepConfirmSheet(sheet.minutes, onClose, m_state, FocusDesk::shared(), m_router, {}, {}, window);
-    const auto it = hostViews().constFind(int(sheet.kind));
-    return it == hostViews().constEnd() ? nullptr : (*it)(sheet, m_state, onClose, window);
+        return new DeepConfirmSheet(sheet.minutes, onClose, m_state, m_desk, m_router, {}, {}, window);
+    return nullptr;
 }
 
 void FocusSheetsHost::follow()

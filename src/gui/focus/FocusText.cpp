@@ -25,6 +25,12 @@ void FocusText::setInk(std::optional<QuobiColors::Field> ink)
     apply();
 }
 
+void FocusText::setFixedInk(std::optional<Color> ink)
+{
+    m_fixed = ink;
+    apply();
+}
+
 void FocusText::setWeight(std::optional<int> weight)
 {
     m_weight = weight;
@@ -34,6 +40,8 @@ void FocusText::setWeight(std::optional<int> weight)
 QColor FocusText::inkColor() const
 {
     const NVViewEnv env = NVViewEnv::of(this);
+    if (m_fixed)
+        return env.resolve(*m_fixed);
     return m_ink ? env.resolve(env.quobiColors.*(*m_ink)) : palette().color(QPalette::WindowText);
 }
 

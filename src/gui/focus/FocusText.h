@@ -20,6 +20,8 @@ public:
               QWidget* parent = nullptr);
 
     void setInk(std::optional<QuobiColors::Field> ink);
+    // A colour of its own whatever the colour set, for the always-dark deep-focus cards.
+    void setFixedInk(std::optional<Color> ink);
     // A heavier face than the style's, for the one emphasised line of a list.
     void setWeight(std::optional<int> weight);
     const QuobiTextStyle& style() const { return m_style; }
@@ -34,6 +36,7 @@ private:
     QuobiTextStyle m_style;
     std::optional<QuobiColors::Field> m_ink;
     std::optional<int> m_weight;
+    std::optional<Color> m_fixed;
     bool m_applying = false;
 };
 

@@ -3,6 +3,7 @@
 #include "gui/design/QuobiColors.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
+#include "gui/kit/NVSymbols.h"
 
 #include <QPainter>
 
@@ -12,6 +13,7 @@ namespace nv {
 
 namespace {
 constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr qreal kSymbolGap = 6;
 } // namespace
 
 NVLipButton::NVLipButton(const QString& text, bool fullWidth, bool stretch, QWidget* parent)
@@ -39,10 +41,26 @@ qreal NVLipButton::lipDrop() const
     return measures().lip - sunk();
 }
 
+void NVLipButton::setLeadSymbol(const QString& symbol, qreal size)
+{
+    m_symbol = symbol;
+    m_symbolSize = symbol.isEmpty() ? 0 : size;
+    updateGeometry();
+    update();
+}
+
+qreal NVLipButton::symbolRoom() const
+{
+    return m_symbol.isEmpty() ? 0 : m_symbolSize + kSymbolGap;
+}
+
 QSizeF NVLipButton::labelSize(qreal width) const
 {
     const QFontMetricsF fm(labelSetting().font());
-    return fm.boundingRect(QRectF(0, 0, width > 0 ? width : 1e6, 1e6), kTextFlags, text()).size();
+    const qreal room = symbolRoom();
+    const QSizeF text = fm.boundingRect(QRectF(0, 0, width > 0 ? std::max<qreal>(1, width - room) : 1e6, 1e6),
+                                        kTextFlags, this->text()).size();
+    return {text.width() + room, std::max(text.height(), m_symbolSize)};
 }
 
 int NVLipButton::heightForWidth(int width) const
@@ -81,7 +99,18 @@ void NVLipButton::paintEvent(QPaintEvent*)
         NVSurface::insideBorder(p, face, m.radius, env.resolve(c.lip), m.border);
     p.setFont(labelSetting().font());
     p.setPen(env.resolve(c.ink));
-    p.drawText(face.adjusted(m.padH, m.padV, -m.padH, -m.padV), kTextFlags, text());
+    const QRectF inner = face.adjusted(m.padH, m.padV, -m.padH, -m.padV);
+    if (m_symbol.isEmpty()) {
+        p.drawText(inner, kTextFlags, text());
+        return;
+    }
+    // The symbol and the label stand centred together.
+    const QSizeF label = labelSize(inner.width());
+    const qreal left = inner.left() + std::max<qreal>(0, (inner.width() - label.width()) / 2);
+    NVSymbols::paint(p, m_symbol, QRectF(left, inner.center().y() - m_symbolSize / 2, m_symbolSize, m_symbolSize),
+                     env.resolve(c.ink), NVSymbols::Weight::bold);
+    p.drawText(QRectF(left + symbolRoom(), inner.top(), label.width() - symbolRoom(), inner.height()), kTextFlags,
+               text());
 }
 
 } // namespace nv

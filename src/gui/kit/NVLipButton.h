@@ -37,6 +37,10 @@ public:
     // How far the lip shows below the face now: the full lip at rest, less the sink when pressed.
     qreal lipDrop() const;
 
+    // A symbol before the label, `size` points square and 6 points from it.
+    void setLeadSymbol(const QString& symbol, qreal size);
+    const QString& leadSymbol() const { return m_symbol; }
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -55,6 +59,10 @@ protected:
 
 private:
     QSizeF labelSize(qreal width) const;
+    qreal symbolRoom() const;
+
+    QString m_symbol;
+    qreal m_symbolSize = 0;
 };
 
 } // namespace nv

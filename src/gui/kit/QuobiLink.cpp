@@ -40,8 +40,16 @@ bool QuobiLink::event(QEvent* event)
     return NVTextLink::event(event);
 }
 
+void QuobiLink::setFixedInk(std::optional<Color> ink)
+{
+    m_fixed = ink;
+    update();
+}
+
 QColor QuobiLink::inkColor(const NVViewEnv& env) const
 {
+    if (m_fixed)
+        return env.resolve(*m_fixed);
     return env.resolve(env.quobiColors.accentInk);
 }
 

@@ -4,6 +4,7 @@
 // opened; any other does nothing. A link may run an action instead.
 #pragma once
 
+#include "gui/design/Color.h"
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/kit/NVTextLink.h"
 
@@ -20,6 +21,8 @@ public:
 
     // Drawn in this style at the user's text size instead of the font around it.
     void setQuobiStyle(const QuobiTextStyle& style);
+    // A colour of its own instead of the colour set's accent ink.
+    void setFixedInk(std::optional<Color> ink);
 
 protected:
     QColor inkColor(const NVViewEnv& env) const override;
@@ -29,6 +32,7 @@ private:
     void applyStyle();
 
     std::optional<QuobiTextStyle> m_style;
+    std::optional<Color> m_fixed;
 };
 
 } // namespace nv

@@ -1,9 +1,11 @@
 #include "gui/kit/V3NoticeArt.h"
 
 #include "gui/design/QuobiImages.h"
+#include "gui/kit/NVScope.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
@@ -19,13 +21,28 @@ QImage picture(const QString& name)
     return QuobiImages::image(name).value_or(QImage());
 }
 
-// A picture at a width, its aspect kept, standing on `bottom` at `x`.
-void drawFigure(QPainter& p, const QImage& image, qreal x, qreal width, qreal bottom)
+// A picture at a width, its aspect kept, standing on `bottom` at `x`,
+// scaled around its bottom centre.
+void drawFigure(QPainter& p, const QImage& image, qreal x, qreal width, qreal bottom, qreal scale = 1)
 {
     if (image.isNull() || image.width() <= 0)
         return;
     const qreal h = width * image.height() / image.width();
-    p.drawImage(QRectF(x, bottom - h, width, h), image);
+    const qreal w = width * scale, sh = h * scale;
+    p.drawImage(QRectF(x + (width - w) / 2, bottom - sh, w, sh), image);
+}
+
+// A spring of response 0.5 s and damping 0.72, as a curve over the spring's time.
+qreal springCurve(qreal t)
+{
+    if (t >= 1)
+        return 1;
+    constexpr double damping = 0.72;
+    const double omega = 2 * M_PI / 0.5;
+    const double secs = t * 0.5 * 1.6; // the curve's span covers the spring's settling
+    const double wd = omega * std::sqrt(1 - damping * damping);
+    const double decay = std::exp(-damping * omega * secs);
+    return qreal(1 - decay * (std::cos(wd * secs) + damping * omega / wd * std::sin(wd * secs)));
 }
 
 } // namespace
@@ -40,6 +57,32 @@ V3NoticeArt::V3NoticeArt(const QString& background, const QString& quobi, qreal 
     setFixedHeight(int(std::round(height)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(QString());
+    m_entrance.setStartValue(0.0);
+    m_entrance.setEndValue(1.0);
+    connect(&m_entrance, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_in = v.toDouble();
+        update();
+    });
+}
+
+void V3NoticeArt::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    m_reduced = NVViewEnv::of(this).reduceMotion;
+    if (m_reduced) {
+        m_entrance.setDuration(kFadeMs);
+        m_entrance.setEasingCurve(QEasingCurve::OutCubic);
+        m_entrance.start();
+        return;
+    }
+    QEasingCurve spring;
+    spring.setCustomType(springCurve);
+    m_entrance.setDuration(int(kSpringMs * 1.6));
+    m_entrance.setEasingCurve(spring);
+    QTimer::singleShot(kSpringDelayMs, this, [this] { m_entrance.start(); });
 }
 
 QSize V3NoticeArt::sizeHint() const
@@ -65,8 +108,14 @@ void V3NoticeArt::paintEvent(QPaintEvent*)
     shade.setColorAt(0, QColor(0, 0, 0, 0));
     shade.setColorAt(1, QColor::fromRgbF(0, 0, 0, float(kShade)));
     p.fillRect(rect(), shade);
-    drawFigure(p, m_quobi, kSideInset, kQuobiWidth, height());
-    drawFigure(p, m_owner, width() - kSideInset - kOwnerWidth, kOwnerWidth, height());
+    // Past the spring's overshoot the figures are fully opaque.
+    const qreal in = m_in;
+    p.setOpacity(std::clamp(in, 0.0, 1.0));
+    const qreal scale = m_reduced ? 1 : kStartScale + (1 - kStartScale) * in;
+    const qreal offset = m_reduced ? 0 : kStartOffset * (1 - in);
+    drawFigure(p, m_quobi, kSideInset, kQuobiWidth, height(), std::max<qreal>(0, scale));
+    drawFigure(p, m_owner, width() - kSideInset - kOwnerWidth + offset, kOwnerWidth, height());
+    p.setOpacity(1);
 }
 
 } // namespace nv
