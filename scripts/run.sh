@@ -3,7 +3,8 @@
 # stand-in on a free port with a temporary engine folder, and starts Norvale
 # pointed at it. The stand-in stops when Norvale exits. With --no-engine the
 # stand-in starts as if the engine were not installed, so the first run shows;
-# --update-gate required|notes|FILE gives the stand-in that update gate.
+# --update-gate required|notes|FILE gives the stand-in that update gate;
+# --deep-slow-mode off|auto|on the slow exit of its Deep Focus sessions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --no-engine) sim_args+=(--not-installed); shift ;;
     --update-gate) sim_args+=(--update-gate "${2:?--update-gate takes required, notes or a JSON file}"); shift 2 ;;
+    --deep-slow-mode) sim_args+=(--deep-slow-mode "${2:?--deep-slow-mode takes off, auto or on}"); shift 2 ;;
     *) break ;;
   esac
 done

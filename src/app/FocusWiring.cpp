@@ -6,14 +6,17 @@
 #include "core/focus/FocusDesk.h"
 #include "core/install/RelocateDesk.h"
 #include "core/install/Updater.h"
+#include "core/protection/GuardState.h"
+#include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/DeepQuitRefused.h"
 #include "gui/focus/DeepTakeover.h"
+#include "gui/focus/FocusPageContent.h"
+#include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
+#include "platform/OSInternet.h"
 
 #include <QApplication>
 #include <QSessionManager>
-#include "core/protection/GuardState.h"
-#include "gui/shell/AppDelegate.h"
 
 #include <limits>
 
@@ -34,6 +37,10 @@ void wire(AppParts& parts)
     DeepFocusHider::shared().start();
     new DeepTakeover(DeepFocusHider::shared(), FocusDesk::shared(), DeepTakeover::liveHooks([] { AppDelegate::showDashboard(); }),
                      &parts.app);
+    // The focus page shows the running session's card in place of its chooser.
+    FocusPageContent::setActiveCard([](const FocusPageInput& in, QWidget* parent) -> QWidget* {
+        return deepCardForPage(in, FocusDesk::shared(), parent);
+    });
 }
 
 void wireQuit()
@@ -58,6 +65,21 @@ void wireQuit()
     };
     RelocateDesk::shared().setup().quit = handOver;
     Updater::shared().setup().quit = handOver;
+}
+
+
+DeepActiveCard* deepCardForPage(const FocusPageInput& in, FocusDesk& desk, QWidget* parent)
+{
+    DeepActiveCard::Inputs inputs;
+    inputs.session = in.model.deepRunning.value_or(V3DeepSession());
+    inputs.pricing = in.pricing;
+    inputs.deep = in.deep;
+    inputs.w = in.model.w;
+    inputs.tz = in.model.tz;
+    inputs.wallet = in.model.wallet;
+    auto* card = new DeepActiveCard(inputs, desk, platform::OSInternet::shared(), parent);
+    card->setFollowsDesk(true);
+    return card;
 }
 
 std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing)

@@ -1,16 +1,21 @@
 // The focus area's wiring: the focus desk follows every read of the engine,
-// and deep-focus addresses offer the desk's lengths.
+// deep-focus addresses offer the desk's lengths, and the focus page shows a
+// running session's card.
 #pragma once
 
 #include "core/focus/V3Pricing.h"
 
 #include <QList>
+#include <QWidget>
 
 #include <optional>
 
 namespace nv {
 
 struct AppParts;
+struct FocusPageInput;
+class DeepActiveCard;
+class FocusDesk;
 
 namespace FocusWiring {
 
@@ -19,6 +24,8 @@ void wire(AppParts& parts);
 void wireQuit();
 // The deep-focus lengths a price list offers, in minutes; none without a list.
 std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing);
+// The focus page's card of its running session, following `desk`.
+DeepActiveCard* deepCardForPage(const FocusPageInput& in, FocusDesk& desk, QWidget* parent);
 
 } // namespace FocusWiring
 } // namespace nv

@@ -35,6 +35,9 @@ void wire(AppParts&)
             // Browsers that ran before the setup trusted the certificate, one at a time.
             if (const auto browser = NVReopenBrowsers::next())
                 d.browserToReopen = NVNowItem::Browser{browser->first, browser->second};
+            // A running Deep Focus session puts its card at the head of the side column.
+            const V3DeepState& deep = FocusDesk::shared().deep();
+            d.deepRunning = deep.active && deep.session.has_value();
             return d;
         };
         desks.markNoticeRead = [](const QString& id) { AppNoticesDesk::shared().markRead(id); };
@@ -49,6 +52,8 @@ void wire(AppParts&)
         auto* screen = new TodayScreen(g, DoorDesk::shared(), sheets, desks, new HomeUpdateBanner(Updater::shared()));
         // A dismissed or newly fetched notice shows at once.
         QObject::connect(&AppNoticesDesk::shared(), &AppNoticesDesk::changed, screen->content(), &TodayContent::redraw);
+        // So does a session that starts or ends.
+        QObject::connect(&FocusDesk::shared(), &FocusDesk::changed, screen->content(), &TodayContent::redraw);
         return screen;
     });
     NVPages::setPage(NVDestination::progress, [](GuardState& g) { return new ProgressScreen(g); });

@@ -81,6 +81,12 @@ void SimWorld::failAllowSets(int after, int count)
     m_allowSetFailures = count;
 }
 
+void SimWorld::setDeepSlowMode(const QString& mode)
+{
+    QMutexLocker locker(&m_lock);
+    m_slowMode = mode;
+}
+
 QStringList SimWorld::allowedSites() const
 {
     QMutexLocker locker(&m_lock);
@@ -116,7 +122,7 @@ Answer SimWorld::deep(const Request& request)
                      {QStringLiteral("started_at"), iso(t)},
                      {QStringLiteral("ends_at"), iso(ends)},
                      {QStringLiteral("cancel_until"), iso(t + m_cancelWindow)},
-                     {QStringLiteral("slow_mode"), "auto"},
+                     {QStringLiteral("slow_mode"), m_slowMode},
                      {QStringLiteral("slow_available"), true},
                      {QStringLiteral("slow_reason"), "no_payment_rail_on_device"},
                      {QStringLiteral("fee_minor"), breakPriceHeld()},

@@ -69,7 +69,7 @@ QJsonObject SimWorld::pricingJson() const
             {QStringLiteral("rules"), QJsonObject{{QStringLiteral("notice_seconds"), 5},
                                                   {QStringLiteral("cancel_start_seconds"), qint64(m_cancelWindow)},
                                                   {QStringLiteral("pass_max_per_day"), kPassMaxPerDay},
-                                                  {QStringLiteral("slow_mode"), "auto"},
+                                                  {QStringLiteral("slow_mode"), m_slowMode},
                                                   {QStringLiteral("slow_hold_seconds"), 10},
                                                   {QStringLiteral("slow_wait_minutes"), 30},
                                                   {QStringLiteral("auto_on_when"),

@@ -62,6 +62,8 @@ public:
     void endDeepSession(const QString& status);
     void setDeepTips(const QStringList& tips);
     void failAllowSets(int after, int count);
+    // The slow exit's mode of new sessions and of the price list: "off", "auto" (the default) or "on".
+    void setDeepSlowMode(const QString& mode);
     QStringList allowedSites() const;
     // The focus wallet (SimFocus.cpp): the exact checkout of an intent was
     // paid (false when none is waiting); where pay pages live; whether the
@@ -219,6 +221,7 @@ private:
     QJsonObject m_session;
     QStringList m_allowed;
     double m_cancelWindow = 120;
+    QString m_slowMode = QStringLiteral("auto");
     QStringList m_tips;
     QString m_slowExitDay;
     int m_allowSetsBeforeFailure = 0;

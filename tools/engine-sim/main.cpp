@@ -49,7 +49,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption studyRefusal(QStringLiteral("study-refusal"),
                                           QStringLiteral("Refuse every study operation with this code (unknown_op, signed_out, exam_locked)."),
                                           QStringLiteral("code"));
-    parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate, studyRefusal});
+    const QCommandLineOption slowMode(QStringLiteral("deep-slow-mode"),
+                                      QStringLiteral("The slow exit of Deep Focus sessions: \"off\", \"auto\" (the default) or \"on\"."),
+                                      QStringLiteral("mode"));
+    parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate, studyRefusal, slowMode});
     parser.process(app);
 
     bool portOk = false;
@@ -89,6 +92,8 @@ int main(int argc, char* argv[])
     // Limits, doors, the wallet and deep focus remember what was asked too.
     nv::sim::SimWorld world(options.dir);
     world.install(sim);
+    if (parser.isSet(slowMode))
+        world.setDeepSlowMode(parser.value(slowMode));
     // An installed engine with a day under way, for trying the application by hand.
     const auto startDay = [&] {
         world.setWalletPage(true);

@@ -17,6 +17,9 @@
 #include "core/today/NVReopenBrowsers.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
+#include "core/focus/FocusDesk.h"
+#include "gui/focus/TodayFocusCard.h"
+#include "platform/OSInternet.h"
 #include "gui/design/NVTypography.h"
 #include "gui/growth/HouseAdCard.h"
 #include "gui/kit/NVButton.h"
@@ -99,6 +102,10 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     m_side = column(m_frame);
     m_sideTop = column(m_side);
     m_sideRest = column(m_side);
+    // While a Deep Focus session runs its card leads the side column, above the banner.
+    m_focusCard = new TodayFocusCard(m_state, FocusDesk::shared(), platform::OSInternet::shared(), m_side);
+    m_focusCard->hide();
+    m_side->layout()->addWidget(m_focusCard);
     m_side->layout()->addWidget(m_sideTop);
     m_side->layout()->addWidget(m_sideRest);
     m_sideTop->hide();
@@ -224,6 +231,7 @@ void TodayContent::redraw()
     if (const ProtectionTestDesk* test = m_desks.selfTest.data(); test && !d.selfTestFailed)
         d.selfTestFailed = failedCheck(test->phase());
     m_now = TodayPageFacts::nowItem(g, d);
+    m_focusCard->setVisible(m_now.kind == K::deepFocus);
     buildLead(g, d);
     buildSide(g, d);
 }
@@ -288,7 +296,6 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     m_sideKey = key;
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
-    // The focus card (above the banner) joins this column with the part that draws it.
     if (key.diskFull)
         side->addWidget(new DiskFullCard(m_sideRest));
     if (!rows.isEmpty())

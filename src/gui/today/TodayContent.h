@@ -1,5 +1,7 @@
 // The Today page's content. The lead holds the mascot's hero (or the plain
-// title) and the how-you're-doing card; the side column the disk-full card, the to-do card (with the now card), the time rows,
+// title) and the how-you're-doing card; the side column the focus card while
+// a Deep Focus session runs, the disk-full card, the to-do card (with the now
+// card), the time rows,
 // the focus-time button and the note of a Mac that has not synced. Wide, the
 // two stand side by side; narrow, stacked. It is drawn again whenever the
 // protection state changes, and while it is on screen it runs the page's two
@@ -26,6 +28,7 @@ class GuardState;
 class PermissionDesk;
 class StatsDesk;
 class ProtectionTestDesk;
+class TodayFocusCard;
 class TodayHeroView;
 class TodaySceneView;
 
@@ -86,6 +89,8 @@ public:
     // The mascot's hero and its scene; shown while the hero leads the page.
     TodayHeroView* hero() const { return m_hero; }
     TodaySceneView* scene() const { return m_scene; }
+    // The focus card, shown while a Deep Focus session runs.
+    TodayFocusCard* focusCard() const { return m_focusCard; }
 
     // As wide as the two columns may grow, so the page container gives it all it has.
     QSize sizeHint() const override;
@@ -125,6 +130,7 @@ private:
     TodaySceneView* m_scene = nullptr;
     QWidget* m_side = nullptr;      // the side column: its lasting top, then the redrawn rest
     QWidget* m_sideTop = nullptr;
+    TodayFocusCard* m_focusCard = nullptr;
     QWidget* m_sideRest = nullptr;
     QTimer m_stats;
     QTimer m_focus;
