@@ -4,12 +4,20 @@
 #include "app/AppTray.h"
 #include "app/FocusWiring.h"
 #include "app/MainWindow.h"
+#include "app/TodayWiring.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusEngine.h"
 #include "core/shell/AppRouter.h"
+#include "gui/focus/DeepActiveCard.h"
+#include "gui/focus/FocusPageContent.h"
+#include "gui/focus/TodayFocusCard.h"
+#include "gui/focus/TodayOpenFocusButton.h"
 #include "gui/kit/NVMedallion.h"
 #include "gui/kit/NVSidebar.h"
 #include "gui/shell/AppDelegate.h"
+#include "gui/shell/NVPages.h"
+#include "gui/today/TodayContent.h"
+#include "gui/today/TodayScreen.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
 #include "support/GuardStore.h"
@@ -121,4 +129,48 @@ TEST(WiringTest, ADeepSessionAtTheEngineShowsInTheTraysLabel)
         return !FocusDesk::shared().deep().active;
     }, 15000));
     EXPECT_EQ(tray.item().label().model().spoken, before);
+}
+
+TEST(WiringTest, ARunningSessionLeadsTheTodayPagesSideColumnWithItsCard)
+{
+    test::SimDay day;
+    ASSERT_TRUE(day.engine.started());
+    day.world.setAccount(QJsonObject{{QStringLiteral("linked"), true}, {QStringLiteral("device_id"), QStringLiteral("d1")},
+                                     {QStringLiteral("email"), QStringLiteral("ana@example.com")}});
+    GuardState guard(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
+    Parts p(guard);
+    FocusWiring::wire(p.parts);
+    TodayWiring::wire(p.parts);
+    std::unique_ptr<QWidget> page(NVPages::makePage(NVDestination::today, guard));
+    auto* screen = qobject_cast<TodayScreen*>(page.get());
+    ASSERT_TRUE(screen);
+    page->resize(1100, 900);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    TodayFocusCard* card = screen->content()->focusCard();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->isVisible());
+
+    ASSERT_TRUE(FocusEngine::deepStart(25).ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        guard.refresh();
+        return card->isVisible() && card->face() == TodayFocusCard::Face::deep;
+    }, 15000));
+    // Its face is the running session's card, with the way to the focus page.
+    ASSERT_TRUE(card->deepCard());
+    EXPECT_TRUE(card->deepCard()->openFocusButton()->isVisible());
+
+    // The focus page shows the same card in place of its chooser.
+    FocusPageInput in;
+    in.model.w = V3Words{QStringLiteral("en")};
+    in.model.deepRunning = FocusDesk::shared().deep().session;
+    std::unique_ptr<QWidget> pageCard(FocusWiring::deepCardForPage(in, FocusDesk::shared(), nullptr));
+    ASSERT_TRUE(qobject_cast<DeepActiveCard*>(pageCard.get()));
+
+    ASSERT_TRUE(FocusEngine::deep("cancel").ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        guard.refresh();
+        return !FocusDesk::shared().deep().active && !card->isVisible();
+    }, 15000));
+    NVPages::resetForTests();
 }
