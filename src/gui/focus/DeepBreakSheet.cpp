@@ -211,6 +211,13 @@ void DeepBreakSheet::redraw()
     m_face = face;
 }
 
+void DeepBreakSheet::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter p(this);
+    p.fillRect(rect(), env.resolve(env.quobiColors.appBg));
+}
+
 void DeepBreakSheet::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

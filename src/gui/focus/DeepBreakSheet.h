@@ -53,6 +53,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
 
 private:
     enum class Face { none, done, waiting, failure, card };
