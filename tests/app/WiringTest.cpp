@@ -42,6 +42,20 @@ struct Parts {
     explicit Parts(GuardState& guard) : parts{*qApp, instance, delegate, guard} {}
 };
 
+// A signed-in day on the stand-in, with the focus area wired over it.
+struct SignedInDay {
+    test::SimDay day;
+    GuardState guard{GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked()};
+    Parts p{guard};
+
+    SignedInDay()
+    {
+        day.world.setAccount(QJsonObject{{QStringLiteral("linked"), true}, {QStringLiteral("device_id"), QStringLiteral("d1")},
+                                         {QStringLiteral("email"), QStringLiteral("ana@example.com")}});
+        FocusWiring::wire(p.parts);
+    }
+};
+
 } // namespace
 
 TEST(WiringTest, TheSidebarShowsTheBrandMedallion)
@@ -100,13 +114,10 @@ TEST(WiringTest, DeepFocusAddressesOfferTheDesksLengths)
 
 TEST(WiringTest, ADeepSessionAtTheEngineShowsInTheTraysLabel)
 {
-    test::SimDay day;
-    ASSERT_TRUE(day.engine.started());
-    day.world.setAccount(QJsonObject{{QStringLiteral("linked"), true}, {QStringLiteral("device_id"), QStringLiteral("d1")},
-                                     {QStringLiteral("email"), QStringLiteral("ana@example.com")}});
-    GuardState guard(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
-    Parts p(guard);
-    FocusWiring::wire(p.parts);
+    SignedInDay live;
+    ASSERT_TRUE(live.day.engine.started());
+    GuardState& guard = live.guard;
+    Parts& p = live.p;
     AppTray tray(p.parts);
     const QString before = tray.item().label().model().spoken;
 
@@ -133,13 +144,10 @@ TEST(WiringTest, ADeepSessionAtTheEngineShowsInTheTraysLabel)
 
 TEST(WiringTest, ARunningSessionLeadsTheTodayPagesSideColumnWithItsCard)
 {
-    test::SimDay day;
-    ASSERT_TRUE(day.engine.started());
-    day.world.setAccount(QJsonObject{{QStringLiteral("linked"), true}, {QStringLiteral("device_id"), QStringLiteral("d1")},
-                                     {QStringLiteral("email"), QStringLiteral("ana@example.com")}});
-    GuardState guard(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
-    Parts p(guard);
-    FocusWiring::wire(p.parts);
+    SignedInDay live;
+    ASSERT_TRUE(live.day.engine.started());
+    GuardState& guard = live.guard;
+    Parts& p = live.p;
     TodayWiring::wire(p.parts);
     std::unique_ptr<QWidget> page(NVPages::makePage(NVDestination::today, guard));
     auto* screen = qobject_cast<TodayScreen*>(page.get());
