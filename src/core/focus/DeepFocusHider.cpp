@@ -54,7 +54,8 @@ DeepFocusHider::Backend DeepFocusHider::Backend::live()
     return b;
 }
 
-DeepFocusHider::Plan DeepFocusHider::plan(const Look& look, const QSet<QString>& allowed, qint64 ownPid)
+DeepFocusHider::Plan DeepFocusHider::plan(const Look& look, const QSet<QString>& allowed, qint64 ownPid,
+                                          const QSet<quint64>& covers)
 {
     // A program in a call spares every window of its application.
     QSet<QString> callApps;
@@ -77,9 +78,10 @@ DeepFocusHider::Plan DeepFocusHider::plan(const Look& look, const QSet<QString>&
             p.minimize.append(w.id);
     }
     p.cover = true;
-    if (look.active) {
+    if (look.active && !covers.contains(*look.active)) {
         for (const platform::DesktopWindow& w : look.windows) {
-            if (w.id == *look.active && w.pid != ownPid && look.appOf.contains(w.id) && spared(w))
+            const bool norvale = w.pid == ownPid;
+            if (w.id == *look.active && (norvale || (look.appOf.contains(w.id) && spared(w))))
                 p.cover = false;
         }
     }
@@ -191,7 +193,7 @@ void DeepFocusHider::take(const Look& look)
 {
     if (!m_active)
         return;
-    const Plan p = plan(look, m_backend.allowed ? m_backend.allowed() : QSet<QString>{}, m_backend.ownPid);
+    const Plan p = plan(look, m_backend.allowed ? m_backend.allowed() : QSet<QString>{}, m_backend.ownPid, m_covers);
     platform::DesktopWindows& windows = m_backend.windows();
     for (const quint64 id : p.minimize) {
         windows.minimize(id);

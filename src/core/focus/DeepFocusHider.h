@@ -54,7 +54,9 @@ public:
         bool cover = false; // the active window is of an app not allowed
         bool operator==(const Plan&) const = default;
     };
-    static Plan plan(const Look& look, const QSet<QString>& allowed, qint64 ownPid);
+    // `covers` are the covering windows themselves; Norvale's other windows
+    // are always allowed, so the cover steps behind them.
+    static Plan plan(const Look& look, const QSet<QString>& allowed, qint64 ownPid, const QSet<quint64>& covers = {});
 
     static DeepFocusHider& shared();
     DeepFocusHider(FocusDesk& desk, Backend backend, QObject* parent = nullptr);
@@ -72,6 +74,8 @@ public:
     const QList<quint64>& hidden() const { return m_hidden; }
     // One round now, for tests and the first look.
     void round();
+    // The covering windows, by window id, as the takeover shows them.
+    void setCovers(const QSet<quint64>& ids) { m_covers = ids; }
 
 Q_SIGNALS:
     void changed();
@@ -89,6 +93,7 @@ private:
     bool m_looking = false;
     quint64 m_generation = 0;
     QList<quint64> m_hidden;
+    QSet<quint64> m_covers;
     QTimer m_round;
     QTimer m_read;
     QTimer m_end;

@@ -93,7 +93,7 @@ void DeepTakeover::follow()
 
 void DeepTakeover::place(QScreen* screen)
 {
-    auto* w = new DeepTakeoverWindow(m_hider.canHide(), m_hooks.openApp);
+    auto* w = new DeepTakeoverWindow(m_hider.canHide(), m_hooks.openApp, m_hooks.showMain);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setSession(m_desk.deep(), m_hooks.apps ? m_hooks.apps() : QList<DeepTakeoverWindow::App>{});
     w->setGeometry(screen->geometry());
@@ -104,7 +104,16 @@ void DeepTakeover::place(QScreen* screen)
     else
         w->show();
     m_windows.append(w);
+    tellCovers();
     platform::DesktopWindows::shared().keepAbove(w->windowHandle(), m_hider.cover());
+}
+
+void DeepTakeover::tellCovers()
+{
+    QSet<quint64> ids;
+    for (DeepTakeoverWindow* w : windows())
+        ids.insert(quint64(w->winId()));
+    m_hider.setCovers(ids);
 }
 
 void DeepTakeover::closeAll()
@@ -115,6 +124,7 @@ void DeepTakeover::closeAll()
             w->close();
     }
     m_windows.clear();
+    m_hider.setCovers({});
 }
 
 void DeepTakeover::refreshWindows()

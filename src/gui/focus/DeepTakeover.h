@@ -46,6 +46,7 @@ private:
     void follow();
     void place(QScreen* screen);
     void closeAll();
+    void tellCovers();
     void refreshWindows();
 
     DeepFocusHider& m_hider;

@@ -56,7 +56,7 @@ bool DeepTakeoverWindow::isHoldKey(int key)
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, QWidget* parent)
+DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, std::function<void()> showMain, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_openApp(std::move(openApp))
 {
     setObjectName(QStringLiteral("nv.deep.takeover"));
@@ -81,6 +81,12 @@ DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, QWidget* p
         m_exitPanel = exitPanelMaker()(holder);
         if (m_exitPanel)
             m_column->addWidget(m_exitPanel);
+    }
+    if (!m_exitPanel && showMain) {
+        m_openMain = new V3Button(w.t(QStringLiteral("deep.takeover.openMain")), V3ButtonKind::violet, true, false, holder);
+        m_openMain->setObjectName(QStringLiteral("nv.deep.takeoverOpenMain"));
+        connect(m_openMain, &QAbstractButton::clicked, this, [showMain] { showMain(); });
+        m_column->addWidget(m_openMain);
     }
     m_appsTitle = new FocusText(w.t(QStringLiteral("deep.allowApps")), QuobiTokens::Typography::label, &QuobiColors::ink2,
                                 true, holder);

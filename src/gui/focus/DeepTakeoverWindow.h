@@ -54,10 +54,13 @@ public:
     };
     using OpenApp = std::function<void(const QString& id)>;
 
-    DeepTakeoverWindow(bool canHide, OpenApp openApp, QWidget* parent = nullptr);
+    // `showMain` brings Norvale's own window forward; without an exit panel
+    // the screen offers it, so the session's card stays in reach.
+    DeepTakeoverWindow(bool canHide, OpenApp openApp, std::function<void()> showMain = {}, QWidget* parent = nullptr);
 
     void setSession(const V3DeepState& deep, const QList<App>& apps);
     QWidget* exitPanel() const { return m_exitPanel; }
+    V3Button* openMainButton() const { return m_openMain; }
     const QList<V3Button*>& openButtons() const { return m_open; }
     FocusText* endLine() const { return m_end; }
     FocusText* waylandLine() const { return m_wayland; }
@@ -81,6 +84,7 @@ private:
     FocusText* m_wayland = nullptr;
     FocusText* m_appsTitle = nullptr;
     QWidget* m_exitPanel = nullptr;
+    V3Button* m_openMain = nullptr;
     QList<V3Button*> m_open;
     QList<App> m_shownApps;
 };

@@ -45,11 +45,14 @@ TEST(DeepFocusHiderTest, WhatALookHidesAndWhetherItCovers)
         std::optional<quint64> active;
         bool cover;
     };
-    const Case cases[] = {{1, false}, {3, false}, {8, false}, {9, false}, {2, true}, {7, true}, {4, true}, {std::nullopt, true}};
+    // Window 7 is Norvale's own main window, 10 a covering window.
+    look.windows << window(10, 99);
+    const Case cases[] = {{1, false}, {3, false}, {8, false}, {9, false}, {7, false},
+                          {2, true},  {4, true},  {10, true}, {std::nullopt, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.active.value_or(0));
         look.active = c.active;
-        EXPECT_EQ(DeepFocusHider::plan(look, allowed, 99).cover, c.cover);
+        EXPECT_EQ(DeepFocusHider::plan(look, allowed, 99, {10}).cover, c.cover);
     }
 }
 

@@ -95,11 +95,15 @@ TEST(DeepTakeoverTest, OneWindowPerScreenForTheSession)
     QTest::mouseClick(w->openButtons()[1], Qt::LeftButton);
     EXPECT_EQ(t.opened, QStringList{"org.example.Editor"});
     EXPECT_FALSE(t.wm.above.isEmpty());
+    // No exit panel is given here: the screen leads to Norvale's own window.
+    ASSERT_TRUE(w->openMainButton());
+    QTest::mouseClick(w->openMainButton(), Qt::LeftButton);
+    EXPECT_EQ(t.mains, 1);
 
     t.s.world.endDeepSession(QStringLiteral("done"));
     ASSERT_TRUE(t.s.reload(true, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.takeover->windows().isEmpty(); }, 10000));
-    EXPECT_EQ(t.mains, 1);
+    EXPECT_EQ(t.mains, 2);
 }
 
 TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)
