@@ -9,7 +9,12 @@
 #include "core/protection/GuardState.h"
 #include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/DeepQuitRefused.h"
+#include "core/focus/FocusRouter.h"
+#include "core/focus/SlowHoldKeys.h"
+#include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/DeepTakeover.h"
+#include "gui/kit/V3Theme.h"
+#include "platform/OSInternet.h"
 #include "gui/focus/FocusPageContent.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
@@ -34,12 +39,35 @@ void wire(AppParts& parts)
     AppDelegate::offeredDeepLengths = [] { return offeredLengths(FocusDesk::shared().pricing()); };
     wireQuit();
     // Deep Focus enforcement runs from launch; it stops at quit (AppDelegate).
+    wireTakeover();
     DeepFocusHider::shared().start();
     new DeepTakeover(DeepFocusHider::shared(), FocusDesk::shared(), DeepTakeover::liveHooks([] { AppDelegate::showDashboard(); }),
                      &parts.app);
     // The focus page shows the running session's card in place of its chooser.
     FocusPageContent::setActiveCard([](const FocusPageInput& in, QWidget* parent) -> QWidget* {
         return deepCardForPage(in, FocusDesk::shared(), parent);
+    });
+}
+
+void wireTakeover()
+{
+    // The covering window holds the running session's card with its ways out;
+    // its hold keys drive the slow exit's hold.
+    DeepTakeoverWindow::setHoldKeys({[] { return SlowHoldKeys::shared().armed() > 0; },
+                                     [](bool down) { SlowHoldKeys::shared().setDown(down); }});
+    DeepTakeoverWindow::setExitPanel([](QWidget* parent) -> QWidget* {
+        FocusDesk& desk = FocusDesk::shared();
+        auto* card = new DeepActiveCard(DeepActiveCard::fromDesk(desk, V3Words{v3Lang(parent)}), desk,
+                                        platform::OSInternet::shared(), parent);
+        card->setFollowsDesk(true);
+        card->setRouter(&FocusRouter::shared());
+        return card;
+    });
+    // A paid break is paid in the main window: it comes forward for the sheet.
+    QObject::connect(&FocusRouter::shared(), &FocusRouter::changed, &FocusRouter::shared(), [] {
+        const std::optional<FocusSheet>& sheet = FocusRouter::shared().sheet();
+        if (sheet && sheet->kind == FocusSheet::Kind::deepBreak && DeepFocusHider::shared().active())
+            AppDelegate::showDashboard();
     });
 }
 

@@ -20,6 +20,8 @@ class FocusDesk;
 namespace FocusWiring {
 
 void wire(AppParts& parts);
+// The covering window's session card and hold keys.
+void wireTakeover();
 // The quit gate's Deep Focus guard, and the hand-overs that pass it once.
 void wireQuit();
 // The deep-focus lengths a price list offers, in minutes; none without a list.

@@ -4,6 +4,7 @@
 #include "core/kit/V3Words.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
+#include "gui/focus/SlowExitView.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/V3Art.h"
 #include "gui/kit/V3Button.h"
@@ -103,6 +104,8 @@ DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, std::funct
     m_column->addStretch(1);
     outer->addWidget(holder);
     outer->addStretch(1);
+    // Slow-exit sections inside listen to the hold keys.
+    SlowExitView::setHoldKeys(this, true);
     // The keys reach this window's children first; the filter sees them all.
     qApp->installEventFilter(this);
 }

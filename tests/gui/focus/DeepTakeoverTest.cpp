@@ -7,6 +7,9 @@
 
 #include "core/focus/DeepFocusHider.h"
 #include "core/focus/FocusSim.h"
+#include "core/focus/SlowHoldKeys.h"
+#include "gui/focus/DeepActiveCard.h"
+#include "platform/OSInternet.h"
 #include "gui/focus/DeepQuitRefused.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/V3Button.h"
@@ -135,20 +138,61 @@ TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)
     EXPECT_TRUE(downs.isEmpty());
 }
 
+TEST(DeepTakeoverTest, TheSessionCardInsideArmsTheHoldKeys)
+{
+    // As the program wires it: the session card as the exit panel, the shared hold keys.
+    DeepTakeoverWindow::setHoldKeys({[] { return SlowHoldKeys::shared().armed() > 0; },
+                                     [](bool down) { SlowHoldKeys::shared().setDown(down); }});
+    Takeover t;
+    DeepTakeoverWindow::setExitPanel([&t](QWidget* parent) -> QWidget* {
+        auto* card = new DeepActiveCard(DeepActiveCard::fromDesk(*t.s.desk, V3Words{"en"}), *t.s.desk,
+                                        platform::OSInternet::shared(), parent);
+        card->setFollowsDesk(true);
+        return card;
+    });
+    t.s.world.setCancelWindow(0); // past the cancel window, the slow exit's hold shows
+    ASSERT_TRUE(t.startSession());
+    DeepTakeoverWindow* w = t.takeover->windows().first();
+    ASSERT_TRUE(qobject_cast<DeepActiveCard*>(w->exitPanel()));
+    EXPECT_FALSE(w->openMainButton());
+    if (QTest::qWaitFor([] { return SlowHoldKeys::shared().armed() > 0; }, 5000)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        EXPECT_TRUE(SlowHoldKeys::shared().down());
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+        EXPECT_FALSE(SlowHoldKeys::shared().down());
+    } else {
+        ADD_FAILURE() << "no slow-exit section armed the hold keys";
+    }
+    DeepTakeoverWindow::setExitPanel({});
+}
+
 TEST(DeepTakeoverTest, Screens)
 {
     QWidget board;
     auto* row = new QHBoxLayout(&board);
-    for (const bool canHide : {true, false}) {
+    // The cancel window, the slow exit's hold past it, and the Wayland line.
+    for (int shot = 0; shot < 3; ++shot) {
+        const bool canHide = shot < 2;
         Takeover t(canHide);
+        DeepTakeoverWindow::setExitPanel([&t](QWidget* parent) -> QWidget* {
+            auto* card = new DeepActiveCard(DeepActiveCard::fromDesk(*t.s.desk, V3Words{"en"}), *t.s.desk,
+                                            platform::OSInternet::shared(), parent);
+            card->setFollowsDesk(true);
+            return card;
+        });
+        if (shot == 1)
+            t.s.world.setCancelWindow(0);
         ASSERT_TRUE(t.startSession());
         DeepTakeoverWindow* w = t.takeover->windows().first();
         w->resize(1280, 800);
         EXPECT_EQ(w->waylandLine()->isVisibleTo(w), !canHide);
         QTest::qWait(80);
-        auto* shot = new QLabel(&board);
-        shot->setPixmap(w->grab().scaledToWidth(640, Qt::SmoothTransformation));
-        row->addWidget(shot);
+        auto* picture = new QLabel(&board);
+        picture->setPixmap(w->grab().scaledToWidth(640, Qt::SmoothTransformation));
+        row->addWidget(picture);
+        DeepTakeoverWindow::setExitPanel({});
     }
     board.adjustSize();
     EXPECT_FALSE(test::saveScreen(&board, "deep-takeover").isEmpty());
