@@ -46,6 +46,7 @@ FILES = {
     "SceneAnchorsFuzz": ["resources/scene/scene-anchors.json"],
     "WidgetMoodsFuzz": ["resources/MoodsV3/widget-moods.json"],
     "LocalFilesFuzz": ["src/app/norvale.desktop.in"],
+    "WidgetTextsFuzz": ["resources/Localizable_widgets.json"],
 }
 # The number of engine files EngineFilesFuzz chooses from.
 ENGINE_FILES = 17

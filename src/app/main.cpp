@@ -19,6 +19,7 @@
 #include "app/SupportWiring.h"
 #include "app/TodayWiring.h"
 #include "app/WalletWiring.h"
+#include "app/WidgetsWiring.h"
 #include "core/engine/NVNamespace.h"
 #include "core/l10n/L10nTables.h"
 #include "core/protection/GuardState.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[])
     nv::SetupWiring::wire(parts);
     nv::FocusWiring::wire(parts);
     nv::AccountWiring::wire(parts);
+    nv::WidgetsWiring::wire(parts);
     auto tray = std::make_unique<nv::AppTray>(parts);
     parts.tray = tray.get();
     nv::ShellWiring::wireWindow(parts);

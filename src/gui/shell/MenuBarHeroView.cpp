@@ -8,6 +8,7 @@
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiPicture.h"
+#include "gui/widgets/NVWidgetWeekBars.h"
 #include "gui/design/QuobiTokens.h"
 
 #include <QGridLayout>
@@ -22,7 +23,6 @@ namespace nv {
 namespace {
 
 constexpr qreal kTrackHeight = 7;
-constexpr qreal kMinFill = 8;
 constexpr double kQuietFillOpacity = 0.55;
 
 NVTextStyle progressStyle()
@@ -89,16 +89,16 @@ void MenuBarHeroView::setHero(const NVPanelHero& hero)
     build();
 }
 
+// The same scale and stub as the desktop widget's week bars.
 MenuBarHeroView::Weeks MenuBarHeroView::weeks(double thisWeekSeconds, double lastWeekSeconds)
 {
-    const double scale = std::max({thisWeekSeconds, lastWeekSeconds, 1.0});
-    return {thisWeekSeconds / scale, lastWeekSeconds / scale};
+    const NVWidgetWeekBars::Bars bars = NVWidgetWeekBars::scaled(thisWeekSeconds, lastWeekSeconds);
+    return {bars.thisWeek, bars.lastWeek};
 }
 
 qreal MenuBarHeroView::fillWidth(double fraction, qreal width)
 {
-    const double f = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
-    return std::max(width * f, kMinFill);
+    return NVWidgetWeekBars::fillWidth(fraction, width);
 }
 
 void MenuBarHeroView::build()

@@ -1,0 +1,65 @@
+#include "gui/widgets/NVWidgetLinkButton.h"
+
+#include "gui/design/NVTypeModifier.h"
+#include "gui/widgets/NVWidgetType.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+
+namespace nv {
+
+namespace {
+constexpr qreal kButtonRadius = 13;
+constexpr qreal kOutlineWidth = 2;
+constexpr int kButtonPadding = 10;
+} // namespace
+
+NVWidgetLinkButton::NVWidgetLinkButton(const QUrl& url, const QString& label, const QString& spoken, const Look& look,
+                                       NVWidgetOpen open, QWidget* parent)
+    : QAbstractButton(parent), m_url(url), m_look(look)
+{
+    setText(label);
+    setAccessibleName(spoken);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    nvType(this, NVWidgetType::button());
+    connect(this, &QAbstractButton::clicked, this, [this, open = std::move(open)] {
+        if (open)
+            open(m_url);
+    });
+}
+
+QSize NVWidgetLinkButton::sizeHint() const
+{
+    const int h = std::max(int(m_look.minHeight), fontMetrics().height() + kButtonPadding);
+    return {fontMetrics().horizontalAdvance(text()) + 2 * kButtonPadding, h};
+}
+
+QSize NVWidgetLinkButton::minimumSizeHint() const
+{
+    return {2 * kButtonPadding, sizeHint().height()};
+}
+
+void NVWidgetLinkButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(kOutlineWidth / 2, kOutlineWidth / 2, -kOutlineWidth / 2, -kOutlineWidth / 2);
+    QPainterPath shape;
+    shape.addRoundedRect(box, kButtonRadius, kButtonRadius);
+    if (m_look.fill.alpha() > 0)
+        p.fillPath(shape, isDown() ? m_look.fill.darker(115) : m_look.fill);
+    QColor edge = m_look.outline;
+    if (hasFocus())
+        edge = m_look.text;
+    if (edge.alpha() > 0)
+        p.strokePath(shape, QPen(edge, kOutlineWidth));
+    p.setPen(m_look.text);
+    p.setFont(font());
+    const QRect inner = rect().adjusted(kButtonPadding / 2, 0, -kButtonPadding / 2, 0);
+    p.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
+}
+
+} // namespace nv

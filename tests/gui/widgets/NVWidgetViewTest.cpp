@@ -1,0 +1,401 @@
+#include "gui/widgets/NVWidgetView.h"
+
+#include "gui/widgets/NVWidgetBlocks.h"
+#include "gui/widgets/NVWidgetContext.h"
+#include "gui/widgets/NVWidgetFirstThatFits.h"
+#include "gui/widgets/NVWidgetFrame.h"
+#include "gui/widgets/NVWidgetLayouts.h"
+#include "gui/widgets/NVWidgetType.h"
+#include "gui/widgets/NVWidgetWeekBars.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace nv;
+using Snap = NVWidgetSnapshot;
+using Imp = NVWidgetSnapshot::Improvement;
+using Mark = Imp::Day::Mark;
+
+namespace {
+
+// A week under way: four days, last week present, signed in.
+Snap ready()
+{
+    Snap s;
+    s.writtenAt = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
+    s.setup = Snap::Setup::ready;
+    s.appearance = Snap::Appearance::light;
+    Imp b;
+    b.streak = 3;
+    b.daysOnTrack7 = 3;
+    b.thisWeekSeconds = 3600;
+    b.lastWeekSeconds = 7200;
+    b.days = {{"2026-01-05", "M", Mark::on}, {"2026-01-06", "T", Mark::on}, {"2026-01-07", "W", Mark::off},
+              {"2026-01-08", "T", Mark::today}};
+    b.todayWithin = true;
+    b.signedIn = true;
+    auto& w = b.words;
+    w.language = "en";
+    w.eyebrow = "Last 7 days";
+    w.unit = "days on track";
+    w.main = "3 days on track";
+    w.streak = "3-day streak";
+    w.best = "Best day: Tuesday";
+    w.better = "50% less than last week";
+    w.thisWeek = "This week: 1 h";
+    w.thisWeekLabel = "This week";
+    w.thisWeekValue = "1 h";
+    w.lastWeekLabel = "Last week";
+    w.lastWeekValue = "2 h";
+    w.todayWithin = "Today: within your limit";
+    w.open = "Open Norvale";
+    w.notAnswering = "Protection is not answering";
+    w.notSetUp = "Norvale is not set up on this computer.";
+    w.notSetUpHint = "Open Norvale to set it up.";
+    w.spoken = "3 days on track. 3-day streak";
+    w.deepTitle = "Deep Focus";
+    w.deepPresets = QList<Imp::DeepPreset>{{15, "15 min", "15 minutes"}, {25, "25 min", "25 minutes"}};
+    b.mood = Imp::Mood{"happy-dance", "quobi-happy-dance.webp", "Nice and easy today.", "Easy day", false};
+    s.improvement = b;
+    return s;
+}
+
+Snap firstWeek()
+{
+    Snap s = ready();
+    s.improvement->lastWeekSeconds.reset();
+    s.improvement->words.lastWeekValue.reset();
+    s.improvement->words.better.reset();
+    s.improvement->firstWeekDay = 4;
+    s.improvement->words.firstWeek = "Day 4 of your first week";
+    return s;
+}
+
+Snap starting()
+{
+    Snap s = firstWeek();
+    s.improvement->words.start = "Your first day";
+    s.improvement->days = {{"2026-01-08", "T", Mark::today}};
+    return s;
+}
+
+Snap stopped()
+{
+    Snap s = ready();
+    s.setup = Snap::Setup::engineStopped;
+    return s;
+}
+
+Snap signedOut()
+{
+    Snap s = ready();
+    s.improvement->signedIn = false;
+    s.improvement->words.signIn = "Sign in for all devices";
+    return s;
+}
+
+NVWidgetView::Input input(NVWidgetFamily family, std::optional<Snap> snapshot, NVWidgetLook look = NVWidgetLook::fullColor)
+{
+    NVWidgetView::Input in;
+    in.family = family;
+    in.date = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
+    in.snapshot = std::move(snapshot);
+    in.look = look;
+    return in;
+}
+
+QStringList texts(QWidget* root)
+{
+    QStringList out;
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisibleTo(root) && !l->text().isEmpty())
+            out << l->text();
+    return out;
+}
+
+NVWidgetContext context(const Snap& s, NVWidgetFamily family = NVWidgetFamily::small)
+{
+    return {s, *s.improvement, s.writtenAt, NVWidgetPalette::resolve(s.appearance, false, false, NVWidgetLook::fullColor),
+            DynamicTypeSize::large, family};
+}
+
+} // namespace
+
+TEST(NVWidgetViewTest, PaletteForEveryAppearanceSchemeContrastAndLook)
+{
+    using A = Snap::Appearance;
+    const auto full = [](std::optional<A> a, bool dark, bool more) {
+        return NVWidgetPalette::resolve(a, dark, more, NVWidgetLook::fullColor);
+    };
+    // No appearance is dark whatever the scheme; system follows it; light and dark ignore it.
+    EXPECT_EQ(full(std::nullopt, false, false).surface, QColor(0x1A2148));
+    EXPECT_EQ(full(A::system, false, false).surface, QColor(0xFFFFFF));
+    EXPECT_EQ(full(A::system, true, false).surface, QColor(0x1A2148));
+    EXPECT_EQ(full(A::light, true, false).surface, QColor(0xFFFFFF));
+    EXPECT_EQ(full(A::dark, false, false).surface, QColor(0x1A2148));
+    const NVWidgetPalette light = full(A::light, false, false);
+    EXPECT_EQ(light.text, QColor(0x182140));
+    EXPECT_EQ(light.text2, QColor(0x5A6585));
+    EXPECT_EQ(light.hairline, QColor(0xDCE5F4));
+    EXPECT_EQ(light.meterGone, QColor(0xE6ECF7));
+    EXPECT_EQ(light.money, QColor(0x8A6400));
+    EXPECT_EQ(light.moneyHi, QColor(0xF5B70A));
+    EXPECT_EQ(light.accentInk, QColor(0x134FC4));
+    EXPECT_FALSE(light.accented);
+    // Increased contrast folds the quiet colours into ink, and the gone meter into ink2.
+    for (const bool dark : {false, true}) {
+        const NVWidgetPalette more = full(dark ? A::dark : A::light, false, true);
+        const NVWidgetPalette plain = full(dark ? A::dark : A::light, false, false);
+        EXPECT_EQ(more.text2, more.text);
+        EXPECT_EQ(more.text3, more.text);
+        EXPECT_EQ(more.hairline, more.text);
+        EXPECT_EQ(more.control, more.text);
+        EXPECT_EQ(more.hatch, more.text);
+        EXPECT_EQ(more.meterGone, plain.text2);
+        EXPECT_EQ(more.surface, plain.surface);
+        EXPECT_EQ(more.buttonBg, plain.buttonBg);
+        EXPECT_EQ(more.accentInk, plain.accentInk);
+        EXPECT_EQ(more.track, plain.track);
+    }
+    // Accented: the same white tones whatever the rest says.
+    const NVWidgetPalette tinted = NVWidgetPalette::resolve(A::light, false, false, NVWidgetLook::accented);
+    EXPECT_TRUE(tinted.accented);
+    EXPECT_EQ(tinted, NVWidgetPalette::resolve(std::nullopt, true, true, NVWidgetLook::accented));
+    EXPECT_NEAR(tinted.surface.alphaF(), 0.06, 0.002);
+    EXPECT_NEAR(tinted.text2.alphaF(), 0.86, 0.002);
+    EXPECT_NEAR(tinted.buttonBg.alphaF(), 0.14, 0.002);
+    EXPECT_EQ(NVWidgetType::row(), NVWidgetType::message());
+}
+
+TEST(NVWidgetViewTest, SpokenAndTheSmallLine)
+{
+    Snap s = ready();
+    EXPECT_EQ(context(s).spoken(), "3 days on track. 3-day streak");
+    EXPECT_EQ(context(s).smallLine(), "Easy day");
+    s.improvement->mood->shortLine.clear();
+    s.improvement->words.wonBack = "You won back 3 h";
+    EXPECT_EQ(context(s).smallLine(), "You won back 3 h");
+    s.improvement->words.wonBack.reset();
+    EXPECT_EQ(context(s).smallLine(), "Best day: Tuesday");
+    s.improvement->words.best.reset();
+    EXPECT_EQ(context(s).smallLine(), "3-day streak");
+    s.improvement->words.streak.reset();
+    EXPECT_EQ(context(s).smallLine(), std::nullopt);
+    s.setup = Snap::Setup::engineStopped;
+    EXPECT_EQ(context(s).smallLine(), "Protection is not answering");
+    EXPECT_EQ(context(s).spoken(), "3 days on track. 3-day streak. Protection is not answering");
+    s.improvement->words.spoken.clear();
+    EXPECT_EQ(context(s).spoken(), "Protection is not answering");
+    s.improvement->words.notAnswering.clear();
+    EXPECT_EQ(context(s).spoken(), "");
+}
+
+TEST(NVWidgetViewTest, PickTrackAndPresetAddress)
+{
+    using P = NVWidgetFirstThatFits;
+    EXPECT_EQ(P::pick({100.5, 50}, 100.0), 0) << "half a point too tall still fits";
+    EXPECT_EQ(P::pick({100.51, 50}, 100.0), 1);
+    EXPECT_EQ(P::pick({300, 150, 100}, 200.0), 1);
+    EXPECT_EQ(P::pick({300, 250}, 200.0), 1) << "none fits: the last";
+    EXPECT_EQ(P::pick({300, 250}, std::nullopt), 0);
+    EXPECT_EQ(P::pick({}, 10.0), 0);
+    using W = NVWidgetWeekBars;
+    EXPECT_EQ(W::scaled(0, 0), (W::Bars{0, 0}));
+    EXPECT_EQ(W::scaled(3600, 7200), (W::Bars{0.5, 1}));
+    EXPECT_EQ(W::fillWidth(0, 200), 8);
+    EXPECT_EQ(W::fillWidth(1.5, 200), 200);
+    EXPECT_EQ(W::fillWidth(-0.2, 200), 8);
+    EXPECT_EQ(W::fillWidth(std::nan(""), 200), 8);
+    EXPECT_EQ(W::fillWidth(0.5, 4), 8) << "a narrow bar still shows the stub";
+    EXPECT_EQ(NVWidgetBlocks::presetURL(25), QUrl("norvale://deep-focus?minutes=25"));
+    EXPECT_EQ(NVWidgetBlocks::glyphHeight(60), 26);
+    EXPECT_NEAR(NVWidgetBlocks::glyphHeight(30), 21, 1e-9);
+    EXPECT_EQ(NVWidgetBlocks::numeralFactor(DynamicTypeSize::accessibility3) * 40, 52);
+}
+
+TEST(NVWidgetViewTest, EveryFamilyInEveryState)
+{
+    struct State {
+        const char* name;
+        std::optional<Snap> snapshot;
+    };
+    Snap notSetUp = ready();
+    notSetUp.setup = Snap::Setup::notInstalled;
+    Snap noBlock = ready();
+    noBlock.improvement.reset();
+    Snap demo = ready();
+    demo.isDemo = true;
+    const QList<State> states{{"ready", ready()},        {"first week", firstWeek()}, {"start", starting()},
+                              {"stopped", stopped()},    {"sign in", signedOut()},    {"no snapshot", std::nullopt},
+                              {"not set up", notSetUp},  {"no block", noBlock},       {"demo", demo}};
+    for (const NVWidgetFamily family : NVWidgetFamilies::allCases()) {
+        for (const State& st : states) {
+            NVWidgetView view(input(family, st.snapshot), {});
+            view.resize(NVWidgetFamilies::size(family).toSize());
+            view.show();
+            QTest::qWait(0);
+            const QStringList shown = texts(&view);
+            const std::string where = NVWidgetFamilies::rawValue(family).toStdString() + " / " + st.name;
+            const bool card = !NVWidgetView::showsLayout(st.snapshot);
+            EXPECT_EQ(view.findChild<QWidget*>("message") != nullptr, card) << where;
+            if (st.name == std::string("no snapshot") || st.name == std::string("no block")) {
+                EXPECT_TRUE(shown.contains("Your progress shows here soon.")) << where;
+            }
+            if (st.name == std::string("not set up")) {
+                EXPECT_TRUE(shown.contains("Norvale is not set up on this computer.")) << where;
+            }
+            if (st.name == std::string("demo")) {
+                EXPECT_TRUE(shown.contains("Demo")) << where;
+            } else {
+                EXPECT_FALSE(shown.contains("Demo")) << where;
+            }
+            if (card)
+                continue;
+            const Imp& b = *st.snapshot->improvement;
+            if (b.words.start) {
+                EXPECT_TRUE(shown.contains(*b.words.start)) << where;
+            } else {
+                EXPECT_TRUE(shown.contains("3")) << where;
+            }
+            if (st.name == std::string("stopped")) {
+                EXPECT_TRUE(shown.contains("Protection is not answering")) << where;
+            }
+            if (family != NVWidgetFamily::small && st.name == std::string("sign in")) {
+                EXPECT_TRUE(shown.contains("Sign in for all devices")) << where;
+            }
+            if (family == NVWidgetFamily::medium && st.name == std::string("ready")) {
+                EXPECT_TRUE(shown.contains("50% less than last week") && !view.findChild<QWidget*>("strip")) << where;
+            }
+            if (family == NVWidgetFamily::medium && st.name == std::string("first week")) {
+                EXPECT_TRUE(shown.contains("Day 4 of your first week") && view.findChild<QWidget*>("strip")) << where;
+            }
+            const bool buttons = family == NVWidgetFamily::large || family == NVWidgetFamily::extraLarge;
+            EXPECT_EQ(view.findChild<QAbstractButton*>("open") != nullptr, buttons) << where;
+        }
+    }
+}
+
+TEST(NVWidgetViewTest, LargeAndExtraLargeDropLevelsAsTheHeightShrinks)
+{
+    for (const NVWidgetFamily family : {NVWidgetFamily::large, NVWidgetFamily::extraLarge}) {
+        NVWidgetView view(input(family, ready()), {});
+        const QSize size = NVWidgetFamilies::size(family).toSize();
+        QList<int> shown;
+        for (const int height : {900, size.height(), 260, 120}) {
+            view.resize(size.width(), height);
+            view.show();
+            QTest::qWait(0);
+            auto* levels = view.findChild<NVWidgetFirstThatFits*>("levels");
+            ASSERT_TRUE(levels);
+            shown << levels->shownIndex();
+        }
+        EXPECT_EQ(shown.first(), 0) << NVWidgetFamilies::rawValue(family).toStdString();
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << NVWidgetFamilies::rawValue(family).toStdString();
+        EXPECT_EQ(shown.last(), 3) << NVWidgetFamilies::rawValue(family).toStdString();
+    }
+}
+
+TEST(NVWidgetViewTest, TabReachesTheButtonsAndSpaceOpensTheirAddresses)
+{
+    QList<QUrl> opened;
+    QWidget window;
+    auto* box = new QVBoxLayout(&window);
+    auto* view = new NVWidgetView(input(NVWidgetFamily::large, ready()), [&](const QUrl& u) { opened << u; }, &window);
+    box->addWidget(view);
+    window.resize(364, 382);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTest::qWait(10);
+    QStringList reached;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Tab);
+        if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+            reached << b->objectName();
+            QTest::keyClick(b, Qt::Key_Space);
+        }
+    }
+    EXPECT_TRUE(reached.contains("preset-15") && reached.contains("preset-25") && reached.contains("open"))
+        << reached.join(',').toStdString();
+    EXPECT_TRUE(opened.contains(QUrl("norvale://deep-focus?minutes=25")));
+    EXPECT_TRUE(opened.contains(QUrl("norvale://today")));
+    auto* preset = view->findChild<QAbstractButton*>("preset-25");
+    EXPECT_EQ(preset->accessibleName(), "25 minutes");
+    EXPECT_GE(preset->height(), 32);
+    EXPECT_GE(view->findChild<QAbstractButton*>("open")->height(), 36);
+}
+
+TEST(NVWidgetViewTest, MessageCardTexts)
+{
+    using L = NVWidgetLayouts::MessageTexts;
+    Snap notSetUp = ready();
+    notSetUp.setup = Snap::Setup::notInstalled;
+    notSetUp.improvement->words.notSetUp = "Stored title";
+    EXPECT_EQ(NVWidgetLayouts::messageTexts(notSetUp, {"hi-IN"}), (L{"Stored title", "Open Norvale to set it up."}));
+    Snap bare = notSetUp;
+    bare.improvement.reset();
+    EXPECT_EQ(NVWidgetLayouts::messageTexts(bare, {"en-GB"}).title, "Norvale is not set up on this computer.");
+    EXPECT_NE(NVWidgetLayouts::messageTexts(bare, {"hi-IN"}).title, "Norvale is not set up on this computer.");
+    EXPECT_EQ(NVWidgetLayouts::messageTexts(std::nullopt, {}).hint, "Open Norvale once to start.");
+    EXPECT_NE(NVWidgetLayouts::messageTexts(std::nullopt, {"hi"}).hint, "Open Norvale once to start.");
+    Snap running = ready();
+    running.improvement.reset();
+    EXPECT_EQ(NVWidgetLayouts::messageTexts(running, {}).title, "Your progress shows here soon.");
+}
+
+TEST(NVWidgetViewTest, FamiliesScreen)
+{
+    struct Row {
+        const char* name;
+        std::optional<Snap> snapshot;
+    };
+    const QList<Row> rows{{"ready", ready()}, {"first week", firstWeek()}, {"stopped", stopped()}, {"card", std::nullopt}};
+    QList<QList<QImage>> sheets;
+    for (const int look : {0, 1, 2}) { // light, dark, accented
+        QList<QImage> shots;
+        for (const Row& r : rows) {
+            for (const NVWidgetFamily family : NVWidgetFamilies::allCases()) {
+                std::optional<Snap> s = r.snapshot;
+                if (s)
+                    s->appearance = look == 1 ? Snap::Appearance::dark : Snap::Appearance::light;
+                NVWidgetFrame frame(input(family, s, look == 2 ? NVWidgetLook::accented : NVWidgetLook::fullColor), {});
+                frame.show();
+                QTest::qWait(0);
+                QImage shot(frame.size(), QImage::Format_ARGB32_Premultiplied);
+                shot.fill(look == 2 ? QColor(0x3A4A8A) : Qt::transparent);
+                QPainter p(&shot);
+                frame.render(&p, {}, {}, QWidget::DrawChildren);
+                shots << shot;
+            }
+        }
+        sheets << shots;
+    }
+    // One block per look; in each, a row per state with the four families side by side.
+    const int gap = 16, rowHeight = 382 + gap, blockWidth = 170 + 364 + 364 + 692 + 5 * gap;
+    QImage sheet(blockWidth, (rowHeight * 4 + gap) * 3, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0x80, 0x80, 0x80));
+    QPainter p(&sheet);
+    for (int look = 0; look < 3; ++look)
+        for (int r = 0; r < 4; ++r) {
+            int x = gap;
+            for (int f = 0; f < 4; ++f) {
+                const QImage& shot = sheets[look][r * 4 + f];
+                p.drawImage(QPoint(x, look * (rowHeight * 4 + gap) + r * rowHeight + gap), shot);
+                x += shot.width() + gap;
+            }
+        }
+    p.end();
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(sheet));
+    shown.resize(sheet.size());
+    EXPECT_FALSE(test::saveScreen(&shown, QStringLiteral("widget-families")).isEmpty());
+}
