@@ -2,10 +2,13 @@
 
 #include "app/AppParts.h"
 #include "core/l10n/QuobiLocale.h"
+#include "core/todaydesks/NVWidgetPublisher.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "gui/settings/SettingsNavRow.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/settings/SettingsSheet.h"
 #include "gui/shell/AppDelegate.h"
+#include "gui/widgets/NVWidgetView.h"
 #include "gui/widgetspage/WidgetsPage.h"
 
 namespace nv::WidgetsWiring {
@@ -30,6 +33,11 @@ void wire(AppParts& parts)
 {
     AppDelegate& delegate = parts.delegate;
     registerSheets([&delegate](const QUrl& url) { delegate.handleURL(url.toString()); });
+    // The snapshot file and the widget program's reloads follow the state from start-up on.
+    NVWidgetPublisher::Options options;
+    options.appearance = &NVWidgetView::chosenAppearance;
+    NVWidgetPublisher::shared().setOptions(std::move(options));
+    NVWidgetPublisher::shared().start(parts.guard, StatsDesk::shared());
 }
 
 } // namespace nv::WidgetsWiring

@@ -20,6 +20,7 @@ Q_LOGGING_CATEGORY(lc, "nv.instance")
 constexpr char kAck[] = "ok\n";
 constexpr char kNo[] = "no\n";
 constexpr char kQuitAsk[] = "{\"ask\":\"quit\"}\n";
+constexpr char kPlacedAsk[] = "{\"ask\":\"placed\"}\n";
 // A peer that stays silent this long is dropped.
 constexpr int kReadTimeoutMs = 3000;
 } // namespace
@@ -66,7 +67,9 @@ Exchange exchange(const QString& path, const QByteArray& message, int timeoutMs)
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
         return out;
-    while (out.answer.size() < 3 && socket.waitForReadyRead(timeoutMs))
+    // Every answer is one line.
+    while (!out.answer.contains('\n') && out.answer.size() <= SingleInstance::kMaxMessageBytes
+           && socket.waitForReadyRead(timeoutMs))
         out.answer += socket.readAll();
     return out;
 }
@@ -152,6 +155,15 @@ SingleInstance::QuitAnswer SingleInstance::askToQuit(const QString& path, int ti
     return e.answer.startsWith(kNo) ? QuitAnswer::refused : QuitAnswer::noAnswer;
 }
 
+std::optional<QStringList> SingleInstance::askPlaced(const QString& path, int timeoutMs)
+{
+    const Exchange e = exchange(path, kPlacedAsk, timeoutMs);
+    if (e.kind != Exchange::Kind::sent)
+        return std::nullopt;
+    const qsizetype end = e.answer.indexOf('\n');
+    return end < 0 ? std::nullopt : decode(e.answer.left(end + 1));
+}
+
 void SingleInstance::answerQuit(QLocalSocket* socket)
 {
     // The answer leaves before the quit it allows takes effect.
@@ -220,6 +232,12 @@ void SingleInstance::readFrom(QLocalSocket* socket)
     socket->setProperty("nvBuffer", QByteArray());
     if (buffer.left(end + 1) == kQuitAsk) {
         answerQuit(socket);
+        return;
+    }
+    if (buffer.left(end + 1) == kPlacedAsk) {
+        socket->write(encode(m_placed ? m_placed().mid(0, kMaxArguments) : QStringList()));
+        socket->flush();
+        socket->disconnectFromServer();
         return;
     }
     const auto arguments = decode(buffer.left(end + 1));

@@ -46,6 +46,11 @@ public:
     // Who decides a quit ask: true quits (after the answer is written); none refuses.
     void setQuitAsk(std::function<bool()> mayQuit) { m_mayQuit = std::move(mayQuit); }
 
+    // The fixed ask of what the copy at `path` shows (the widget program's
+    // placed families); nothing when none answers or the answer is malformed.
+    static std::optional<QStringList> askPlaced(const QString& path, int timeoutMs = 1000);
+    // Who answers that ask; none answers with an empty list.
+    void setPlacedAsk(std::function<QStringList()> placed) { m_placed = std::move(placed); }
     // Becomes the running copy. A socket left by a copy that died is replaced.
     bool listen();
 
@@ -66,6 +71,7 @@ private:
     QString m_path;
     QLocalServer* m_server = nullptr;
     std::function<bool()> m_mayQuit;
+    std::function<QStringList()> m_placed;
 };
 
 // The user and process ids at the other end of a local socket, if the system tells.

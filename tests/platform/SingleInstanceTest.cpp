@@ -85,3 +85,25 @@ TEST(SingleInstanceTest, TellsTheUserAtTheOtherEnd)
     EXPECT_FALSE(nv::platform::peerUid(-1));
     qunsetenv("XDG_RUNTIME_DIR");
 }
+
+TEST(SingleInstanceTest, ThePlacedAskIsAnsweredWithTheShownFamilies)
+{
+    nv::test::TempDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    SingleInstance program(QStringLiteral("norvale-widgets-test"));
+    // Nobody listening: no answer at all.
+    EXPECT_EQ(SingleInstance::askPlaced(program.socketPath(), 300), std::nullopt);
+    ASSERT_TRUE(program.listen());
+    QSignalSpy received(&program, &SingleInstance::received);
+    const auto ask = [&]() -> std::optional<QStringList> {
+        auto asked = QtConcurrent::run([path = program.socketPath()] { return SingleInstance::askPlaced(path, 2000); });
+        if (!QTest::qWaitFor([&] { return asked.isFinished(); }, 5000))
+            return std::nullopt;
+        return asked.result();
+    };
+    EXPECT_EQ(ask(), QStringList()) << "no one set to answer: nothing placed";
+    program.setPlacedAsk([] { return QStringList{QStringLiteral("small"), QStringLiteral("medium")}; });
+    EXPECT_EQ(ask(), (QStringList{QStringLiteral("small"), QStringLiteral("medium")}));
+    EXPECT_EQ(received.size(), 0) << "the ask is no hand-over";
+    qunsetenv("XDG_RUNTIME_DIR");
+}

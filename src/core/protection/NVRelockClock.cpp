@@ -48,4 +48,21 @@ QTimer* timer(const QDateTime& at, QObject* context, std::function<void()> actio
     return t;
 }
 
+std::optional<QDateTime> widgetEdge(const NVWidgetSnapshot& snapshot, const QDateTime& after)
+{
+    std::optional<QDateTime> edge;
+    const auto consider = [&](const std::optional<QDateTime>& at) {
+        if (at && *at > after && (!edge || *at < *edge))
+            edge = at;
+    };
+    consider(snapshot.focusLockUntil);
+    for (const NVWidgetSnapshot::Sector& s : snapshot.sectors) {
+        consider(s.run ? std::optional(s.run->until) : std::nullopt);
+        consider(s.pending ? std::optional(s.pending->opensAt) : std::nullopt);
+        consider(s.pending ? std::optional(s.pending->until) : std::nullopt);
+        consider(s.dayEndsAt);
+    }
+    return edge;
+}
+
 } // namespace nv::NVRelockClock

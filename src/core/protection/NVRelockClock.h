@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/focus/V3DeepState.h"
+#include "core/widgets/NVWidgetSnapshot.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -18,6 +19,11 @@ namespace nv::NVRelockClock {
 // The earlier of the session's two ends while a session runs; past dates
 // are returned as they are.
 std::optional<QDateTime> deepEdge(const V3DeepState& state);
+
+// The earliest moment strictly after `after` at which the snapshot's own
+// times change what a widget draws: a Focus Lock's end, and every area's
+// window end, pending opening and end, and day end. None when none is later.
+std::optional<QDateTime> widgetEdge(const NVWidgetSnapshot& snapshot, const QDateTime& after);
 
 // A one-shot timer owned by `context` that runs `action` on the GUI thread at
 // `at` (at once for a moment already past), after whatever runs now, and then

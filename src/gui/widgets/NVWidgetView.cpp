@@ -78,6 +78,16 @@ NVWidgetPalette NVWidgetView::palette(const Input& input)
     return NVWidgetPalette::resolve(appearance, input.environment.schemeDark, contrast, input.look);
 }
 
+NVWidgetSnapshot::Appearance NVWidgetView::chosenAppearance()
+{
+    switch (NVAppearance::shared().mode()) {
+    case NVAppearance::Mode::dark: return NVWidgetSnapshot::Appearance::dark;
+    case NVAppearance::Mode::light: return NVWidgetSnapshot::Appearance::light;
+    case NVAppearance::Mode::system: break;
+    }
+    return NVWidgetSnapshot::Appearance::system;
+}
+
 bool NVWidgetView::showsLayout(const std::optional<NVWidgetSnapshot>& snapshot)
 {
     return snapshot && snapshot->setup != NVWidgetSnapshot::Setup::notInstalled && snapshot->improvement;

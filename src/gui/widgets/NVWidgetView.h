@@ -46,6 +46,8 @@ public:
     const Input& input() const { return m_input; }
 
     static NVWidgetPalette palette(const Input& input);
+    // The appearance the person chose in the application, as a snapshot carries it.
+    static NVWidgetSnapshot::Appearance chosenAppearance();
     // The family's layout is drawn: a snapshot, set up, with a progress block.
     static bool showsLayout(const std::optional<NVWidgetSnapshot>& snapshot);
 

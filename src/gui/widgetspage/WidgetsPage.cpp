@@ -37,16 +37,6 @@ QString pageText(const char* key, const char* english)
     return QuobiLocale::trEn(QString::fromLatin1(key), QString::fromUtf8(english));
 }
 
-NVWidgetSnapshot::Appearance appearanceOf(NVAppearance::Mode mode)
-{
-    switch (mode) {
-    case NVAppearance::Mode::dark: return NVWidgetSnapshot::Appearance::dark;
-    case NVAppearance::Mode::light: return NVWidgetSnapshot::Appearance::light;
-    case NVAppearance::Mode::system: break;
-    }
-    return NVWidgetSnapshot::Appearance::system;
-}
-
 // The meadow behind the previews, else the soft colour; rounded.
 class PreviewBand : public QWidget {
 public:
@@ -175,7 +165,7 @@ void WidgetsPage::refresh()
 {
     const QDateTime now = Clock::now();
     NVWidgetSnapshotBuilder::Stores stores;
-    stores.appearance = appearanceOf(NVAppearance::shared().mode());
+    stores.appearance = NVWidgetView::chosenAppearance();
     NVWidgetView::Input input;
     input.date = now;
     input.snapshot = NVWidgetSnapshotBuilder::make(m_state, now, stores);
