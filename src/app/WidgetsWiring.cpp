@@ -1,11 +1,8 @@
 #include "app/WidgetsWiring.h"
 
 #include "app/AppParts.h"
-#include "core/l10n/QuobiLocale.h"
 #include "core/todaydesks/NVWidgetPublisher.h"
 #include "core/todaydesks/StatsDesk.h"
-#include "gui/settings/SettingsNavRow.h"
-#include "gui/settings/SettingsSections.h"
 #include "gui/settings/SettingsSheet.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/widgets/NVWidgetView.h"
@@ -17,15 +14,6 @@ void registerSheets(NVWidgetOpen open)
 {
     SettingsSheets::set(SettingsSheet::Kind::widgets, [open](const SettingsSheet&, GuardState& state, QWidget* window) {
         return new WidgetsPage(state, open, window);
-    });
-    if (SettingsSections::has(QStringLiteral("widgets")))
-        return;
-    SettingsSections::setWithPage(QStringLiteral("widgets"), [](SettingsPageParts& page) {
-        auto* row = new SettingsNavRow(QuobiLocale::trEn(QStringLiteral("settings.widgets"), QStringLiteral("Widgets")),
-                                       std::nullopt, QStringLiteral("square.grid.2x2"),
-                                       [open = page.open] { open(SettingsSheet::of(SettingsSheet::Kind::widgets)); });
-        row->setObjectName(QStringLiteral("nv.settings.widgets"));
-        return row;
     });
 }
 

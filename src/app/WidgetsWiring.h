@@ -1,6 +1,6 @@
 // The desktop widgets' wiring: the settings' Widgets sheet, whose previews
 // open their addresses through the application's own handler, and the
-// settings row that leads to it while no widgets section brings its own.
+// publisher that keeps the snapshot file current from start-up on.
 #pragma once
 
 #include "gui/widgets/NVWidgetLinkButton.h"
@@ -12,7 +12,7 @@ struct AppParts;
 namespace WidgetsWiring {
 
 void wire(AppParts& parts);
-// The sheet's maker, with the previews' address handler; and the row, unless a section is already there.
+// The sheet's maker, with the previews' address handler.
 void registerSheets(NVWidgetOpen open);
 
 } // namespace WidgetsWiring

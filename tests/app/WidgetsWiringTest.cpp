@@ -1,10 +1,7 @@
-// The Widgets page in the running program: Settings › Advanced › Widgets
-// opens the sheet, and its previews hand their addresses to the handler.
+// The Widgets page in the running program: the settings window opens it as
+// its widgets sheet, over the protection state.
 #include "app/WidgetsWiring.h"
-#include "core/shell/AppRouter.h"
-#include "gui/settings/SettingsNavRow.h"
 #include "gui/settings/SettingsScreen.h"
-#include "gui/settings/SettingsSections.h"
 #include "gui/settings/SettingsSheet.h"
 #include "gui/widgetspage/WidgetsPage.h"
 #include "support/GuardStore.h"
@@ -15,26 +12,19 @@
 
 using namespace nv;
 
-TEST(WidgetsWiringTest, TheAdvancedPageOpensTheWidgetsSheet)
+TEST(WidgetsWiringTest, TheSettingsWindowOpensTheWidgetsSheet)
 {
     test::guard::Store s;
     s.install(54);
     GuardState& g = s.make();
-    SettingsSections::resetForTests();
     SettingsSheets::resetForTests();
-    QList<QUrl> opened;
-    WidgetsWiring::registerSheets([&](const QUrl& u) { opened << u; });
+    WidgetsWiring::registerSheets({});
     EXPECT_TRUE(SettingsSheets::has(SettingsSheet::Kind::widgets));
-    AppRouter::shared().setSettingsPage(NVSettingsPage::advanced);
     SettingsScreen screen(g);
     screen.resize(940, 1000);
     screen.show();
-    auto* row = qobject_cast<SettingsNavRow*>(screen.section("widgets"));
-    ASSERT_TRUE(row);
-    row->click();
+    screen.open(SettingsSheet::of(SettingsSheet::Kind::widgets));
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<WidgetsPage*>(screen.sheetDialog()) != nullptr; }, 2000));
     EXPECT_EQ(screen.sheet()->kind, SettingsSheet::Kind::widgets);
-    AppRouter::shared().setSettingsPage(NVSettingsPage::root);
-    SettingsSections::resetForTests();
     SettingsSheets::resetForTests();
 }
