@@ -20,7 +20,9 @@
 #include "gui/widgets/NVWidgetFrame.h"
 
 #include <QKeyEvent>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -119,10 +121,23 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     frames->addWidget(m_medium, 0, Qt::AlignTop);
     frames->addStretch(1);
     middle->addWidget(band);
+    // Each preview goes onto the desktop through the widget program.
+    auto* adds = nvHStack(16);
+    adds->addStretch(1);
+    for (const NVWidgetFamily family : {NVWidgetFamily::small, NVWidgetFamily::medium}) {
+        auto* add = new NVButton(pageText("widgets.addToDesktop", "Add to desktop"),
+                                 {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, body);
+        add->setObjectName(QStringLiteral("add-") + NVWidgetFamilies::rawValue(family));
+        add->setAccessibleDescription(NVWidgetFamilies::rawValue(family));
+        connect(add, &QAbstractButton::clicked, this, [this, family] { addToDesktop(family); });
+        adds->addWidget(add);
+    }
+    adds->addStretch(1);
+    middle->addLayout(adds);
 
     auto* card = new QuobiRowsCard(body);
     card->addRow(howRow(QStringLiteral("cursorarrow.click.2"),
-                        pageText("widgets.how.mac", "To add one: right-click the desktop, choose Edit Widgets, then pick Norvale."),
+                        pageText("widgets.how.linux", "To add one: choose Add to desktop under a preview. Drag it where you like, and right-click it for other sizes."),
                         card));
     card->addRow(new NVHairline(Qt::Horizontal, card));
     card->addRow(howRow(QStringLiteral("square.grid.2x2"),
@@ -149,6 +164,17 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     connect(&StatsDesk::shared(), &StatsDesk::changed, this, &WidgetsPage::refresh);
     connect(&NVAppearance::shared(), &NVAppearance::changed, this, &WidgetsPage::refresh);
     refresh();
+}
+
+void WidgetsPage::addToDesktop(NVWidgetFamily family)
+{
+    const QStringList arguments{QStringLiteral("--add"), NVWidgetFamilies::rawValue(family)};
+    if (m_addToDesktop) {
+        m_addToDesktop(arguments);
+        return;
+    }
+    // The widget program sits beside this one; a running copy takes the ask over.
+    QProcess::startDetached(QCoreApplication::applicationDirPath() + QStringLiteral("/norvale-widgets"), arguments);
 }
 
 void WidgetsPage::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,12 @@
 // scrolls; the previews follow every change of the state while it is open.
 #pragma once
 
+#include "core/widgets/NVWidgetFamily.h"
 #include "gui/widgets/NVWidgetLinkButton.h"
+
+#include <QStringList>
+
+#include <functional>
 
 #include <QDialog>
 
@@ -24,6 +29,9 @@ public:
     // `open` takes the previews' addresses (the application's own handler).
     WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent = nullptr);
 
+    // Puts a family on the desktop: `norvale-widgets --add <family>` (tests catch the arguments).
+    void addToDesktop(NVWidgetFamily family);
+    void setAddToDesktop(std::function<void(const QStringList&)> run) { m_addToDesktop = std::move(run); }
     // Builds the previews again from the state at the clock's time.
     void refresh();
     QScrollArea* middle() const { return m_middle; }
@@ -37,6 +45,7 @@ private:
     NVWidgetFrame* m_small = nullptr;
     NVWidgetFrame* m_medium = nullptr;
     QScrollArea* m_middle = nullptr;
+    std::function<void(const QStringList&)> m_addToDesktop;
 };
 
 } // namespace nv

@@ -57,6 +57,15 @@ TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
         EXPECT_EQ(page.preview(i)->view()->input().snapshot->setup, NVWidgetSnapshot::Setup::engineStopped);
         EXPECT_TRUE(texts(page.preview(i)).contains(page.preview(i)->view()->input().snapshot->improvement->words.notAnswering));
     }
+    // "Add to desktop" under each preview hands the widget program its family.
+    QList<QStringList> runs;
+    page.setAddToDesktop([&](const QStringList& arguments) { runs << arguments; });
+    for (const char* family : {"small", "medium"}) {
+        auto* add = page.findChild<QAbstractButton*>(QStringLiteral("add-") + QLatin1String(family));
+        ASSERT_TRUE(add) << family;
+        add->click();
+    }
+    EXPECT_EQ(runs, (QList<QStringList>{{"--add", "small"}, {"--add", "medium"}}));
     QSignalSpy closed(&page, &QDialog::accepted);
     QTest::keyClick(&page, Qt::Key_Return);
     EXPECT_EQ(closed.count(), 1);

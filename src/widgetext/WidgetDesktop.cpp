@@ -1,0 +1,161 @@
+#include "widgetext/WidgetDesktop.h"
+
+#include "core/base/Clock.h"
+#include "core/widgets/NVWidgetStore.h"
+#include "core/widgets/NVWidgetTimeline.h"
+#include "widgetext/WidgetWindow.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace nv {
+
+WidgetDesktop::WidgetDesktop(Prefs& prefs, Options options, QObject* parent)
+    : QObject(parent), m_prefs(prefs), m_options(std::move(options))
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        // Half an hour after a reading the file is read again; else the next entry only redraws.
+        if (m_readAt.isValid() && m_readAt.secsTo(now()) >= NVWidgetTimeline::kReloadAfterSeconds)
+            reload();
+        else
+            draw();
+    });
+}
+
+WidgetDesktop::~WidgetDesktop()
+{
+    qDeleteAll(m_windows);
+}
+
+QDateTime WidgetDesktop::now() const
+{
+    return m_options.now ? m_options.now() : Clock::now();
+}
+
+void WidgetDesktop::start()
+{
+    for (const QJsonValue& v : m_prefs.list(kFamiliesKey).value_or(QJsonArray())) {
+        if (const auto f = NVWidgetFamilies::fromRaw(v.toString()); f && !m_windows.contains(*f))
+            m_windows.insert(*f, nullptr);
+    }
+    reload();
+}
+
+void WidgetDesktop::reload()
+{
+    const auto file = m_options.file ? m_options.file() : NVWidgetStore::groupFileURL();
+    m_snapshot = file ? NVWidgetStore::read(*file) : std::nullopt;
+    m_readAt = now();
+    draw();
+}
+
+void WidgetDesktop::draw()
+{
+    const QDateTime at = now();
+    const QJsonObject places = m_prefs.dict(kPlacesKey).value_or(QJsonObject());
+    for (auto it = m_windows.begin(); it != m_windows.end(); ++it) {
+        NVWidgetView::Input input;
+        input.family = it.key();
+        input.date = at;
+        input.snapshot = m_snapshot;
+        input.environment = NVWidgetView::Environment::current();
+        if (!it.value()) {
+            const NVWidgetFamily family = it.key();
+            WidgetWindow::Actions actions;
+            actions.open = m_options.open;
+            actions.add = [this](NVWidgetFamily f) { add(f); };
+            actions.remove = [this, family] { remove(family); };
+            actions.moved = [this, family](const QPoint& p) {
+                QJsonObject all = m_prefs.dict(kPlacesKey).value_or(QJsonObject());
+                all.insert(NVWidgetFamilies::rawValue(family), QJsonArray{p.x(), p.y()});
+                m_prefs.setDict(kPlacesKey, all);
+            };
+            auto* window = new WidgetWindow(input, actions);
+            const QJsonArray place = places.value(NVWidgetFamilies::rawValue(family)).toArray();
+            if (place.size() == 2 && place[0].isDouble() && place[1].isDouble()) {
+                window->move(place[0].toInt(), place[1].toInt());
+            } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                // A new widget starts near the top right, below the ones already there.
+                const QRect area = screen->availableGeometry();
+                window->move(area.right() - window->width() - 24, area.top() + 24 + 16 * int(m_windows.size() - 1));
+            }
+            it.value() = window;
+            window->show();
+        } else {
+            it.value()->setInput(input);
+        }
+    }
+    armNext();
+    Q_EMIT changed();
+}
+
+void WidgetDesktop::armNext()
+{
+    const QDateTime at = now();
+    QDateTime next = m_readAt.addSecs(qint64(NVWidgetTimeline::kReloadAfterSeconds));
+    if (m_snapshot) {
+        const QList<QDateTime> dates =
+            NVWidgetTimeline::entryDates(*m_snapshot, at, NVWidgetTimeline::kHorizonSeconds, NVWidgetTimeline::kMaxEntries);
+        if (dates.size() > 1)
+            next = std::min(next, dates[1]);
+    }
+    m_next = next;
+    m_timer.start(int(std::clamp<qint64>(at.msecsTo(next), 0, qint64(NVWidgetTimeline::kReloadAfterSeconds * 1000))));
+}
+
+void WidgetDesktop::save()
+{
+    QJsonArray families;
+    for (auto it = m_windows.begin(); it != m_windows.end(); ++it)
+        families.append(NVWidgetFamilies::rawValue(it.key()));
+    m_prefs.setList(kFamiliesKey, families);
+}
+
+void WidgetDesktop::add(NVWidgetFamily family)
+{
+    if (m_windows.contains(family)) {
+        if (m_windows.value(family))
+            m_windows.value(family)->raise();
+        return;
+    }
+    m_windows.insert(family, nullptr);
+    save();
+    draw();
+}
+
+void WidgetDesktop::remove(NVWidgetFamily family)
+{
+    WidgetWindow* window = m_windows.take(family);
+    if (window)
+        window->deleteLater();
+    save();
+    Q_EMIT changed();
+    if (m_windows.isEmpty() && m_options.lastRemoved)
+        m_options.lastRemoved();
+}
+
+QStringList WidgetDesktop::placed() const
+{
+    QStringList out;
+    for (auto it = m_windows.begin(); it != m_windows.end(); ++it)
+        out << NVWidgetFamilies::rawValue(it.key());
+    return out;
+}
+
+void WidgetDesktop::handle(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--reload"))
+            reload();
+        else if (arguments[i] == QLatin1String("--add") && i + 1 < arguments.size())
+            if (const auto f = NVWidgetFamilies::fromRaw(arguments[++i]))
+                add(*f);
+    }
+}
+
+} // namespace nv

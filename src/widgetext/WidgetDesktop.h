@@ -1,0 +1,73 @@
+// The widget program's desktop: the placed widget families with their
+// places (kept in the program's own preferences), the snapshot read from the
+// shared folder, and the timeline that moves the widgets on by themselves at
+// each moment the snapshot's times change them. It reads the file again on
+// a reload, half an hour after the last reading, and at start.
+#pragma once
+
+#include "core/base/Prefs.h"
+#include "core/widgets/NVWidgetFamily.h"
+#include "core/widgets/NVWidgetSnapshot.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace nv {
+
+class WidgetWindow;
+
+class WidgetDesktop : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kFamiliesKey = QStringLiteral("nv.widgets.families");
+    static inline const QString kPlacesKey = QStringLiteral("nv.widgets.places");
+
+    struct Options {
+        std::function<QDateTime()> now;
+        // The snapshot file; none: no group folder, every widget shows its message card.
+        std::function<std::optional<QString>()> file;
+        std::function<void(const QUrl&)> open;
+        // The last widget was removed: the program ends.
+        std::function<void()> lastRemoved;
+    };
+    WidgetDesktop(Prefs& prefs, Options options, QObject* parent = nullptr);
+    ~WidgetDesktop() override;
+
+    // Shows the placed widgets and reads the file.
+    void start();
+    void reload();
+    void add(NVWidgetFamily family);
+    void remove(NVWidgetFamily family);
+    // What the program answers to "which widgets are placed".
+    QStringList placed() const;
+    // Hands over of another launch: "--reload", "--add <family>".
+    void handle(const QStringList& arguments);
+
+    const std::optional<NVWidgetSnapshot>& snapshot() const { return m_snapshot; }
+    std::optional<QDateTime> nextEntry() const { return m_next; }
+    WidgetWindow* window(NVWidgetFamily family) const { return m_windows.value(family); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QDateTime now() const;
+    void draw();
+    void armNext();
+    void save();
+    Prefs& m_prefs;
+    Options m_options;
+    std::optional<NVWidgetSnapshot> m_snapshot;
+    QDateTime m_readAt;
+    QMap<NVWidgetFamily, WidgetWindow*> m_windows;
+    QTimer m_timer;
+    std::optional<QDateTime> m_next;
+};
+
+} // namespace nv

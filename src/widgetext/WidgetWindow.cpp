@@ -1,0 +1,92 @@
+#include "widgetext/WidgetWindow.h"
+
+#include "core/l10n/NVText.h"
+#include "gui/widgets/NVWidgetFrame.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace nv {
+
+namespace {
+constexpr int kDragThreshold = 4;
+} // namespace
+
+WidgetWindow::WidgetWindow(NVWidgetView::Input input, Actions actions, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool), m_family(input.family),
+      m_actions(std::move(actions)), m_frame(new NVWidgetFrame(input, m_actions.open, this))
+{
+    setObjectName(QStringLiteral("nv.desktopWidget.") + NVWidgetFamilies::rawValue(m_family));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(m_frame->size());
+    setWindowTitle(QStringLiteral("Norvale"));
+}
+
+void WidgetWindow::setInput(const NVWidgetView::Input& input)
+{
+    m_frame->setInput(input);
+}
+
+void WidgetWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_grab = event->globalPosition().toPoint() - pos();
+        m_dragged = false;
+    }
+}
+
+void WidgetWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint to = event->globalPosition().toPoint() - m_grab;
+    if (!m_dragged && (to - pos()).manhattanLength() < kDragThreshold)
+        return;
+    m_dragged = true;
+    move(to);
+}
+
+void WidgetWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_dragged) {
+        if (m_actions.moved)
+            m_actions.moved(pos());
+    } else if (m_actions.open) {
+        // A click outside the widget's own buttons opens the Today page.
+        m_actions.open(QUrl(QStringLiteral("norvale://today")));
+    }
+    m_dragged = false;
+}
+
+void WidgetWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QMenu* sizes = menu.addMenu(trEn(QStringLiteral("widgets.menu.add"), QStringLiteral("Add a size")));
+    const QStringList names{trEn(QStringLiteral("widgets.size.small"), QStringLiteral("Small")),
+                            trEn(QStringLiteral("widgets.size.medium"), QStringLiteral("Medium")),
+                            trEn(QStringLiteral("widgets.size.large"), QStringLiteral("Large")),
+                            trEn(QStringLiteral("widgets.size.extraLarge"), QStringLiteral("Extra large"))};
+    for (const NVWidgetFamily f : NVWidgetFamilies::allCases()) {
+        QAction* a = sizes->addAction(names[int(f)]);
+        connect(a, &QAction::triggered, this, [this, f] {
+            if (m_actions.add)
+                m_actions.add(f);
+        });
+    }
+    connect(menu.addAction(trEn(QStringLiteral("widgets.menu.remove"), QStringLiteral("Remove this widget"))),
+            &QAction::triggered, this, [this] {
+                if (m_actions.remove)
+                    m_actions.remove();
+            });
+    connect(menu.addAction(trEn(QStringLiteral("widgets.menu.open"), QStringLiteral("Open Norvale"))), &QAction::triggered,
+            this, [this] {
+                if (m_actions.open)
+                    m_actions.open(QUrl(QStringLiteral("norvale://today")));
+            });
+    menu.exec(event->globalPos());
+}
+
+} // namespace nv

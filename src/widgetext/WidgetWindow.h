@@ -1,0 +1,46 @@
+// One desktop widget of the widget program: a small frameless window kept
+// below other windows, drawing its family from the current timeline entry.
+// Dragging moves it; a right click offers another size, removing it, or
+// opening Norvale; a click outside its buttons opens Norvale's Today page.
+#pragma once
+
+#include "gui/widgets/NVWidgetView.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace nv {
+
+class NVWidgetFrame;
+
+class WidgetWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void(const QUrl&)> open;
+        std::function<void(NVWidgetFamily)> add;
+        std::function<void()> remove;
+        std::function<void(const QPoint&)> moved;
+    };
+    WidgetWindow(NVWidgetView::Input input, Actions actions, QWidget* parent = nullptr);
+
+    void setInput(const NVWidgetView::Input& input);
+    NVWidgetFamily family() const { return m_family; }
+    NVWidgetFrame* frame() const { return m_frame; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    NVWidgetFamily m_family;
+    Actions m_actions;
+    NVWidgetFrame* m_frame;
+    QPoint m_grab;
+    bool m_dragged = false;
+};
+
+} // namespace nv

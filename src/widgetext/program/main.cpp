@@ -1,0 +1,49 @@
+// norvale-widgets: the desktop widgets. One copy per user: a later launch
+// ("--add small", "--reload") hands its arguments to the running copy. It
+// reads the snapshot the application publishes, shows the chosen families
+// as small windows below the others, and answers which ones are placed.
+#include "core/base/Prefs.h"
+#include "core/widgets/NVWidgetFamily.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "platform/SingleInstance.h"
+#include "platform/UrlOpener.h"
+#include "platform/WidgetHost.h"
+#include "widgetext/WidgetDesktop.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int main(int argc, char** argv)
+{
+    // Only X11 lets a program place its own windows; under Wayland, go through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Norvale"));
+    QApplication::setApplicationName(QStringLiteral("norvale-widgets"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList arguments = app.arguments().mid(1);
+
+    nv::platform::SingleInstance instance(nv::platform::WidgetHost::kInstanceName);
+    if (instance.handOver(arguments) == nv::platform::SingleInstance::HandOver::taken)
+        return 0;
+    if (!instance.listen())
+        return 1;
+    nv::NVFonts::registerFonts();
+
+    nv::Prefs prefs(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/widgets.json"));
+    nv::WidgetDesktop::Options options;
+    options.open = [](const QUrl& url) { nv::platform::UrlOpener::shared().open(url); };
+    options.lastRemoved = [] { QApplication::quit(); };
+    nv::WidgetDesktop desktop(prefs, options);
+    instance.setPlacedAsk([&desktop] { return desktop.placed(); });
+    QObject::connect(&instance, &nv::platform::SingleInstance::received, &desktop, &nv::WidgetDesktop::handle);
+    desktop.start();
+    desktop.handle(arguments);
+    // Nothing placed and nothing asked for: there is nothing to show.
+    if (desktop.placed().isEmpty())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,104 @@
+#include "widgetext/WidgetDesktop.h"
+
+#include "core/widgets/NVWidgetStore.h"
+#include "core/widgets/NVWidgetTimeline.h"
+#include "gui/widgets/NVWidgetFrame.h"
+#include "support/TempDir.h"
+#include "widgetext/WidgetWindow.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+const QDateTime kDesktopNow = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
+
+struct DesktopHarness {
+    test::TempDir dir;
+    Prefs prefs{dir.filePath("widgets.json")};
+    QList<QUrl> opened;
+    int ended = 0;
+    std::unique_ptr<WidgetDesktop> desktop;
+
+    QString file() const { return dir.filePath("group/widget-snapshot.json"); }
+
+    void write(const NVWidgetSnapshot& s) { ASSERT_EQ(NVWidgetStore::write(*NVWidgetStore::encode(s), file()), std::nullopt); }
+
+    void make()
+    {
+        WidgetDesktop::Options o;
+        o.now = [] { return kDesktopNow; };
+        o.file = [this] { return std::optional<QString>(file()); };
+        o.open = [this](const QUrl& u) { opened << u; };
+        o.lastRemoved = [this] { ++ended; };
+        desktop = std::make_unique<WidgetDesktop>(prefs, o);
+        desktop->start();
+    }
+};
+
+} // namespace
+
+TEST(WidgetDesktopTest, PlacedWidgetsFollowTheFileAndItsTimeline)
+{
+    DesktopHarness h;
+    h.prefs.setList(WidgetDesktop::kFamiliesKey, QJsonArray{"medium", "nonsense"});
+    h.make();
+    EXPECT_EQ(h.desktop->placed(), QStringList{"medium"});
+    WidgetWindow* medium = h.desktop->window(NVWidgetFamily::medium);
+    ASSERT_TRUE(medium);
+    EXPECT_TRUE(medium->windowFlags() & Qt::WindowStaysOnBottomHint);
+    EXPECT_TRUE(medium->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(medium->size(), QSize(364, 170));
+    // No file yet: the message card.
+    EXPECT_TRUE(medium->findChild<QWidget*>("message"));
+    EXPECT_EQ(h.desktop->nextEntry(), kDesktopNow.addSecs(1800));
+
+    // The application publishes: a reload shows it, and the next entry is the snapshot's next time.
+    NVWidgetSnapshot s = NVWidgetTimeline::gallerySample(kDesktopNow, "en");
+    s.focusLockUntil = kDesktopNow.addSecs(600);
+    h.write(s);
+    h.desktop->handle({"--reload"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(h.desktop->snapshot());
+    EXPECT_EQ(h.desktop->snapshot()->focusLockUntil, kDesktopNow.addSecs(600));
+    EXPECT_FALSE(medium->findChild<QWidget*>("message"));
+    EXPECT_TRUE(medium->findChild<QWidget*>("medium"));
+    EXPECT_EQ(h.desktop->nextEntry(), kDesktopNow.addSecs(600));
+
+    // Another size joins and is kept; removing the last one ends the program.
+    h.desktop->handle({"--add", "small"});
+    EXPECT_EQ(h.desktop->placed(), (QStringList{"small", "medium"}));
+    EXPECT_EQ(h.prefs.list(WidgetDesktop::kFamiliesKey), (QJsonArray{"small", "medium"}));
+    h.desktop->remove(NVWidgetFamily::small);
+    EXPECT_EQ(h.ended, 0);
+    h.desktop->remove(NVWidgetFamily::medium);
+    EXPECT_EQ(h.ended, 1);
+    EXPECT_EQ(h.prefs.list(WidgetDesktop::kFamiliesKey), QJsonArray{});
+}
+
+TEST(WidgetDesktopTest, AClickOpensTodayAndADragKeepsThePlace)
+{
+    DesktopHarness h;
+    h.prefs.setList(WidgetDesktop::kFamiliesKey, QJsonArray{"small"});
+    h.prefs.setDict(WidgetDesktop::kPlacesKey, QJsonObject{{"small", QJsonArray{40, 60}}});
+    h.make();
+    WidgetWindow* small = h.desktop->window(NVWidgetFamily::small);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->pos(), QPoint(40, 60));
+    QTest::mouseClick(small, Qt::LeftButton, {}, QPoint(80, 40));
+    EXPECT_EQ(h.opened, QList<QUrl>{QUrl("norvale://today")});
+    QTest::mousePress(small, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 50), small->mapToGlobal(QPointF(60, 50)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(small, &move);
+    QTest::mouseRelease(small, Qt::LeftButton, {}, QPoint(60, 50));
+    EXPECT_EQ(h.opened.size(), 1) << "a drag opens nothing";
+    const QJsonArray kept = h.prefs.dict(WidgetDesktop::kPlacesKey)->value("small").toArray();
+    EXPECT_EQ(QPoint(kept[0].toInt(), kept[1].toInt()), small->pos());
+}
