@@ -10,12 +10,17 @@
 
 namespace nv::platform::LoginItem {
 
-QString entryPath()
+QString entryPath(const Item& item)
 {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
         config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/autostart/norvale.desktop");
+    return config + QStringLiteral("/autostart/") + item.file;
+}
+
+QString entryPath()
+{
+    return entryPath(Item{});
 }
 
 bool enabled()
@@ -28,31 +33,47 @@ Status status()
     return enabled() ? Status::enabled : Status::notRegistered;
 }
 
-bool disable()
+bool disable(const Item& item)
 {
-    QFile file(entryPath());
+    QFile file(entryPath(item));
     return !file.exists() || file.remove();
 }
 
-std::optional<QString> entry(const QString& program)
+bool disable()
+{
+    return disable(Item{});
+}
+
+std::optional<QString> entry(const QString& program, const Item& item)
 {
     // Quoting rules of Exec lines differ between desktops; a plain path needs none.
     static const QRegularExpression plain(QStringLiteral("^/[A-Za-z0-9/._+-]+$"));
     if (!plain.match(program).hasMatch())
         return std::nullopt;
-    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Norvale\nExec=%1 --login-item\n"
+    const QString exec = item.arguments.isEmpty() ? program : program + u' ' + item.arguments;
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n"
                           "X-GNOME-Autostart-enabled=true\nNoDisplay=true\n")
-        .arg(program);
+        .arg(item.name, exec);
+}
+
+std::optional<QString> entry(const QString& program)
+{
+    return entry(program, Item{});
+}
+
+std::optional<QString> enable(const QString& program, const Item& item)
+{
+    const std::optional<QString> text = entry(program, item);
+    if (!text)
+        return QStringLiteral("The program's path cannot go into an autostart entry.");
+    if (!QDir().mkpath(QFileInfo(entryPath(item)).absolutePath()))
+        return QStringLiteral("The autostart folder could not be made.");
+    return FileWrite::atomically(entryPath(item), text->toUtf8());
 }
 
 std::optional<QString> enable(const QString& program)
 {
-    const std::optional<QString> text = entry(program);
-    if (!text)
-        return QStringLiteral("The program's path cannot go into an autostart entry.");
-    if (!QDir().mkpath(QFileInfo(entryPath()).absolutePath()))
-        return QStringLiteral("The autostart folder could not be made.");
-    return FileWrite::atomically(entryPath(), text->toUtf8());
+    return enable(program, Item{});
 }
 
 } // namespace nv::platform::LoginItem

@@ -8,6 +8,22 @@
 
 namespace nv::platform::LoginItem {
 
+// One autostart entry: its file in the autostart folder, its name and what the program is started with.
+struct Item {
+    QString file = QStringLiteral("norvale.desktop");
+    QString name = QStringLiteral("Norvale");
+    QString arguments = QStringLiteral("--login-item");
+};
+// The widget program's own entry, kept while any widget is placed.
+inline Item widgetsItem()
+{
+    return {QStringLiteral("norvale-widgets.desktop"), QStringLiteral("Norvale widgets"), QString()};
+}
+QString entryPath(const Item& item);
+bool disable(const Item& item);
+std::optional<QString> enable(const QString& program, const Item& item);
+std::optional<QString> entry(const QString& program, const Item& item);
+
 // "$XDG_CONFIG_HOME/autostart/norvale.desktop" (~/.config when unset).
 QString entryPath();
 bool enabled();

@@ -43,6 +43,8 @@ void WidgetDesktop::start()
         if (const auto f = NVWidgetFamilies::fromRaw(v.toString()); f && !m_windows.contains(*f))
             m_windows.insert(*f, nullptr);
     }
+    if (m_options.autostart && !m_windows.isEmpty())
+        m_options.autostart(true);
     reload();
 }
 
@@ -114,6 +116,8 @@ void WidgetDesktop::save()
     for (auto it = m_windows.begin(); it != m_windows.end(); ++it)
         families.append(NVWidgetFamilies::rawValue(it.key()));
     m_prefs.setList(kFamiliesKey, families);
+    if (m_options.autostart)
+        m_options.autostart(!m_windows.isEmpty());
 }
 
 void WidgetDesktop::add(NVWidgetFamily family)

@@ -35,6 +35,8 @@ public:
         std::function<void(const QUrl&)> open;
         // The last widget was removed: the program ends.
         std::function<void()> lastRemoved;
+        // Keeps the program's autostart entry while any widget is placed, removes it after the last.
+        std::function<void(bool anyPlaced)> autostart;
     };
     WidgetDesktop(Prefs& prefs, Options options, QObject* parent = nullptr);
     ~WidgetDesktop() override;

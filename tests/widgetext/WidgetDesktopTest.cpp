@@ -25,6 +25,7 @@ struct DesktopHarness {
     Prefs prefs{dir.filePath("widgets.json")};
     QList<QUrl> opened;
     int ended = 0;
+    QList<bool> autostart;
     std::unique_ptr<WidgetDesktop> desktop;
 
     QString file() const { return dir.filePath("group/widget-snapshot.json"); }
@@ -38,6 +39,7 @@ struct DesktopHarness {
         o.file = [this] { return std::optional<QString>(file()); };
         o.open = [this](const QUrl& u) { opened << u; };
         o.lastRemoved = [this] { ++ended; };
+        o.autostart = [this](bool any) { autostart << any; };
         desktop = std::make_unique<WidgetDesktop>(prefs, o);
         desktop->start();
     }
@@ -80,6 +82,8 @@ TEST(WidgetDesktopTest, PlacedWidgetsFollowTheFileAndItsTimeline)
     EXPECT_EQ(h.ended, 0);
     h.desktop->remove(NVWidgetFamily::medium);
     EXPECT_EQ(h.ended, 1);
+    // The autostart entry stays while any widget is placed and goes with the last one.
+    EXPECT_EQ(h.autostart, (QList<bool>{true, true, true, false}));
     EXPECT_EQ(h.prefs.list(WidgetDesktop::kFamiliesKey), QJsonArray{});
 }
 

@@ -6,12 +6,14 @@
 #include "core/widgets/NVWidgetFamily.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "platform/LoginItem.h"
 #include "platform/SingleInstance.h"
 #include "platform/UrlOpener.h"
 #include "platform/WidgetHost.h"
 #include "widgetext/WidgetDesktop.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QStandardPaths>
 
 int main(int argc, char** argv)
@@ -37,6 +39,15 @@ int main(int argc, char** argv)
     nv::WidgetDesktop::Options options;
     options.open = [](const QUrl& url) { nv::platform::UrlOpener::shared().open(url); };
     options.lastRemoved = [] { QApplication::quit(); };
+    options.autostart = [program = QApplication::applicationFilePath()](bool anyPlaced) {
+        // A small file write, off the window's thread.
+        QThreadPool::globalInstance()->start([program, anyPlaced] {
+            if (anyPlaced)
+                nv::platform::LoginItem::enable(program, nv::platform::LoginItem::widgetsItem());
+            else
+                nv::platform::LoginItem::disable(nv::platform::LoginItem::widgetsItem());
+        });
+    };
     nv::WidgetDesktop desktop(prefs, options);
     instance.setPlacedAsk([&desktop] { return desktop.placed(); });
     QObject::connect(&instance, &nv::platform::SingleInstance::received, &desktop, &nv::WidgetDesktop::handle);
@@ -45,5 +56,7 @@ int main(int argc, char** argv)
     // Nothing placed and nothing asked for: there is nothing to show.
     if (desktop.placed().isEmpty())
         return 0;
-    return app.exec();
+    const int status = app.exec();
+    QThreadPool::globalInstance()->waitForDone();
+    return status;
 }
