@@ -72,15 +72,8 @@ qreal glyphHeight(qreal height)
 
 double numeralFactor(DynamicTypeSize dts)
 {
-    switch (dts) {
-    case DynamicTypeSize::xSmall: return 0.82;
-    case DynamicTypeSize::small: return 0.88;
-    case DynamicTypeSize::medium: return 0.94;
-    case DynamicTypeSize::large: return 1.0;
-    case DynamicTypeSize::xLarge: return 1.12;
-    case DynamicTypeSize::xxLarge: return 1.24;
-    default: return 1.3;
-    }
+    // The text size's own factor, held at 1.3 from the largest sizes on.
+    return std::min(nvTextSizeFactor(dts), 1.3);
 }
 
 QWidget* glyph(qreal height, const QColor& color)

@@ -9,6 +9,7 @@
 #include "gui/widgets/NVWidgetWeekBars.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/VisibleTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -112,15 +113,6 @@ NVWidgetView::Input input(NVWidgetFamily family, std::optional<Snap> snapshot, N
     in.snapshot = std::move(snapshot);
     in.look = look;
     return in;
-}
-
-QStringList texts(QWidget* root)
-{
-    QStringList out;
-    for (QLabel* l : root->findChildren<QLabel*>())
-        if (l->isVisibleTo(root) && !l->text().isEmpty())
-            out << l->text();
-    return out;
 }
 
 NVWidgetContext context(const Snap& s, NVWidgetFamily family = NVWidgetFamily::small)
@@ -244,7 +236,7 @@ TEST(NVWidgetViewTest, EveryFamilyInEveryState)
             view.resize(NVWidgetFamilies::size(family).toSize());
             view.show();
             QTest::qWait(0);
-            const QStringList shown = texts(&view);
+            const QStringList shown = test::visibleTexts(&view);
             const std::string where = NVWidgetFamilies::rawValue(family).toStdString() + " / " + st.name;
             const bool card = !NVWidgetView::showsLayout(st.snapshot);
             EXPECT_EQ(view.findChild<QWidget*>("message") != nullptr, card) << where;

@@ -5,6 +5,7 @@
 #include "gui/widgets/NVWidgetFrame.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/VisibleTexts.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -22,14 +23,6 @@ using test::TodayDay;
 
 namespace {
 
-QStringList texts(QWidget* root)
-{
-    QStringList out;
-    for (QLabel* l : root->findChildren<QLabel*>())
-        if (l->isVisibleTo(root) && !l->text().isEmpty())
-            out << l->text();
-    return out;
-}
 
 } // namespace
 
@@ -55,7 +48,7 @@ TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
     QTest::qWait(10);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(page.preview(i)->view()->input().snapshot->setup, NVWidgetSnapshot::Setup::engineStopped);
-        EXPECT_TRUE(texts(page.preview(i)).contains(page.preview(i)->view()->input().snapshot->improvement->words.notAnswering));
+        EXPECT_TRUE(test::visibleTexts(page.preview(i)).contains(page.preview(i)->view()->input().snapshot->improvement->words.notAnswering));
     }
     // "Add to desktop" under each preview hands the widget program its family.
     QList<QStringList> runs;
