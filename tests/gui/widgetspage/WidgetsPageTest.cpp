@@ -21,11 +21,6 @@
 using namespace nv;
 using test::TodayDay;
 
-namespace {
-
-
-} // namespace
-
 TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
 {
     test::guard::Store s;
