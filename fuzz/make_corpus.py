@@ -23,7 +23,7 @@ TARGETS = {
     "accountdesks": ["AccountRepliesFuzz"],
     "selftest": ["AccountRepliesFuzz"],
     "settings": ["FeatureRepliesFuzz"],
-    "focus": ["FeatureRepliesFuzz"],
+    "focus": ["FeatureRepliesFuzz", "PassPromptsFuzz"],
     "setup": ["FeatureRepliesFuzz", "SetupRecordsFuzz"],
     "setupdesks": ["SetupRecordsFuzz"],
     "install": ["SignedDocumentsFuzz"],

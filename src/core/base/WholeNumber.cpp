@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 
 namespace nv::WholeNumber {
 
@@ -19,6 +20,22 @@ std::optional<qint64> parse(QStringView text)
     bool ok = false;
     const qint64 n = text.toLongLong(&ok, 10);
     return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
+
+qint64 saturatingMul(qint64 a, qint64 b)
+{
+    qint64 product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return (a < 0) != (b < 0) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return product;
 }
 
 } // namespace nv::WholeNumber

@@ -52,6 +52,24 @@ QString V3NoticeTitle::text(const QString& server, const V3Words& w)
     return w.t(key);
 }
 
+QString V3NoticeMoney::monthText(const V3Intent& intent, const V3Pricing& pricing, const V3Words& w)
+{
+    return w.t(QStringLiteral("notice.monthText2"), {Arg::text(pricing.money(intent.monthSpentMinor(), w.lang)),
+                                                     Arg::text(QString::number(intent.monthMinutes()))});
+}
+
+QString V3NoticeMoney::spendSub(const V3Intent& intent, const V3Pricing& pricing, const QString& priceText,
+                                const V3Words& w)
+{
+    const auto money = [&](qint64 amount) { return pricing.money(amount, w.lang); };
+    const qint64 before = intent.balanceBeforeMinor().value_or(0);
+    if (intent.isExact())
+        return w.t(QStringLiteral("notice.payNow"), {Arg::text(priceText), Arg::text(money(before))});
+    return w.t(QStringLiteral("notice.fromWallet2"),
+               {Arg::text(priceText),
+                Arg::text(money(before) + QStringLiteral(" → ") + money(intent.balanceAfterMinor().value_or(0)))});
+}
+
 DeepStakeModel::DeepStakeModel(const std::optional<V3Pricing>& pricing, const V3Words& w,
                                const std::optional<qint64>& wallet)
 {
@@ -84,18 +102,11 @@ DeepBreakNoticeModel::DeepBreakNoticeModel(const V3Intent& intent, const V3Prici
     badge = w.t(QStringLiteral("notice.badge"));
     title = V3NoticeTitle::text(intent.warningTitle(), w);
     monthLabel = w.t(QStringLiteral("notice.month"));
-    monthText = w.t(QStringLiteral("notice.monthText2"),
-                    {Arg::text(money(intent.monthSpentMinor())), Arg::text(QString::number(intent.monthMinutes()))});
+    monthText = V3NoticeMoney::monthText(intent, pricing, w);
     spendLabel = w.t(QStringLiteral("notice.spend"));
     spendText = w.t(QStringLiteral("mac.item.break"), {Arg::text(priceText)});
     isExact = intent.isExact();
-    const qint64 before = intent.balanceBeforeMinor().value_or(0);
-    if (isExact)
-        spendSub = w.t(QStringLiteral("notice.payNow"), {Arg::text(priceText), Arg::text(money(before))});
-    else
-        spendSub = w.t(QStringLiteral("notice.fromWallet2"),
-                       {Arg::text(priceText),
-                        Arg::text(money(before) + QStringLiteral(" → ") + money(intent.balanceAfterMinor().value_or(0)))});
+    spendSub = V3NoticeMoney::spendSub(intent, pricing, priceText, w);
 
     const QList<qint64> ladder = DeepCopy::steps(pricing);
     const qint64 first = ladder.isEmpty() ? intent.priceMinor() : ladder[0];

@@ -34,6 +34,14 @@ namespace V3NoticeTitle {
 QString text(const QString& server, const V3Words& w);
 } // namespace V3NoticeTitle
 
+// The money lines both focus notices share: this month's spending, and how
+// the price is paid (from the wallet, with the balance before and after, or
+// on the web with the wallet untouched).
+namespace V3NoticeMoney {
+QString monthText(const V3Intent& intent, const V3Pricing& pricing, const V3Words& w);
+QString spendSub(const V3Intent& intent, const V3Pricing& pricing, const QString& priceText, const V3Words& w);
+} // namespace V3NoticeMoney
+
 struct DeepStakeModel {
     bool breakable = false;
     QString title;

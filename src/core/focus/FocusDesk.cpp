@@ -490,7 +490,8 @@ void FocusDesk::presentDueScreens(FocusRouter& router)
 }
 
 void FocusDesk::promptEvent(const QString& event, const std::optional<QString>& choice,
-                            const std::optional<QString>& buttonText, const QString& lang)
+                            const std::optional<QString>& buttonText, const QString& lang,
+                            std::function<void(bool answered)> then)
 {
     Engine::Items items{{QStringLiteral("event"), event}};
     if (choice)
@@ -500,11 +501,13 @@ void FocusDesk::promptEvent(const QString& event, const std::optional<QString>& 
         items.insert(QStringLiteral("lang"), lang);
         items.insert(QStringLiteral("text_version"), textVersion(lang));
     }
-    inBackground(this, [items] { return FocusEngine::promptEvent(items); }, [this](const FocusReply& r) {
-        if (!r.ok)
-            return;
-        m_prompt = V3PromptState::from(r.json);
-        Q_EMIT changed();
+    inBackground(this, [items] { return FocusEngine::promptEvent(items); }, [this, then](const FocusReply& r) {
+        if (r.ok) {
+            m_prompt = V3PromptState::from(r.json);
+            Q_EMIT changed();
+        }
+        if (then)
+            then(r.ok);
     });
 }
 

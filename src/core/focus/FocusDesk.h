@@ -85,6 +85,8 @@ public:
     void clearPayFailed();
     void markToasted(const QString& deepID);
     bool toasted(const QString& deepID) const { return m_toastedDeep.contains(deepID); }
+    // The next signed-in refresh fetches the prices however recent they are.
+    void expirePricing() { m_pricingAt = QDateTime::fromSecsSinceEpoch(0, Qt::UTC); }
     void tipSeen();
 
     // Deep Focus commands; each calls done exactly once, on the GUI thread.
@@ -100,8 +102,11 @@ public:
     void setupDoneIfNeeded(const std::optional<QString>& accountKey);
     void signedOutSuggestionIfDue(const std::optional<QString>& day0, const QString& today, FocusRouter& router);
     void presentDueScreens(FocusRouter& router);
+    // `then` hears, on the GUI thread, whether the server answered (its
+    // answer already taken as the prompt state); a gone desk calls nothing.
     void promptEvent(const QString& event, const std::optional<QString>& choice,
-                     const std::optional<QString>& buttonText, const QString& lang);
+                     const std::optional<QString>& buttonText, const QString& lang,
+                     std::function<void(bool answered)> then = {});
     static QString textVersion(const QString& lang);
 
 Q_SIGNALS:

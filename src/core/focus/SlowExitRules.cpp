@@ -1,11 +1,12 @@
 #include "core/focus/SlowExitRules.h"
 
+#include "core/focus/V3PassClock.h"
+
 namespace nv::SlowExitRules {
 
 QString dayKey(const QDateTime& date, const QTimeZone& tz)
 {
-    const QDate d = date.toTimeZone(tz).date();
-    return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return V3PassClock::dayKey(date, tz);
 }
 
 const QSet<QString>& networkCodes()

@@ -1,6 +1,7 @@
 #include "core/focus/V3PassEndView.h"
 
-#include "core/focus/SlowExitRules.h"
+#include "core/base/WholeNumber.h"
+#include "core/focus/V3PassClock.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ std::optional<V3PassEndView> V3PassEndView::derive(const V3ScrollState& scroll, 
     V3PassEndView v;
     v.n = last.n;
     v.max = last.max > 0 ? last.max : pricing.info.passMaxPerDay;
-    const qint64 used = scroll.days.value(SlowExitRules::dayKey(now, tz), last.n);
+    const qint64 used = scroll.days.value(V3PassClock::dayKey(now, tz), last.n);
     v.leftToday = std::max<qint64>(0, v.max - used);
     const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
     if (scroll.lockUntil && *scroll.lockUntil > nowSeconds)
@@ -37,7 +38,7 @@ std::optional<V3PassEndView> V3PassEndView::derive(const V3ScrollState& scroll, 
         v.hiddenReason = QStringLiteral("off");
     else if (!again)
         v.hiddenReason = QStringLiteral("unsold");
-    else if (limits && limits->limits.spentTodayMinor + again->amountMinor > limits->limits.dayInForce()
+    else if (limits && WholeNumber::saturatingAdd(limits->limits.spentTodayMinor, again->amountMinor) > limits->limits.dayInForce()
              && limits->limits.dayInForce() > 0)
         v.hiddenReason = QStringLiteral("spend_cap");
     else

@@ -1,5 +1,7 @@
 #include "core/protection/EngineTime.h"
 
+#include "core/base/WholeNumber.h"
+
 #include <cmath>
 #include <limits>
 
@@ -50,10 +52,7 @@ std::optional<qint64> whole(double value)
 
 qint64 saturatingAdd(qint64 a, qint64 b)
 {
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return sum;
+    return WholeNumber::saturatingAdd(a, b);
 }
 
 } // namespace nv::EngineTime

@@ -1,5 +1,6 @@
 #include "core/wallet/SpendPickData.h"
 
+#include "core/base/WholeNumber.h"
 #include "core/l10n/NVText.h"
 #include "core/money/MoneyDates.h"
 
@@ -27,17 +28,21 @@ bool payableNow(const PricedItem& item, const WalletInfo& wallet)
     return item.pay.contains(QStringLiteral("wallet")) && wallet.spendableMinor >= item.amountMinor;
 }
 
-// A price passes a limit when the limit is positive and what was spent plus
-// the price lies above it; spending exactly up to the limit is allowed.
-bool passes(qint64 limit, qint64 spent, qint64 price)
+} // namespace
+
+bool SpendPickData::passesLimit(qint64 limit, qint64 spent, qint64 price)
 {
-    return limit > 0 && limit < spent + price;
+    return limit > 0 && limit < WholeNumber::saturatingAdd(spent, price);
 }
 
-std::optional<QString> limitNoteOf(const WalletInfo& wallet, const QList<PricedItem>& items, const QString& language)
+bool SpendPickData::passesLimits(const WalletLimits& l, qint64 price)
 {
-    const WalletLimits& l = wallet.limits;
-    const MoneyCurrency& c = wallet.currency;
+    return passesLimit(l.dayInForce(), l.spentTodayMinor, price) || passesLimit(l.monthInForce(), l.spentMonthMinor, price);
+}
+
+std::optional<QString> SpendPickData::limitNoteFor(const WalletLimits& l, const MoneyCurrency& c,
+                                                const QList<PricedItem>& items, const QString& language)
+{
     const qint64 day = l.dayInForce();
     const qint64 month = l.monthInForce();
     const qint64 dayRoom = day - l.spentTodayMinor;
@@ -48,9 +53,8 @@ std::optional<QString> limitNoteOf(const WalletInfo& wallet, const QList<PricedI
     if (month > 0 && monthRoom <= 0)
         return tr(QStringLiteral("limit.monthReached"), c.text(month), dayMonth(l.monthResetsAt, language),
                   inLanguage(in));
-    const bool passed = std::any_of(items.begin(), items.end(), [&](const PricedItem& item) {
-        return passes(day, l.spentTodayMinor, item.amountMinor) || passes(month, l.spentMonthMinor, item.amountMinor);
-    });
+    const bool passed = std::any_of(items.begin(), items.end(),
+                                    [&](const PricedItem& item) { return passesLimits(l, item.amountMinor); });
     if (!passed)
         return std::nullopt;
     // With one limit only, the note names that one.
@@ -60,8 +64,6 @@ std::optional<QString> limitNoteOf(const WalletInfo& wallet, const QList<PricedI
                   dayMonth(l.monthResetsAt, language), inLanguage(in));
     return tr(QStringLiteral("limit.dayLeft"), c.text(std::max<qint64>(dayRoom, 0)), c.text(day), inLanguage(in));
 }
-
-} // namespace
 
 SpendPickData SpendPickData::make(const QString& target, const QString& appName,
                                   const std::optional<WalletInfo>& wallet, const std::optional<PricingInfo>& pricing,
@@ -90,8 +92,7 @@ SpendPickData SpendPickData::make(const QString& target, const QString& appName,
             o.price = plusTax(o.price, language);
         o.label = QString::number(item.minutes) + QLatin1Char(' ')
                   + tr(QStringLiteral("unit.min"), item.minutes, inLanguage(language));
-        o.enabled = wallet->enabled && (now || exact) && !passes(l.dayInForce(), l.spentTodayMinor, item.amountMinor)
-                    && !passes(l.monthInForce(), l.spentMonthMinor, item.amountMinor) && wallet->allows(target);
+        o.enabled = wallet->enabled && (now || exact) && !passesLimits(l, item.amountMinor) && wallet->allows(target);
         o.accessibleName = o.label + QStringLiteral(", ") + o.price;
         d.options << o;
     }
@@ -114,7 +115,7 @@ SpendPickData SpendPickData::make(const QString& target, const QString& appName,
             d.floorNote = tr(QStringLiteral("spend.webWalletOnly"), inLanguage(language));
         }
     }
-    d.limitNote = limitNoteOf(*wallet, items, language);
+    d.limitNote = limitNoteFor(wallet->limits, wallet->currency, items, language);
     return d;
 }
 

@@ -42,6 +42,15 @@ struct SpendPickData {
                        const QString& language);
     static QString refusal(const MoneyError& error, const MoneyCurrency& currency, const QString& language);
 
+    // A price passes a limit when the limit is positive and what was spent
+    // plus the price lies above it; spending exactly up to the limit is allowed.
+    static bool passesLimit(qint64 limit, qint64 spent, qint64 price);
+    // The day or the month limit in force.
+    static bool passesLimits(const WalletLimits& limits, qint64 price);
+    // The note under priced options when a limit is reached or some price passes one.
+    static std::optional<QString> limitNoteFor(const WalletLimits& limits, const MoneyCurrency& currency,
+                                               const QList<PricedItem>& items, const QString& language);
+
     bool operator==(const SpendPickData&) const = default;
 };
 

@@ -44,9 +44,11 @@ struct FocusSim {
                                             SimDay::lookWhenAsked());
     }
 
-    // One reload, landed.
+    // One reload of its own, landed (after any already on its way).
     bool reload(bool signedIn = true, bool fresh = false)
     {
+        if (!QTest::qWaitFor([&] { return !desk->reloading(); }, 10000))
+            return false;
         desk->refresh(signedIn, fresh);
         return QTest::qWaitFor([&] { return !desk->reloading(); }, 10000);
     }
