@@ -4,7 +4,10 @@
 # pointed at it. The stand-in stops when Norvale exits. With --no-engine the
 # stand-in starts as if the engine were not installed, so the first run shows;
 # --update-gate required|notes|FILE gives the stand-in that update gate;
-# --deep-slow-mode off|auto|on the slow exit of its Deep Focus sessions.
+# --deep-slow-mode off|auto|on the slow exit of its Deep Focus sessions;
+# --prompt-sheet and --keep-banner make the server's prompt ask for its top-up
+# suggestion and the keep banner, and --pass-seconds N makes scrolling passes
+# last N seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +22,8 @@ while [ $# -gt 0 ]; do
     --no-engine) sim_args+=(--not-installed); shift ;;
     --update-gate) sim_args+=(--update-gate "${2:?--update-gate takes required, notes or a JSON file}"); shift 2 ;;
     --deep-slow-mode) sim_args+=(--deep-slow-mode "${2:?--deep-slow-mode takes off, auto or on}"); shift 2 ;;
+    --prompt-sheet|--keep-banner) sim_args+=("$1"); shift ;;
+    --pass-seconds) sim_args+=(--pass-seconds "${2:?--pass-seconds takes a number of seconds}"); shift 2 ;;
     *) break ;;
   esac
 done

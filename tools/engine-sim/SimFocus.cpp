@@ -1,7 +1,8 @@
 // The stand-in's focus side of the wallet: a deep-focus break priced on a
 // ladder that climbs with each break of the day, scrolling passes that open a
-// window in state.json, exact checkouts a test marks paid (the server then
-// lists the intent as paid in account.json), and the server's prompt.
+// window in state.json, and exact checkouts a test marks paid (the server then
+// lists the intent as paid in account.json). The server's prompt and the pass
+// knobs are SimPrompt.cpp.
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QDateTime>
@@ -96,6 +97,8 @@ Answer SimWorld::focusIntent(const QString& item, const Request& request)
         intent.minutes = item.section(QLatin1Char('.'), 1).toLongLong(&ok);
         if (!ok || (intent.minutes != 15 && intent.minutes != 30))
             return Answer::error(QStringLiteral("bad_item"));
+        if (m_passLockUntil && *m_passLockUntil > t)
+            return Answer::refused(QStringLiteral("pass_locked"), QStringLiteral("Passes are paused for now."));
         if (m_scrollDays.value(focusLocalDay(t)).toInteger() >= kPassMaxPerDay)
             return Answer::refused(QStringLiteral("pass_limit"), QStringLiteral("No passes are left today."));
         intent.priceMinor = passPrice(intent.minutes);
@@ -133,7 +136,7 @@ void SimWorld::applyFocusHeld(const Intent& intent)
     const QString day = focusLocalDay(t);
     const qint64 n = m_scrollDays.value(day).toInteger() + 1;
     m_scrollDays.insert(day, n);
-    const double until = t + double(intent.minutes * 60);
+    const double until = t + (m_passSeconds ? *m_passSeconds : double(intent.minutes * 60));
     m_scroll = {{QStringLiteral("days"), m_scrollDays},
                 {QStringLiteral("open_until"), until},
                 {QStringLiteral("last"), QJsonObject{{QStringLiteral("gid"), QStringLiteral("g%1").arg(++m_counter)},
@@ -182,35 +185,6 @@ void SimWorld::setCheckoutBase(const QString& base)
 {
     QMutexLocker locker(&m_lock);
     m_checkoutBase = base;
-}
-
-void SimWorld::setPromptSheet(bool show)
-{
-    QMutexLocker locker(&m_lock);
-    m_promptSheet = show;
-}
-
-QJsonObject SimWorld::promptHeld() const
-{
-    return {{QStringLiteral("sheet"),
-             QJsonObject{{QStringLiteral("show"), m_promptSheet},
-                         {QStringLiteral("mode"), "optin"},
-                         {QStringLiteral("buttons"), QJsonArray{QJsonObject{{QStringLiteral("id"), "topup.100"},
-                                                                            {QStringLiteral("text"), "Add ₹100"}}}},
-                         {QStringLiteral("offers"), QJsonArray{QJsonObject{{QStringLiteral("item"), "topup.100"},
-                                                                           {QStringLiteral("amount_minor"), 10000}}}}}},
-            {QStringLiteral("banner"), QJsonObject{{QStringLiteral("show"), false}}}};
-}
-
-Answer SimWorld::prompt(const Request& request)
-{
-    QMutexLocker locker(&m_lock);
-    if (request.op == u"prompt-event" && request.items.value(QStringLiteral("event")) == u"sheet_choice")
-        m_promptSheet = false;
-    QJsonObject reply{{QStringLiteral("prompt"), promptHeld()}};
-    if (request.op == u"prompt-signed-out")
-        reply.insert(QStringLiteral("pricing"), pricingJson());
-    return Answer::ok(reply);
 }
 
 } // namespace nv::sim

@@ -145,8 +145,8 @@ QJsonObject SimWorld::stateHeld() const
         out.insert(it.key(), it.value());
     if (!m_history.isEmpty())
         out.insert(QStringLiteral("history"), m_history);
-    if (!m_scroll.isEmpty())
-        out.insert(QStringLiteral("scroll"), m_scroll);
+    if (QJsonObject scroll = scrollHeld(); !scroll.isEmpty())
+        out.insert(QStringLiteral("scroll"), scroll);
     return out;
 }
 

@@ -70,7 +70,19 @@ public:
     // prompt's top-up sheet is due.
     bool payExact(const QString& intentID);
     void setCheckoutBase(const QString& base);
+    // The server's prompt (SimPrompt.cpp): whether its top-up sheet is due
+    // (its buttons under the keys the application reports back, with two
+    // offers); the keep banner, which "banner_hidden" turns off; prompt
+    // events refused from here on (the prompt stays as it is).
     void setPromptSheet(bool show);
+    void setPromptBanner(bool show, const QString& item = QStringLiteral("topup.500"), qint64 amountMinor = 50000);
+    bool promptBanner() const;
+    void refusePromptEvents(bool refuse);
+    // Passes (SimPrompt.cpp): locked until then (none: open); passes bought
+    // from here on last that many seconds instead of their minutes. An open
+    // pass leaves state.json once its time is up.
+    void setPassLock(std::optional<double> until);
+    void setPassSeconds(std::optional<double> seconds);
 
     QJsonObject limitsJson() const;
     QJsonObject stateJson() const;
@@ -161,8 +173,10 @@ private:
     Answer focusSpend(const QString& id);
     void applyFocusHeld(const Intent& intent);
     qint64 breakPriceHeld() const;
+    // SimPrompt.cpp; these want the lock held.
     QJsonObject promptHeld() const;
     Answer prompt(const Request& request);
+    QJsonObject scrollHeld() const;
     // SimDeep.cpp
     Answer deep(const Request& request);
     QJsonObject deepJson() const;
@@ -232,6 +246,12 @@ private:
     QSet<QString> m_exactPending;
     QString m_checkoutBase = QStringLiteral("https://pay.example.com/x/");
     bool m_promptSheet = false;
+    bool m_promptBanner = false;
+    QString m_bannerItem = QStringLiteral("topup.500");
+    qint64 m_bannerMinor = 50000;
+    bool m_refusePromptEvents = false;
+    std::optional<double> m_passLockUntil;
+    std::optional<double> m_passSeconds;
 
     bool m_installed = false;
     QJsonObject m_windows;

@@ -52,7 +52,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption slowMode(QStringLiteral("deep-slow-mode"),
                                       QStringLiteral("The slow exit of Deep Focus sessions: \"off\", \"auto\" (the default) or \"on\"."),
                                       QStringLiteral("mode"));
-    parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate, studyRefusal, slowMode});
+    const QCommandLineOption topupSheet(QStringLiteral("prompt-sheet"),
+                                        QStringLiteral("The server's prompt asks for its top-up suggestion sheet."));
+    const QCommandLineOption keepBanner(QStringLiteral("keep-banner"),
+                                        QStringLiteral("The server's prompt asks for the keep banner on the Today page."));
+    const QCommandLineOption passSeconds(QStringLiteral("pass-seconds"),
+                                         QStringLiteral("Scrolling passes bought last this many seconds instead of their minutes."),
+                                         QStringLiteral("seconds"));
+    parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate, studyRefusal, slowMode, topupSheet,
+                       keepBanner, passSeconds});
     parser.process(app);
 
     bool portOk = false;
@@ -94,6 +102,17 @@ int main(int argc, char* argv[])
     world.install(sim);
     if (parser.isSet(slowMode))
         world.setDeepSlowMode(parser.value(slowMode));
+    world.setPromptSheet(parser.isSet(topupSheet));
+    world.setPromptBanner(parser.isSet(keepBanner));
+    if (parser.isSet(passSeconds)) {
+        bool secondsOk = false;
+        const double seconds = parser.value(passSeconds).toDouble(&secondsOk);
+        if (!secondsOk || !(seconds > 0) || seconds > 86400) {
+            std::fprintf(stderr, "norvale-engine-sim: --pass-seconds wants a number of seconds up to a day\n");
+            return 2;
+        }
+        world.setPassSeconds(seconds);
+    }
     // An installed engine with a day under way, for trying the application by hand.
     const auto startDay = [&] {
         world.setWalletPage(true);

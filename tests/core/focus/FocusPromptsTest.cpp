@@ -24,7 +24,7 @@ TEST(FocusPromptsTest, SetupIsReportedOncePerAccount)
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.desk->promptLoaded(); }, 5000));
     EXPECT_EQ(s.engine->requests().last().items.value("event"), "setup_done");
     EXPECT_TRUE(s.desk->prompt().sheet.show);
-    EXPECT_EQ(s.desk->prompt().sheet.buttons.size(), 1);
+    EXPECT_EQ(s.desk->prompt().sheet.buttons.size(), 4);
     EXPECT_TRUE(*Prefs::shared().boolValue("nv.prompt.setupDone.dev-1"));
 
     // Loaded: nothing more. A new desk (a new run) only loads the prompt.
