@@ -4,18 +4,20 @@
 #include "core/focus/DeepFocusHider.h"
 #include "core/focus/DeepQuitGate.h"
 #include "core/focus/FocusDesk.h"
+#include "core/focus/FocusRouter.h"
+#include "core/focus/SlowHoldKeys.h"
 #include "core/install/RelocateDesk.h"
 #include "core/install/Updater.h"
 #include "core/protection/GuardState.h"
 #include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/DeepQuitRefused.h"
-#include "core/focus/FocusRouter.h"
-#include "core/focus/SlowHoldKeys.h"
-#include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/DeepTakeover.h"
-#include "gui/kit/V3Theme.h"
-#include "platform/OSInternet.h"
+#include "gui/focus/EmergencySheetView.h"
 #include "gui/focus/FocusPageContent.h"
+#include "gui/focus/FocusSheetsHost.h"
+#include "gui/focus/PassEndSheet.h"
+#include "gui/focus/PassSheet.h"
+#include "gui/kit/V3Theme.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
 #include "platform/OSInternet.h"
@@ -47,6 +49,7 @@ void wire(AppParts& parts)
     FocusPageContent::setActiveCard([](const FocusPageInput& in, QWidget* parent) -> QWidget* {
         return deepCardForPage(in, FocusDesk::shared(), parent);
     });
+    registerSheets(FocusDesk::shared(), FocusRouter::shared());
 }
 
 void wireTakeover()
@@ -95,7 +98,6 @@ void wireQuit()
     Updater::shared().setup().quit = handOver;
 }
 
-
 DeepActiveCard* deepCardForPage(const FocusPageInput& in, FocusDesk& desk, QWidget* parent)
 {
     DeepActiveCard::Inputs inputs;
@@ -108,6 +110,25 @@ DeepActiveCard* deepCardForPage(const FocusPageInput& in, FocusDesk& desk, QWidg
     auto* card = new DeepActiveCard(inputs, desk, platform::OSInternet::shared(), parent);
     card->setFollowsDesk(true);
     return card;
+}
+
+void registerSheets(FocusDesk& desk, FocusRouter& router)
+{
+    using Kind = FocusSheet::Kind;
+    FocusSheetsHost::setView(Kind::passSheet, [&desk, &router](const FocusSheet&, GuardState&,
+                                                               std::function<void()> onClose, QWidget* window) -> QDialog* {
+        return new PassSheet(desk, router, std::move(onClose), window);
+    });
+    FocusSheetsHost::setView(Kind::passEnd, [&desk, &router](const FocusSheet& sheet, GuardState&,
+                                                             std::function<void()> onClose, QWidget* window) -> QDialog* {
+        if (!sheet.passEnd)
+            return nullptr;
+        return new PassEndSheet(*sheet.passEnd, desk, router, std::move(onClose), window);
+    });
+    FocusSheetsHost::setView(Kind::emergency, [&desk, &router](const FocusSheet&, GuardState& state,
+                                                               std::function<void()> onClose, QWidget* window) -> QDialog* {
+        return new EmergencySheetView(state, desk, router, std::move(onClose), window);
+    });
 }
 
 std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing)

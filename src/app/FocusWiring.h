@@ -1,6 +1,7 @@
 // The focus area's wiring: the focus desk follows every read of the engine,
-// deep-focus addresses offer the desk's lengths, and the focus page shows a
-// running session's card.
+// deep-focus addresses offer the desk's lengths, the focus page shows a
+// running session's card, and the focus sheets host shows the pass and
+// prompt sheets.
 #pragma once
 
 #include "core/focus/V3Pricing.h"
@@ -16,6 +17,7 @@ struct AppParts;
 struct FocusPageInput;
 class DeepActiveCard;
 class FocusDesk;
+class FocusRouter;
 
 namespace FocusWiring {
 
@@ -24,6 +26,9 @@ void wire(AppParts& parts);
 void wireTakeover();
 // The quit gate's Deep Focus guard, and the hand-overs that pass it once.
 void wireQuit();
+// The pass picker, the pass-end sheet and the top-up suggestion over that
+// desk and router.
+void registerSheets(FocusDesk& desk, FocusRouter& router);
 // The deep-focus lengths a price list offers, in minutes; none without a list.
 std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing);
 // The focus page's card of its running session, following `desk`.

@@ -41,4 +41,14 @@ void nvEmpty(QLayout* layout)
     }
 }
 
+void nvRetire(QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (QWidget* parent = widget->parentWidget(); parent && parent->layout())
+        parent->layout()->removeWidget(widget);
+    widget->hide();
+    widget->deleteLater();
+}
+
 } // namespace nv

@@ -3,6 +3,7 @@
 #include "core/base/Clock.h"
 #include "core/display/NVGuardValues.h"
 #include "core/display/NVSectorAdapter.h"
+#include "core/focus/FocusDesk.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/onboarding/PermissionDesk.h"
@@ -21,6 +22,7 @@
 #include "gui/focus/TodayFocusCard.h"
 #include "platform/OSInternet.h"
 #include "gui/design/NVTypography.h"
+#include "gui/focus/KeepBannerView.h"
 #include "gui/growth/HouseAdCard.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVOnShow.h"
@@ -376,8 +378,12 @@ QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks
         view->setAccessibleName(it->title);
         return view;
     }
+    case NVTodoRow::Kind::keepBanner: {
+        auto* banner = new KeepBannerView(FocusDesk::shared(), m_state, FocusRouter::shared(), parent);
+        banner->setObjectName(QStringLiteral("keep-banner"));
+        return banner;
+    }
     case NVTodoRow::Kind::focusGoals:
-    case NVTodoRow::Kind::keepBanner:
     case NVTodoRow::Kind::removalShield:
         // Drawn by the focus and removal-shield parts once they are on this page.
         return nullptr;

@@ -1,9 +1,11 @@
 #include "gui/today/TodayTimeRows.h"
 
+#include "core/focus/FocusDesk.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/todaydesks/TodayTimeValue.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/focus/TodayPassDoor.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVHairline.h"
@@ -87,7 +89,8 @@ void TodayTimeRows::rebuild()
             });
             nvAdd(column, extra, Qt::AlignLeft);
         }
-        // The scroll-pass door of short videos comes with the focus sheets.
+        if (m_passDoor && s.key == NVSector::Key::vert)
+            nvAdd(column, new TodayPassDoor(FocusDesk::shared(), FocusRouter::shared(), row), Qt::AlignLeft);
         m_rows->layout()->addWidget(row);
         if (i + 1 < m_sectors.size())
             m_rows->layout()->addWidget(new NVHairline(Qt::Horizontal, m_rows));

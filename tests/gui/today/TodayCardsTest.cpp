@@ -5,6 +5,7 @@
 #include "gui/today/NowCard.h"
 #include "gui/today/TodayBar.h"
 #include "gui/today/TodayLayout.h"
+#include "gui/focus/TodayPassDoor.h"
 #include "gui/today/TodayTimeRows.h"
 #include "gui/today/TodoCard.h"
 
@@ -112,6 +113,12 @@ TEST(TodayCardsTest, TimeRowsDrawBarsAndExtraButtons)
     QTest::mouseClick(extra, Qt::LeftButton);
     EXPECT_EQ(extras, QStringList{"ig"});
     EXPECT_TRUE(rows.findChild<QWidget*>("time.ig")->accessibleName().startsWith("Instagram: "));
+
+    // The pass door sits under the Shorts and Reels row, and only while signed in.
+    EXPECT_EQ(rows.findChildren<TodayPassDoor*>().size(), 1);
+    EXPECT_TRUE(rows.findChild<QWidget*>("time.vert")->findChild<TodayPassDoor*>());
+    rows.setSectors({yt, ig, vert}, now, false);
+    EXPECT_TRUE(rows.findChildren<TodayPassDoor*>().isEmpty());
 }
 
 TEST(TodayCardsTest, ColumnsSideBySideFrom760)

@@ -1,0 +1,181 @@
+#include "gui/focus/EmergencySheetView.h"
+
+#include "core/focus/FocusDesk.h"
+#include "core/kit/V3Language.h"
+#include "core/protection/GuardState.h"
+#include "core/shell/AppRouter.h"
+#include "gui/design/QuobiTokens.h"
+#include "gui/focus/EmergencyArt.h"
+#include "gui/focus/FocusText.h"
+#include "gui/kit/NVStack.h"
+#include "gui/kit/V3Button.h"
+#include "gui/kit/V3Grid.h"
+#include "gui/kit/V3SheetFrame.h"
+#include "gui/kit/V3Theme.h"
+
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace nv {
+
+EmergencySheetView::EmergencySheetView(GuardState& state, FocusDesk& desk, FocusRouter& router,
+                                       std::function<void()> onClose, QWidget* parent)
+    : QDialog(parent), m_state(state), m_desk(desk), m_router(router), m_onClose(std::move(onClose))
+{
+    setObjectName(QStringLiteral("nv.emergency.sheet"));
+    auto* outer = nvVStack(0, {}, this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    m_frame = new V3SheetFrame(kWidth, this);
+    outer->addWidget(m_frame);
+    connect(&m_desk, &FocusDesk::changed, this, &EmergencySheetView::redraw);
+    connect(&m_state, &GuardState::changed, this, &EmergencySheetView::redraw);
+    redraw();
+}
+
+void EmergencySheetView::send(const QString& event, const std::optional<QString>& choice,
+                              const std::optional<QString>& buttonText, const QString& lang)
+{
+    m_desk.promptEvent(event, choice, buttonText, lang);
+}
+
+void EmergencySheetView::close()
+{
+    if (m_onClose)
+        m_onClose();
+}
+
+void EmergencySheetView::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_answered && m_state.account().linked)
+        send(QStringLiteral("sheet_shown"), std::nullopt, std::nullopt, V3Language::resolveNow());
+}
+
+void EmergencySheetView::reject()
+{
+    choose(std::nullopt);
+}
+
+void EmergencySheetView::choose(const std::optional<Button>& button)
+{
+    if (m_answered)
+        return;
+    m_answered = true;
+    const bool topup = button && button->key.startsWith(EmergencySheetModel::kTopupPrefix);
+    if (m_state.account().linked) {
+        if (!button) {
+            send(QStringLiteral("sheet_choice"), QStringLiteral("closed"), std::nullopt, V3Language::resolveNow());
+            close();
+            return;
+        }
+        const std::optional<QString> text =
+            button->key == EmergencySheetModel::kRemindKey ? std::optional<QString>(button->label) : std::nullopt;
+        send(QStringLiteral("sheet_choice"), button->key, text, v3Lang(this));
+        if (topup && button->overCap) {
+            m_answered = false;
+            return;
+        }
+        // The offer list as it is now, not as the buttons were drawn from.
+        if (const auto offer = topup ? EmergencySheetModel::offer(button->key, m_desk.prompt().sheet.offers) : std::nullopt) {
+            m_router.recharge(offer->item);
+            return;
+        }
+        close();
+        return;
+    }
+    if (topup) {
+        if (button->overCap) {
+            m_answered = false;
+            return;
+        }
+        if (const auto offer = EmergencySheetModel::offer(button->key, m_desk.prompt().sheet.offers))
+            m_desk.setTopupAfterSignIn(offer->item);
+        close();
+        AppRouter::shared().setWantsTodaySignIn(true);
+        return;
+    }
+    close();
+}
+
+std::optional<EmergencySheetModel> EmergencySheetView::currentModel() const
+{
+    if (!m_desk.pricing())
+        return std::nullopt;
+    const std::optional<WalletInfo> wallet = m_state.moneyWallet();
+    const std::optional<qint64> balance = wallet ? std::optional<qint64>(wallet->balanceMinor) : std::nullopt;
+    qint64 cap = 0;
+    if (wallet) {
+        const std::optional<PricingInfo> pricing = m_state.moneyPricing();
+        cap = wallet->balanceCapMinor > 0 ? wallet->balanceCapMinor : pricing ? pricing->balanceCapMinor : 0;
+    }
+    return EmergencySheetModel(V3Words{v3Lang(this)}, m_desk.prompt(), *m_desk.pricing(), balance, cap);
+}
+
+void EmergencySheetView::redraw()
+{
+    const std::optional<EmergencySheetModel> model = currentModel();
+    if (m_drawn && model == m_model)
+        return;
+    m_drawn = true;
+    m_model = model;
+    const QWidget* had = focusWidget();
+    const QString focused = had && isAncestorOf(had) ? had->objectName() : QString();
+
+    nvRetire(m_body);
+    m_art = nullptr;
+    m_buttons.clear();
+    m_body = new QWidget(m_frame);
+    auto* column = nvVStack(12, {}, m_body);
+    m_frame->content()->addWidget(m_body);
+    // Shown once built: a part added to a shown sheet would show only later.
+    const auto shown = qScopeGuard([this] { m_body->show(); });
+    if (!m_model)
+        return;
+    const EmergencySheetModel& m = *m_model;
+    setWindowTitle(m.title);
+    setAccessibleName(m.title);
+    const auto centred = [&](const QString& text, const QuobiTextStyle& style, std::optional<QuobiColors::Field> ink) {
+        auto* label = new FocusText(text, style, ink, true, m_body);
+        label->setAlignment(Qt::AlignHCenter);
+        column->addWidget(label);
+        return label;
+    };
+
+    m_art = new EmergencyArt(m_body);
+    nvAdd(column, m_art, Qt::AlignHCenter);
+    centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt)->setAccessibleDescription(QStringLiteral("heading"));
+    centred(m.text, QuobiTokens::Typography::body, &QuobiColors::ink2);
+
+    auto* grid = new QWidget(m_body);
+    const int columns = m.rows.isEmpty() ? 2 : int(m.rows.first().size());
+    auto* cells = new V3Grid(columns, 10, true, grid);
+    for (const Button& b : m.buttons) {
+        auto* button = new V3Button(b.label, V3ButtonKind::ghost, true, true, grid);
+        button->setObjectName(QStringLiteral("nv.emergency.") + b.key);
+        button->setEnabled(!b.overCap);
+        connect(button, &QAbstractButton::clicked, this, [this, b] { choose(b); });
+        cells->addWidget(button);
+        m_buttons << button;
+    }
+    column->addWidget(grid);
+    if (m.capLine)
+        centred(*m.capLine, QuobiTokens::Typography::small, &QuobiColors::badInk)->setObjectName(QStringLiteral("nv.emergency.cap"));
+    if (m.bonusLine)
+        centred(*m.bonusLine, QuobiTokens::Typography::small, &QuobiColors::okInk);
+    auto* foot = nvVStack(2);
+    for (const std::optional<QString>& line : {m.deviceLine, std::optional<QString>(m.termsLine)}) {
+        if (!line)
+            continue;
+        auto* label = new FocusText(*line, QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_body);
+        label->setAlignment(Qt::AlignHCenter);
+        foot->addWidget(label);
+    }
+    column->addLayout(foot);
+
+    if (!focused.isEmpty()) {
+        if (auto* again = m_body->findChild<QWidget*>(focused); again && again->isEnabled())
+            again->setFocus(Qt::TabFocusReason);
+    }
+}
+
+} // namespace nv

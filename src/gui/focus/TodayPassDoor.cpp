@@ -1,0 +1,64 @@
+#include "gui/focus/TodayPassDoor.h"
+
+#include "core/base/Clock.h"
+#include "core/focus/FocusDesk.h"
+#include "core/focus/PassRowModel.h"
+#include "gui/design/NVTypography.h"
+#include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVStack.h"
+#include "gui/kit/V3Theme.h"
+
+#include <QLabel>
+
+namespace nv {
+
+TodayPassDoor::TodayPassDoor(FocusDesk& desk, FocusRouter& router, QWidget* parent)
+    : QWidget(parent), m_desk(desk), m_router(router)
+{
+    setObjectName(QStringLiteral("nv.today.passRow"));
+    auto* column = nvVStack(0, {}, this);
+    m_running = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, this);
+    m_running->setObjectName(QStringLiteral("nv.today.passRunning"));
+    column->addWidget(m_running);
+    m_door = new NVButton(QString(), {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
+    m_door->setObjectName(QStringLiteral("nv.today.passDoor"));
+    connect(m_door, &QAbstractButton::clicked, this, [this] { m_router.setSheet(FocusSheet::passSheet()); });
+    nvAdd(column, m_door, Qt::AlignLeft);
+    connect(&m_desk, &FocusDesk::changed, this, &TodayPassDoor::tick);
+    connect(&m_timer, &QTimer::timeout, this, &TodayPassDoor::tick);
+    m_timer.start(kTickMs);
+    tick();
+}
+
+void TodayPassDoor::tick()
+{
+    const QDateTime now = Clock::now();
+    const QTimeZone tz = QTimeZone::systemTimeZone();
+    const V3Words w{v3Lang(this)};
+    const std::optional<QString> running = PassRowModel::running(m_desk.scroll(), m_desk.pricing(), now, tz, w);
+    std::optional<PassRowModel> row;
+    if (!running) {
+        row = PassRowModel::make(m_desk.pricing(), m_desk.scroll(), m_desk.limits(), now, tz, w);
+        const bool deepOn = m_desk.deep().active && m_desk.deep().session;
+        if (row && (row->locked || deepOn))
+            row.reset();
+    }
+    if (running) {
+        m_running->setText(*running);
+        m_running->setAccessibleName(*running);
+    }
+    m_running->setVisible(running.has_value());
+    if (row) {
+        if (m_door->text() != row->title + QStringLiteral(" \u203A")) {
+            m_door->setText(row->title + QStringLiteral(" \u203A"));
+            m_door->updateGeometry();
+        }
+        m_door->setAccessibleName(row->title);
+        m_door->setAccessibleDescription(row->line);
+    }
+    m_door->setVisible(row.has_value());
+    setVisible(running || row);
+}
+
+} // namespace nv

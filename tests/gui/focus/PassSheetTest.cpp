@@ -1,0 +1,254 @@
+// The Today pass door, the pass picker and the pass-end sheet against the
+// engine stand-in: what each shows as the desk changes, their keys, and the
+// hand-overs through the focus router; with their pictures.
+#include "gui/focus/PassEndSheet.h"
+#include "gui/focus/PassOptionRow.h"
+#include "gui/focus/PassSheet.h"
+#include "gui/focus/TodayPassDoor.h"
+
+#include "core/focus/FocusEngine.h"
+#include "core/focus/V3SpendFlow.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/QuobiWait.h"
+#include "gui/kit/V3Button.h"
+#include "gui/kit/V3Theme.h"
+#include "gui/focus/PassLive.h"
+#include "support/Screens.h"
+#include "support/TabFocus.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using Live = test::PassLive;
+
+namespace {
+
+// A pass of that many minutes paid from the wallet at the engine, as the pass notice pays it.
+bool buyPass(qint64 minutes)
+{
+    const FocusReply intent = FocusEngine::intent(QStringLiteral("pass.%1").arg(minutes), std::nullopt);
+    return intent.ok && FocusEngine::spend(intent.json.value("intent").toObject().value("intent_id").toString()).ok;
+}
+
+template <typename Sheet>
+Sheet* opened(Sheet* sheet, bool dark = false)
+{
+    v3Theme(sheet, QuobiWorld::free, dark ? QuobiMode::dark : QuobiMode::light);
+    sheet->open();
+    QApplication::setActiveWindow(sheet);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+    return sheet;
+}
+
+QList<PassOptionRow*> rows(PassSheet* sheet)
+{
+    return sheet->rows();
+}
+
+} // namespace
+
+TEST(PassSheetTest, TheDoorOpensThePickerAndCountsARunningPassDown)
+{
+    Live l;
+    auto* door = new TodayPassDoor(*l.s.desk, l.router, &l.window);
+    EXPECT_FALSE(door->isVisibleTo(&l.window)); // no prices yet
+    ASSERT_TRUE(l.signIn());
+    ASSERT_TRUE(door->door()->isVisibleTo(&l.window));
+    EXPECT_EQ(door->door()->objectName(), "nv.today.passDoor");
+    EXPECT_EQ(door->door()->accessibleName(), "Scrolling pass");
+    door->adjustSize();
+    QTest::mouseClick(door->door(), Qt::LeftButton);
+    ASSERT_TRUE(l.router.sheet());
+    EXPECT_EQ(l.router.sheet()->kind, FocusSheet::Kind::passSheet);
+
+    ASSERT_TRUE(buyPass(15));
+    ASSERT_TRUE(l.s.reload());
+    EXPECT_FALSE(door->door()->isVisibleTo(&l.window));
+    EXPECT_EQ(door->runningLine()->text(), "Pass 1 of 3 today · 15:00");
+    l.s.clock.advance(65);
+    door->tick();
+    EXPECT_EQ(door->runningLine()->text(), "Pass 1 of 3 today · 13:55");
+    // Past its end the line goes; the door waits until the desk no longer reports the pass.
+    l.s.clock.advance(14 * 60);
+    door->tick();
+    EXPECT_FALSE(door->isVisibleTo(&l.window));
+    ASSERT_TRUE(l.s.reload());
+    EXPECT_TRUE(door->door()->isVisibleTo(&l.window));
+
+    // The pass lock and a Deep Focus session hide the door.
+    l.s.world.setPassLock(double(l.s.clock.now().addDays(2).toSecsSinceEpoch()));
+    ASSERT_TRUE(l.s.reload());
+    EXPECT_FALSE(door->isVisibleTo(&l.window));
+    l.s.world.setPassLock(std::nullopt);
+    ASSERT_TRUE(FocusEngine::deepStart(25).ok);
+    ASSERT_TRUE(l.s.reload(true, true));
+    EXPECT_FALSE(door->isVisibleTo(&l.window));
+}
+
+TEST(PassSheetTest, ThePickerWaitsForPricesThenHandsTheChosenLengthToTheNotice)
+{
+    Live l;
+    int closed = 0;
+    auto* sheet = opened(new PassSheet(*l.s.desk, l.router, [&] { ++closed; }, &l.window));
+    // Signed out the desk has no prices: the wait, whose retry fetches them however recent.
+    EXPECT_FALSE(sheet->model());
+    EXPECT_TRUE(sheet->findChild<QuobiWait*>());
+    ASSERT_TRUE(l.signIn());
+    ASSERT_TRUE(sheet->model());
+    const int fetched = l.s.sent("wallet", "pricing");
+    ASSERT_TRUE(l.s.reload());
+    EXPECT_EQ(l.s.sent("wallet", "pricing"), fetched); // fresh for five minutes
+    l.s.desk->expirePricing();
+    ASSERT_TRUE(l.s.reload());
+    EXPECT_EQ(l.s.sent("wallet", "pricing"), fetched + 1);
+
+    // Keyboard only: Tab to the 30-minute row, Space picks it, Tab to continue, Space.
+    ASSERT_EQ(rows(sheet).size(), 2);
+    EXPECT_FALSE(sheet->continueButton()->isEnabled());
+    PassOptionRow* thirty = rows(sheet)[1];
+    ASSERT_TRUE(test::tabTo(sheet, thirty));
+    QTest::keyClick(thirty, Qt::Key_Space);
+    EXPECT_EQ(sheet->model()->picked, "pass.30");
+    ASSERT_TRUE(sheet->continueButton()->isEnabled());
+    EXPECT_EQ(sheet->continueButton()->text(), "Continue · ₹60.00");
+    EXPECT_TRUE(rows(sheet)[1]->isChecked());
+    ASSERT_TRUE(test::tabTo(sheet, sheet->continueButton()));
+    QTest::keyClick(sheet->continueButton(), Qt::Key_Space);
+    ASSERT_TRUE(l.router.sheet());
+    EXPECT_EQ(l.router.sheet()->kind, FocusSheet::Kind::passNotice);
+    ASSERT_TRUE(l.router.sheet()->flow);
+    EXPECT_EQ(l.router.sheet()->flow->kind(), V3SpendFlow::Kind::pass(30));
+
+    // Escape and not now close it.
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isVisible());
+    QTest::mouseClick(sheet->notNowButton(), Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+    delete sheet;
+}
+
+TEST(PassSheetTest, ThePickerFollowsTheLimitsAndTheLock)
+{
+    Live l;
+    ASSERT_TRUE(l.signIn());
+    auto* sheet = opened(new PassSheet(*l.s.desk, l.router, {}, &l.window));
+    sheet->pick("pass.30");
+    EXPECT_TRUE(sheet->model()->canContinue);
+    // A day limit that leaves room for the short pass only: the chosen long one drops out.
+    l.s.world.setWalletPage(true);
+    l.s.world.setDayCap(4000);
+    l.s.desk->expirePricing();
+    ASSERT_TRUE(l.s.reload());
+    ASSERT_EQ(rows(sheet).size(), 2);
+    EXPECT_TRUE(rows(sheet)[0]->isEnabled());
+    EXPECT_FALSE(rows(sheet)[1]->isEnabled());
+    EXPECT_FALSE(rows(sheet)[1]->isChecked());
+    EXPECT_FALSE(sheet->continueButton()->isEnabled());
+    EXPECT_EQ(sheet->picked(), "pass.30");
+    EXPECT_TRUE(test::shownIn(sheet, "nv.pass.note"));
+
+    l.s.world.setPassLock(double(l.s.clock.now().addDays(2).toSecsSinceEpoch()));
+    ASSERT_TRUE(l.s.reload());
+    EXPECT_TRUE(rows(sheet).isEmpty());
+    EXPECT_TRUE(test::shownIn(sheet, "nv.pass.closed"));
+    EXPECT_FALSE(test::shownIn(sheet, "nv.pass.note"));
+    EXPECT_FALSE(sheet->continueButton()->isEnabled());
+    delete sheet;
+}
+
+TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
+{
+    Live l;
+    ASSERT_TRUE(l.signIn());
+    ASSERT_TRUE(buyPass(15));
+    ASSERT_TRUE(l.s.reload());
+    l.s.clock.advance(15 * 60 + 5);
+    ASSERT_TRUE(l.s.reload());
+    l.s.desk->presentDueScreens(l.router);
+    ASSERT_TRUE(l.router.sheet());
+    ASSERT_EQ(l.router.sheet()->kind, FocusSheet::Kind::passEnd);
+    int closed = 0;
+    auto* sheet = opened(new PassEndSheet(*l.router.sheet()->passEnd, *l.s.desk, l.router, [&] { ++closed; }, &l.window));
+    ASSERT_TRUE(sheet->model());
+    EXPECT_EQ(sheet->model()->count, "Pass 1 of 3 today");
+    ASSERT_TRUE(sheet->buyAnotherButton());
+    EXPECT_EQ(sheet->buyAnotherButton()->text(), "Buy another for ₹30.00");
+    // Return stops, even from the buy-another button.
+    ASSERT_TRUE(test::tabTo(sheet, sheet->buyAnotherButton()));
+    QTest::keyClick(sheet->buyAnotherButton(), Qt::Key_Return);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(l.router.sheet()->kind, FocusSheet::Kind::passEnd);
+    QTest::keyClick(sheet->buyAnotherButton(), Qt::Key_Space);
+    EXPECT_EQ(l.router.sheet()->kind, FocusSheet::Kind::passSheet);
+    delete sheet;
+
+    // Without a price list: an empty frame that still closes.
+    Live bare;
+    int shut = 0;
+    auto* empty = opened(new PassEndSheet(V3PassEndView{}, *bare.s.desk, bare.router, [&] { ++shut; }, &bare.window));
+    EXPECT_FALSE(empty->model());
+    ASSERT_TRUE(empty->closeButton());
+    EXPECT_FALSE(empty->stopButton());
+    QTest::keyClick(empty->closeButton(), Qt::Key_Space);
+    EXPECT_EQ(shut, 1);
+    QTest::keyClick(empty, Qt::Key_Escape);
+    EXPECT_FALSE(empty->isVisible());
+    delete empty;
+}
+
+TEST(PassSheetTest, Screens)
+{
+    QWidget board;
+    auto* grid = new QVBoxLayout(&board);
+    for (const bool dark : {false, true}) {
+        auto* line = new QHBoxLayout;
+        grid->addLayout(line);
+        const auto shoot = [&](QWidget* part) {
+            QApplication::processEvents();
+            QTest::qWait(30);
+            auto* shot = new QLabel(&board);
+            shot->setPixmap(part->grab());
+            line->addWidget(shot, 0, Qt::AlignTop);
+        };
+        Live l;
+        ASSERT_TRUE(l.signIn());
+        // The door and, once a pass runs, its line.
+        auto* doors = new QWidget(&l.window);
+        v3Theme(doors, QuobiWorld::free, dark ? QuobiMode::dark : QuobiMode::light);
+        doors->setAutoFillBackground(true);
+        auto* doorColumn = new QVBoxLayout(doors);
+        auto* door = new TodayPassDoor(*l.s.desk, l.router, doors);
+        doorColumn->addWidget(door);
+        doors->show();
+        shoot(doors);
+        l.s.world.setWalletPage(true);
+        l.s.world.setDayCap(4000);
+        l.s.desk->expirePricing();
+        ASSERT_TRUE(l.s.reload());
+        auto* picker = opened(new PassSheet(*l.s.desk, l.router, {}, &l.window), dark);
+        picker->pick("pass.15");
+        shoot(picker);
+        ASSERT_TRUE(buyPass(15));
+        ASSERT_TRUE(l.s.reload());
+        l.s.clock.advance(125);
+        door->tick();
+        shoot(doors);
+        l.s.world.setPassLock(double(l.s.clock.now().addDays(2).toSecsSinceEpoch()));
+        ASSERT_TRUE(l.s.reload());
+        shoot(picker);
+        delete picker;
+        V3PassEndView ended;
+        ended.n = 1;
+        ended.max = 3;
+        ended.buyAnother = V3PassEndView::Offer{"pass.15", 15, 3000};
+        auto* end = opened(new PassEndSheet(ended, *l.s.desk, l.router, {}, &l.window), dark);
+        shoot(end);
+        delete end;
+    }
+    EXPECT_FALSE(test::saveScreen(&board, "pass-sheets").isEmpty());
+}
