@@ -6,11 +6,11 @@
 #include "core/shell/AppRouter.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/EmergencyArt.h"
+#include "gui/focus/FocusSheetFrame.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Grid.h"
-#include "gui/kit/V3SheetFrame.h"
 #include "gui/kit/V3Theme.h"
 
 #include <QScopeGuard>
@@ -25,7 +25,7 @@ EmergencySheetView::EmergencySheetView(GuardState& state, FocusDesk& desk, Focus
     setObjectName(QStringLiteral("nv.emergency.sheet"));
     auto* outer = nvVStack(0, {}, this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    m_frame = new V3SheetFrame(kWidth, this);
+    m_frame = new FocusSheetFrame(kWidth, this);
     outer->addWidget(m_frame);
     connect(&m_desk, &FocusDesk::changed, this, &EmergencySheetView::redraw);
     connect(&m_state, &GuardState::changed, this, &EmergencySheetView::redraw);
@@ -118,35 +118,26 @@ void EmergencySheetView::redraw()
         return;
     m_drawn = true;
     m_model = model;
-    const QWidget* had = focusWidget();
-    const QString focused = had && isAncestorOf(had) ? had->objectName() : QString();
-
-    nvRetire(m_body);
     m_art = nullptr;
     m_buttons.clear();
-    m_body = new QWidget(m_frame);
-    auto* column = nvVStack(12, {}, m_body);
-    m_frame->content()->addWidget(m_body);
-    // Shown once built: a part added to a shown sheet would show only later.
-    const auto shown = qScopeGuard([this] { m_body->show(); });
+    QVBoxLayout* column = m_frame->renew();
+    QWidget* body = m_frame->body();
+    const auto settled = qScopeGuard([this] { m_frame->settle(); });
     if (!m_model)
         return;
     const EmergencySheetModel& m = *m_model;
     setWindowTitle(m.title);
     setAccessibleName(m.title);
     const auto centred = [&](const QString& text, const QuobiTextStyle& style, std::optional<QuobiColors::Field> ink) {
-        auto* label = new FocusText(text, style, ink, true, m_body);
-        label->setAlignment(Qt::AlignHCenter);
-        column->addWidget(label);
-        return label;
+        return m_frame->addCentred(text, style, ink);
     };
 
-    m_art = new EmergencyArt(m_body);
+    m_art = new EmergencyArt(body);
     nvAdd(column, m_art, Qt::AlignHCenter);
     centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt)->setAccessibleDescription(QStringLiteral("heading"));
     centred(m.text, QuobiTokens::Typography::body, &QuobiColors::ink2);
 
-    auto* grid = new QWidget(m_body);
+    auto* grid = new QWidget(body);
     const int columns = m.rows.isEmpty() ? 2 : int(m.rows.first().size());
     auto* cells = new V3Grid(columns, 10, true, grid);
     for (const Button& b : m.buttons) {
@@ -166,16 +157,11 @@ void EmergencySheetView::redraw()
     for (const std::optional<QString>& line : {m.deviceLine, std::optional<QString>(m.termsLine)}) {
         if (!line)
             continue;
-        auto* label = new FocusText(*line, QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_body);
+        auto* label = new FocusText(*line, QuobiTokens::Typography::small, &QuobiColors::ink2, true, body);
         label->setAlignment(Qt::AlignHCenter);
         foot->addWidget(label);
     }
     column->addLayout(foot);
-
-    if (!focused.isEmpty()) {
-        if (auto* again = m_body->findChild<QWidget*>(focused); again && again->isEnabled())
-            again->setFocus(Qt::TabFocusReason);
-    }
 }
 
 } // namespace nv

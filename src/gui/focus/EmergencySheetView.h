@@ -21,7 +21,7 @@ class FocusDesk;
 class FocusRouter;
 class GuardState;
 class V3Button;
-class V3SheetFrame;
+class FocusSheetFrame;
 
 class EmergencySheetView : public QDialog {
     Q_OBJECT
@@ -59,8 +59,7 @@ private:
     bool m_answered = false;
     bool m_drawn = false;
     std::optional<EmergencySheetModel> m_model;
-    V3SheetFrame* m_frame = nullptr;
-    QWidget* m_body = nullptr;
+    FocusSheetFrame* m_frame = nullptr;
     EmergencyArt* m_art = nullptr;
     QList<V3Button*> m_buttons;
 };

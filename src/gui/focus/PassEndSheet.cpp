@@ -2,11 +2,11 @@
 
 #include "core/focus/FocusDesk.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/focus/FocusSheetFrame.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Art.h"
 #include "gui/kit/V3Button.h"
-#include "gui/kit/V3SheetFrame.h"
 #include "gui/kit/V3Theme.h"
 
 #include <QKeyEvent>
@@ -22,7 +22,7 @@ PassEndSheet::PassEndSheet(V3PassEndView view, FocusDesk& desk, FocusRouter& rou
     setObjectName(QStringLiteral("nv.pass.end"));
     auto* outer = nvVStack(0, {}, this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    m_frame = new V3SheetFrame(kWidth, this);
+    m_frame = new FocusSheetFrame(kWidth, this);
     outer->addWidget(m_frame);
     connect(&m_desk, &FocusDesk::changed, this, &PassEndSheet::redraw);
     redraw();
@@ -76,21 +76,15 @@ void PassEndSheet::redraw()
         return;
     m_drawn = true;
     m_model = model;
-    const QWidget* had = focusWidget();
-    const QString focused = had && isAncestorOf(had) ? had->objectName() : QString();
-
-    nvRetire(m_body);
     m_stop = m_buy = m_close = nullptr;
-    m_body = new QWidget(m_frame);
-    auto* column = nvVStack(12, {}, m_body);
+    QVBoxLayout* column = m_frame->renew();
     column->setAlignment(Qt::AlignHCenter);
-    m_frame->content()->addWidget(m_body);
-    // Shown once built: a part added to a shown sheet would show only later.
-    const auto shown = qScopeGuard([this] { m_body->show(); });
+    QWidget* body = m_frame->body();
+    const auto settled = qScopeGuard([this] { m_frame->settle(m_stop ? m_stop : m_close); });
 
     if (!m_model) {
         // Nothing to tell yet; the person can still leave.
-        m_close = new V3Button(w.t(QStringLiteral("common.close")), V3ButtonKind::ghost, true, false, m_body);
+        m_close = new V3Button(w.t(QStringLiteral("common.close")), V3ButtonKind::ghost, true, false, body);
         m_close->setObjectName(QStringLiteral("nv.pass.end.close"));
         connect(m_close, &QAbstractButton::clicked, this, &PassEndSheet::close);
         column->addWidget(m_close);
@@ -100,29 +94,24 @@ void PassEndSheet::redraw()
     const PassEndModel& m = *m_model;
     setWindowTitle(m.title);
     setAccessibleName(m.title);
-    nvAdd(column, new V3Art(QStringLiteral("prop_11_alarm_clock"), 84, m_body), Qt::AlignHCenter);
+    nvAdd(column, new V3Art(QStringLiteral("prop_11_alarm_clock"), 84, body), Qt::AlignHCenter);
     const auto centred = [&](const QString& text, const QuobiTextStyle& style, std::optional<QuobiColors::Field> ink) {
-        auto* label = new FocusText(text, style, ink, true, m_body);
-        label->setAlignment(Qt::AlignHCenter);
-        column->addWidget(label);
-        return label;
+        return m_frame->addCentred(text, style, ink);
     };
     centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt)->setAccessibleDescription(QStringLiteral("heading"));
     centred(m.count, QuobiTokens::Typography::doorTitle, &QuobiColors::ink2)->setObjectName(QStringLiteral("nv.pass.end.count"));
     centred(m.text, QuobiTokens::Typography::small, &QuobiColors::ink2)->setObjectName(QStringLiteral("nv.pass.end.text"));
-    m_stop = new V3Button(m.stopTitle, V3ButtonKind::green, true, false, m_body);
+    m_stop = new V3Button(m.stopTitle, V3ButtonKind::green, true, false, body);
     m_stop->setObjectName(QStringLiteral("nv.pass.end.stop"));
     connect(m_stop, &QAbstractButton::clicked, this, &PassEndSheet::close);
     column->addWidget(m_stop);
     if (m.buyAnotherTitle) {
-        m_buy = new V3Button(*m.buyAnotherTitle, V3ButtonKind::ghost, true, false, m_body);
+        m_buy = new V3Button(*m.buyAnotherTitle, V3ButtonKind::ghost, true, false, body);
         m_buy->setObjectName(QStringLiteral("nv.pass.end.buyAnother"));
         connect(m_buy, &QAbstractButton::clicked, this, [this] { m_router.setSheet(FocusSheet::passSheet()); });
         m_buy->installEventFilter(this);
         column->addWidget(m_buy);
     }
-    QWidget* again = focused.isEmpty() ? nullptr : m_body->findChild<QWidget*>(focused);
-    (again ? again : m_stop)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace nv

@@ -19,7 +19,7 @@ namespace nv {
 class FocusDesk;
 class FocusRouter;
 class V3Button;
-class V3SheetFrame;
+class FocusSheetFrame;
 
 class PassEndSheet : public QDialog {
     Q_OBJECT
@@ -48,8 +48,7 @@ private:
     std::function<void()> m_onClose;
     std::optional<PassEndModel> m_model;
     bool m_drawn = false;
-    V3SheetFrame* m_frame = nullptr;
-    QWidget* m_body = nullptr;
+    FocusSheetFrame* m_frame = nullptr;
     V3Button* m_stop = nullptr;
     V3Button* m_buy = nullptr;
     V3Button* m_close = nullptr;

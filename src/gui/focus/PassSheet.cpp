@@ -5,6 +5,7 @@
 #include "core/focus/V3SpendFlow.h"
 #include "core/l10n/QuobiLocale.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/focus/FocusSheetFrame.h"
 #include "gui/focus/FocusText.h"
 #include "gui/focus/PassOptionRow.h"
 #include "gui/kit/NVStack.h"
@@ -12,7 +13,6 @@
 #include "gui/kit/V3Art.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Card.h"
-#include "gui/kit/V3SheetFrame.h"
 #include "gui/kit/V3Theme.h"
 
 #include <QScopeGuard>
@@ -26,7 +26,7 @@ PassSheet::PassSheet(FocusDesk& desk, FocusRouter& router, std::function<void()>
     setObjectName(QStringLiteral("nv.pass.sheet"));
     auto* outer = nvVStack(0, {}, this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    m_frame = new V3SheetFrame(kWidth, this);
+    m_frame = new FocusSheetFrame(kWidth, this);
     outer->addWidget(m_frame);
     connect(&m_desk, &FocusDesk::changed, this, &PassSheet::redraw);
     redraw();
@@ -69,19 +69,12 @@ void PassSheet::redraw()
         return;
     m_drawn = true;
     m_model = model;
-    // The keyboard stays where it was across a redraw.
-    const QWidget* had = focusWidget();
-    const QString focused = had && isAncestorOf(had) ? had->objectName() : QString();
-
-    nvRetire(m_body);
     m_continue = nullptr;
     m_notNow = nullptr;
     m_rows.clear();
-    m_body = new QWidget(m_frame);
-    auto* column = nvVStack(12, {}, m_body);
-    m_frame->content()->addWidget(m_body);
-    // Shown once built: a part added to a shown sheet would show only later.
-    const auto shown = qScopeGuard([this] { m_body->show(); });
+    QVBoxLayout* column = m_frame->renew();
+    QWidget* body = m_frame->body();
+    const auto settled = qScopeGuard([this] { m_frame->settle(); });
     const QString lang = v3Lang(this);
 
     if (!m_model) {
@@ -91,7 +84,7 @@ void PassSheet::redraw()
             m_desk.expirePricing();
             m_desk.refresh(true, false);
         };
-        column->addWidget(new QuobiWait(QuobiLocale::text(QStringLiteral("wallet.x.loading"), {}, lang), options, m_body));
+        column->addWidget(new QuobiWait(QuobiLocale::text(QStringLiteral("wallet.x.loading"), {}, lang), options, body));
         setWindowTitle(V3Words{lang}.t(QStringLiteral("pass.sheetTitle")));
         return;
     }
@@ -100,59 +93,54 @@ void PassSheet::redraw()
     setAccessibleName(m.title);
 
     auto* head = nvHStack(12);
-    head->addWidget(new V3Art(QStringLiteral("card_04_short_video"), 52, m_body), 0, Qt::AlignVCenter);
+    head->addWidget(new V3Art(QStringLiteral("card_04_short_video"), 52, body), 0, Qt::AlignVCenter);
     auto* titles = nvVStack(2);
-    auto* title = new FocusText(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt, true, m_body);
+    auto* title = new FocusText(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt, true, body);
     title->setAccessibleDescription(QStringLiteral("heading"));
     titles->addWidget(title);
-    titles->addWidget(new FocusText(m.sub, QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_body));
+    titles->addWidget(new FocusText(m.sub, QuobiTokens::Typography::small, &QuobiColors::ink2, true, body));
     head->addLayout(titles, 1);
     column->addLayout(head);
 
     if (m.closedLine) {
-        auto* card = new V3Card(std::nullopt, m_body);
+        auto* card = new V3Card(std::nullopt, body);
         card->setObjectName(QStringLiteral("nv.pass.closed"));
         card->content()->addWidget(new FocusText(*m.closedLine, QuobiTokens::Typography::row, std::nullopt, true, card));
         column->addWidget(card);
     } else {
         auto* options = nvVStack(8);
         for (const PassSheetModel::Option& o : m.options) {
-            auto* row = new PassOptionRow(o, m.picked == o.id, m_body);
+            auto* row = new PassOptionRow(o, m.picked == o.id, body);
             connect(row, &QAbstractButton::clicked, this, [this, id = o.id] { pick(id); });
             options->addWidget(row);
             m_rows << row;
         }
         column->addLayout(options);
         if (m.note) {
-            auto* note = new FocusText(*m.note, QuobiTokens::Typography::small, &QuobiColors::badInk, true, m_body);
+            auto* note = new FocusText(*m.note, QuobiTokens::Typography::small, &QuobiColors::badInk, true, body);
             note->setObjectName(QStringLiteral("nv.pass.note"));
             column->addWidget(note);
         }
     }
     auto* rules = nvVStack(8);
     for (const QString& r : m.rules)
-        rules->addWidget(new FocusText(r, QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_body));
+        rules->addWidget(new FocusText(r, QuobiTokens::Typography::small, &QuobiColors::ink2, true, body));
     column->addLayout(rules);
 
     auto* buttons = nvHStack(12);
-    m_notNow = new V3Button(m.notNowTitle, V3ButtonKind::ghost, true, true, m_body);
+    m_notNow = new V3Button(m.notNowTitle, V3ButtonKind::ghost, true, true, body);
     m_notNow->setObjectName(QStringLiteral("nv.pass.notNow"));
     connect(m_notNow, &QAbstractButton::clicked, this, [this] {
         if (m_onClose)
             m_onClose();
     });
-    m_continue = new V3Button(m.continueTitle, V3ButtonKind::gold, true, true, m_body);
+    m_continue = new V3Button(m.continueTitle, V3ButtonKind::gold, true, true, body);
     m_continue->setObjectName(QStringLiteral("nv.pass.continue"));
     m_continue->setEnabled(m.canContinue);
     connect(m_continue, &QAbstractButton::clicked, this, &PassSheet::continueWithPick);
     buttons->addWidget(m_notNow, 1);
     buttons->addWidget(m_continue, 1);
     column->addLayout(buttons);
-
-    if (!focused.isEmpty()) {
-        if (auto* again = m_body->findChild<QWidget*>(focused); again && again->isEnabled())
-            again->setFocus(Qt::TabFocusReason);
-    }
 }
 
 } // namespace nv

@@ -19,7 +19,7 @@ class FocusDesk;
 class FocusRouter;
 class PassOptionRow;
 class V3Button;
-class V3SheetFrame;
+class FocusSheetFrame;
 
 class PassSheet : public QDialog {
     Q_OBJECT
@@ -50,8 +50,7 @@ private:
     std::optional<QString> m_picked;
     std::optional<PassSheetModel> m_model;
     bool m_drawn = false;
-    V3SheetFrame* m_frame = nullptr;
-    QWidget* m_body = nullptr;
+    FocusSheetFrame* m_frame = nullptr;
     QList<PassOptionRow*> m_rows;
     V3Button* m_continue = nullptr;
     V3Button* m_notNow = nullptr;
