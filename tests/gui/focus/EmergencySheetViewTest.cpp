@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 using namespace nv;
-using Live = test::PassLive;
+using PassWorld = test::PassLive;
 
 namespace {
 
-struct Suggested : Live {
+struct Suggested : PassWorld {
     int closed = 0;
 
     bool ready(bool signedIn = true)

@@ -18,11 +18,11 @@
 #include <gtest/gtest.h>
 
 using namespace nv;
-using Live = test::PassLive;
+using PassWorld = test::PassLive;
 
 namespace {
 
-struct Bannered : Live {
+struct Bannered : PassWorld {
     bool ready()
     {
         s.world.setPromptBanner(true);

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace nv;
-using Live = test::PassLive;
+using PassWorld = test::PassLive;
 
 namespace {
 
@@ -54,7 +54,7 @@ QList<PassOptionRow*> rows(PassSheet* sheet)
 
 TEST(PassSheetTest, TheDoorOpensThePickerAndCountsARunningPassDown)
 {
-    Live l;
+    PassWorld l;
     auto* door = new TodayPassDoor(*l.s.desk, l.router, &l.window);
     EXPECT_FALSE(door->isVisibleTo(&l.window)); // no prices yet
     ASSERT_TRUE(l.signIn());
@@ -92,7 +92,7 @@ TEST(PassSheetTest, TheDoorOpensThePickerAndCountsARunningPassDown)
 
 TEST(PassSheetTest, ThePickerWaitsForPricesThenHandsTheChosenLengthToTheNotice)
 {
-    Live l;
+    PassWorld l;
     int closed = 0;
     auto* sheet = opened(new PassSheet(*l.s.desk, l.router, [&] { ++closed; }, &l.window));
     // Signed out the desk has no prices: the wait, whose retry fetches them however recent.
@@ -134,7 +134,7 @@ TEST(PassSheetTest, ThePickerWaitsForPricesThenHandsTheChosenLengthToTheNotice)
 
 TEST(PassSheetTest, ThePickerFollowsTheLimitsAndTheLock)
 {
-    Live l;
+    PassWorld l;
     ASSERT_TRUE(l.signIn());
     auto* sheet = opened(new PassSheet(*l.s.desk, l.router, {}, &l.window));
     sheet->pick("pass.30");
@@ -163,7 +163,7 @@ TEST(PassSheetTest, ThePickerFollowsTheLimitsAndTheLock)
 
 TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
 {
-    Live l;
+    PassWorld l;
     ASSERT_TRUE(l.signIn());
     ASSERT_TRUE(buyPass(15));
     ASSERT_TRUE(l.s.reload());
@@ -188,7 +188,7 @@ TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
     delete sheet;
 
     // Without a price list: an empty frame that still closes.
-    Live bare;
+    PassWorld bare;
     int shut = 0;
     auto* empty = opened(new PassEndSheet(V3PassEndView{}, *bare.s.desk, bare.router, [&] { ++shut; }, &bare.window));
     EXPECT_FALSE(empty->model());
@@ -215,7 +215,7 @@ TEST(PassSheetTest, Screens)
             shot->setPixmap(part->grab());
             line->addWidget(shot, 0, Qt::AlignTop);
         };
-        Live l;
+        PassWorld l;
         ASSERT_TRUE(l.signIn());
         // The door and, once a pass runs, its line.
         auto* doors = new QWidget(&l.window);
