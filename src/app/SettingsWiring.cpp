@@ -60,7 +60,9 @@ void registerSections()
         return new LimitsAdvancedSwitches(s, DailyLimitsDesk::shared(), AdjustDesk::shared());
     });
     SettingsSections::set(QStringLiteral("display"), [](GuardState&) { return new DisplaySection(NVAppearance::shared()); });
-    SettingsSections::set(QStringLiteral("sound"), [](GuardState&) { return new SoundSettingsSection(QuobiSoundPlayer::shared()); });
+    SettingsSections::set(QStringLiteral("sound"), [](GuardState& state) {
+        return new SoundSettingsSection(QuobiSoundPlayer::shared(), state.walletRuns());
+    });
     SettingsSections::set(QStringLiteral("notifications"), [](GuardState&) {
         return new NotificationSettingsSection(QuobiNotifyPrefs::streakReminders(), QuobiNotifyPrefs::ownerWarn());
     });

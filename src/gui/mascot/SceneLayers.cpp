@@ -3,6 +3,7 @@
 #include "gui/mascot/SceneMotion.h"
 
 #include <QDateTime>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -125,6 +126,14 @@ double glowOpacity(bool on, double t)
     static const QEasingCurve curve = SceneCurves::easeInOut();
     const double u = curve.valueForProgress(phase <= 1 ? phase : 2 - phase);
     return 0.55 + 0.45 * u;
+}
+
+void paintNight(QPainter& p, const QPainterPath& shape, const QRectF& rect)
+{
+    QLinearGradient night(rect.topLeft(), rect.bottomRight());
+    night.setColorAt(0, QColor(0x1B, 0x16, 0x40));
+    night.setColorAt(1, QColor(0x2D, 0x24, 0x70));
+    p.fillPath(shape, night);
 }
 
 } // namespace nv::SceneLayers

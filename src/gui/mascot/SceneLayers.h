@@ -15,6 +15,7 @@
 #include <utility>
 
 class QPainter;
+class QPainterPath;
 
 namespace nv::SceneLayers {
 
@@ -32,5 +33,8 @@ void paintAmbient(QPainter& p, AmbientKind kind, QSizeF size, double t);
 
 // The glow's opacity: still at 0.8, or swinging between 0.55 and 1 every 1.3 s each way.
 double glowOpacity(bool on, double t);
+
+// The story's night card: a gradient from deep to brighter violet across `rect`, the same in every appearance.
+void paintNight(QPainter& p, const QPainterPath& shape, const QRectF& rect);
 
 } // namespace nv::SceneLayers

@@ -9,6 +9,7 @@
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneButton.h"
+#include "gui/mascot/SceneInkText.h"
 #include "gui/mascot/SceneMotion.h"
 #include "gui/mascot/SceneParticles.h"
 #include "gui/mascot/ScenePictures.h"
@@ -29,16 +30,6 @@ namespace {
 
 constexpr int kMomentFrameMs = 16;
 constexpr Color kMomentTextInk = Color::quobiHex(0xFFFFFF, 0.92);
-
-NVRunsText* momentLine(const QuobiWords& words, const QuobiTextStyle& style, const Color& ink, QWidget* parent)
-{
-    auto* t = new NVRunsText(QuobiVoice::say(words), parent);
-    t->setQuobiStyle(style);
-    t->setColor(ink);
-    t->setCentered(true);
-    t->setAccessibleName(t->text());
-    return t;
-}
 
 } // namespace
 
@@ -63,11 +54,13 @@ StoryMomentView::StoryMomentView(const StoryMoment& moment, bool walletRuns, std
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(12);
     column->addStretch(1);
-    NVRunsText* title = momentLine(m_look.title, QuobiTokens::Typography::titleHero, QuobiTokens::Fixed::white, this);
+    auto* title = new SceneInkText(m_look.title, QuobiTokens::Typography::titleHero, QuobiTokens::Fixed::white, this);
+    title->setCentered(true);
     title->setObjectName(QStringLiteral("title"));
     title->setHeading(true);
     column->addWidget(title);
-    NVRunsText* text = momentLine(m_look.text, QuobiTokens::Typography::body, kMomentTextInk, this);
+    auto* text = new SceneInkText(m_look.text, QuobiTokens::Typography::body, kMomentTextInk, this);
+    text->setCentered(true);
     text->setObjectName(QStringLiteral("text"));
     column->addWidget(text);
     setWindowTitle(title->text());

@@ -4,6 +4,7 @@
 #include "core/l10n/QuobiVoice.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVRunsText.h"
+#include "gui/mascot/SceneInkText.h"
 #include "gui/mascot/SceneParticles.h"
 #include "gui/mascot/ScenePicture.h"
 #include "gui/mascot/ScenePictures.h"
@@ -24,11 +25,9 @@ constexpr Color kNumberInk = Color::quobiHex(0x1F4FD8);
 constexpr Color kDaysInk = Color::quobiHex(0x14183A);
 constexpr Color kFooterInk = Color::quobiHex(0x14183A, 0.7);
 
-NVRunsText* cardText(const QString& text, const QuobiTextStyle& style, const Color& ink, QWidget* parent)
+SceneInkText* cardText(const QuobiWords& words, const QuobiTextStyle& style, const Color& ink, QWidget* parent)
 {
-    auto* t = new NVRunsText(text, parent);
-    t->setQuobiStyle(style);
-    t->setColor(ink);
+    auto* t = new SceneInkText(words, style, ink, parent);
     t->setCentered(true);
     t->setWraps(false);
     return t;
@@ -48,17 +47,26 @@ StreakShareCard::StreakShareCard(int days, QWidget* parent) : QWidget(parent), m
     champion->setFixedSize(170, 170);
     column->addWidget(champion, 0, Qt::AlignHCenter);
     const QuobiTextStyle& big = QuobiTokens::Typography::numberLg;
-    NVRunsText* number = cardText(QString::number(days), big.withSize(big.size * 1.6), kNumberInk, this);
+    // The digits as they stand: no catalog text behind them.
+    auto* number = new NVRunsText(QString::number(days), this);
+    number->setQuobiStyle(big.withSize(big.size * 1.6));
+    number->setColor(kNumberInk);
+    number->setCentered(true);
+    number->setWraps(false);
     number->setObjectName(QStringLiteral("days"));
     column->addSpacing(10);
     column->addWidget(number, 0, Qt::AlignHCenter);
     column->addSpacing(10);
-    NVRunsText* words = cardText(QuobiVoice::say({QStringLiteral("share.days"), {QuobiWords::Arg::integer(std::max(days, 0))}}),
-                                 QuobiTokens::Typography::section, kDaysInk, this);
+    SceneInkText* words = cardText({QStringLiteral("share.days"), {QuobiWords::Arg::integer(std::max(days, 0))}},
+                                   QuobiTokens::Typography::section, kDaysInk, this);
     words->setObjectName(QStringLiteral("daysWords"));
     column->addWidget(words, 0, Qt::AlignHCenter);
     column->addSpacing(8);
-    column->addWidget(cardText(footer(), QuobiTokens::Typography::label, kFooterInk, this), 0, Qt::AlignHCenter);
+    auto* foot = new NVRunsText(footer(), this);
+    foot->setQuobiStyle(QuobiTokens::Typography::label);
+    foot->setColor(kFooterInk);
+    foot->setWraps(false);
+    column->addWidget(foot, 0, Qt::AlignHCenter);
     setAccessibleName(words->text());
 }
 

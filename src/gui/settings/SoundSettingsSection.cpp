@@ -12,7 +12,10 @@
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
+#include "gui/mascot/SceneToastHost.h"
+#include "gui/mascot/SettingsPeek.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,7 +28,7 @@ QString say(const QString& key)
 }
 } // namespace
 
-SoundSettingsSection::SoundSettingsSection(QuobiSoundPlayer& sound, QWidget* parent)
+SoundSettingsSection::SoundSettingsSection(QuobiSoundPlayer& sound, bool walletRuns, QWidget* parent)
     : QWidget(parent), m_sound(sound)
 {
     setObjectName(QStringLiteral("nv.settings.section.sound"));
@@ -57,7 +60,14 @@ SoundSettingsSection::SoundSettingsSection(QuobiSoundPlayer& sound, QWidget* par
     QLabel* text = NVDisplayText::productLabel(small, NVRoleKey::text3, true, group);
     text->setText(QuobiVoice::say(QuobiSoundSettings::musicText()));
     stack->addWidget(text);
-    section->addRow(group);
+    // The mascot peeks in at the right end of the music row.
+    auto* musicRow = new QWidget;
+    auto* line = new QHBoxLayout(musicRow);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(group, 1);
+    m_peek = new SettingsPeek(walletRuns, musicRow);
+    line->addWidget(m_peek, 0, Qt::AlignVCenter);
+    section->addRow(musicRow);
     section->addRow(new NVHairline(Qt::Horizontal));
 
     const QString effectsTitle = QuobiVoice::say(QuobiSoundSettings::effectsTitle());
@@ -71,6 +81,7 @@ SoundSettingsSection::SoundSettingsSection(QuobiSoundPlayer& sound, QWidget* par
 
     connect(&sound, &QuobiSoundPlayer::changed, this, &SoundSettingsSection::follow);
     follow();
+    new SceneToastHost(this);
 }
 
 void SoundSettingsSection::follow()

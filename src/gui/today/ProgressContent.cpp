@@ -1,5 +1,7 @@
 #include "gui/today/ProgressContent.h"
 
+#include "gui/mascot/ProgressStoryCard.h"
+
 #include "core/base/Clock.h"
 #include "core/growth/HouseAdsDesk.h"
 #include "core/l10n/NVFormat.h"
@@ -69,6 +71,7 @@ ProgressContent::ProgressContent(GuardState& state, StatsDesk& stats, WeekReport
 {
     setObjectName(QStringLiteral("nv.progress"));
     m_column = nvVStack(0, {}, this);
+    m_story = new ProgressStoryCard(state, this);
     m_drawn = new QWidget(this);
     m_column->addWidget(m_drawn);
     m_report = new WeeklyReportCard(state, reports, stats, this);
@@ -135,6 +138,11 @@ void ProgressContent::redraw()
                                     NVSentence::make(runs), shareButton(drawn), drawn);
     header->setObjectName(QStringLiteral("nv.page.header"));
     column->addWidget(header);
+    // The mascot's tiles keep their open sheet while the page is drawn again around them.
+    m_story->setParent(drawn);
+    column->addWidget(m_story);
+    column->addSpacing(int(kGap));
+    m_story->show();
     auto* houseAd = new HouseAdCard(HouseAdsDesk::shared(), {}, drawn);
     houseAd->setObjectName(QStringLiteral("nv.progress.houseAd"));
     column->addWidget(houseAd);

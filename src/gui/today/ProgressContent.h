@@ -1,5 +1,5 @@
 // The progress page's content: the header with the week's reclaimed or used
-// time and its sentence, the key-figure row, the minutes and streak cards
+// time and its sentence, the mascot's streak and story tiles, the key-figure row, the minutes and streak cards
 // and the focus and week cards in two splits that stack below 900 points,
 // and the weekly report card. Every figure comes from ProgressFacts. While
 // it is on screen it asks the statistics desk once a minute (the desk's own
@@ -18,6 +18,7 @@ namespace nv {
 
 class GuardState;
 class ProgressFacts;
+class ProgressStoryCard;
 class StatsDesk;
 class WeekReportDesk;
 class WeeklyReportCard;
@@ -34,6 +35,7 @@ public:
     WeeklyReportCard* reportCard() const { return m_report; }
     // What the header's share button does (the screen opens the week card sheet).
     void setOnShare(std::function<void()> onShare) { m_onShare = std::move(onShare); }
+    ProgressStoryCard* storyCard() const { return m_story; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,6 +57,7 @@ private:
     QVBoxLayout* m_column;
     QWidget* m_drawn = nullptr; // everything above the report card
     WeeklyReportCard* m_report;
+    ProgressStoryCard* m_story;
     QTimer m_refresh;
     bool m_soon = false;
     std::function<void()> m_onShare;

@@ -68,7 +68,7 @@ TEST(DisplaySectionTest, Screen)
         nvScope(screen, {.dark = dark});
         screen->content()->setSpacing(24);
         screen->content()->addWidget(new DisplaySection(NVAppearance::shared()));
-        screen->content()->addWidget(new SoundSettingsSection(QuobiSoundPlayer::shared()));
+        screen->content()->addWidget(new SoundSettingsSection(QuobiSoundPlayer::shared(), true));
         screen->content()->addStretch();
         columns->addWidget(screen);
     }

@@ -1,0 +1,31 @@
+// The mascot's memory reads its four keys from the preferences file, which a
+// person may have edited into anything; reading them and going on with a
+// day must never crash or raise a streak out of range.
+#include "core/base/Prefs.h"
+#include "core/scene/QuobiMemory.h"
+#include "core/todaydesks/TodayFacts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prefs.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    file.close();
+    nv::Prefs prefs(path);
+    nv::QuobiMemory memory(&prefs);
+    if (memory.best() < 0 || (memory.lastSeen() && *memory.lastSeen() < 0))
+        std::abort();
+    memory.saw(3, QStringLiteral("2027-03-10"), nv::DayVerdict::within, 2);
+    memory.saw(0, QStringLiteral("2027-03-11"), nv::DayVerdict::overPaid, 3);
+    for (nv::SecretID s : nv::sceneCases<nv::SecretID>())
+        (void)memory.find(s, size % 2 == 0);
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include "gui/mascot/SettingsPeek.h"
+
+#include "core/l10n/QuobiVoice.h"
+#include "core/scene/QuobiMemory.h"
+#include "core/scene/SmallSecrets.h"
+#include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVMotionReader.h"
+#include "gui/kit/NVScope.h"
+#include "gui/mascot/QuobiSoundPlayer.h"
+#include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneLayers.h"
+#include "gui/mascot/SceneParticles.h"
+#include "gui/mascot/ScenePictures.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace nv {
+
+SettingsPeek::SettingsPeek(bool walletRuns, QWidget* parent, SceneStage::Timing timing, QuobiMemory* memory,
+                           QuobiSoundPlayer* sound)
+    : QWidget(parent), m_walletRuns(walletRuns), m_timing(SceneStage::withDefaults(std::move(timing))),
+      m_memory(memory ? *memory : QuobiMemory::shared()), m_sound(sound)
+{
+    setObjectName(QStringLiteral("nv.settings.peek"));
+    setFixedSize(kSide, kSide);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QuobiVoice::say(SmallSecrets::peekLabel()));
+    m_motion = new NVMotionReader(this, [this](bool) { update(); });
+    m_frame.setInterval(16);
+    connect(&m_frame, &QTimer::timeout, this, [this] { update(); });
+    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &SettingsPeek::follow);
+}
+
+void SettingsPeek::follow()
+{
+    const bool run = m_duck && SceneActivity::shared().visible();
+    if (run && !m_frame.isActive())
+        m_frame.start();
+    else if (!run && m_frame.isActive())
+        m_frame.stop();
+    update();
+}
+
+void SettingsPeek::tap()
+{
+    const bool reduced = m_motion->reduced();
+    QuobiSoundPlayer& sound = m_sound ? *m_sound : QuobiSoundPlayer::shared();
+    for (const SceneCue& cue : SmallSecrets::peekTap()) {
+        switch (cue.kind) {
+        case SceneCue::Kind::motion: {
+            const double d = m_timing.now();
+            m_duck = d;
+            const double length = reduced ? 0.3 : ReactionMotions::keyframes(cue.motion).duration;
+            m_timing.later(length, this, [this, d] {
+                if (m_duck == d) {
+                    m_duck.reset();
+                    follow();
+                }
+            });
+            break;
+        }
+        case SceneCue::Kind::sound:
+            if (!sound.touched())
+                sound.setTouched();
+            sound.play(cue.sound, QuobiSoundPlace::page, 0.55);
+            break;
+        case SceneCue::Kind::line: {
+            const int n = m_boo + 1;
+            m_timing.later(reduced ? 0 : kBooDelay, this, [this, n] {
+                m_boo = n;
+                update();
+            });
+            m_timing.later(cue.seconds, this, [this, n] {
+                if (m_boo == n) {
+                    m_boo = 0;
+                    update();
+                }
+            });
+            break;
+        }
+        case SceneCue::Kind::secret:
+            m_memory.find(cue.secret, m_walletRuns);
+            break;
+        default:
+            break;
+        }
+    }
+    follow();
+}
+
+void SettingsPeek::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tap();
+}
+
+void SettingsPeek::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        tap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SettingsPeek::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setClipRect(rect());
+    const QString name = QStringLiteral("quobi_23_peeking_over_edge");
+    const double h = kSide * ScenePictures::aspect(name);
+    const QRectF picture(0, kSide - h, kSide, h);
+    const SceneTransform t = m_duck ? ReactionMotions::transform(ReactionMotion::ducky, m_timing.now() - *m_duck, m_motion->reduced())
+                                    : SceneTransform::identity();
+    p.save();
+    QTransform move;
+    SceneLayers::apply(move, t, QPointF(0.5, 1.0), picture.size());
+    p.translate(picture.topLeft());
+    p.setTransform(move, true);
+    p.setOpacity(std::clamp(t.opacity, 0.0, 1.0));
+    SceneParticles::drawPicture(p, name, QRectF(QPointF(0, 0), picture.size()));
+    p.restore();
+    if (m_boo > 0) {
+        QFont f = QuobiTokens::Typography::label.font(env.script);
+        f.setPixelSize(12);
+        p.setFont(f);
+        const QString text = QuobiVoice::say({QStringLiteral("settings.boo"), {}});
+        const QSizeF s(QFontMetricsF(f).horizontalAdvance(text) + 20, QFontMetricsF(f).height() + 8);
+        QPainterPath capsule;
+        capsule.addRoundedRect(QRectF(QPointF(0, 0), s), s.height() / 2, s.height() / 2);
+        p.fillPath(capsule, env.resolve(QuobiTokens::StatusLight::warnBg));
+        p.setPen(env.resolve(QuobiTokens::StatusLight::warnInk));
+        p.drawText(QRectF(QPointF(0, 0), s), Qt::AlignCenter, text);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(env[NVRoleKey::focus], 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    }
+}
+
+} // namespace nv

@@ -1,0 +1,83 @@
+// Plays one story of the book, a panel at a time over the whole sheet: the
+// background, the motes, the actors entering 180 ms apart, and the caption
+// typing itself a user-perceived character every 28 ms. A click or Space
+// finishes the line, the next turns the page, the last one closes; Left or
+// the back button returns a panel. The music follows the panel's mood.
+// Playing records nothing.
+#pragma once
+
+#include "core/scene/StoryPlayerState.h"
+#include "gui/mascot/SceneStage.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+
+namespace nv {
+
+class NVMotionReader;
+class NVRunsText;
+class QuobiSoundPlayer;
+class SceneButton;
+
+class StoryPlayerView : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMinWidth = 640, kMinHeight = 520, kIdealWidth = 760, kIdealHeight = 600;
+    static constexpr double kActorGap = 0.18, kTypeStep = 0.028;
+
+    StoryPlayerView(StoryBook::Pick pick, std::function<void()> close, QWidget* parent = nullptr,
+                    SceneStage::Timing timing = {}, QuobiSoundPlayer* sound = nullptr);
+    ~StoryPlayerView() override;
+
+    const StoryPlayerState& player() const { return m_player; }
+    int shownActors() const { return m_shown; }
+    QString caption() const;
+    // The caption's first `shown` user-perceived characters.
+    QString typed() const;
+    SceneButton* backButton() const { return m_back; }
+
+    void tap();
+    void back();
+
+    // Where each user-perceived character of `text` ends, in code units.
+    static QList<int> graphemeEnds(const QString& text);
+
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void run();
+    void typeNext(quint64 token);
+    QRectF closeMark() const;
+    void layoutTexts();
+    bool reduced() const;
+    QuobiSoundPlayer& sound() const;
+
+    std::function<void()> m_close;
+    SceneStage::Timing m_timing;
+    QuobiSoundPlayer* m_sound;
+    NVMotionReader* m_motion = nullptr;
+    StoryPlayerState m_player;
+    int m_shown = 0;
+    quint64 m_run = 0;
+    double m_panelStart = 0;
+    QList<int> m_ends;
+    QWidget* m_headingBox = nullptr;
+    NVRunsText* m_heading = nullptr;
+    QWidget* m_captionBox = nullptr;
+    NVRunsText* m_caption = nullptr;
+    NVRunsText* m_hint = nullptr;
+    SceneButton* m_back = nullptr;
+    QTimer m_frame;
+    bool m_closed = false;
+    bool m_started = false;
+};
+
+} // namespace nv

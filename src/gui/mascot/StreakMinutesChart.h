@@ -1,0 +1,26 @@
+// The streak page's card of this week's minutes: a bar per day with its
+// minutes above it, red on a day over its limits and in the accent colour
+// for today, a dashed gold line at the daily limit with the limit written
+// over its right end, and the weekday under each bar.
+#pragma once
+
+#include "core/scene/StreakChartModel.h"
+#include "gui/mascot/SceneCard.h"
+
+namespace nv {
+
+class StreakMinutesChart : public SceneCard {
+    Q_OBJECT
+public:
+    StreakMinutesChart(const StreakChartModel& model, qreal plot, qreal valueRoom, qreal dayRow, QWidget* parent = nullptr);
+
+    const StreakChartModel& model() const { return m_model; }
+    // A bar's height in points for the plot's height.
+    static qreal barHeight(const StreakChartModel& model, const StreakChartModel::Bar& bar, qreal plot);
+    static qreal limitHeight(const StreakChartModel& model, qreal plot);
+
+private:
+    StreakChartModel m_model;
+};
+
+} // namespace nv

@@ -1,0 +1,63 @@
+// The streak page's sky: 220 points of open sky with drifting petals and
+// the floating picture the page chooses. Each click rolls it with a whoosh
+// and a puff of sparkles; every seventh brings the couple flying past and
+// finds `glimpse`. It animates only while something moves and the window
+// is looked at.
+#pragma once
+
+#include "core/l10n/QuobiWords.h"
+#include "core/scene/SmallSecrets.h"
+#include "gui/mascot/SceneStage.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace nv {
+
+class NVMotionReader;
+class QuobiMemory;
+class QuobiSoundPlayer;
+
+class StreakSkyCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 220, kPicture = 150, kFlyBy = 120, kRadius = 22;
+
+    StreakSkyCard(const QString& image, const QuobiWords& label, bool walletRuns, QWidget* parent = nullptr,
+                  SceneStage::Timing timing = {}, QuobiMemory* memory = nullptr, QuobiSoundPlayer* sound = nullptr);
+
+    void setImage(const QString& image);
+    const SkyTaps& taps() const { return m_taps; }
+    bool flyBy() const { return m_flyBy; }
+    bool rolling() const { return m_roll.has_value(); }
+    bool animating() const { return m_frame.isActive(); }
+    SceneStage& fx() { return *m_fx; }
+    void tap();
+
+    QSize sizeHint() const override { return {560, kHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QRectF pictureRect() const;
+    void follow();
+
+    QString m_image;
+    bool m_walletRuns;
+    QuobiMemory& m_memory;
+    QuobiSoundPlayer* m_sound;
+    SceneStage* m_fx;
+    NVMotionReader* m_motion;
+    SkyTaps m_taps;
+    std::optional<double> m_roll;
+    bool m_flyBy = false;
+    int m_flyToken = 0;
+    QTimer m_frame;
+};
+
+} // namespace nv

@@ -1,0 +1,82 @@
+#include "gui/mascot/ProgressStoryCard.h"
+
+#include "core/scene/QuobiMemory.h"
+#include "gui/mascot/StreakPageView.h"
+#include "gui/mascot/StoryMomentView.h"
+
+#include "SceneDriver.h"
+#include "SceneSounds.h"
+#include "gui/today/TodayDay.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using namespace nv::test;
+
+TEST(ProgressStoryCardTest, TabReachesTheStreakTileSpaceOpensEscapeCloses)
+{
+    SceneDriver driver;
+    SceneSounds sounds;
+    QuobiMemory memory(nullptr);
+    guard::Store store;
+    GuardState& g = writeDay(store, TodayDay::morning);
+    std::unique_ptr<QWidget> window(galleryCanvas(false));
+    auto* column = new QVBoxLayout(window.get());
+    auto* before = new QLineEdit(window.get());
+    column->addWidget(before);
+    auto* card = new ProgressStoryCard(g, window.get(), {driver.timing(), &memory, sounds.player.get(), {}});
+    column->addWidget(card);
+    window->resize(900, 300);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), card->streakTile());
+    QTest::keyClick(card->streakTile(), Qt::Key_Space);
+    ASSERT_TRUE(card->sheet());
+    EXPECT_EQ(card->sheet()->id(), QStringLiteral("streak"));
+    auto* page = qobject_cast<StreakPageView*>(card->sheetWindow());
+    ASSERT_TRUE(page);
+    QTest::keyClick(page, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(card->sheet());
+
+    // From the streak page to the preview: the page closes, the moment follows 0.35 s later.
+    QTest::keyClick(card->streakTile(), Qt::Key_Space);
+    page = qobject_cast<StreakPageView*>(card->sheetWindow());
+    ASSERT_TRUE(page);
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("nv.streak.preview")), Qt::LeftButton);
+    EXPECT_FALSE(card->sheet());
+    driver.advance(0.3);
+    EXPECT_FALSE(card->sheet());
+    driver.advance(0.06);
+    ASSERT_TRUE(card->sheet());
+    EXPECT_EQ(card->sheet()->id(), QStringLiteral("moment-celebrate(days: 30)"));
+    EXPECT_TRUE(qobject_cast<StoryMomentView*>(card->sheetWindow()));
+    card->sheetWindow()->close();
+}
+
+TEST(ProgressStoryCardTest, Screen)
+{
+    QuobiMemory memory(nullptr);
+    memory.saw(12, QStringLiteral("2026-01-01"), std::nullopt, 0);
+    guard::Store store;
+    GuardState& g = writeDay(store, TodayDay::morning);
+    std::unique_ptr<QWidget> window(galleryCanvas(false));
+    auto* column = new QVBoxLayout(window.get());
+    column->addWidget(new ProgressStoryCard(g, window.get(), {{}, &memory, nullptr, {}}));
+    window->resize(900, 140);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(saveScreen(window.get(), QStringLiteral("progress-story-card")).isEmpty());
+}

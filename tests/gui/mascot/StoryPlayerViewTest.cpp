@@ -1,0 +1,103 @@
+#include "gui/mascot/StoryPlayerView.h"
+
+#include "core/l10n/QuobiVoice.h"
+#include "gui/mascot/SceneButton.h"
+
+#include "SceneDriver.h"
+#include "SceneSounds.h"
+#include "support/Gallery.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(StoryPlayerViewTest, TypingStepsByUserPerceivedCharacters)
+{
+    const struct {
+        QString text;
+        int count;
+    } cases[] = {
+        {QStringLiteral("Quobi"), 5},
+        // Hindi: a consonant with its vowel sign is one character to a reader.
+        {QStringLiteral("\u0928\u092E\u0938\u094D\u0924\u0947"), 3},
+        // A flag and a family are one each, whatever their code points.
+        {QStringLiteral("Hi \U0001F1EE\U0001F1F3 \U0001F468\u200D\U0001F469\u200D\U0001F467!"), 7},
+        {QString(), 0},
+    };
+    for (const auto& c : cases) {
+        const QList<int> ends = StoryPlayerView::graphemeEnds(c.text);
+        EXPECT_EQ(ends.size(), c.count) << c.text.toStdString();
+        if (!ends.isEmpty()) {
+            EXPECT_EQ(ends.last(), c.text.size());
+        }
+    }
+}
+
+TEST(StoryPlayerViewTest, AClickFinishesTheLineTheNextTurnsThePageSpaceEndsTheStory)
+{
+    test::galleryCanvas(false)->deleteLater();
+    test::SceneDriver driver;
+    test::SceneSounds sounds;
+    sounds.player->setActive(true);
+    int closed = 0;
+    StoryPlayerView player(StoryBook::Pick::of(8), [&] { ++closed; }, nullptr, driver.timing(), sounds.player.get());
+    player.show();
+    QApplication::processEvents();
+    ASSERT_EQ(player.player().index, 0);
+    EXPECT_EQ(player.shownActors(), 1);
+    EXPECT_EQ(player.player().shown, 0);
+    driver.advance(0.18);
+    EXPECT_EQ(player.shownActors(), 2);
+    driver.advance(0.18 + 0.001);
+    EXPECT_EQ(player.player().shown, 1) << "typing begins after the last actor's wait";
+    driver.advance(0.028 * 3);
+    EXPECT_EQ(player.player().shown, 4);
+    EXPECT_EQ(player.typed(), player.caption().left(4));
+    EXPECT_FALSE(player.backButton()->isVisible());
+
+    QTest::keyClick(&player, Qt::Key_Space);
+    EXPECT_EQ(player.player().shown, player.player().length) << "the line finishes";
+    EXPECT_EQ(player.player().index, 0);
+    QTest::keyClick(&player, Qt::Key_Space);
+    EXPECT_EQ(player.player().index, 1) << "the page turns";
+    EXPECT_TRUE(sounds.played.contains(QStringLiteral("swish")));
+    EXPECT_TRUE(player.backButton()->isVisible());
+    QTest::keyClick(&player, Qt::Key_Left);
+    EXPECT_EQ(player.player().index, 0);
+    QTest::keyClick(&player, Qt::Key_Right);
+    QTest::keyClick(&player, Qt::Key_Right);
+    ASSERT_EQ(player.player().index, 1);
+    ASSERT_TRUE(player.player().isLast());
+    QTest::keyClick(&player, Qt::Key_Space);
+    QTest::keyClick(&player, Qt::Key_Space);
+    EXPECT_EQ(closed, 1) << "the last panel's second press ends the story";
+}
+
+TEST(StoryPlayerViewTest, Screen)
+{
+    test::galleryCanvas(false)->deleteLater();
+    QImage sheet(2 * 760, 600, QImage::Format_ARGB32);
+    QPainter p(&sheet);
+    for (int i = 0; i < 2; ++i) {
+        test::SceneDriver driver;
+        test::SceneSounds sounds;
+        StoryPlayerView player(StoryBook::Pick::of(0), [] {}, nullptr, driver.timing(), sounds.player.get());
+        player.resize(760, 600);
+        player.show();
+        QApplication::processEvents();
+        if (i == 1)
+            for (int k = 0; k < 6; ++k)
+                player.tap();
+        driver.advance(i == 0 ? 0.9 : 3);
+        QApplication::processEvents();
+        p.drawImage(QPoint(i * 760, 0), player.grab().toImage());
+        player.close();
+    }
+    p.end();
+    EXPECT_TRUE(sheet.save(test::screensDir() + QStringLiteral("/story-player.png")));
+}
