@@ -16,6 +16,17 @@ void SceneParticles::drawPicture(QPainter& p, const QString& name, const QRectF&
         p.drawPixmap(frame, *pm, QRectF(pm->rect()));
 }
 
+void SceneParticles::drawCover(QPainter& p, const QString& name, const QRectF& frame, double zoom)
+{
+    const double aspect = ScenePictures::aspect(name);
+    const double w = std::max(frame.width(), frame.height() / aspect) * zoom;
+    const double h = w * aspect;
+    p.save();
+    p.setClipRect(frame, Qt::IntersectClip);
+    drawPicture(p, name, QRectF(frame.center().x() - w / 2, frame.center().y() - h / 2, w, h));
+    p.restore();
+}
+
 void SceneParticles::paint(QPainter& p, const SceneStage& stage, double k)
 {
     const double now = stage.now();

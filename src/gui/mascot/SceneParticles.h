@@ -13,6 +13,9 @@ namespace nv::SceneParticles {
 
 // The picture at the painter's pixel density; nothing when it is missing.
 void drawPicture(QPainter& p, const QString& name, const QRectF& frame);
+// The picture filling `frame` at its own proportions, centred and cut to the
+// frame; `zoom` enlarges it about the centre (a slow drift), 1 by default.
+void drawCover(QPainter& p, const QString& name, const QRectF& frame, double zoom = 1);
 // Every live particle of `stage` at its clock, in points scaled by `k`.
 void paint(QPainter& p, const SceneStage& stage, double k = 1);
 

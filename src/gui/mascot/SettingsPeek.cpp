@@ -21,28 +21,13 @@ namespace nv {
 
 SettingsPeek::SettingsPeek(bool walletRuns, QWidget* parent, SceneStage::Timing timing, QuobiMemory* memory,
                            QuobiSoundPlayer* sound)
-    : QWidget(parent), m_walletRuns(walletRuns), m_timing(SceneStage::withDefaults(std::move(timing))),
+    : SceneToy(parent), m_walletRuns(walletRuns), m_timing(SceneStage::withDefaults(std::move(timing))),
       m_memory(memory ? *memory : QuobiMemory::shared()), m_sound(sound)
 {
     setObjectName(QStringLiteral("nv.settings.peek"));
     setFixedSize(kSide, kSide);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setAccessibleName(QuobiVoice::say(SmallSecrets::peekLabel()));
     m_motion = new NVMotionReader(this, [this](bool) { update(); });
-    m_frame.setInterval(16);
-    connect(&m_frame, &QTimer::timeout, this, [this] { update(); });
-    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &SettingsPeek::follow);
-}
-
-void SettingsPeek::follow()
-{
-    const bool run = m_duck && SceneActivity::shared().visible();
-    if (run && !m_frame.isActive())
-        m_frame.start();
-    else if (!run && m_frame.isActive())
-        m_frame.stop();
-    update();
 }
 
 void SettingsPeek::tap()
@@ -92,21 +77,6 @@ void SettingsPeek::tap()
     follow();
 }
 
-void SettingsPeek::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        tap();
-}
-
-void SettingsPeek::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        tap();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void SettingsPeek::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
@@ -119,14 +89,7 @@ void SettingsPeek::paintEvent(QPaintEvent*)
     const QRectF picture(0, kSide - h, kSide, h);
     const SceneTransform t = m_duck ? ReactionMotions::transform(ReactionMotion::ducky, m_timing.now() - *m_duck, m_motion->reduced())
                                     : SceneTransform::identity();
-    p.save();
-    QTransform move;
-    SceneLayers::apply(move, t, QPointF(0.5, 1.0), picture.size());
-    p.translate(picture.topLeft());
-    p.setTransform(move, true);
-    p.setOpacity(std::clamp(t.opacity, 0.0, 1.0));
-    SceneParticles::drawPicture(p, name, QRectF(QPointF(0, 0), picture.size()));
-    p.restore();
+    paintMoved(p, name, picture, t, QPointF(0.5, 1.0));
     if (m_boo > 0) {
         QFont f = QuobiTokens::Typography::label.font(env.script);
         f.setPixelSize(12);

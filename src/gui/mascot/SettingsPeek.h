@@ -5,9 +5,8 @@
 #pragma once
 
 #include "gui/mascot/SceneStage.h"
+#include "gui/mascot/SceneToy.h"
 
-#include <QTimer>
-#include <QWidget>
 
 #include <optional>
 
@@ -17,7 +16,7 @@ class NVMotionReader;
 class QuobiMemory;
 class QuobiSoundPlayer;
 
-class SettingsPeek : public QWidget {
+class SettingsPeek : public SceneToy {
     Q_OBJECT
 public:
     static constexpr int kSide = 96;
@@ -28,17 +27,15 @@ public:
 
     bool ducking() const { return m_duck.has_value(); }
     int boo() const { return m_boo; }
-    void tap();
+    void tap() override;
 
     QSize sizeHint() const override { return {kSide, kSide}; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool moving() const override { return m_duck.has_value(); }
 
 private:
-    void follow();
 
     bool m_walletRuns;
     SceneStage::Timing m_timing;
@@ -47,7 +44,6 @@ private:
     NVMotionReader* m_motion;
     std::optional<double> m_duck;
     int m_boo = 0;
-    QTimer m_frame;
 };
 
 } // namespace nv

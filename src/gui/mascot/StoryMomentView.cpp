@@ -200,13 +200,7 @@ void StoryMomentView::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF size = QSizeF(this->size());
     p.fillRect(rect(), Qt::black);
-    const double aspect = ScenePictures::aspect(m_look.background);
-    const double w = std::max(size.width(), size.height() / aspect);
-    p.save();
-    p.setClipRect(rect());
-    SceneParticles::drawPicture(p, m_look.background,
-                                QRectF((size.width() - w) / 2, (size.height() - w * aspect) / 2, w, w * aspect));
-    p.restore();
+    SceneParticles::drawCover(p, m_look.background, QRectF(rect()));
     const double now = m_fx->now();
     const QSizeF panel(size.width(), 0.6 * size.height());
     for (int i = 0; i < m_look.actors.size(); ++i) {

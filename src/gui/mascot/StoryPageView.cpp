@@ -60,9 +60,7 @@ protected:
             QPainterPath clip;
             clip.addRoundedRect(QRectF(rect()), 14, 14);
             q.setClipPath(clip);
-            const double aspect = ScenePictures::aspect(m_bg);
-            const double w = std::max(64.0, 64.0 / aspect);
-            SceneParticles::drawPicture(q, m_bg, QRectF((64 - w) / 2, (64 - w * aspect) / 2, w, w * aspect));
+            SceneParticles::drawCover(q, m_bg, QRectF(rect()));
             if (m_character) {
                 const double a = ScenePictures::aspect(*m_character);
                 const double side = m_inner;

@@ -273,13 +273,9 @@ void StoryPlayerView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::black);
     const StoryPanel& panel = m_player.panel();
     const QSizeF size(this->size());
-    const double aspect = ScenePictures::aspect(panel.background);
-    const double zoom = reduced() ? 1.0 : 1.08;
-    const double w = std::max(size.width(), size.height() / aspect) * zoom;
     p.save();
     p.setClipRect(rect());
-    SceneParticles::drawPicture(p, panel.background,
-                                QRectF((size.width() - w) / 2, (size.height() - w * aspect) / 2, w, w * aspect));
+    SceneParticles::drawCover(p, panel.background, QRectF(rect()), reduced() ? 1.0 : 1.08);
     if (panel.ambient && !reduced())
         SceneLayers::paintAmbient(p, *panel.ambient, size, SceneLayers::sharedSeconds());
     const double now = m_timing.now();

@@ -87,11 +87,7 @@ void StreakShareCard::paintEvent(QPaintEvent*)
     clip.addRoundedRect(QRectF(rect()), kRadius, kRadius);
     p.setClipPath(clip);
     // The sunrise fills the card, cut to its shape.
-    const QString bg = QStringLiteral("bg_11_sunrise_morning");
-    const double aspect = ScenePictures::aspect(bg);
-    const double w = std::max<double>(kWidth, kHeight / aspect);
-    const QRectF fill((kWidth - w) / 2, (kHeight - w * aspect) / 2, w, w * aspect);
-    SceneParticles::drawPicture(p, bg, fill);
+    SceneParticles::drawCover(p, QStringLiteral("bg_11_sunrise_morning"), QRectF(rect()));
     QLinearGradient veil(0, 0, 0, kHeight);
     veil.setColorAt(0, QColor(255, 255, 255, 0));
     veil.setColorAt(1, QColor(255, 255, 255, int(0.55 * 255)));

@@ -17,29 +17,18 @@
 
 namespace nv {
 
-namespace {
-
-constexpr int kSkyFrameMs = 16;
-
-} // namespace
-
 StreakSkyCard::StreakSkyCard(const QString& image, const QuobiWords& label, bool walletRuns, QWidget* parent,
                              SceneStage::Timing timing, QuobiMemory* memory, QuobiSoundPlayer* sound)
-    : QWidget(parent), m_image(image), m_walletRuns(walletRuns),
+    : SceneToy(parent), m_image(image), m_walletRuns(walletRuns),
       m_memory(memory ? *memory : QuobiMemory::shared()), m_sound(sound)
 {
     setObjectName(QStringLiteral("nv.streak.sky"));
     setAccessibleName(QuobiVoice::say(label));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     m_fx = new SceneStage(std::move(timing), {sound, [this](SecretID s, bool) { m_memory.find(s, m_walletRuns); }}, this);
     m_motion = new NVMotionReader(this, [this](bool) { update(); });
-    m_frame.setInterval(kSkyFrameMs);
-    connect(&m_frame, &QTimer::timeout, this, [this] { follow(); update(); });
     connect(m_fx, &SceneStage::changed, this, &StreakSkyCard::follow);
-    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &StreakSkyCard::follow);
 }
 
 void StreakSkyCard::setImage(const QString& image)
@@ -103,29 +92,9 @@ void StreakSkyCard::tap()
     update();
 }
 
-void StreakSkyCard::follow()
+bool StreakSkyCard::moving() const
 {
-    const bool moving = m_roll || !m_fx->particles().isEmpty();
-    const bool run = moving && SceneActivity::shared().visible();
-    if (run && !m_frame.isActive())
-        m_frame.start();
-    else if (!run && m_frame.isActive())
-        m_frame.stop();
-}
-
-void StreakSkyCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        tap();
-}
-
-void StreakSkyCard::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        tap();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    return m_roll || !m_fx->particles().isEmpty();
 }
 
 void StreakSkyCard::paintEvent(QPaintEvent*)
@@ -136,10 +105,7 @@ void StreakSkyCard::paintEvent(QPaintEvent*)
     QPainterPath clip;
     clip.addRoundedRect(QRectF(rect()), kRadius, kRadius);
     p.setClipPath(clip);
-    const QString bg = QStringLiteral("bg_07_open_sky");
-    const double aspect = ScenePictures::aspect(bg);
-    const double w = std::max<double>(width(), height() / aspect);
-    SceneParticles::drawPicture(p, bg, QRectF((width() - w) / 2, (height() - w * aspect) / 2, w, w * aspect));
+    SceneParticles::drawCover(p, QStringLiteral("bg_07_open_sky"), QRectF(rect()));
     const bool reduced = m_motion->reduced();
     if (!reduced)
         SceneLayers::paintAmbient(p, AmbientKind::petals, QSizeF(size()), SceneLayers::sharedSeconds());
@@ -147,14 +113,7 @@ void StreakSkyCard::paintEvent(QPaintEvent*)
     const QRectF picture = pictureRect();
     const SceneTransform roll = m_roll ? ReactionMotions::transform(ReactionMotion::roll, m_fx->now() - *m_roll, reduced)
                                        : SceneTransform::identity();
-    p.save();
-    QTransform t;
-    SceneLayers::apply(t, roll, QPointF(0.5, 0.5), picture.size());
-    p.translate(picture.topLeft());
-    p.setTransform(t, true);
-    p.setOpacity(std::clamp(roll.opacity, 0.0, 1.0));
-    SceneParticles::drawPicture(p, m_image, QRectF(QPointF(0, 0), picture.size()));
-    p.restore();
+    paintMoved(p, m_image, picture, roll, QPointF(0.5, 0.5));
     SceneParticles::paint(p, *m_fx);
     if (m_flyBy) {
         const QString couple = QStringLiteral("couple_02_flying_together");

@@ -8,9 +8,8 @@
 #include "core/l10n/QuobiWords.h"
 #include "core/scene/SmallSecrets.h"
 #include "gui/mascot/SceneStage.h"
+#include "gui/mascot/SceneToy.h"
 
-#include <QTimer>
-#include <QWidget>
 
 #include <optional>
 
@@ -20,7 +19,7 @@ class NVMotionReader;
 class QuobiMemory;
 class QuobiSoundPlayer;
 
-class StreakSkyCard : public QWidget {
+class StreakSkyCard : public SceneToy {
     Q_OBJECT
 public:
     static constexpr int kHeight = 220, kPicture = 150, kFlyBy = 120, kRadius = 22;
@@ -32,20 +31,17 @@ public:
     const SkyTaps& taps() const { return m_taps; }
     bool flyBy() const { return m_flyBy; }
     bool rolling() const { return m_roll.has_value(); }
-    bool animating() const { return m_frame.isActive(); }
     SceneStage& fx() { return *m_fx; }
-    void tap();
+    void tap() override;
 
     QSize sizeHint() const override { return {560, kHeight}; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool moving() const override;
 
 private:
     QRectF pictureRect() const;
-    void follow();
 
     QString m_image;
     bool m_walletRuns;
@@ -57,7 +53,6 @@ private:
     std::optional<double> m_roll;
     bool m_flyBy = false;
     int m_flyToken = 0;
-    QTimer m_frame;
 };
 
 } // namespace nv

@@ -1,0 +1,65 @@
+#include "gui/mascot/SceneToy.h"
+
+#include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneLayers.h"
+#include "gui/mascot/SceneParticles.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace nv {
+
+SceneToy::SceneToy(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    m_frame.setInterval(16);
+    connect(&m_frame, &QTimer::timeout, this, [this] {
+        update();
+        follow();
+    });
+    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &SceneToy::follow);
+}
+
+void SceneToy::follow()
+{
+    const bool run = moving() && SceneActivity::shared().visible();
+    if (run && !m_frame.isActive())
+        m_frame.start();
+    else if (!run && m_frame.isActive())
+        m_frame.stop();
+    update();
+}
+
+void SceneToy::paintMoved(QPainter& p, const QString& name, const QRectF& frame, const SceneTransform& transform,
+                          QPointF anchor)
+{
+    p.save();
+    QTransform move;
+    SceneLayers::apply(move, transform, anchor, frame.size());
+    p.translate(frame.topLeft());
+    p.setTransform(move, true);
+    p.setOpacity(p.opacity() * std::clamp(transform.opacity, 0.0, 1.0));
+    SceneParticles::drawPicture(p, name, QRectF(QPointF(0, 0), frame.size()));
+    p.restore();
+}
+
+void SceneToy::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tap();
+}
+
+void SceneToy::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        tap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace nv

@@ -1,0 +1,38 @@
+// What the small hidden toys of the mascot pages share (the streak page's
+// sky, the peeking mascot of the sound settings): a click, Space or Return
+// plays it, its frames run only while something moves and the window is
+// looked at, and its picture is drawn through a scene transform.
+#pragma once
+
+#include "core/scene/SceneReactions.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace nv {
+
+class SceneToy : public QWidget {
+    Q_OBJECT
+public:
+    explicit SceneToy(QWidget* parent = nullptr);
+
+    bool animating() const { return m_frame.isActive(); }
+    virtual void tap() = 0;
+
+    // `name` in `frame`, moved by `transform` about `anchor` (a unit point of the frame).
+    static void paintMoved(QPainter& p, const QString& name, const QRectF& frame, const SceneTransform& transform,
+                           QPointF anchor);
+
+protected:
+    // Whether the toy has something moving now; the frames follow it.
+    virtual bool moving() const = 0;
+    void follow();
+
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTimer m_frame;
+};
+
+} // namespace nv
