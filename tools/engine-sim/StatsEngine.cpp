@@ -93,16 +93,25 @@ QJsonObject StatsEngine::dayOf(qint64 now, qint64 streak)
     };
 }
 
-QJsonObject StatsEngine::weekOf(const QString& week)
+QJsonObject StatsEngine::weekOf(const QString& week, const QDate& today)
 {
+    const QDate oldest = today.isValid() ? today.addDays(-kHistoryDays) : QDate();
     const QDate jan4(week.left(4).toInt(), 1, 4);
     const QDate monday = jan4.addDays(1 - jan4.dayOfWeek() + qint64(week.right(2).toInt() - 1) * 7);
     QJsonArray days;
     qint64 total = 0;
     for (int i = 0; i < 7; ++i) {
         const qint64 minutes = 20 + 9 * i % 25;
+        const QDate day = monday.addDays(i);
+        // A day older than the history the engine keeps has no figures to give.
+        if (oldest.isValid() && day < oldest) {
+            days.append(QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)},
+                                    {QStringLiteral("weekday"), i + 1},
+                                    {QStringLiteral("locked"), true}});
+            continue;
+        }
         total += minutes;
-        days.append(QJsonObject{{QStringLiteral("day"), monday.addDays(i).toString(Qt::ISODate)},
+        days.append(QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)},
                                 {QStringLiteral("weekday"), i + 1},
                                 {QStringLiteral("total_minutes"), minutes},
                                 {QStringLiteral("within_limit"), minutes < 30}});
@@ -115,7 +124,7 @@ QJsonObject StatsEngine::weekOf(const QString& week)
             {QStringLiteral("days"), days},
             {QStringLiteral("totals"), QJsonObject{{QStringLiteral("total_minutes"), total}}},
             {QStringLiteral("stopped_attempts"), 3},
-            {QStringLiteral("history_days"), 396}};
+            {QStringLiteral("history_days"), kHistoryDays}};
 }
 
 std::optional<Answer> StatsEngine::refusalHeld(const QString& op)
@@ -133,13 +142,26 @@ Answer StatsEngine::weeklyReport(const Request& request)
     if (const std::optional<Answer> refused = refusalHeld(QStringLiteral("weekly-report")))
         return *refused;
     QString week = request.items.value(QStringLiteral("week"));
+    const QDate today = QDateTime::fromSecsSinceEpoch(m_now()).date();
     if (week.isEmpty()) {
-        const QDate today = QDateTime::fromSecsSinceEpoch(m_now()).date();
         int year = 0;
         const int number = today.weekNumber(&year);
         week = QString::asprintf("%04d-W%02d", year, number);
     }
-    return Answer::ok({{QStringLiteral("report"), weekOf(week)}});
+    QJsonObject reply{{QStringLiteral("report"), weekOf(week, today)}};
+    if (m_email) {
+        // The e-mail part carries the weekly e-mail setting and whether mails go out at all now.
+        QJsonObject email = m_email();
+        if (!email.isEmpty())
+            reply.insert(QStringLiteral("email"), QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("sending"), true}});
+    }
+    return Answer::ok(reply);
+}
+
+void StatsEngine::setWeeklyEmail(std::function<QJsonObject()> email)
+{
+    QMutexLocker locker(&m_lock);
+    m_email = std::move(email);
 }
 
 Answer StatsEngine::summary()

@@ -1,5 +1,7 @@
 // The stand-in's statistics: account ops "summary" and "weekly-report"
-// (seven days of the week asked for, the current one when none), the summary
+// (seven days of the week asked for, the current one when none, days older
+// than its 396 days of history locked, with the weekly e-mail part when the
+// e-mail setting is given), the summary
 // day (the streak, the time won back this week against a first week of 420
 // minutes, the last seven days' grid, the improvement figures and this
 // machine's time zone), unless a test sets the whole answer. Engines below
@@ -9,6 +11,7 @@
 
 #include "tools/engine-sim/EngineSim.h"
 
+#include <QDate>
 #include <QMutex>
 
 #include <functional>
@@ -26,13 +29,16 @@ public:
     void setSummary(const std::optional<QJsonObject>& summary);
     void setStreak(qint64 days);
     void refuse(const QString& code);
+    // Where the report's e-mail part comes from (the weekly e-mail setting); none leaves it out.
+    void setWeeklyEmail(std::function<QJsonObject()> email);
     void clearRefusals();
     int asked() const;
 
     // The summary of the day that holds `now`, in the system's time zone.
     static QJsonObject dayOf(qint64 now, qint64 streak);
-    // The report of a week ("2025-W23").
-    static QJsonObject weekOf(const QString& week);
+    static constexpr int kHistoryDays = 396;
+    // The report of a week ("2025-W23"); days before the history kept back from `today` are locked.
+    static QJsonObject weekOf(const QString& week, const QDate& today = {});
 
 private:
     Answer summary();
@@ -46,6 +52,7 @@ private:
     std::optional<QJsonObject> m_summary;
     qint64 m_streak = 6;
     Refusals m_refusals;
+    std::function<QJsonObject()> m_email;
     int m_asked = 0;
 };
 

@@ -87,6 +87,7 @@ int main(int argc, char* argv[])
     nv::sim::SetupEngine setup(sim);
     nv::sim::FactsEngine facts(sim);
     nv::sim::StatsEngine stats(sim);
+    stats.setWeeklyEmail([&features] { return features.weeklyEmail(); });
     nv::sim::GrowthEngine growth(sim);
     nv::sim::installShieldReplies(sim, options.dir);
     // The removal steps run its own uninstaller in a dev-overrides build.

@@ -144,8 +144,25 @@ TEST(WeekReportDeskTest, TheStandInReportsTheWeekAskedFor)
     EXPECT_EQ(outcome.report->week, "2025-W23");
     EXPECT_EQ(outcome.report->days.size(), 7);
 
-    test::SimEngine old(34);
-    sim::StatsEngine oldStats(old.sim());
+    // A week from before the engine's history: its days are locked, with no figures.
+    const QDate longAgo = QDate::currentDate().addDays(-sim::StatsEngine::kHistoryDays - 10);
+    int year = 0;
+    const int number = longAgo.weekNumber(&year);
+    const NVWeeklyReportOutcome old = Engine::weeklyReport(QString::asprintf("%04d-W%02d", year, number));
+    ASSERT_EQ(old.kind, NVWeeklyReportOutcome::Kind::report);
+    EXPECT_TRUE(std::all_of(old.report->days.begin(), old.report->days.end(),
+                            [](const NVWeeklyReport::Day& d) { return d.locked && !d.totalMinutes; }));
+    EXPECT_FALSE(outcome.email) << "no e-mail part without the setting";
+
+    // With the weekly e-mail setting the report carries its e-mail part.
+    stats.setWeeklyEmail([] { return QJsonObject{{"enabled", true}, {"has_email", true}, {"send_weekday", 1}, {"send_hour", 9}}; });
+    const NVWeeklyReportOutcome mailed = Engine::weeklyReport(QStringLiteral("2025-W23"));
+    ASSERT_TRUE(mailed.email);
+    EXPECT_TRUE(mailed.email->email.enabled);
+    EXPECT_EQ(mailed.email->sending, true);
+
+    test::SimEngine oldEngine(34);
+    sim::StatsEngine oldStats(oldEngine.sim());
     EXPECT_EQ(Engine::weeklyReport(QStringLiteral("2025-W23")).kind, NVWeeklyReportOutcome::Kind::needsEngine);
     EXPECT_EQ(oldStats.asked(), 0);
 }
