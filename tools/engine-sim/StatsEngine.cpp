@@ -152,8 +152,10 @@ Answer StatsEngine::weeklyReport(const Request& request)
     if (m_email) {
         // The e-mail part carries the weekly e-mail setting and whether mails go out at all now.
         QJsonObject email = m_email();
-        if (!email.isEmpty())
-            reply.insert(QStringLiteral("email"), QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("sending"), true}});
+        if (!email.isEmpty()) {
+            email.insert(QStringLiteral("sending"), true);
+            reply.insert(QStringLiteral("email"), QJsonObject{{QStringLiteral("email"), email}});
+        }
     }
     return Answer::ok(reply);
 }

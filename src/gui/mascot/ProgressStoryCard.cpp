@@ -19,6 +19,21 @@
 namespace nv {
 
 
+namespace {
+
+ProgressStoryCard::FriendsPage& sharedFriendsPage()
+{
+    static ProgressStoryCard::FriendsPage page;
+    return page;
+}
+
+} // namespace
+
+void ProgressStoryCard::setFriendsPage(FriendsPage page)
+{
+    sharedFriendsPage() = std::move(page);
+}
+
 ProgressStoryCard::ProgressStoryCard(GuardState& state, QWidget* parent)
     : ProgressStoryCard(state, parent, Options{})
 {
@@ -79,6 +94,12 @@ void ProgressStoryCard::rebuild()
         story->setFocus();
 }
 
+ProgressStoryCard::FriendsPage ProgressStoryCard::friendsPage() const
+{
+    // Looked up when asked, so a page wired after the card was made still counts.
+    return m_options.friends ? m_options.friends : sharedFriendsPage();
+}
+
 void ProgressStoryCard::moveTo(HeroSheet next)
 {
     setSheet(std::nullopt);
@@ -108,7 +129,7 @@ void ProgressStoryCard::setSheet(std::optional<HeroSheet> sheet)
         StreakPageView::Moves moves;
         moves.openStory = [this] { moveTo(HeroSheet::of(HeroSheet::Kind::story)); };
         moves.openPreview = [this] { moveTo(HeroSheet::momentOf(StoryMoment::celebrate(30))); };
-        if (m_options.friends)
+        if (friendsPage())
             moves.openFriends = [this] { moveTo(HeroSheet::of(HeroSheet::Kind::friends)); };
         dialog = new StreakPageView(m_state, moves, over, {m_options.timing, &m_memory, m_options.sound});
         break;
@@ -117,8 +138,8 @@ void ProgressStoryCard::setSheet(std::optional<HeroSheet> sheet)
         dialog = new StoryPageView(m_state, {}, over, {m_options.timing, &m_memory, m_options.sound});
         break;
     case HeroSheet::Kind::friends:
-        if (m_options.friends)
-            dialog = m_options.friends(over, [] {});
+        if (const FriendsPage page = friendsPage())
+            dialog = page(over, [] {});
         break;
     case HeroSheet::Kind::moment:
         if (sheet->moment)

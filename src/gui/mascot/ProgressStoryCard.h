@@ -38,6 +38,9 @@ public:
 
     static constexpr double kNextSheet = 0.35;
 
+    // Growth's friends page for every card made without one of its own (its wiring sets it).
+    static void setFriendsPage(FriendsPage page);
+
     ProgressStoryCard(GuardState& state, QWidget* parent = nullptr);
     ProgressStoryCard(GuardState& state, QWidget* parent, Options options);
 
@@ -51,6 +54,7 @@ public:
 private:
     void rebuild();
     void moveTo(HeroSheet next);
+    FriendsPage friendsPage() const;
 
     GuardState& m_state;
     Options m_options;

@@ -80,3 +80,30 @@ TEST(ProgressStoryCardTest, Screen)
     QApplication::processEvents();
     EXPECT_FALSE(saveScreen(window.get(), QStringLiteral("progress-story-card")).isEmpty());
 }
+
+TEST(ProgressStoryCardTest, TheStreakPageLeadsToTheFriendsPageOnceGrowthGivesOne)
+{
+    SceneDriver driver;
+    SceneSounds sounds;
+    QuobiMemory memory(nullptr);
+    guard::Store store;
+    GuardState& g = writeDay(store, TodayDay::morning);
+    std::unique_ptr<QWidget> window(galleryCanvas(false));
+    auto* card = new ProgressStoryCard(g, window.get(), {driver.timing(), &memory, sounds.player.get(), {}});
+    window->show();
+    int made = 0;
+    ProgressStoryCard::setFriendsPage([&](QWidget* over, std::function<void()>) {
+        ++made;
+        return new QDialog(over);
+    });
+    card->setSheet(HeroSheet::of(HeroSheet::Kind::streak));
+    auto* friends = card->sheetWindow()->findChild<QAbstractButton*>(QStringLiteral("nv.streak.friends"));
+    ASSERT_TRUE(friends);
+    QTest::mouseClick(friends, Qt::LeftButton);
+    driver.advance(0.36);
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(card->sheet());
+    EXPECT_EQ(card->sheet()->id(), QStringLiteral("friends"));
+    card->sheetWindow()->close();
+    ProgressStoryCard::setFriendsPage({});
+}
