@@ -25,4 +25,9 @@ QDialog* make(HeroSheet::Kind kind, GuardState& state, QWidget* parent)
     return maker ? maker(state, parent) : nullptr;
 }
 
+bool has(HeroSheet::Kind kind)
+{
+    return bool(mascotMakers().value(int(kind)));
+}
+
 } // namespace nv::MascotPages

@@ -21,6 +21,8 @@ using Maker = std::function<QDialog*(GuardState& state, QWidget* parent)>;
 
 void set(HeroSheet::Kind kind, Maker maker);
 QDialog* make(HeroSheet::Kind kind, GuardState& state, QWidget* parent);
+// Whether an area draws that page, so a button that would lead nowhere is left out.
+bool has(HeroSheet::Kind kind);
 
 } // namespace MascotPages
 } // namespace nv

@@ -8,6 +8,7 @@
 #include "core/scene/StreakPageModel.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/kit/NVScope.h"
+#include "gui/mascot/MascotPages.h"
 #include "gui/mascot/StoryMomentView.h"
 #include "gui/mascot/StoryPageView.h"
 #include "gui/mascot/StreakPageView.h"
@@ -18,21 +19,6 @@
 
 namespace nv {
 
-
-namespace {
-
-ProgressStoryCard::FriendsPage& sharedFriendsPage()
-{
-    static ProgressStoryCard::FriendsPage page;
-    return page;
-}
-
-} // namespace
-
-void ProgressStoryCard::setFriendsPage(FriendsPage page)
-{
-    sharedFriendsPage() = std::move(page);
-}
 
 ProgressStoryCard::ProgressStoryCard(GuardState& state, QWidget* parent)
     : ProgressStoryCard(state, parent, Options{})
@@ -96,8 +82,12 @@ void ProgressStoryCard::rebuild()
 
 ProgressStoryCard::FriendsPage ProgressStoryCard::friendsPage() const
 {
-    // Looked up when asked, so a page wired after the card was made still counts.
-    return m_options.friends ? m_options.friends : sharedFriendsPage();
+    if (m_options.friends)
+        return m_options.friends;
+    // Growth registers its page; looked up when asked, so one wired after the card was made still counts.
+    if (!MascotPages::has(HeroSheet::Kind::friends))
+        return {};
+    return [this](QWidget* over, std::function<void()>) { return MascotPages::make(HeroSheet::Kind::friends, m_state, over); };
 }
 
 void ProgressStoryCard::moveTo(HeroSheet next)

@@ -32,14 +32,12 @@ public:
         SceneStage::Timing timing;
         QuobiMemory* memory = nullptr;
         QuobiSoundPlayer* sound = nullptr;
-        // Growth's friends page; without it the streak page has no friends button.
+        // The friends page; growth's registered one (MascotPages) when empty, and without
+        // either the streak page has no friends button.
         FriendsPage friends;
     };
 
     static constexpr double kNextSheet = 0.35;
-
-    // Growth's friends page for every card made without one of its own (its wiring sets it).
-    static void setFriendsPage(FriendsPage page);
 
     ProgressStoryCard(GuardState& state, QWidget* parent = nullptr);
     ProgressStoryCard(GuardState& state, QWidget* parent, Options options);
