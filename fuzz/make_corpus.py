@@ -17,8 +17,8 @@ RAW = re.compile(r'R"([a-z]*)\((.*?)\)\1"', re.S)
 
 # Test folder -> the targets whose decoders read such replies.
 TARGETS = {
-    "money": ["MoneyRepliesFuzz"],
-    "wallet": ["MoneyRepliesFuzz"],
+    "money": ["MoneyRepliesFuzz", "TopupRepliesFuzz"],
+    "wallet": ["MoneyRepliesFuzz", "TopupRepliesFuzz"],
     "account": ["AccountRepliesFuzz"],
     "accountdesks": ["AccountRepliesFuzz"],
     "selftest": ["AccountRepliesFuzz"],

@@ -61,4 +61,11 @@ void QtClipboard::setImage(const QImage& image)
     replaceClipboard(data);
 }
 
+QString QtClipboard::plainText() const
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    return QGuiApplication::clipboard()->text();
+}
+
 } // namespace nv::platform

@@ -15,6 +15,8 @@ public:
     virtual void setPlainText(const QString& text) = 0;
     // Clears the clipboard and puts `image` on it as its only content.
     virtual void setImage(const QImage& image) = 0;
+    // The plain text on it now, to tell whether a write took.
+    virtual QString plainText() const = 0;
 
     // The clipboard the application uses; tests may replace it (nullptr restores it).
     static Clipboard& shared();
@@ -25,6 +27,7 @@ class QtClipboard final : public Clipboard {
 public:
     void setPlainText(const QString& text) override;
     void setImage(const QImage& image) override;
+    QString plainText() const override;
 };
 
 } // namespace nv::platform

@@ -14,8 +14,16 @@ public:
     FakeClipboard() { platform::Clipboard::setShared(this); }
     ~FakeClipboard() override { platform::Clipboard::setShared(nullptr); }
 
-    void setPlainText(const QString& text) override { texts << text; }
     void setImage(const QImage& image) override { images << image; }
+    void setPlainText(const QString& text) override
+    {
+        if (!refuses)
+            texts << text;
+    }
+    QString plainText() const override { return texts.isEmpty() ? QString() : texts.last(); }
+
+    // A clipboard that takes nothing (another program holds it).
+    bool refuses = false;
 
     QStringList texts;
     QList<QImage> images;

@@ -40,6 +40,9 @@ public:
     // Answers "limit", "emergency", "pass", "wallet", "deep" and "focus" from here on.
     void install(EngineSim& sim);
 
+    // Answers one "wallet" op as the world does, for handlers that stand in front of it.
+    Answer answerWallet(const Request& request) { return wallet(request); }
+
     // Test knobs.
     void setBalance(qint64 minor);
     qint64 balance() const;

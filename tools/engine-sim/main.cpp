@@ -17,6 +17,7 @@
 #include "tools/engine-sim/StatsEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 #include "tools/engine-sim/StudyEngine.h"
+#include "tools/engine-sim/TopupEngine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -114,10 +115,15 @@ int main(int argc, char* argv[])
         }
         world.setPassSeconds(seconds);
     }
+    // Top-up refusals, the wallet's state question and top-up refunds, in front of the world's wallet.
+    nv::sim::TopupEngine topups(sim, world);
     // An installed engine with a day under way, for trying the application by hand.
     const auto startDay = [&] {
         world.setWalletPage(true);
         world.writeStarterDay();
+        // A top-up's page counts as paid a few seconds after it opened, and some top-ups may be given back.
+        topups.setPayAfter(8);
+        topups.writeStarterList(double(QDateTime::currentSecsSinceEpoch()));
         // Something for the Today page's notices and one support answer to be notified of.
         const double t = double(QDateTime::currentSecsSinceEpoch());
         help.setNotices(QJsonArray{

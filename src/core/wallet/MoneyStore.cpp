@@ -389,11 +389,17 @@ void MoneyStore::followReturn()
 
 void MoneyStore::pendingPurchaseState(std::function<void(const std::optional<NVPurchaseInfo>&, bool)> done)
 {
-    if (!m_pendingPurchase) {
+    purchaseState(m_pendingPurchase, std::move(done));
+}
+
+void MoneyStore::purchaseState(const std::optional<QString>& purchase,
+                               std::function<void(const std::optional<NVPurchaseInfo>&, bool)> done)
+{
+    if (!purchase) {
         done(std::nullopt, false);
         return;
     }
-    ask([id = *m_pendingPurchase](MoneyBackend& b) { return b.purchase(id); },
+    ask([id = *purchase](MoneyBackend& b) { return b.purchase(id); },
         [done](const Result<NVPurchaseInfo, MoneyError>& got) {
             if (!got.ok())
                 done(std::nullopt, false);

@@ -127,6 +127,10 @@ public:
     void followReturn();
     // (the purchase when it is paid, whether the backend answered about a noted one)
     void pendingPurchaseState(std::function<void(const std::optional<NVPurchaseInfo>&, bool answered)> done);
+    // The same for one purchase, whether or not it is still the one followed
+    // (following ends once it is paid); none asks nothing.
+    void purchaseState(const std::optional<QString>& id,
+                       std::function<void(const std::optional<NVPurchaseInfo>&, bool answered)> done);
 
 Q_SIGNALS:
     void changed();

@@ -1,0 +1,29 @@
+#include "gui/kit/NVFocusKeeper.h"
+
+namespace nv {
+
+NVFocusKeeper::NVFocusKeeper(QWidget* root) : m_root(root)
+{
+    QWidget* focused = root ? root->focusWidget() : nullptr;
+    if (focused && root->isAncestorOf(focused))
+        m_name = focused->objectName();
+}
+
+NVFocusKeeper::~NVFocusKeeper()
+{
+    if (!m_root || m_name.isEmpty())
+        return;
+    if (auto* again = m_root->findChild<QWidget*>(m_name); again && again->isEnabled() && again->isVisibleTo(m_root))
+        again->setFocus(Qt::OtherFocusReason);
+}
+
+void nvRetire(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+} // namespace nv

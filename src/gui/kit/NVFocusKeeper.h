@@ -1,0 +1,28 @@
+// Keeps the keyboard focus across a view that is made afresh: it notes the
+// name of the focused control inside a root, and when it goes, puts the focus
+// back on the new control of that name (when there is one and it is enabled).
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace nv {
+
+class NVFocusKeeper {
+public:
+    explicit NVFocusKeeper(QWidget* root);
+    ~NVFocusKeeper();
+    NVFocusKeeper(const NVFocusKeeper&) = delete;
+    NVFocusKeeper& operator=(const NVFocusKeeper&) = delete;
+
+private:
+    QPointer<QWidget> m_root;
+    QString m_name;
+};
+
+// Takes a view out of its parent at once and deletes it later: a click that
+// led to remaking it may still be under way inside it.
+void nvRetire(QWidget* widget);
+
+} // namespace nv

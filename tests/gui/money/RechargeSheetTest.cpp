@@ -1,0 +1,464 @@
+// The top-up sheet against the engine stand-in over real sockets, driven by
+// the keyboard alone: a tax state is picked, pay opens the checkout page (the
+// link opener is the test's), the stand-in marks it paid and the checkout's
+// return makes the store follow it, so the sheet tells the purchase's own
+// amount and bonus with a clink. Each refusal shows its card with its remedy;
+// copying the link reads it back. With screenshots of every state.
+#include "core/l10n/NVText.h"
+#include "core/onboarding/AboutYouDesk.h"
+#include "core/protection/GuardState.h"
+#include "core/shell/AppRouter.h"
+#include "core/support/LegalUpdateDesk.h"
+#include "core/wallet/MoneyStore.h"
+#include "gui/kit/NVMenuField.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/QuobiButton.h"
+#include "gui/kit/QuobiWait.h"
+#include "gui/money/RechargeSheet.h"
+#include "gui/support/LegalUpdateSheet.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeUrlOpener.h"
+#include "support/ScreenSheet.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/SimWorld.h"
+#include "tools/engine-sim/TopupEngine.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace recharge_sheet_test {
+
+const QString kItem = QStringLiteral("topup.500");
+
+AboutYouDesk::Fetchers regionFetchers(bool fails)
+{
+    AboutYouDesk::Fetchers f;
+    f.location = [](QObject*, AboutYouDesk::Done<NVSetupLocation> done) { done(std::nullopt); };
+    f.table = [](const NVSetupAudience&, QObject*, AboutYouDesk::Done<NVSetupTable> done) { done(std::nullopt); };
+    f.regions = [fails](const QString& country, QObject* context, AboutYouDesk::Done<NVSetupRegions> done) {
+        QTimer::singleShot(0, context, [fails, country, done] {
+            if (fails)
+                return done(std::nullopt);
+            done(NVSetupRegions{country, {NVSetupRegion{"IN-KA", "Karnataka"}, NVSetupRegion{"IN-MH", "Maharashtra"}}});
+        });
+    };
+    return f;
+}
+
+struct Stage {
+    test::SimEngine engine;
+    sim::SimWorld world;
+    sim::TopupEngine topups;
+    std::unique_ptr<GuardState> state;
+    std::unique_ptr<AboutYouDesk> regions;
+    test::FakeUrlOpener opener;
+    test::FakeClipboard clipboard;
+    QWidget window;
+    QList<QuobiSfx> played;
+    QStringList said;
+    QPointer<RechargeSheetView> view;
+
+    explicit Stage(bool stateQuestion = true, bool regionsFail = false, qint64 version = 55)
+        : engine(version), world(engine.folder().path()), topups(engine.sim(), world)
+    {
+        world.install(engine.sim());
+        world.writeStarterDay();
+        if (stateQuestion)
+            topups.setStateQuestion(QStringLiteral("IN"));
+        regions = std::make_unique<AboutYouDesk>(regionFetchers(regionsFail));
+        GuardState::Options o;
+        o.intervalMs = 0;
+        o.builtInKeyCount = 1;
+        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, o);
+        bool refreshed = false;
+        const auto once = QObject::connect(state.get(), &GuardState::refreshed, &window, [&refreshed] { refreshed = true; });
+        state->refresh();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return refreshed; }, 10000));
+        QObject::disconnect(once);
+        bool loaded = false;
+        MoneyStore::shared().load(true, [&] { loaded = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
+        window.resize(900, 800);
+        window.show();
+    }
+    ~Stage()
+    {
+        delete view;
+        MoneyStore::shared().clear();
+        AppRouter::shared().resetForTests();
+    }
+
+    RechargeSheetView* open(const QString& item = kItem, qint64 minor = 50000)
+    {
+        RechargeSheet::Services s;
+        s.regions = regions.get();
+        s.play = [this](QuobiSfx sfx) { played << sfx; };
+        s.announce = [this](const QString& text) { said << text; };
+        view = RechargeSheet::open(*state, RechargeRequest{item, minor}, &window, s);
+        QApplication::setActiveWindow(view);
+        return view;
+    }
+    RechargeSheet* flow() const { return RechargeSheet::of(view); }
+    const RechargeSheetInputs& in() const { return flow()->inputs(); }
+
+    int sent(const QString& op)
+    {
+        int n = 0;
+        for (const sim::Request& r : engine.sim().requests())
+            n += r.action == u"wallet" && r.op == op;
+        return n;
+    }
+    std::optional<sim::Request> last(const QString& op)
+    {
+        std::optional<sim::Request> found;
+        for (const sim::Request& r : engine.sim().requests())
+            if (r.action == u"wallet" && r.op == op)
+                found = r;
+        return found;
+    }
+    // Tab until the named control has focus, then press Space on it.
+    bool press(const QString& name)
+    {
+        const auto shown = [&] {
+            QWidget* w = view ? view->findChild<QWidget*>(name) : nullptr;
+            return w && w->isVisible() && w->isEnabled();
+        };
+        if (!QTest::qWaitFor(shown, 15000))
+            return false;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            if (f && f->objectName() == name) {
+                QTest::keyClick(f, Qt::Key_Space);
+                QTest::qWait(20);
+                return true;
+            }
+            QTest::keyClick(f ? f : view.data(), Qt::Key_Tab);
+        }
+        return false;
+    }
+    bool pickState(int rowsDown)
+    {
+        if (!press(QStringLiteral("nv.recharge.state")))
+            return false;
+        auto* menu = view->stateMenu() ? view->stateMenu()->menu() : nullptr;
+        if (!QTest::qWaitFor([&] { return view->stateMenu() && view->stateMenu()->menu(); }, 2000))
+            return false;
+        menu = view->stateMenu()->menu();
+        for (int i = 0; i < rowsDown; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return !view->stateMenu() || !view->stateMenu()->menu(); }, 2000);
+    }
+};
+
+
+
+TEST(RechargeSheetTest, PickAStatePayAndTheMoneyArrives)
+{
+    Stage s;
+    s.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().statePick && s.in().statePick->regions; }, 5000));
+    EXPECT_EQ(s.view->shown(), RechargeSheetView::Shown::form);
+    EXPECT_TRUE(AppRouter::shared().spendSheetOpen());
+    EXPECT_FALSE(s.view->payButton()->isEnabled()); // a state first
+
+    ASSERT_TRUE(s.pickState(2)); // Maharashtra
+    EXPECT_EQ(s.in().statePick->chosen, u"IN-MH");
+    ASSERT_TRUE(s.view->payButton()->isEnabled());
+    // Return never pays.
+    QTest::keyClick(s.view, Qt::Key_Return);
+    EXPECT_EQ(s.sent("topup"), 0);
+
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().opened; }, 10000));
+    EXPECT_EQ(s.sent("topup"), 1);
+    const auto sent = s.last("topup");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->items.value("item"), kItem);
+    EXPECT_EQ(sent->items.value("state"), u"IN-MH");
+    EXPECT_EQ(sent->items.value("back"), u"norvale://wallet");
+    ASSERT_EQ(s.opener.opened.size(), 1);
+    EXPECT_TRUE(s.opener.opened.first().toString().startsWith("https://pay.example.com/c/"));
+    EXPECT_EQ(s.in().status, nv::tr(QStringLiteral("wallet.payPageOpened")));
+    EXPECT_FALSE(s.view->payButton()->isEnabled());
+    EXPECT_FALSE(s.view->stateMenu()->isEnabled());
+
+    // A second press after the page opened sends nothing.
+    s.flow()->pay();
+    EXPECT_EQ(s.sent("topup"), 1);
+
+    // The stand-in marks it paid; the checkout comes back through norvale://wallet.
+    ASSERT_TRUE(MoneyStore::shared().pendingPurchase());
+    ASSERT_TRUE(s.world.payPurchase(*MoneyStore::shared().pendingPurchase()));
+    MoneyStore::shared().followPurchase(MoneyCurrency{}, {}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().added.has_value(); }, 10000));
+    EXPECT_EQ(s.view->shown(), RechargeSheetView::Shown::added);
+    EXPECT_EQ(s.in().added->title, QStringLiteral("₹500 added"));
+    EXPECT_FALSE(s.in().added->bonus);
+    EXPECT_EQ(s.played, QList<QuobiSfx>{QuobiSfx::clink});
+    EXPECT_EQ(s.said.last(), s.in().added->title);
+
+    // Return presses done.
+    QTest::keyClick(s.view, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view.isNull(); }, 5000));
+    EXPECT_FALSE(AppRouter::shared().spendSheetOpen());
+}
+
+TEST(RechargeSheetTest, StatesAreAskedOnlyWhereTheyCount)
+{
+    {
+        Stage s(true, false, 54); // an engine before 55 never asks
+        s.open();
+        QTest::qWait(50);
+        EXPECT_FALSE(s.in().statePick);
+        EXPECT_TRUE(s.view->payButton()->isEnabled());
+        EXPECT_EQ(s.view->stateMenu(), nullptr);
+    }
+    {
+        Stage s(true, true); // the list failed: pay without a state
+        s.open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().statePick && s.in().statePick->failed; }, 5000));
+        EXPECT_EQ(s.view->stateMenu(), nullptr);
+        ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().opened; }, 10000));
+        EXPECT_FALSE(s.last("topup")->items.contains("state"));
+    }
+    {
+        Stage s;
+        s.open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().statePick && s.in().statePick->regions; }, 5000));
+        s.flow()->pickState(QStringLiteral("IN-XX")); // not in the list
+        EXPECT_FALSE(s.in().statePick->chosen);
+        s.flow()->pay();
+        s.flow()->pickState(QStringLiteral("IN-KA"));
+        s.flow()->pickState(QString()); // the placeholder clears it
+        s.flow()->pay();
+        QTest::qWait(50);
+        EXPECT_EQ(s.sent("topup"), 0);
+    }
+}
+
+TEST(RechargeSheetTest, EachRefusalShowsItsRemedy)
+{
+    Stage s(false);
+    s.open();
+    NVLegalRequired legal;
+    struct Case {
+        const char* name;
+        QString code;
+        QJsonObject details;
+        QString button;
+        bool retry;
+    };
+    const double resets = double(QDateTime::currentSecsSinceEpoch() + 3600);
+    const QList<Case> cases{
+        {"terms", "legal_outdated",
+         {{"legal_required", QJsonObject{{"terms", "2026-03"}, {"terms_url", "https://example.com/terms"}}}},
+         "nv.recharge.agree", true},
+        {"terms-page", "legal_outdated", {{"agree_url", "https://example.com/agree"}}, "nv.recharge.agreePage", true},
+        {"price-changed", "price_changed", {{"price_minor", 55000}}, {}, false},
+        {"balance-cap", "balance_cap", {{"cap_minor", 100000}}, {}, false},
+        {"daily-cap", "daily_cap_reached", {{"resets_at", resets}}, {}, false},
+        {"network", "timeout", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        s.topups.refuseTopups(c.code, {}, c.details);
+        ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay"))) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().problem.has_value() && !s.in().busy; }, 10000)) << c.name;
+        QTest::qWait(30);
+        EXPECT_FALSE(s.in().opened) << c.name;
+        QWidget* card = s.view->findChild<QWidget*>(QStringLiteral("nv.recharge.problem"));
+        ASSERT_TRUE(card && card->isVisible()) << c.name;
+        EXPECT_EQ(s.said.last(), s.in().problem->title + u' ' + s.in().problem->message) << c.name;
+        if (c.button.isEmpty()) {
+            EXPECT_EQ(s.view->problemButton(), nullptr) << c.name;
+        } else {
+            ASSERT_TRUE(s.view->problemButton()) << c.name;
+            EXPECT_EQ(s.view->problemButton()->objectName(), c.button) << c.name;
+        }
+        EXPECT_EQ(s.view->payButton()->text().startsWith(u"Try again"), c.retry) << c.name;
+        if (QString(c.name) == u"daily-cap") {
+            EXPECT_TRUE(s.in().problem->detail) << c.name;
+        }
+    }
+
+    // The page remedy opens the terms page; one that does not open offers its link instead.
+    s.topups.refuseTopups("legal_outdated", {}, {{"agree_url", "https://example.com/agree"}});
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view->problemButton() != nullptr; }, 10000));
+    s.opener.succeeds = false;
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.agreePage")));
+    EXPECT_EQ(s.opener.opened.last(), QUrl("https://example.com/agree"));
+    ASSERT_TRUE(std::holds_alternative<TopupProblem::Action::CopyLink>(s.in().problem->action.value));
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.copy")));
+    EXPECT_EQ(s.clipboard.texts.last(), u"https://example.com/agree");
+    EXPECT_TRUE(s.in().copied);
+    EXPECT_EQ(s.view->problemButton()->text(), nv::tr(QStringLiteral("pay.err.copied")));
+}
+
+TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLink)
+{
+    Stage s(false);
+    s.opener.succeeds = false;
+    s.open();
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().problem.has_value() && !s.in().busy; }, 10000));
+    const auto* copy = std::get_if<TopupProblem::Action::CopyLink>(&s.in().problem->action.value);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->url.toString().startsWith("https://pay.example.com/c/"));
+    QTest::qWait(30);
+    QWidget* link = s.view->findChild<QWidget*>(QStringLiteral("nv.recharge.link"));
+    ASSERT_TRUE(link && link->isVisible());
+
+    // A clipboard that takes nothing is not told as copied.
+    s.clipboard.refuses = true;
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.copy")));
+    EXPECT_FALSE(s.in().copied);
+    s.clipboard.refuses = false;
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.copy")));
+    EXPECT_TRUE(s.in().copied);
+    EXPECT_EQ(s.clipboard.texts.last(), copy->url.toString());
+}
+
+TEST(RechargeSheetTest, AgreeingToTheTermsOverTheSheet)
+{
+    Stage s(false);
+    s.open();
+    s.topups.refuseTopups("legal_outdated", {},
+                          {{"legal_required", QJsonObject{{"terms", "2026-03"}, {"terms_url", "https://example.com/terms"}}}});
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view->problemButton() != nullptr; }, 10000));
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.agree")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view->findChild<LegalUpdateSheet*>() != nullptr; }, 5000));
+    LegalUpdateSheet* terms = s.view->findChild<LegalUpdateSheet*>();
+    // Not now: the problem stays.
+    terms->notNowButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.flow()->agreeDesk().presented(); }, 5000));
+    EXPECT_TRUE(s.in().problem);
+}
+
+TEST(RechargeSheetTest, Pictures)
+{
+    WalletInfo wallet;
+    wallet.balanceMinor = 12000;
+    wallet.balanceCapMinor = 1000000;
+    wallet.spendableOn = {"mac", "android"};
+    PricingInfo pricing;
+    pricing.firstBonusOffered = true;
+    pricing.firstBonusMinor = 5000;
+    pricing.taxWords = QStringLiteral("gst_included");
+    PricedItem ten;
+    ten.item = "minutes.10";
+    ten.kind = "minutes";
+    ten.minutes = 10;
+    ten.amountMinor = 1000;
+    PricedItem pass = ten;
+    pass.item = "pass.15";
+    pass.kind = "pass";
+    pass.minutes = 15;
+    pass.amountMinor = 2000;
+    pricing.items = {ten, pass};
+    const RechargeData data = RechargeData::make(kItem, 50000, wallet, pricing, QStringLiteral("en"));
+    RechargeStatePick pick = RechargeStatePick::make(QList<NVSetupRegion>{{"IN-KA", "Karnataka"}, {"IN-MH", "Maharashtra"}},
+                                                     QStringLiteral("IN-KA"), false, QStringLiteral("en"));
+    const auto problem = [](const char* code, QJsonObject details = {}) {
+        QJsonObject error = details;
+        error.insert("code", QString::fromLatin1(code));
+        MoneyError e(ControlReply{200, QJsonObject{{"ok", false}, {"error", error}}});
+        return TopupProblem::make(e, MoneyCurrency{}, QStringLiteral("en"), QDateTime::currentDateTimeUtc());
+    };
+    struct State {
+        const char* caption;
+        RechargeSheetInputs in;
+    };
+    RechargeSheetInputs form{data, false, false, {}, std::nullopt, pick, std::nullopt, false};
+    RechargeSheetInputs opening = form;
+    opening.busy = true;
+    RechargeSheetInputs waiting = form;
+    waiting.opened = true;
+    waiting.status = nv::tr(QStringLiteral("wallet.payPageOpened"));
+    const auto withProblem = [&](const TopupProblem& p, bool copied = false) {
+        RechargeSheetInputs in = form;
+        in.problem = p;
+        in.copied = copied;
+        return in;
+    };
+    RechargeSheetInputs added = waiting;
+    added.added = RechargeAdded::make(std::nullopt, false, 50000, 12000, 67000, MoneyCurrency{}, QStringLiteral("en"));
+    const QList<State> states{
+        {"form with the state menu", form},
+        {"opening the page", opening},
+        {"waiting for the payment", waiting},
+        {"agree to new terms",
+         withProblem(problem("legal_outdated", {{"legal_required", QJsonObject{{"terms", "2026-03"}}}}))},
+        {"agree on the terms page", withProblem(problem("legal_outdated", {{"agree_url", "https://example.com/agree"}}))},
+        {"copy the checkout link",
+         withProblem(TopupProblem::browserFailed(QUrl("https://pay.example.com/c/pur_1234567890abcdef"), "en"), true)},
+        {"daily cap, no remedy", withProblem(problem("daily_cap_reached", {{"resets_at", 1767312000}}))},
+        {"money added", added},
+        {"loading", RechargeSheetInputs{}},
+    };
+    test::ScreenSheet sheet;
+    for (const State& state : states) {
+        for (const bool dark : {false, true}) {
+            RechargeSheetView view({[](const QString&) {}, [] {}, [] {}, [] {}, [](const TopupProblem::Action&) {}});
+            nvScope(&view, {.dark = dark});
+            view.setInputs(state.in);
+            view.show();
+            QTest::qWait(20);
+            sheet.add(&view, QStringLiteral("%1 (%2)").arg(state.caption, dark ? "dark" : "light"));
+        }
+    }
+    EXPECT_FALSE(sheet.save(QStringLiteral("topup-sheet")).isEmpty());
+}
+
+TEST(RechargeSheetViewTest, WhatEachInputShows)
+{
+    int closes = 0, pays = 0;
+    std::optional<TopupProblem::Action> acted;
+    RechargeSheetView view({[](const QString&) {}, [&] { ++pays; }, [&] { ++closes; }, {},
+                            [&](const TopupProblem::Action& a) { acted = a; }});
+    WalletInfo wallet;
+    PricingInfo pricing;
+    RechargeData data = RechargeData::make(kItem, 50000, wallet, pricing, QStringLiteral("en"));
+    RechargeSheetInputs in;
+    in.added = RechargeAdded{};
+    view.setInputs(in); // added without data: still loading
+    EXPECT_EQ(view.shown(), RechargeSheetView::Shown::loading);
+    in.data = data;
+    in.busy = in.opened = true;
+    in.problem = TopupProblem::browserFailed(QUrl("https://x.example/p"), "en");
+    view.setInputs(in);
+    EXPECT_EQ(view.shown(), RechargeSheetView::Shown::added);
+    in.added.reset();
+    view.setInputs(in);
+    ASSERT_TRUE(view.wait());
+    EXPECT_EQ(view.wait()->line(), NVWaitSteps::line(NVWaitStep::payOpening)); // busy wins over opened
+    EXPECT_EQ(view.cancelButton()->text(), data.done);
+    in.busy = in.opened = false;
+    in.problem->action = {};
+    view.setInputs(in);
+    EXPECT_EQ(view.problemButton(), nullptr);
+    EXPECT_EQ(view.payButton()->text(), data.payLabel); // no retry offered
+    in.problem->retry = true;
+    view.setInputs(in);
+    EXPECT_EQ(view.payButton()->text(), nv::tr(QStringLiteral("pay.err.retryPay"), data.payLabel));
+    data.over = true;
+    in.data = data;
+    view.setInputs(in);
+    EXPECT_FALSE(view.payButton()->isEnabled());
+    // Escape closes; Return does not pay.
+    view.show();
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(pays, 0);
+    EXPECT_EQ(closes, 1);
+}
+
+} // namespace recharge_sheet_test

@@ -1,0 +1,279 @@
+// The refunds section of the spending-limits sheet, by keyboard: against the
+// stand-in a top-up is refunded after its confirmation with one request, its
+// row then tells the outcome and the wallet reloads; a sign-out while the
+// list loads leaves nothing of the old account. With its screenshot sheet.
+#include "core/l10n/NVText.h"
+#include "core/protection/GuardState.h"
+#include "core/shell/AppRouter.h"
+#include "core/wallet/MoneyStore.h"
+#include "core/wallet/TopupRefundDesk.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/NVSettingsSection.h"
+#include "gui/money/TopupRefundSection.h"
+#include "support/FakeUrlOpener.h"
+#include "support/Gallery.h"
+#include "support/ScreenSheet.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/SimWorld.h"
+#include "tools/engine-sim/TopupEngine.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+
+using namespace nv;
+
+namespace refund_section_test {
+
+struct Stage {
+    test::SimEngine engine{55};
+    sim::SimWorld world{engine.folder().path()};
+    sim::TopupEngine topups{engine.sim(), world};
+    std::unique_ptr<GuardState> state;
+    test::FakeUrlOpener opener;
+    QWidget window;
+
+    Stage()
+    {
+        world.install(engine.sim());
+        world.writeStarterDay();
+        topups.writeStarterList(double(QDateTime::currentSecsSinceEpoch()));
+        GuardState::Options o;
+        o.intervalMs = 0;
+        o.builtInKeyCount = 1;
+        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, o);
+        refresh();
+        window.resize(620, 900);
+    }
+    ~Stage()
+    {
+        MoneyStore::shared().clear();
+        AppRouter::shared().resetForTests();
+    }
+    void refresh()
+    {
+        bool done = false;
+        const auto once = QObject::connect(state.get(), &GuardState::refreshed, &window, [&done] { done = true; });
+        state->refresh();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        QObject::disconnect(once);
+    }
+    TopupRefundSection* show(TopupRefundDesk& desk)
+    {
+        auto* section = new TopupRefundSection(*state, desk, &window);
+        (new QVBoxLayout(&window))->addWidget(section);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return section;
+    }
+    int sent(const QString& op)
+    {
+        int n = 0;
+        for (const sim::Request& r : engine.sim().requests())
+            n += r.action == u"wallet" && r.op == op;
+        return n;
+    }
+    // What shows once the section has drawn itself again.
+    template <typename T = QWidget>
+    T* find(const QString& name)
+    {
+        QTest::qWait(20);
+        for (T* w : window.findChildren<T*>(name))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    }
+    bool press(const QString& name)
+    {
+        if (!QTest::qWaitFor([&] { QWidget* w = find(name); return w && w->isEnabled(); }, 10000))
+            return false;
+        for (int i = 0; i < 80; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            if (f && f->objectName() == name) {
+                QTest::keyClick(f, Qt::Key_Space);
+                QTest::qWait(20);
+                return true;
+            }
+            QTest::keyClick(f ? f : &window, Qt::Key_Tab);
+        }
+        return false;
+    }
+};
+
+// A desk whose list and refund wait for the test.
+struct HeldDesk {
+    std::array<QSemaphore, 3> lists;
+    QSemaphore refund;
+    std::atomic<int> asked{0};
+    std::unique_ptr<TopupRefundDesk> desk;
+
+    explicit HeldDesk(std::function<NVRefundOptions(int)> list)
+    {
+        TopupRefundDesk::Backend b = TopupRefundDesk::Backend::live();
+        b.fetch = [this, list]() -> Result<NVRefundOptions, AccountError> {
+            const int n = asked++;
+            lists.at(n).acquire();
+            return list(n);
+        };
+        b.send = [this](const QString&) -> Result<NVTopupRefundAnswer, AccountError> {
+            refund.acquire();
+            return NVTopupRefundAnswer{true, std::nullopt, std::nullopt};
+        };
+        b.afterRefund = [] {};
+        desk = std::make_unique<TopupRefundDesk>(b);
+    }
+    ~HeldDesk()
+    {
+        for (QSemaphore& s : lists)
+            s.release(4);
+        refund.release(4);
+        QThreadPool::globalInstance()->waitForDone(5000);
+    }
+};
+
+NVRefundOptions listNamed(const QString& id)
+{
+    NVRefundTopup t;
+    t.purchaseID = id;
+    t.money = t.selfServe = true;
+    t.refundableMinor = 20000;
+    t.until = QDateTime::currentDateTimeUtc().addDays(5);
+    NVRefundOptions o;
+    o.topups = {t};
+    return o;
+}
+
+
+TEST(TopupRefundSectionTest, RefundATopUpByKeyboard)
+{
+    Stage s;
+    int reloads = 0;
+    TopupRefundDesk::Backend b = TopupRefundDesk::Backend::live();
+    b.afterRefund = [&] { ++reloads; };
+    TopupRefundDesk desk(b);
+    s.show(desk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
+    // Only the top-ups open for refund offer the button: not the closed one nor the one already asked for.
+    EXPECT_TRUE(s.find("nv.refunds.refund.pur_a1"));
+    EXPECT_TRUE(s.find("nv.refunds.refund.pur_a2"));
+    EXPECT_FALSE(s.find("nv.refunds.refund.pur_a3"));
+    EXPECT_FALSE(s.find("nv.refunds.refund.pur_a4"));
+    EXPECT_TRUE(s.find("nv.refunds.store.google"));
+    EXPECT_TRUE(s.find("nv.refunds.web"));
+
+    ASSERT_TRUE(s.press("nv.refunds.refund.pur_a1"));
+    ASSERT_TRUE(s.find("nv.refunds.confirm"));
+    EXPECT_FALSE(s.find("nv.refunds.refund.pur_a1"));
+    // Keep it: nothing is sent.
+    ASSERT_TRUE(s.press("nv.refunds.keep"));
+    EXPECT_FALSE(s.find("nv.refunds.confirm"));
+    EXPECT_EQ(s.sent("refund-topup"), 0);
+
+    const qint64 balance = s.world.balance();
+    ASSERT_TRUE(s.press("nv.refunds.refund.pur_a1"));
+    ASSERT_TRUE(s.press("nv.refunds.send"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.said().contains("pur_a1"); }, 10000));
+    EXPECT_EQ(s.sent("refund-topup"), 1);
+    EXPECT_EQ(s.world.balance(), balance - 20000);
+    EXPECT_EQ(reloads, 1);
+    auto* row = s.find<NVSettingsRow>("nv.refunds.row.pur_a1");
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(s.find("nv.refunds.refund.pur_a1"));
+    EXPECT_FALSE(s.find("nv.refunds.confirm"));
+
+    // The web page opens the account's wallet page.
+    ASSERT_TRUE(s.press("nv.refunds.web"));
+    ASSERT_FALSE(s.opener.opened.isEmpty());
+    EXPECT_EQ(s.opener.opened.last(), TopupRefundSection::webPage());
+    EXPECT_TRUE(TopupRefundSection::webPage().path().endsWith("/norvale/account/wallet"));
+}
+
+TEST(TopupRefundSectionTest, ASignOutWhileTheListLoadsShowsNothingOfTheOldAccount)
+{
+    Stage s;
+    HeldDesk held([](int n) { return listNamed(n == 0 ? QStringLiteral("old_account") : QStringLiteral("new_account")); });
+    TopupRefundSection* section = s.show(*held.desk);
+    EXPECT_EQ(held.desk->phase().kind, TopupRefundDesk::PhaseKind::loading);
+    ASSERT_TRUE(section->section());
+
+    s.world.setAccount(QJsonObject{{"linked", false}});
+    s.refresh();
+    EXPECT_FALSE(section->section()); // signed out: no title, nothing
+    held.lists[0].release();
+    QTest::qWait(100);
+    EXPECT_EQ(held.desk->phase().kind, TopupRefundDesk::PhaseKind::idle);
+
+    s.world.writeStarterDay();
+    s.refresh();
+    ASSERT_TRUE(section->section());
+    EXPECT_EQ(held.desk->phase().kind, TopupRefundDesk::PhaseKind::loading);
+    held.lists[1].release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.desk->phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
+    EXPECT_TRUE(s.find("nv.refunds.row.new_account"));
+    EXPECT_FALSE(s.find("nv.refunds.row.old_account"));
+}
+
+TEST(TopupRefundSectionTest, Pictures)
+{
+    Stage s;
+    // The list the desk is given at each showing, and a refund that waits for the test.
+    auto current = std::make_shared<Result<NVRefundOptions, AccountError>>(
+        NVRefundOptions::fromJson(QJsonObject{{"wallet", s.topups.refundable()},
+                                              {"store_refunds", QJsonArray{QJsonObject{{"store", "google"},
+                                                                                       {"url", "https://play.google.com"}}}}})
+            .value());
+    QSemaphore refund;
+    TopupRefundDesk::Backend b = TopupRefundDesk::Backend::live();
+    b.fetch = [current] { return *current; };
+    b.send = [&refund](const QString&) -> Result<NVTopupRefundAnswer, AccountError> {
+        refund.acquire();
+        return NVTopupRefundAnswer{true, std::nullopt, std::nullopt};
+    };
+    b.afterRefund = [] {};
+    TopupRefundDesk desk(b);
+
+    test::ScreenSheet sheet;
+    // Each state drawn on its own canvas in both schemes, as tall as it needs.
+    const auto snap = [&](const QString& caption) {
+        for (const bool dark : {false, true}) {
+            std::unique_ptr<QWidget> canvas(test::galleryCanvas(dark));
+            auto* column = new QVBoxLayout(canvas.get());
+            column->setContentsMargins(20, 20, 20, 20);
+            column->addWidget(new TopupRefundSection(*s.state, desk, canvas.get()));
+            canvas->setFixedWidth(620);
+            canvas->show();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return desk.phase().kind != TopupRefundDesk::PhaseKind::loading; }, 5000));
+            QTest::qWait(30);
+            canvas->setFixedHeight(canvas->hasHeightForWidth() ? canvas->heightForWidth(620) : canvas->sizeHint().height());
+            QTest::qWait(10);
+            sheet.add(canvas.get(), QStringLiteral("%1 (%2)").arg(caption, dark ? "dark" : "light"));
+        }
+    };
+    snap("the list");
+    desk.ask(QStringLiteral("pur_a1"));
+    snap("the confirmation");
+    desk.confirm(QStringLiteral("en"));
+    snap("sending");
+    refund.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 10000));
+    snap("refunded");
+    *current = err(AccountError::make(QStringLiteral("unknown_operation")));
+    snap("engine outdated");
+    *current = err(AccountError::make(QStringLiteral("unexpected")));
+    snap("failed");
+    *current = NVRefundOptions{};
+    snap("none");
+    EXPECT_FALSE(sheet.save(QStringLiteral("topup-refunds")).isEmpty());
+}
+
+} // namespace refund_section_test
