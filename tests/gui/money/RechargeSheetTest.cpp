@@ -18,6 +18,7 @@
 #include "gui/support/LegalUpdateSheet.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeUrlOpener.h"
+#include "support/LiveGuard.h"
 #include "support/ScreenSheet.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -72,15 +73,7 @@ struct Stage {
         if (stateQuestion)
             topups.setStateQuestion(QStringLiteral("IN"));
         regions = std::make_unique<AboutYouDesk>(regionFetchers(regionsFail));
-        GuardState::Options o;
-        o.intervalMs = 0;
-        o.builtInKeyCount = 1;
-        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, o);
-        bool refreshed = false;
-        const auto once = QObject::connect(state.get(), &GuardState::refreshed, &window, [&refreshed] { refreshed = true; });
-        state->refresh();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return refreshed; }, 10000));
-        QObject::disconnect(once);
+        state = test::liveGuard();
         bool loaded = false;
         MoneyStore::shared().load(true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
@@ -141,6 +134,14 @@ struct Stage {
             QTest::keyClick(f ? f : view.data(), Qt::Key_Tab);
         }
         return false;
+    }
+    // The named view shows, once the sheet has drawn itself again (a reload may redraw it).
+    bool shows(const QString& name)
+    {
+        return QTest::qWaitFor([&] {
+            QWidget* w = view ? view->findChild<QWidget*>(name) : nullptr;
+            return w && w->isVisible();
+        }, 5000);
     }
     bool pickState(int rowsDown)
     {
@@ -271,10 +272,8 @@ TEST(RechargeSheetTest, EachRefusalShowsItsRemedy)
         s.topups.refuseTopups(c.code, {}, c.details);
         ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay"))) << c.name;
         ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().problem.has_value() && !s.in().busy; }, 10000)) << c.name;
-        QTest::qWait(30);
         EXPECT_FALSE(s.in().opened) << c.name;
-        QWidget* card = s.view->findChild<QWidget*>(QStringLiteral("nv.recharge.problem"));
-        ASSERT_TRUE(card && card->isVisible()) << c.name;
+        ASSERT_TRUE(s.shows(QStringLiteral("nv.recharge.problem"))) << c.name;
         EXPECT_EQ(s.said.last(), s.in().problem->title + u' ' + s.in().problem->message) << c.name;
         if (c.button.isEmpty()) {
             EXPECT_EQ(s.view->problemButton(), nullptr) << c.name;
@@ -312,9 +311,7 @@ TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLink)
     const auto* copy = std::get_if<TopupProblem::Action::CopyLink>(&s.in().problem->action.value);
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->url.toString().startsWith("https://pay.example.com/c/"));
-    QTest::qWait(30);
-    QWidget* link = s.view->findChild<QWidget*>(QStringLiteral("nv.recharge.link"));
-    ASSERT_TRUE(link && link->isVisible());
+    ASSERT_TRUE(s.shows(QStringLiteral("nv.recharge.link")));
 
     // A clipboard that takes nothing is not told as copied.
     s.clipboard.refuses = true;

@@ -13,6 +13,7 @@
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/money/TopupRefundSection.h"
 #include "support/FakeUrlOpener.h"
+#include "support/LiveGuard.h"
 #include "support/Gallery.h"
 #include "support/ScreenSheet.h"
 #include "support/SimEngine.h"
@@ -48,11 +49,7 @@ struct Stage {
         world.install(engine.sim());
         world.writeStarterDay();
         topups.writeStarterList(double(QDateTime::currentSecsSinceEpoch()));
-        GuardState::Options o;
-        o.intervalMs = 0;
-        o.builtInKeyCount = 1;
-        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, o);
-        refresh();
+        state = test::liveGuard();
         window.resize(620, 900);
     }
     ~Stage()
@@ -60,14 +57,7 @@ struct Stage {
         MoneyStore::shared().clear();
         AppRouter::shared().resetForTests();
     }
-    void refresh()
-    {
-        bool done = false;
-        const auto once = QObject::connect(state.get(), &GuardState::refreshed, &window, [&done] { done = true; });
-        state->refresh();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-        QObject::disconnect(once);
-    }
+    void refresh() { EXPECT_TRUE(test::refreshOnce(*state)); }
     TopupRefundSection* show(TopupRefundDesk& desk)
     {
         auto* section = new TopupRefundSection(*state, desk, &window);
