@@ -28,6 +28,7 @@
 #include "gui/money/WalletDetails.h"
 #include "gui/money/WalletRechargeSection.h"
 #include "gui/money/WalletStatement.h"
+#include "gui/money/WalletJarScene.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -145,6 +146,9 @@ WalletPageView::WalletPageView(Inputs inputs, Actions actions, Prefs* prefs, QWi
     m_jar = new QWidget(this);
     m_jar->setObjectName(QStringLiteral("nv.wallet.jar"));
     m_jarSlot = nvVStack(0, {}, m_jar);
+    auto* scene = new WalletJarScene(jarInputs(), {}, m_jar);
+    m_jarSlot->addWidget(scene);
+    connect(this, &WalletPageView::jarInputsChanged, scene, &WalletJarScene::setInputs);
     m_jar->hide();
 
     auto* reload = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
