@@ -1,6 +1,7 @@
 #include "gui/money/WalletJarScene.h"
 
 #include "core/l10n/NVText.h"
+#include "core/scene/QuobiMemory.h"
 #include "gui/design/QuobiImages.h"
 #include "gui/design/QuobiScript.h"
 #include "gui/design/QuobiTokens.h"
@@ -264,6 +265,8 @@ WalletJarScene::WalletJarScene(const WalletJarInputs& inputs, Motion motion, QWi
         m_motion.play = [](QuobiSfx sfx, double volume) { QuobiSoundPlayer::shared().play(sfx, QuobiSoundPlace::page, volume); };
     if (!m_motion.heads)
         m_motion.heads = [] { return QRandomGenerator::global()->bounded(2) == 0; };
+    if (!m_motion.found)
+        m_motion.found = [] { (void)QuobiMemory::shared().find(SecretID::flip, true); };
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(int(m_in.height));
     m_frames = new QTimer(this);
@@ -395,7 +398,7 @@ void WalletJarScene::flip()
         m_flipBase = flipTurns() + 720;
         m_flipStart = t;
     }
-    // The found secret waits for the mascot's memory to take it.
+    m_motion.found();
     frame();
 }
 

@@ -63,6 +63,7 @@ public:
         std::function<void(double seconds, std::function<void()>)> later; // run after, by the scene's timers
         std::function<void(QuobiSfx, double volume)> play;
         std::function<bool()> heads; // the flip's side
+        std::function<void()> found; // the flip is a hidden interaction the mascot remembers
     };
 
     explicit WalletJarScene(const WalletJarInputs& inputs, Motion motion = {}, QWidget* parent = nullptr);

@@ -23,12 +23,14 @@ struct Driven {
     QList<std::pair<double, std::function<void()>>> steps;
     QList<std::pair<double, QuobiSfx>> played;
     bool heads = true;
+    int found = 0;
 
     WalletJarScene::Motion motion()
     {
         return {[this] { return t; },
                 [this](double seconds, std::function<void()> step) { steps.append({t + seconds, std::move(step)}); },
-                [this](QuobiSfx sfx, double) { played.append({t, sfx}); }, [this] { return heads; }};
+                [this](QuobiSfx sfx, double) { played.append({t, sfx}); }, [this] { return heads; },
+                [this] { ++found; }};
     }
     void to(double when)
     {
@@ -177,6 +179,7 @@ TEST(WalletJarSceneTest, EachFlipSpinsTwoTurnsAndRestartsTheChip)
     d.to(3.2);
     EXPECT_EQ(scene.chipPhase(), 1);
     EXPECT_EQ(d.sounds(), (QList<QuobiSfx>{QuobiSfx::clink, QuobiSfx::clink}));
+    EXPECT_EQ(d.found, 2); // each flip is told to the mascot's memory
 }
 
 TEST(WalletJarSceneTest, ACoinDropAtItsTimes)
