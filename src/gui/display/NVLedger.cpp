@@ -82,7 +82,7 @@ void NVLedger::rebuild()
 {
     const NVFocusKeeper keeper(this);
     while (QLayoutItem* item = layout()->takeAt(0)) {
-        nvRetire(item->widget());
+        nvDetach(item->widget());
         delete item;
     }
     const NVViewEnv env = NVViewEnv::of(this);

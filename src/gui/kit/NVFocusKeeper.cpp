@@ -17,7 +17,7 @@ NVFocusKeeper::~NVFocusKeeper()
         again->setFocus(Qt::OtherFocusReason);
 }
 
-void nvRetire(QWidget* widget)
+void nvDetach(QWidget* widget)
 {
     if (!widget)
         return;

@@ -23,6 +23,6 @@ private:
 
 // Takes a view out of its parent at once and deletes it later: a click that
 // led to remaking it may still be under way inside it.
-void nvRetire(QWidget* widget);
+void nvDetach(QWidget* widget);
 
 } // namespace nv

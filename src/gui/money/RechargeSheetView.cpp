@@ -161,7 +161,7 @@ void RechargeSheetView::rebuild()
 {
     for (QWidget* part : {headPart(), bodyPart(), footPart()}) {
         for (QWidget* old : part->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            nvRetire(old);
+            nvDetach(old);
     }
     m_pay = m_cancel = m_problemButton = nullptr;
     m_stateMenu = nullptr;

@@ -103,7 +103,7 @@ void TopupRefundSection::follow()
 void TopupRefundSection::rebuild()
 {
     const NVFocusKeeper keeper(this);
-    nvRetire(m_section);
+    nvDetach(m_section);
     m_section = nullptr;
     if (!shows())
         return;
