@@ -74,7 +74,7 @@ register_scheme() {
   fi
   local dir="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
   mkdir -p "$dir"
-  sed "s|@NV_DESKTOP_EXEC@|$app|" src/app/norvale.desktop.in >"$dir/norvale-dev.desktop"
+  sed -e "s|@NV_DESKTOP_EXEC@|$app|" -e "s|@NV_DESKTOP_NAME@|Norvale|" src/app/norvale.desktop.in >"$dir/norvale-dev.desktop"
   if command -v update-desktop-database >/dev/null; then update-desktop-database "$dir" 2>/dev/null || true; fi
   if command -v xdg-mime >/dev/null; then xdg-mime default norvale-dev.desktop x-scheme-handler/norvale 2>/dev/null || true; fi
 }

@@ -4,6 +4,7 @@
 #include "app/AccountWiring.h"
 #include "app/AppParts.h"
 #include "app/AppTray.h"
+#include "app/DemoWiring.h"
 #include "app/DiagnosticsWiring.h"
 #include "app/FocusWiring.h"
 #include "app/GrowthWiring.h"
@@ -50,6 +51,9 @@ int main(int argc, char* argv[])
     nv::platform::SingleInstance instance(QStringLiteral("norvale"));
     if (const auto status = nv::ShellWiring::claimInstance(instance, arguments))
         return *status;
+    // A demonstration's case and sample backends, before anything reaches the engine.
+    if (!nv::DemoWiring::takeDemo(arguments))
+        return 2;
     // The text tables load on a worker while the window is built; the first
     // text waits for them only if it comes first.
     nv::L10nTables::prefetch();
@@ -84,6 +88,7 @@ int main(int argc, char* argv[])
     nv::InstallWiring::wireLaunch(parts);
     nv::SupportWiring::wire(parts);
     nv::ShellWiring::wireAddresses(parts, arguments);
+    nv::DemoWiring::wire(parts, arguments);
     delegate.didFinishLaunching();
 
     const int status = app.exec();

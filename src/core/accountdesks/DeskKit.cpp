@@ -17,7 +17,7 @@ void toast(NVToastCenter* center, bool ok, const QString& lead, const QString& t
 
 bool silenced()
 {
-    return NVNamespace::channel == u"test" || DemoTestBuild::state().has_value();
+    return DemoTestBuild::testEdition();
 }
 
 } // namespace nv::DeskKit

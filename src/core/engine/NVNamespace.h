@@ -11,7 +11,10 @@ namespace nv::NVNamespace {
 
 // Build settings: the bundle identifier and the release channel.
 inline const QString bundleId = QStringLiteral("app.norvale.desktop");
-inline const QString channel = QStringLiteral("real");
+#ifndef NV_CHANNEL
+#define NV_CHANNEL "real"
+#endif
+inline const QString channel = QStringLiteral(NV_CHANNEL);
 
 // The whole table, 15 entries, every value a text.
 QMap<QString, QString> all();

@@ -14,7 +14,7 @@ InviteDesk::InviteDesk(GrowthDeskParts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_backend(std::make_shared<LiveGrowthBackend>())
 {
     if (!m_parts.testEdition)
-        m_parts.testEdition = DemoTestBuild::testEdition;
+        m_parts.testEdition = [] { return DemoTestBuild::testEdition(); };
     if (!m_parts.referrals)
         m_parts.referrals = &ReferralDesk::shared();
     connect(m_parts.referrals, &ReferralDesk::changed, this, &InviteDesk::changed);

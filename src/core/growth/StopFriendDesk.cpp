@@ -16,7 +16,7 @@ StopFriendDesk::StopFriendDesk(GrowthDeskParts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_backend(std::make_shared<LiveGrowthBackend>())
 {
     if (!m_parts.testEdition)
-        m_parts.testEdition = DemoTestBuild::testEdition;
+        m_parts.testEdition = [] { return DemoTestBuild::testEdition(); };
 }
 
 StopFriendDesk& StopFriendDesk::shared()

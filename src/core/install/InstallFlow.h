@@ -75,6 +75,8 @@ public:
     ~InstallFlow() override;
 
     // The process's one flow.
+    // Where the accepted tester agreement comes from (the test edition's desk).
+    void setTesterAgreement(std::function<QString()> version) { m_backend.testerAgreement = std::move(version); }
     static InstallFlow& shared();
 
     const Phase& phase() const { return m_phase; }

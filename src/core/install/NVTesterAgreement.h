@@ -1,11 +1,15 @@
-// The test edition's tester agreement, as far as the installer needs it.
+// The test edition's tester agreement: its current version, and what counts
+// as a version (the installer's environment gets one only when it is).
 #pragma once
 
 #include <QString>
 
+
 namespace nv::NVTesterAgreement {
 
-// An agreement version is a calendar date written yyyy-MM-dd.
+inline const QString kCurrent = QStringLiteral("2026-11-06");
+
+// Exactly ten ASCII characters yyyy-MM-dd that name a real calendar date.
 bool isVersion(const QString& text);
 
 } // namespace nv::NVTesterAgreement

@@ -80,7 +80,7 @@ OnboardingModel::Backend OnboardingModel::Backend::live()
         NVToastCenter::shared().show(toast);
     };
     b.showToday = [] { AppRouter::shared().setTab(NVDestination::today); };
-    b.testEdition = [] { return NVNamespace::channel == QLatin1String("test") || DemoTestBuild::state().has_value(); };
+    b.testEdition = [] { return DemoTestBuild::testEdition(); };
     return b;
 }
 

@@ -1,6 +1,7 @@
 #include "core/todaydesks/TodayPageFacts.h"
 
 #include "core/engine/NVNamespace.h"
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVOffReason.h"
@@ -59,7 +60,7 @@ Guard Guard::of(const GuardState& s, const QDateTime& now, const QList<NVSector>
     g.lastWeekTotal = s.lastWeekTotal();
     g.localDaysOnTrack = s.daysOnTrackAll();
     g.sectors = sectors;
-    g.testBuild = NVNamespace::channel == u"test";
+    g.testBuild = DemoTestBuild::testEdition();
     return g;
 }
 

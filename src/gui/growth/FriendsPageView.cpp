@@ -67,7 +67,7 @@ FriendsPageView::FriendsPageView(GuardState& state, std::function<void()> close,
     if (!m_parts.sound)
         m_parts.sound = &QuobiSoundPlayer::shared();
     if (!m_parts.testEdition)
-        m_parts.testEdition = DemoTestBuild::testEdition;
+        m_parts.testEdition = [] { return DemoTestBuild::testEdition(); };
     if (!m_parts.walletRuns)
         m_parts.walletRuns = [] { return BuildConfig::publicKeyCount(BuildConfig::serverKeysJWKS()) > 0; };
 

@@ -52,7 +52,7 @@ QString offlineText()
 
 bool testEdition()
 {
-    return NVNamespace::channel == QLatin1String("test") || DemoTestBuild::state().has_value();
+    return DemoTestBuild::testEdition();
 }
 
 QuobiText* words(const QString& text, const QuobiTextStyle& style, QuobiColors::Field ink, QWidget* parent)

@@ -150,7 +150,7 @@ bool OnboardingScreen::accountFeatures() const
 
 bool OnboardingScreen::testEdition() const
 {
-    return NVNamespace::channel == QLatin1String("test") || DemoTestBuild::state().has_value();
+    return DemoTestBuild::testEdition();
 }
 
 void OnboardingScreen::setAdminHere()

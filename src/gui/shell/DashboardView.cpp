@@ -3,6 +3,7 @@
 #include "core/engine/NVNamespace.h"
 #include "core/install/BuildConfig.h"
 #include "core/install/DemoTestBuild.h"
+#include "core/install/TestBuildDesk.h"
 #include "core/protection/GuardState.h"
 #include "core/onboarding/OnboardingModel.h"
 #include "core/shell/AppRouter.h"
@@ -20,6 +21,7 @@
 #include "gui/mascot/QuobiSoundPlayer.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
@@ -69,9 +71,19 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
                                          NVSidebar::kArtSide, false));
     column->addWidget(m_sidebar);
     row->addWidget(m_sidebarColumn);
-    m_pageStack = new QStackedWidget(m_working);
+    // The detail column: the test edition's banner on top, when an area gives one, then the page.
+    auto* detail = new QWidget(m_working);
+    detail->setObjectName(QStringLiteral("nv.detail"));
+    auto* detailColumn = new QVBoxLayout(detail);
+    detailColumn->setContentsMargins(0, 0, 0, 0);
+    detailColumn->setSpacing(0);
+    if (DemoTestBuild::testEdition() && detailTop())
+        if (QWidget* top = detailTop()())
+            detailColumn->addWidget(top);
+    m_pageStack = new QStackedWidget(detail);
     m_pageStack->setObjectName(QStringLiteral("nv.pages"));
-    row->addWidget(m_pageStack, 1);
+    detailColumn->addWidget(m_pageStack, 1);
+    row->addWidget(detail, 1);
     m_stack->addWidget(m_working);
     fitSidebar();
 
@@ -86,13 +98,27 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     feedSidebar();
     connect(&OnboardingModel::shared(), &OnboardingModel::activeChanged, this, &DashboardView::reconsider);
     connect(&UpdateGateDesk::shared(), &UpdateGateDesk::gateChanged, this, &DashboardView::reconsider);
+    connect(&TestBuildDesk::shared(), &TestBuildDesk::changed, this, &DashboardView::reconsider);
     reconsider();
+}
+
+std::function<QWidget*()>& DashboardView::detailTop()
+{
+    static std::function<QWidget*()> maker;
+    return maker;
+}
+
+void DashboardView::setDetailTop(std::function<QWidget*()> maker)
+{
+    detailTop() = std::move(maker);
 }
 
 DashboardFacts DashboardView::currentFacts(const GuardState& state)
 {
     DashboardFacts f;
     f.testEdition = DemoTestBuild::testEdition();
+    f.testDeclined = TestBuildDesk::shared().declined();
+    f.needsAgreement = TestBuildDesk::shared().needsAgreement(f.testEdition);
     f.installed = state.installed();
     f.onboardingActive = OnboardingModel::shared().active();
     f.updateRequired = UpdateGateDesk::shared().gate().status == NVUpdateGate::Status::required;

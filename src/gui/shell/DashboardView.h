@@ -37,6 +37,8 @@ public:
 
     // Whether this build has a wallet page: it carries a server and its keys.
     static bool walletRuns();
+    // What stands on top of the detail column in the test edition (its banner).
+    static void setDetailTop(std::function<QWidget*()> maker);
     // The account badge: the masked e-mail, else the masked phone, else
     // "Signed in", with its first letter; none while signed out.
     static std::optional<NVMember> member(const AccountInfo& account);
@@ -63,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static std::function<QWidget*()>& detailTop();
     void showScreen(DashboardScreen screen);
     void showPage(NVDestination destination);
     void fitSidebar();

@@ -134,7 +134,7 @@ TEST(DiagnosticsDeskTest, AnsweringStoresTheAnswerAndTellsTheEngine)
     EXPECT_EQ(sim.engine->requests().size(), 0);
 
     // A demonstration changes nothing.
-    DemoTestBuild::setState(QStringLiteral("tour"));
+    DemoTestBuild::setState(DemoTestBuild::Case::tour);
     h.desk.set(false, engineAt(45));
     DemoTestBuild::setState(std::nullopt);
     EXPECT_TRUE(h.desk.shareMore());

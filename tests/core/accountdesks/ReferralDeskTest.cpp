@@ -161,7 +161,7 @@ TEST(ReferralDeskTest, TheTestEditionAndDemonstrationsShowAndSendNothing)
     ASSERT_TRUE(settleReferral(desk));
     ASSERT_TRUE(desk.current());
 
-    DemoTestBuild::setState(QStringLiteral("tour"));
+    DemoTestBuild::setState(DemoTestBuild::Case::tour);
     EXPECT_FALSE(desk.current());
     desk.refresh(test::signedOutState());
     EXPECT_EQ(desk.load().kind, ReferralDesk::Load::Kind::loaded);

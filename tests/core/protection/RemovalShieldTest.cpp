@@ -62,7 +62,7 @@ TEST(RemovalShieldTest, ReadsTheFilesAndStaysOffDuringADemonstration)
     EXPECT_TRUE(shield.on);
     EXPECT_EQ(shield.offAt, QDateTime::fromSecsSinceEpoch(qint64(T) + 600, Qt::UTC));
 
-    DemoTestBuild::setState(QStringLiteral("demo"));
+    DemoTestBuild::setState(DemoTestBuild::Case::tour);
     RemovalShield::Input in;
     in.installed = true;
     in.engineVersion = 60;

@@ -1,0 +1,165 @@
+#include "gui/demo/ComponentGallery.h"
+
+#include "core/base/Prefs.h"
+#include "core/install/TestBuildDesk.h"
+#include "core/kit/NVTagState.h"
+#include "gui/demo/TestBuildBanner.h"
+#include "gui/demo/TesterAgreementScreen.h"
+#include "gui/demo/TesterDeclinedScreen.h"
+#include "gui/design/NVTypography.h"
+#include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVRowSwitch.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/NVSettingsSection.h"
+#include "gui/kit/NVStack.h"
+#include "gui/kit/NVStateTag.h"
+#include "gui/kit/NVToastView.h"
+#include "gui/kit/QuobiWait.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+
+namespace nv {
+
+namespace {
+
+QLabel* groupTitle(const QString& text, QWidget* parent)
+{
+    QLabel* label = NVDisplayText::productLabel(NV::Typography::headline, NVRoleKey::text, false, parent);
+    label->setText(text);
+    return label;
+}
+
+QWidget* buttons(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* rows = nvVStack(8, {}, box);
+    using K = NVButtonStyle::Kind;
+    using S = NVButtonStyle::Size;
+    for (const K kind : {K::primary, K::secondary, K::quiet, K::priced, K::spend}) {
+        auto* row = nvHStack(8);
+        for (const S size : {S::compact, S::regular, S::touch})
+            row->addWidget(new NVButton(QStringLiteral("Continue"), {kind, size, false}, box));
+        auto* off = new NVButton(QStringLiteral("Not now"), {kind, S::regular, false}, box);
+        off->setEnabled(false);
+        row->addWidget(off);
+        row->addStretch(1);
+        rows->addLayout(row);
+    }
+    return box;
+}
+
+QWidget* tags(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* row = nvHStack(8, {}, box);
+    using K = NVTagState::Kind;
+    for (const K kind : {K::open, K::closed, K::always, K::paid, K::door, K::protected_, K::protectionOff, K::focusLock,
+                         K::on, K::off})
+        row->addWidget(new NVStateTag(NVTagState::of(kind), std::nullopt, false, box));
+    row->addStretch(1);
+    return box;
+}
+
+QWidget* rows(QWidget* parent)
+{
+    auto* section = new NVSettingsSection(QStringLiteral("Settings rows"), true, parent);
+    section->addRow(new NVSettingsRow(QStringLiteral("A row with a switch"), QStringLiteral("Its second line says more."),
+                                      true, QStringLiteral("checkmark.shield"), new NVRowSwitch(QStringLiteral("On"), true)));
+    section->addRow(new NVSettingsRow(QStringLiteral("A row with a button"), std::nullopt, true, std::nullopt,
+                                      new NVButton(QStringLiteral("Open"), {NVButtonStyle::Kind::secondary,
+                                                                            NVButtonStyle::Size::compact, false})));
+    section->addRow(new NVSettingsRow(QStringLiteral("A switch that is off"), std::nullopt, false, std::nullopt,
+                                      new NVRowSwitch(QStringLiteral("Off"), false)));
+    return section;
+}
+
+QWidget* others(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* column = nvVStack(12, {}, box);
+    column->addWidget(new NVField(QStringLiteral("A field"), QStringLiteral("Type here"), QStringLiteral("A hint under it."),
+                                  false, box));
+    column->addWidget(new QuobiWait(QStringLiteral("Waiting for the engine…"), {.compact = true}, box));
+    NVToast toast;
+    toast.lead = QStringLiteral("Saved.");
+    toast.text = QStringLiteral("A toast says how it went.");
+    column->addWidget(new NVToastView(toast, box), 0, Qt::AlignLeft);
+    return box;
+}
+
+} // namespace
+
+ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("nv.gallery"));
+    setAccessibleName(QStringLiteral("Norvale components"));
+    setMinimumSize(kMinWidth, kMinHeight);
+    nvFill(this, NVRoleKey::canvas);
+    m_prefs = std::make_unique<Prefs>(m_dir.filePath(QStringLiteral("gallery.json")));
+    m_desk = std::make_unique<TestBuildDesk>(*m_prefs);
+
+    auto* outer = nvVStack(12, {24, 16, 24, 0}, this);
+    m_darkBox = new QCheckBox(QStringLiteral("Dark"), this);
+    m_darkBox->setObjectName(QStringLiteral("dark"));
+    outer->addWidget(m_darkBox, 0, Qt::AlignLeft);
+    auto* scroller = new QScrollArea(this);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    m_content = new QWidget;
+    nvFill(m_content, NVRoleKey::canvas);
+    auto* column = nvVStack(16, {0, 0, 0, 24}, m_content);
+    const auto group = [&](const QString& title, QWidget* body) {
+        column->addWidget(groupTitle(title, m_content));
+        column->addWidget(body);
+    };
+    group(QStringLiteral("Buttons"), buttons(m_content));
+    group(QStringLiteral("State tags"), tags(m_content));
+    column->addWidget(rows(m_content));
+    group(QStringLiteral("Field, waiting, toast"), others(m_content));
+    group(QStringLiteral("Test edition banner"), new TestBuildBanner(m_content));
+    auto* agreement = new TesterAgreementScreen(*m_desk, TesterAgreementScreen::builtInURL(),
+                                                [] { return QDateTime::currentDateTimeUtc(); }, m_content);
+    agreement->setMinimumHeight(460);
+    group(QStringLiteral("Tester agreement"), agreement);
+    auto* declined = new TesterDeclinedScreen(*m_desk, [] {}, m_content);
+    declined->setMinimumHeight(360);
+    group(QStringLiteral("Tester refusal"), declined);
+    column->addStretch(1);
+    scroller->setWidget(m_content);
+    outer->addWidget(scroller, 1);
+    connect(m_darkBox, &QCheckBox::toggled, this, &ComponentGallery::setDark);
+}
+
+ComponentGallery::~ComponentGallery() = default;
+
+void ComponentGallery::setDark(bool dark)
+{
+    m_dark = dark;
+    if (m_darkBox->isChecked() != dark)
+        m_darkBox->setChecked(dark);
+    nvScope(this, {.dark = dark});
+}
+
+QWidget* ComponentGallery::openWindow()
+{
+    static QPointer<ComponentGallery> window;
+    if (!window) {
+        window = new ComponentGallery;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(QStringLiteral("Norvale components"));
+        window->resize(kWidth, kHeight);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace nv

@@ -1,0 +1,185 @@
+// The test edition's screens on the offscreen platform: agreeing by keyboard,
+// declining and reading again, the banner, removing Norvale Test through a
+// fake runner after its question, the gallery's shortcut; pictures of each,
+// light and dark.
+#include "core/base/Prefs.h"
+#include "core/install/DemoTestBuild.h"
+#include "core/install/NVTesterAgreement.h"
+#include "core/install/TestBuildDesk.h"
+#include "core/settingsdesks/SettingsActions.h"
+#include "gui/demo/ComponentGallery.h"
+#include "gui/demo/DemoCommands.h"
+#include "gui/demo/TestBuildBanner.h"
+#include "gui/demo/TestBuildSettingsSection.h"
+#include "gui/demo/TesterAgreementScreen.h"
+#include "gui/demo/TesterDeclinedScreen.h"
+#include "gui/design/NVFonts.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVTextLink.h"
+#include "support/QuietGuard.h"
+#include "support/Screens.h"
+#include "support/TabFocus.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+struct Desk {
+    test::TempDir dir;
+    Prefs prefs{dir.filePath("prefs.json")};
+    TestBuildDesk desk{prefs};
+};
+
+void shoot(QWidget* widget, const QString& name)
+{
+    QTest::qWait(30);
+    for (const bool dark : {false, true}) {
+        nvScope(widget, {.dark = dark});
+        QApplication::processEvents();
+        EXPECT_FALSE(test::saveScreen(widget, name + (dark ? "-dark" : "")).isEmpty()) << name.toStdString();
+    }
+    nvScope(widget, {});
+}
+
+void showActive(QWidget& w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+} // namespace
+
+TEST(DemoScreensTest, AgreeingByKeyboardKeepsTheVersionAndItsTime)
+{
+    NVFonts::registerFonts();
+    Desk d;
+    const QDateTime at(QDate(2026, 11, 8), QTime(10, 0), Qt::UTC);
+    TesterAgreementScreen screen(d.desk, TesterAgreementScreen::builtInURL(), [at] { return at; });
+    screen.resize(900, 640);
+    showActive(screen);
+    EXPECT_TRUE(screen.link()->url().toString().startsWith("https://"));
+    shoot(&screen, "tester-agreement");
+    ASSERT_TRUE(test::tabTo(&screen, screen.agreeButton()));
+    QTest::keyClick(screen.agreeButton(), Qt::Key_Return);
+    EXPECT_EQ(d.desk.acceptedVersion(), NVTesterAgreement::kCurrent);
+    EXPECT_EQ(d.desk.acceptedAt(), at);
+    EXPECT_FALSE(d.desk.needsAgreement(true));
+}
+
+TEST(DemoScreensTest, DecliningShowsTheRefusalAndReadingAgainLeadsBack)
+{
+    NVFonts::registerFonts();
+    Desk d;
+    TesterAgreementScreen agreement(d.desk, TesterAgreementScreen::builtInURL(), [] { return QDateTime::currentDateTimeUtc(); });
+    agreement.resize(900, 640);
+    showActive(agreement);
+    ASSERT_TRUE(test::tabTo(&agreement, agreement.declineButton()));
+    QTest::keyClick(agreement.declineButton(), Qt::Key_Return);
+    EXPECT_TRUE(d.desk.declined());
+    EXPECT_EQ(d.desk.acceptedVersion(), std::nullopt);
+
+    int quits = 0;
+    TesterDeclinedScreen declined(d.desk, [&] { ++quits; });
+    declined.resize(900, 640);
+    showActive(declined);
+    shoot(&declined, "tester-declined");
+    ASSERT_TRUE(test::tabTo(&declined, declined.readAgainButton()));
+    QTest::keyClick(declined.readAgainButton(), Qt::Key_Return);
+    EXPECT_FALSE(d.desk.declined());
+    EXPECT_TRUE(d.desk.needsAgreement(true));
+    declined.quitButton()->click();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST(DemoScreensTest, TheBannerAndTheSectionRemoveNorvaleTestThroughTheRunnerAfterAsking)
+{
+    NVFonts::registerFonts();
+    DemoTestBuild::setState(DemoTestBuild::Case::accepted);
+    Desk d;
+    d.desk.accept(NVTesterAgreement::kCurrent, QDateTime(QDate(2026, 11, 8), QTime(10, 0), Qt::UTC));
+    auto guard = test::quietGuard();
+    QList<Engine::UninstallAction> ran;
+    int unregistered = 0, wiped = 0, quits = 0;
+    SettingsActions::Backend fake;
+    fake.certificateTrusted = [] { return true; };
+    fake.trustCertificate = [] { return EngineResult{true, {}, {}}; };
+    fake.uninstall = [&](Engine::UninstallAction a) {
+        ran << a;
+        return EngineResult{true, {}, {}};
+    };
+    fake.loginStatus = [] { return platform::LoginItem::Status::enabled; };
+    fake.unregisterLoginItem = [&] { ++unregistered; };
+    fake.wipe = [&] { ++wiped; };
+    SettingsActions actions(fake);
+
+    QWidget page;
+    nvFill(&page, NVRoleKey::canvas);
+    auto* banner = new TestBuildBanner(&page);
+    auto* section = new TestBuildSettingsSection(*guard, d.desk, actions, [&] { ++quits; }, &page);
+    banner->setGeometry(0, 0, 640, 70);
+    section->setGeometry(0, 90, 640, 200);
+    page.resize(640, 300);
+    showActive(page);
+    EXPECT_EQ(banner->accessibleName(), "Norvale Test. " + TestBuildBanner::line());
+    EXPECT_EQ(TestBuildSettingsSection::agreementLine(d.desk.acceptedVersion(), d.desk.acceptedAt()),
+              "Version 2026-11-06, accepted on 8 Nov 2026.");
+    shoot(&page, "test-edition");
+
+    auto* remove = section->findChild<NVButton*>("nv.settings.testbuild.remove");
+    ASSERT_TRUE(remove);
+    remove->click();
+    ASSERT_TRUE(section->confirm());
+    // Keeping it runs nothing.
+    section->confirm()->findChild<QPushButton*>("no")->click();
+    QTest::qWait(20);
+    EXPECT_TRUE(ran.isEmpty());
+    remove->click();
+    ASSERT_TRUE(section->confirm());
+    section->confirm()->findChild<QPushButton*>("yes")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 3000));
+    EXPECT_EQ(ran, QList{Engine::UninstallAction::confirm});
+    EXPECT_EQ(unregistered, 1);
+    EXPECT_EQ(wiped, 1);
+    DemoTestBuild::setState(std::nullopt);
+}
+
+TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
+{
+    NVFonts::registerFonts();
+    QWidget window;
+    window.resize(400, 300);
+    auto* commands = new DemoCommands(&window);
+    showActive(window);
+    EXPECT_EQ(commands->galleryShortcut()->key(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    ComponentGallery* gallery = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<ComponentGallery*>(w); g && g->isVisible())
+                gallery = g;
+        return gallery != nullptr;
+    }, 2000));
+    EXPECT_EQ(gallery->windowTitle(), "Norvale components");
+    EXPECT_GE(gallery->minimumWidth(), 900);
+    EXPECT_GE(gallery->minimumHeight(), 640);
+    EXPECT_EQ(gallery->size(), QSize(1280, 780));
+    // Asked again, the one window comes forward.
+    EXPECT_EQ(ComponentGallery::openWindow(), gallery);
+    EXPECT_FALSE(test::saveScreen(gallery, "component-gallery").isEmpty());
+    gallery->setDark(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(test::saveScreen(gallery, "component-gallery-dark").isEmpty());
+    gallery->close();
+}
