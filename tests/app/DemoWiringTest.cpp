@@ -27,12 +27,7 @@ TEST(DemoWiringTest, AGalleryHandedOverOpensItsWindow)
     const QString path = instance.socketPath();
     auto handed = QtConcurrent::run([path] { return platform::SingleInstance::handOverTo(path, {"--gallery"}); });
     ComponentGallery* gallery = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* g = qobject_cast<ComponentGallery*>(w); g && g->isVisible())
-                gallery = g;
-        return gallery != nullptr;
-    }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (gallery = ComponentGallery::shown()) != nullptr; }, 5000));
     EXPECT_EQ(handed.result(), platform::SingleInstance::HandOver::taken);
     gallery->close();
 }

@@ -29,6 +29,7 @@
 #include "gui/settings/SettingsSections.h"
 #include "gui/settings/SettingsSheet.h"
 #include "platform/AdminRunner.h"
+#include "support/Gallery.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
@@ -184,13 +185,7 @@ QMessageBox* question()
 
 void shoot(QWidget* widget, const QString& name)
 {
-    QTest::qWait(30);
-    for (const bool dark : {false, true}) {
-        nvScope(widget, {.dark = dark});
-        QApplication::processEvents();
-        EXPECT_FALSE(test::saveScreen(widget, name + (dark ? "-dark" : "")).isEmpty()) << name.toStdString();
-    }
-    nvScope(widget, {});
+    EXPECT_TRUE(test::saveLightAndDark(widget, name)) << name.toStdString();
 }
 
 QJsonArray threeDevices()

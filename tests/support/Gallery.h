@@ -6,9 +6,12 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVScope.h"
+#include "support/Screens.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace nv::test {
@@ -43,6 +46,20 @@ inline QLabel* galleryCaption(const QString& text, QWidget* parent)
     pal.setColor(QPalette::WindowText, NVViewEnv::of(parent)[NVRoleKey::text2]);
     label->setPalette(pal);
     return label;
+}
+
+// Saves `name` and `name`-dark of what the widget shows; false when one could not be.
+inline bool saveLightAndDark(QWidget* widget, const QString& name)
+{
+    QTest::qWait(30);
+    bool saved = true;
+    for (const bool dark : {false, true}) {
+        nvScope(widget, {.dark = dark});
+        QApplication::processEvents();
+        saved &= !saveScreen(widget, name + (dark ? QStringLiteral("-dark") : QString())).isEmpty();
+    }
+    nvScope(widget, {});
+    return saved;
 }
 
 } // namespace nv::test

@@ -147,9 +147,23 @@ void ComponentGallery::setDark(bool dark)
     nvScope(this, {.dark = dark});
 }
 
-QWidget* ComponentGallery::openWindow()
+namespace {
+QPointer<ComponentGallery>& galleryWindow()
 {
     static QPointer<ComponentGallery> window;
+    return window;
+}
+} // namespace
+
+ComponentGallery* ComponentGallery::shown()
+{
+    ComponentGallery* window = galleryWindow();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+QWidget* ComponentGallery::openWindow()
+{
+    QPointer<ComponentGallery>& window = galleryWindow();
     if (!window) {
         window = new ComponentGallery;
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -29,6 +29,8 @@ public:
 
     // The gallery in a window of its own, opened once and raised after.
     static QWidget* openWindow();
+    // That window while it is open.
+    static ComponentGallery* shown();
 
 private:
     QWidget* m_content;

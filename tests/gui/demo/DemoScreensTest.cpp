@@ -19,6 +19,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVTextLink.h"
 #include "support/QuietGuard.h"
+#include "support/Gallery.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 #include "support/TempDir.h"
@@ -43,13 +44,7 @@ struct Desk {
 
 void shoot(QWidget* widget, const QString& name)
 {
-    QTest::qWait(30);
-    for (const bool dark : {false, true}) {
-        nvScope(widget, {.dark = dark});
-        QApplication::processEvents();
-        EXPECT_FALSE(test::saveScreen(widget, name + (dark ? "-dark" : "")).isEmpty()) << name.toStdString();
-    }
-    nvScope(widget, {});
+    EXPECT_TRUE(test::saveLightAndDark(widget, name)) << name.toStdString();
 }
 
 void showActive(QWidget& w)
@@ -165,12 +160,7 @@ TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
     EXPECT_EQ(commands->galleryShortcut()->key(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     ComponentGallery* gallery = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* g = qobject_cast<ComponentGallery*>(w); g && g->isVisible())
-                gallery = g;
-        return gallery != nullptr;
-    }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (gallery = ComponentGallery::shown()) != nullptr; }, 2000));
     EXPECT_EQ(gallery->windowTitle(), "Norvale components");
     EXPECT_GE(gallery->minimumWidth(), 900);
     EXPECT_GE(gallery->minimumHeight(), 640);
