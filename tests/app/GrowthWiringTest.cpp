@@ -37,7 +37,7 @@ TEST(GrowthWiringTest, TheSettingsPagesHoldTheGrowthSections)
     AppRouter::shared().setSettingsPage(NVSettingsPage::advanced);
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<StopFriendSection*>(screen.section("stop-friend")); }, 2000));
 
-    DemoTestBuild::setState(QStringLiteral("test"));
+    DemoTestBuild::setState(DemoTestBuild::Case::tour);
     AppRouter::shared().setSettingsPage(NVSettingsPage::root);
     AppRouter::shared().setSettingsPage(NVSettingsPage::advanced);
     QTest::qWait(50);
