@@ -3,11 +3,14 @@
 #include "core/base/Clock.h"
 #include "core/widgets/NVWidgetStore.h"
 #include "core/widgets/NVWidgetTimeline.h"
+#include "core/widgets/NVWidgetFallbackText.h"
+#include "widgetext/WidgetChooser.h"
 #include "widgetext/WidgetWindow.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QScreen>
 
 #include <algorithm>
@@ -71,6 +74,7 @@ void WidgetDesktop::draw()
             WidgetWindow::Actions actions;
             actions.open = m_options.open;
             actions.add = [this](NVWidgetFamily f) { add(f); };
+            actions.choose = [this] { choose(); };
             actions.remove = [this, family] { remove(family); };
             actions.moved = [this, family](const QPoint& p) {
                 QJsonObject all = m_prefs.dict(kPlacesKey).value_or(QJsonObject());
@@ -141,6 +145,14 @@ void WidgetDesktop::remove(NVWidgetFamily family)
     Q_EMIT changed();
     if (m_windows.isEmpty() && m_options.lastRemoved)
         m_options.lastRemoved();
+}
+
+void WidgetDesktop::choose()
+{
+    auto* chooser = new WidgetChooser(NVWidgetFallbackText::language(QLocale::system().uiLanguages()),
+                                      [this](NVWidgetFamily f) { add(f); });
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->show();
 }
 
 QStringList WidgetDesktop::placed() const

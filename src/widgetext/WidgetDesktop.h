@@ -46,6 +46,8 @@ public:
     void reload();
     void add(NVWidgetFamily family);
     void remove(NVWidgetFamily family);
+    // The "Add widget" chooser, filled with the gallery sample in the widget language.
+    void choose();
     // What the program answers to "which widgets are placed".
     QStringList placed() const;
     // Hands over of another launch: "--reload", "--add <family>".

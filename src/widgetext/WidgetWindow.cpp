@@ -64,6 +64,11 @@ void WidgetWindow::mouseReleaseEvent(QMouseEvent* event)
 void WidgetWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    connect(menu.addAction(trEn(QStringLiteral("widgets.menu.choose"), QStringLiteral("Add widget…"))), &QAction::triggered,
+            this, [this] {
+                if (m_actions.choose)
+                    m_actions.choose();
+            });
     QMenu* sizes = menu.addMenu(trEn(QStringLiteral("widgets.menu.add"), QStringLiteral("Add a size")));
     const QStringList names{trEn(QStringLiteral("widgets.size.small"), QStringLiteral("Small")),
                             trEn(QStringLiteral("widgets.size.medium"), QStringLiteral("Medium")),

@@ -20,6 +20,8 @@ public:
     struct Actions {
         std::function<void(const QUrl&)> open;
         std::function<void(NVWidgetFamily)> add;
+        // The chooser with every size drawn from the gallery sample.
+        std::function<void()> choose;
         std::function<void()> remove;
         std::function<void(const QPoint&)> moved;
     };

@@ -53,9 +53,14 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &nv::platform::SingleInstance::received, &desktop, &nv::WidgetDesktop::handle);
     desktop.start();
     desktop.handle(arguments);
-    // Nothing placed and nothing asked for: there is nothing to show.
-    if (desktop.placed().isEmpty())
-        return 0;
+    // Nothing placed: the chooser offers the sizes; closing it without a choice ends the program.
+    if (desktop.placed().isEmpty()) {
+        desktop.choose();
+        QObject::connect(&app, &QApplication::lastWindowClosed, &app, [&desktop] {
+            if (desktop.placed().isEmpty())
+                QApplication::quit();
+        });
+    }
     const int status = app.exec();
     QThreadPool::globalInstance()->waitForDone();
     return status;
