@@ -10,7 +10,6 @@
 #include "gui/growth/GrowthLayout.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVSettingsRow.h"
-#include "gui/kit/NVSettingsSection.h"
 #include "gui/kit/NVStack.h"
 #include "platform/UrlOpener.h"
 
@@ -34,12 +33,7 @@ InviteFriendRows::InviteFriendRows(bool signedIn, InviteDesk& desk, QWidget* par
     : QWidget(parent), m_signedIn(signedIn), m_desk(desk)
 {
     setObjectName(QStringLiteral("nv.settings.invite"));
-    auto* column = nvVStack(0, {}, this);
-    auto* section = new NVSettingsSection(nv::tr(QStringLiteral("growth.mac.invite.title")), false, this);
-    column->addWidget(section);
-    auto* host = new QWidget(section);
-    m_rows = nvVStack(0, {}, host);
-    section->addRow(host);
+    m_rows = GrowthLayout::sectionRows(this, nv::tr(QStringLiteral("growth.mac.invite.title")), false);
     connect(&m_desk, &InviteDesk::changed, this, &InviteFriendRows::rebuild);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &InviteFriendRows::rebuild);
     rebuild();

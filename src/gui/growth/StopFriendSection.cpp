@@ -10,7 +10,6 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVSettingsRow.h"
-#include "gui/kit/NVSettingsSection.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/QuobiWait.h"
@@ -45,12 +44,7 @@ StopFriendSection::StopFriendSection(bool signedIn, StopFriendDesk& desk, QWidge
     : QWidget(parent), m_signedIn(signedIn), m_desk(desk)
 {
     setObjectName(QStringLiteral("nv.settings.stopFriend"));
-    auto* column = nvVStack(0, {}, this);
-    auto* section = new NVSettingsSection(nv::tr(QStringLiteral("growth.mac.friend.title")), true, this);
-    column->addWidget(section);
-    auto* host = new QWidget(section);
-    m_rows = nvVStack(0, {}, host);
-    section->addRow(host);
+    m_rows = GrowthLayout::sectionRows(this, nv::tr(QStringLiteral("growth.mac.friend.title")), true);
     connect(&m_desk, &StopFriendDesk::changed, this, &StopFriendSection::follow);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &StopFriendSection::rebuild);
     rebuild();
