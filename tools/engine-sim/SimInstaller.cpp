@@ -1,8 +1,12 @@
 #include "tools/engine-sim/SimInstaller.h"
 
+#include "tools/engine-sim/SimScript.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace nv::sim::SimInstaller {
 
@@ -13,22 +17,6 @@ QString quoted(QString text)
 {
     text.replace(u'\'', QStringLiteral("'\\''"));
     return u'\'' + text + u'\'';
-}
-
-bool writeScript(const QString& path, const QString& text, QString* error)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0) {
-        *error = QStringLiteral("cannot write ") + path;
-        return false;
-    }
-    f.close();
-    if (!f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                          | QFile::ReadOther | QFile::ExeOther)) {
-        *error = QStringLiteral("cannot make ") + path + QStringLiteral(" runnable");
-        return false;
-    }
-    return true;
 }
 } // namespace
 
@@ -65,8 +53,14 @@ bool write(const QString& engineDir, qint64 engineVersion, QString* error)
         "exit 0\n").arg(engineVersion).arg(quoted(marker(engineDir)));
     // Stands in for pkexec: no password dialog, the command runs as this user.
     const QString admin = QStringLiteral("#!/bin/sh\n# Stands in for the password dialog: runs the command as this user.\nexec \"$@\"\n");
-    return writeScript(dir + QStringLiteral("/norvale-install.sh"), installer, error)
-        && writeScript(dir + QStringLiteral("/admin-standin.sh"), admin, error);
+    for (const auto& [name, text] : {std::pair{QStringLiteral("norvale-install.sh"), installer},
+                                     std::pair{QStringLiteral("admin-standin.sh"), admin}}) {
+        if (!writeRunnable(dir + u'/' + name, text.toUtf8())) {
+            *error = QStringLiteral("cannot write ") + dir + u'/' + name;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ran(const QString& engineDir) { return QFileInfo::exists(marker(engineDir)); }

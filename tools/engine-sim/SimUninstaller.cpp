@@ -1,6 +1,6 @@
 #include "tools/engine-sim/SimUninstaller.h"
 
-#include <QFile>
+#include "tools/engine-sim/SimScript.h"
 
 namespace nv::sim {
 
@@ -53,13 +53,7 @@ esac
 
 bool writeUninstaller(const QString& dir)
 {
-    QFile file(dir + QStringLiteral("/norvale-uninstall.sh"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(kScript) < 0)
-        return false;
-    file.close();
-    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                               | QFileDevice::ExeOther);
+    return writeRunnable(dir + QStringLiteral("/norvale-uninstall.sh"), kScript);
 }
 
 } // namespace nv::sim
