@@ -1,5 +1,6 @@
 #include "tools/engine-sim/SimInstaller.h"
 
+#include "core/base/ShellWord.h"
 #include "tools/engine-sim/SimScript.h"
 
 #include <QDir>
@@ -12,12 +13,6 @@ namespace nv::sim::SimInstaller {
 
 namespace {
 QString marker(const QString& engineDir) { return folder(engineDir) + QStringLiteral("/installed"); }
-
-QString quoted(QString text)
-{
-    text.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + text + u'\'';
-}
 } // namespace
 
 QString folder(const QString& engineDir) { return engineDir + QStringLiteral("/installer"); }
@@ -50,7 +45,7 @@ bool write(const QString& engineDir, qint64 engineVersion, QString* error)
         "step 8 \"Cleaning up\"\n"
         ": > %2 || exit 1\n"
         "step 9 \"Done\"\n"
-        "exit 0\n").arg(engineVersion).arg(quoted(marker(engineDir)));
+        "exit 0\n").arg(engineVersion).arg(ShellWord::quoted(marker(engineDir)));
     // Stands in for pkexec: no password dialog, the command runs as this user.
     const QString admin = QStringLiteral("#!/bin/sh\n# Stands in for the password dialog: runs the command as this user.\nexec \"$@\"\n");
     for (const auto& [name, text] : {std::pair{QStringLiteral("norvale-install.sh"), installer},

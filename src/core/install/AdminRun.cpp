@@ -107,13 +107,6 @@ void setPlaces(std::optional<Places> value)
     placesOverride = std::move(value);
 }
 
-QString quoted(const QString& value)
-{
-    QString inner = value;
-    inner.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + inner + u'\'';
-}
-
 bool isReservedName(const QString& name)
 {
     static const QStringList reserved = {

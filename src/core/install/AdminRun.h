@@ -5,6 +5,7 @@
 // files; the administrator runner starts the script.
 #pragma once
 
+#include "core/base/ShellWord.h"
 #include "core/install/RootScriptDialect.h"
 
 #include <QList>
@@ -83,8 +84,7 @@ struct Places {
 Places places();
 void setPlaces(std::optional<Places> places);
 
-// A value as one single-quoted shell word.
-QString quoted(const QString& value);
+using ShellWord::quoted;
 
 Plan plan(const QString& command, const QMap<QString, QString>& env,
           const std::optional<Verified>& verified, const QList<Input>& inputs,
