@@ -194,6 +194,24 @@ bool multimediaMapped()
     return maps && maps->contains("libQt6Multimedia");
 }
 
+// Without the module (or with one that is not a plugin) every sound is
+// silent and nothing else fails. A module once loaded stays for the process,
+// so this comes before the test that loads the real one.
+TEST(SoundModule, AMissingOrForeignModuleLeavesTheSoundsSilent)
+{
+    test::TempDir dir;
+    const QString foreign = dir.write(QStringLiteral("norvale-sound.so"), "\x7f" "ELF not really");
+    const QString chirp = Resources::file(QStringLiteral("SoundsV3/sfx_chirp.wav"));
+    for (const QString& module : {dir.filePath(QStringLiteral("none.so")), foreign}) {
+        SoundModule::useFile(module);
+        EXPECT_FALSE(SoundModule::open(chirp)) << module.toStdString();
+        EXPECT_FALSE(SoundModule::open(chirp)) << "asked again";
+        EXPECT_FALSE(SoundModule::isLoaded());
+    }
+    EXPECT_FALSE(multimediaMapped());
+    EXPECT_EQ(SoundModule::candidates(QStringLiteral("/opt/nv/bin")).first(), QStringLiteral("/opt/nv/bin/norvale-sound.so"));
+}
+
 // The clips the build made, through the sound module and Qt Multimedia, on a
 // machine that may have no audio device at all. Qt Multimedia is mapped only
 // once the first clip is made.
@@ -222,23 +240,6 @@ TEST(SoundModule, RealClipsLoadTheModuleAndPlayWithoutWaiting)
     EXPECT_LT(timer.elapsed(), 500) << "asking for sounds never waits on the files or the device";
     EXPECT_TRUE(player.musicLoaded());
     QTest::qWait(700);
-}
-
-// Without the module (or with one that is not a plugin) every sound is
-// silent and nothing else fails.
-TEST(SoundModule, AMissingOrForeignModuleLeavesTheSoundsSilent)
-{
-    test::TempDir dir;
-    const QString foreign = dir.write(QStringLiteral("norvale-sound.so"), "\x7f" "ELF not really");
-    const QString chirp = Resources::file(QStringLiteral("SoundsV3/sfx_chirp.wav"));
-    for (const QString& module : {dir.filePath(QStringLiteral("none.so")), foreign}) {
-        SoundModule::useFile(module);
-        EXPECT_FALSE(SoundModule::open(chirp)) << module.toStdString();
-        EXPECT_FALSE(SoundModule::open(chirp)) << "asked again";
-        EXPECT_FALSE(SoundModule::isLoaded());
-    }
-    EXPECT_FALSE(multimediaMapped());
-    EXPECT_EQ(SoundModule::candidates(QStringLiteral("/opt/nv/bin")).first(), QStringLiteral("/opt/nv/bin/norvale-sound.so"));
 }
 
 } // namespace
