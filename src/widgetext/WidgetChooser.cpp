@@ -10,6 +10,7 @@
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVStack.h"
 #include "gui/widgets/NVWidgetFrame.h"
+#include "widgetext/WidgetScript.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +21,8 @@ WidgetChooser::WidgetChooser(const QString& language, std::function<void(NVWidge
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("nv.widgetChooser"));
+    // The sample and its titles are in the widget language; so is their script.
+    WidgetScript::use(language);
     const QString name = NVWidgetFallbackText::text(QStringLiteral("widget2.galleryName"), QStringLiteral("How you're doing"), language);
     const QString text = NVWidgetFallbackText::text(QStringLiteral("widget2.galleryText"),
                                                     QStringLiteral("Days on track, time won back and your best day."), language);

@@ -4,7 +4,9 @@
 #include "core/widgets/NVWidgetStore.h"
 #include "core/widgets/NVWidgetTimeline.h"
 #include "core/widgets/NVWidgetFallbackText.h"
+#include "gui/design/QuobiScriptOfLanguage.h"
 #include "widgetext/WidgetChooser.h"
+#include "widgetext/WidgetScript.h"
 #include "widgetext/WidgetWindow.h"
 
 #include <QGuiApplication>
@@ -20,6 +22,8 @@ namespace nv {
 WidgetDesktop::WidgetDesktop(Prefs& prefs, Options options, QObject* parent)
     : QObject(parent), m_prefs(prefs), m_options(std::move(options))
 {
+    // The program's texts take the script of the widget they are in, not the interface language's.
+    QuobiScriptOfLanguage::useWidgetScript(true);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         // Half an hour after a reading the file is read again; else the next entry only redraws.
@@ -33,6 +37,7 @@ WidgetDesktop::WidgetDesktop(Prefs& prefs, Options options, QObject* parent)
 WidgetDesktop::~WidgetDesktop()
 {
     qDeleteAll(m_windows);
+    QuobiScriptOfLanguage::useWidgetScript(false);
 }
 
 QDateTime WidgetDesktop::now() const
@@ -63,6 +68,8 @@ void WidgetDesktop::draw()
 {
     const QDateTime at = now();
     const QJsonObject places = m_prefs.dict(kPlacesKey).value_or(QJsonObject());
+    // Before any widget is built from this snapshot.
+    WidgetScript::use(WidgetScript::language(m_snapshot, QLocale::system().uiLanguages()));
     for (auto it = m_windows.begin(); it != m_windows.end(); ++it) {
         NVWidgetView::Input input;
         input.family = it.key();

@@ -1,12 +1,17 @@
 #include "widgetext/WidgetDesktop.h"
 
+#include "core/l10n/L10nFixture.h"
 #include "core/widgets/NVWidgetStore.h"
+#include "gui/design/NVTypeModifier.h"
+#include "gui/design/NVTypography.h"
 #include "core/widgets/NVWidgetTimeline.h"
 #include "gui/widgets/NVWidgetFrame.h"
+#include "gui/widgets/NVWidgetLabel.h"
 #include "support/TempDir.h"
 #include "widgetext/WidgetWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -105,4 +110,61 @@ TEST(WidgetDesktopTest, AClickOpensTodayAndADragKeepsThePlace)
     EXPECT_EQ(h.opened.size(), 1) << "a drag opens nothing";
     const QJsonArray kept = h.prefs.dict(WidgetDesktop::kPlacesKey)->value("small").toArray();
     EXPECT_EQ(QPoint(kept[0].toInt(), kept[1].toInt()), small->pos());
+}
+
+TEST(WidgetDesktopTest, TextsTakeTheScriptOfTheSnapshotsLanguageNotTheProgramsOwn)
+{
+    // The faces the medium widget's texts are drawn in, apart from the numeral's fixed Latin one.
+    const auto faces = [](WidgetWindow* w) {
+        QStringList out;
+        for (NVWidgetLabel* label : w->findChildren<NVWidgetLabel*>())
+            if (const TypeBinding* b = TypeBinding::of(label))
+                out << b->setting().face;
+        return out;
+    };
+    const auto devanagari = [](const QStringList& faces) {
+        return !faces.isEmpty() && std::all_of(faces.begin(), faces.end(), [](const QString& f) {
+            return f.startsWith("Hind") || f.startsWith("Baloo");
+        });
+    };
+    const auto latin = [](const QStringList& faces) {
+        return !faces.isEmpty() && std::none_of(faces.begin(), faces.end(), [](const QString& f) {
+            return f.startsWith("Hind") || f.startsWith("Baloo");
+        });
+    };
+    // The interface can be in Hindi or English.
+    test::L10nFixture l10n;
+    l10n.registry(R"({"languages":[
+            {"code":"en","name":"English","native":"English","script":"latn","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]},
+            {"code":"hi","name":"Hindi","native":"Hindi","script":"deva","dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]}]})")
+        .load();
+    struct Case {
+        const char* snapshot;
+        const char* program;
+        bool deva;
+    };
+    // Only exactly "hi" in the snapshot is Devanagari's; "hi-IN" there is not.
+    for (const Case c : {Case{"hi", "en", true}, Case{"en", "hi", false}, Case{"hi-IN", "en", false}}) {
+        SCOPED_TRACE(std::string(c.snapshot) + " snapshot, " + c.program + " program");
+        QuobiLocale::setChoice(QString::fromLatin1(c.program), false);
+        ASSERT_EQ(QuobiLocale::current(), c.program);
+        DesktopHarness h;
+        h.prefs.setList(WidgetDesktop::kFamiliesKey, QJsonArray{"medium"});
+        NVWidgetSnapshot s = NVWidgetTimeline::gallerySample(kDesktopNow, c.snapshot == std::string("hi") ? "hi" : "en");
+        s.improvement->words.language = QString::fromLatin1(c.snapshot);
+        h.write(s);
+        h.make();
+        WidgetWindow* medium = h.desktop->window(NVWidgetFamily::medium);
+        ASSERT_TRUE(medium);
+        ASSERT_TRUE(medium->findChild<QWidget*>("medium"));
+        const QStringList shown = faces(medium);
+        EXPECT_TRUE(c.deva ? devanagari(shown) : latin(shown)) << shown.join(", ").toStdString();
+    }
+    QuobiLocale::setChoice(std::nullopt, false);
+    // Outside the widget program the interface language decides again.
+    QuobiLocale::setChoice(QStringLiteral("hi"), false);
+    QLabel plain;
+    nvType(&plain, NV::Typography::body);
+    EXPECT_EQ(TypeBinding::of(&plain)->setting().face, "Hind-Regular");
+    QuobiLocale::setChoice(std::nullopt, false);
 }
