@@ -13,11 +13,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QScreen>
 
 #include <algorithm>
 
 namespace nv {
+
+namespace {
+Q_LOGGING_CATEGORY(lcDesktop, "nv.widgets.desktop")
+} // namespace
 
 WidgetDesktop::WidgetDesktop(Prefs& prefs, Options options, QObject* parent)
     : QObject(parent), m_prefs(prefs), m_options(std::move(options))
@@ -104,6 +109,14 @@ void WidgetDesktop::draw()
         }
     }
     armNext();
+    // What each widget shows, for whoever watches the running program.
+    const QString shows = NVWidgetView::showsLayout(m_snapshot)
+                            ? QStringLiteral("the snapshot written at ") + m_snapshot->writtenAt.toUTC().toString(Qt::ISODateWithMs)
+                            : QStringLiteral("its message card");
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
+        qCDebug(lcDesktop).noquote() << QStringLiteral("%1 shows %2; next entry %3")
+                                            .arg(NVWidgetFamilies::rawValue(it.key()), shows,
+                                                 m_next ? m_next->toUTC().toString(Qt::ISODateWithMs) : QStringLiteral("none"));
     Q_EMIT changed();
 }
 

@@ -42,13 +42,8 @@ bool AppProcess::start(int version, const QStringList& simOptions)
         return false;
     m_port = match.captured(1);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = homeEnvironment();
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nv.guard.debug=true;nv.focus.debug=true"));
-    env.insert(QStringLiteral("HOME"), m_home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
     env.insert(QStringLiteral("NORVALE_ENGINE_DIR"), m_engine.path());
     env.insert(QStringLiteral("NORVALE_ENGINE_PORT"), match.captured(1));
     for (const QString& name : m_extraEnv.keys())
@@ -72,16 +67,32 @@ bool AppProcess::startAppAgain()
     return m_app.waitForStarted(10000);
 }
 
+QProcessEnvironment AppProcess::homeEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    return env;
+}
+
 bool AppProcess::waitFor(const QByteArray& text, int ms)
+{
+    return waitFor(m_app, m_seen, text, ms);
+}
+
+bool AppProcess::waitFor(QProcess& program, QByteArray& seen, const QByteArray& text, int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!m_seen.contains(text) && clock.elapsed() < ms && running()) {
-        m_app.waitForReadyRead(100);
-        m_seen += m_app.readAll();
+    while (!seen.contains(text) && clock.elapsed() < ms && program.state() == QProcess::Running) {
+        program.waitForReadyRead(100);
+        seen += program.readAll();
     }
-    m_seen += m_app.readAll();
-    return m_seen.contains(text);
+    seen += program.readAll();
+    return seen.contains(text);
 }
 
 bool AppProcess::answersWithin(int ms, int tries)

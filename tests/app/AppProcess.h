@@ -26,6 +26,10 @@ public:
     bool startAppAgain();
     // Waits until Norvale has printed `text`, up to `ms`.
     bool waitFor(const QByteArray& text, int ms = 10000);
+    // Reads what `program` prints into `seen` until it holds `text`, up to `ms`.
+    static bool waitFor(QProcess& program, QByteArray& seen, const QByteArray& text, int ms);
+    // The environment of a program of this home: its own home, data, settings and runtime folders, offscreen.
+    QProcessEnvironment homeEnvironment() const;
     // Forgets what was printed so far, so the next wait sees only what follows.
     void clearSeen() { m_seen.clear(); }
     const QByteArray& seen() const { return m_seen; }

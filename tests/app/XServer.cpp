@@ -1,5 +1,6 @@
 #include "XServer.h"
 
+#include <QMap>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
@@ -11,11 +12,11 @@ bool XServer::available()
         && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
-XServer::XServer()
+XServer::XServer(const QString& screen)
 {
     // Xvfb picks a free display and writes its number to the given descriptor.
     m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x860x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
                                             QStringLiteral("tcp")});
     if (!m_server.waitForStarted(5000))
         return;
@@ -38,14 +39,17 @@ XServer::~XServer()
     }
 }
 
-bool XServer::xdotool(const QStringList& arguments, int ms)
+bool XServer::xdotool(const QStringList& arguments, int ms, QByteArray* out)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_display);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("xdotool"), arguments);
-    return p.waitForFinished(ms) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ok = p.waitForFinished(ms) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (out)
+        *out = p.readAllStandardOutput();
+    return ok;
 }
 
 bool XServer::focusWindow(const QString& title, int ms)
@@ -64,6 +68,21 @@ bool XServer::key(const QStringList& keys)
 bool XServer::type(const QString& text)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+}
+
+QRect XServer::windowGeometry(const QString& title, int ms)
+{
+    QByteArray shell;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title,
+                  QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")},
+                 ms, &shell))
+        return {};
+    // X=, Y=, WIDTH=, HEIGHT= lines.
+    QMap<QString, int> v;
+    for (const QByteArray& line : shell.split('\n'))
+        if (const qsizetype eq = line.indexOf('='); eq > 0)
+            v.insert(QString::fromLatin1(line.left(eq)), line.mid(eq + 1).toInt());
+    return {v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT"))};
 }
 
 } // namespace nv::test

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,8 @@ public:
     // Whether Xvfb and xdotool are installed.
     static bool available();
 
-    XServer();
+    // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
+    explicit XServer(const QString& screen = QStringLiteral("1280x860x24"));
     ~XServer();
     bool started() const { return !m_display.isEmpty(); }
     // ":N"
@@ -26,9 +28,11 @@ public:
     bool key(const QStringList& keys);
     // Types text as a person would, key by key.
     bool type(const QString& text);
+    // Where the first visible window whose title holds `title` lies, once there is one; empty when none.
+    QRect windowGeometry(const QString& title, int ms = 10000);
 
 private:
-    bool xdotool(const QStringList& arguments, int ms = 10000);
+    bool xdotool(const QStringList& arguments, int ms = 10000, QByteArray* out = nullptr);
     QProcess m_server;
     QString m_display;
 };

@@ -223,6 +223,8 @@ void NVWidgetPublisher::checkPlaced(const QDateTime& at)
         m_askingPlaced = false;
         const bool was = m_widgetPlaced;
         m_widgetPlaced = !families.isEmpty();
+        // No program answering is the ordinary case, never a warning.
+        qCDebug(lcPublisher).noquote() << "Norvale widgets placed:" << (m_widgetPlaced ? families.join(u' ') : QStringLiteral("none"));
         if (m_widgetPlaced && !was && m_state && m_stats)
             m_stats->refreshForWidget(*m_state, true, now());
     });

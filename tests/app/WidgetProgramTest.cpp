@@ -1,0 +1,247 @@
+// The desktop widgets as processes: the real application against the engine
+// stand-in publishes its snapshot, and a real norvale-widgets of the same
+// home (group folder and socket) shows it and answers which widgets it has.
+#include "AppProcess.h"
+#include "XServer.h"
+
+#include "core/engine/Engine.h"
+#include "core/base/Prefs.h"
+#include "core/widgets/NVWidgetStore.h"
+#include "core/widgets/NVWidgetTimeline.h"
+#include "support/Screens.h"
+#include "support/TempDir.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+// norvale-widgets in the application's home, printing what each widget shows.
+struct WidgetProgram {
+    QProcess process;
+    QByteArray seen;
+
+    bool start(const QProcessEnvironment& home, const QStringList& arguments)
+    {
+        QProcessEnvironment env = home;
+        env.insert("QT_LOGGING_RULES", "nv.widgets.desktop.debug=true");
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(NV_WIDGETS_BINARY, arguments);
+        return process.waitForStarted(10000);
+    }
+    bool waitFor(const QByteArray& text, int ms = 20000) { return test::AppProcess::waitFor(process, seen, text, ms); }
+    // The next entry the medium widget shows with the snapshot written at `writtenAt`, once it says so.
+    std::optional<QDateTime> mediumShows(const QDateTime& writtenAt, int ms = 20000)
+    {
+        const QByteArray line = "medium shows the snapshot written at " + writtenAt.toUTC().toString(Qt::ISODateWithMs).toUtf8();
+        if (!waitFor(line, ms))
+            return std::nullopt;
+        const auto m = QRegularExpression(QRegularExpression::escape(QString::fromUtf8(line)) + "; next entry (\\S+)")
+                           .match(QString::fromUtf8(seen));
+        if (!m.hasMatch())
+            return std::nullopt;
+        return QDateTime::fromString(m.captured(1), Qt::ISODateWithMs);
+    }
+    ~WidgetProgram()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+};
+
+// YouTube's open door in a snapshot, if it has one.
+std::optional<NVWidgetSnapshot::Run> youTubeDoor(const std::optional<NVWidgetSnapshot>& s)
+{
+    if (!s)
+        return std::nullopt;
+    for (const NVWidgetSnapshot::Sector& sector : s->sectors)
+        if (sector.key == NVWidgetSnapshot::SectorKey::yt && sector.run && sector.run->kind == NVWidgetSnapshot::Run::Kind::doorNow)
+            return sector.run;
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(WidgetProgramTest, TheWidgetProgramShowsWhatTheApplicationPublishes)
+{
+#ifndef NV_DEV_OVERRIDES
+    GTEST_SKIP() << "an ordinary build ignores the engine folder override";
+#endif
+    QElapsedTimer whole;
+    whole.start();
+    test::AppProcess app;
+    app.setAppEnv("QT_LOGGING_RULES", "nv.guard.debug=true;nv.widgets.debug=true");
+
+    // A medium widget is placed before the application runs; it has nothing to show yet.
+    WidgetProgram widgets;
+    ASSERT_TRUE(widgets.start(app.homeEnvironment(), {"--add", "medium"}));
+    ASSERT_TRUE(widgets.waitFor("medium shows its message card")) << widgets.seen.constData();
+
+    // The application asks which widgets are placed and hears the medium one.
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(app.waitFor("Norvale widgets placed: medium", 20000)) << app.seen().constData();
+    // The file lies in the group folder of the home both share.
+    QString file;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QDirIterator found(app.home(), {NVWidgetStore::kFileName}, QDir::Files, QDirIterator::Subdirectories);
+            file = found.hasNext() ? found.next() : QString();
+            return !file.isEmpty() && NVWidgetStore::read(file).has_value();
+        },
+        20000));
+    EXPECT_TRUE(widgets.waitFor("medium shows the snapshot written at")) << widgets.seen.constData();
+
+    // A door opened at the engine: once the application's pass has read it, the file holds it within a second.
+    EnginePaths paths;
+    paths.engineDir = app.engineDir();
+    paths.port = quint16(app.enginePort().toUInt());
+    EnginePaths::setCurrent(paths);
+    app.clearSeen();
+    const EngineResult opened = Engine::control("emergency", {{"target", "yt"}}, "yt", 8);
+    EnginePaths::resetCurrent();
+    ASSERT_TRUE(opened.ok) << opened.output.toStdString();
+    ASSERT_TRUE(app.waitFor("YouTube 2/", 20000)) << app.seen().constData();
+    QElapsedTimer seen;
+    seen.start();
+    std::optional<NVWidgetSnapshot> withDoor;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            withDoor = NVWidgetStore::read(file);
+            return youTubeDoor(withDoor).has_value();
+        },
+        10000));
+    EXPECT_LT(seen.elapsed(), 1000);
+
+    // A new shape reloads the program at once: its medium widget shows that file, next moving on when the door shuts.
+    const std::optional<QDateTime> next = widgets.mediumShows(withDoor->writtenAt);
+    ASSERT_TRUE(next) << widgets.seen.constData();
+    EXPECT_EQ(*next, youTubeDoor(withDoor)->until) << widgets.seen.constData();
+
+    // The program dies as a crash would, leaving its socket behind: the application
+    // started again counts nothing placed, says nothing of it, and still publishes.
+    widgets.process.kill();
+    ASSERT_TRUE(widgets.process.waitForFinished(5000));
+    app.killApp();
+    QFile::remove(file);
+    ASSERT_TRUE(app.startAppAgain());
+    EXPECT_TRUE(app.waitFor("Norvale widgets placed: none", 20000)) << app.seen().constData();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return NVWidgetStore::read(file).has_value(); }, 20000));
+    EXPECT_TRUE(app.running());
+    EXPECT_FALSE(app.seen().contains("Norvale widgets: could not")) << app.seen().constData();
+    EXPECT_LT(whole.elapsed(), 60000);
+}
+
+namespace {
+
+// Photographs the display's top-left `size` with the build's grabber.
+QImage grab(const QProcessEnvironment& env, const QSize& size)
+{
+    test::TempDir dir;
+    QProcess grabber;
+    grabber.setProcessEnvironment(env);
+    grabber.start(NV_SCREEN_GRAB_BINARY, {dir.filePath("shot.png"), QString::number(size.width()), QString::number(size.height())});
+    if (!grabber.waitForFinished(30000) || grabber.exitCode() != 0)
+        return {};
+    return QImage(dir.filePath("shot.png"));
+}
+
+// The snapshot file of a home, where the program of that home reads it.
+QString snapshotFileOf(const QString& home)
+{
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home));
+    const std::optional<QString> file = NVWidgetStore::groupFileURL();
+    qputenv("XDG_DATA_HOME", data);
+    return file.value_or(QString());
+}
+
+} // namespace
+
+TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
+{
+    if (!test::XServer::available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    test::XServer x(QStringLiteral("1280x960x24"));
+    ASSERT_TRUE(x.started());
+    test::TempDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        env.insert(name, home.path());
+    env.insert("DISPLAY", x.display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    const QString file = snapshotFileOf(home.path());
+    ASSERT_FALSE(file.isEmpty());
+    const auto publish = [&](NVWidgetSnapshot::Appearance appearance, const QDateTime& at) {
+        NVWidgetSnapshot s = NVWidgetTimeline::gallerySample(at, "en");
+        s.appearance = appearance;
+        return NVWidgetStore::write(*NVWidgetStore::encode(s), file) == std::nullopt;
+    };
+
+    // Four families placed side by side, as a person would have dragged them.
+    const QDateTime lightAt = QDateTime::currentDateTimeUtc();
+    ASSERT_TRUE(publish(NVWidgetSnapshot::Appearance::light, lightAt));
+    {
+        Prefs prefs(home.path() + "/Norvale/norvale-widgets/widgets.json");
+        prefs.setList("nv.widgets.families", QJsonArray{"small", "medium", "large", "extra-large"});
+        prefs.setDict("nv.widgets.places", QJsonObject{{"small", QJsonArray{24, 24}},
+                                                       {"medium", QJsonArray{218, 24}},
+                                                       {"large", QJsonArray{24, 218}},
+                                                       {"extra-large", QJsonArray{412, 218}}});
+    }
+    const QSize desk(1128, 624);
+    QList<QImage> shots;
+    {
+        WidgetProgram widgets;
+        ASSERT_TRUE(widgets.start(env, {}));
+        ASSERT_TRUE(widgets.waitFor("extra-large shows the snapshot written at")) << widgets.seen.constData();
+        shots << grab(env, desk);
+        // The application publishes the dark look and hands over a reload.
+        const QDateTime darkAt = lightAt.addSecs(60);
+        ASSERT_TRUE(publish(NVWidgetSnapshot::Appearance::dark, darkAt));
+        QProcess reload;
+        reload.setProcessEnvironment(env);
+        reload.start(NV_WIDGETS_BINARY, {"--reload"});
+        ASSERT_TRUE(reload.waitForFinished(10000));
+        ASSERT_TRUE(widgets.mediumShows(darkAt)) << widgets.seen.constData();
+        shots << grab(env, desk);
+    }
+    ASSERT_FALSE(shots[0].isNull());
+    ASSERT_FALSE(shots[1].isNull());
+    // Light above, dark below.
+    QImage sheet(desk.width(), 2 * desk.height(), QImage::Format_RGB32);
+    QPainter p(&sheet);
+    p.drawImage(0, 0, shots[0]);
+    p.drawImage(0, desk.height(), shots[1]);
+    p.end();
+    EXPECT_TRUE(sheet.save(test::screensDir() + "/desktop-widgets.png"));
+
+    // Nothing placed: the program opens its chooser.
+    {
+        Prefs prefs(home.path() + "/Norvale/norvale-widgets/widgets.json");
+        prefs.setList("nv.widgets.families", QJsonArray{});
+    }
+    WidgetProgram chooser;
+    ASSERT_TRUE(chooser.start(env, {}));
+    const QRect at = x.windowGeometry("How you're doing");
+    ASSERT_FALSE(at.isEmpty());
+    const QImage screen = grab(env, {1280, 960});
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen.copy(at).save(test::screensDir() + "/widget-chooser.png"));
+}
