@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -42,7 +44,10 @@ struct Tab {
     QList<RechargeRequest> topups;
     int signIns = 0;
 
-    explicit Tab(qint64 version = 45, bool linked = true, sim::SimWorld::Now now = {})
+    // `prepare` sets the world up before the screen exists: the screen starts
+    // loading at once, so a change after it may come too late for that load.
+    explicit Tab(qint64 version = 45, bool linked = true, sim::SimWorld::Now now = {},
+                 const std::function<void(sim::SimWorld&)>& prepare = {})
         : engine(version), world(engine.folder().path(), std::move(now))
     {
         world.install(engine.sim());
@@ -50,6 +55,8 @@ struct Tab {
         world.writeStarterDay();
         if (!linked)
             world.setAccount(QJsonObject{{"linked", false}});
+        if (prepare)
+            prepare(world);
         GuardState::Options o;
         o.intervalMs = 0;
         o.builtInKeyCount = 1;
@@ -183,9 +190,9 @@ TEST(WalletScreenTest, TheMonthSummaryIsDismissedForGood)
     // The 1st of December: the stand-in's rows from the evening before are November's.
     test::FakeClock clock(QDateTime(QDate(2026, 12, 1), QTime(5, 30)));
     Prefs::shared().remove(MoneyStore::kSummariesSeenKey);
+    const auto lastMonth = [](sim::SimWorld& w) { w.setLastMonth(QJsonObject{{"month", "2026-11"}, {"spent_minor", 5400}}); };
     {
-        Tab t(45, true, [] { return Clock::nowSeconds(); });
-        t.world.setLastMonth(QJsonObject{{"month", "2026-11"}, {"spent_minor", 5400}});
+        Tab t(45, true, [] { return Clock::nowSeconds(); }, lastMonth);
         ASSERT_TRUE(t.loaded());
         ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.summary"); }, 15000));
         for (bool dark : {false, true}) {
@@ -202,8 +209,7 @@ TEST(WalletScreenTest, TheMonthSummaryIsDismissedForGood)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !t.find("nv.wallet.summary"); }, 15000));
     }
     MoneyStore::shared().clear();
-    Tab again(45, true, [] { return Clock::nowSeconds(); });
-    again.world.setLastMonth(QJsonObject{{"month", "2026-11"}, {"spent_minor", 5400}});
+    Tab again(45, true, [] { return Clock::nowSeconds(); }, lastMonth);
     ASSERT_TRUE(again.loaded());
     EXPECT_FALSE(again.find("nv.wallet.summary"));
 }
