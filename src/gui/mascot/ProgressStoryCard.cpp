@@ -8,10 +8,6 @@
 #include "core/scene/StreakPageModel.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/kit/NVScope.h"
-#include "gui/mascot/MascotPages.h"
-#include "gui/mascot/StoryMomentView.h"
-#include "gui/mascot/StoryPageView.h"
-#include "gui/mascot/StreakPageView.h"
 #include "gui/mascot/StreakTiles.h"
 
 #include <QHBoxLayout>
@@ -19,18 +15,16 @@
 
 namespace nv {
 
-
 ProgressStoryCard::ProgressStoryCard(GuardState& state, QWidget* parent)
     : ProgressStoryCard(state, parent, Options{})
 {
 }
 
 ProgressStoryCard::ProgressStoryCard(GuardState& state, QWidget* parent, Options options)
-    : QWidget(parent), m_state(state), m_options(std::move(options)),
-      m_memory(m_options.memory ? *m_options.memory : QuobiMemory::shared())
+    : QWidget(parent), m_state(state), m_memory(options.memory ? *options.memory : QuobiMemory::shared()),
+      m_sheets(new MascotSheets(state, this, std::move(options)))
 {
     setObjectName(QStringLiteral("story"));
-    m_options.timing = SceneStage::withDefaults(m_options.timing);
     nvScope(this, {.world = QuobiWorld::free});
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -78,72 +72,6 @@ void ProgressStoryCard::rebuild()
         streak->setFocus();
     if (storyFocused)
         story->setFocus();
-}
-
-ProgressStoryCard::FriendsPage ProgressStoryCard::friendsPage() const
-{
-    if (m_options.friends)
-        return m_options.friends;
-    // Growth registers its page; looked up when asked, so one wired after the card was made still counts.
-    if (!MascotPages::has(HeroSheet::Kind::friends))
-        return {};
-    return [this](QWidget* over, std::function<void()>) { return MascotPages::make(HeroSheet::Kind::friends, m_state, over); };
-}
-
-void ProgressStoryCard::moveTo(HeroSheet next)
-{
-    setSheet(std::nullopt);
-    m_options.timing.later(kNextSheet, this, [this, next] { setSheet(next); });
-}
-
-void ProgressStoryCard::setSheet(std::optional<HeroSheet> sheet)
-{
-    if (m_window) {
-        QDialog* old = m_window;
-        m_window = nullptr;
-        old->disconnect(this);
-        old->close();
-        old->deleteLater();
-    }
-    m_sheet = sheet;
-    if (!sheet)
-        return;
-    const auto closed = [this] {
-        m_window = nullptr;
-        m_sheet.reset();
-    };
-    QWidget* over = window();
-    QDialog* dialog = nullptr;
-    switch (sheet->kind) {
-    case HeroSheet::Kind::streak: {
-        StreakPageView::Moves moves;
-        moves.openStory = [this] { moveTo(HeroSheet::of(HeroSheet::Kind::story)); };
-        moves.openPreview = [this] { moveTo(HeroSheet::momentOf(StoryMoment::celebrate(30))); };
-        if (friendsPage())
-            moves.openFriends = [this] { moveTo(HeroSheet::of(HeroSheet::Kind::friends)); };
-        dialog = new StreakPageView(m_state, moves, over, {m_options.timing, &m_memory, m_options.sound});
-        break;
-    }
-    case HeroSheet::Kind::story:
-        dialog = new StoryPageView(m_state, {}, over, {m_options.timing, &m_memory, m_options.sound});
-        break;
-    case HeroSheet::Kind::friends:
-        if (const FriendsPage page = friendsPage())
-            dialog = page(over, [] {});
-        break;
-    case HeroSheet::Kind::moment:
-        if (sheet->moment)
-            dialog = new StoryMomentView(*sheet->moment, m_state.walletRuns(), [] {}, over, m_options.timing, m_options.sound);
-        break;
-    }
-    if (!dialog) {
-        m_sheet.reset();
-        return;
-    }
-    m_window = dialog;
-    connect(dialog, &QDialog::finished, this, closed);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
 }
 
 } // namespace nv
