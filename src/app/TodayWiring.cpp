@@ -14,16 +14,31 @@
 #include "core/todaydesks/FocusHousekeeping.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "gui/account/SignInSheet.h"
+#include "gui/focus/KeepBannerView.h"
+#include "gui/focus/TodayFocusCard.h"
 #include "gui/install/HomeUpdateBanner.h"
+#include "gui/mascot/TodayHeroView.h"
 #include "gui/money/SpendWarningSheet.h"
 #include "gui/shell/NVPages.h"
 #include "gui/today/ProgressScreen.h"
 #include "gui/today/TodayScreen.h"
+#include "platform/OSInternet.h"
 
 namespace nv::TodayWiring {
 
 void wire(AppParts&)
 {
+    // The hero's full form shows the focus area's card and, for a linked account, its keep banner.
+    TodayHeroView::setParts({
+        [](GuardState& g, QWidget* parent) -> QWidget* {
+            return new TodayFocusCard(g, FocusDesk::shared(), platform::OSInternet::shared(), parent);
+        },
+        [](GuardState& g, QWidget* parent) -> QWidget* {
+            auto* banner = new KeepBannerView(FocusDesk::shared(), g, FocusRouter::shared(), parent);
+            banner->setObjectName(QStringLiteral("keep-banner"));
+            return banner;
+        },
+    });
     NVPages::setPage(NVDestination::today, [](GuardState& g) {
         const FocusHousekeeping focus{g, FocusDesk::shared(), FocusRouter::shared(), NVFocusGoals::shared()};
         TodayContent::Desks desks;

@@ -10,10 +10,13 @@
 #include "core/shell/AppRouter.h"
 #include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/FocusPageContent.h"
+#include "gui/focus/KeepBannerView.h"
 #include "gui/focus/TodayFocusCard.h"
 #include "gui/focus/TodayOpenFocusButton.h"
 #include "gui/kit/NVMedallion.h"
 #include "gui/kit/NVSidebar.h"
+#include "gui/mascot/HeroBannerRow.h"
+#include "gui/mascot/TodayHeroView.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/NVPages.h"
 #include "gui/today/TodayContent.h"
@@ -180,5 +183,24 @@ TEST(WiringTest, ARunningSessionLeadsTheTodayPagesSideColumnWithItsCard)
         guard.refresh();
         return !FocusDesk::shared().deep().active && !card->isVisible();
     }, 15000));
+    NVPages::resetForTests();
+}
+
+TEST(WiringTest, TheFullFormHeroHoldsTheFocusAreasCardAndKeepBanner)
+{
+    SignedInDay live;
+    ASSERT_TRUE(live.day.engine.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        live.guard.refresh();
+        return live.guard.account().linked;
+    }, 10000));
+    TodayWiring::wire(live.p.parts);
+    TodayHeroView::Options o;
+    o.simple = false;
+    TodayHeroView hero(live.guard, [] {}, nullptr, o);
+    EXPECT_TRUE(qobject_cast<TodayFocusCard*>(hero.focusCard()));
+    ASSERT_TRUE(hero.bannerRow());
+    EXPECT_TRUE(qobject_cast<KeepBannerView*>(hero.bannerRow()->banner()));
+    TodayHeroView::setParts({});
     NVPages::resetForTests();
 }

@@ -3,19 +3,34 @@
 #include "core/base/Clock.h"
 #include "core/protection/GuardState.h"
 #include "core/scene/QuobiMemory.h"
-#include "core/scene/TodayCards.h"
 #include "core/todaydesks/TodayFacts.h"
-#include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
-#include "gui/mascot/MascotPages.h"
+#include "gui/mascot/HeroBannerRow.h"
+#include "gui/mascot/HeroHeader.h"
+#include "gui/mascot/MascotSheets.h"
 #include "gui/mascot/SceneToastHost.h"
-#include "gui/mascot/SceneWordsText.h"
-#include "gui/mascot/StoryMomentView.h"
 
+#include <QBoxLayout>
+#include <QDialog>
+#include <QResizeEvent>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace nv {
+
+namespace {
+
+TodayHeroView::Parts& heroParts()
+{
+    static TodayHeroView::Parts parts;
+    return parts;
+}
+
+} // namespace
+
+void TodayHeroView::setParts(Parts parts)
+{
+    heroParts() = std::move(parts);
+}
 
 TodayHeroView::TodayHeroView(GuardState& state, std::function<void()> onFocusLock, QWidget* parent)
     : TodayHeroView(state, std::move(onFocusLock), parent, Options{})
@@ -33,30 +48,28 @@ TodayHeroView::TodayHeroView(GuardState& state, std::function<void()> onFocusLoc
     if (m_options.sound && !m_options.scene.hooks.sound)
         m_options.scene.hooks.sound = m_options.sound;
     m_inputs = sceneInputs(m_state, now());
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 24);
-    column->setSpacing(12);
-    auto* header = new QVBoxLayout;
-    header->setSpacing(2);
-    m_title = new SceneWordsText(TodayHeroText::title(), QuobiTokens::Typography::title, &QuobiColors::ink, this);
-    m_title->setObjectName(QStringLiteral("title"));
-    m_title->setHeading(true);
-    header->addWidget(m_title);
-    m_subtitle = new SceneWordsText(TodayHeroText::subtitle(m_inputs.mood()), QuobiTokens::Typography::subtitle,
-                                    &QuobiColors::ink2, this);
-    m_subtitle->setObjectName(QStringLiteral("subtitle"));
-    header->addWidget(m_subtitle);
-    column->addLayout(header);
-
-    m_scene = new TodaySceneView(m_inputs, [this] {
+    const auto focusLock = [this] {
         if (m_onFocusLock)
             m_onFocusLock();
-    }, m_options.scene, this);
+    };
+
+    m_header = new HeroHeader(m_inputs.mood(), focusLock, m_memory,
+                              {!m_options.simple, m_options.sound, m_options.scene.timing.now}, this);
+    m_scene = new TodaySceneView(m_inputs, focusLock, m_options.scene, this);
     m_scene->setObjectName(QStringLiteral("nv.today.band"));
-    m_scene->setFixedHeight(kBand);
-    column->addWidget(m_scene);
+    if (!m_options.simple) {
+        const Parts& parts = heroParts();
+        m_banner = new HeroBannerRow(m_state, parts.keepBanner, this);
+        if (parts.focusCard) {
+            m_focusCard = parts.focusCard(m_state, this);
+            if (m_focusCard)
+                m_focusCard->setObjectName(QStringLiteral("focus-card"));
+        }
+    }
+    m_sheets = new MascotSheets(m_state, this, {m_options.scene.timing, &m_memory, m_options.sound, {}});
+    connect(m_sheets, &MascotSheets::sheetChanged, this, &TodayHeroView::sheetChanged);
     m_toast = new SceneToastHost(this, &m_memory, m_options.scene.timing.later);
+    arrange();
     followWorld();
 
     // The day's facts change with the clock too: the share used, the hour.
@@ -65,7 +78,7 @@ TodayHeroView::TodayHeroView(GuardState& state, std::function<void()> onFocusLoc
     m_tick.start();
     connect(&m_state, &GuardState::changed, this, &TodayHeroView::refresh);
     connect(&m_memory, &QuobiMemory::changed, this, [this] {
-        if (m_memory.moment() && !m_sheet)
+        if (m_memory.moment() && !sheet())
             showMoment();
     });
 }
@@ -75,21 +88,87 @@ QDateTime TodayHeroView::now() const
     return m_options.now ? m_options.now() : Clock::now();
 }
 
+const std::optional<HeroSheet>& TodayHeroView::sheet() const
+{
+    return m_sheets->sheet();
+}
+
+QDialog* TodayHeroView::sheetWindow() const
+{
+    return m_sheets->window();
+}
+
 QString TodayHeroView::titleText() const
 {
-    return m_title->text();
+    return m_header->titleText();
 }
 
 QString TodayHeroView::subtitleText() const
 {
-    return m_subtitle->text();
+    return m_header->subtitleText();
+}
+
+void TodayHeroView::arrange()
+{
+    m_wide = !m_options.simple && m_width >= kWide;
+    if (m_arranged == m_wide)
+        return;
+    m_arranged = m_wide;
+    // The widgets stay; only the boxes that place them are made anew.
+    delete layout();
+    const auto column = [](int spacing) {
+        auto* box = new QVBoxLayout;
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(spacing);
+        return box;
+    };
+    const auto cards = [this](QBoxLayout* box) {
+        if (m_banner)
+            box->addWidget(m_banner);
+        if (m_focusCard)
+            box->addWidget(m_focusCard);
+    };
+    QBoxLayout* outer = nullptr;
+    if (m_options.simple) {
+        outer = column(12);
+        outer->addWidget(m_header);
+        m_scene->setMinimumSize(0, kBand);
+        m_scene->setMaximumSize(QWIDGETSIZE_MAX, kBand);
+        outer->addWidget(m_scene);
+    } else if (m_wide) {
+        outer = new QHBoxLayout;
+        outer->setSpacing(24);
+        m_scene->setFixedSize(kWideScene);
+        outer->addWidget(m_scene, 0, Qt::AlignTop);
+        QBoxLayout* side = column(12);
+        side->addWidget(m_header);
+        cards(side);
+        side->addStretch(1);
+        outer->addLayout(side, 1);
+    } else {
+        outer = column(16);
+        outer->addWidget(m_header);
+        m_scene->setMinimumSize(0, kStackedSceneHeight);
+        m_scene->setMaximumSize(kStackedSceneWidth, kStackedSceneHeight);
+        outer->addWidget(m_scene);
+        cards(outer);
+    }
+    outer->setContentsMargins(0, 0, 0, 24);
+    setLayout(outer);
+}
+
+void TodayHeroView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_width = event->size().width();
+    arrange();
 }
 
 void TodayHeroView::refresh()
 {
     m_inputs = sceneInputs(m_state, now());
     m_scene->setInputs(m_inputs);
-    m_subtitle->setWords(TodayHeroText::subtitle(m_inputs.mood()));
+    m_header->setMood(m_inputs.mood());
     followWorld();
     if (m_seen)
         dayCheck();
@@ -130,18 +209,18 @@ void TodayHeroView::setCovered(bool covered)
     if (m_covered == covered)
         return;
     m_covered = covered;
-    m_scene->setCovered(covered || m_sheet.has_value());
+    m_scene->setCovered(covered || sheet().has_value());
     showMoment();
 }
 
 void TodayHeroView::showMoment()
 {
-    if (m_covered || m_sheet || !m_memory.moment())
+    if (m_covered || sheet() || !m_memory.moment())
         return;
     // The moment stays with the memory until it is on screen, so one that
     // meets a sheet opened in the meantime is not lost: it waits its turn.
     m_options.scene.timing.later(kMomentDelay, this, [this] {
-        if (m_covered || m_sheet || !m_memory.moment() || !isVisible())
+        if (m_covered || sheet() || !m_memory.moment() || !isVisible())
             return;
         const StoryMoment moment = *m_memory.moment();
         m_memory.setMoment(std::nullopt);
@@ -151,35 +230,15 @@ void TodayHeroView::showMoment()
 
 void TodayHeroView::setSheet(std::optional<HeroSheet> sheet)
 {
-    if (m_sheetWindow) {
-        QDialog* old = m_sheetWindow;
-        m_sheetWindow = nullptr;
-        old->disconnect(this);
-        old->close();
-        old->deleteLater();
-    }
-    m_sheet = sheet;
+    m_sheets->setSheet(std::move(sheet));
+}
+
+void TodayHeroView::sheetChanged()
+{
     // The scene tells the sound player; music rests while a sheet covers it.
-    m_scene->setCovered(m_covered || m_sheet.has_value());
-    if (!m_sheet) {
+    m_scene->setCovered(m_covered || sheet().has_value());
+    if (!sheet())
         showMoment();
-        return;
-    }
-    QDialog* view = nullptr;
-    if (m_sheet->kind == HeroSheet::Kind::moment && m_sheet->moment)
-        view = new StoryMomentView(*m_sheet->moment, m_inputs.walletRuns, [] {}, window(), m_options.scene.timing,
-                                   m_options.sound);
-    else
-        view = MascotPages::make(m_sheet->kind, m_state, window()); // the pages other areas draw
-    if (!view)
-        return;
-    m_sheetWindow = view;
-    connect(view, &QDialog::finished, this, [this] {
-        m_sheetWindow = nullptr;
-        setSheet(std::nullopt);
-    });
-    view->setAttribute(Qt::WA_DeleteOnClose);
-    view->open();
 }
 
 } // namespace nv

@@ -6,6 +6,12 @@
 // the day changes), and presents the story moment the memory raises 0.6 s
 // later as a sheet; a moment raised while something covers the page waits
 // until nothing does. The memory's toasts show at its bottom.
+//
+// Its full form (`simple` off) adds the header's four buttons, the streak
+// and note cards, the keep banner and the focus card, side by side with a
+// taller scene from 760 points of width and stacked below that, and opens
+// the streak, story and friends pages. The focus area draws the banner and
+// the card; it hands their makers over at start-up (setParts).
 #pragma once
 
 #include "core/scene/HeroSheet.h"
@@ -14,7 +20,6 @@
 #include "gui/mascot/TodaySceneView.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,9 +31,11 @@ class QDialog;
 namespace nv {
 
 class GuardState;
+class HeroBannerRow;
+class HeroHeader;
+class MascotSheets;
 class QuobiMemory;
 class SceneToastHost;
-class SceneWordsText;
 
 class TodayHeroView : public QWidget {
     Q_OBJECT
@@ -40,11 +47,25 @@ public:
         QuobiSoundPlayer* sound = nullptr;
         // The time the day's facts are taken at; the clock's by default.
         std::function<QDateTime()> now;
+        // Off: the full form.
+        bool simple = true;
+    };
+    // What the focus area draws for the full form; a missing maker leaves its place out.
+    using Maker = std::function<QWidget*(GuardState& state, QWidget* parent)>;
+    struct Parts {
+        Maker focusCard;
+        Maker keepBanner;
     };
 
     static constexpr int kBand = 220;
     static constexpr int kTickMs = 30'000;
     static constexpr double kMomentDelay = 0.6;
+    // The full form: side by side from this width, the scene's frames in each layout.
+    static constexpr int kWide = 760;
+    static constexpr QSize kWideScene{400, 486};
+    static constexpr int kStackedSceneWidth = 480, kStackedSceneHeight = 300;
+
+    static void setParts(Parts parts);
 
     TodayHeroView(GuardState& state, std::function<void()> onFocusLock, QWidget* parent = nullptr);
     TodayHeroView(GuardState& state, std::function<void()> onFocusLock, QWidget* parent, Options options);
@@ -53,42 +74,56 @@ public:
     void setCovered(bool covered);
     bool covered() const { return m_covered; }
 
+    bool simple() const { return m_options.simple; }
+    // The full form's layout in effect: side by side, else stacked.
+    bool wide() const { return m_wide; }
     TodaySceneView* scene() const { return m_scene; }
+    HeroHeader* header() const { return m_header; }
     SceneToastHost* toastHost() const { return m_toast; }
-    const std::optional<HeroSheet>& sheet() const { return m_sheet; }
-    QDialog* sheetWindow() const { return m_sheetWindow; }
+    HeroBannerRow* bannerRow() const { return m_banner; }
+    QWidget* focusCard() const { return m_focusCard; }
+    const std::optional<HeroSheet>& sheet() const;
+    QDialog* sheetWindow() const;
     SceneMood mood() const { return m_inputs.mood(); }
     QString titleText() const;
     QString subtitleText() const;
 
     // Takes the state anew: the inputs, the header and the day check.
     void refresh();
+    // Opens one of the mascot pages, as the full form's cards do.
+    void setSheet(std::optional<HeroSheet> sheet);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QDateTime now() const;
     void dayCheck();
     void showMoment();
-    void setSheet(std::optional<HeroSheet> sheet);
+    void sheetChanged();
     void followWorld();
+    void arrange();
 
     GuardState& m_state;
     std::function<void()> m_onFocusLock;
     Options m_options;
     QuobiMemory& m_memory;
     SceneInputs m_inputs;
-    SceneWordsText* m_title;
-    SceneWordsText* m_subtitle;
+    HeroHeader* m_header;
     TodaySceneView* m_scene;
+    HeroBannerRow* m_banner = nullptr;
+    QWidget* m_focusCard = nullptr;
     SceneToastHost* m_toast;
+    MascotSheets* m_sheets;
     QTimer m_tick;
     bool m_covered = false;
     bool m_seen = false;
+    // The measured width; a full form starts side by side.
+    int m_width = 900;
+    bool m_wide = false;
+    std::optional<bool> m_arranged;
     std::optional<std::pair<qint64, QString>> m_checked;
-    std::optional<HeroSheet> m_sheet;
-    QPointer<QDialog> m_sheetWindow;
 };
 
 } // namespace nv

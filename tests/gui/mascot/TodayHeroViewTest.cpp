@@ -1,6 +1,14 @@
 #include "gui/mascot/TodayHeroView.h"
 
 #include "core/base/Clock.h"
+#include "core/shell/AppRouter.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/focus/KeepBannerContent.h"
+#include "gui/focus/TodayFocusCard.h"
+#include "gui/mascot/HeroBannerRow.h"
+#include "gui/mascot/HeroHeader.h"
+#include "gui/mascot/HeroIconButton.h"
+#include "gui/mascot/StreakPageView.h"
 #include "core/l10n/QuobiVoice.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "core/scene/QuobiMemory.h"
@@ -16,11 +24,16 @@
 #include "support/Gallery.h"
 #include "support/Screens.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include "core/focus/FocusDesk.h"
+#include "platform/OSInternet.h"
 
 #include <gtest/gtest.h>
 
@@ -37,23 +50,62 @@ struct Hero {
     std::unique_ptr<QWidget> window;
     TodayHeroView* hero = nullptr;
 
-    explicit Hero(TodayDay day = TodayDay::morning, bool dark = false)
+    explicit Hero(TodayDay day = TodayDay::morning, bool dark = false, bool simple = true, int width = 900,
+                  std::function<void()> onFocusLock = [] {})
     {
         GuardState& g = writeDay(store, day);
         window.reset(galleryCanvas(dark));
-        window->resize(900, 360);
+        window->resize(width, simple ? 360 : 900);
         auto* column = new QVBoxLayout(window.get());
+        column->setContentsMargins(0, 0, 0, 0);
         TodayHeroView::Options o;
         o.scene = {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }};
         o.memory = &memory;
         o.sound = sounds.player.get();
-        hero = new TodayHeroView(g, [] {}, window.get(), o);
+        o.simple = simple;
+        hero = new TodayHeroView(g, std::move(onFocusLock), window.get(), o);
         column->addWidget(hero);
         column->addStretch(1);
         window->show();
         QApplication::processEvents();
+        // The side-by-side start asks for more room than a narrow window has; once stacked it fits.
+        window->resize(width, window->height());
+        QApplication::processEvents();
         driver.advance(1.5);
     }
+
+    template <typename T = QAbstractButton>
+    T* button(const char* id) const
+    {
+        return hero->findChild<T*>(QString::fromLatin1(id));
+    }
+};
+
+// The full form's parts as the application wires them, with the banner's face
+// drawn from a sample (the real banner draws only what the server asks for).
+struct FullParts {
+    FullParts()
+    {
+        TodayHeroView::setParts({[](GuardState& g, QWidget* parent) -> QWidget* {
+                                     return new TodayFocusCard(g, FocusDesk::shared(), platform::OSInternet::shared(),
+                                                               parent);
+                                 },
+                                 [](GuardState&, QWidget* parent) -> QWidget* {
+                                     const KeepBannerModel sample{QStringLiteral("Keep today's focus going: add €5"),
+                                                                  QStringLiteral("Add"), QStringLiteral("Hide"),
+                                                                  {}, 500, QStringLiteral("topup.500")};
+                                     auto* banner = new KeepBannerContent(sample, [] {}, [] {}, parent);
+                                     banner->setObjectName(QStringLiteral("keep-banner"));
+                                     return banner;
+                                 }});
+    }
+    ~FullParts() { TodayHeroView::setParts({}); }
+};
+
+// The look the button chooses is the application's; each test leaves it as it was.
+struct KeepsLook {
+    NVAppearance::Mode mode = NVAppearance::shared().mode();
+    ~KeepsLook() { NVAppearance::shared().setMode(mode); }
 };
 
 } // namespace
@@ -170,4 +222,215 @@ TEST(TodayHeroViewTest, Screen)
     p.end();
     const QString path = screensDir() + QStringLiteral("/today-hero.png");
     EXPECT_TRUE(sheet.save(path));
+}
+
+TEST(TodayHeroViewTest, TheFullFormSitsSideBySideFrom760PointsAndStacksBelow)
+{
+    FullParts parts;
+    guard::Store store;
+    GuardState& g = writeDay(store, TodayDay::morning);
+    TodayHeroView::Options o;
+    o.simple = false;
+    o.memory = nullptr;
+    // Before it is measured it lays out for 900 points.
+    TodayHeroView unshown(g, [] {}, nullptr, o);
+    EXPECT_TRUE(unshown.wide());
+
+    const struct {
+        int width;
+        bool wide;
+    } cases[] = {{760, true}, {759, false}, {1100, true}, {500, false}};
+    for (const auto& c : cases) {
+        Hero h(TodayDay::morning, false, false, c.width);
+        SCOPED_TRACE(c.width);
+        ASSERT_EQ(h.hero->width(), c.width);
+        EXPECT_EQ(h.hero->wide(), c.wide);
+        TodaySceneView* scene = h.hero->scene();
+        if (c.wide) {
+            EXPECT_EQ(scene->size(), TodayHeroView::kWideScene);
+            // The column beside the scene: header first, the focus card beneath it.
+            EXPECT_GE(h.hero->header()->x(), scene->geometry().right() + 24);
+            EXPECT_GT(h.hero->focusCard()->y(), h.hero->header()->y());
+        } else {
+            EXPECT_EQ(scene->height(), TodayHeroView::kStackedSceneHeight);
+            EXPECT_EQ(scene->width(), std::min(c.width, TodayHeroView::kStackedSceneWidth));
+            EXPECT_GT(scene->y(), h.hero->header()->geometry().bottom());
+            EXPECT_GT(h.hero->focusCard()->y(), scene->geometry().bottom());
+        }
+        EXPECT_TRUE(h.hero->focusCard()->isVisible());
+        EXPECT_EQ(h.hero->focusCard()->objectName(), QStringLiteral("focus-card"));
+    }
+
+    // Narrowed and widened again, it moves between the two.
+    Hero h(TodayDay::morning, false, false, 900);
+    h.window->resize(700, 900);
+    QApplication::processEvents();
+    EXPECT_FALSE(h.hero->wide());
+    h.window->resize(800, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(h.hero->wide());
+
+    // The simple form has neither the buttons nor the cards.
+    Hero simple;
+    EXPECT_FALSE(simple.button("nv.today.music"));
+    EXPECT_FALSE(simple.hero->focusCard());
+    EXPECT_FALSE(simple.hero->bannerRow());
+    EXPECT_EQ(simple.hero->scene()->height(), TodayHeroView::kBand);
+}
+
+TEST(TodayHeroViewTest, TheKeepBannerShowsOnlyForALinkedAccount)
+{
+    FullParts parts;
+    Hero h(TodayDay::morning, false, false);
+    ASSERT_TRUE(h.hero->bannerRow());
+    EXPECT_TRUE(h.hero->bannerRow()->banner());
+    EXPECT_TRUE(h.hero->findChild<KeepBannerContent*>(QStringLiteral("keep-banner")));
+
+    h.store.folder.json("account.json", QJsonObject{{"linked", false}});
+    h.store.store->refresh();
+    QApplication::processEvents();
+    EXPECT_FALSE(h.hero->bannerRow()->banner());
+    EXPECT_FALSE(h.hero->bannerRow()->isVisible());
+    EXPECT_FALSE(h.hero->findChild<KeepBannerContent*>(QStringLiteral("keep-banner")));
+}
+
+TEST(TodayHeroViewTest, TheMusicButtonTurnsMusicOffThenBackToShortPlaysWithAToast)
+{
+    Hero h(TodayDay::morning, false, false);
+    h.sounds.player->setMusic(QuobiMusicMode::always);
+    auto* music = h.button<HeroIconButton>("nv.today.music");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->symbol(), QStringLiteral("speaker.wave.2"));
+    EXPECT_EQ(music->accessibleName(), QuobiVoice::say({QStringLiteral("today.a11y.musicOff"), {}}));
+    EXPECT_FALSE(h.sounds.player->touched());
+
+    QTest::mouseClick(music, Qt::LeftButton);
+    EXPECT_EQ(h.sounds.player->settings().music, QuobiMusicMode::off);
+    EXPECT_TRUE(h.sounds.player->touched());
+    ASSERT_TRUE(h.memory.toast());
+    EXPECT_EQ(h.memory.toast()->key, QStringLiteral("toast.musicOff"));
+    EXPECT_TRUE(h.hero->toastHost()->shown());
+    EXPECT_EQ(music->symbol(), QStringLiteral("speaker.slash"));
+    EXPECT_EQ(music->accessibleName(), QuobiVoice::say({QStringLiteral("today.a11y.musicOn"), {}}));
+
+    QTest::mouseClick(music, Qt::LeftButton);
+    EXPECT_EQ(h.sounds.player->settings().music, QuobiMusicMode::short_);
+    ASSERT_TRUE(h.memory.toast());
+    EXPECT_EQ(h.memory.toast()->key, QStringLiteral("toast.musicOn"));
+    EXPECT_EQ(music->symbol(), QStringLiteral("speaker.wave.2"));
+}
+
+TEST(TodayHeroViewTest, TheLookButtonChoosesTheOtherLookWithItsSoundAndSpins)
+{
+    KeepsLook keep;
+    const struct {
+        bool dark;
+        NVAppearance::Mode becomes;
+        const char* sound;
+        const char* symbol;
+    } cases[] = {{true, NVAppearance::Mode::light, "trill", "sun.max"}, {false, NVAppearance::Mode::dark, "chirp2", "moon"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sound);
+        Hero h(TodayDay::morning, c.dark, false);
+        auto* look = h.button<HeroIconButton>("nv.today.theme");
+        ASSERT_TRUE(look);
+        EXPECT_EQ(look->symbol(), QString::fromLatin1(c.symbol));
+        h.sounds.played.clear();
+        QTest::mouseClick(look, Qt::LeftButton);
+        EXPECT_EQ(NVAppearance::shared().mode(), c.becomes);
+        EXPECT_EQ(h.sounds.played, QStringList{QString::fromLatin1(c.sound)});
+        EXPECT_EQ(h.hero->header()->themeSpin(), 1);
+        // On its way round, then at rest a full turn on.
+        h.driver.advance(0.15);
+        EXPECT_GT(look->angle(), 30);
+        EXPECT_LT(look->angle(), 330);
+        h.driver.advance(3);
+        EXPECT_NEAR(look->angle(), 360, 2);
+        QTest::mouseClick(look, Qt::LeftButton);
+        EXPECT_EQ(h.hero->header()->themeSpin(), 2);
+    }
+
+    // Under reduced motion the symbol never turns; the look still changes.
+    Hero h(TodayDay::morning, false, false);
+    nvScope(h.window.get(), {.dark = false, .forceReduceMotion = true});
+    auto* look = h.button<HeroIconButton>("nv.today.theme");
+    QTest::mouseClick(look, Qt::LeftButton);
+    EXPECT_EQ(NVAppearance::shared().mode(), NVAppearance::Mode::dark);
+    h.driver.advance(0.15);
+    EXPECT_EQ(look->angle(), 0);
+    EXPECT_FALSE(look->spinning());
+}
+
+TEST(TodayHeroViewTest, TheHeaderButtonsAreReachedByKeyboardAndNamed)
+{
+    AppRouter::shared().resetForTests();
+    int focusLock = 0;
+    Hero h(TodayDay::morning, false, false, 900, [&] { ++focusLock; });
+    h.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
+    const char* ids[] = {"nv.today.weekly", "nv.today.music", "nv.today.theme", "nv.today.focus"};
+    const char* labels[] = {"today.a11y.weekly", "today.a11y.musicOff", "today.a11y.night", "focus.title"};
+    QAbstractButton* first = h.button(ids[0]);
+    ASSERT_TRUE(first);
+    first->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(ids[i]);
+        QAbstractButton* b = h.button(ids[i]);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(QApplication::focusWidget(), b);
+        EXPECT_EQ(b->accessibleName(), QuobiVoice::say({QString::fromLatin1(labels[i]), {}}));
+        EXPECT_EQ(b->toolTip(), b->accessibleName());
+        if (i < 3)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    h.sounds.played.clear();
+    QTest::keyClick(h.button(ids[0]), Qt::Key_Space);
+    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::progress);
+    EXPECT_EQ(h.sounds.played, QStringList{QStringLiteral("tap")});
+    QTest::keyClick(h.button(ids[3]), Qt::Key_Return);
+    EXPECT_EQ(focusLock, 1);
+    AppRouter::shared().resetForTests();
+}
+
+TEST(TodayHeroViewTest, TheStreakPagesPreviewOpensTheThirtyDayMomentAfterAPause)
+{
+    Hero h(TodayDay::morning, false, false);
+    h.hero->setSheet(HeroSheet::of(HeroSheet::Kind::streak));
+    auto* page = qobject_cast<StreakPageView*>(h.hero->sheetWindow());
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->streak(), 30);
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("nv.streak.preview")), Qt::LeftButton);
+    EXPECT_FALSE(h.hero->sheet());
+    h.driver.advance(0.3);
+    EXPECT_FALSE(h.hero->sheet());
+    h.driver.advance(0.06);
+    ASSERT_TRUE(h.hero->sheet());
+    EXPECT_EQ(h.hero->sheet()->id(), QStringLiteral("moment-celebrate(days: 30)"));
+    ASSERT_TRUE(qobject_cast<StoryMomentView*>(h.hero->sheetWindow()));
+    h.hero->sheetWindow()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(h.hero->sheet());
+}
+
+TEST(TodayHeroViewTest, FullScreen)
+{
+    FullParts parts;
+    // Wide and stacked, light and dark, in a 2 by 2 sheet.
+    const int widths[] = {1000, 620};
+    const int height = 900;
+    QImage sheet(widths[0] + widths[1], 2 * height, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (int dark = 0; dark < 2; ++dark)
+        for (int i = 0; i < 2; ++i) {
+            Hero h(TodayDay::morning, bool(dark), false, widths[i]);
+            h.window->resize(widths[i], height);
+            QApplication::processEvents();
+            h.driver.advance(3);
+            EXPECT_EQ(h.hero->wide(), i == 0);
+            p.drawImage(QPoint(i * widths[0], dark * height), h.window->grab().toImage());
+        }
+    p.end();
+    EXPECT_TRUE(sheet.save(screensDir() + QStringLiteral("/today-hero-full.png")));
 }
