@@ -52,6 +52,22 @@ bool ScenePicture::hasPicture() const
     return ScenePictures::image(m_name) != nullptr;
 }
 
+void ScenePicture::setName(const QString& name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    update();
+}
+
+void ScenePicture::setFaded(bool faded)
+{
+    if (faded == m_faded)
+        return;
+    m_faded = faded;
+    update();
+}
+
 QRectF ScenePicture::pictureRect() const
 {
     const double aspect = ScenePictures::aspect(m_name);
@@ -74,6 +90,11 @@ void ScenePicture::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_mode == ContentMode::fill)
         p.setClipRect(rect());
+    if (m_faded) {
+        p.setOpacity(0.35);
+        p.drawImage(target, ScenePictures::greyed(pm->toImage()), QRectF(pm->rect()));
+        return;
+    }
     p.drawPixmap(target, *pm, QRectF(pm->rect()));
 }
 

@@ -14,7 +14,12 @@ public:
 
     ScenePicture(const QString& name, ContentMode mode, QWidget* parent = nullptr);
 
+    void setName(const QString& name);
+    const QString& name() const { return m_name; }
     bool hasPicture() const;
+    // Drawn without colour at 35 %, for what is not reached yet.
+    void setFaded(bool faded);
+    bool faded() const { return m_faded; }
     // Where the picture is drawn inside the widget.
     QRectF pictureRect() const;
 
@@ -24,6 +29,7 @@ protected:
 private:
     QString m_name;
     ContentMode m_mode;
+    bool m_faded = false;
 };
 
 } // namespace nv

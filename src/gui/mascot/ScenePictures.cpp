@@ -3,6 +3,7 @@
 #include "gui/design/QuobiImages.h"
 
 #include <QHash>
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace nv::ScenePictures {
@@ -85,6 +86,17 @@ std::optional<QPixmap> pixmap(const QString& name, QSize pixels)
     if (c.scaled.size() > 600)
         c.scaled.clear();
     return *c.scaled.insert(key, QPixmap::fromImage(picture->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+QImage greyed(const QImage& picture)
+{
+    QImage grey = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&grey);
+    g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    g.drawImage(0, 0, picture);
+    g.end();
+    grey.setDevicePixelRatio(picture.devicePixelRatio());
+    return grey;
 }
 
 int loads()

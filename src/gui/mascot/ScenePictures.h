@@ -22,6 +22,8 @@ double aspect(const QString& name);
 void warm(const QStringList& names);
 // The picture at a device size, scaled once and kept; for drawing every frame.
 std::optional<QPixmap> pixmap(const QString& name, QSize pixels);
+// The same picture without colour, its transparency kept.
+QImage greyed(const QImage& picture);
 
 // How many pictures were read from disk so far, for tests.
 int loads();

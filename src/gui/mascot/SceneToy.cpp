@@ -32,6 +32,7 @@ void SceneToy::follow()
     else if (!run && m_frame.isActive())
         m_frame.stop();
     update();
+    Q_EMIT framed();
 }
 
 void SceneToy::paintMoved(QPainter& p, const QString& name, const QRectF& frame, const SceneTransform& transform,

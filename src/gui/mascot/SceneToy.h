@@ -23,6 +23,10 @@ public:
     static void paintMoved(QPainter& p, const QString& name, const QRectF& frame, const SceneTransform& transform,
                            QPointF anchor);
 
+Q_SIGNALS:
+    // A frame was asked for: what draws beyond the toy's own square redraws too.
+    void framed();
+
 protected:
     // Whether the toy has something moving now; the frames follow it.
     virtual bool moving() const = 0;

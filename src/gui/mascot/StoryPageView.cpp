@@ -70,14 +70,8 @@ protected:
         }
         QPainter p(this);
         if (!m_open) {
-            QImage grey = canvas.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QPainter g(&grey);
-            g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            g.drawImage(0, 0, canvas);
-            g.end();
-            grey.setDevicePixelRatio(devicePixelRatioF());
             p.setOpacity(0.55);
-            p.drawImage(QPointF(0, 0), grey);
+            p.drawImage(QPointF(0, 0), ScenePictures::greyed(canvas));
         } else {
             p.drawImage(QPointF(0, 0), canvas);
         }
