@@ -1,8 +1,8 @@
 #include "gui/mascot/StoryActorPainter.h"
 
 #include "gui/mascot/SceneMotion.h"
-#include "gui/mascot/SceneParticles.h"
 #include "gui/mascot/ScenePictures.h"
+#include "gui/mascot/SceneToy.h"
 
 #include <QPainter>
 
@@ -26,7 +26,13 @@ StoryPlace::Box StoryActorPainter::box(const StoryActor& actor, QSizeF panel)
     return actor.place.box(panel.width(), panel.height(), ScenePictures::aspect(actor.image));
 }
 
-void StoryActorPainter::paint(QPainter& p, const StoryActor& actor, QSizeF panel, double progress, bool reduceMotion)
+IdleMotion StoryActorPainter::idle(StoryMove move)
+{
+    return StoryMoves::entrance(move).floats ? IdleMotion::float_ : IdleMotion::breath;
+}
+
+void StoryActorPainter::paint(QPainter& p, const StoryActor& actor, QSizeF panel, double progress, bool reduceMotion,
+                              double shownFor)
 {
     if (progress <= 0)
         return;
@@ -43,7 +49,11 @@ void StoryActorPainter::paint(QPainter& p, const StoryActor& actor, QSizeF panel
     p.translate(foot);
     p.scale(scale, scale);
     p.translate(-foot);
-    SceneParticles::drawPicture(p, actor.image, QRectF(b.x + dx, b.y + dy, b.w, b.h));
+    // The idle life inside the entrance: it moves the picture, the entrance moves both.
+    const IdleMotion loop = idle(actor.move);
+    const SceneTransform life = reduceMotion ? SceneTransform::identity() : SceneIdleLife::at(loop, shownFor);
+    SceneToy::paintMoved(p, actor.image, QRectF(b.x + dx, b.y + dy, b.w, b.h), life,
+                         SceneIdleLife::anchor(loop, QPointF(0.5, 1.0)));
     p.restore();
 }
 

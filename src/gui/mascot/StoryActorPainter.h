@@ -1,9 +1,12 @@
 // One story actor drawn in its panel: its box from its place and the
-// picture's proportions, and its entrance from hidden (small, offset,
-// clear) to shown, by the move's curve and duration. The moment sheet and
-// the story player both draw their actors through it.
+// picture's proportions, its entrance from hidden (small, offset, clear) to
+// shown, by the move's curve and duration, and its idle life while it
+// stands (breathing, or floating for the float move; still under reduced
+// motion). The moment sheet and the story player both draw their actors
+// through it.
 #pragma once
 
+#include "core/scene/SceneVocabulary.h"
 #include "core/scene/StoryBook.h"
 
 #include <QSizeF>
@@ -16,6 +19,9 @@ namespace nv::StoryActorPainter {
 double progress(StoryMove move, double secondsSinceStart, bool reduceMotion);
 // The actor's box in a panel of `panel` points.
 StoryPlace::Box box(const StoryActor& actor, QSizeF panel);
-void paint(QPainter& p, const StoryActor& actor, QSizeF panel, double progress, bool reduceMotion);
+// The idle loop an actor of `move` runs while it is shown.
+IdleMotion idle(StoryMove move);
+// `shownFor`: seconds since the actor was shown, the idle loop's clock.
+void paint(QPainter& p, const StoryActor& actor, QSizeF panel, double progress, bool reduceMotion, double shownFor);
 
 } // namespace nv::StoryActorPainter

@@ -48,7 +48,10 @@ StoryMomentView::StoryMomentView(const StoryMoment& moment, bool walletRuns, std
     m_timing = m_fx->timing();
     m_fx->setPlace(QuobiSoundPlace::story);
     connect(m_fx, &SceneStage::changed, this, [this] { tick(); });
-    m_motion = new NVMotionReader(this, [this](bool on) { m_fx->setReduceMotion(on); });
+    m_motion = new NVMotionReader(this, [this](bool on) {
+        m_fx->setReduceMotion(on);
+        tick();
+    });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
@@ -156,6 +159,8 @@ void StoryMomentView::tick()
             const StoryMoves::Entrance e = StoryMoves::entrance(m_look.actors[i].move);
             moving = moving || now < *m_start + i * kActorGap + (reduced() ? e.reducedDuration : e.duration);
         }
+    // The shown actors breathe (or float) until motion is reduced.
+    moving = moving || (!reduced() && shown() > 0);
     const bool run = isVisible() && SceneActivity::shared().visible() && (moving || !m_fx->particles().isEmpty());
     if (run && !m_frame.isActive())
         m_frame.start();
@@ -204,10 +209,9 @@ void StoryMomentView::paintEvent(QPaintEvent*)
     const double now = m_fx->now();
     const QSizeF panel(size.width(), 0.6 * size.height());
     for (int i = 0; i < m_look.actors.size(); ++i) {
-        const double progress = m_start ? StoryActorPainter::progress(m_look.actors[i].move, now - (*m_start + i * kActorGap),
-                                                                      reduced())
-                                         : 0;
-        StoryActorPainter::paint(p, m_look.actors[i], panel, progress, reduced());
+        const double since = m_start ? now - (*m_start + i * kActorGap) : -1;
+        const double progress = m_start ? StoryActorPainter::progress(m_look.actors[i].move, since, reduced()) : 0;
+        StoryActorPainter::paint(p, m_look.actors[i], panel, progress, reduced(), since);
     }
     SceneParticles::paint(p, *m_fx);
     QLinearGradient veil(0, size.height() / 2, 0, size.height());

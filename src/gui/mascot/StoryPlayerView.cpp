@@ -7,6 +7,7 @@
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
+#include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneButton.h"
 #include "gui/mascot/SceneLayers.h"
 #include "gui/mascot/SceneParticles.h"
@@ -20,6 +21,8 @@
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -57,7 +60,7 @@ StoryPlayerView::StoryPlayerView(StoryBook::Pick pick, std::function<void()> clo
     nvRoot(this);
     nvScope(this, {.world = QuobiWorld::free});
     m_player.pick = pick;
-    m_motion = new NVMotionReader(this, [this](bool) { update(); });
+    m_motion = new NVMotionReader(this, [this](bool) { follow(); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 60, 24, 24);
@@ -100,11 +103,36 @@ StoryPlayerView::StoryPlayerView(StoryBook::Pick pick, std::function<void()> clo
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_frame.setInterval(kPlayerFrameMs);
-    connect(&m_frame, &QTimer::timeout, this, [this] {
-        update();
-        if (m_timing.now() > m_panelStart + kActorGap * m_player.panel().actors.size() + 1.0)
-            m_frame.stop();
-    });
+    connect(&m_frame, &QTimer::timeout, this, &StoryPlayerView::follow);
+    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &StoryPlayerView::follow);
+}
+
+bool StoryPlayerView::moving() const
+{
+    const double now = m_timing.now();
+    if (now <= m_panelStart + kActorGap * m_player.panel().actors.size() + 1.0)
+        return true;
+    if (reduced())
+        return false;
+    return m_shown > 0 || (m_driftSince && now < *m_driftSince + kDriftSeconds);
+}
+
+void StoryPlayerView::follow()
+{
+    const bool run = isVisible() && SceneActivity::shared().visible() && moving();
+    if (run && !m_frame.isActive())
+        m_frame.start();
+    else if (!run && m_frame.isActive())
+        m_frame.stop();
+    update();
+}
+
+double StoryPlayerView::backgroundZoom() const
+{
+    if (reduced() || !m_driftSince)
+        return 1.0;
+    const double t = std::clamp((m_timing.now() - *m_driftSince) / kDriftSeconds, 0.0, 1.0);
+    return 1.0 + (kDriftZoom - 1.0) * t;
 }
 
 StoryPlayerView::~StoryPlayerView()
@@ -164,8 +192,10 @@ void StoryPlayerView::run()
         });
     // Typing begins once the last actor's wait has passed.
     m_timing.later(kActorGap * actors, this, [this, token] { typeNext(token); });
+    if (!m_driftSince)
+        m_driftSince = m_panelStart;
     layoutTexts();
-    m_frame.start();
+    follow();
 }
 
 void StoryPlayerView::typeNext(quint64 token)
@@ -275,7 +305,7 @@ void StoryPlayerView::paintEvent(QPaintEvent*)
     const QSizeF size(this->size());
     p.save();
     p.setClipRect(rect());
-    SceneParticles::drawCover(p, panel.background, QRectF(rect()), reduced() ? 1.0 : 1.08);
+    SceneParticles::drawCover(p, panel.background, QRectF(rect()), backgroundZoom());
     if (panel.ambient && !reduced())
         SceneLayers::paintAmbient(p, *panel.ambient, size, SceneLayers::sharedSeconds());
     const double now = m_timing.now();
@@ -283,9 +313,9 @@ void StoryPlayerView::paintEvent(QPaintEvent*)
     for (int i = 0; i < panel.actors.size(); ++i) {
         if (i >= m_shown)
             break;
-        StoryActorPainter::paint(p, panel.actors[i], stage,
-                                 StoryActorPainter::progress(panel.actors[i].move, now - (m_panelStart + i * kActorGap), reduced()),
-                                 reduced());
+        const double since = now - (m_panelStart + i * kActorGap);
+        StoryActorPainter::paint(p, panel.actors[i], stage, StoryActorPainter::progress(panel.actors[i].move, since, reduced()),
+                                 reduced(), since);
     }
     p.restore();
 

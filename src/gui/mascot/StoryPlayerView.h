@@ -2,8 +2,10 @@
 // background, the motes, the actors entering 180 ms apart, and the caption
 // typing itself a user-perceived character every 28 ms. A click or Space
 // finishes the line, the next turns the page, the last one closes; Left or
-// the back button returns a panel. The music follows the panel's mood.
-// Playing records nothing.
+// the back button returns a panel. The background drifts slowly closer
+// from the first panel on and the shown actors breathe or float, unless
+// motion is reduced. The music follows the panel's mood. Playing records
+// nothing.
 #pragma once
 
 #include "core/scene/StoryPlayerState.h"
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace nv {
 
@@ -26,6 +29,7 @@ class StoryPlayerView : public QDialog {
 public:
     static constexpr int kMinWidth = 640, kMinHeight = 520, kIdealWidth = 760, kIdealHeight = 600;
     static constexpr double kActorGap = 0.18, kTypeStep = 0.028;
+    static constexpr double kDriftZoom = 1.08, kDriftSeconds = 9;
 
     StoryPlayerView(StoryBook::Pick pick, std::function<void()> close, QWidget* parent = nullptr,
                     SceneStage::Timing timing = {}, QuobiSoundPlayer* sound = nullptr);
@@ -37,6 +41,9 @@ public:
     // The caption's first `shown` user-perceived characters.
     QString typed() const;
     SceneButton* backButton() const { return m_back; }
+    // The background's scale now: 1 on coming on screen, 1.08 nine seconds later.
+    double backgroundZoom() const;
+    bool animating() const { return m_frame.isActive(); }
 
     void tap();
     void back();
@@ -57,6 +64,9 @@ private:
     void typeNext(quint64 token);
     QRectF closeMark() const;
     void layoutTexts();
+    // Frames run while something moves and the window is looked at.
+    void follow();
+    bool moving() const;
     bool reduced() const;
     QuobiSoundPlayer& sound() const;
 
@@ -68,6 +78,8 @@ private:
     int m_shown = 0;
     quint64 m_run = 0;
     double m_panelStart = 0;
+    // When the drift began: the first panel's run. Later panels keep its zoom.
+    std::optional<double> m_driftSince;
     QList<int> m_ends;
     QWidget* m_headingBox = nullptr;
     NVRunsText* m_heading = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/l10n/QuobiVoice.h"
 #include "gui/kit/NVScope.h"
+#include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneButton.h"
 #include "gui/mascot/ShareStreakSheet.h"
 
@@ -44,6 +45,26 @@ TEST(StoryMomentViewTest, ActorsEnterOneAfterAnotherWithTheLooksSounds)
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(view.isVisible());
+}
+
+TEST(StoryMomentViewTest, TheActorsKeepBreathingUntilMotionIsReduced)
+{
+    test::galleryCanvas(false)->deleteLater();
+    test::SceneDriver driver;
+    test::SceneSounds sounds;
+    StoryMomentView view(StoryMoment::celebrate(30), true, [] {}, nullptr, driver.timing(), sounds.player.get());
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    SceneActivity::shared().update();
+    ASSERT_TRUE(SceneActivity::shared().visible());
+    driver.advance(10);
+    QApplication::processEvents();
+    EXPECT_TRUE(view.fx().particles().isEmpty());
+    EXPECT_TRUE(view.animating()) << "every actor is in, and they breathe";
+    nvScope(&view, {.forceReduceMotion = true});
+    QApplication::processEvents();
+    EXPECT_FALSE(view.animating());
 }
 
 TEST(StoryMomentViewTest, EscapeAndReturnCloseTheOneButtonMoments)

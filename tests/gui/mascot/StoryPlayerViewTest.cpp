@@ -1,6 +1,8 @@
 #include "gui/mascot/StoryPlayerView.h"
 
 #include "core/l10n/QuobiVoice.h"
+#include "gui/kit/NVScope.h"
+#include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneButton.h"
 
 #include "SceneDriver.h"
@@ -76,6 +78,37 @@ TEST(StoryPlayerViewTest, AClickFinishesTheLineTheNextTurnsThePageSpaceEndsTheSt
     QTest::keyClick(&player, Qt::Key_Space);
     QTest::keyClick(&player, Qt::Key_Space);
     EXPECT_EQ(closed, 1) << "the last panel's second press ends the story";
+}
+
+TEST(StoryPlayerViewTest, TheBackgroundDriftsCloserOnceAndTheActorsKeepMovingUnlessMotionIsReduced)
+{
+    test::galleryCanvas(false)->deleteLater();
+    test::SceneDriver driver;
+    test::SceneSounds sounds;
+    StoryPlayerView player(StoryBook::Pick::of(8), [] {}, nullptr, driver.timing(), sounds.player.get());
+    player.show();
+    QApplication::setActiveWindow(&player);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&player));
+    SceneActivity::shared().update();
+    ASSERT_TRUE(SceneActivity::shared().visible());
+    EXPECT_DOUBLE_EQ(player.backgroundZoom(), 1.0);
+    driver.advance(4.5);
+    EXPECT_NEAR(player.backgroundZoom(), 1.04, 1e-9) << "linearly over nine seconds";
+    player.tap();
+    player.tap();
+    ASSERT_EQ(player.player().index, 1);
+    EXPECT_NEAR(player.backgroundZoom(), 1.04, 1e-9) << "a new panel goes on from the zoom reached";
+    driver.advance(4.5);
+    EXPECT_NEAR(player.backgroundZoom(), 1.08, 1e-9);
+    driver.advance(20);
+    EXPECT_NEAR(player.backgroundZoom(), 1.08, 1e-9);
+    ASSERT_GT(player.shownActors(), 0);
+    EXPECT_TRUE(player.animating()) << "the shown actors breathe long after they came in";
+
+    nvScope(&player, {.forceReduceMotion = true});
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(player.backgroundZoom(), 1.0);
+    EXPECT_FALSE(player.animating()) << "nothing moves once everything is in";
 }
 
 TEST(StoryPlayerViewTest, Screen)
