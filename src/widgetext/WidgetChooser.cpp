@@ -49,17 +49,24 @@ WidgetChooser::WidgetChooser(const QString& language, std::function<void(NVWidge
     input.date = Clock::now();
     input.snapshot = NVWidgetTimeline::gallerySample(input.date, language);
     input.environment = NVWidgetView::Environment::current();
-    const QList<QPair<NVWidgetFamily, QPoint>> places{{NVWidgetFamily::small, {0, 0}},
-                                                      {NVWidgetFamily::medium, {0, 1}},
-                                                      {NVWidgetFamily::large, {2, 0}},
-                                                      {NVWidgetFamily::extraLarge, {2, 1}}};
-    for (const auto& [family, at] : places) {
+    struct Place {
+        NVWidgetFamily family;
+        QPoint at;
+        QString spoken;
+    };
+    const QList<Place> places{{NVWidgetFamily::small, {0, 0}, QStringLiteral("Add the small widget")},
+                              {NVWidgetFamily::medium, {0, 1}, QStringLiteral("Add the medium widget")},
+                              {NVWidgetFamily::large, {2, 0}, QStringLiteral("Add the large widget")},
+                              {NVWidgetFamily::extraLarge, {2, 1}, QStringLiteral("Add the extra large widget")}};
+    for (const auto& [family, at, spoken] : places) {
         input.family = family;
         auto* cell = nvVStack(8);
         cell->addWidget(new NVWidgetFrame(input, {}, this), 0, Qt::AlignLeft);
         auto* button = new NVButton(trEn(QStringLiteral("widgets.chooser.add"), QStringLiteral("Add")),
                                     {NVButtonStyle::Kind::primary, NVButtonStyle::Size::regular, false}, this);
         button->setObjectName(QStringLiteral("add-") + NVWidgetFamilies::rawValue(family));
+        // Four buttons read "Add"; a screen reader names the size each one places.
+        button->setAccessibleName(trEn(QStringLiteral("widgets.chooser.add.") + NVWidgetFamilies::rawValue(family), spoken));
         connect(button, &QAbstractButton::clicked, this, [this, add, family] {
             if (add)
                 add(family);

@@ -23,6 +23,8 @@ TEST(WidgetChooserTest, TheSampleFillsTheChooserAndAddPlacesTheSize)
     EXPECT_EQ(chooser.findChildren<NVWidgetFrame*>().size(), 4);
     auto* add = chooser.findChild<QAbstractButton*>("add-medium");
     ASSERT_TRUE(add);
+    EXPECT_EQ(add->accessibleName(), "Add the medium widget");
+    EXPECT_EQ(chooser.findChild<QAbstractButton*>("add-extra-large")->accessibleName(), "Add the extra large widget");
     add->click();
     EXPECT_EQ(added, QList<NVWidgetFamily>{NVWidgetFamily::medium});
     WidgetChooser hindi("hi", {});
