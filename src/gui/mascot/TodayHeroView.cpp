@@ -3,12 +3,15 @@
 #include "core/base/Clock.h"
 #include "core/protection/GuardState.h"
 #include "core/scene/QuobiMemory.h"
+#include "core/scene/TodayCards.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/HeroBannerRow.h"
 #include "gui/mascot/HeroHeader.h"
 #include "gui/mascot/MascotSheets.h"
 #include "gui/mascot/SceneToastHost.h"
+#include "gui/mascot/TodayNoteCardView.h"
+#include "gui/mascot/TodayStreakCardView.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -58,6 +61,12 @@ TodayHeroView::TodayHeroView(GuardState& state, std::function<void()> onFocusLoc
     m_scene = new TodaySceneView(m_inputs, focusLock, m_options.scene, this);
     m_scene->setObjectName(QStringLiteral("nv.today.band"));
     if (!m_options.simple) {
+        const int streak = int(m_inputs.streak.value_or(0));
+        m_streakCard = new TodayStreakCardView(TodayStreakCard(streak, m_inputs.hour), m_inputs.walletRuns,
+                                               [this] { setSheet(HeroSheet::of(HeroSheet::Kind::streak)); }, this,
+                                               m_options.scene.timing, &m_memory, m_options.sound);
+        m_noteCard = new TodayNoteCardView(TodayNoteCard(m_inputs.mood(), streak),
+                                           [this] { setSheet(HeroSheet::of(HeroSheet::Kind::story)); }, this);
         const Parts& parts = heroParts();
         m_banner = new HeroBannerRow(m_state, parts.keepBanner, this);
         if (parts.focusCard) {
@@ -123,10 +132,11 @@ void TodayHeroView::arrange()
         return box;
     };
     const auto cards = [this](QBoxLayout* box) {
-        if (m_banner)
-            box->addWidget(m_banner);
+        box->addWidget(m_streakCard);
+        box->addWidget(m_banner);
         if (m_focusCard)
             box->addWidget(m_focusCard);
+        box->addWidget(m_noteCard);
     };
     QBoxLayout* outer = nullptr;
     if (m_options.simple) {
@@ -169,6 +179,12 @@ void TodayHeroView::refresh()
     m_inputs = sceneInputs(m_state, now());
     m_scene->setInputs(m_inputs);
     m_header->setMood(m_inputs.mood());
+    if (m_streakCard) {
+        const int streak = int(m_inputs.streak.value_or(0));
+        m_streakCard->setCard(TodayStreakCard(streak, m_inputs.hour));
+        m_streakCard->setWalletRuns(m_inputs.walletRuns);
+        m_noteCard->setCard(TodayNoteCard(m_inputs.mood(), streak));
+    }
     followWorld();
     if (m_seen)
         dayCheck();

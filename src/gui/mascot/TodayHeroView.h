@@ -10,7 +10,8 @@
 // Its full form (`simple` off) adds the header's four buttons, the streak
 // and note cards, the keep banner and the focus card, side by side with a
 // taller scene from 760 points of width and stacked below that, and opens
-// the streak, story and friends pages. The focus area draws the banner and
+// the streak page (from the streak card), the story page (from the note
+// card) and, from the streak page, the next page. The focus area draws the banner and
 // the card; it hands their makers over at start-up (setParts).
 #pragma once
 
@@ -36,6 +37,8 @@ class HeroHeader;
 class MascotSheets;
 class QuobiMemory;
 class SceneToastHost;
+class TodayNoteCardView;
+class TodayStreakCardView;
 
 class TodayHeroView : public QWidget {
     Q_OBJECT
@@ -81,6 +84,8 @@ public:
     HeroHeader* header() const { return m_header; }
     SceneToastHost* toastHost() const { return m_toast; }
     HeroBannerRow* bannerRow() const { return m_banner; }
+    TodayStreakCardView* streakCard() const { return m_streakCard; }
+    TodayNoteCardView* noteCard() const { return m_noteCard; }
     QWidget* focusCard() const { return m_focusCard; }
     const std::optional<HeroSheet>& sheet() const;
     QDialog* sheetWindow() const;
@@ -112,6 +117,8 @@ private:
     SceneInputs m_inputs;
     HeroHeader* m_header;
     TodaySceneView* m_scene;
+    TodayStreakCardView* m_streakCard = nullptr;
+    TodayNoteCardView* m_noteCard = nullptr;
     HeroBannerRow* m_banner = nullptr;
     QWidget* m_focusCard = nullptr;
     SceneToastHost* m_toast;

@@ -8,7 +8,10 @@
 #include "gui/mascot/HeroBannerRow.h"
 #include "gui/mascot/HeroHeader.h"
 #include "gui/mascot/HeroIconButton.h"
+#include "gui/mascot/StoryPageView.h"
 #include "gui/mascot/StreakPageView.h"
+#include "gui/mascot/TodayNoteCardView.h"
+#include "gui/mascot/TodayStreakCardView.h"
 #include "core/l10n/QuobiVoice.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "core/scene/QuobiMemory.h"
@@ -248,15 +251,18 @@ TEST(TodayHeroViewTest, TheFullFormSitsSideBySideFrom760PointsAndStacksBelow)
         TodaySceneView* scene = h.hero->scene();
         if (c.wide) {
             EXPECT_EQ(scene->size(), TodayHeroView::kWideScene);
-            // The column beside the scene: header first, the focus card beneath it.
+            // The column beside the scene: header, streak card, banner, focus card, note card.
             EXPECT_GE(h.hero->header()->x(), scene->geometry().right() + 24);
-            EXPECT_GT(h.hero->focusCard()->y(), h.hero->header()->y());
+            EXPECT_GT(h.hero->streakCard()->y(), h.hero->header()->geometry().bottom());
         } else {
             EXPECT_EQ(scene->height(), TodayHeroView::kStackedSceneHeight);
             EXPECT_EQ(scene->width(), std::min(c.width, TodayHeroView::kStackedSceneWidth));
             EXPECT_GT(scene->y(), h.hero->header()->geometry().bottom());
-            EXPECT_GT(h.hero->focusCard()->y(), scene->geometry().bottom());
+            EXPECT_GT(h.hero->streakCard()->y(), scene->geometry().bottom());
         }
+        EXPECT_GT(h.hero->bannerRow()->y(), h.hero->streakCard()->geometry().bottom());
+        EXPECT_GT(h.hero->focusCard()->y(), h.hero->bannerRow()->geometry().bottom());
+        EXPECT_GT(h.hero->noteCard()->y(), h.hero->focusCard()->geometry().bottom());
         EXPECT_TRUE(h.hero->focusCard()->isVisible());
         EXPECT_EQ(h.hero->focusCard()->objectName(), QStringLiteral("focus-card"));
     }
@@ -275,6 +281,8 @@ TEST(TodayHeroViewTest, TheFullFormSitsSideBySideFrom760PointsAndStacksBelow)
     EXPECT_FALSE(simple.button("nv.today.music"));
     EXPECT_FALSE(simple.hero->focusCard());
     EXPECT_FALSE(simple.hero->bannerRow());
+    EXPECT_FALSE(simple.hero->streakCard());
+    EXPECT_FALSE(simple.hero->noteCard());
     EXPECT_EQ(simple.hero->scene()->height(), TodayHeroView::kBand);
 }
 
@@ -393,10 +401,21 @@ TEST(TodayHeroViewTest, TheHeaderButtonsAreReachedByKeyboardAndNamed)
     AppRouter::shared().resetForTests();
 }
 
-TEST(TodayHeroViewTest, TheStreakPagesPreviewOpensTheThirtyDayMomentAfterAPause)
+TEST(TodayHeroViewTest, TheCardsOpenTheirPagesAndThePreviewTheThirtyDayMomentAfterAPause)
 {
     Hero h(TodayDay::morning, false, false);
-    h.hero->setSheet(HeroSheet::of(HeroSheet::Kind::streak));
+    EXPECT_EQ(h.hero->streakCard()->card().days, *sceneInputs(*h.store.store, Clock::now()).streak);
+    QTest::mouseClick(h.hero->noteCard(), Qt::LeftButton);
+    ASSERT_TRUE(h.hero->sheet());
+    EXPECT_EQ(h.hero->sheet()->id(), QStringLiteral("story"));
+    EXPECT_TRUE(qobject_cast<StoryPageView*>(h.hero->sheetWindow()));
+    h.hero->sheetWindow()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(h.hero->sheet());
+
+    QTest::mouseClick(h.hero->streakCard()->streakButton(), Qt::LeftButton);
+    ASSERT_TRUE(h.hero->sheet());
+    EXPECT_EQ(h.hero->sheet()->id(), QStringLiteral("streak"));
     auto* page = qobject_cast<StreakPageView*>(h.hero->sheetWindow());
     ASSERT_TRUE(page);
     EXPECT_NE(page->streak(), 30);
