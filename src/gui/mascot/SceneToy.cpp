@@ -1,5 +1,7 @@
 #include "gui/mascot/SceneToy.h"
 
+#include "core/scene/QuobiMemory.h"
+#include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneLayers.h"
 #include "gui/mascot/SceneParticles.h"
@@ -46,6 +48,23 @@ void SceneToy::paintMoved(QPainter& p, const QString& name, const QRectF& frame,
     p.setOpacity(p.opacity() * std::clamp(transform.opacity, 0.0, 1.0));
     SceneParticles::drawPicture(p, name, QRectF(QPointF(0, 0), frame.size()));
     p.restore();
+}
+
+bool SceneToy::playShared(const SceneCue& cue, QuobiSoundPlayer& sound, QuobiSoundPlace place, double volume,
+                          QuobiMemory& memory, bool walletRuns)
+{
+    switch (cue.kind) {
+    case SceneCue::Kind::sound:
+        if (!sound.touched())
+            sound.setTouched();
+        sound.play(cue.sound, place, volume);
+        return true;
+    case SceneCue::Kind::secret:
+        memory.find(cue.secret, walletRuns);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SceneToy::mouseReleaseEvent(QMouseEvent* event)

@@ -35,6 +35,8 @@ void SettingsPeek::tap()
     const bool reduced = m_motion->reduced();
     QuobiSoundPlayer& sound = m_sound ? *m_sound : QuobiSoundPlayer::shared();
     for (const SceneCue& cue : SmallSecrets::peekTap()) {
+        if (playShared(cue, sound, QuobiSoundPlace::page, 0.55, m_memory, m_walletRuns))
+            continue;
         switch (cue.kind) {
         case SceneCue::Kind::motion: {
             const double d = m_timing.now();
@@ -48,11 +50,6 @@ void SettingsPeek::tap()
             });
             break;
         }
-        case SceneCue::Kind::sound:
-            if (!sound.touched())
-                sound.setTouched();
-            sound.play(cue.sound, QuobiSoundPlace::page, 0.55);
-            break;
         case SceneCue::Kind::line: {
             const int n = m_boo + 1;
             m_timing.later(reduced ? 0 : kBooDelay, this, [this, n] {
@@ -67,9 +64,6 @@ void SettingsPeek::tap()
             });
             break;
         }
-        case SceneCue::Kind::secret:
-            m_memory.find(cue.secret, m_walletRuns);
-            break;
         default:
             break;
         }

@@ -49,6 +49,8 @@ void StreakSkyCard::tap()
     m_fx->setReduceMotion(reduced);
     QuobiSoundPlayer& sound = m_sound ? *m_sound : QuobiSoundPlayer::shared();
     for (const SceneCue& cue : m_taps.tap()) {
+        if (playShared(cue, sound, QuobiSoundPlace::page, 1.0, m_memory, m_walletRuns))
+            continue;
         switch (cue.kind) {
         case SceneCue::Kind::motion: {
             const double start = m_fx->now();
@@ -75,14 +77,6 @@ void StreakSkyCard::tap()
         }
         case SceneCue::Kind::effect:
             m_fx->burst(cue.effect, pictureRect().topLeft() + QPointF(75, 60));
-            break;
-        case SceneCue::Kind::sound:
-            if (!sound.touched())
-                sound.setTouched();
-            sound.play(cue.sound, QuobiSoundPlace::page, 1.0);
-            break;
-        case SceneCue::Kind::secret:
-            m_memory.find(cue.secret, m_walletRuns);
             break;
         default:
             break;

@@ -187,6 +187,9 @@ void TodayStreakCardView::tapFeather()
     const bool reduced = m_motion->reduced();
     m_fx->setReduceMotion(reduced);
     for (const SceneCue& cue : SmallSecrets::featherTap()) {
+        // A found secret's toast is the page's toast host's to show.
+        if (SceneToy::playShared(cue, sound, QuobiSoundPlace::today, 1.0, m_memory, m_walletRuns))
+            continue;
         switch (cue.kind) {
         case SceneCue::Kind::motion: {
             const double start = m_fx->now();
@@ -202,15 +205,8 @@ void TodayStreakCardView::tapFeather()
             });
             break;
         }
-        case SceneCue::Kind::sound:
-            sound.play(cue.sound, QuobiSoundPlace::today, 1.0);
-            break;
         case SceneCue::Kind::effect:
             m_fx->burst(cue.effect, QPointF(kFeather / 2.0, kFeather / 2.0));
-            break;
-        case SceneCue::Kind::secret:
-            // The page's toast host shows what the memory raises.
-            m_memory.find(cue.secret, m_walletRuns);
             break;
         default:
             // A haptic among them: the desktop has no haptic engine to play it on.
