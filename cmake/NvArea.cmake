@@ -15,9 +15,11 @@ if(NV_SANITIZE)
   target_link_options(nv_build_settings INTERFACE -fsanitize=${nv_sanitizers})
 endif()
 if(NV_BUILD_FUZZ)
-  # Every library is instrumented, so the fuzzers see the code they reach.
-  target_compile_options(nv_build_settings INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  target_link_options(nv_build_settings INTERFACE -fsanitize=address,undefined)
+  # Every library is instrumented, so the fuzzers see the code they reach; an
+  # outside number turned into an integer out of its range is a finding too.
+  target_compile_options(nv_build_settings INTERFACE -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                         -fno-omit-frame-pointer)
+  target_link_options(nv_build_settings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(NV_DEV_OVERRIDES)
   target_compile_definitions(nv_build_settings INTERFACE NV_DEV_OVERRIDES=1)

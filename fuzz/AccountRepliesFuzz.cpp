@@ -1,5 +1,6 @@
-// Account replies and the account file are written by the server and the
-// engine: any bytes there must decode to a record or to nothing.
+// Account replies (codes sent, contact steps, day adjustments, the master
+// key, product e-mails) and the account file are written by the server and
+// the engine: any bytes there must decode to a record or to nothing.
 #include "FuzzInput.h"
 #include "core/account/AccountDevice.h"
 #include "core/account/AccountError.h"
@@ -7,6 +8,9 @@
 #include "core/account/AccountInfo.h"
 #include "core/account/AccountUser.h"
 #include "core/account/DeviceInfo.h"
+#include "core/account/EngineAccount.h"
+#include "core/account/EngineAdjust.h"
+#include "core/account/EngineContact.h"
 #include "core/account/Disclosure.h"
 #include "core/account/LegalInfo.h"
 #include "core/account/NVAccountAboutMe.h"
@@ -17,6 +21,8 @@
 #include "core/accountdesks/DiagnosticsStatus.h"
 #include "core/accountdesks/NVDeletionCheck.h"
 #include "core/accountdesks/NVReferral.h"
+#include "core/accountdesks/ProductEmailsDesk.h"
+#include "core/settingsdesks/EngineMasterKey.h"
 #include "core/selftest/NVSelfCheck.h"
 
 #include <QDateTime>
@@ -45,6 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QJsonValue& check : o.value(QStringLiteral("checks")).toArray())
         checks << check.toObject();
     (void)nv::NVSelfCheck::list(checks);
+    // The account operations' answers, as a success and as a refusal.
+    for (const int status : {200, 409}) {
+        const nv::ControlReply reply{status, o};
+        (void)nv::Engine::challenge(reply);
+        (void)nv::Engine::adjustAnswer(reply, 3.5);
+        (void)nv::Engine::addEmailAnswer(reply);
+        (void)nv::Engine::confirmContactAnswer(reply, status == 200);
+        (void)nv::Engine::contactProofAnswer(reply);
+        (void)nv::Engine::masterKeyAnswer(reply);
+        (void)nv::ProductEmailsDesk::parse(reply);
+    }
     for (auto it = o.begin(); it != o.end(); ++it) {
         (void)nv::DeviceInfo::list(it.value());
         (void)nv::AccountDevice::list(it.value());

@@ -1,11 +1,14 @@
 // Replies of the engine's other features (notices, the update gate, filters,
-// statistics summary and its period words, weekly reports, weekly e-mail, deep focus, day adjustments, the custom list and
-// the days-on-track ledger kept in preferences): decode or give nothing.
+// statistics summary and its period words, weekly reports, weekly e-mail, deep focus, day adjustments, the custom list,
+// the power notice, a feature's refusal and the days-on-track ledger kept in preferences): decode or give nothing.
 #include "FuzzInput.h"
 #include "core/engine/CustomDomain.h"
 #include "core/focus/V3DeepState.h"
+#include "core/protection/NVPowerNotice.h"
 #include "core/protection/LimitSet.h"
 #include "core/settings/NVEngineNotice.h"
+#include "core/settings/EngineWeeklyEmail.h"
+#include "core/settings/FeatureRefusal.h"
 #include "core/settings/NVFilterState.h"
 #include "core/settings/NVUpdateGate.h"
 #include "core/settings/NVWeeklyEmail.h"
@@ -37,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)nv::NVAdjustSwitch::fromJson(o, 3.5);
     (void)nv::NVDaysOnTrackLedger::decode(bytes);
     (void)nv::LimitSet::parse(o);
+    for (const int status : {200, 409}) {
+        const nv::ControlReply reply{status, o};
+        (void)nv::Engine::weeklyEmailAnswer(reply);
+        (void)nv::Engine::featureRefusal(reply);
+        (void)nv::Engine::powerNoticeSent(reply);
+    }
     const nv::NVDayAdjust::Limits limits{600, 900};
     for (auto it = o.begin(); it != o.end(); ++it) {
         (void)nv::NVWhatsNew::list(it.value());

@@ -2,6 +2,7 @@
 // plans a person could hand in: read, judge or refuse, never crash.
 #include "FuzzInput.h"
 #include "core/engine/ControlReply.h"
+#include "core/study/LiveStudyBackend.h"
 #include "core/study/NVStudyAnswer.h"
 #include "core/study/NVStudyRules.h"
 #include "core/study/NVStudyStatusLine.h"
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)nv::NVStudyStatusLine::exam(a->status, a->tz, QStringLiteral("en"));
     }
     (void)nv::NVStudyIssue::of(nv::ControlReply{200, o}, QStringLiteral("hi"));
+    (void)nv::LiveStudyBackend::answer(nv::ControlReply{200, o});
+    (void)nv::LiveStudyBackend::answer(nv::ControlReply{409, o});
     for (const char* op : {"study.set", "study.status", "study.accept", "study.advance", "study.cancel"})
         (void)nv::NVStudy::run(QString::fromLatin1(op), o, now, o.value(QStringLiteral("tz")), o);
     for (auto it = o.begin(); it != o.end(); ++it) {

@@ -3,7 +3,8 @@
 
 Every raw string literal in tests/ that parses as JSON becomes a seed of the
 fuzz target for its area; the engine-file seeds get the file-choosing first
-byte of EngineFilesFuzz, one file after the other. Run it again after adding fixtures; the output is
+byte of EngineFilesFuzz, one file after the other. Targets whose input is not
+JSON take the plain string literals of their tests (adjacent pieces joined). Run it again after adding fixtures; the output is
 committed under fuzz/corpus/<Target>/ and named by content digest.
 """
 import hashlib
@@ -14,6 +15,9 @@ import re
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 OUT = ROOT / "fuzz" / "corpus"
 RAW = re.compile(r'R"([a-z]*)\((.*?)\)\1"', re.S)
+# One C++ string literal, and a run of adjacent ones.
+PIECE = r'"(?:[^"\\\n]|\\.)*"'
+PLAIN = re.compile(r'(?<![A-Za-z0-9_)])' + PIECE + r'(?:\s*' + PIECE + r')*')
 
 # Test folder -> the targets whose decoders read such replies.
 TARGETS = {
@@ -23,7 +27,8 @@ TARGETS = {
     "accountdesks": ["AccountRepliesFuzz"],
     "selftest": ["AccountRepliesFuzz"],
     "settings": ["FeatureRepliesFuzz"],
-    "focus": ["FeatureRepliesFuzz", "PassPromptsFuzz"],
+    "focus": ["FeatureRepliesFuzz", "PassPromptsFuzz", "FocusRepliesFuzz"],
+    "kit": ["FocusRepliesFuzz"],
     "setup": ["FeatureRepliesFuzz", "SetupRecordsFuzz"],
     "setupdesks": ["SetupRecordsFuzz"],
     "install": ["SignedDocumentsFuzz"],
@@ -39,6 +44,13 @@ TARGETS = {
     "study": ["StudyRepliesFuzz"],
     "support": ["SupportRepliesFuzz"],
     "growth": ["GrowthRepliesFuzz"],
+    "widgetext": ["WidgetPrefsFuzz"],
+    "platform": ["LocalMessagesFuzz"],
+}
+# Test files whose plain string literals are seeds of a target (its input is not JSON).
+LITERALS = {
+    "LocalMessagesFuzz": ["tests/platform/SingleInstanceTest.cpp", "tests/platform/RunningAppsTest.cpp",
+                          "tests/core/install/RunLogTest.cpp", "tests/core/install/CertificateFileTest.cpp"],
 }
 # Shipped files that are seeds as they stand.
 FILES = {
@@ -47,6 +59,8 @@ FILES = {
     "WidgetMoodsFuzz": ["resources/MoodsV3/widget-moods.json"],
     "LocalFilesFuzz": ["src/app/norvale.desktop.in"],
     "WidgetTextsFuzz": ["resources/Localizable_widgets.json"],
+    "LocalMessagesFuzz": ["fuzz/seeds/certificate.pem"],
+    "WidgetPrefsFuzz": ["fuzz/seeds/widget-prefs.json"],
 }
 # The number of engine files EngineFilesFuzz chooses from.
 ENGINE_FILES = 17
@@ -62,6 +76,21 @@ def seeds():
             except ValueError:
                 continue
             yield area, text.encode("utf-8")
+
+
+def literal(run):
+    """The bytes of a run of adjacent C++ string literals."""
+    pieces = re.findall(PIECE, run)
+    return b"".join(p[1:-1].encode("utf-8").decode("unicode_escape").encode("latin-1", "replace") for p in pieces)
+
+
+def literal_seeds():
+    for target, files in LITERALS.items():
+        for file in files:
+            for match in PLAIN.finditer((ROOT / file).read_text(encoding="utf-8")):
+                blob = literal(match.group(0))
+                if len(blob) >= 4:
+                    yield target, blob
 
 
 def main():
@@ -81,6 +110,11 @@ def main():
                 name = hashlib.sha256(blob).hexdigest()[:16]
                 (folder / name).write_bytes(blob)
                 written += 1
+    for target, blob in literal_seeds():
+        folder = OUT / target
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / hashlib.sha256(blob).hexdigest()[:16]).write_bytes(blob)
+        written += 1
     for target, files in FILES.items():
         folder = OUT / target
         folder.mkdir(parents=True, exist_ok=True)

@@ -17,6 +17,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nv {
 
@@ -45,6 +46,35 @@ WidgetDesktop::~WidgetDesktop()
     QuobiScriptOfLanguage::useWidgetScript(false);
 }
 
+QList<NVWidgetFamily> WidgetDesktop::placedFamilies(const Prefs& prefs)
+{
+    QList<NVWidgetFamily> out;
+    for (const QJsonValue& v : prefs.list(kFamiliesKey).value_or(QJsonArray())) {
+        if (const auto f = NVWidgetFamilies::fromRaw(v.toString()); f && !out.contains(*f))
+            out.append(*f);
+    }
+    return out;
+}
+
+std::optional<QPoint> WidgetDesktop::placeOf(const QJsonObject& places, NVWidgetFamily family)
+{
+    // X11 keeps window positions in 16 bits.
+    constexpr double kLimit = 32767;
+    const QJsonArray place = places.value(NVWidgetFamilies::rawValue(family)).toArray();
+    if (place.size() != 2)
+        return std::nullopt;
+    const auto coordinate = [&](const QJsonValue& v) -> std::optional<int> {
+        const double d = v.isDouble() ? v.toDouble() : std::nan("");
+        if (!std::isfinite(d) || d != std::trunc(d) || std::abs(d) > kLimit)
+            return std::nullopt;
+        return int(d);
+    };
+    const auto x = coordinate(place[0]), y = coordinate(place[1]);
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x, *y);
+}
+
 QDateTime WidgetDesktop::now() const
 {
     return m_options.now ? m_options.now() : Clock::now();
@@ -52,10 +82,8 @@ QDateTime WidgetDesktop::now() const
 
 void WidgetDesktop::start()
 {
-    for (const QJsonValue& v : m_prefs.list(kFamiliesKey).value_or(QJsonArray())) {
-        if (const auto f = NVWidgetFamilies::fromRaw(v.toString()); f && !m_windows.contains(*f))
-            m_windows.insert(*f, nullptr);
-    }
+    for (const NVWidgetFamily f : placedFamilies(m_prefs))
+        m_windows.insert(f, nullptr);
     if (m_options.autostart && !m_windows.isEmpty())
         m_options.autostart(true);
     reload();
@@ -94,9 +122,8 @@ void WidgetDesktop::draw()
                 m_prefs.setDict(kPlacesKey, all);
             };
             auto* window = new WidgetWindow(input, actions);
-            const QJsonArray place = places.value(NVWidgetFamilies::rawValue(family)).toArray();
-            if (place.size() == 2 && place[0].isDouble() && place[1].isDouble()) {
-                window->move(place[0].toInt(), place[1].toInt());
+            if (const auto place = placeOf(places, family)) {
+                window->move(*place);
             } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 // A new widget starts near the top right, below the ones already there.
                 const QRect area = screen->availableGeometry();

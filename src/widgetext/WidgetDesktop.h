@@ -10,8 +10,11 @@
 #include "core/widgets/NVWidgetSnapshot.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QMap>
+#include <QJsonObject>
 #include <QObject>
+#include <QPoint>
 #include <QTimer>
 #include <QUrl>
 
@@ -52,6 +55,13 @@ public:
     QStringList placed() const;
     // Hands over of another launch: "--reload", "--add <family>".
     void handle(const QStringList& arguments);
+
+    // The placed families kept in the program's preferences, each once, in their order.
+    static QList<NVWidgetFamily> placedFamilies(const Prefs& prefs);
+    // A family's kept place: two whole numbers within the window system's
+    // coordinate range; anything else reads as no place, so the widget starts
+    // where a new one would.
+    static std::optional<QPoint> placeOf(const QJsonObject& places, NVWidgetFamily family);
 
     const std::optional<NVWidgetSnapshot>& snapshot() const { return m_snapshot; }
     std::optional<QDateTime> nextEntry() const { return m_next; }

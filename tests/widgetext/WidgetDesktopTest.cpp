@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QTest>
@@ -167,4 +168,32 @@ TEST(WidgetDesktopTest, TextsTakeTheScriptOfTheSnapshotsLanguageNotTheProgramsOw
     nvType(&plain, NV::Typography::body);
     EXPECT_EQ(TypeBinding::of(&plain)->setting().face, "Hind-Regular");
     QuobiLocale::setChoice(std::nullopt, false);
+}
+
+TEST(WidgetDesktopTest, AKeptPlaceOutsideTheWindowSystemsRangeReadsAsNone)
+{
+    const struct {
+        QJsonValue place;
+        std::optional<QPoint> read;
+    } cases[] = {
+        {QJsonArray{40, 60}, QPoint(40, 60)},
+        {QJsonArray{-32767, 32767}, QPoint(-32767, 32767)},
+        {QJsonArray{32768, 0}, std::nullopt},
+        {QJsonArray{0, -1e300}, std::nullopt},
+        {QJsonArray{2147483648.0, 10}, std::nullopt},
+        {QJsonArray{10.5, 10}, std::nullopt},
+        {QJsonArray{"10", 10}, std::nullopt},
+        {QJsonArray{10}, std::nullopt},
+        {QJsonArray{10, 10, 10}, std::nullopt},
+        {QJsonObject{{"x", 1}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QJsonObject places{{"large", c.place}};
+        EXPECT_EQ(WidgetDesktop::placeOf(places, NVWidgetFamily::large), c.read) << QJsonDocument(QJsonArray{c.place}).toJson().constData();
+    }
+    // A family named twice or not at all is kept once, in its order.
+    test::TempDir dir;
+    Prefs prefs(dir.filePath("widgets.json"));
+    prefs.setList(WidgetDesktop::kFamiliesKey, QJsonArray{"large", 7, "small", "large", QJsonValue()});
+    EXPECT_EQ(WidgetDesktop::placedFamilies(prefs), (QList<NVWidgetFamily>{NVWidgetFamily::large, NVWidgetFamily::small}));
 }
