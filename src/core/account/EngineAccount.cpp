@@ -175,8 +175,9 @@ AccountResult<OTPChallenge> challenge(const ControlReply& reply)
 
     OTPChallenge c;
     c.id = *id;
-    c.resendAfter = std::max(JSONRead::double_(payload.value(QStringLiteral("resend_after"))).value_or(kResendFloor), kResendFloor);
-    c.expiresIn = JSONRead::double_(payload.value(QStringLiteral("expires_in"))).value_or(kDefaultExpiry);
+    const auto seconds = [&](const char* key) { return OTPChallenge::seconds(JSONRead::double_(payload.value(QLatin1String(key)))); };
+    c.resendAfter = std::max(seconds("resend_after").value_or(kResendFloor), kResendFloor);
+    c.expiresIn = seconds("expires_in").value_or(kDefaultExpiry);
     c.sentTo = JSONRead::string(payload.value(QStringLiteral("to")));
     if (!c.sentTo)
         c.sentTo = JSONRead::string(payload.value(QStringLiteral("sent_to")));

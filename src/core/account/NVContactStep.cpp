@@ -1,5 +1,6 @@
 #include "core/account/NVContactStep.h"
 
+#include "core/account/OTPChallenge.h"
 #include "core/engine/EFRead.h"
 
 #include <QJsonArray>
@@ -25,6 +26,7 @@ std::optional<NVContactStep> NVContactStep::fromJson(const QJsonObject& o)
 {
     const auto text = [&](const char* key) { return EFRead::string(o.value(QLatin1String(key))); };
     const auto number = [&](const char* key) { return EFRead::number(o.value(QLatin1String(key))); };
+    const auto seconds = [&](const char* key) { return OTPChallenge::seconds(number(key)); };
     const QString step = text("step").value_or(QString());
 
     if (step == u"code_sent" || step == u"current_code_sent") {
@@ -34,8 +36,8 @@ std::optional<NVContactStep> NVContactStep::fromJson(const QJsonObject& o)
             challenge = text("challenge");
         if (!challenge || !shape.match(*challenge).hasMatch())
             return std::nullopt;
-        const double resend = std::max(number("resend_after").value_or(kResendFloor), kResendFloor);
-        const auto given = number("expires_in");
+        const double resend = std::max(seconds("resend_after").value_or(kResendFloor), kResendFloor);
+        const auto given = seconds("expires_in");
         const double expires = given && *given > 0 ? *given : kDefaultExpiry;
         if (step == u"code_sent") {
             return NVContactStep{CodeSent{*challenge, text("sent_to"), resend, expires,

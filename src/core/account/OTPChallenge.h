@@ -19,6 +19,14 @@ struct OTPChallenge {
     std::optional<NVOTPFallback> fallback;
 
     bool operator==(const OTPChallenge&) const = default;
+
+    // A wait or a lifetime from the answer, in seconds; one longer than a day
+    // reads as none given, since the sheets count it down in whole seconds.
+    static std::optional<double> seconds(std::optional<double> given)
+    {
+        constexpr double kDay = 86'400;
+        return given && *given <= kDay ? given : std::nullopt;
+    }
 };
 
 } // namespace nv

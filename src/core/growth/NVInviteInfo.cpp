@@ -12,6 +12,10 @@
 
 namespace nv {
 
+namespace {
+constexpr qsizetype kMaxInviteLines = 20;
+} // namespace
+
 std::optional<QString> NVInviteInfo::shapedCode(const QString& code)
 {
     // Whole-text match: a line break left in the code never passes.
@@ -39,6 +43,8 @@ std::optional<NVInviteInfo> NVInviteInfo::fromJson(const QJsonObject& json)
     info.enabled = JSONRead::bool_(json.value(QStringLiteral("enabled"))).value_or(true);
     info.share = NVTextLine::fromJson(json.value(QStringLiteral("texts")).toObject().value(QStringLiteral("share")));
     for (const QJsonValue& item : json.value(QStringLiteral("lines")).toArray()) {
+        if (info.lines.size() >= kMaxInviteLines)
+            break;
         if (auto line = NVTextLine::fromJson(item))
             info.lines.append(std::move(*line));
     }

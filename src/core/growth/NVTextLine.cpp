@@ -1,10 +1,16 @@
 #include "core/growth/NVTextLine.h"
 
 #include "core/base/JSONRead.h"
+#include "core/base/TextCut.h"
 
 #include <QJsonObject>
 
 namespace nv {
+
+namespace {
+constexpr qsizetype kMaxLineText = 1000;
+constexpr qsizetype kMaxLineKey = 128;
+} // namespace
 
 std::optional<NVTextLine> NVTextLine::fromJson(const QJsonValue& json)
 {
@@ -15,9 +21,11 @@ std::optional<NVTextLine> NVTextLine::fromJson(const QJsonValue& json)
     if (!en)
         return std::nullopt;
     NVTextLine line;
-    line.en = *en;
-    line.key = JSONRead::string(object.value(QStringLiteral("key"))).value_or(QString());
-    line.hi = JSONRead::string(object.value(QStringLiteral("hi"))).value_or(*en);
+    line.en = graphemePrefix(*en, kMaxLineText);
+    // A key names a catalogue entry: one too long to be any is none.
+    const QString key = JSONRead::string(object.value(QStringLiteral("key"))).value_or(QString());
+    line.key = key.size() <= kMaxLineKey ? key : QString();
+    line.hi = graphemePrefix(JSONRead::string(object.value(QStringLiteral("hi"))).value_or(*en), kMaxLineText);
     return line;
 }
 

@@ -24,7 +24,9 @@ QStringList texts(const QJsonValue& v)
 {
     QStringList out;
     for (const QJsonValue& e : v.toArray()) {
-        if (const auto t = text(e))
+        if (out.size() >= kMaxEntries)
+            break;
+        if (const auto t = text(e); t && t->size() <= kMaxText)
             out << *t;
     }
     return out;
@@ -34,6 +36,8 @@ QList<qint64> amounts(const QJsonValue& v)
 {
     QList<qint64> out;
     for (const QJsonValue& e : v.toArray()) {
+        if (out.size() >= kMaxEntries)
+            break;
         if (!e.isString() && !e.isDouble())
             continue;
         if (const auto n = JSONRead::int_(e))

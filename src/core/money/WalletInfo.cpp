@@ -52,6 +52,8 @@ QList<T> listOf(const QJsonValue& v, Read read)
 {
     QList<T> out;
     for (const QJsonValue& e : v.toArray()) {
+        if (out.size() >= MoneyRead::kMaxEntries)
+            break;
         if (auto r = read(e))
             out.append(*r);
     }

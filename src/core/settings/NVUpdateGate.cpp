@@ -7,6 +7,20 @@
 
 namespace nv {
 
+namespace {
+
+constexpr qsizetype kMaxWhatsNew = 50;
+constexpr qsizetype kMaxVersion = 64;
+
+// A version is compared and shown whole: one too long to be any reads as none.
+std::optional<QString> versionAt(const QJsonObject& o, const char* key)
+{
+    const auto text = EFRead::string(o.value(QLatin1String(key)));
+    return text && text->size() <= kMaxVersion ? text : std::nullopt;
+}
+
+} // namespace
+
 QList<NVWhatsNew> NVWhatsNew::list(const QJsonValue& value)
 {
     if (!value.isArray())
@@ -14,6 +28,8 @@ QList<NVWhatsNew> NVWhatsNew::list(const QJsonValue& value)
     QList<NVWhatsNew> out;
     QSet<QString> seen;
     for (const QJsonValue& element : value.toArray()) {
+        if (out.size() >= kMaxWhatsNew)
+            break;
         if (!element.isObject())
             continue;
         const QJsonObject object = element.toObject();
@@ -26,7 +42,7 @@ QList<NVWhatsNew> NVWhatsNew::list(const QJsonValue& value)
         entry.id = graphemePrefix(*id, 64);
         entry.title = graphemePrefix(*title, 120);
         entry.body = graphemePrefix(EFRead::string(object.value(QStringLiteral("body"))).value_or(QString()), 2000);
-        entry.fromVersion = EFRead::string(object.value(QStringLiteral("from_version")));
+        entry.fromVersion = versionAt(object, "from_version");
         out << entry;
     }
     return out;
@@ -43,12 +59,12 @@ NVUpdateGate NVUpdateGate::fromJson(const QJsonObject& reply)
     gate.known = EFRead::bool_(reply.value(QStringLiteral("known"))).value_or(true);
     const auto status = statusFromRaw(EFRead::string(reply.value(QStringLiteral("status"))).value_or(QString()));
     gate.status = gate.known ? status.value_or(Status::none) : Status::none;
-    gate.version = EFRead::string(reply.value(QStringLiteral("version")));
-    gate.minVersion = EFRead::string(reply.value(QStringLiteral("min_version")));
+    gate.version = versionAt(reply, "version");
+    gate.minVersion = versionAt(reply, "min_version");
     if (const auto url = EFRead::webURL(reply.value(QStringLiteral("url"))); url && url->scheme().toLower() == u"https")
         gate.url = url;
     gate.whatsNew = NVWhatsNew::list(reply.value(QStringLiteral("whats_new")));
-    gate.appVersion = EFRead::string(reply.value(QStringLiteral("app_version")));
+    gate.appVersion = versionAt(reply, "app_version");
     gate.flags = NVLayoutFlags::parse(reply.value(QStringLiteral("flags")));
     return gate;
 }

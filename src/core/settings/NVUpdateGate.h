@@ -19,12 +19,12 @@ struct NVWhatsNew {
     QString id;    // at most 64 characters
     QString title; // at most 120
     QString body;  // at most 2,000; empty when missing
-    std::optional<QString> fromVersion;
+    std::optional<QString> fromVersion; // versions: at most 64 characters, else none
 
     bool operator==(const NVWhatsNew&) const = default;
 
     // The entries of a "whats_new" value: objects with an id and a title, the
-    // first of each id, in order.
+    // first of each id, in order, fifty at most.
     static QList<NVWhatsNew> list(const QJsonValue& value);
 };
 

@@ -54,10 +54,14 @@ std::optional<QString> utf8(const QString& path)
     return text.trimmed();
 }
 
-std::optional<QString> stringAt(const QJsonObject& o, const char* key)
+// The server's line to show, cut to what fits a sheet.
+constexpr qsizetype kMaxMessage = 500;
+
+// A text of at most `most` characters; a longer one reads as none.
+std::optional<QString> stringAt(const QJsonObject& o, const char* key, qsizetype most = kMaxSmallFile)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+    return v.isString() && v.toString().size() <= most ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
 } // namespace
@@ -90,7 +94,7 @@ std::optional<Feedback::Item> Feedback::Item::fromJson(const QJsonValue& value)
 {
     const QJsonObject o = value.toObject();
     Item item;
-    const auto id = stringAt(o, "id"), type = stringAt(o, "type"), body = stringAt(o, "text"), app = stringAt(o, "app"),
+    const auto id = stringAt(o, "id"), type = stringAt(o, "type"), body = stringAt(o, "text", kMaxText), app = stringAt(o, "app"),
                build = stringAt(o, "build"), engine = stringAt(o, "engine"), macos = stringAt(o, "macos"),
                install = stringAt(o, "install");
     const QJsonValue created = o.value(QStringLiteral("created"));
@@ -98,7 +102,7 @@ std::optional<Feedback::Item> Feedback::Item::fromJson(const QJsonValue& value)
         || !std::isfinite(created.toDouble()))
         return std::nullopt;
     const QJsonValue domain = o.value(QStringLiteral("domain")), email = o.value(QStringLiteral("email"));
-    if ((!domain.isUndefined() && !domain.isString()) || (!email.isUndefined() && !email.isString()))
+    if ((!domain.isUndefined() && !stringAt(o, "domain")) || (!email.isUndefined() && !stringAt(o, "email")))
         return std::nullopt;
     item.id = *id;
     item.type = *type;
@@ -208,9 +212,13 @@ Feedback::Outcome Feedback::outcomeOf(int status, const QByteArray& body, bool t
     if (transportFailed)
         return {Outcome::Kind::offline, std::nullopt, 0};
     const QJsonObject o = QJsonDocument::fromJson(body).object();
-    std::optional<QString> message = stringAt(o, "message");
+    const auto line = [&o](const char* key) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        return v.isString() ? std::optional<QString>(graphemePrefix(v.toString(), kMaxMessage)) : std::nullopt;
+    };
+    std::optional<QString> message = line("message");
     if (!message)
-        message = stringAt(o, "error");
+        message = line("error");
     if (status >= 200 && status <= 299)
         return {Outcome::Kind::sent, message, status};
     if (status >= 400 && status <= 499)

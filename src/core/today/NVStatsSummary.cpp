@@ -11,10 +11,17 @@ namespace nv {
 
 namespace {
 
-std::optional<qint64> notNegative(const QJsonValue& v)
+// Nothing a week or a life can hold more of: a count past these is no reading
+// (and would overflow once minutes turn into seconds).
+constexpr qint64 kWeekMinutes = 7 * 24 * 60;
+constexpr qint64 kWeekSeconds = kWeekMinutes * 60;
+constexpr qint64 kDaySeconds = 24 * 60 * 60;
+constexpr qint64 kMaxLifeDays = 100 * 366;
+
+std::optional<qint64> notNegative(const QJsonValue& v, qint64 most)
 {
     const std::optional<qint64> n = EFRead::whole(v);
-    return n && *n >= 0 ? n : std::nullopt;
+    return n && *n >= 0 && *n <= most ? n : std::nullopt;
 }
 
 std::optional<QString> weekKey(const QJsonValue& v)
@@ -33,18 +40,18 @@ std::optional<NVImprovement> NVImprovement::fromJson(const QJsonValue& value)
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject o = value.toObject();
-    auto read = [&o](const char* key) { return notNegative(o.value(QLatin1String(key))); };
+    auto read = [&o](const char* key, qint64 most) { return notNegative(o.value(QLatin1String(key)), most); };
     NVImprovement i;
-    i.streak = read("streak");
-    i.daysOnTrack7 = read("days_on_track_7");
-    i.wonBackWeekSeconds = read("won_back_week_seconds");
-    i.thisWeekSeconds = read("this_week_seconds");
-    i.lastWeekSeconds = read("last_week_seconds");
-    i.firstWeekDay = read("first_week_day");
-    if (i.firstWeekDay && (*i.firstWeekDay < 1 || *i.firstWeekDay > 7))
+    i.streak = read("streak", kMaxLifeDays);
+    i.daysOnTrack7 = read("days_on_track_7", 7);
+    i.wonBackWeekSeconds = read("won_back_week_seconds", kWeekSeconds);
+    i.thisWeekSeconds = read("this_week_seconds", kWeekSeconds);
+    i.lastWeekSeconds = read("last_week_seconds", kWeekSeconds);
+    i.firstWeekDay = read("first_week_day", 7);
+    if (i.firstWeekDay && *i.firstWeekDay < 1)
         i.firstWeekDay.reset();
-    i.wonBackTodaySeconds = read("won_back_today_seconds");
-    i.daysOnTrackTotal = read("days_on_track_total");
+    i.wonBackTodaySeconds = read("won_back_today_seconds", kDaySeconds);
+    i.daysOnTrackTotal = read("days_on_track_total", kMaxLifeDays);
     return i;
 }
 
@@ -53,8 +60,9 @@ std::optional<NVReclaimed> NVReclaimed::fromJson(const QJsonValue& value)
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject o = value.toObject();
-    const std::optional<qint64> reclaimed = notNegative(o.value(QLatin1String("reclaimed_minutes")));
-    const std::optional<qint64> baseline = notNegative(o.value(QLatin1String("baseline_minutes")));
+    const auto minutes = [&o](const char* key) { return notNegative(o.value(QLatin1String(key)), kWeekMinutes); };
+    const std::optional<qint64> reclaimed = minutes("reclaimed_minutes");
+    const std::optional<qint64> baseline = minutes("baseline_minutes");
     if (!reclaimed || !baseline)
         return std::nullopt;
     NVReclaimed r;
@@ -62,8 +70,8 @@ std::optional<NVReclaimed> NVReclaimed::fromJson(const QJsonValue& value)
     r.baselineMinutes = *baseline;
     r.week = weekKey(o.value(QLatin1String("week")));
     r.baselineWeek = weekKey(o.value(QLatin1String("baseline_week")));
-    r.expectedMinutes = notNegative(o.value(QLatin1String("expected_minutes"))).value_or(*baseline);
-    r.weekMinutes = notNegative(o.value(QLatin1String("week_minutes")));
+    r.expectedMinutes = minutes("expected_minutes").value_or(*baseline);
+    r.weekMinutes = minutes("week_minutes");
     return r;
 }
 
@@ -107,8 +115,8 @@ std::optional<NVStatsSummary> NVStatsSummary::fromJson(const QJsonObject& reply)
     if (const std::optional<QString> zone = EFRead::string(o.value(QLatin1String("timezone")));
         zone && QTimeZone(zone->toUtf8()).isValid())
         s.timezone = zone;
-    s.streak = notNegative(o.value(QLatin1String("streak")));
-    s.goodDays = notNegative(o.value(QLatin1String("good_days")));
+    s.streak = notNegative(o.value(QLatin1String("streak")), kMaxLifeDays);
+    s.goodDays = notNegative(o.value(QLatin1String("good_days")), kMaxLifeDays);
     if (const std::optional<qint64> score = EFRead::whole(o.value(QLatin1String("focus_score"))); score && *score >= 0 && *score <= 100)
         s.focusScore = score;
     s.saysReclaimed = o.contains(QLatin1String("time_reclaimed_week"));

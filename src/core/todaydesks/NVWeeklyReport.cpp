@@ -11,9 +11,23 @@ namespace nv {
 
 namespace {
 
+// What a day or a week can hold; a figure past it is no reading.
+constexpr qint64 kDayMinutes = 24 * 60;
+constexpr qint64 kWeekMinutes = 7 * kDayMinutes;
+constexpr qint64 kWeekDays = 7;
+constexpr qint64 kMaxHistoryDays = 100 * 366;
+constexpr qint64 kMaxAttempts = 1'000'000'000;
+
 std::optional<qint64> wholeAt(const QJsonObject& o, const char* key)
 {
     return EFRead::whole(o.value(QLatin1String(key)));
+}
+
+// A count from 0 to `most`; anything else reads as absent.
+std::optional<qint64> countAt(const QJsonObject& o, const char* key, qint64 most)
+{
+    const std::optional<qint64> n = wholeAt(o, key);
+    return n && *n >= 0 && *n <= most ? n : std::nullopt;
 }
 
 std::optional<QString> textAt(const QJsonObject& o, const char* key)
@@ -36,7 +50,7 @@ std::optional<NVWeeklyReport::Day> dayOf(const QJsonValue& value)
     d.locked = EFRead::bool_(o.value(QLatin1String("locked"))).value_or(false);
     // A locked day's figures are withheld, whatever the object holds.
     if (!d.locked) {
-        d.totalMinutes = wholeAt(o, "total_minutes");
+        d.totalMinutes = countAt(o, "total_minutes", kDayMinutes);
         d.withinLimit = EFRead::bool_(o.value(QLatin1String("within_limit")));
     }
     return d;
@@ -58,31 +72,32 @@ std::optional<NVWeeklyReport> NVWeeklyReport::fromJson(const QJsonObject& reply)
     r.startDay = textAt(o, "start_day");
     r.endDay = textAt(o, "end_day");
     r.complete = EFRead::bool_(o.value(QLatin1String("complete"))).value_or(false);
-    r.limitMinutes = wholeAt(o, "limit_minutes");
+    r.limitMinutes = countAt(o, "limit_minutes", kDayMinutes);
+    // A week's days; entries past seven are none of this week's.
     for (const QJsonValue& v : o.value(QLatin1String("days")).toArray())
-        if (const std::optional<Day> d = dayOf(v))
+        if (const std::optional<Day> d = dayOf(v); d && r.days.size() < kWeekDays)
             r.days.append(*d);
     if (const QJsonValue totals = o.value(QLatin1String("totals")); totals.isObject())
-        r.totalMinutes = wholeAt(totals.toObject(), "total_minutes");
-    r.daysWithinLimit = wholeAt(o, "days_within_limit");
-    r.daysCounted = wholeAt(o, "days_counted");
-    r.stoppedAttempts = wholeAt(o, "stopped_attempts");
+        r.totalMinutes = countAt(totals.toObject(), "total_minutes", kWeekMinutes);
+    r.daysWithinLimit = countAt(o, "days_within_limit", kWeekDays);
+    r.daysCounted = countAt(o, "days_counted", kWeekDays);
+    r.stoppedAttempts = countAt(o, "stopped_attempts", kMaxAttempts);
     r.stoppedReported = EFRead::bool_(o.value(QLatin1String("stopped_reported")))
                             .value_or(r.stoppedAttempts.value_or(0) > 0);
     if (const QJsonValue wallet = o.value(QLatin1String("wallet")); wallet.isObject()) {
         const QJsonObject w = wallet.toObject();
-        r.walletMinutes = wholeAt(w, "minutes_spent");
+        r.walletMinutes = countAt(w, "minutes_spent", kWeekMinutes);
         if (const QJsonValue money = w.value(QLatin1String("money_spent")); money.isObject())
             r.moneySpent = textAt(money.toObject(), "display");
     }
     r.reclaimed = NVReclaimed::fromJson(o.value(QLatin1String("time_reclaimed")));
     if (const QJsonValue best = o.value(QLatin1String("best_day")); best.isObject()) {
         const std::optional<QString> day = textAt(best.toObject(), "day");
-        const std::optional<qint64> minutes = wholeAt(best.toObject(), "total_minutes");
+        const std::optional<qint64> minutes = countAt(best.toObject(), "total_minutes", kDayMinutes);
         if (day && minutes)
             r.bestDay = BestDay{*day, *minutes};
     }
-    r.historyDays = wholeAt(o, "history_days");
+    r.historyDays = countAt(o, "history_days", kMaxHistoryDays);
     return r;
 }
 

@@ -1,3 +1,4 @@
+#include "core/account/EngineAccount.h"
 #include "core/account/EngineContact.h"
 #include "core/account/NVAddEmail.h"
 #include "core/engine/RunningEngine.h"
@@ -133,4 +134,39 @@ TEST(NVAddEmailTest, Checks)
     EXPECT_EQ(NVAddEmail::validCode(QStringLiteral(" 123456 ")), u"123456");
     for (const char* bad : {"123", "12345678901", "12 34", "１２３４"})
         EXPECT_FALSE(NVAddEmail::validCode(QString::fromUtf8(bad))) << bad;
+}
+
+// A wait or lifetime beyond a day reads as none given, in both readers of a sent code.
+TEST(EngineContactTimesTest, WaitsAndLifetimesBeyondADayReadAsNoneGiven)
+{
+    const struct {
+        QJsonValue given;
+        double resend;
+        double expires;
+    } cases[] = {
+        {45, 45, 45},
+        {86'400, 86'400, 86'400},
+        {86'401, 30, 600},
+        {1e300, 30, 600},
+        {9.2e18, 30, 600},
+        {QStringLiteral("1e300"), 30, 600},
+        {QStringLiteral("120"), 120, 120},
+    };
+    for (const auto& c : cases) {
+        QJsonObject step{{"ok", true}, {"step", "code_sent"}, {"challenge_id", "c_1"}};
+        step.insert("resend_after", c.given);
+        step.insert("expires_in", c.given);
+        const auto sent = Engine::addEmailAnswer({200, step});
+        ASSERT_TRUE(sent.ok());
+        EXPECT_EQ(sent.value().get<NVContactStep::CodeSent>()->resendAfter, c.resend) << c.given.toVariant().toString().toStdString();
+        EXPECT_EQ(sent.value().get<NVContactStep::CodeSent>()->expiresIn, c.expires);
+
+        const auto challenge = Engine::challenge({200, QJsonObject{{"ok", true},
+                                                                   {"challenge", QJsonObject{{"challenge_id", "c_1"},
+                                                                                             {"resend_after", c.given},
+                                                                                             {"expires_in", c.given}}}}});
+        ASSERT_TRUE(challenge.ok());
+        EXPECT_EQ(challenge.value().resendAfter, c.resend);
+        EXPECT_EQ(challenge.value().expiresIn, c.expires);
+    }
 }

@@ -134,6 +134,37 @@ TEST(GrowthRecordsTest, StopFriendReplies)
     EXPECT_EQ(state->text("other", "growth.mac.friend.line", "en"), nv::tr("growth.mac.friend.line"));
 }
 
+TEST(GrowthRecordsTest, LongTextsAndListsFromTheServerAreCut)
+{
+    QJsonObject texts;
+    QJsonArray lines;
+    for (int i = 0; i < 60; ++i) {
+        texts.insert(QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0')), QJsonObject{{"en", "x"}});
+        lines.append(QJsonObject{{"en", QString::number(i)}});
+    }
+    const QString huge(5000, u'a');
+    const auto state = NVStopFriend::fromJson(QJsonObject{
+        {"enabled", true}, {"texts", texts},
+        {"friend", QJsonObject{{"email", "a@x.in"}, {"name", QString(41, u'n')}, {"status", QString(33, u's')}}},
+        {"friend_line", QJsonObject{{"en", huge}, {"key", QString(129, u'k')}}}});
+    ASSERT_TRUE(state && state->friend_);
+    EXPECT_EQ(state->texts.size(), 50);
+    EXPECT_EQ(state->friend_->name, QString(40, u'n'));
+    EXPECT_EQ(state->friend_->status, QStringLiteral("invited"));
+    EXPECT_EQ(state->friendLine->en, huge.left(1000));
+    EXPECT_EQ(state->friendLine->hi, huge.left(1000));
+    EXPECT_EQ(state->friendLine->key, QString());
+    // An address longer than any is no friend.
+    EXPECT_FALSE(NVStopFriend::fromJson(QJsonObject{{"enabled", true},
+                                                    {"friend", QJsonObject{{"email", QString(255, u'e')}}}})->friend_);
+
+    const auto invite = NVInviteInfo::fromJson(QJsonObject{{"code", "ABC-123"}, {"link", "https://norvale.app/i/ABC-123"},
+                                                           {"lines", lines}});
+    ASSERT_TRUE(invite);
+    ASSERT_EQ(invite->lines.size(), 20);
+    EXPECT_EQ(invite->lines.last().en, "19");
+}
+
 TEST(GrowthRecordsTest, FriendEmails)
 {
     const QString local(249, u'a');

@@ -78,6 +78,30 @@ TEST(WalletInfoTest, Lists)
     EXPECT_EQ(readWallet(R"({"balance": {}})")->limits, WalletLimits());
 }
 
+TEST(WalletInfoTest, LongListsAndTextsAreCapped)
+{
+    QJsonArray rises, offers, targets, amounts;
+    for (int i = 0; i < 300; ++i) {
+        rises.append(QJsonObject{{"item", "minutes.15"}, {"from", 1'700'000'000 + i}});
+        offers.append(QJsonObject{{"purchase_id", QStringLiteral("p%1").arg(i)}});
+        targets.append(QStringLiteral("site:%1").arg(i));
+        amounts.append(i);
+    }
+    targets.prepend(QString(1001, u'x'));
+    targets.prepend(QString(1000, u'y'));
+    const auto w = WalletInfo::fromJson(QJsonObject{
+        {"balance", QJsonObject{}}, {"price_rises", rises}, {"refund_offers", offers}, {"targets", targets},
+        {"limits", QJsonObject{{"day_options_minor", amounts}}}});
+    ASSERT_TRUE(w && w->targets);
+    EXPECT_EQ(w->priceRises.size(), 200);
+    EXPECT_EQ(w->refundOffers.size(), 200);
+    EXPECT_EQ(w->refundOffers.last().purchaseID, "p199");
+    ASSERT_EQ(w->targets->size(), 200);
+    EXPECT_EQ(w->targets->first(), QString(1000, u'y')) << "the text of a thousand characters reads, a longer one not";
+    EXPECT_EQ(w->targets->at(1), "site:0");
+    EXPECT_EQ(w->limits.dayOptions.size(), 200);
+}
+
 TEST(WalletInfoTest, StateQuestionAndTargets)
 {
     const auto country = [](const char* question) {

@@ -91,6 +91,22 @@ TEST(NVUpdateGateTest, WhatsNewEntries)
     EXPECT_TRUE(NVUpdateGate::fromJson(QJsonObject{{"whats_new", "a"}}).whatsNew.isEmpty());
 }
 
+TEST(NVUpdateGateTest, LongListsAndVersionsAreCut)
+{
+    QJsonArray many;
+    for (int i = 0; i < 60; ++i)
+        many.append(QJsonObject{{"id", QString::number(i)}, {"title", "T"}, {"from_version", QString(65, '1')}});
+    const QString longest(64, '9');
+    const NVUpdateGate gate = NVUpdateGate::fromJson(QJsonObject{
+        {"whats_new", many}, {"version", longest}, {"min_version", QString(65, '9')}, {"app_version", QString(100'000, '1')}});
+    ASSERT_EQ(gate.whatsNew.size(), 50);
+    EXPECT_EQ(gate.whatsNew.last().id, "49");
+    EXPECT_EQ(gate.whatsNew.first().fromVersion, std::nullopt);
+    EXPECT_EQ(gate.version, longest);
+    EXPECT_EQ(gate.minVersion, std::nullopt);
+    EXPECT_EQ(gate.appVersion, std::nullopt);
+}
+
 TEST(NVUpdateGateTest, AsksTheEngine)
 {
     test::SimEngine engine(40);

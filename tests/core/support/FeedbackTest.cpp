@@ -302,3 +302,33 @@ TEST(FeedbackTest, AResendPassDropsWhatWasTakenOrRefusedAndKeepsTheRest)
     d.retry();
     EXPECT_EQ(server.requests().size(), posts) << "an empty queue sends nothing";
 }
+
+TEST(FeedbackTest, OverlongQueueFieldsSpoilTheirItemAndALongServerLineIsCut)
+{
+    const auto with = [](const char* key, const QJsonValue& value) {
+        QJsonObject o = item("x").toJson();
+        o.insert(QLatin1String(key), value);
+        return o;
+    };
+    const struct {
+        QJsonObject entry;
+        bool reads;
+    } cases[] = {
+        {with("text", QString(Feedback::kMaxText, u't')), true},
+        {with("text", QString(Feedback::kMaxText + 1, u't')), false},
+        {with("app", QString(1024, u'a')), true},
+        {with("app", QString(1025, u'a')), false},
+        {with("domain", QString(100'000, u'd')), false},
+        {with("email", QString(2000, u'e')), false},
+        {with("created", 1e300), true},
+    };
+    for (const auto& c : cases) {
+        const Feedback::QueueRead read = Feedback::readQueue(QJsonDocument(QJsonArray{c.entry}).toJson());
+        EXPECT_EQ(read.items.size(), c.reads ? 1 : 0) << QJsonDocument(c.entry).toJson().left(80).constData();
+        EXPECT_EQ(read.spoilt, !c.reads);
+    }
+
+    const QByteArray answer = QJsonDocument(QJsonObject{{"message", QString(10'000, u'm')}}).toJson();
+    EXPECT_EQ(Feedback::outcomeOf(200, answer, false).message, QString(500, u'm'));
+    EXPECT_EQ(Feedback::outcomeOf(422, R"({"error":"Too long"})", false).message, "Too long");
+}

@@ -102,6 +102,14 @@ TEST(NVStatsSummaryTest, ReclaimedFigure)
         {R"({"time_reclaimed_week":{"reclaimed_minutes":"95","baseline_minutes":420,"expected_minutes":300,
              "week":"2025-W23","week_minutes":205}})",
          true, reclaimed(QStringLiteral("2025-W23"), 420, 300, 95, 205)},
+        // More minutes than a week holds is no reading.
+        {R"({"time_reclaimed_week":{"reclaimed_minutes":10080,"baseline_minutes":10080}})", true,
+         reclaimed(std::nullopt, 10080, 10080, 10080)},
+        {R"({"time_reclaimed_week":{"reclaimed_minutes":9223372036854775807,"baseline_minutes":420}})", true, std::nullopt},
+        {R"({"time_reclaimed_week":{"reclaimed_minutes":5,"baseline_minutes":10081}})", true, std::nullopt},
+        {R"({"time_reclaimed_week":{"reclaimed_minutes":5,"baseline_minutes":420,"expected_minutes":1e15,
+             "week_minutes":"4e18"}})",
+         true, reclaimed(std::nullopt, 420, 420, 5)},
     };
     for (const auto& c : cases) {
         const auto s = NVStatsSummary::fromJson(json(c.value));
@@ -121,6 +129,17 @@ TEST(NVStatsSummaryTest, ImprovementFigures)
     EXPECT_EQ(NVImprovement::fromJson(QJsonObject{}), NVImprovement{});
     EXPECT_EQ(NVImprovement::fromJson(QJsonArray{}), std::nullopt);
     EXPECT_EQ(NVImprovement::fromJson(QJsonObject{{"first_week_day", 1}})->firstWeekDay, 1);
+
+    // Counts past what a week, a day or a life holds read as absent.
+    const auto far = NVImprovement::fromJson(QJsonObject{{"streak", 36'601}, {"days_on_track_7", 8},
+                                                         {"won_back_week_seconds", 604'801}, {"this_week_seconds", 9e18},
+                                                         {"last_week_seconds", "1e12"}, {"won_back_today_seconds", 86'401},
+                                                         {"days_on_track_total", 4e18}});
+    EXPECT_EQ(far, NVImprovement{});
+    const auto edge = NVImprovement::fromJson(QJsonObject{{"streak", 36'600}, {"days_on_track_7", 7},
+                                                          {"won_back_week_seconds", 604'800}, {"won_back_today_seconds", 86'400}});
+    EXPECT_EQ(edge, (NVImprovement{36'600, 7, 604'800, std::nullopt, std::nullopt, std::nullopt, 86'400, std::nullopt}));
+    EXPECT_EQ(NVStatsSummary::fromJson(json(R"({"streak":36601,"good_days":1e17})"))->streak, std::nullopt);
 }
 
 TEST(NVStatsSummaryTest, PeriodWordsFollowTheWeek)

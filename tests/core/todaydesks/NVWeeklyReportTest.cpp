@@ -1,5 +1,6 @@
 #include "core/todaydesks/NVWeeklyReport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,44 @@ TEST(NVWeeklyReportTest, DaysAndFigures)
                    {R"({"week":"2025-W23","stopped_reported":true})", true}};
     for (const auto& c : stopped)
         EXPECT_EQ(NVWeeklyReport::fromJson(reportJson(c.text))->stoppedReported, c.reported) << c.text;
+}
+
+TEST(NVWeeklyReportTest, FiguresPastWhatAWeekHoldsReadAsAbsent)
+{
+    const auto r = NVWeeklyReport::fromJson(reportJson(R"({"week":"2025-W23","limit_minutes":1441,
+        "days":[{"day":"2025-06-02","weekday":1,"total_minutes":1441},{"day":"2025-06-03","weekday":2,"total_minutes":-1},
+                {"day":"2025-06-04","weekday":3,"total_minutes":9.2e18}],
+        "totals":{"total_minutes":10081},"days_within_limit":8,"days_counted":-1,"stopped_attempts":1e12,
+        "wallet":{"minutes_spent":"1e15"},"best_day":{"day":"2025-06-02","total_minutes":1e300},"history_days":36601})"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->limitMinutes, std::nullopt);
+    ASSERT_EQ(r->days.size(), 3);
+    for (const NVWeeklyReport::Day& d : r->days)
+        EXPECT_EQ(d.totalMinutes, std::nullopt) << d.day.toStdString();
+    EXPECT_EQ(r->totalMinutes, std::nullopt);
+    EXPECT_EQ(r->daysWithinLimit, std::nullopt);
+    EXPECT_EQ(r->daysCounted, std::nullopt);
+    EXPECT_EQ(r->stoppedAttempts, std::nullopt);
+    EXPECT_EQ(r->walletMinutes, std::nullopt);
+    EXPECT_EQ(r->bestDay, std::nullopt);
+    EXPECT_EQ(r->historyDays, std::nullopt);
+
+    // The edges still read, and a week keeps seven days at most.
+    QJsonArray days;
+    for (int i = 0; i < 9; ++i)
+        days.append(QJsonObject{{"day", QStringLiteral("2025-06-%1").arg(i + 2, 2, 10, QLatin1Char('0'))}, {"weekday", i % 7 + 1},
+                                {"total_minutes", 1440}});
+    const auto edge = NVWeeklyReport::fromJson(QJsonObject{{"week", "2025-W23"}, {"limit_minutes", 1440}, {"days", days},
+                                                           {"totals", QJsonObject{{"total_minutes", 10080}}},
+                                                           {"days_within_limit", 7}, {"days_counted", 0}, {"history_days", 36600}});
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->limitMinutes, 1440);
+    ASSERT_EQ(edge->days.size(), 7);
+    EXPECT_EQ(edge->days.last().totalMinutes, 1440);
+    EXPECT_EQ(edge->totalMinutes, 10080);
+    EXPECT_EQ(edge->daysWithinLimit, 7);
+    EXPECT_EQ(edge->daysCounted, 0);
+    EXPECT_EQ(edge->historyDays, 36600);
 }
 
 TEST(NVWeeklyReportTest, OutcomeOfAReply)
