@@ -2,7 +2,7 @@
 // whole through the live backend, as a success and as a refusal), a
 // refusal's issue, the house-ads switch and the maker's house-ads list (with
 // the member objects read one by one as ads and text lines): read or
-// refuse, never crash.
+// refuse, never crash. A house ad's picture is any bytes too.
 #include "FuzzInput.h"
 #include "core/engine/ControlReply.h"
 #include "core/growth/HouseAdsDesk.h"
@@ -11,6 +11,7 @@
 #include "core/growth/NVHouseAds.h"
 #include "core/growth/NVInviteInfo.h"
 #include "core/growth/NVStopFriend.h"
+#include "gui/growth/HouseAdPicture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)live.endStopFriend();
     }
     (void)nv::HouseAdsDesk::readSwitch(bytes);
+    (void)nv::HouseAdPicture::decode(bytes);
     for (const nv::NVHouseAd& ad : nv::NVHouseAds::list(o))
         (void)nv::NVHouseAds::cacheFile(ad.image.value_or(ad.link), QStringLiteral("/nonexistent"));
     for (auto it = o.begin(); it != o.end(); ++it) {

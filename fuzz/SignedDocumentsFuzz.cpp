@@ -1,10 +1,13 @@
 // Signed documents from the maker's server (the release feed, the engine's
-// configuration, the app packs) and the key sets they are checked against:
+// configuration, the app packs, the setup server's table and pack, whose
+// signature is the first line here) and the key sets they are checked against:
 // every malformed part must be refused, never crash or read out of bounds.
 #include "FuzzInput.h"
 #include "core/install/NVRelease.h"
 #include "core/install/UpdateManifest.h"
 #include "core/scene/QuobiSoundCatalog.h"
+#include "core/setupdesks/NVSetupPackServer.h"
+#include "core/setupdesks/NVSetupServer.h"
 
 #include <QDateTime>
 
@@ -35,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                 QStringLiteral("1.2.3"), false);
     (void)nv::NVRelease::isInstallID(text);
     (void)nv::QuobiSoundCatalog::shortSeconds(bytes);
+    const qsizetype end = bytes.indexOf('\n');
+    const QByteArray body = end < 0 ? bytes : bytes.mid(end + 1);
+    const std::optional<QString> jws = end < 0 ? std::nullopt : std::optional<QString>(QString::fromUtf8(bytes.left(end)));
+    const nv::NVSetupAudience audience{QStringLiteral("IN"), {}, QStringLiteral("45+"), {}};
+    (void)nv::NVSetupServer::verify(body, jws, someKeys(), audience);
+    (void)nv::NVSetupPackServer::verify(body, jws, someKeys(), QStringLiteral("IN"));
 
     // Version strings from the feed against each other and a fixed one.
     const QList<QByteArray> parts = bytes.split('\n');

@@ -30,7 +30,7 @@ TARGETS = {
     "focus": ["FeatureRepliesFuzz", "PassPromptsFuzz", "FocusRepliesFuzz"],
     "kit": ["FocusRepliesFuzz"],
     "setup": ["FeatureRepliesFuzz", "SetupRecordsFuzz"],
-    "setupdesks": ["SetupRecordsFuzz"],
+    "setupdesks": ["SetupRecordsFuzz", "SignedDocumentsFuzz"],
     "install": ["SignedDocumentsFuzz"],
     "scene": ["SignedDocumentsFuzz", "SceneAnchorsFuzz", "MascotMemoryFuzz"],
     "today": ["FeatureRepliesFuzz"],
@@ -61,6 +61,7 @@ FILES = {
     "WidgetTextsFuzz": ["resources/Localizable_widgets.json"],
     "LocalMessagesFuzz": ["fuzz/seeds/certificate.pem"],
     "WidgetPrefsFuzz": ["fuzz/seeds/widget-prefs.json"],
+    "GrowthRepliesFuzz": ["fuzz/seeds/house-ad.png"],
 }
 # The number of engine files EngineFilesFuzz chooses from.
 ENGINE_FILES = 17
