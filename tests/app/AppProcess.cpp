@@ -63,7 +63,7 @@ bool AppProcess::startAppAgain()
     m_seen.clear();
     m_app.setProcessEnvironment(m_env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
-    m_app.start(QStringLiteral(NV_APP_BINARY), {});
+    m_app.start(m_program, {});
     return m_app.waitForStarted(10000);
 }
 

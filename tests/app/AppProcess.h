@@ -18,6 +18,8 @@ public:
 
     // Set before start(): a further variable in Norvale's environment.
     void setAppEnv(const QString& name, const QString& value) { m_extraEnv.insert(name, value); }
+    // Set before start(): another copy of Norvale to run (one beside resources of the test's own).
+    void setAppProgram(const QString& program) { m_program = program; }
     // Starts the stand-in (engine `version`, with `simOptions`) and then Norvale on it; false when either did not start.
     bool start(int version = 54, const QStringList& simOptions = {});
     // Ends Norvale at once with SIGKILL, as a crash would, leaving the stand-in running.
@@ -54,6 +56,7 @@ private:
     QString m_port;
     QProcessEnvironment m_env;
     QProcessEnvironment m_extraEnv;
+    QString m_program = QStringLiteral(NV_APP_BINARY);
 };
 
 } // namespace nv::test
