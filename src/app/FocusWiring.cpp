@@ -16,6 +16,7 @@
 #include "gui/focus/FocusPageContent.h"
 #include "gui/focus/FocusSheetsHost.h"
 #include "gui/focus/PassEndSheet.h"
+#include "gui/focus/PassNoticeSheet.h"
 #include "gui/focus/PassSheet.h"
 #include "gui/kit/V3Theme.h"
 #include "gui/shell/AppDelegate.h"
@@ -118,6 +119,12 @@ void registerSheets(FocusDesk& desk, FocusRouter& router)
     FocusSheetsHost::setView(Kind::passSheet, [&desk, &router](const FocusSheet&, GuardState&,
                                                                std::function<void()> onClose, QWidget* window) -> QDialog* {
         return new PassSheet(desk, router, std::move(onClose), window);
+    });
+    FocusSheetsHost::setView(Kind::passNotice, [&desk](const FocusSheet& sheet, GuardState&,
+                                                       std::function<void()> onClose, QWidget* window) -> QDialog* {
+        if (!sheet.flow)
+            return nullptr;
+        return new PassNoticeSheet(sheet.flow, desk, std::move(onClose), window);
     });
     FocusSheetsHost::setView(Kind::passEnd, [&desk, &router](const FocusSheet& sheet, GuardState&,
                                                              std::function<void()> onClose, QWidget* window) -> QDialog* {

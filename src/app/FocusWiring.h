@@ -26,8 +26,8 @@ void wire(AppParts& parts);
 void wireTakeover();
 // The quit gate's Deep Focus guard, and the hand-overs that pass it once.
 void wireQuit();
-// The pass picker, the pass-end sheet and the top-up suggestion over that
-// desk and router.
+// The pass picker, the pass notice, the pass-end sheet and the top-up
+// suggestion over that desk and router.
 void registerSheets(FocusDesk& desk, FocusRouter& router);
 // The deep-focus lengths a price list offers, in minutes; none without a list.
 std::optional<QList<int>> offeredLengths(const std::optional<V3Pricing>& pricing);

@@ -1,20 +1,22 @@
 // The Today page's pass door and the focus sheets host with the pass and
 // prompt sheets as the program registers them, against the engine stand-in
-// and by keyboard only: the door opens the picker, continue hands the pass
-// on, a paid pass counts down, its end on a driven clock brings the pass-end
-// sheet, Return stops and buy another reopens the picker; the server's
-// top-up suggestion comes up from the desk and answers Escape.
+// and by keyboard only: the door opens the picker, continue opens the pass
+// notice, whose yes buys the pass once it unlocks; the paid pass counts down,
+// its end on a driven clock brings the pass-end sheet, Return stops and buy
+// another reopens the picker; the server's top-up suggestion comes up from
+// the desk and answers Escape.
 #include "app/FocusWiring.h"
 
-#include "core/focus/FocusEngine.h"
 #include "core/focus/V3SpendFlow.h"
 #include "gui/focus/EmergencySheetView.h"
 #include "gui/focus/PassLive.h"
 #include "gui/focus/FocusSheetsHost.h"
 #include "gui/focus/PassEndSheet.h"
+#include "gui/focus/PassNoticeSheet.h"
 #include "gui/focus/PassOptionRow.h"
 #include "gui/focus/PassSheet.h"
 #include "gui/focus/TodayPassDoor.h"
+#include "gui/focus/V3NoticeView.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/V3Button.h"
 #include "support/TabFocus.h"
@@ -50,7 +52,8 @@ struct Wired : test::PassLive {
     ~Wired()
     {
         host.reset();
-        for (const auto kind : {FocusSheet::Kind::passSheet, FocusSheet::Kind::passEnd, FocusSheet::Kind::emergency})
+        for (const auto kind : {FocusSheet::Kind::passSheet, FocusSheet::Kind::passNotice, FocusSheet::Kind::passEnd,
+                                FocusSheet::Kind::emergency})
             FocusSheetsHost::setView(kind, {});
     }
 
@@ -72,15 +75,31 @@ struct Wired : test::PassLive {
         QTest::keyClick(control, key);
         return true;
     }
-};
 
-// A pass paid at the engine, as the pass notice pays it.
-bool paid(const FocusSheet& notice)
-{
-    const qint64 minutes = notice.flow->kind().minutes;
-    const FocusReply intent = FocusEngine::intent(QStringLiteral("pass.%1").arg(minutes), std::nullopt);
-    return intent.ok && FocusEngine::spend(intent.json.value("intent").toObject().value("intent_id").toString()).ok;
-}
+    // From the open picker: the first length, continue, and yes on the
+    // notice once its lock ends; true once the pass is open on the desk.
+    bool buy(PassSheet* picker)
+    {
+        if (!picker || picker->rows().isEmpty() || !press(picker, picker->rows()[0]) ||
+            !press(picker, picker->continueButton()))
+            return false;
+        auto* notice = up<PassNoticeSheet>();
+        if (!notice || notice->flow().kind() != V3SpendFlow::Kind::pass(15))
+            return false;
+        const V3SpendFlow& flow = notice->flow();
+        if (!QTest::qWaitFor([&] { return notice->card() && flow.phase().step == V3SpendFlow::Phase::Step::notice; },
+                             10000))
+            return false;
+        // The yes button stays locked for the notice's few seconds.
+        if (!QTest::qWaitFor([&] { return flow.uptimeNow() >= flow.unlockUptime(); }, 15000))
+            return false;
+        QTest::qWait(V3NoticeView::kRedrawMs * 2);
+        if (!press(notice, notice->card()->yesButton()))
+            return false;
+        return QTest::qWaitFor([&] { return !router.sheet() && !host->current(); }, 10000) &&
+               QTest::qWaitFor([&] { return !s.desk->reloading() && s.desk->scroll().openUntil; }, 10000);
+    }
+};
 
 } // namespace
 
@@ -93,17 +112,7 @@ TEST(PassSheetsWiringTest, DoorPickerPaidCountdownEndAndBuyAnother)
     auto* picker = t.up<PassSheet>();
     ASSERT_TRUE(picker);
     ASSERT_EQ(picker->rows().size(), 2);
-    ASSERT_TRUE(t.press(picker, picker->rows()[0]));
-    std::optional<FocusSheet> handed;
-    QObject::connect(&t.router, &FocusRouter::changed, picker, [&] {
-        if (t.router.sheet() && t.router.sheet()->kind == FocusSheet::Kind::passNotice)
-            handed = t.router.sheet();
-    });
-    ASSERT_TRUE(t.press(picker, picker->continueButton()));
-    ASSERT_TRUE(handed);
-    EXPECT_EQ(handed->flow->kind(), V3SpendFlow::Kind::pass(15));
-
-    ASSERT_TRUE(paid(*handed));
+    ASSERT_TRUE(t.buy(picker));
     ASSERT_TRUE(t.s.reload());
     EXPECT_EQ(t.door->runningLine()->text(), "Pass 1 of 3 today · 15:00");
     t.s.clock.advance(1);
@@ -121,11 +130,10 @@ TEST(PassSheetsWiringTest, DoorPickerPaidCountdownEndAndBuyAnother)
     EXPECT_FALSE(t.router.sheet());
     EXPECT_FALSE(t.host->current());
 
-    // Another pass ends: buy another reopens the picker.
-    ASSERT_TRUE(FocusEngine::spend(FocusEngine::intent("pass.15", std::nullopt)
-                                       .json.value("intent").toObject().value("intent_id").toString())
-                    .ok);
-    ASSERT_TRUE(t.s.reload());
+    // Another pass, bought from the door again, ends: buy another reopens the picker.
+    QApplication::setActiveWindow(&t.window);
+    ASSERT_TRUE(t.press(&t.window, t.door->door()));
+    ASSERT_TRUE(t.buy(t.up<PassSheet>()));
     t.s.clock.advance(15 * 60 + 1);
     ASSERT_TRUE(t.s.reload());
     t.s.desk->presentDueScreens(t.router);

@@ -12,6 +12,7 @@
 namespace nv {
 
 struct DeepBreakNoticeModel;
+struct PassNoticeModel;
 
 struct V3NoticeContent {
     struct Row {
@@ -34,6 +35,7 @@ struct V3NoticeContent {
 
     V3NoticeContent() = default;
     explicit V3NoticeContent(const DeepBreakNoticeModel& model);
+    explicit V3NoticeContent(const PassNoticeModel& model);
 };
 
 } // namespace nv

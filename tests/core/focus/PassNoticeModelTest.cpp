@@ -1,6 +1,7 @@
 // The pass notice's texts from a priced intent: from the wallet or on the web,
 // which pass of the day, and until when it opens.
 #include "core/focus/PassNoticeModel.h"
+#include "core/focus/V3NoticeContent.h"
 #include "PassFixtures.h"
 
 #include <gtest/gtest.h>
@@ -50,4 +51,25 @@ TEST(PassNoticeModelTest, OnTheWebAndWithoutAKnownLength)
     EXPECT_FALSE(m.closesAfter);
     EXPECT_EQ(PassNoticeModel::minutes("pass.30", test::passPricing()), 30);
     EXPECT_EQ(PassNoticeModel::minutes("pass.99999999", test::passPricing()), 0);
+}
+
+TEST(PassNoticeModelTest, TheCardTakesTheParagraphTheNoButtonAndTheClosingLineWhenThereIsOne)
+{
+    const PassNoticeModel wallet(passIntent(), test::passPricing(), test::passNow(), QTimeZone::utc(), kNoticeW);
+    const V3NoticeContent c(wallet);
+    EXPECT_EQ(c.extraText, wallet.text);
+    EXPECT_EQ(c.keepTitle, wallet.noTitle);
+    ASSERT_EQ(c.rows.size(), 3);
+    EXPECT_EQ(c.rows[0].subs, QStringList());
+    EXPECT_EQ(c.rows[1].subs, QStringList{wallet.spendSub});
+    EXPECT_EQ(c.rows[2].label, wallet.todayLabel);
+    EXPECT_EQ(c.rows[2].subs, QStringList{*wallet.closesAfter});
+    EXPECT_EQ(c.yesLocked(2), wallet.yesLocked(2));
+
+    const PassNoticeModel web(passIntent({{"pay", "exact"}, {"item", "pass.x"}}), test::passPricing(), test::passNow(),
+                              QTimeZone::utc(), kNoticeW);
+    const V3NoticeContent e(web);
+    EXPECT_EQ(e.rows[2].subs, QStringList());
+    EXPECT_EQ(e.via, web.viaLine);
+    EXPECT_TRUE(e.isExact);
 }

@@ -1,7 +1,9 @@
 // The Today pass door, the pass picker and the pass-end sheet against the
 // engine stand-in: what each shows as the desk changes, their keys, and the
-// hand-overs through the focus router; with their pictures.
+// hand-overs through the focus router; with their pictures (the pass notice's
+// among them).
 #include "gui/focus/PassEndSheet.h"
+#include "gui/focus/PassNoticeSheet.h"
 #include "gui/focus/PassOptionRow.h"
 #include "gui/focus/PassSheet.h"
 #include "gui/focus/TodayPassDoor.h"
@@ -12,6 +14,7 @@
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
+#include "gui/focus/V3NoticeView.h"
 #include "gui/focus/PassLive.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
@@ -233,6 +236,21 @@ TEST(PassSheetTest, Screens)
         auto* picker = opened(new PassSheet(*l.s.desk, l.router, {}, &l.window), dark);
         picker->pick("pass.15");
         shoot(picker);
+        // The notice it hands over to, midway through its lock.
+        double up = 500;
+        V3SpendFlow::Backend backend = V3SpendFlow::Backend::live();
+        backend.uptime = [&up] { return up; };
+        const auto flow = std::make_shared<V3SpendFlow>(V3SpendFlow::Kind::pass(15), backend);
+        auto* notice = new PassNoticeSheet(flow, *l.s.desk, {}, &l.window);
+        notice->setUptime([&up] { return up; });
+        opened(notice, dark);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice->card() && flow->phase().step == V3SpendFlow::Phase::Step::notice; },
+                                    10000));
+        up = flow->unlockUptime() - 2.5;
+        notice->card()->redraw();
+        QTest::qWait(800); // the figures come in
+        shoot(notice);
+        delete notice;
         ASSERT_TRUE(buyPass(15));
         ASSERT_TRUE(l.s.reload());
         l.s.clock.advance(125);
