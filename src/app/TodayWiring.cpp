@@ -51,8 +51,12 @@ void wire(AppParts&)
             if (const auto browser = NVReopenBrowsers::next())
                 d.browserToReopen = NVNowItem::Browser{browser->first, browser->second};
             // A running Deep Focus session puts its card at the head of the side column.
-            const V3DeepState& deep = FocusDesk::shared().deep();
+            const FocusDesk& focus = FocusDesk::shared();
+            const V3DeepState& deep = focus.deep();
             d.deepRunning = deep.active && deep.session.has_value();
+            // The server's keep banner fills the to-do card's keep row.
+            d.keepBannerAsked = focus.prompt().banner.show;
+            d.walletCheckout = focus.pricing() && focus.pricing()->walletActive() && focus.pricing()->checkout();
             return d;
         };
         desks.markNoticeRead = [](const QString& id) { AppNoticesDesk::shared().markRead(id); };
@@ -67,7 +71,7 @@ void wire(AppParts&)
         auto* screen = new TodayScreen(g, DoorDesk::shared(), sheets, desks, new HomeUpdateBanner(Updater::shared()));
         // A dismissed or newly fetched notice shows at once.
         QObject::connect(&AppNoticesDesk::shared(), &AppNoticesDesk::changed, screen->content(), &TodayContent::redraw);
-        // So does a session that starts or ends.
+        // So does a session that starts or ends, and the server's prompt.
         QObject::connect(&FocusDesk::shared(), &FocusDesk::changed, screen->content(), &TodayContent::redraw);
         return screen;
     });

@@ -7,9 +7,11 @@
 #include "app/TodayWiring.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusEngine.h"
+#include "core/kit/NVToastCenter.h"
 #include "core/shell/AppRouter.h"
 #include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/FocusPageContent.h"
+#include "gui/focus/KeepBannerContent.h"
 #include "gui/focus/KeepBannerView.h"
 #include "gui/focus/TodayFocusCard.h"
 #include "gui/focus/TodayOpenFocusButton.h"
@@ -29,6 +31,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -202,5 +205,37 @@ TEST(WiringTest, TheFullFormHeroHoldsTheFocusAreasCardAndKeepBanner)
     ASSERT_TRUE(hero.bannerRow());
     EXPECT_TRUE(qobject_cast<KeepBannerView*>(hero.bannerRow()->banner()));
     TodayHeroView::setParts({});
+    NVPages::resetForTests();
+}
+
+TEST(WiringTest, TheServersKeepBannerFillsTheTodayPagesKeepRowUntilItsHideIsAnswered)
+{
+    SignedInDay live;
+    ASSERT_TRUE(live.day.engine.started());
+    live.day.world.setPromptBanner(true);
+    TodayWiring::wire(live.p.parts);
+    std::unique_ptr<QWidget> page(NVPages::makePage(NVDestination::today, live.guard));
+    page->resize(1100, 900);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    FocusDesk::shared().loadPrompt();
+    QPointer<KeepBannerView> banner;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        live.guard.refresh();
+        banner = page->findChild<KeepBannerView*>(QStringLiteral("keep-banner"));
+        return banner && banner->isVisible() && banner->content();
+    }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->reported(); }, 5000));
+
+    NVToastCenter::shared().setCurrent(std::nullopt);
+    QTest::keyClick(banner->content()->hideButton(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NVToastCenter::shared().current().has_value(); }, 5000));
+    EXPECT_EQ(NVToastCenter::shared().current()->text, "Hidden. You'll find the wallet in the sidebar.");
+    EXPECT_FALSE(live.day.world.promptBanner());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto* now = page->findChild<KeepBannerView*>(QStringLiteral("keep-banner"));
+        return !now || !now->isVisible();
+    }, 5000));
+    NVToastCenter::shared().setCurrent(std::nullopt);
     NVPages::resetForTests();
 }
