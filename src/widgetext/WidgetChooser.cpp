@@ -67,9 +67,10 @@ WidgetChooser::WidgetChooser(const QString& language, std::function<void(NVWidge
         button->setObjectName(QStringLiteral("add-") + NVWidgetFamilies::rawValue(family));
         // Four buttons read "Add"; a screen reader names the size each one places.
         button->setAccessibleName(trEn(QStringLiteral("widgets.chooser.add.") + NVWidgetFamilies::rawValue(family), spoken));
-        connect(button, &QAbstractButton::clicked, this, [this, add, family] {
+        // A structured binding cannot be captured by every compiler we build with.
+        connect(button, &QAbstractButton::clicked, this, [this, add, f = family] {
             if (add)
-                add(family);
+                add(f);
             accept();
         });
         cell->addWidget(button, 0, Qt::AlignLeft);

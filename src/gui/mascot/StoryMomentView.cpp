@@ -128,7 +128,8 @@ void StoryMomentView::reveal()
     for (QuobiSfx sfx : m_look.sounds)
         sound.play(sfx, QuobiSoundPlace::story, 1.0);
     for (const auto& [kind, delay] : m_look.bursts) {
-        const auto fire = [this, kind] {
+        // A structured binding cannot be captured by every compiler we build with.
+        const auto fire = [this, kind = kind] {
             SceneEffect e;
             e.kind = kind;
             e.point = QList<double>{0.5 * width(), 0.35 * height()};
