@@ -12,8 +12,14 @@ namespace nv {
 void SceneParticles::drawPicture(QPainter& p, const QString& name, const QRectF& frame)
 {
     const QSize pixels((frame.size() * p.transform().m11() * p.device()->devicePixelRatioF()).toSize());
-    if (auto pm = ScenePictures::pixmap(name, pixels.expandedTo(QSize(1, 1)).boundedTo(QSize(2048, 2048))))
-        p.drawPixmap(frame, *pm, QRectF(pm->rect()));
+    const auto pm = ScenePictures::pixmap(name, pixels.expandedTo(QSize(1, 1)).boundedTo(QSize(2048, 2048)));
+    if (!pm)
+        return;
+    // The kept copy can be a step larger than the frame.
+    const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(frame, *pm, QRectF(pm->rect()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void SceneParticles::drawCover(QPainter& p, const QString& name, const QRectF& frame, double zoom)

@@ -49,7 +49,7 @@ ScenePicture::ScenePicture(const QString& name, ContentMode mode, QWidget* paren
 
 bool ScenePicture::hasPicture() const
 {
-    return ScenePictures::image(m_name) != nullptr;
+    return ScenePictures::has(m_name);
 }
 
 void ScenePicture::setName(const QString& name)

@@ -6,13 +6,22 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace nv::ScenePictures {
 
 namespace {
 
+// Steps of 2^(1/4): a copy at most ~19 % larger than what is drawn.
+constexpr double kStep = 1.189207115002721;
+// Beyond this the copies are dropped and made again as they are drawn.
+constexpr qint64 kMaxBytes = 48LL * 1024 * 1024;
+
 struct Cache {
-    QHash<QString, QImage> images;
-    QHash<QString, QPixmap> scaled;
+    QHash<QString, QSize> sizes;
+    QHash<QString, QPixmap> copies;
+    qint64 bytes = 0;
     int loads = 0;
 };
 
@@ -28,64 +37,98 @@ bool moodName(const QString& name)
     return pattern.match(name.mid(8)).hasMatch();
 }
 
-// Both roads of the picture store: mood pictures by their file name, the rest through the manifest.
-std::optional<QImage> load(const QString& name)
+// Only names of the picture store's two roads: mood pictures by their file name, the rest through the manifest.
+bool ours(const QString& name)
 {
-    if (name.startsWith(QLatin1String("MoodsV3/")) && !moodName(name))
+    if (name.startsWith(QLatin1String("MoodsV3/")))
+        return moodName(name);
+    return QuobiImages::url(name).has_value();
+}
+
+// The picture's own size, read from the file's header once.
+std::optional<QSize> fullSize(const QString& name)
+{
+    Cache& c = cache();
+    if (auto it = c.sizes.constFind(name); it != c.sizes.cend())
+        return *it;
+    if (!ours(name))
         return std::nullopt;
-    if (!name.startsWith(QLatin1String("MoodsV3/")) && !QuobiImages::url(name))
+    ++c.loads;
+    const std::optional<QSize> size = QuobiImages::size(name);
+    if (!size)
         return std::nullopt;
-    ++cache().loads;
-    return QuobiImages::image(name);
+    c.sizes.insert(name, *size);
+    return size;
 }
 
 } // namespace
 
-const QImage* image(const QString& name)
+QSize step(QSize full, QSize pixels)
 {
-    Cache& c = cache();
-    auto it = c.images.constFind(name);
-    if (it != c.images.cend())
-        return &*it;
-    const std::optional<QImage> loaded = load(name);
-    if (!loaded || loaded->isNull())
-        return nullptr;
-    return &*c.images.insert(name, *loaded);
+    if (full.isEmpty() || pixels.isEmpty())
+        return full.isEmpty() ? pixels : full;
+    // The most steps down that still cover `pixels` on both sides.
+    const double room = std::min(double(full.width()) / pixels.width(), double(full.height()) / pixels.height());
+    if (room <= 1)
+        return full;
+    const double f = std::pow(kStep, -std::floor(std::log(room) / std::log(kStep)));
+    return {std::max(pixels.width(), int(std::ceil(full.width() * f - 1e-9))),
+            std::max(pixels.height(), int(std::ceil(full.height() * f - 1e-9)))};
+}
+
+bool has(const QString& name)
+{
+    return fullSize(name).has_value();
 }
 
 double aspect(const QString& name)
 {
-    // The manifest knows the size without decoding anything, even when the file is missing.
+    // The manifest knows the size without reading the file, even when the file is missing.
     if (const auto e = QuobiImages::entry(name); e && e->width > 0)
         return double(e->height) / double(e->width);
-    const QImage* picture = image(name);
-    if (!picture || picture->width() <= 0)
+    const std::optional<QSize> size = fullSize(name);
+    if (!size || size->width() <= 0)
         return 1;
-    return double(picture->height()) / double(picture->width());
+    return double(size->height()) / double(size->width());
 }
 
 void warm(const QStringList& names)
 {
     for (const QString& name : names)
-        (void)image(name);
+        (void)fullSize(name);
 }
 
 std::optional<QPixmap> pixmap(const QString& name, QSize pixels)
 {
     if (pixels.width() <= 0 || pixels.height() <= 0)
         return std::nullopt;
-    Cache& c = cache();
-    const QString key = name + QLatin1Char('@') + QString::number(pixels.width()) + QLatin1Char('x') +
-                        QString::number(pixels.height());
-    if (auto it = c.scaled.constFind(key); it != c.scaled.cend())
-        return *it;
-    const QImage* picture = image(name);
-    if (!picture)
+    const std::optional<QSize> full = fullSize(name);
+    if (!full)
         return std::nullopt;
-    // Every size a scene asks for stays; a few hundred at most in a run.
-    if (c.scaled.size() > 600)
-        c.scaled.clear();
-    return *c.scaled.insert(key, QPixmap::fromImage(picture->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    const QSize kept = step(*full, pixels);
+    Cache& c = cache();
+    const QString key = name + QLatin1Char('@') + QString::number(kept.width()) + QLatin1Char('x') +
+                        QString::number(kept.height());
+    if (auto it = c.copies.constFind(key); it != c.copies.cend())
+        return *it;
+    ++c.loads;
+    // The store keeps smaller copies on disk, so later starts decode small files.
+    const std::optional<QImage> picture = QuobiImages::scaled(name, kept);
+    if (!picture || picture->isNull())
+        return std::nullopt;
+    const qint64 bytes = picture->sizeInBytes();
+    if (c.bytes + bytes > kMaxBytes) {
+        c.copies.clear();
+        c.bytes = 0;
+    }
+    c.bytes += bytes;
+    return *c.copies.insert(key, QPixmap::fromImage(*picture));
+}
+
+std::optional<QImage> image(const QString& name, QSize pixels)
+{
+    const std::optional<QPixmap> pm = pixmap(name, pixels);
+    return pm ? std::optional(pm->toImage()) : std::nullopt;
 }
 
 QImage greyed(const QImage& picture)
@@ -102,6 +145,11 @@ QImage greyed(const QImage& picture)
 int loads()
 {
     return cache().loads;
+}
+
+qint64 keptBytes()
+{
+    return cache().bytes;
 }
 
 void resetForTests()

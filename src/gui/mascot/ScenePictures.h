@@ -1,8 +1,13 @@
-// The mascot picture cache of the animated scenes: every picture loaded once
-// and kept for the run, its height-to-width ratio for layout, and the
-// warm-up that decodes a new scene's pictures before its first frame. The
-// pictures come from the picture store, by the same two roads (a manifest
-// name, or "MoodsV3/" and a mood picture's file name). GUI thread only.
+// The mascot picture cache of the animated scenes: each picture kept at the
+// sizes it is drawn at (never decoded and kept at full size), its
+// height-to-width ratio for layout, and the warm-up that finds a new scene's
+// pictures before its first frame. The pictures come from the picture store,
+// by the same two roads (a manifest name, or "MoodsV3/" and a mood picture's
+// file name). GUI thread only.
+//
+// A picture drawn at a changing size (a squash, a pop) would make a new copy
+// every frame; sizes are kept in steps of about a fifth from the picture's
+// own size down, and the nearest step above is drawn scaled to the frame.
 #pragma once
 
 #include <QImage>
@@ -15,18 +20,26 @@
 
 namespace nv::ScenePictures {
 
-// Nothing when it cannot be found or read; a failure is looked for again next time.
-const QImage* image(const QString& name);
+// Whether the picture can be found and its size read; a failure is looked for again next time.
+bool has(const QString& name);
 // Height over width; 1 when unknown.
 double aspect(const QString& name);
+// Reads the pictures' sizes, so the first frame only decodes.
 void warm(const QStringList& names);
-// The picture at a device size, scaled once and kept; for drawing every frame.
+// The picture at the first kept step not smaller than `pixels`, scaled once
+// and kept; draw it into the frame (it may be up to a fifth larger).
 std::optional<QPixmap> pixmap(const QString& name, QSize pixels);
+// The same, as an image to work on.
+std::optional<QImage> image(const QString& name, QSize pixels);
+// The kept step for `pixels` of a picture of `full` size (exposed for tests).
+QSize step(QSize full, QSize pixels);
 // The same picture without colour, its transparency kept.
 QImage greyed(const QImage& picture);
 
-// How many pictures were read from disk so far, for tests.
+// How many pictures were read from disk so far (sizes and decodes), for tests.
 int loads();
+// The bytes of every copy kept, for tests.
+qint64 keptBytes();
 void resetForTests();
 
 } // namespace nv::ScenePictures

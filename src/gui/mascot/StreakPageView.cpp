@@ -103,10 +103,11 @@ protected:
             p.setBrush(env.resolve(env.quobiColors.softBlue));
             p.drawEllipse(QRectF(rect()));
         }
-        const QImage* img = ScenePictures::image(m_m.image);
+        const QSize pixels = QSize(44, 44) * devicePixelRatioF();
+        const std::optional<QImage> img = ScenePictures::image(m_m.image, pixels);
         if (!img)
             return;
-        QImage shown = img->scaled(QSize(44, 44) * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage shown = img->scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (!m_m.done)
             shown = shown.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         shown.setDevicePixelRatio(devicePixelRatioF());

@@ -527,12 +527,10 @@ void TodaySceneView::paintBackground(QPainter& p, const ScenePlacement::Result& 
         pm.fill(Qt::transparent);
         QPainter q(&pm);
         q.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        if (const QImage* image = ScenePictures::image(r.background)) {
-            if (r.backdrop) {
-                // A soft copy fills the sides beyond the stage.
-                const QImage small = image->scaled(48, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                q.drawImage(QRectF(QPointF(0, 0), r.size), small);
-            }
+        if (ScenePictures::has(r.background)) {
+            // A soft copy fills the sides beyond the stage.
+            if (const auto soft = r.backdrop ? ScenePictures::image(r.background, {48, 30}) : std::nullopt)
+                q.drawImage(QRectF(QPointF(0, 0), r.size), soft->scaled(48, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             q.save();
             q.setClipRect(r.stage);
             drawPicture(q, r.background, r.backgroundRect);

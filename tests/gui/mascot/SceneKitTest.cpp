@@ -103,11 +103,11 @@ TEST(SceneKitTest, PicturesAreReadOnceAndBadMoodNamesNever)
     const int after = ScenePictures::loads();
     ScenePictures::warm({mood, QStringLiteral("prop_16_leafy_bush")});
     EXPECT_EQ(ScenePictures::loads(), after) << "warming again reads nothing";
-    EXPECT_TRUE(ScenePictures::image(QStringLiteral("prop_16_leafy_bush")));
+    EXPECT_TRUE(ScenePictures::has(QStringLiteral("prop_16_leafy_bush")));
     for (const char* bad : {"MoodsV3/Quobi-Happy.webp", "MoodsV3/quobi_happy.webp", "MoodsV3/quobi-.webp",
                             "MoodsV3/quobi-a.png", "nothing_of_ours"}) {
         ScenePictures::warm({QLatin1String(bad)});
-        EXPECT_FALSE(ScenePictures::image(QLatin1String(bad))) << bad;
+        EXPECT_FALSE(ScenePictures::has(QLatin1String(bad))) << bad;
     }
     EXPECT_EQ(ScenePictures::loads(), after) << "nothing is read for a name that cannot be ours";
     EXPECT_DOUBLE_EQ(ScenePictures::aspect(QStringLiteral("prop_16_leafy_bush")), 330.0 / 480.0);
@@ -119,6 +119,27 @@ TEST(SceneKitTest, PicturesAreReadOnceAndBadMoodNamesNever)
     bush.resize(200, 200);
     EXPECT_EQ(bush.pictureRect(), QRectF(0, 100 - 68.75, 200, 137.5));
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&bush)->state().invisible);
+}
+
+TEST(SceneKitTest, PicturesAreKeptInStepsNearTheirDrawnSize)
+{
+    const QSize full(480, 330);
+    for (const QSize pixels : {QSize(480, 330), QSize(600, 400), QSize(200, 100), QSize(97, 66), QSize(1, 1)}) {
+        const QSize kept = ScenePictures::step(full, pixels);
+        EXPECT_TRUE(kept.width() >= std::min(pixels.width(), full.width()) &&
+                    kept.height() >= std::min(pixels.height(), full.height()))
+            << pixels.width() << " never drawn from a smaller copy";
+        EXPECT_LE(kept.width(), std::max(std::min(full.width(), pixels.width() * 6 / 5), 2)) << pixels.width();
+    }
+
+    // A squash redraws the bush at a new size every frame: a few copies, each near its size, none at full size.
+    ScenePictures::resetForTests();
+    const QString bush = QStringLiteral("prop_16_leafy_bush");
+    for (int w = 100; w <= 120; ++w)
+        ASSERT_TRUE(ScenePictures::pixmap(bush, QSize(w, w * 330 / 480)));
+    EXPECT_LE(ScenePictures::loads(), 3) << "one size read and at most two steps decoded";
+    EXPECT_LE(ScenePictures::keptBytes(), 2 * 143 * 99 * 4);
+    ScenePictures::resetForTests();
 }
 
 TEST(SceneKitTest, OnlyOrdinaryWindowsAllMinimisedCountAsMinimised)
@@ -152,7 +173,7 @@ TEST(SceneKitTest, ARatioComesFromTheManifestWithoutThePicture)
     QuobiImages::resetForTests();
     ScenePictures::resetForTests();
     EXPECT_DOUBLE_EQ(ScenePictures::aspect(QStringLiteral("gone")), 0.75) << "its file is missing";
-    EXPECT_FALSE(ScenePictures::image(QStringLiteral("gone")));
+    EXPECT_FALSE(ScenePictures::has(QStringLiteral("gone")));
     EXPECT_DOUBLE_EQ(ScenePictures::aspect(QStringLiteral("tall")), 1.5) << "no width listed: the picture's own";
     Resources::resetFolder();
     QuobiImages::resetForTests();
