@@ -10,6 +10,7 @@ import re
 import select
 import shutil
 import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -61,8 +62,8 @@ def start_xvfb():
     return server, f":{number.strip().decode()}"
 
 
-def start_sim(binary, engine_dir):
-    sim = subprocess.Popen([binary, "--dir", engine_dir, "--port", "0"], stdout=subprocess.PIPE,
+def start_sim(binary, engine_dir, extra=()):
+    sim = subprocess.Popen([binary, "--dir", engine_dir, "--port", "0", *extra], stdout=subprocess.PIPE,
                            stderr=subprocess.DEVNULL, text=True)
     line = sim.stdout.readline()
     match = re.match(r"^listening on 127\.0\.0\.1:(\d+)$", line.strip())
@@ -76,8 +77,13 @@ class World:
     """A display and an engine stand-in for the programs of one build folder;
     `env` is what every launch gets. Use as a context manager."""
 
-    def __init__(self, build):
+    def __init__(self, build, sim_args=(), window_manager=False):
+        """sim_args go to the engine stand-in; window_manager runs openbox on the
+        display, so windows get focus and can be minimised."""
         self.build = os.path.abspath(build)
+        self.sim_args = list(sim_args)
+        self.window_manager = window_manager
+        self._wm = None
         self.app = os.path.join(self.build, "src/app/norvale")
         self.sim_binary = os.path.join(self.build, "tools/engine-sim/norvale-engine-sim")
         self.env = None
@@ -98,12 +104,20 @@ class World:
             home = os.path.join(self._work, "home")
             os.makedirs(engine_dir)
             os.makedirs(home)
-            self._sim, port = start_sim(self.sim_binary, engine_dir)
+            self._sim, port = start_sim(self.sim_binary, engine_dir, self.sim_args)
+            if self.window_manager:
+                if not shutil.which("openbox"):
+                    fail("openbox is not installed (scripts/setup.sh installs it)")
+                self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=display),
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                time.sleep(1)
         except BaseException:
             self.__exit__(None, None, None)
             raise
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS")}
+        self.display = display
+        self.work = self._work
         self.env.update({
             "DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "NORVALE_FIRST_PAINT": "1",
             "HOME": home, "XDG_DATA_HOME": home, "XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home,
@@ -112,7 +126,7 @@ class World:
         return self
 
     def __exit__(self, *exc):
-        for process in (self._sim, self._xvfb):
+        for process in (self._wm, self._sim, self._xvfb):
             if process is not None:
                 stop(process)
         shutil.rmtree(self._work, ignore_errors=True)
@@ -163,3 +177,40 @@ def launch(command, env, settle, when_settled, timeout=30):
     finally:
         stop(process)
     return painted, started, result
+
+
+def cpu_and_wakeups(pid):
+    """(ns on a CPU, voluntary context switches) summed over the process's
+    threads: a thread that blocks and is woken again counts one switch."""
+    ns = switches = 0
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return None
+    for task in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat", encoding="ascii") as f:
+                ns += int(f.read().split()[0])
+            with open(f"/proc/{pid}/task/{task}/status", encoding="ascii") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        switches += int(line.split()[1])
+        except (OSError, ValueError, IndexError):
+            continue
+    return ns, switches
+
+
+def resident_kib(process):
+    try:
+        with open(f"/proc/{process.pid}/status", encoding="ascii") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def spread(values, unit, digits=1):
+    return (f"{min(values):.{digits}f} / {statistics.median(values):.{digits}f} / "
+            f"{max(values):.{digits}f} {unit}")

@@ -7,7 +7,9 @@ under way, as scripts/run.sh does), then launches `norvale` and the minimal
 program `nv_minimal_window` in turns. Both print "first paint <ns>" (monotonic
 clock) once their first frame is out when NORVALE_FIRST_PAINT is set; the
 time from launch to that line is each one's first paint. Resident memory
-(VmRSS) is read from /proc once the window has painted and settled.
+(VmRSS) is read from /proc once the window has painted and settled. Then it
+launches `norvale` as often again with the Today scene turned off (the update
+gate's layout flag), for the memory without the scene.
 
 The machine is shared and noisy, so only the ratio of the two, taken in the
 same run, counts; every figure is given as min / median / max.
@@ -18,32 +20,17 @@ BUILD_DIR is a Release build configured with -DNV_DEV_OVERRIDES=ON
 """
 
 import argparse
+import json
 import os
-import statistics
+import tempfile
 
-from launch_world import World, launch
-
-
-def resident_kib(process):
-    try:
-        with open(f"/proc/{process.pid}/status", encoding="ascii") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return None
+from launch_world import World, launch, resident_kib, spread
 
 
 def measure(binary, env, settle):
     """Returns (ms to the first frame, VmRSS in KiB once settled)."""
     painted, started, rss = launch([binary], env, settle, resident_kib)
     return (painted - started) / 1e6, rss
-
-
-def spread(values, unit, digits=1):
-    return (f"{min(values):.{digits}f} / {statistics.median(values):.{digits}f} / "
-            f"{max(values):.{digits}f} {unit}")
 
 
 def main():
@@ -54,7 +41,7 @@ def main():
                         help="seconds after the first frame before memory is read (default 1.0)")
     args = parser.parse_args()
 
-    ratios, app_ms, minimal_ms, app_rss, minimal_rss = [], [], [], [], []
+    ratios, app_ms, minimal_ms, app_rss, minimal_rss, plain_rss = [], [], [], [], [], []
     with World(args.build) as world:
         minimal = os.path.join(world.build, "bench/nv_minimal_window")
         world.require(minimal)
@@ -72,12 +59,25 @@ def main():
             if base_rss is not None:
                 minimal_rss.append(base_rss / 1024)
 
+    with tempfile.TemporaryDirectory(prefix="norvale-gate.") as folder:
+        gate = os.path.join(folder, "gate.json")
+        with open(gate, "w", encoding="utf-8") as out:
+            json.dump({"known": True, "status": "none", "flags": {"mac_v3_today": False}}, out)
+        with World(args.build, sim_args=["--update-gate", gate]) as world:
+            measure(world.app, world.env, 0)
+            for _ in range(args.runs):
+                _, rss = measure(world.app, world.env, args.settle)
+                if rss is not None:
+                    plain_rss.append(rss / 1024)
+
     print(f"start-up probe, {args.runs} launches each (min / median / max)")
     print(f"  first paint, norvale          {spread(app_ms, 'ms')}")
     print(f"  first paint, minimal Qt       {spread(minimal_ms, 'ms')}")
     print(f"  first paint ratio             {spread(ratios, 'x', 2)}")
     if app_rss:
         print(f"  resident memory, norvale      {spread(app_rss, 'MiB')}")
+    if plain_rss:
+        print(f"  resident memory, no scene     {spread(plain_rss, 'MiB')}")
     if minimal_rss:
         print(f"  resident memory, minimal Qt   {spread(minimal_rss, 'MiB')}")
 

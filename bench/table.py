@@ -1,14 +1,24 @@
 #!/usr/bin/python3
 """Every figure of the performance table, min / median / max, from one build.
 
-Runs the sealed-channel and refresh-pass benchmarks of nv_bench and the
-start-up probe against BUILD_DIR (a Release build configured with
--DNV_DEV_OVERRIDES=ON -DNV_BUILD_BENCH=ON), then prints one row per figure
-beside its goal. With --build-cost it also runs bench/build-cost.sh, which
-builds clean copies of the given revisions (the first is the yardstick) and
-takes about half an hour per build on three jobs.
+Runs the sealed-channel and refresh-pass benchmarks of nv_bench, the start-up
+probe (first paint, resident memory with and without the Today scene), the
+scene probe (CPU per frame at 900 x 220, rest while hidden or minimised), the
+idle probe (the program at rest and minimised, the widget program with four
+widgets placed) and the page-switch probe against BUILD_DIR (a Release build
+configured with -DNV_DEV_OVERRIDES=ON -DNV_BUILD_BENCH=ON), then prints one
+row per figure beside its goal. The measurements that want a quiet core run
+on core 0 (--core), which every build keeps free.
 
-Usage: bench/table.py BUILD_DIR [--build-cost OLD_REV] [--cost-runs 3] [--cost-jobs 3]
+With --ci it also times the two CI rows with bench/ci-cost.sh: `.ci/run` on a
+fresh clone on two cores without a compiler cache (cold, about 40 minutes),
+and again right after scripts/build.sh built this tree (warm). With
+--build-cost it runs bench/build-cost.sh, which builds clean copies of the
+given revision and HEAD (the first is the yardstick), about half an hour per
+build on three jobs.
+
+Usage: bench/table.py BUILD_DIR [--ci] [--build-cost OLD_REV] [--cost-runs 3] [--cost-jobs 3]
+       [--core 0] [--only ROWS]
 """
 
 import argparse
@@ -50,18 +60,36 @@ def row(what, values, unit, goal):
     print(f"  {what:<52} {values} {unit:<4} goal {goal}")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build", help="the Release build folder")
-    parser.add_argument("--build-cost", metavar="OLD_REV",
-                        help="also time clean builds of OLD_REV and HEAD (long)")
-    parser.add_argument("--cost-runs", type=int, default=3)
-    parser.add_argument("--cost-jobs", type=int, default=3)
-    args = parser.parse_args()
-    build = os.path.abspath(args.build)
+def probe(script, build, cores, *options):
+    """The probe's output lines; the probe runs on `cores`, its display and stand-in too."""
+    command = ["taskset", "-c", cores, sys.executable, os.path.join(HERE, script), build, *options]
+    run = subprocess.run(command, capture_output=True, text=True, check=False)
+    if run.returncode != 0:
+        fail(f"{script} failed:\n" + run.stderr[-2000:])
+    return run.stdout.splitlines()
 
+
+def figure(lines, label):
+    """(\"min / median / max\", unit) of the probe line that starts with `label`."""
+    for line in lines:
+        match = re.match(r"\s+" + re.escape(label) + r"\s+(\S+ / \S+ / \S+) (\S+)", line)
+        if match:
+            return match.groups()
+    return None
+
+
+def rows_of(lines, table):
+    """Prints every (label, what, goal) of `table` found in the probe's lines."""
+    for label, what, goal in table:
+        found = figure(lines, label)
+        if found:
+            row(what, found[0], found[1], goal)
+        else:
+            row(what, "not measured", "", goal)
+
+
+def benchmark_rows(build):
     figures = benchmarks(build)
-    print("performance table (min / median / max)")
     for name, b in figures.items():
         order = [b[k] for k in ("min", "median", "max")]
         if name.startswith("BM_SealedVersusPlainRoundTrip"):
@@ -73,38 +101,100 @@ def main():
             row(f"warm refresh pass, {scale}x the engine files", spread([x["real_time"] for x in order], 1), "us",
                 goal)
 
-    probe = subprocess.run([sys.executable, os.path.join(HERE, "startup-probe.py"), build],
-                           capture_output=True, text=True, check=False)
-    if probe.returncode != 0:
-        fail("the start-up probe failed:\n" + probe.stderr[-2000:])
-    for line in probe.stdout.splitlines():
-        match = re.match(r"\s+(first paint ratio|resident memory, norvale)\s+(.*?)\s+(x|MiB)$", line)
-        if match:
-            what, values, unit = match.groups()
-            goal = "median <= 1.5" if unit == "x" else "<= 50"
-            row("first paint / minimal Qt Widgets program" if unit == "x" else "resident memory, main window open",
-                values, unit, goal)
 
+def ci_rows():
+    cost = subprocess.run([os.path.join(HERE, "ci-cost.sh"), "both"], capture_output=True, text=True, check=False)
+    if cost.returncode != 0:
+        fail("the CI bench failed:\n" + cost.stderr[-2000:])
+    goals = {"cold": ("clean clone, 2 cores, no compiler cache", 45), "warm": ("right after scripts/build.sh", 15)}
+    for kind, wall, cpu, status in re.findall(r"^ci (\w+) (\d+) (\d+) (-?\d+)$", cost.stdout, re.MULTILINE):
+        what, goal = goals[kind]
+        state = "" if status == "0" else f" (FAILED, status {status})"
+        row(f".ci/run, {what}", f"{int(wall) / 60:.1f} min wall, {int(cpu) / 60:.0f} CPU-min{state}", "",
+            f"<= {goal} min wall")
+
+
+def build_cost_rows(old, runs, jobs):
+    env = dict(os.environ, NV_BENCH_REVS=f"{old} HEAD")
+    cost = subprocess.run([os.path.join(HERE, "build-cost.sh"), str(jobs), str(runs)],
+                          env=env, capture_output=True, text=True, check=False)
+    if cost.returncode != 0:
+        fail("the clean-build bench failed:\n" + cost.stderr[-2000:])
+    seconds, sizes = {}, {}
+    for line in cost.stdout.splitlines():
+        match = re.match(r"(\S+) clean build seconds: min (\S+)\s+median (\S+)\s+max (\S+)", line)
+        if match:
+            seconds[match.group(1)] = [float(v) for v in match.group(2, 3, 4)]
+        match = re.match(r"(\S+) build folder GB:\s+min (\S+)\s+median (\S+)\s+max (\S+)", line)
+        if match:
+            sizes[match.group(1)] = [float(v) for v in match.group(2, 3, 4)]
+    print(cost.stdout, end="")
+    if len(seconds) == 2:
+        (old, old_s), (new, new_s) = seconds.items()
+        # The goal speaks of the medians.
+        row(f"clean build, {new} / {old} (medians)", f"{new_s[1] / old_s[1]:.2f}", "x", "<= 0.8")
+        row(f"build folder, {new}", spread(sizes[new]), "GB", "<= 3")
+
+
+SECTIONS = ("bench", "startup", "scene", "idle", "pages")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="the Release build folder")
+    parser.add_argument("--ci", action="store_true", help="also time the two .ci/run rows (long)")
+    parser.add_argument("--build-cost", metavar="OLD_REV",
+                        help="also time clean builds of OLD_REV and HEAD (long)")
+    parser.add_argument("--cost-runs", type=int, default=3)
+    parser.add_argument("--cost-jobs", type=int, default=3)
+    parser.add_argument("--cores", default="0,1",
+                        help="the cores the probes run on (default 0,1, which builds keep free)")
+    parser.add_argument("--only", default=",".join(SECTIONS),
+                        help="a comma list of the sections to run: " + ", ".join(SECTIONS))
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    only = set(args.only.split(","))
+
+    print("performance table (min / median / max)")
+    if "bench" in only:
+        benchmark_rows(build)
+    if "startup" in only:
+        rows_of(probe("startup-probe.py", build, args.cores), [
+            ("first paint ratio", "first paint / minimal Qt Widgets program", "median <= 1.5"),
+            ("resident memory, norvale", "resident memory, window open on Today, scene on", "<= 56"),
+            ("resident memory, no scene", "resident memory, window open on Today, no scene", "<= 50"),
+        ])
+    if "scene" in only:
+        lines = probe("scene-probe.py", build, args.cores)
+        rows_of(lines, [("scene frame CPU, 95th percentile", "scene frame CPU at 900 x 220, 95th percentile",
+                         "<= 4 ms")])
+        for line in lines:
+            match = re.match(r"\s+scene (\w+)\s+over (\d+) s\s+(\S+) %\s+(\d+) wake-ups\s+(\d+) clocks", line)
+            if match:
+                what, seconds, share, wakeups, clocks = match.groups()
+                row(f"scene {what}, {seconds} s: CPU, clocks running", f"{share} %, {clocks} clocks", "",
+                    "0 %, no timer")
+    if "idle" in only:
+        rows_of(probe("idle-probe.py", build, args.cores), [
+            ("looked at, the scene's life going", "program looked at, the scene's idle life going", "none (shown only)"),
+            ("idle, window open, scene resting", "idle program, window open, scene resting", "<= 0.1 %"),
+            ("minimised", "program minimised (scene's clocks stopped)", "0 %"),
+            ("widget program resident memory", "norvale-widgets, four widgets placed, resident", "<= 25 MiB"),
+            ("widget program wake-ups", "norvale-widgets wake-ups between timeline entries", "0 /min"),
+        ])
+    if "pages" in only:
+        lines = probe("page-probe.py", build, args.cores)
+        for line in lines:
+            match = re.match(r"\s+page (\w+)\s+(\S+ / \S+ / \S+) (\S+)", line)
+            if match:
+                tab, values, unit = match.groups()
+                row(f"page switch to {tab}, shown and painted", values, unit, "median <= 16 ms")
+
+    if args.ci:
+        ci_rows()
     if args.build_cost:
-        env = dict(os.environ, NV_BENCH_REVS=f"{args.build_cost} HEAD")
-        cost = subprocess.run([os.path.join(HERE, "build-cost.sh"), str(args.cost_jobs), str(args.cost_runs)],
-                              env=env, capture_output=True, text=True, check=False)
-        if cost.returncode != 0:
-            fail("the clean-build bench failed:\n" + cost.stderr[-2000:])
-        seconds, sizes = {}, {}
-        for line in cost.stdout.splitlines():
-            match = re.match(r"(\S+) clean build seconds: min (\S+)\s+median (\S+)\s+max (\S+)", line)
-            if match:
-                seconds[match.group(1)] = [float(v) for v in match.group(2, 3, 4)]
-            match = re.match(r"(\S+) build folder GB:\s+min (\S+)\s+median (\S+)\s+max (\S+)", line)
-            if match:
-                sizes[match.group(1)] = [float(v) for v in match.group(2, 3, 4)]
-        print(cost.stdout, end="")
-        if len(seconds) == 2:
-            (old, old_s), (new, new_s) = seconds.items()
-            # The goal speaks of the medians.
-            row(f"clean build, {new} / {old} (medians)", f"{new_s[1] / old_s[1]:.2f}", "x", "<= 0.8")
-            row(f"build folder, {new}", spread(sizes[new]), "GB", "<= 3")
+        build_cost_rows(args.build_cost, args.cost_runs, args.cost_jobs)
+
 
 if __name__ == "__main__":
     main()

@@ -13,6 +13,7 @@
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
+#include "gui/shell/PageTour.h"
 #include "platform/FirstPaint.h"
 #include "platform/FreedMemory.h"
 #include "platform/SingleInstance.h"
@@ -65,6 +66,7 @@ void wireWindow(AppParts& parts)
 {
     MainWindow& window = *parts.window;
     platform::FirstPaint::logIfAsked(&window);
+    PageTour::runIfAsked(window.dashboard());
     platform::FirstPaint::after(&window, [] {
         NVFonts::registerFonts();
         platform::FreedMemory::release();

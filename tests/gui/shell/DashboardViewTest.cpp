@@ -7,6 +7,7 @@
 #include "gui/design/NVRootModifier.h"
 #include "gui/shell/NVPages.h"
 #include "gui/shell/NVPlaceholderPage.h"
+#include "gui/shell/PageTour.h"
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/NVSidebarRow.h"
 #include "support/Screens.h"
@@ -16,6 +17,7 @@
 #include "tools/engine-sim/FeatureEngine.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -200,4 +202,23 @@ TEST(DashboardViewTest, ARequiredGateFromTheStandInFillsTheWindowUntilItClears)
     ASSERT_TRUE(ask());
     EXPECT_EQ(w.view->screen(), DashboardScreen::working);
     EXPECT_EQ(w.shownTitle(), QStringLiteral("Today"));
+}
+
+TEST(DashboardViewTest, APageTourVisitsEverySidebarPageAndEnds)
+{
+    for (const auto& [value, rounds] : std::initializer_list<std::pair<const char*, int>>{
+             {"15", 15}, {" 3\n", 3}, {"0", 0}, {"101", 0}, {"-2", 0}, {"many", 0}, {"", 0}})
+        EXPECT_EQ(PageTour::rounds(value), rounds) << value;
+
+    Window w(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    QList<NVDestination> visited;
+    QObject::connect(&AppRouter::shared(), &AppRouter::tabChanged, w.view,
+                     [&visited](NVDestination d) { visited.append(d); });
+    QPointer<PageTour> tour = new PageTour(w.view, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tour.isNull(); }, 20'000)) << "the tour ends by itself";
+    // From the page shown on, each page once, the last back where it began.
+    QList<NVDestination> expected = w.view->sidebar()->shownDestinations();
+    expected.append(expected.takeFirst());
+    EXPECT_EQ(visited, expected);
 }
