@@ -17,7 +17,7 @@ public:
 
     void reload() override
     {
-        QThreadPool::globalInstance()->start([path = m_path] {
+        backgroundPool().start([path = m_path] {
             SingleInstance::handOverTo(path, {kReloadArgument}, kWidgetSocketTimeoutMs);
         });
     }

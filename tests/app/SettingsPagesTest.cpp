@@ -5,6 +5,7 @@
 // note. Pictures of the account, help, advanced and removal pages, the
 // before-you-go sheet and the open-source notices, light and dark.
 #include "app/AccountWiring.h"
+#include "core/base/Async.h"
 #include "app/SettingsWiring.h"
 #include "app/SupportWiring.h"
 #include "core/account/AccountStore.h"
@@ -126,7 +127,7 @@ struct Pages {
         platform::AdminRunner::setShared(nullptr);
         AdminRun::setPlaces(std::nullopt);
         engine->stop();
-        QThreadPool::globalInstance()->waitForDone();
+        nv::backgroundPool().waitForDone();
         AccountStore::shared().clear();
         QCoreApplication::processEvents();
     }

@@ -6,8 +6,11 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -19,7 +22,21 @@ inline void onMain(std::function<void()> f)
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
 }
 
-// Runs `work` on Qt's thread pool and hands its result to `then` on the GUI thread.
+// The threads of the application's own background work: engine requests and other work that
+// waits. Apart from Qt's global pool, which Qt's own image drawing shares out to: on a two-core
+// computer that pool has two threads, and two slow requests there held up every paint.
+inline QThreadPool& backgroundPool()
+{
+    // Never destroyed: a request still waiting at exit must not hold the exit up.
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(std::max(8, QThread::idealThreadCount()));
+        return p;
+    }();
+    return *pool;
+}
+
+// Runs `work` on the background pool and hands its result to `then` on the GUI thread.
 // `then` is not called when `context` was destroyed before the result came back,
 // so a closed view or desk never sees a late answer.
 template <typename Work, typename Then>
@@ -27,7 +44,7 @@ void inBackground(QObject* context, Work work, Then then)
 {
     using R = std::invoke_result_t<Work>;
     QPointer<QObject> guard(context);
-    auto future = QtConcurrent::run(std::move(work));
+    auto future = QtConcurrent::run(&backgroundPool(), std::move(work));
     auto* watcher = new QFutureWatcher<R>();
     watcher->moveToThread(QCoreApplication::instance()->thread());
     QObject::connect(watcher, &QFutureWatcher<R>::finished, QCoreApplication::instance(),

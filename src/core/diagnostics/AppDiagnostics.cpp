@@ -1,5 +1,6 @@
 #include "core/diagnostics/AppDiagnostics.h"
 
+#include "core/base/Async.h"
 #include "core/base/Clock.h"
 #include "core/base/FileWrite.h"
 #include "core/diagnostics/EngineDiag.h"
@@ -75,7 +76,7 @@ void AppDiagnostics::send(const NVAppDiagEvent& event)
         m_sentAt.append(now);
         recorder = m_recorder;
     }
-    QThreadPool::globalInstance()->start([recorder, event] { recorder(event); }, kLowPriority);
+    backgroundPool().start([recorder, event] { recorder(event); }, kLowPriority);
 }
 
 const QSet<QString>& AppDiagnostics::technicalCodes()

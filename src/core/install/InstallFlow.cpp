@@ -184,7 +184,7 @@ void InstallFlow::start(const Run& run)
     const Engine::InstallOptions opts = options(run);
     const auto install = m_backend.install;
     const QPointer<InstallFlow> self(this);
-    QThreadPool::globalInstance()->start([self, opts, install] {
+    backgroundPool().start([self, opts, install] {
         // Each piece and the end reach the GUI thread in the order they were posted.
         const EngineResult result = install(opts, [self](const QString& chunk) {
             onMain([self, chunk] {
@@ -259,7 +259,7 @@ void InstallFlow::finish()
 {
     const Backend b = m_backend;
     const QPointer<InstallFlow> self(this);
-    QThreadPool::globalInstance()->start([self, b] {
+    backgroundPool().start([self, b] {
         bool trusted = true;
         QString message;
         if (!b.certificateTrusted()) {

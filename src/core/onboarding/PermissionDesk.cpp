@@ -1,5 +1,6 @@
 #include "core/onboarding/PermissionDesk.h"
 
+#include "core/base/Async.h"
 #include "core/base/Prefs.h"
 #include "platform/LoginItem.h"
 
@@ -41,7 +42,7 @@ void PermissionDesk::registerLoginItem(bool explained)
         Q_EMIT changed();
     }
     if (m_backend.registerLoginItem)
-        QThreadPool::globalInstance()->start(m_backend.registerLoginItem);
+        backgroundPool().start(m_backend.registerLoginItem);
 }
 
 void PermissionDesk::leftExplainer()
@@ -78,7 +79,7 @@ void PermissionDesk::launch()
         Q_EMIT changed();
     }
     if (m_loginExplained && m_backend.registerLoginItem)
-        QThreadPool::globalInstance()->start(m_backend.registerLoginItem);
+        backgroundPool().start(m_backend.registerLoginItem);
     // Decided from the start on this desktop; not an answer of this run.
     if (!m_answered)
         noteAnswered(false);

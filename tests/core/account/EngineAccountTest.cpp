@@ -1,4 +1,5 @@
 #include "core/account/EngineAccount.h"
+#include "core/base/Async.h"
 #include "core/base/Prefs.h"
 #include "core/diagnostics/AppDiagnostics.h"
 #include "core/engine/EngineOpAction.h"
@@ -60,7 +61,7 @@ TEST_F(EngineAccountTest, GateNamesTheOpAndReportsTechnicalFailures)
     Engine::installRefusalNote();
     Engine::opAction(QStringLiteral("get"), {}, QStringLiteral("deep"), 2);
     Engine::setRefusalNote({});
-    QThreadPool::globalInstance()->waitForDone();
+    nv::backgroundPool().waitForDone();
     {
         QMutexLocker locker(&lock);
         ASSERT_EQ(events.size(), 2);

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +57,21 @@ TEST(AsyncTest, OnMainRunsOnTheGuiThread)
     delete worker;
     EXPECT_TRUE(QTest::qWaitFor([&] { return ranOn != nullptr; }, 5000));
     EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
+}
+
+TEST(AsyncTest, WaitingWorkLeavesQtsOwnPoolFree)
+{
+    // As many waiting requests as Qt's pool has threads (two on a two-core computer).
+    QSemaphore held;
+    QObject context;
+    const int waiting = QThreadPool::globalInstance()->maxThreadCount();
+    std::atomic<int> done = 0;
+    for (int i = 0; i < waiting; ++i)
+        nv::inBackground(&context, [&held] { held.acquire(); }, [&done] { ++done; });
+    // Qt's image scaling and conversion share their work out to its pool; it still runs.
+    std::atomic<bool> ran = false;
+    QThreadPool::globalInstance()->start([&ran] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran.load(); }, 5000));
+    held.release(waiting);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done == waiting; }, 5000));
 }

@@ -1,4 +1,5 @@
 #include "core/diagnostics/AppDiagnostics.h"
+#include "core/base/Async.h"
 #include "core/diagnostics/EngineDiag.h"
 #include "core/diagnostics/NVAppDiagEvent.h"
 #include "support/SimEngine.h"
@@ -44,7 +45,7 @@ struct Sink {
     }
     qsizetype count()
     {
-        QThreadPool::globalInstance()->waitForDone();
+        nv::backgroundPool().waitForDone();
         QMutexLocker locker(&lock);
         return events.size();
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/Prefs.h"
+#include "core/base/Async.h"
 #include "core/engine/RunningEngine.h"
 #include "core/protection/GuardState.h"
 #include "support/SimEngine.h"
@@ -41,7 +42,7 @@ struct RulesSim {
     ~RulesSim()
     {
         engine->stop();
-        QThreadPool::globalInstance()->waitForDone();
+        nv::backgroundPool().waitForDone();
         QCoreApplication::processEvents();
     }
 

@@ -5,6 +5,7 @@
 // it; the e-mail sheet closed and opened again while a code is on its way
 // drops the late answer. Pictures of every step, light and dark.
 #include "gui/account/AccountSection.h"
+#include "core/base/Async.h"
 #include "gui/account/AddEmailSheet.h"
 #include "gui/account/DeleteAccountSheet.h"
 #include "gui/account/RenameDeviceSheet.h"
@@ -64,7 +65,7 @@ struct AccountSim {
     ~AccountSim()
     {
         engine->stop();
-        QThreadPool::globalInstance()->waitForDone();
+        nv::backgroundPool().waitForDone();
         QCoreApplication::processEvents();
     }
 };

@@ -4,6 +4,7 @@
 // friend, removal, a refusal's line, a failed first load with and without
 // Try again), by keyboard alone; and pictures of each.
 #include "gui/growth/InviteFriendRows.h"
+#include "core/base/Async.h"
 #include "gui/growth/StopFriendSection.h"
 
 #include "core/engine/RunningEngine.h"
@@ -49,7 +50,7 @@ struct GrowthSim {
     GrowthSim() { RunningEngine::shared().setVersion(std::nullopt); }
     ~GrowthSim()
     {
-        QThreadPool::globalInstance()->waitForDone();
+        nv::backgroundPool().waitForDone();
         QCoreApplication::processEvents();
     }
 };
@@ -306,7 +307,7 @@ TEST(GrowthSettingsTest, StopFriendEveryFacePicture)
         QApplication::processEvents();
         EXPECT_FALSE(test::saveScreen(canvas, dark ? "settings-stop-friend-dark" : "settings-stop-friend").isEmpty());
         held->release();
-        QThreadPool::globalInstance()->waitForDone();
+        nv::backgroundPool().waitForDone();
         QCoreApplication::processEvents();
     }
 }

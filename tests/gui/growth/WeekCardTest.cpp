@@ -5,6 +5,7 @@
 // it failed), Copy putting the picture on the clipboard, Share showing the
 // file; pictures of the card and the sheet.
 #include "gui/growth/NVWeekCardExport.h"
+#include "core/base/Async.h"
 #include "gui/growth/NVWeekCardView.h"
 #include "gui/growth/WeekCardSheet.h"
 
@@ -167,5 +168,5 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
     EXPECT_FALSE(sheet.button("nv.weekCard.copy")->isEnabled());
     EXPECT_TRUE(sheet.button("nv.weekCard.close")->isEnabled());
     EXPECT_TRUE(sheet.findChild<QWidget*>("nv.weekCard.failed")->isVisible());
-    QThreadPool::globalInstance()->waitForDone();
+    nv::backgroundPool().waitForDone();
 }

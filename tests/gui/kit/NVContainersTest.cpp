@@ -1,5 +1,6 @@
 // The kit's containers and rows as real widgets on the offscreen platform.
 #include "core/diagnostics/AppDiagnostics.h"
+#include "core/base/Async.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVAlertBanner.h"
 #include "gui/kit/NVButton.h"
@@ -314,7 +315,7 @@ TEST(NVScreenTest, TimesAPageOnceARunUnderItsKey)
         again.show();
         EXPECT_EQ(page.accessibleName(), QStringLiteral("Block list"));
     }
-    QThreadPool::globalInstance()->waitForDone();
+    nv::backgroundPool().waitForDone();
     {
         QMutexLocker locker(&lock);
         ASSERT_EQ(events.size(), 1);

@@ -3,6 +3,7 @@
 // row then tells the outcome and the wallet reloads; a sign-out while the
 // list loads leaves nothing of the old account. With its screenshot sheet.
 #include "core/l10n/NVText.h"
+#include "core/base/Async.h"
 #include "core/protection/GuardState.h"
 #include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
@@ -127,7 +128,7 @@ struct HeldDesk {
         for (QSemaphore& s : lists)
             s.release(4);
         refund.release(4);
-        QThreadPool::globalInstance()->waitForDone(5000);
+        nv::backgroundPool().waitForDone(5000);
     }
 };
 

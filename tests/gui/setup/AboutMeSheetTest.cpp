@@ -4,6 +4,7 @@
 // answers stored the facts go into them instead. The other-apps switch stays
 // pending across a restart and goes out once the engine is new enough.
 #include "gui/setup/AboutMeSheet.h"
+#include "core/base/Async.h"
 
 #include "core/base/Prefs.h"
 #include "core/engine/RunningEngine.h"
@@ -66,7 +67,7 @@ struct AboutSim {
     ~AboutSim()
     {
         engine->stop();
-        QThreadPool::globalInstance()->waitForDone();
+        nv::backgroundPool().waitForDone();
         QCoreApplication::processEvents();
     }
     AboutMeSheet* open(QWidget* window)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/Prefs.h"
+#include "core/base/Async.h"
 #include "core/engine/RunningEngine.h"
 #include "core/protection/GuardState.h"
 #include "core/study/LiveStudyBackend.h"
@@ -45,7 +46,7 @@ struct StudySim {
     ~StudySim()
     {
         engine->stop();
-        QThreadPool::globalInstance()->waitForDone();
+        nv::backgroundPool().waitForDone();
         QCoreApplication::processEvents();
     }
 
