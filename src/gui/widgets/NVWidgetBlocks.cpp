@@ -37,10 +37,11 @@ void setForeground(QWidget* w, const QColor& color)
 // A picture of the manifest or a mood, `height` high; nothing when it is missing.
 QWidget* picture(const QString& name, qreal height)
 {
-    const auto image = QuobiImages::image(name);
-    if (!image || image->isNull())
+    // The header gives the proportions; the picture itself is drawn from a copy at its size.
+    const std::optional<QSize> natural = QuobiImages::size(name);
+    if (!natural)
         return nullptr;
-    const qreal width = height * qreal(image->width()) / std::max(1, image->height());
+    const qreal width = height * qreal(natural->width()) / std::max(1, natural->height());
     auto* art = new QuobiPicture(name, width);
     art->setFixedSize(int(std::round(width)), int(std::round(height)));
     return art;

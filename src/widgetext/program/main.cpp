@@ -6,6 +6,7 @@
 #include "core/widgets/NVWidgetFamily.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "platform/FreedMemory.h"
 #include "platform/LoginItem.h"
 #include "platform/SingleInstance.h"
 #include "platform/UrlOpener.h"
@@ -13,11 +14,13 @@
 #include "widgetext/WidgetDesktop.h"
 
 #include <QApplication>
-#include <QThreadPool>
 #include <QStandardPaths>
+#include <QThreadPool>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
+    nv::platform::FreedMemory::shareOneArena();
     // Only X11 lets a program place its own windows; under Wayland, go through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -51,8 +54,13 @@ int main(int argc, char** argv)
     nv::WidgetDesktop desktop(prefs, options);
     instance.setPlacedAsk([&desktop] { return desktop.placed(); });
     QObject::connect(&instance, &nv::platform::SingleInstance::received, &desktop, &nv::WidgetDesktop::handle);
+    // Reading the snapshot and drawing the widgets decodes more than the widgets keep: once they
+    // are on screen (and again after each change), the freed pages go back to the system.
+    const auto releaseSoon = [] { QTimer::singleShot(1000, [] { nv::platform::FreedMemory::release(); }); };
+    QObject::connect(&desktop, &nv::WidgetDesktop::changed, &app, releaseSoon);
     desktop.start();
     desktop.handle(arguments);
+    releaseSoon();
     // Nothing placed: the chooser offers the sizes; closing it without a choice ends the program.
     if (desktop.placed().isEmpty()) {
         desktop.choose();
