@@ -1,7 +1,7 @@
 // The Today scene's frame cost: the scene at 900 x 220 is drawn frame after
 // frame while it moves (its entrance, a touch on the mascot, a tap on the
-// sky), and each frame's CPU time on this thread, from the paint to the
-// flush, is taken; the 95th percentile of each run is printed as
+// sky), and each frame's CPU time (every thread's: Qt shares the scaling of
+// large pictures out to its pool), from the paint to the flush, is taken; the 95th percentile of each run is printed as
 // "frame p95 <ms>". Then the window is hidden and minimised in turn, and for
 // each "rest <hidden|minimised> <cpu %> <wake-ups> <timers>" tells this
 // process's CPU share and wake-ups over the wait and how many of the scene's
@@ -29,10 +29,11 @@
 
 namespace {
 
-double threadCpuMs()
+// The whole process: Qt shares the scaling of large pictures out to its pool's threads.
+double cpuMs()
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
@@ -102,18 +103,15 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
         std::vector<double> cpu;
         for (int f = 0; f < frames; ++f) {
-            const double started = threadCpuMs();
             QApplication::processEvents();
             if (f == frames / 4)
                 if (const auto r = view->placement(); r && r->actor(QStringLiteral("quobi")))
                     click(view.get(), r->actor(QStringLiteral("quobi"))->rect.center());
             if (f == frames / 2)
                 click(view.get(), QPointF(40, 30));
-            const double painting = threadCpuMs();
+            const double painting = cpuMs();
             view->repaint();
-            const double done = threadCpuMs();
-            (void)started;
-            cpu.push_back(done - painting);
+            cpu.push_back(cpuMs() - painting);
             QThread::usleep(16'000);
         }
         std::sort(cpu.begin(), cpu.end());
