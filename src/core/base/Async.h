@@ -27,10 +27,12 @@ inline void onMain(std::function<void()> f)
 // computer that pool has two threads, and two slow requests there held up every paint.
 inline QThreadPool& backgroundPool()
 {
-    // Never destroyed: a request still waiting at exit must not hold the exit up.
+    // As for Qt's own pool, the application object waits for the work when it goes, so none of
+    // it runs on while the program's statics are torn down.
     static QThreadPool* const pool = [] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(std::max(8, QThread::idealThreadCount()));
+        qAddPostRoutine([] { backgroundPool().waitForDone(); });
         return p;
     }();
     return *pool;
