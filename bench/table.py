@@ -150,7 +150,7 @@ def main():
     parser.add_argument("--cores", default="0,1",
                         help="the cores the probes run on (default 0,1, which builds keep free)")
     parser.add_argument("--only", default=",".join(SECTIONS),
-                        help="a comma list of the sections to run: " + ", ".join(SECTIONS))
+                        help="a comma list of the sections to run: " + ", ".join(SECTIONS) + " (and ci)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     only = set(args.only.split(","))
@@ -190,7 +190,7 @@ def main():
                 tab, values, unit = match.groups()
                 row(f"page switch to {tab}, shown and painted", values, unit, "median <= 16 ms")
 
-    if args.ci:
+    if args.ci or "ci" in only:
         ci_rows()
     if args.build_cost:
         build_cost_rows(args.build_cost, args.cost_runs, args.cost_jobs)
