@@ -1,5 +1,6 @@
 // The self-test against the engine stand-in over real sockets: the ping, the
 // probe through the proxy port with its owner check, and the report.
+#include "core/base/Prefs.h"
 #include "core/diagnostics/AppDiagnostics.h"
 #include "core/engine/BlockPageProbe.h"
 #include "core/selftest/ProtectionTestDesk.h"

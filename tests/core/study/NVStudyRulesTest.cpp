@@ -1,5 +1,7 @@
 #include "core/study/NVStudyRules.h"
 
+#include "core/study/NVStudyClock.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 
