@@ -19,6 +19,11 @@ MascotSheets::MascotSheets(GuardState& state, QWidget* host, Options options)
     m_options.timing = SceneStage::withDefaults(m_options.timing);
 }
 
+QDialog* MascotSheets::window() const
+{
+    return m_window;
+}
+
 MascotSheets::FriendsPage MascotSheets::friendsPage() const
 {
     if (m_options.friends)

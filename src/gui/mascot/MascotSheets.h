@@ -43,7 +43,7 @@ public:
     MascotSheets(GuardState& state, QWidget* host, Options options);
 
     const std::optional<HeroSheet>& sheet() const { return m_sheet; }
-    QDialog* window() const { return m_window; }
+    QDialog* window() const;
 
     // Closes the sheet on screen, then opens `sheet` (nothing for none).
     void setSheet(std::optional<HeroSheet> sheet);
