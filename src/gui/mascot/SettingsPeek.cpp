@@ -3,6 +3,7 @@
 #include "core/l10n/QuobiVoice.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/scene/SmallSecrets.h"
+#include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVMotionReader.h"
 #include "gui/kit/NVScope.h"
