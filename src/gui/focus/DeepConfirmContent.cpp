@@ -351,4 +351,9 @@ bool DeepConfirmContent::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+FocusGoalsEditor* DeepConfirmContent::goalsEditor() const
+{
+    return m_goals;
+}
+
 } // namespace nv

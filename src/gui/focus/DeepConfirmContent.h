@@ -73,7 +73,7 @@ public:
     V3Button* addAppButton() const { return m_addApp; }
     V3Button* startButton() const { return m_start; }
     V3Button* backButton() const { return m_back; }
-    FocusGoalsEditor* goalsEditor() const { return m_goals; }
+    FocusGoalsEditor* goalsEditor() const;
     QuobiWait* waitLine() const { return m_wait; }
     // The notes shown now, in order.
     QStringList notes() const;

@@ -120,4 +120,9 @@ void DeepExitPanel::showPrimary()
     m_button->updateGeometry();
 }
 
+SlowExitView* DeepExitPanel::slowView() const
+{
+    return m_slow;
+}
+
 } // namespace nv

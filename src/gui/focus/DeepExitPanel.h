@@ -41,7 +41,7 @@ public:
     FocusText* primaryLine() const { return m_primaryLine; }
     FocusText* failureLine() const { return m_failure; }
     FocusText* noteLine() const { return m_note; }
-    SlowExitView* slowView() const { return m_slow; }
+    SlowExitView* slowView() const;
 
 private:
     void showPrimary();

@@ -1,6 +1,7 @@
 #include "gui/focus/DesktopAppPicker.h"
 
 #include "core/base/Async.h"
+#include "core/kit/V3Words.h"
 #include "core/l10n/NVText.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/V3Button.h"

@@ -4,6 +4,7 @@
 #include "core/scene/QuobiMemory.h"
 #include "gui/design/QuobiImages.h"
 #include "gui/design/QuobiScript.h"
+#include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
