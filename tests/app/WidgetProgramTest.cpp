@@ -4,8 +4,9 @@
 #include "AppProcess.h"
 #include "XServer.h"
 
-#include "core/engine/Engine.h"
+#include "core/base/EnginePaths.h"
 #include "core/base/Prefs.h"
+#include "core/engine/Engine.h"
 #include "core/widgets/NVWidgetStore.h"
 #include "core/widgets/NVWidgetTimeline.h"
 #include "support/Screens.h"

@@ -5,6 +5,7 @@
 
 #include "support/Gallery.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 

@@ -10,6 +10,7 @@
 #include "core/shell/AppRouter.h"
 #include "core/support/LegalUpdateDesk.h"
 #include "core/wallet/MoneyStore.h"
+#include "gui/kit/NVButton.h"
 #include "gui/kit/NVMenuField.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/QuobiButton.h"
