@@ -30,6 +30,14 @@ qint64 saturatingAdd(qint64 a, qint64 b)
     return sum;
 }
 
+qint64 saturatingSub(qint64 a, qint64 b)
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return difference;
+}
+
 qint64 saturatingMul(qint64 a, qint64 b)
 {
     qint64 product = 0;

@@ -13,8 +13,9 @@ namespace nv::WholeNumber {
 // The value of `text` when it is all of [+-]?[0-9]+ and fits in a qint64.
 std::optional<qint64> parse(QStringView text);
 
-// a + b and a × b, stopping at the 64-bit limits rather than wrapping.
+// a + b, a − b and a × b, stopping at the 64-bit limits rather than wrapping.
 qint64 saturatingAdd(qint64 a, qint64 b);
+qint64 saturatingSub(qint64 a, qint64 b);
 qint64 saturatingMul(qint64 a, qint64 b);
 
 } // namespace nv::WholeNumber

@@ -45,8 +45,9 @@ std::optional<QString> SpendPickData::limitNoteFor(const WalletLimits& l, const 
 {
     const qint64 day = l.dayInForce();
     const qint64 month = l.monthInForce();
-    const qint64 dayRoom = day - l.spentTodayMinor;
-    const qint64 monthRoom = month - l.spentMonthMinor;
+    // Both come from the server: a room past the 64-bit range stops at its edge.
+    const qint64 dayRoom = WholeNumber::saturatingSub(day, l.spentTodayMinor);
+    const qint64 monthRoom = WholeNumber::saturatingSub(month, l.spentMonthMinor);
     const QString in = language;
     if (day > 0 && dayRoom <= 0)
         return tr(QStringLiteral("limit.dayReached"), c.text(day), inLanguage(in));

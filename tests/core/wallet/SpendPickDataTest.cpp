@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace nv;
 
 namespace {
@@ -106,4 +108,18 @@ TEST(SpendPickDataTest, TheLineUnderThePickerAndTheRefusals)
     EXPECT_EQ(SpendPickData::refusal(cap, rupees, "en"), "You reached today's spending limit.\u20B92,000");
     EXPECT_EQ(SpendPickData::refusal(MoneyError("exact_not_available", "No page."), rupees, "en"),
               "That didn't go through, and nothing was taken: No page.");
+}
+
+// Spent amounts come from the server: one far past the limit must not wrap the
+// room that is left into a limit reached.
+TEST(SpendPickDataTest, AHugeSpentAmountDoesNotWrapTheRoomLeft)
+{
+    WalletLimits l;
+    l.dayLimitMinor = 10000;
+    l.spentTodayMinor = std::numeric_limits<qint64>::min();
+    l.monthlyLimitMinor = 50000;
+    const auto note = SpendPickData::limitNoteFor(l, MoneyCurrency(), {minutes(15, 60000)}, "en");
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->contains(QStringLiteral("\u20B9500"))) << note->toStdString();
+    EXPECT_FALSE(note->contains(QStringLiteral("\u20B9100 daily"))) << note->toStdString();
 }
