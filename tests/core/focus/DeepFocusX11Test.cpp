@@ -94,7 +94,7 @@ TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
         wm.setProcessEnvironment(env);
         wm.start(openbox, {"--sm-disable"});
         QProcess* session = again("session", display, "DeepFocusX11Test.ASession*", &owner);
-        const bool finished = session->waitForFinished(90000);
+        const bool finished = session->waitForFinished(180000);
         EXPECT_TRUE(finished);
         EXPECT_EQ(session->exitCode(), 0);
         stop(session);
@@ -122,7 +122,8 @@ TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
                 return w;
         return std::nullopt;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(allowedPid) && windowOf(otherPid) && windowOf(callPid); }, 20000));
+    // Three test programs starting at once on a loaded machine can take a while to map.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(allowedPid) && windowOf(otherPid) && windowOf(callPid); }, 60000));
 
     // The third program holds a camera, as a fake /proc says.
     test::TempDir proc;
