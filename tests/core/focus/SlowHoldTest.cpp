@@ -7,6 +7,9 @@
 
 #include "core/focus/DeepStakeModel.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 using namespace nv;
