@@ -93,6 +93,7 @@ void DesktopWindows::setShared(DesktopWindows* windows)
 }
 
 X11DesktopWindows::X11DesktopWindows() = default;
+X11DesktopWindows::~X11DesktopWindows() = default;
 
 void* X11DesktopWindows::connection() const
 {
@@ -106,14 +107,13 @@ const X11DesktopWindows::Atoms& X11DesktopWindows::atoms()
 {
     if (!m_atoms) {
         auto* c = static_cast<xcb_connection_t*>(connection());
-        auto* a = new Atoms{intern(c, "_NET_CLIENT_LIST"), intern(c, "_NET_ACTIVE_WINDOW"), intern(c, "_NET_WM_PID"),
+        m_atoms = std::make_unique<Atoms>(Atoms{intern(c, "_NET_CLIENT_LIST"), intern(c, "_NET_ACTIVE_WINDOW"), intern(c, "_NET_WM_PID"),
                             intern(c, "_NET_WM_WINDOW_TYPE"), intern(c, "_NET_WM_WINDOW_TYPE_NORMAL"),
                             intern(c, "_NET_WM_WINDOW_TYPE_DIALOG"), intern(c, "_NET_WM_STATE"),
                             intern(c, "_NET_WM_STATE_HIDDEN"), intern(c, "_NET_WM_STATE_ABOVE"),
-                            intern(c, "WM_CHANGE_STATE"), intern(c, "_NET_SUPPORTING_WM_CHECK")};
-        m_atoms = a;
+                            intern(c, "WM_CHANGE_STATE"), intern(c, "_NET_SUPPORTING_WM_CHECK")});
     }
-    return **m_atoms;
+    return *m_atoms;
 }
 
 bool X11DesktopWindows::canManage()

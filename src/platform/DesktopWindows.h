@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QWindow;
@@ -45,6 +46,7 @@ public:
 class X11DesktopWindows final : public DesktopWindows {
 public:
     X11DesktopWindows();
+    ~X11DesktopWindows() override;
     bool canManage() override;
     QList<DesktopWindow> clients() override;
     std::optional<quint64> active() override;
@@ -56,7 +58,7 @@ private:
     struct Atoms;
     void* connection() const;
     const Atoms& atoms();
-    std::optional<Atoms*> m_atoms;
+    std::unique_ptr<Atoms> m_atoms;
 };
 
 } // namespace nv::platform
