@@ -8,7 +8,8 @@ namespace nv {
 void RedrawnPart::show(QWidget* next)
 {
     if (m_current) {
-        m_holder->layout()->replaceWidget(m_current, next);
+        // The layout hands back the old widget's item, which is ours to delete.
+        delete m_holder->layout()->replaceWidget(m_current, next);
         delete m_current;
     } else {
         m_holder->layout()->addWidget(next);
