@@ -1,10 +1,14 @@
-// What every fuzz target does with its bytes: a JSON object to decode, and
-// the object's members one by one for decoders that take a single value.
+// What every fuzz target does with its bytes: a JSON object to decode, the
+// object's members one by one for decoders that take a single value, or a file
+// for readers that open one.
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +23,19 @@ inline QByteArray bytesOf(const uint8_t* data, size_t size)
 inline QJsonObject objectOf(const QByteArray& bytes)
 {
     return QJsonDocument::fromJson(bytes).object();
+}
+
+// The bytes as the file `name` in a folder of this run, written anew for each
+// input; empty when it cannot be written.
+inline QString fileOf(const uint8_t* data, size_t size, const QString& name)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    return path;
 }
 
 } // namespace nv::fuzz

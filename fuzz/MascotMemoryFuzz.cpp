@@ -1,24 +1,18 @@
 // The mascot's memory reads its four keys from the preferences file, which a
 // person may have edited into anything; reading them and going on with a
 // day must never crash or raise a streak out of range.
+#include "FuzzInput.h"
 #include "core/base/Prefs.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/todaydesks/TodayFacts.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("prefs.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString path = nv::fuzz::fileOf(data, size, QStringLiteral("prefs.json"));
+    if (path.isEmpty())
         return 0;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
     nv::Prefs prefs(path);
     nv::QuobiMemory memory(&prefs);
     if (memory.best() < 0 || (memory.lastSeen() && *memory.lastSeen() < 0))

@@ -1,18 +1,12 @@
 // The preferences file may be damaged by anything; reading it must never crash.
+#include "FuzzInput.h"
 #include "core/base/Prefs.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("prefs.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString path = nv::fuzz::fileOf(data, size, QStringLiteral("prefs.json"));
+    if (path.isEmpty())
         return 0;
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
     nv::Prefs prefs(path);
     for (const QString& key : prefs.keys()) {
         (void)prefs.intValue(key);
