@@ -62,10 +62,12 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 # gtest) and shared with REUSE_FROM: one precompiled header is 100-200 MB, and one per
 # target used to fill the disk. A target may only share a header compiled with its own flags
 # and macros; the donors link the same settings, and -Winvalid-pch (-Werror) fails a mismatch.
-set(NV_PCH_CORE <QByteArray> <QDateTime> <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue>
-                <QList> <QMap> <QHash> <QObject> <QString> <QStringList> <functional> <optional>
-                <variant> <memory> <vector>)
-set(NV_PCH_GUI ${NV_PCH_CORE} <QWidget> <QPainter> <QColor> <QFont>)
+# Only what nearly every file includes itself: scripts/check-includes.py compiles alone each
+# file that reaches less than the header, so each header more costs that check many compiles
+# (its --stats counts the files reaching each one) and saved a clean build little.
+set(NV_PCH_CORE <QByteArray> <QList> <QString> <QStringList> <functional> <optional> <variant>
+                <memory> <vector>)
+set(NV_PCH_GUI ${NV_PCH_CORE})
 
 if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
    AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
