@@ -20,21 +20,23 @@ import os
 import subprocess
 import time
 
-from launch_world import World, cpu_and_wakeups, launch, resident_kib, spread
+from launch_world import Usage, World, launch, resident_kib, spread
+
+
+# Windows measured again because a thread ended inside them.
+retried = 0
 
 
 def windows_of(pid, count, seconds):
     """Per window: (% of one core, wake-ups a minute)."""
+    global retried
+    usage = Usage(pid)
     shares, wakeups = [], []
-    before = cpu_and_wakeups(pid)
     for _ in range(count):
-        time.sleep(seconds)
-        after = cpu_and_wakeups(pid)
-        if before is None or after is None:
-            raise SystemExit("idle-probe: the program ended during the measurement")
-        shares.append(100 * (after[0] - before[0]) / (seconds * 1e9))
-        wakeups.append((after[1] - before[1]) * 60 / seconds)
-        before = after
+        ns, switches = usage.window(seconds)
+        shares.append(100 * ns / (seconds * 1e9))
+        wakeups.append(switches * 60 / seconds)
+    retried += usage.retried
     return shares, wakeups
 
 
@@ -119,6 +121,8 @@ def main():
     print(f"  widget program, windows placed    {len(placed)}")
     print(f"  widget program resident memory    {spread(rss, 'MiB')}")
     print(f"  widget program wake-ups           {spread(widget_wakeups, '/min', 0)}")
+    if retried:
+        print(f"  ({retried} windows measured again: a thread ended inside them)")
 
 
 if __name__ == "__main__":

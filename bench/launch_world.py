@@ -179,25 +179,86 @@ def launch(command, env, settle, when_settled, timeout=30):
     return painted, started, result
 
 
-def cpu_and_wakeups(pid):
-    """(ns on a CPU, voluntary context switches) summed over the process's
-    threads: a thread that blocks and is woken again counts one switch."""
-    ns = switches = 0
+def thread_counters(pid):
+    """{(thread id, start time): (ns on a CPU, voluntary context switches)} of
+    the process's live threads, or None once it has ended. The start time tells
+    a thread from a later one given the same id."""
+    counters = {}
     try:
         tasks = os.listdir(f"/proc/{pid}/task")
     except OSError:
         return None
     for task in tasks:
         try:
+            with open(f"/proc/{pid}/task/{task}/stat", encoding="ascii") as f:
+                stat = f.read()
+            # The fields after the name, which may hold spaces; the start time is the 22nd field.
+            started = int(stat[stat.rindex(")") + 2:].split()[19])
             with open(f"/proc/{pid}/task/{task}/schedstat", encoding="ascii") as f:
-                ns += int(f.read().split()[0])
+                ns = int(f.read().split()[0])
+            switches = None
             with open(f"/proc/{pid}/task/{task}/status", encoding="ascii") as f:
                 for line in f:
                     if line.startswith("voluntary_ctxt_switches:"):
-                        switches += int(line.split()[1])
+                        switches = int(line.split()[1])
         except (OSError, ValueError, IndexError):
-            continue
-    return ns, switches
+            continue  # it ended while being read
+        if switches is not None:
+            counters[(task, started)] = (ns, switches)
+    return counters
+
+
+def group_cpu_ns(pid):
+    """CPU time of the whole process, ended threads included, in clock ticks
+    (coarse: only a check on the threads' own finer counters)."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="ascii") as f:
+            stat = f.read()
+        fields = stat[stat.rindex(")") + 2:].split()
+        return (int(fields[11]) + int(fields[12])) * 1e9 / os.sysconf("SC_CLK_TCK")
+    except (OSError, ValueError, IndexError):
+        return None
+
+
+class Usage:
+    """CPU time and wake-ups (voluntary context switches: a thread that blocks
+    and is woken again counts one) of all a process's threads, window by
+    window. A thread's counters go with it when it ends, so a window in which
+    one ended is measured again, and so is one in which the process as a whole
+    used more CPU than its live threads show (a thread that came and went
+    inside it). Threads that began in a window count from nothing."""
+
+    TRIES = 10
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.retried = 0
+        self._before = self._read()
+
+    def _read(self):
+        threads, group = thread_counters(self.pid), group_cpu_ns(self.pid)
+        if threads is None or group is None:
+            raise SystemExit(f"{os.path.basename(sys.argv[0])}: the program ended during the measurement")
+        return threads, group
+
+    def window(self, seconds):
+        """(ns on a CPU, wake-ups) over the next `seconds`."""
+        tick = 1e9 / os.sysconf("SC_CLK_TCK")
+        for _ in range(self.TRIES):
+            (threads, group) = self._before
+            time.sleep(seconds)
+            self._before = after = self._read()
+            if any(key not in after[0] for key in threads):
+                self.retried += 1
+                continue
+            ns = sum(now[0] - threads.get(key, (0, 0))[0] for key, now in after[0].items())
+            switches = sum(now[1] - threads.get(key, (0, 0))[1] for key, now in after[0].items())
+            # utime and stime are each rounded down to a tick.
+            if after[1] - group > ns + 3 * tick:
+                self.retried += 1
+                continue
+            return ns, switches
+        fail(f"threads kept ending in every one of {self.TRIES} windows of {seconds:g} s")
 
 
 def resident_kib(process):
