@@ -244,6 +244,9 @@ void Prefs::put(const QString& key, Type type, const QJsonValue& value)
 {
     {
         QMutexLocker locker(&m_lock);
+        // The same value again writes nothing: every save waits for the disk.
+        if (const auto it = m_values.constFind(key); it != m_values.cend() && it->type == type && it->value == value)
+            return;
         m_values.insert(key, Entry{type, value});
         save();
     }

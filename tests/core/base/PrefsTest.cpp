@@ -2,6 +2,7 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,27 @@ TEST(PrefsTest, RemoveAndChangeSignal)
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).toString(), QString("nv.a"));
     EXPECT_FALSE(Prefs(dir.filePath("prefs.json")).contains("nv.a"));
+}
+
+TEST(PrefsTest, TheSameValueAgainWritesAndSignalsNothing)
+{
+    nv::test::TempDir dir;
+    const QString path = dir.filePath("prefs.json");
+    Prefs p(path);
+    QSignalSpy spy(&p, &Prefs::changed);
+    p.setInt("nv.a", 1);
+    p.setText("nv.t", "x");
+    ASSERT_TRUE(QFile::remove(path));
+    p.setInt("nv.a", 1);
+    p.setText("nv.t", "x");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(spy.count(), 2);
+    // Another type under the same key, or another value, is a change.
+    p.setText("nv.a", "1");
+    EXPECT_EQ(Prefs(path).typeOf("nv.a"), Prefs::Type::Text);
+    p.setText("nv.t", "y");
+    EXPECT_EQ(Prefs(path).text("nv.t"), QString("y"));
+    EXPECT_EQ(spy.count(), 4);
 }
 
 TEST(PrefsTest, NonFiniteDoublesAreNotStored)
