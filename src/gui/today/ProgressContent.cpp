@@ -106,9 +106,13 @@ void ProgressContent::hideEvent(QHideEvent* event)
 
 void ProgressContent::ask()
 {
-    m_stats.refresh(m_state, Clock::now());
-    // The minutes legend says what time today counts up to.
-    redrawSoon();
+    const QDateTime now = Clock::now();
+    m_stats.refresh(m_state, now);
+    // The minutes legend says what time today counts up to: a new minute draws
+    // it again. Everything else redraws when its store says it changed, so a
+    // page shown again within the minute keeps what it has.
+    if (now.toSecsSinceEpoch() / 60 != m_drawnMinute)
+        redrawSoon();
 }
 
 void ProgressContent::redrawSoon()
@@ -123,6 +127,7 @@ void ProgressContent::redraw()
 {
     m_soon = false;
     const QDateTime now = Clock::now();
+    m_drawnMinute = now.toSecsSinceEpoch() / 60;
     const std::optional<NVStatsSummary> summary = m_stats.summary();
     const ProgressFacts facts(ProgressFacts::Source::of(m_state, summary), summary, now, QuobiLocale::current());
 

@@ -4,7 +4,7 @@
 // and the weekly report card. Every figure comes from ProgressFacts. While
 // it is on screen it asks the statistics desk once a minute (the desk's own
 // pace decides what goes to the engine); it redraws when the protection
-// state, the summary or the language changes.
+// state, the summary or the language changes, and in a new minute.
 #pragma once
 
 #include <QTimer>
@@ -60,6 +60,8 @@ private:
     ProgressStoryCard* m_story;
     QTimer m_refresh;
     bool m_soon = false;
+    // The minute the page was last drawn in (seconds since the epoch / 60).
+    qint64 m_drawnMinute = -1;
     std::function<void()> m_onShare;
 };
 

@@ -4,6 +4,7 @@
 // in a new language.
 #include "gui/today/ProgressScreen.h"
 
+#include "core/base/Clock.h"
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
@@ -139,4 +140,45 @@ TEST(ProgressScreenTest, ALanguageChangeRedrawsTheCards)
     // Every card is drawn afresh: nothing of the English page is left.
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::all_of(before, [](const auto& w) { return w.isNull(); }); }, 2000));
     choose("en");
+}
+
+TEST(ProgressScreenTest, ShownAgainItKeepsItsCardsUntilSomethingChanges)
+{
+    fonts();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    Clock::setSource([&now] { return now; });
+    Desks d;
+    ProgressScreen page(g, &d.stats, &d.reports);
+    page.resize(1180 - 240, 1900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.stats.summary().has_value(); }, 5000));
+    QTest::qWait(50);
+    const auto header = [&] { return QPointer<NVPageHeader>(page.findChild<NVPageHeader*>("nv.page.header")); };
+    const auto again = [&] {
+        page.hide();
+        page.show();
+        QTest::qWait(50);
+    };
+    const QPointer<NVPageHeader> first = header();
+    ASSERT_TRUE(first);
+    // The same minute, nothing new: the switch back shows the cards it has.
+    again();
+    EXPECT_EQ(header(), first);
+    // A store that changes while the page is away is drawn before it comes back.
+    page.hide();
+    QuobiLocaleStore::shared().raise();
+    QTest::qWait(50);
+    EXPECT_TRUE(first.isNull());
+    const QPointer<NVPageHeader> second = header();
+    page.show();
+    QTest::qWait(50);
+    EXPECT_EQ(header(), second);
+    // A new minute draws the legend's time again.
+    now = now.addSecs(60);
+    again();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(header());
+    Clock::reset();
 }
