@@ -18,6 +18,13 @@ QString& overriddenFolder()
     static QString folder;
     return folder;
 }
+// The folder once found beside the program: it stays where it is while the
+// program runs, and every icon and picture asks for it.
+QString& foundFolder()
+{
+    static QString folder;
+    return folder;
+}
 
 QString programDir()
 {
@@ -57,8 +64,16 @@ QString Resources::folder()
         QMutexLocker locker(&resourcesLock());
         if (!overriddenFolder().isEmpty())
             return overriddenFolder();
+        if (!foundFolder().isEmpty())
+            return foundFolder();
     }
-    return locate(programDir());
+    const QString located = locate(programDir());
+    // One not there yet (a build still copying it) is looked for again next time.
+    if (QFileInfo(located).isDir()) {
+        QMutexLocker locker(&resourcesLock());
+        foundFolder() = located;
+    }
+    return located;
 }
 
 QString Resources::file(const QString& relative)

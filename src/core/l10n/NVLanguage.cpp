@@ -30,7 +30,13 @@ QStringList preferred()
         QMutexLocker locker(&lock());
         f = source();
     }
-    return f ? f() : QLocale::system().uiLanguages();
+    if (f)
+        return f();
+    // The desktop's languages come from the environment the program started
+    // in; asking the system locale again on every lookup of a text's script
+    // cost more than the lookup itself.
+    static const QStringList system = QLocale::system().uiLanguages();
+    return system;
 }
 
 void setPreferredSource(std::function<QStringList()> f)
