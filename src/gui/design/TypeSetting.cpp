@@ -2,12 +2,17 @@
 
 #include "gui/design/FontFaces.h"
 
+#include <QCache>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QMutex>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLine>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace nv {
 
@@ -56,33 +61,87 @@ double equaliseDigits(QGlyphRun& run)
 
 } // namespace
 
+namespace {
+
+struct LayoutKey {
+    int fonts;
+    QString text;
+    TypeSetting setting;
+    double width;
+    int alignment;
+    int direction;
+
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0)
+{
+    const TypeSetting& t = k.setting;
+    return qHashMulti(seed, k.fonts, k.text, t.face, t.weight, t.size, t.letterSpacing, t.lineSpacing, t.tabular, t.uppercase,
+                      k.width, k.alignment, k.direction);
+}
+
+} // namespace
+
+int fontsGeneration()
+{
+    static std::atomic<int> generation{0};
+    static std::once_flag watching;
+    // Glyphs laid out in a face that has since been replaced must not be drawn again.
+    if (qGuiApp)
+        std::call_once(watching, [] {
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { ++generation; });
+        });
+    return generation.load();
+}
+
 TypeLayout::TypeLayout(const QString& text, const TypeSetting& setting, double width, Qt::Alignment alignment,
                        Qt::LayoutDirection direction)
 {
+    using Kept = QCache<LayoutKey, std::shared_ptr<const Laid>>;
+    static QMutex lock;
+    static Kept kept(kKept);
+    LayoutKey key{fontsGeneration(), text, setting, width, int(alignment), int(direction)};
+    {
+        const QMutexLocker locker(&lock);
+        if (const std::shared_ptr<const Laid>* hit = kept.object(key)) {
+            m_laid = *hit;
+            return;
+        }
+    }
+    m_laid = std::make_shared<const Laid>(lay(text, setting, width, alignment, direction));
+    const QMutexLocker locker(&lock);
+    kept.insert(std::move(key), new std::shared_ptr<const Laid>(m_laid));
+}
+
+TypeLayout::Laid TypeLayout::lay(const QString& text, const TypeSetting& setting, double width, Qt::Alignment alignment,
+                                 Qt::LayoutDirection direction)
+{
     QString laid = text;
     laid.replace(u'\n', QChar::LineSeparator);
-    m_layout = std::make_unique<QTextLayout>(laid, setting.font());
+    QTextLayout layout(laid, setting.font());
     QTextOption option(alignment);
     option.setTextDirection(direction);
     option.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    m_layout->setTextOption(option);
+    layout.setTextOption(option);
 
-    m_layout->beginLayout();
+    layout.beginLayout();
     double y = 0;
     double widest = 0;
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width > 0 ? width : 1e6);
         line.setPosition(QPointF(0, y));
         y += line.height() + setting.lineSpacing;
         widest = std::max(widest, line.naturalTextWidth());
     }
-    m_layout->endLayout();
-    const int count = m_layout->lineCount();
+    layout.endLayout();
+    const int count = layout.lineCount();
     if (count > 0)
         y -= setting.lineSpacing; // spacing goes between lines, not after the last
 
+    Laid result;
     for (int i = 0; i < count; ++i) {
-        const QTextLine line = m_layout->lineAt(i);
+        const QTextLine line = layout.lineAt(i);
         Line laidLine;
         laidLine.runs = line.glyphRuns();
         double gained = 0;
@@ -98,19 +157,20 @@ TypeLayout::TypeLayout(const QString& text, const TypeSetting& setting, double w
         else if (alignment & Qt::AlignHCenter)
             dx = -gained / 2;
         laidLine.origin = QPointF(dx, 0);
-        m_lines.append(laidLine);
+        result.lines.append(laidLine);
     }
-    m_size = QSizeF(width > 0 ? width : widest, std::max(0.0, y));
+    result.size = QSizeF(width > 0 ? width : widest, std::max(0.0, y));
+    return result;
 }
 
 int TypeLayout::lineCount() const
 {
-    return int(m_lines.size());
+    return int(m_laid->lines.size());
 }
 
 void TypeLayout::draw(QPainter& painter, const QPointF& topLeft) const
 {
-    for (const Line& line : m_lines)
+    for (const Line& line : m_laid->lines)
         for (const QGlyphRun& run : line.runs)
             painter.drawGlyphRun(topLeft + line.origin, run);
 }

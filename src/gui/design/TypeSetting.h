@@ -35,26 +35,40 @@ struct TypeSetting {
     bool operator==(const TypeSetting&) const = default;
 };
 
+// Goes up each time the program's fonts change (a face registered or taken
+// away): text laid out before then is laid out again.
+int fontsGeneration();
+
 // Lays a text out in a setting: lines broken at `width` (none: one line per
 // paragraph), the setting's line spacing between lines and, when tabular,
-// every digit as wide as the widest digit of its face.
+// every digit as wide as the widest digit of its face. Layouts are kept for
+// a while and shared: a text measured and drawn again is not shaped again
+// (a change of the registered fonts lets them all go).
 class TypeLayout {
 public:
     TypeLayout(const QString& text, const TypeSetting& setting, double width = -1,
                Qt::Alignment alignment = Qt::AlignLeft, Qt::LayoutDirection direction = Qt::LeftToRight);
 
-    QSizeF size() const { return m_size; }
+    QSizeF size() const { return m_laid->size; }
     int lineCount() const;
     void draw(QPainter& painter, const QPointF& topLeft) const;
+
+    // How many layouts are kept.
+    static constexpr int kKept = 1000;
 
 private:
     struct Line {
         QList<QGlyphRun> runs;
         QPointF origin; // offset of the line's runs (digits that grew keep the alignment)
     };
-    std::unique_ptr<QTextLayout> m_layout;
-    QList<Line> m_lines;
-    QSizeF m_size;
+    struct Laid {
+        QList<Line> lines;
+        QSizeF size;
+    };
+    static Laid lay(const QString& text, const TypeSetting& setting, double width, Qt::Alignment alignment,
+                    Qt::LayoutDirection direction);
+
+    std::shared_ptr<const Laid> m_laid;
 };
 
 } // namespace nv
