@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -17,6 +18,19 @@ struct NVRunsText::Laid {
     QSizeF size;
     qreal firstBaseline = 0;
 };
+
+struct NVRunsText::Kept {
+    int fonts;
+    qreal width;
+    qreal gap;
+    QString text;
+    QFont font;
+    QList<QTextLayout::FormatRange> formats;
+    QTextOption option;
+    Laid laid;
+};
+
+NVRunsText::~NVRunsText() = default;
 
 NVRunsText::NVRunsText(const NVTextRuns& runs, QWidget* parent)
     : QWidget(parent)
@@ -111,11 +125,9 @@ void NVRunsText::setHeading(bool heading) { m_heading = heading; }
 
 NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
 {
-    Laid laid;
     const QString text = plainText(m_runs);
     const TypeSetting base = baseSetting(env);
     const QFont baseFont = m_quobiStyle ? base.font() : font();
-    laid.layout = std::make_shared<QTextLayout>(text, baseFont);
     QList<QTextLayout::FormatRange> formats;
     int start = 0;
     for (const NVTextRun& run : m_runs) {
@@ -130,16 +142,32 @@ NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
         }
         start += length;
     }
-    laid.layout->setFormats(formats);
     QTextOption option;
     option.setWrapMode(m_wraps && width >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setTextDirection(layoutDirection());
     // Unwrapped lines are laid out unbounded and moved into place when drawn.
     option.setAlignment(!m_wraps ? Qt::AlignLeading : m_centered ? Qt::AlignHCenter : m_trailing ? Qt::AlignTrailing : Qt::AlignLeading);
+    const qreal gap = base.lineSpacing;
+    const int fonts = fontsGeneration();
+
+    // Layouts ask for a few widths again and again, and a page drawn again
+    // draws the same words: what was laid out for the very same inputs is kept.
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        const Kept& k = *it;
+        if (k.fonts == fonts && k.width == width && k.gap == gap && k.text == text && k.font == baseFont && k.formats == formats
+            && k.option.wrapMode() == option.wrapMode() && k.option.textDirection() == option.textDirection()
+            && k.option.alignment() == option.alignment()) {
+            const Laid hit = k.laid;
+            std::rotate(m_kept.begin(), it, it + 1);
+            return hit;
+        }
+    }
+
+    Laid laid;
+    laid.layout = std::make_shared<QTextLayout>(text, baseFont);
+    laid.layout->setFormats(formats);
     laid.layout->setTextOption(option);
     laid.layout->setCacheEnabled(true);
-
-    const qreal gap = base.lineSpacing;
     qreal y = 0;
     qreal widest = 0;
     laid.layout->beginLayout();
@@ -155,6 +183,9 @@ NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
     laid.layout->endLayout();
     const qreal height = laid.layout->lineCount() > 0 ? y - gap : QFontMetricsF(baseFont).height();
     laid.size = QSizeF(std::ceil(widest), std::ceil(height));
+    m_kept.insert(m_kept.begin(), Kept{fonts, width, gap, text, baseFont, formats, option, laid});
+    if (m_kept.size() > kKept)
+        m_kept.pop_back();
     return laid;
 }
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QTextLayout;
 
@@ -29,6 +30,7 @@ class NVRunsText : public QWidget, public NVAccessibleSource {
 public:
     explicit NVRunsText(const NVTextRuns& runs = {}, QWidget* parent = nullptr);
     explicit NVRunsText(const QString& text, QWidget* parent = nullptr);
+    ~NVRunsText() override;
 
     void setRuns(const NVTextRuns& runs);
     void setText(const QString& text) { setRuns({NVTextRun{text}}); }
@@ -74,6 +76,9 @@ protected:
 
 private:
     struct Laid;
+    struct Kept;
+    // How many layouts of its text the widget keeps, newest first.
+    static constexpr size_t kKept = 4;
     Laid lay(const NVViewEnv& env, qreal width) const;
     qreal horizontalMargins() const;
     TypeSetting baseSetting(const NVViewEnv& env) const;
@@ -86,6 +91,7 @@ private:
     bool m_wraps = true;
     bool m_heading = false;
     bool m_decorative = false;
+    mutable std::vector<Kept> m_kept;
 };
 
 } // namespace nv
