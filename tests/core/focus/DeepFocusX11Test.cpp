@@ -123,7 +123,18 @@ TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
         return std::nullopt;
     };
     // Three test programs starting at once on a loaded machine can take a while to map.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(allowedPid) && windowOf(otherPid) && windowOf(callPid); }, 60000));
+    // What the window manager lists, for the failure message: a fault here has been rare and hard to see again.
+    const auto listed = [&] {
+        QStringList out;
+        for (const platform::DesktopWindow& w : x11.clients())
+            out << QStringLiteral("%1 (pid %2)").arg(w.id).arg(w.pid);
+        for (QProcess* h : helpers)
+            out << QStringLiteral("helper %1 %2").arg(h->processId()).arg(h->state() == QProcess::Running ? "running" : "gone");
+        out << (x11.canManage() ? "manager named" : "no manager");
+        return out.join(", ").toStdString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(allowedPid) && windowOf(otherPid) && windowOf(callPid); }, 60000))
+        << listed();
 
     // The third program holds a camera, as a fake /proc says.
     test::TempDir proc;

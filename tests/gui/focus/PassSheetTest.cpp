@@ -97,10 +97,12 @@ TEST(PassSheetTest, ThePickerWaitsForPricesThenHandsTheChosenLengthToTheNotice)
 {
     PassWorld l;
     int closed = 0;
-    auto* sheet = opened(new PassSheet(*l.s.desk, l.router, [&] { ++closed; }, &l.window));
-    // Signed out the desk has no prices: the wait, whose retry fetches them however recent.
+    auto* sheet = new PassSheet(*l.s.desk, l.router, [&] { ++closed; }, &l.window);
+    // Without prices the wait, whose retry fetches them however recent. (Checked before the
+    // sheet shows: showing it asks for prices, and the stand-in may answer before we look.)
     EXPECT_FALSE(sheet->model());
     EXPECT_TRUE(sheet->findChild<QuobiWait*>());
+    opened(sheet);
     ASSERT_TRUE(l.signIn());
     ASSERT_TRUE(sheet->model());
     const int fetched = l.s.sent("wallet", "pricing");

@@ -81,6 +81,14 @@ void settle()
     QTest::qWait(TodayScreen::kHandOffDelayMs + 150);
 }
 
+// Until the sheets opened so far are these: on a loaded machine the page's delayed
+// hand-offs can fire well after their delay.
+bool openedBecomes(const QStringList& opened, const QStringList& want)
+{
+    settle();
+    return QTest::qWaitFor([&] { return opened == want; }, 5000);
+}
+
 } // namespace
 
 TEST(TodayScreenTest, LoopsRunOnlyWhileThePageShows)
@@ -424,8 +432,7 @@ TEST(TodayScreenTest, RouterRequestsOpenTheirSheetsWithTheGuards)
     EXPECT_FALSE(router.wantsFocusLock());
     EXPECT_FALSE(router.wantsSpend());
     EXPECT_TRUE(fake.opened.isEmpty()); // not before the delay
-    settle();
-    EXPECT_EQ(fake.opened, QStringList{"focusLock"});
+    EXPECT_TRUE(openedBecomes(fake.opened, {"focusLock"})) << fake.opened.join(", ").toStdString();
     EXPECT_TRUE(page->covered());
     EXPECT_TRUE(page->content()->sceneCovered());
 
@@ -453,8 +460,7 @@ TEST(TodayScreenTest, RouterRequestsOpenTheirSheetsWithTheGuards)
     EXPECT_EQ(fake.opened, QStringList{"focusLock"});
     fake.focusUp = false;
     router.setWantsDeepMinutes(45);
-    settle();
-    EXPECT_EQ(fake.opened.last(), "deep:45");
+    EXPECT_TRUE(openedBecomes(fake.opened, {"focusLock", "deep:45"})) << fake.opened.join(", ").toStdString();
 
     // The days-count sheet covers the page without occupying it: a spend still comes.
     page->openDaysCount();
@@ -462,8 +468,7 @@ TEST(TodayScreenTest, RouterRequestsOpenTheirSheetsWithTheGuards)
     EXPECT_FALSE(page->occupied());
     EXPECT_TRUE(page->covered());
     router.setWantsSpend(QStringLiteral("ig"));
-    settle();
-    EXPECT_EQ(fake.opened.last(), "spend:ig");
+    EXPECT_TRUE(openedBecomes(fake.opened, {"focusLock", "deep:45", "spend:ig"})) << fake.opened.join(", ").toStdString();
     EXPECT_TRUE(page->daysCountSheet());
 
     // The Today sign-in waits while a spend sheet is up, and comes once it is gone.
@@ -474,8 +479,8 @@ TEST(TodayScreenTest, RouterRequestsOpenTheirSheetsWithTheGuards)
     delete page->spendSheet();
     delete page->daysCountSheet();
     router.setWantsTodaySignIn(true);
-    settle();
-    EXPECT_EQ(fake.opened.last(), "signIn");
+    EXPECT_TRUE(openedBecomes(fake.opened, {"focusLock", "deep:45", "spend:ig", "signIn"}))
+        << fake.opened.join(", ").toStdString();
     delete page->signInSheet();
     router.resetForTests();
 }
