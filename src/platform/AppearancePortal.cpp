@@ -103,3 +103,8 @@ void AppearancePortal::take(const Values& values)
 }
 
 } // namespace nv::platform
+
+// Its meta-object is compiled with it, not in the shared moc unit of the
+// platform layer, which holds every platform class's vtable: the widget
+// program then links no tray item, notifications or power events.
+#include "moc_AppearancePortal.cpp"

@@ -80,6 +80,22 @@ std::optional<NVWidgetSnapshot::Run> youTubeDoor(const std::optional<NVWidgetSna
 
 } // namespace
 
+// The program draws with a few kit parts; linking one of them must not bring
+// the main window's pages, the tray item or the engine client along, and with
+// them OpenSSL and Qt's network module, each of which costs it resident memory.
+TEST(WidgetProgramTest, TheProgramLoadsNeitherOpenSSLNorQtNetwork)
+{
+    if (NV_UNITY_BUILD)
+        GTEST_SKIP() << "a unity build links each batch of files whole";
+    QFile program(NV_WIDGETS_BINARY);
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    const QByteArray bytes = program.readAll();
+    // The libraries it needs are named in it; the check can see them.
+    ASSERT_TRUE(bytes.contains("libQt6Widgets.so"));
+    for (const char* library : {"libcrypto.so", "libQt6Network.so"})
+        EXPECT_FALSE(bytes.contains(library)) << library;
+}
+
 TEST(WidgetProgramTest, TheWidgetProgramShowsWhatTheApplicationPublishes)
 {
 #ifndef NV_DEV_OVERRIDES

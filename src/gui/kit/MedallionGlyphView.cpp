@@ -38,3 +38,6 @@ void MedallionGlyphView::paintEvent(QPaintEvent*)
 }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_MedallionGlyphView.cpp"

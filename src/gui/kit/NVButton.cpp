@@ -263,3 +263,6 @@ NVIconButton::NVIconButton(NVIconKind icon, const QString& label, QWidget* paren
 }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_NVButton.cpp"

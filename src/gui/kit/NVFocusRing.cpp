@@ -97,3 +97,6 @@ void NVFocusRing::paintEvent(QPaintEvent*)
 }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_NVFocusRing.cpp"

@@ -159,3 +159,6 @@ bool NVIcon::event(QEvent* event)
 }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_NVIcon.cpp"

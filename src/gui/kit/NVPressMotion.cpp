@@ -55,3 +55,6 @@ bool NVPressMotion::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_NVPressMotion.cpp"

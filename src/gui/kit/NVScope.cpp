@@ -122,3 +122,6 @@ bool NVScope::isChange(QWidget* widget, QEvent* event)
 void nvScope(QWidget* widget, const NVScopeValues& values) { NVScope::on(widget).set(values); }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_NVScope.cpp"

@@ -86,3 +86,9 @@ void NVScreen::timeFirstShowing()
 }
 
 } // namespace nv
+
+// The page's meta-object is compiled here rather than in the kit's shared moc
+// unit, which holds every kit class's vtable: a program that draws with the kit
+// but has no pages (the widget program) then links neither the diagnostics
+// sender nor the engine client behind it.
+#include "moc_NVScreen.cpp"

@@ -116,3 +116,6 @@ QuobiArt* quobiSheetArt(const QString& name, qreal size, QWidget* parent)
 }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_QuobiArt.cpp"

@@ -23,3 +23,6 @@ void QuobiPicture::addAccessibleState(QAccessible::State& state) const
 }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_QuobiPicture.cpp"

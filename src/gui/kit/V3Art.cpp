@@ -30,3 +30,6 @@ V3Art::V3Art(const QString& name, const std::optional<QSize>& natural, qreal wid
 }
 
 } // namespace nv
+
+// Its meta-object is compiled with it, not in the kit's shared moc unit: see NVScreen.cpp.
+#include "moc_V3Art.cpp"
