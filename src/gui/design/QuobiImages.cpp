@@ -2,6 +2,7 @@
 
 #include "core/base/FileRead.h"
 #include "core/base/Resources.h"
+#include "gui/design/PngFile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -255,7 +256,8 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
         // Written whole and then moved in, so a reader never sees half a file;
         // a failed write only means decoding again next time.
         QSaveFile out(copy);
-        if (out.open(QIODevice::WriteOnly) && made.save(&out, "PNG"))
+        const auto png = PngFile::encode(made);
+        if (png && out.open(QIODevice::WriteOnly) && out.write(*png) == png->size())
             out.commit();
     }
     return made;

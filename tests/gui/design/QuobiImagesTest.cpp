@@ -1,6 +1,7 @@
 #include "gui/design/QuobiImages.h"
 
 #include "core/base/Resources.h"
+#include "gui/design/PngFile.h"
 
 #include "BuiltPictures.h"
 #include "support/TempDir.h"
@@ -326,6 +327,30 @@ TEST_F(QuobiImagesTest, AReducedCopyIsKeptOnDiskUntilThePictureChanges)
     dir.write("ImagesV3/a.png", pngIn(Qt::red, 80, 60));
     EXPECT_EQ(QuobiImages::size("quobi_01_a"), QSize(80, 60));
     EXPECT_EQ(QuobiImages::scaled("quobi_01_a", {8, 6})->pixelColor(4, 3), QColor(Qt::red));
+}
+
+// Qt's image writer asks every image plugin whether it would rather write a
+// PNG, loading all of them and their libraries for good; the kept copies are
+// written without it.
+TEST_F(QuobiImagesTest, KeepingACopyLoadsNoImagePlugin)
+{
+    const auto pluginsMapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    if (pluginsMapped())
+        GTEST_SKIP() << "an earlier test in this process loaded the plugins";
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    dir.write("ImagesV3/b.png", *PngFile::encode(picture));
+    dir.write("ImagesV3/manifest.json", manifest({entry("quobi_03_b", "b.png")}));
+    const auto made = QuobiImages::scaled("quobi_03_b", {10, 7});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->size(), QSize(10, 7));
+    EXPECT_FALSE(pluginsMapped());
+    // The copy it kept is the one the next drawing reads.
+    EXPECT_EQ(QuobiImages::scaled("quobi_03_b", {10, 7})->pixelColor(5, 3), QColor(Qt::blue));
+    EXPECT_FALSE(pluginsMapped());
 }
 
 // The pictures the build drew, in the resources beside this program.
