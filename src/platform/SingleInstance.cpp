@@ -1,15 +1,25 @@
 #include "platform/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace nv::platform {
@@ -23,6 +33,95 @@ constexpr char kQuitAsk[] = "{\"ask\":\"quit\"}\n";
 constexpr char kPlacedAsk[] = "{\"ask\":\"placed\"}\n";
 // A peer that stays silent this long is dropped.
 constexpr int kReadTimeoutMs = 3000;
+// An answer is one short line; a peer that does not take it in this time loses it.
+constexpr int kAnswerTimeoutMs = 1000;
+constexpr int kBacklog = 30;
+
+// A socket, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+std::optional<sockaddr_un> addressOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path) || name.contains('\0'))
+        return std::nullopt;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
+}
+
+// Until `fd` is ready for `events`, or the deadline passes.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int ms = deadline.isForever() ? -1 : int(std::clamp<qint64>(deadline.remainingTime(), 0, 1 << 30));
+        const int ready = ::poll(&entry, 1, ms);
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// A connection to whoever listens at `path`; none when no one does in time.
+int connectTo(const QString& path, int timeoutMs)
+{
+    const auto address = addressOf(path);
+    if (!address)
+        return -1;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (!fd)
+            return -1;
+        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0)
+            return fd.release();
+        // A full backlog: the listener is busy, not gone; try again until the deadline.
+        if (errno != EAGAIN || deadline.hasExpired())
+            return -1;
+        QThread::msleep(10);
+    }
+}
+
+// Writes all of `bytes`, waiting while the peer's buffer is full.
+bool sendAll(int fd, const QByteArray& bytes, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(fd, POLLOUT, deadline))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<Peer> peer(qintptr socketDescriptor)
@@ -53,28 +152,67 @@ struct Exchange {
 
 Exchange exchange(const QString& path, const QByteArray& message, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs))
+    const Descriptor socket(connectTo(path, timeoutMs));
+    if (!socket)
         return {};
     Exchange out;
-    out.peer = peer(socket.socketDescriptor());
+    out.peer = peer(socket.get());
     if (!out.peer || out.peer->uid != ::getuid()) {
         out.kind = Exchange::Kind::otherUser;
         return out;
     }
     out.kind = Exchange::Kind::sent;
-    socket.write(message);
-    if (!socket.waitForBytesWritten(timeoutMs))
+    if (!sendAll(socket.get(), message, timeoutMs))
         return out;
-    // Every answer is one line.
+    // Every answer is one line; each part of it may take up to the timeout.
     while (!out.answer.contains('\n') && out.answer.size() <= SingleInstance::kMaxMessageBytes
-           && socket.waitForReadyRead(timeoutMs))
-        out.answer += socket.readAll();
+           && waitFor(socket.get(), POLLIN, QDeadlineTimer(timeoutMs))) {
+        char chunk[4096];
+        const ssize_t n = ::recv(socket.get(), chunk, sizeof chunk, 0);
+        if (n > 0)
+            out.answer.append(chunk, n);
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            break;
+    }
     return out;
 }
 
 } // namespace
+
+// One launch speaking to the running copy: what it sent so far, dropped when
+// it stays silent.
+class SingleInstance::Connection : public QObject {
+public:
+    Connection(int fd, QObject* parent) : QObject(parent), m_fd(fd), m_readable(fd, QSocketNotifier::Read)
+    {
+        m_silence.setSingleShot(true);
+        m_silence.start(kReadTimeoutMs);
+        connect(&m_silence, &QTimer::timeout, this, [this] {
+            qCWarning(lc) << "dropped a launch that sent nothing in time";
+            close();
+        });
+    }
+    int fd() const { return m_fd.get(); }
+    QSocketNotifier& readable() { return m_readable; }
+    QByteArray buffer;
+
+    // The answer (if any) goes out before the connection ends.
+    void close(const QByteArray& answer = {})
+    {
+        m_readable.setEnabled(false);
+        m_silence.stop();
+        if (!answer.isEmpty() && !sendAll(fd(), answer, kAnswerTimeoutMs))
+            qCWarning(lc) << "a launch did not take its answer";
+        ::shutdown(fd(), SHUT_RDWR);
+        deleteLater();
+    }
+
+private:
+    // Declared first, closed last: the notifier goes before its socket does.
+    Descriptor m_fd;
+    QSocketNotifier m_readable;
+    QTimer m_silence;
+};
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent)
@@ -89,8 +227,11 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
-        m_server->close();
+    if (m_listener < 0)
+        return;
+    delete m_accepting;
+    ::close(m_listener);
+    QFile::remove(m_path);
 }
 
 QByteArray SingleInstance::encode(const QStringList& arguments)
@@ -122,11 +263,7 @@ SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments, 
 
 bool SingleInstance::othersListening(int timeoutMs) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_path);
-    const bool there = socket.waitForConnected(timeoutMs);
-    socket.abort();
-    return there;
+    return bool(Descriptor(connectTo(m_path, timeoutMs)));
 }
 
 SingleInstance::HandOver SingleInstance::handOverTo(const QString& path, const QStringList& arguments, int timeoutMs)
@@ -164,91 +301,100 @@ std::optional<QStringList> SingleInstance::askPlaced(const QString& path, int ti
     return end < 0 ? std::nullopt : decode(e.answer.left(end + 1));
 }
 
-void SingleInstance::answerQuit(QLocalSocket* socket)
-{
-    // The answer leaves before the quit it allows takes effect.
-    const bool agreed = m_mayQuit && m_mayQuit();
-    socket->write(agreed ? kAck : kNo);
-    socket->flush();
-    socket->disconnectFromServer();
-}
-
 bool SingleInstance::listen()
 {
-    if (m_server)
-        return m_server->isListening();
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_path)) {
-        // Nobody answered on it (handOver came first), so it is a dead copy's socket.
-        QLocalServer::removeServer(m_path);
-        if (!m_server->listen(m_path)) {
-            qCWarning(lc) << "cannot listen on" << m_path << m_server->errorString();
-            return false;
-        }
+    if (m_listener >= 0)
+        return true;
+    const auto address = addressOf(m_path);
+    if (!address) {
+        qCWarning(lc) << "cannot listen on" << m_path << "(path too long)";
+        return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const auto bound = [&] {
+        return ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+    };
+    // Nobody answered on an existing one (handOver came first), so it is a dead copy's socket.
+    if (!fd || (!bound() && !(QFile::remove(m_path) && bound())) || ::listen(fd.get(), kBacklog) != 0) {
+        qCWarning(lc) << "cannot listen on" << m_path << std::strerror(errno);
+        return false;
+    }
+    // Only our own user may connect; every connection's user is checked as well.
+    if (::chmod(QFile::encodeName(m_path).constData(), S_IRUSR | S_IWUSR) != 0)
+        qCWarning(lc) << "cannot restrict" << m_path << std::strerror(errno);
+    m_listener = fd.release();
+    m_accepting = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_accepting, &QSocketNotifier::activated, this, &SingleInstance::accept);
     return true;
 }
 
 void SingleInstance::accept()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        const auto uid = peerUid(socket->socketDescriptor());
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        const auto uid = peerUid(fd);
         if (!uid || *uid != ::getuid()) {
             qCWarning(lc) << "refused a connection of another user";
-            socket->abort();
-            socket->deleteLater();
+            ::close(fd);
             continue;
         }
-        auto* timer = new QTimer(socket);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, socket, [socket] {
-            qCWarning(lc) << "dropped a launch that sent nothing in time";
-            socket->abort();
-        });
-        timer->start(kReadTimeoutMs);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        if (socket->bytesAvailable() > 0)
-            readFrom(socket);
+        auto* connection = new Connection(fd, this);
+        connect(&connection->readable(), &QSocketNotifier::activated, this, [this, connection] { readFrom(connection); });
     }
 }
 
-void SingleInstance::readFrom(QLocalSocket* socket)
+void SingleInstance::readFrom(Connection* connection)
 {
-    QByteArray buffer = socket->property("nvBuffer").toByteArray();
-    buffer += socket->read(kMaxMessageBytes + 1 - buffer.size());
+    QByteArray& buffer = connection->buffer;
+    bool ended = false;
+    // What is there, up to one byte past the cap.
+    while (buffer.size() <= kMaxMessageBytes && !buffer.contains('\n')) {
+        char chunk[4096];
+        const size_t room = size_t(qMin<qsizetype>(kMaxMessageBytes + 1 - buffer.size(), qsizetype(sizeof chunk)));
+        const ssize_t n = ::recv(connection->fd(), chunk, room, 0);
+        if (n > 0) {
+            buffer.append(chunk, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        break;
+    }
     if (buffer.size() > kMaxMessageBytes) {
         qCWarning(lc) << "dropped an oversized message";
-        socket->abort();
+        connection->close();
         return;
     }
     const qsizetype end = buffer.indexOf('\n');
     if (end < 0) {
-        socket->setProperty("nvBuffer", buffer);
+        if (ended)
+            connection->close();
         return;
     }
-    socket->setProperty("nvBuffer", QByteArray());
-    if (buffer.left(end + 1) == kQuitAsk) {
-        answerQuit(socket);
+    const QByteArray message = buffer.left(end + 1);
+    if (message == kQuitAsk) {
+        // The answer leaves before the quit it allows takes effect.
+        const bool agreed = m_mayQuit && m_mayQuit();
+        connection->close(agreed ? kAck : kNo);
         return;
     }
-    if (buffer.left(end + 1) == kPlacedAsk) {
-        socket->write(encode(m_placed ? m_placed().mid(0, kMaxArguments) : QStringList()));
-        socket->flush();
-        socket->disconnectFromServer();
+    if (message == kPlacedAsk) {
+        connection->close(encode(m_placed ? m_placed().mid(0, kMaxArguments) : QStringList()));
         return;
     }
-    const auto arguments = decode(buffer.left(end + 1));
+    const auto arguments = decode(message);
     if (!arguments) {
         qCWarning(lc) << "dropped a malformed message";
-        socket->abort();
+        connection->close();
         return;
     }
-    socket->write(kAck);
-    socket->flush();
-    socket->disconnectFromServer();
+    connection->close(kAck);
     Q_EMIT received(*arguments);
 }
 

@@ -1,5 +1,7 @@
 // One running copy per user. The first copy listens on a local socket in the
 // user's runtime folder; a later launch hands its arguments to it and exits.
+// Plain Unix sockets under Qt's event loop: the widget program needs nothing
+// else of Qt's network module, which would cost it resident memory.
 // The socket accepts only connections of the same user, and what arrives is
 // read as untrusted input: a capped JSON list of capped texts, or the one
 // fixed ask to quit, or nothing.
@@ -11,8 +13,7 @@
 #include <functional>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace nv::platform {
 
@@ -63,13 +64,13 @@ Q_SIGNALS:
     void received(const QStringList& arguments);
 
 private:
+    class Connection;
     void accept();
-    void readFrom(QLocalSocket* socket);
-
-    void answerQuit(QLocalSocket* socket);
+    void readFrom(Connection* connection);
 
     QString m_path;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier* m_accepting = nullptr;
     std::function<bool()> m_mayQuit;
     std::function<QStringList()> m_placed;
 };
