@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "core/base/Descriptor.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -14,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -36,25 +37,6 @@ constexpr int kReadTimeoutMs = 3000;
 // An answer is one short line; a peer that does not take it in this time loses it.
 constexpr int kAnswerTimeoutMs = 1000;
 constexpr int kBacklog = 30;
-
-// A socket, closed with its owner.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-    explicit operator bool() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
 
 std::optional<sockaddr_un> addressOf(const QString& path)
 {

@@ -1,5 +1,7 @@
 #include "core/base/FileRead.h"
 
+#include "core/base/Descriptor.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -13,22 +15,6 @@
 namespace nv::FileRead {
 
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 Err<Failure> failed(Failure::Kind kind, int error = 0)
 {

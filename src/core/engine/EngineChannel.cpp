@@ -1,6 +1,7 @@
 #include "core/engine/EngineChannel.h"
 
 #include "core/base/Blanks.h"
+#include "core/base/Descriptor.h"
 #include "core/engine/EngineWire.h"
 
 #include <QDeadlineTimer>
@@ -25,22 +26,6 @@ namespace {
 
 constexpr int kReadChunk = 65'536;
 constexpr quint32 kLoopback = 0x7f000001; // 127.0.0.1
-
-class Socket {
-public:
-    explicit Socket(int fd) : m_fd(fd) {}
-    ~Socket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 void report(const RefusalReport& onRefusal, const Refusal& refusal)
 {
@@ -122,10 +107,10 @@ std::optional<Reply> get(const QString& url, const QString& host, quint16 port, 
     timeout = std::clamp(timeout, 1, 24 * 3600);
     const QDeadlineTimer deadline(qint64(timeout) * kDeadlineFactor * 1000);
 
-    Socket socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.fd() < 0)
+    const Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!socket)
         return std::nullopt;
-    const int fd = socket.fd();
+    const int fd = socket.get();
 
     timeval tv{};
     tv.tv_sec = timeout;
