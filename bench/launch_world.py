@@ -103,7 +103,9 @@ class World:
             engine_dir = os.path.join(self._work, "engine")
             home = os.path.join(self._work, "home")
             os.makedirs(engine_dir)
-            os.makedirs(home)
+            # The runtime folder must be private, or Qt falls back to one shared by every
+            # probe of this user, and a launch hands itself to another probe's copy.
+            os.makedirs(home, mode=0o700)
             self._sim, port = start_sim(self.sim_binary, engine_dir, self.sim_args)
             if self.window_manager:
                 if not shutil.which("openbox"):

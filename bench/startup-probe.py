@@ -9,7 +9,8 @@ clock) once their first frame is out when NORVALE_FIRST_PAINT is set; the
 time from launch to that line is each one's first paint. Resident memory
 (VmRSS) is read from /proc once the window has painted and settled. Then it
 launches `norvale` as often again with the Today scene turned off (the update
-gate's layout flag), for the memory without the scene.
+gate's layout flag, known from the start through NORVALE_LAYOUT_FLAGS), for
+the memory without the scene.
 
 The machine is shared and noisy, so only the ratio of the two, taken in the
 same run, counts; every figure is given as min / median / max.
@@ -64,9 +65,12 @@ def main():
         with open(gate, "w", encoding="utf-8") as out:
             json.dump({"known": True, "status": "none", "flags": {"mac_v3_today": False}}, out)
         with World(args.build, sim_args=["--update-gate", gate]) as world:
-            measure(world.app, world.env, 0)
+            # The engine's answer may come after the first frame: the program starts with the flag
+            # already off, so the scene never draws (and never loads its pictures).
+            env = dict(world.env, NORVALE_LAYOUT_FLAGS=json.dumps({"mac_v3_today": False}))
+            measure(world.app, env, 0)
             for _ in range(args.runs):
-                _, rss = measure(world.app, world.env, args.settle)
+                _, rss = measure(world.app, env, args.settle)
                 if rss is not None:
                     plain_rss.append(rss / 1024)
 

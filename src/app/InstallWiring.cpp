@@ -18,6 +18,8 @@
 #include "gui/shell/DashboardView.h"
 #include "gui/shell/NVPages.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 
 namespace nv::InstallWiring {
@@ -32,6 +34,12 @@ void wire(AppParts& parts)
     };
     install.installed = [] { BuyingGuardDesk::shared().refresh(); };
     InstallStandIn::wire(install);
+#ifdef NV_DEV_OVERRIDES
+    // The start-up probe launches with the layout flags known before the window is built, so a
+    // page the flags turn off never draws its first frame.
+    if (const QByteArray flags = qgetenv("NORVALE_LAYOUT_FLAGS"); !flags.isEmpty())
+        UpdateGateDesk::shared().assumeFlags(NVLayoutFlags::parse(QJsonDocument::fromJson(flags).object()));
+#endif
     // While the engine says this version is no longer supported, the window is the update.
     NVPages::setScreen(DashboardScreen::requiredUpdate,
                        [](GuardState&) { return new RequiredUpdateScreen(UpdateGateDesk::shared(), Updater::shared()); });

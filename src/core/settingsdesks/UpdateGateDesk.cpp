@@ -69,6 +69,14 @@ void UpdateGateDesk::refresh()
     });
 }
 
+void UpdateGateDesk::assumeFlags(const NVLayoutFlagSet& flags)
+{
+    if (flags == m_gate.flags)
+        return;
+    m_gate.flags = flags;
+    Q_EMIT gateChanged();
+}
+
 void UpdateGateDesk::apply(const NVUpdateGate& gate)
 {
     if (!(gate == m_gate)) {

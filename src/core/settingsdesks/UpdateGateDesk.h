@@ -49,6 +49,8 @@ public:
     // Another pace than every 15 minutes (the development build's scripts ask faster).
     void setIntervalMs(int ms) { m_timer.setInterval(ms); }
     void refresh();
+    // The layout flags to go by until the engine's first answer replaces them.
+    void assumeFlags(const NVLayoutFlagSet& flags);
     // Installs the release the updater holds, else opens the gate's page or the product's.
     void update();
     // Remembers every listed entry as shown and empties the list.

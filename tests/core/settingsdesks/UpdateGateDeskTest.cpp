@@ -160,3 +160,20 @@ TEST(UpdateGateDeskTest, AsksTheStandInOnlyFromEngine35)
         EXPECT_FALSE(desk.asking());
     }
 }
+
+TEST(UpdateGateDeskTest, AssumedFlagsHoldUntilTheEngineAnswers)
+{
+    Fixture f;
+    QSignalSpy gates(&f.desk, &UpdateGateDesk::gateChanged);
+    const NVLayoutFlagSet off{{QStringLiteral("mac_v3_today"), QStringLiteral("false")}};
+    f.desk.assumeFlags(off);
+    f.desk.assumeFlags(off);
+    EXPECT_EQ(gates.count(), 1);
+    EXPECT_FALSE(NVLayoutFlags::on(QStringLiteral("mac_v3_today"), f.desk.gate().flags));
+    EXPECT_FALSE(f.desk.gate().known);
+
+    // The engine's answer is the gate from then on, its flags too.
+    f.answerWith(gateOf(NVUpdateGate::Status::none, {}));
+    EXPECT_TRUE(f.desk.gate().flags.isEmpty());
+    EXPECT_TRUE(NVLayoutFlags::on(QStringLiteral("mac_v3_today"), f.desk.gate().flags));
+}
