@@ -8,7 +8,7 @@ OSInternet& OSInternet::shared()
 {
     static OSInternet* instance = [] {
         auto* o = new OSInternet();
-        o->follow();
+        o->m_followWhenAsked = true;
         return o;
     }();
     return *instance;
@@ -19,8 +19,18 @@ OSInternet::OSInternet(QObject* parent)
 {
 }
 
+bool OSInternet::works() const
+{
+    if (m_followWhenAsked) {
+        m_followWhenAsked = false;
+        const_cast<OSInternet*>(this)->follow();
+    }
+    return m_works;
+}
+
 void OSInternet::setWorks(bool works)
 {
+    m_followWhenAsked = false;
     if (m_works == works)
         return;
     m_works = works;

@@ -1,6 +1,8 @@
 // Whether the system's network path is usable now, kept from the system's
 // network information (NetworkManager here) and true when nothing reports.
-// Used on the GUI thread only.
+// The shared one starts following at the first question: Qt loads every
+// network information backend, GIO's with it, a few MiB that a launch which
+// never asks keeps out of memory. Used on the GUI thread only.
 #pragma once
 
 #include <QObject>
@@ -13,8 +15,9 @@ public:
     static OSInternet& shared();
     explicit OSInternet(QObject* parent = nullptr);
 
-    bool works() const { return m_works; }
-    // The watcher writes here; tests too.
+    bool works() const;
+    // The watcher writes here; tests too (a value set before any question
+    // stays until the next one written).
     void setWorks(bool works);
 
     // Starts following the system's reports; false when none are available.
@@ -25,6 +28,7 @@ Q_SIGNALS:
 
 private:
     bool m_works = true;
+    mutable bool m_followWhenAsked = false;
 };
 
 } // namespace nv::platform

@@ -128,10 +128,11 @@ void HouseAdCard::showEvent(QShowEvent* event)
 void HouseAdCard::follow()
 {
     NVHouseAdPick::Inputs in;
-    in.online = m_sources.online();
     in.enabled = m_desk.enabled();
     in.minAge = m_desk.minAge();
     in.ads = m_desk.ads();
+    // Asking for the network loads the system's network information: with no ad to show, nothing is asked.
+    in.online = in.enabled && !in.ads.isEmpty() && m_sources.online();
     in.hidden = m_desk.hidden();
     in.age = NVHouseAdPick::age(m_sources.setupBirthYear(), m_sources.aboutBirthYear(), m_sources.year());
     const std::optional<NVHouseAd> ad = NVHouseAdPick::pick(in);

@@ -49,6 +49,7 @@ struct CardWorld {
     Prefs prefs{dir.path() + "/prefs.json"};
     std::unique_ptr<HouseAdsDesk> desk;
     bool online = true;
+    int askedOnline = 0;
     std::optional<qint64> setupYear, aboutYear;
 
     explicit CardWorld(const QJsonArray& ads)
@@ -73,7 +74,10 @@ struct CardWorld {
     HouseAdCard* card(QWidget* parent = nullptr)
     {
         HouseAdCard::Sources s;
-        s.online = [this] { return online; };
+        s.online = [this] {
+            ++askedOnline;
+            return online;
+        };
         s.setupBirthYear = [this] { return setupYear; };
         s.aboutBirthYear = [this] { return aboutYear; };
         s.year = [] { return 2026; };
@@ -135,6 +139,26 @@ TEST(HouseAdCardTest, TheAdThatFitsOpenAndHide)
     EXPECT_FALSE(card->showsPicture());
     EXPECT_EQ(w.server.requests().size(), asked);
 
+    w.online = false;
+    card->follow();
+    EXPECT_FALSE(card->shown());
+}
+
+TEST(HouseAdCardTest, AsksForTheNetworkOnlyWithAnAdToShow)
+{
+    // The question loads the system's network information, which a launch without ads never needs.
+    CardWorld w({});
+    std::unique_ptr<HouseAdCard> card(w.card());
+    card->follow();
+    EXPECT_EQ(w.askedOnline, 0);
+    EXPECT_FALSE(card->shown());
+
+    w.server.set("/v1/house-ads?platform=linux&lang=en",
+                 {200, QJsonDocument(QJsonObject{{"items", QJsonArray{w.ad("calm", "Norvale Calm", "", std::nullopt, false)}}})
+                           .toJson()});
+    ASSERT_TRUE(w.load());
+    EXPECT_GT(w.askedOnline, 0);
+    ASSERT_TRUE(card->shown());
     w.online = false;
     card->follow();
     EXPECT_FALSE(card->shown());
