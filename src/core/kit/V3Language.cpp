@@ -4,15 +4,20 @@
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/QuobiLanguages.h"
 
-#include <QRegularExpression>
-
 namespace nv::V3Language {
 
 QString base(const QString& code)
 {
-    static const QRegularExpression separators(QStringLiteral("[-_]"));
-    const QStringList pieces = code.split(separators, Qt::SkipEmptyParts);
-    return (pieces.isEmpty() ? code : pieces.first()).toLower();
+    // The first piece between '-' and '_' ("pt_BR", "zh-Hant"); no pattern at start-up.
+    qsizetype from = 0;
+    while (from < code.size() && (code[from] == u'-' || code[from] == u'_'))
+        ++from;
+    if (from == code.size())
+        return code.toLower();
+    qsizetype to = from;
+    while (to < code.size() && code[to] != u'-' && code[to] != u'_')
+        ++to;
+    return code.mid(from, to - from).toLower();
 }
 
 QSet<QString> ready()

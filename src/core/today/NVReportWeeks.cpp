@@ -1,7 +1,8 @@
 #include "core/today/NVReportWeeks.h"
 
+#include "core/base/TextShape.h"
+
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -49,8 +50,7 @@ QLocale labelLocale()
 
 std::optional<YearWeek> parse(const QString& key)
 {
-    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-W[0-9]{2}$"));
-    if (!shape.match(key).hasMatch())
+    if (!TextShape::fits(key, QLatin1String("9999-W99")))
         return std::nullopt;
     const int year = key.left(4).toInt();
     const int number = key.right(2).toInt();

@@ -1,9 +1,9 @@
 #include "core/today/NVStatsGrid.h"
 
+#include "core/base/TextShape.h"
 #include "core/engine/EFRead.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -16,9 +16,8 @@ constexpr qsizetype kMaxDays = 30;
 
 std::optional<QString> dayKey(const QJsonValue& value)
 {
-    static const QRegularExpression kDay(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}")));
     const auto text = EFRead::string(value);
-    if (!text || !kDay.match(*text).hasMatch())
+    if (!text || !TextShape::fits(*text, QLatin1String("9999-99-99")))
         return std::nullopt;
     return text;
 }

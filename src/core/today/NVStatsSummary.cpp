@@ -1,9 +1,8 @@
 #include "core/today/NVStatsSummary.h"
 
+#include "core/base/TextShape.h"
 #include "core/engine/EFRead.h"
 #include "core/today/NVReportWeeks.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -109,8 +108,8 @@ std::optional<NVStatsSummary> NVStatsSummary::fromJson(const QJsonObject& reply)
         return std::nullopt;
 
     NVStatsSummary s;
-    static const QRegularExpression dayShape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-    if (const std::optional<QString> day = EFRead::string(o.value(QLatin1String("day"))); day && dayShape.match(*day).hasMatch())
+    if (const std::optional<QString> day = EFRead::string(o.value(QLatin1String("day")));
+        day && TextShape::fits(*day, QLatin1String("9999-99-99")))
         s.day = day;
     if (const std::optional<QString> zone = EFRead::string(o.value(QLatin1String("timezone")));
         zone && QTimeZone(zone->toUtf8()).isValid())

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -272,16 +271,29 @@ qint64 usePercent(const DayUsage& d, const NVImprovementInput& in)
     return qint64(std::round(std::min(share, 1e12) * 100));
 }
 
+// Whether a "{name}" no number filled is left; read by hand, so the first
+// widget snapshot compiles no pattern.
+bool hasPlaceholder(const QString& text)
+{
+    for (qsizetype open = text.indexOf(u'{'); open >= 0; open = text.indexOf(u'{', open + 1)) {
+        qsizetype i = open + 1;
+        while (i < text.size() && ((text[i] >= u'a' && text[i] <= u'z') || text[i] == u'_'))
+            ++i;
+        if (i > open + 1 && i < text.size() && text[i] == u'}')
+            return true;
+    }
+    return false;
+}
+
 QString lineOf(const QList<Line>& lines, qint64 start, const QString& language, const Numbers& numbers)
 {
-    static const QRegularExpression placeholder(QStringLiteral("\\{[a-z_]+\\}"));
     const qint64 n = lines.size();
     for (qint64 k = 0; k < n; ++k) {
         const Line& l = lines[qsizetype(((start + k) % n + n) % n)];
         QString text = language == QLatin1String("hi") ? l.hi : l.en;
         for (auto it = numbers.begin(); it != numbers.end(); ++it)
             text.replace(u'{' + it.key() + u'}', it.value());
-        if (!text.contains(placeholder))
+        if (!hasPlaceholder(text))
             return text;
     }
     return {};

@@ -18,8 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -138,11 +138,8 @@ std::optional<QImage> load(const QString& path)
 std::optional<QString> pathOf(const QString& name)
 {
     if (name.startsWith(kMoodPrefix)) {
-        // Anchored whole: "$" alone would also let a trailing line end through.
-        static const QRegularExpression moodFile(
-            QRegularExpression::anchoredPattern(QStringLiteral("quobi-[a-z-]+\\.webp")));
         const QString file = name.mid(kMoodPrefix.size());
-        if (!moodFile.match(file).hasMatch())
+        if (!moodFile(file))
             return std::nullopt;
         const QString path = Resources::file(QStringLiteral("MoodsV3/") + file);
         return path.isEmpty() ? std::nullopt : std::optional(path);
@@ -199,6 +196,16 @@ std::optional<Entry> entry(const QString& name)
     if (it == idx->constEnd())
         return std::nullopt;
     return *it;
+}
+
+bool moodFile(QStringView file)
+{
+    // Read by hand, so the first picture compiles no pattern; the whole name, a trailing line end too.
+    const QLatin1String head("quobi-"), tail(".webp");
+    if (file.size() <= head.size() + tail.size() || !file.startsWith(head) || !file.endsWith(tail))
+        return false;
+    const QStringView middle = file.sliced(head.size(), file.size() - head.size() - tail.size());
+    return std::all_of(middle.begin(), middle.end(), [](QChar c) { return (c >= u'a' && c <= u'z') || c == u'-'; });
 }
 
 std::optional<QString> url(const QString& name)

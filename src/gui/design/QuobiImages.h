@@ -52,6 +52,9 @@ std::optional<Manifest> decode(const QByteArray& json);
 // The manifest's entry for a name, whether or not its file is there.
 std::optional<Entry> entry(const QString& name);
 
+// Whether `file` can name a mood picture: "quobi-", lower-case letters and '-', ".webp".
+bool moodFile(QStringView file);
+
 // The path of a listed picture whose file exists, else nothing. A file name
 // that is not a plain name (a "/" or "..") gives nothing.
 std::optional<QString> url(const QString& name);

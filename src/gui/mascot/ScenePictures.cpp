@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -31,17 +30,11 @@ Cache& cache()
     return c;
 }
 
-bool moodName(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^quobi-[a-z-]+\\.webp$"));
-    return pattern.match(name.mid(8)).hasMatch();
-}
-
 // Only names of the picture store's two roads: mood pictures by their file name, the rest through the manifest.
 bool ours(const QString& name)
 {
     if (name.startsWith(QLatin1String("MoodsV3/")))
-        return moodName(name);
+        return QuobiImages::moodFile(QStringView(name).sliced(8));
     return QuobiImages::url(name).has_value();
 }
 

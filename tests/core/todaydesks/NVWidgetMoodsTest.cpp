@@ -224,6 +224,12 @@ TEST(NVWidgetMoodsTest, LinesRotateAndSkipPlaceholdersWithoutANumber)
     EXPECT_EQ(line("2026-01-01", 8, {{"n", "3"}}, "hi-IN"), "3 days") << "only exactly hi is Hindi";
     const M::Table stuck = table({mood("okay-steady", 1, "g", kAlways, false, R"([{"en": "{n}", "hi": "{n}"}])")});
     EXPECT_EQ(M::pick({}, "2026-01-01", 8, "en", true, {}, stuck)->line, "");
+    // Only lower-case letters and '_' in braces name a number; other braces are text.
+    const M::Table braces =
+        table({mood("okay-steady", 1, "g", kAlways, false, R"([{"en": "{} {N} {a b} {a", "hi": "x"}])")});
+    EXPECT_EQ(M::pick({}, "2026-01-01", 8, "en", true, {}, braces)->line, "{} {N} {a b} {a");
+    const M::Table nested = table({mood("okay-steady", 1, "g", kAlways, false, R"([{"en": "{{won_week}", "hi": "x"}])")});
+    EXPECT_EQ(M::pick({}, "2026-01-01", 8, "en", true, {}, nested)->line, "");
     const auto p = M::pick({}, "2026-01-01", 8, "en", true, {}, t);
     EXPECT_EQ(p->image, "quobi-okay-steady.webp");
     EXPECT_EQ(p->shortLine, "okay-steady");
