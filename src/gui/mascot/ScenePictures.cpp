@@ -38,6 +38,12 @@ bool ours(const QString& name)
     return QuobiImages::url(name).has_value();
 }
 
+// A kept copy's key is the name, '@' and the copy's size.
+bool copyOf(const QString& key, const QString& name)
+{
+    return key.size() > name.size() && key.startsWith(name) && key[name.size()] == u'@';
+}
+
 // The picture's own size, read from the file's header once.
 std::optional<QSize> fullSize(const QString& name)
 {
@@ -124,6 +130,19 @@ std::optional<QImage> image(const QString& name, QSize pixels)
     return pm ? std::optional(pm->toImage()) : std::nullopt;
 }
 
+void release(const QString& name)
+{
+    Cache& c = cache();
+    for (auto it = c.copies.begin(); it != c.copies.end();) {
+        if (copyOf(it.key(), name)) {
+            c.bytes = std::max<qint64>(0, c.bytes - qint64(it->width()) * it->height() * it->depth() / 8);
+            it = c.copies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 QImage greyed(const QImage& picture)
 {
     QImage grey = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -143,6 +162,12 @@ int loads()
 qint64 keptBytes()
 {
     return cache().bytes;
+}
+
+bool kept(const QString& name)
+{
+    const QList<QString> keys = cache().copies.keys();
+    return std::any_of(keys.begin(), keys.end(), [&](const QString& key) { return copyOf(key, name); });
 }
 
 void resetForTests()

@@ -31,6 +31,9 @@ void warm(const QStringList& names);
 std::optional<QPixmap> pixmap(const QString& name, QSize pixels);
 // The same, as an image to work on.
 std::optional<QImage> image(const QString& name, QSize pixels);
+// Drops every kept copy of the picture (one a view has drawn into a copy of
+// its own); the next draw makes one again.
+void release(const QString& name);
 // The kept step for `pixels` of a picture of `full` size (exposed for tests).
 QSize step(QSize full, QSize pixels);
 // The same picture without colour, its transparency kept.
@@ -38,8 +41,9 @@ QImage greyed(const QImage& picture);
 
 // How many pictures were read from disk so far (sizes and decodes), for tests.
 int loads();
-// The bytes of every copy kept, for tests.
+// The bytes of every copy kept, and whether any copy of `name` is, for tests.
 qint64 keptBytes();
+bool kept(const QString& name);
 void resetForTests();
 
 } // namespace nv::ScenePictures

@@ -16,6 +16,7 @@
 #include "gui/mascot/SceneColors.h"
 #include "gui/mascot/SceneLayers.h"
 #include "gui/mascot/ScenePictures.h"
+#include "platform/FreedMemory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -546,6 +547,16 @@ void TodaySceneView::paintBackground(QPainter& p, const ScenePlacement::Result& 
         q.end();
         m_backdrop = pm;
         m_backdropKey = key;
+        // A new mood's background: the last one's copy is no longer drawn here.
+        if (m_backdropPicture != r.background)
+            ScenePictures::release(m_backdropPicture);
+        m_backdropPicture = r.background;
+        m_stage->timing().later(kDropBackgroundSeconds, this, [this, made = ++m_backdropsMade, name = r.background] {
+            if (made != m_backdropsMade)
+                return;
+            ScenePictures::release(name);
+            platform::FreedMemory::release();
+        });
     }
     p.drawPixmap(QPointF(0, 0), m_backdrop);
 }

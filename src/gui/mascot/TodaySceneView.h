@@ -40,6 +40,7 @@ public:
     static constexpr int kIdealWidth = 390;
     static constexpr int kIdealHeight = 220;
     static constexpr int kLifeMs = 33;
+    static constexpr double kDropBackgroundSeconds = 0.5;
 
     TodaySceneView(const SceneInputs& inputs, std::function<void()> onOpenFocus, QWidget* parent = nullptr);
     TodaySceneView(const SceneInputs& inputs, std::function<void()> onOpenFocus, Options options,
@@ -137,6 +138,10 @@ private:
     // The background, scrim and dimming drawn once per placement and look.
     QPixmap m_backdrop;
     QString m_backdropKey;
+    // Once the size has settled the backdrop is all that is drawn of the
+    // background, so its picture's copy goes (a resize makes it again).
+    quint64 m_backdropsMade = 0;
+    QString m_backdropPicture;
 };
 
 } // namespace nv

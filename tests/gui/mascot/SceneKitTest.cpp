@@ -139,6 +139,13 @@ TEST(SceneKitTest, PicturesAreKeptInStepsNearTheirDrawnSize)
         ASSERT_TRUE(ScenePictures::pixmap(bush, QSize(w, w * 330 / 480)));
     EXPECT_LE(ScenePictures::loads(), 3) << "one size read and at most two steps decoded";
     EXPECT_LE(ScenePictures::keptBytes(), 2 * 143 * 99 * 4);
+
+    // Released, its copies go and the next draw makes one again.
+    ScenePictures::release(bush);
+    EXPECT_EQ(ScenePictures::keptBytes(), 0);
+    const int loads = ScenePictures::loads();
+    ASSERT_TRUE(ScenePictures::pixmap(bush, QSize(110, 75)));
+    EXPECT_EQ(ScenePictures::loads(), loads + 1);
     ScenePictures::resetForTests();
 }
 

@@ -3,6 +3,7 @@
 #include "gui/kit/NVScope.h"
 #include "core/l10n/QuobiVoice.h"
 #include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/ScenePictures.h"
 
 #include "SceneDriver.h"
 #include "SceneSounds.h"
@@ -144,6 +145,29 @@ TEST_F(TodaySceneViewTest, AMinimisedWindowStopsTheTimeline)
     driver.advance(5);
     QTRY_VERIFY_WITH_TIMEOUT(!view->timelineRunning(), 2000);
     EXPECT_TRUE(view->lifeRunning());
+}
+
+TEST_F(TodaySceneViewTest, TheBackgroundsCopyGoesOnceTheBackdropHasSettled)
+{
+    ScenePictures::resetForTests();
+    make(day());
+    ASSERT_TRUE(view->placement());
+    const QString background = view->placement()->background;
+    // make() let the scene settle: the backdrop holds the background and is drawn without its copy.
+    EXPECT_FALSE(ScenePictures::kept(background));
+    view->repaint();
+    EXPECT_FALSE(ScenePictures::kept(background));
+    // A new size draws it again; its copy stays while the size keeps changing and goes once it has settled.
+    view->resize(898, 220);
+    view->repaint();
+    EXPECT_TRUE(ScenePictures::kept(background));
+    driver.advance(0.3);
+    view->resize(900, 220);
+    view->repaint();
+    driver.advance(0.3);
+    EXPECT_TRUE(ScenePictures::kept(background));
+    driver.advance(0.3);
+    EXPECT_FALSE(ScenePictures::kept(background));
 }
 
 TEST_F(TodaySceneViewTest, OneAccessibleElementWithTheFocusAction)
