@@ -53,6 +53,7 @@ void wireLook()
     // back, never stops start-up). Faces are tested once the window has painted.
     NVAccessibility::startObserving();
     NVFonts::addFonts();
+    QuobiFonts::holdTests();
     QuobiFonts::registerOnFirstUse();
     // Scroll bars drawn in the palette of the view they scroll, dark ones in dark views.
     NVScrollBarStyle::install();
@@ -69,6 +70,7 @@ void wireWindow(AppParts& parts)
     PageTour::runIfAsked(window.dashboard());
     platform::FirstPaint::after(&window, [] {
         NVFonts::registerFonts();
+        QuobiFonts::releaseTests();
         platform::FreedMemory::release();
     });
     auto* quit = new QAction(&window);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <utility>
+
 namespace nv::QuobiFonts {
 
 namespace {
@@ -63,12 +65,43 @@ QMap<QString, bool> registerFonts()
     return set().test();
 }
 
+namespace {
+
+struct TestHold {
+    bool held = false;
+    bool due = false;
+};
+
+TestHold& hold()
+{
+    static TestHold h;
+    return h;
+}
+
+} // namespace
+
 void registerOnFirstUse()
 {
     FontFaces::shared().registerWhenAsked(faces(), [] {
         set().add();
-        QTimer::singleShot(0, qApp, [] { registerFonts(); });
+        if (hold().held)
+            hold().due = true;
+        else
+            QTimer::singleShot(0, qApp, [] { registerFonts(); });
     });
+}
+
+void holdTests()
+{
+    hold().held = true;
+}
+
+void releaseTests()
+{
+    TestHold& h = hold();
+    h.held = false;
+    if (std::exchange(h.due, false))
+        registerFonts();
 }
 
 bool registered()
@@ -83,6 +116,7 @@ QMap<QString, bool> status()
 
 void resetForTests()
 {
+    hold() = {};
     set().reset();
 }
 

@@ -24,6 +24,11 @@ QMap<QString, bool> registerFonts();
 // (the first text laid out in the mascot's look) and tests them on the
 // event-loop turn after.
 void registerOnFirstUse();
+// Start-up holds that test back until the window has painted: it opens every
+// face, which would hold the first frame back. A test due meanwhile runs at
+// the release.
+void holdTests();
+void releaseTests();
 bool registered();
 QMap<QString, bool> status();
 

@@ -451,3 +451,28 @@ TEST_F(FontRegistration, MascotFacesWaitForTheirFirstText)
     for (bool available : QuobiFonts::status())
         EXPECT_TRUE(available);
 }
+
+TEST_F(FontRegistration, StartUpHoldsTheMascotFacesTestUntilTheRelease)
+{
+    if (!fontsFetched())
+        GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
+    FontFolders::setResourcesForTests(shippedResources());
+    QuobiFonts::holdTests();
+    QuobiFonts::registerOnFirstUse();
+    // The first text registers the faces and draws at once; the test, which opens them all, waits.
+    (void)FontFaces::shared().font("Fredoka-Bold", 700, 16);
+    ASSERT_TRUE(FontFaces::shared().face("Fredoka-Bold"));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(QuobiFonts::registered());
+    QuobiFonts::releaseTests();
+    ASSERT_TRUE(QuobiFonts::registered());
+    EXPECT_EQ(QuobiFonts::status().keys().size(), 12);
+
+    // Nothing due: the release tests nothing, and later tests run on the turn after again.
+    QuobiFonts::resetForTests();
+    FontFaces::shared().resetForTests();
+    QuobiFonts::holdTests();
+    QuobiFonts::releaseTests();
+    EXPECT_FALSE(QuobiFonts::registered());
+}
