@@ -4,12 +4,13 @@ launch until the window has painted and settled, for the linker to place
 side by side (see cmake/NvStartupOrder.cmake).
 
 Launches `norvale` the way the start-up probe does (Xvfb, the engine stand-in
-with a day under way) under Valgrind's call counter, asks it for its counts
-once the window has painted and settled, and keeps the functions of the
-program itself, one symbol (as the linker names it) per line, sorted so that
-a new list differs from the old only where start-up changed. Run it on a
-Release build after a change that moves much of what start-up runs, and
-commit the list.
+with a day under way), with the Today scene and without it, under Valgrind's
+call counter, asks it for its counts once the window has painted and
+settled, and keeps the functions of the program itself, one symbol (as the
+linker names it) per line: those both launches run, then those only one
+runs, each part sorted so that a new list differs from the old only where
+start-up changed. Run it on a Release build after a change that moves much of
+what start-up runs, and commit the list.
 
 Usage: bench/startup-order.py BUILD_DIR [--out src/app/startup-order.txt] [--settle 1.0]
 BUILD_DIR is a Release build configured with -DNV_DEV_OVERRIDES=ON
@@ -17,6 +18,7 @@ BUILD_DIR is a Release build configured with -DNV_DEV_OVERRIDES=ON
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -58,6 +60,29 @@ def finished(path, seconds=30):
     fail("the call counter wrote no counts")
 
 
+def launch_functions(build, work, settle, scene):
+    """The program's functions one launch runs until it has painted and
+    settled; without the scene, the layout flag that turns it off is known
+    from the start (as bench/startup-probe.py launches it)."""
+    counts = os.path.join(work, "counts-scene" if scene else "counts-plain")
+    gate = os.path.join(work, "gate.json")
+    with open(gate, "w", encoding="utf-8") as out:
+        json.dump({"known": True, "status": "none", "flags": {"mac_v3_today": scene}}, out)
+    with World(build, sim_args=["--update-gate", gate]) as world:
+        env = dict(world.env, NORVALE_LAYOUT_FLAGS=json.dumps({"mac_v3_today": scene}))
+        command = ["valgrind", "--tool=callgrind", "--demangle=no", "--compress-strings=no",
+                   "--compress-pos=no", f"--callgrind-out-file={counts}", world.app]
+
+        def take_counts(process):
+            subprocess.run(["callgrind_control", "--dump", str(process.pid)], check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            return finished(counts + ".1")
+
+        # Under the counter the program runs many times slower than on its own.
+        _, _, dumped = launch(command, env, settle * 5, take_counts, timeout=300)
+        return program_functions(dumped, os.path.realpath(world.app))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the Release build folder")
@@ -72,29 +97,24 @@ def main():
 
     work = tempfile.mkdtemp(prefix="norvale-order.")
     try:
-        counts = os.path.join(work, "counts")
-        with World(args.build) as world:
-            command = ["valgrind", "--tool=callgrind", "--demangle=no", "--compress-strings=no",
-                       "--compress-pos=no", f"--callgrind-out-file={counts}", world.app]
-
-            def take_counts(process):
-                subprocess.run(["callgrind_control", "--dump", str(process.pid)], check=True,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                return finished(counts + ".1")
-
-            # Under the counter the program runs many times slower than on its own.
-            _, _, dumped = launch(command, world.env, args.settle * 5, take_counts, timeout=300)
-            functions = program_functions(dumped, os.path.realpath(world.app))
+        with_scene = launch_functions(args.build, work, args.settle, scene=True)
+        without = launch_functions(args.build, work, args.settle, scene=False)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    if len(functions) < 100:
-        fail(f"only {len(functions)} of the program's functions ran: not a launch to learn from")
+    for functions in (with_scene, without):
+        if len(functions) < 100:
+            fail(f"only {len(functions)} of the program's functions ran: not a launch to learn from")
 
+    # What both launches run first, then what only the scene's runs: a launch
+    # without the scene keeps the scene's code out of memory.
+    both = sorted(set(with_scene) & set(without))
+    rest = sorted(set(with_scene) ^ set(without))
     with open(args.out, "w", encoding="ascii") as out:
         out.write("# The functions norvale runs from launch to its first painted window; the linker\n"
-                  "# places them together. Written by bench/startup-order.py.\n")
-        out.write("\n".join(functions) + "\n")
-    print(f"{len(functions)} functions written to {os.path.relpath(args.out)}")
+                  "# places them together, those a launch without the Today scene runs too first.\n"
+                  "# Written by bench/startup-order.py.\n")
+        out.write("\n".join(both + rest) + "\n")
+    print(f"{len(both) + len(rest)} functions written to {os.path.relpath(args.out)} ({len(rest)} for one launch only)")
 
 
 if __name__ == "__main__":
