@@ -9,8 +9,11 @@
 #include "gui/today/TodayTimeRows.h"
 #include "gui/today/TodoCard.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,32 @@ TEST(TodayCardsTest, FeathersLitByTheStreak)
     QTest::keyClick(&card, Qt::Key_Space);
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(card.findChild<QLabel*>("line"), nullptr);
+}
+
+TEST(TodayCardsTest, AnUnlitFeatherIsAFaintGreySilhouette)
+{
+    HowDoingCard card({}, 0, {});
+    QWidget* unlit = card.findChild<QWidget*>("feather.unlit");
+    ASSERT_TRUE(unlit);
+    QImage drawn(unlit->size() * 2, QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(2);
+    drawn.fill(Qt::transparent);
+    unlit->render(&drawn, {}, {}, QWidget::DrawChildren);
+    int seen = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            ++seen;
+            EXPECT_LE(c.alpha(), 0.35 * 255 + 1) << x << "," << y;
+            // Edge pixels, nearly clear, carry too little colour to tell.
+            if (c.alpha() >= 24) {
+                EXPECT_LE(std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}), 6)
+                    << x << "," << y;
+            }
+        }
+    EXPECT_GT(seen, 50);
 }
 
 TEST(TodayCardsTest, TodoCardShowsTwoRowsWithOneHairline)
