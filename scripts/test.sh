@@ -7,6 +7,9 @@ scripts/setup.sh
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 scripts/build.sh build/test -DNV_DEV_OVERRIDES=ON -DNV_WERROR="$werror" -DNV_BUILD_TESTS=ON
+# The precompiled header and the unity batches hide a missing include, which then
+# breaks the builds that have neither (sanitizer, fuzz): each file must stand alone.
+scripts/check-includes.py build/test
 
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
