@@ -5,6 +5,8 @@
 #include "core/base/Prefs.h"
 #include "core/setupdesks/EngineRules.h"
 
+#include <utility>
+
 namespace nv {
 
 OtherAppsDesk::Backend OtherAppsDesk::liveBackend()
@@ -43,9 +45,17 @@ void OtherAppsDesk::flush(bool signedIn)
 {
     if (!signedIn || !pending() || m_backend.engineVersion() < kFirstVersion)
         return;
+    // One at a time: two sends on their way at once could reach the engine in the
+    // other order and leave it with the value the person left.
+    if (m_sending) {
+        m_sendAgain = true;
+        return;
+    }
+    m_sending = true;
     const bool sent = m_on;
     auto send = m_backend.send;
     inBackground(this, [send, sent] { return send(sent); }, [this, sent](const ControlReply& reply) {
+        m_sending = false;
         if (reply.ok() && m_on == sent) {
             m_defaults.setBool(kPending, false);
             m_refusedUnder18 = false;
@@ -53,6 +63,8 @@ void OtherAppsDesk::flush(bool signedIn)
         }
         if (reply.errorCode() == QStringLiteral("adults_only"))
             refused();
+        if (std::exchange(m_sendAgain, false))
+            flush(true);
     });
 }
 

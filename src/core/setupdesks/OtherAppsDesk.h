@@ -48,6 +48,8 @@ private:
     Backend m_backend;
     bool m_on = false;
     bool m_refusedUnder18 = false;
+    bool m_sending = false;
+    bool m_sendAgain = false;
 };
 
 } // namespace nv
