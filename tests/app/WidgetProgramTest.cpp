@@ -87,6 +87,10 @@ TEST(WidgetProgramTest, TheProgramLoadsNeitherOpenSSLNorQtNetwork)
 {
     if (NV_UNITY_BUILD)
         GTEST_SKIP() << "a unity build links each batch of files whole";
+#if defined(__SANITIZE_ADDRESS__)
+    // Its linker names every library on the link line, used or not.
+    GTEST_SKIP() << "a sanitizer build names every library it was linked with";
+#endif
     QFile program(NV_WIDGETS_BINARY);
     ASSERT_TRUE(program.open(QIODevice::ReadOnly));
     const QByteArray bytes = program.readAll();
