@@ -48,7 +48,8 @@ stats = "--stats" in args
 args = [a for a in args if a != "--stats"]
 build = os.path.abspath(args[0] if args else "build/test")
 only = [os.path.abspath(p) for p in args[1:]]
-jobs = int(os.environ.get("NV_BUILD_JOBS") or os.cpu_count() or 2)
+# The cores this process may use (as nproc counts them), not all the machine has.
+jobs = int(os.environ.get("NV_BUILD_JOBS") or len(os.sched_getaffinity(0)) or 2)
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 try:
@@ -345,7 +346,9 @@ def check(unit):
                            cwd=unit.directory, capture_output=True, text=True)
     undefined = [line for line in r.stderr.splitlines() if "used but never defined" in line]
     if r.returncode != 0:
-        return False, "\n".join(l for l in r.stderr.splitlines() if "error" in l) or r.stderr, why
+        # The assembler says "Error:", the compiler "error:"; a header named system_error is no error.
+        said = [l for l in r.stderr.splitlines() if re.search(r"\berror\b", l, re.IGNORECASE)]
+        return False, "\n".join(said) or r.stderr, why
     return not undefined, "\n".join(undefined), why
 
 
