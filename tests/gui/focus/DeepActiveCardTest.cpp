@@ -34,6 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 using namespace nv;
 
 namespace {
@@ -82,6 +85,29 @@ struct Running {
             return t && t->text == text && t->glyph == glyph && t->lead.isEmpty() && !t->money;
         }, 10000);
     }
+};
+
+// Holds the desk's Deep Focus commands until released. Leaving, it lets every one go
+// (retries included), so none still waits in the background pool when the program ends.
+struct HeldSends {
+    FocusDesk& desk;
+    std::shared_ptr<QSemaphore> held = std::make_shared<QSemaphore>();
+    explicit HeldSends(FocusDesk& d)
+        : desk(d)
+    {
+        desk.setDeepSend([held = held](const QString& op, const QMap<QString, QString>& items) {
+            held->acquire();
+            return FocusEngine::deep(op, items);
+        });
+    }
+    HeldSends(const HeldSends&) = delete;
+    HeldSends& operator=(const HeldSends&) = delete;
+    ~HeldSends()
+    {
+        desk.setDeepSend({});
+        held->release(1 << 20);
+    }
+    void release(int n) { held->release(n); }
 };
 
 } // namespace
@@ -201,11 +227,7 @@ TEST(DeepActiveCardTest, AHeldSlowExitReachesTheEngineAndARefusedOneToastsWhy)
 TEST(DeepActiveCardTest, TheWaitingLineRetriesTheLastCommand)
 {
     Running r;
-    QSemaphore held;
-    r.s.desk->setDeepSend([&](const QString& op, const QMap<QString, QString>& items) {
-        held.acquire();
-        return FocusEngine::deep(op, items);
-    });
+    HeldSends held(*r.s.desk);
     DeepActiveCard* c = r.activeCard([] {});
     c->cancel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return c->waiting(); }, 2000));
@@ -214,7 +236,6 @@ TEST(DeepActiveCardTest, TheWaitingLineRetriesTheLastCommand)
     EXPECT_GT(c->openFocusButton()->y(), c->waiting()->y());
     held.release(4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !c->waiting(); }, 10000));
-    r.s.desk->setDeepSend({});
 }
 
 TEST(TodayFocusCardTest, IdleLockedAndDeepFaces)
@@ -308,12 +329,9 @@ TEST(DeepActiveCardTest, Screens)
                 r.s.desk->slowExit(QStringLiteral("no_payment_rail_on_device"), a.done());
                 ASSERT_TRUE(a.wait());
             }
-            QSemaphore held;
+            std::optional<HeldSends> held;
             if (shot.waiting) {
-                r.s.desk->setDeepSend([&](const QString& op, const QMap<QString, QString>& items) {
-                    held.acquire();
-                    return FocusEngine::deep(op, items);
-                });
+                held.emplace(*r.s.desk);
                 r.s.desk->cancelDeep([](const FocusReply&) {});
             }
             v3Theme(&r.window, QuobiWorld::free, dark ? QuobiMode::dark : QuobiMode::light, QString("en"));
@@ -328,8 +346,7 @@ TEST(DeepActiveCardTest, Screens)
             column->addWidget(pic);
             column->addStretch();
             row->addLayout(column);
-            held.release(8);
-            r.s.desk->setDeepSend({});
+            held.reset();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !r.s.desk->deepWait(); }, 5000));
         }
         rows->addWidget(canvas);
