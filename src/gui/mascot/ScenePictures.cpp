@@ -30,6 +30,12 @@ Cache& cache()
     return c;
 }
 
+// What a kept copy counts against the cache's cap.
+qint64 bytesOf(const QPixmap& copy)
+{
+    return qint64(copy.width()) * copy.height() * copy.depth() / 8;
+}
+
 // Only names of the picture store's two roads: mood pictures by their file name, the rest through the manifest.
 bool ours(const QString& name)
 {
@@ -115,13 +121,14 @@ std::optional<QPixmap> pixmap(const QString& name, QSize pixels)
     const std::optional<QImage> picture = QuobiImages::scaled(name, kept);
     if (!picture || picture->isNull())
         return std::nullopt;
-    const qint64 bytes = picture->sizeInBytes();
+    QPixmap copy = QPixmap::fromImage(*picture);
+    const qint64 bytes = bytesOf(copy);
     if (c.bytes + bytes > kMaxBytes) {
         c.copies.clear();
         c.bytes = 0;
     }
     c.bytes += bytes;
-    return *c.copies.insert(key, QPixmap::fromImage(*picture));
+    return *c.copies.insert(key, std::move(copy));
 }
 
 std::optional<QImage> image(const QString& name, QSize pixels)
@@ -135,7 +142,7 @@ void release(const QString& name)
     Cache& c = cache();
     for (auto it = c.copies.begin(); it != c.copies.end();) {
         if (copyOf(it.key(), name)) {
-            c.bytes = std::max<qint64>(0, c.bytes - qint64(it->width()) * it->height() * it->depth() / 8);
+            c.bytes = std::max<qint64>(0, c.bytes - bytesOf(*it));
             it = c.copies.erase(it);
         } else {
             ++it;
