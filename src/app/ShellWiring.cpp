@@ -52,7 +52,7 @@ void wireLook()
     // The mascot's faces wait for their first text (a missing face only falls
     // back, never stops start-up). Faces are tested once the window has painted.
     NVAccessibility::startObserving();
-    NVFonts::addFonts();
+    NVFonts::addOnFirstUse();
     QuobiFonts::holdTests();
     QuobiFonts::registerOnFirstUse();
     // Scroll bars drawn in the palette of the view they scroll, dark ones in dark views.

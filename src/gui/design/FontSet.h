@@ -29,6 +29,7 @@ public:
     // Registers (when add() has not) and tests the faces on the first call
     // only; later calls return the first call's map.
     QMap<QString, bool> test();
+    bool added() const { return m_added; }
     bool tested() const { return m_tested; }
     QMap<QString, bool> status() const { return m_status; }
     // Lets a test run the registration again (the fonts stay with Qt).

@@ -95,9 +95,25 @@ void addFonts()
     set().add();
 }
 
+void addOnFirstUse()
+{
+    FontFaces::shared().registerWhenAsked(tokenFaces(), [] { set().add(); });
+}
+
+QString family(QLatin1String name)
+{
+    set().add();
+    return QString(name);
+}
+
 QMap<QString, bool> registerFonts()
 {
     return set().test();
+}
+
+bool added()
+{
+    return set().added();
 }
 
 bool registered()

@@ -1,6 +1,6 @@
 // The product look's fonts: Noto Serif Display SemiCondensed, Inter and IBM
 // Plex Mono from the resources folder `Fonts`, registered for this process
-// once at start, and the font licence notices the open-source sheet lists.
+// once, and the font licence notices the open-source sheet lists.
 #pragma once
 
 #include <QList>
@@ -33,10 +33,18 @@ QString folder();
 // Registers the files on the first call only, without testing the faces
 // (start-up draws its first frame before they are tested).
 void addFonts();
+// Leaves the files until one of the faces is first asked for through
+// FontFaces, or addFonts() or registerFonts() runs: the Today window draws
+// none of them, and registering costs its first frame some 20 ms.
+void addOnFirstUse();
+// A product family's name (NV::FontFamily), the files registered first, for
+// text that names the family itself instead of asking FontFaces for a face.
+QString family(QLatin1String name);
 // Registers (when addFonts() has not) and tests the faces on the first call
 // only and returns which faces are available; later calls return the first
 // call's map.
 QMap<QString, bool> registerFonts();
+bool added();
 bool registered();
 QMap<QString, bool> status();
 

@@ -1,5 +1,6 @@
 #include "gui/display/NVDisplayText.h"
 
+#include "gui/design/NVFonts.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiScriptOfLanguage.h"
@@ -41,7 +42,7 @@ QString runsHtml(const QList<NVLineText::Run>& runs, const QColor& boldColor)
         const QString text = run.text.toHtmlEscaped();
         if (run.bold)
             html += QStringLiteral("<span style=\"font-family:'%1'; font-weight:600; color:%2\">%3</span>")
-                        .arg(QString(NV::FontFamily::sans), boldColor.name(QColor::HexRgb), text);
+                        .arg(NVFonts::family(NV::FontFamily::sans), boldColor.name(QColor::HexRgb), text);
         else
             html += text;
     }

@@ -3,6 +3,7 @@
 #include "core/l10n/NVText.h"
 #include "core/todaydesks/NVHowDoing.h"
 #include "gui/design/NVFonts.h"
+#include "gui/design/NVTypography.h"
 #include "gui/design/QuobiImages.h"
 
 #include <QLinearGradient>
@@ -43,11 +44,10 @@ struct CardBlock {
 
 CardBlock cardLayout(const QString& text, const CardType& type)
 {
-    NVFonts::addFonts();
     CardBlock block;
     for (qreal scale = 1.0;; scale -= 0.02) {
         const bool last = scale - 0.02 < type.minScale - 1e-9;
-        QFont font(QStringLiteral("Inter"));
+        QFont font(NVFonts::family(NV::FontFamily::sans));
         font.setPixelSize(qRound(type.size * std::max(scale, type.minScale)));
         font.setWeight(QFont::Weight(type.weight));
         font.setHintingPreference(QFont::PreferNoHinting);

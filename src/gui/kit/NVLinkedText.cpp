@@ -1,5 +1,6 @@
 #include "gui/kit/NVLinkedText.h"
 
+#include "gui/design/NVFonts.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVRoleInk.h"
@@ -80,7 +81,7 @@ QStringList NVLinkedText::linked(const QString& text, const Links& links)
 void NVLinkedText::render()
 {
     const NVViewEnv env = NVViewEnv::of(this);
-    setText(html(m_text, m_links, env[NVRoleKey::text], QString(NV::FontFamily::sans)));
+    setText(html(m_text, m_links, env[NVRoleKey::text], NVFonts::family(NV::FontFamily::sans)));
 }
 
 bool NVLinkedText::event(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "core/onboarding/NVAdminHandoff.h"
 #include "gui/design/NVAnnounce.h"
+#include "gui/design/NVFonts.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
@@ -38,7 +39,7 @@ protected:
         p.setBrush(fill);
         p.drawEllipse(rect());
         QFont f = font();
-        f.setFamily(QString(NV::FontFamily::sans));
+        f.setFamily(NVFonts::family(NV::FontFamily::sans));
         f.setWeight(QFont::DemiBold);
         f.setPointSizeF(NV::Typography::bodyDesktop.size);
         p.setFont(f);

@@ -1,6 +1,7 @@
 #include "gui/design/FontFaces.h"
 #include "gui/design/FontFolders.h"
 #include "gui/design/NVFonts.h"
+#include "gui/design/NVTypography.h"
 #include "gui/design/QuobiFonts.h"
 #include "support/ProcessMappings.h"
 #include "support/TempDir.h"
@@ -450,6 +451,33 @@ TEST_F(FontRegistration, MascotFacesWaitForTheirFirstText)
     EXPECT_EQ(QuobiFonts::status().keys().size(), 12);
     for (bool available : QuobiFonts::status())
         EXPECT_TRUE(available);
+}
+
+TEST_F(FontRegistration, ProductFacesWaitForTheirFirstTextOrFamily)
+{
+    if (!fontsFetched())
+        GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
+    FontFolders::setResourcesForTests(shippedResources());
+    NVFonts::addOnFirstUse();
+    QuobiFonts::registerOnFirstUse();
+    (void)FontFaces::shared().font("Fredoka-Bold", 700, 16);
+    EXPECT_FALSE(NVFonts::added()) << "the mascot's faces brought the product's";
+
+    const QFont font = FontFaces::shared().font("Inter-SemiBold", 600, 14);
+    EXPECT_TRUE(NVFonts::added());
+    const auto face = FontFaces::shared().face("Inter-SemiBold");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(font.family(), face->family);
+    EXPECT_EQ(openTypeName(QRawFont::fromFont(font).fontTable("name"), 6), face->postscript);
+    EXPECT_FALSE(NVFonts::registered()) << "registering is not testing";
+
+    // Text that names the family itself registers the files too.
+    NVFonts::resetForTests();
+    FontFaces::shared().resetForTests();
+    NVFonts::addOnFirstUse();
+    EXPECT_EQ(NVFonts::family(NV::FontFamily::sans), QStringLiteral("Inter"));
+    EXPECT_TRUE(NVFonts::added());
+    ASSERT_TRUE(FontFaces::shared().face("Inter-SemiBold"));
 }
 
 TEST_F(FontRegistration, StartUpHoldsTheMascotFacesTestUntilTheRelease)
