@@ -21,6 +21,7 @@
 #include "app/TodayWiring.h"
 #include "app/WalletWiring.h"
 #include "app/WidgetsWiring.h"
+#include "core/crypto/Crypto.h"
 #include "core/engine/NVNamespace.h"
 #include "core/l10n/L10nTables.h"
 #include "core/protection/GuardState.h"
@@ -36,6 +37,7 @@
 int main(int argc, char* argv[])
 {
     nv::platform::FreedMemory::shareOneArena();
+    nv::crypto::startWithoutReasonTexts();
     // Answered before anything else exists: no window, no display needed.
     nv::NVNamespace::printIfAsked(argc, argv);
 

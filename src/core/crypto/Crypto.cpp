@@ -96,6 +96,11 @@ std::optional<QByteArray> decode(const QByteArray& text, QByteArray::Base64Optio
 
 } // namespace
 
+void startWithoutReasonTexts()
+{
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+}
+
 QByteArray sha256(const QByteArray& data)
 {
     QByteArray out(SHA256_DIGEST_LENGTH, '\0');

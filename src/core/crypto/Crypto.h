@@ -9,6 +9,12 @@
 
 namespace nv::crypto {
 
+// Starts OpenSSL without the texts of its own error reasons: they cost half a
+// MiB and no one reads them (the TLS library's texts, which Qt's errors quote,
+// still load). Only the first start counts, so call it before anything else
+// here; later calls do nothing.
+void startWithoutReasonTexts();
+
 QByteArray sha256(const QByteArray& data);
 QByteArray hmacSha256(const QByteArray& key, const QByteArray& data);
 

@@ -1,5 +1,11 @@
 #include "core/crypto/Crypto.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <openssl/err.h>
+#include <openssl/x509.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -209,4 +215,37 @@ TEST(CryptoTest, Base64Rfc4648AndUrlSafe)
     EXPECT_EQ(c::fromBase64("Zm8="), QByteArray("fo"));
     EXPECT_FALSE(c::fromBase64("Zm8*"));
     EXPECT_FALSE(c::fromBase64Url("+/8"));
+}
+
+// Run as a fresh process by the test below: OpenSSL starts only once per process.
+TEST(CryptoTest, LeanStartChild)
+{
+    if (!qEnvironmentVariableIsSet("NV_CRYPTO_LEAN_CHILD"))
+        GTEST_SKIP() << "run by StartingWithoutReasonTextsKeepsSealing";
+    c::startWithoutReasonTexts();
+    const QByteArray key(32, '\x07');
+    const QByteArray nonce(12, '\x01');
+    const auto sealed = c::aesGcmSeal(key, nonce, "hello", "ad");
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(c::aesGcmOpen(key, nonce, sealed->ciphertext, sealed->tag, "ad"), QByteArray("hello"));
+    EXPECT_EQ(c::hmacSha256("key", "The quick brown fox jumps over the lazy dog").toHex(),
+              "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
+    EXPECT_EQ(ERR_reason_error_string(ERR_PACK(ERR_LIB_X509, 0, X509_R_CERT_ALREADY_IN_HASH_TABLE)), nullptr)
+        << "the reason texts loaded";
+}
+
+TEST(CryptoTest, StartingWithoutReasonTextsKeepsSealing)
+{
+    if (qEnvironmentVariableIsSet("NV_CRYPTO_LEAN_CHILD"))
+        GTEST_SKIP();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NV_CRYPTO_LEAN_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=CryptoTest.LeanStartChild")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
