@@ -4,6 +4,9 @@ set(NV_SRC_ROOT ${PROJECT_SOURCE_DIR}/src)
 
 add_library(nv_build_settings INTERFACE)
 target_compile_options(nv_build_settings INTERFACE -Wall -Wextra -Wpedantic)
+# Release builds are built for size: most of the code runs once per window, page or engine
+# answer, so a launch pays for the pages of code it touches, and -Os halves them.
+target_compile_options(nv_build_settings INTERFACE $<$<CONFIG:Release>:-Os>)
 if(NV_WERROR)
   target_compile_options(nv_build_settings INTERFACE -Werror)
 endif()
