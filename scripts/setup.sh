@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config git lld ccache
+  build-essential cmake ninja-build pkg-config git lld lld-16 ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libpng-dev
   libicu-dev libssl-dev openssl libnss3-tools
