@@ -12,6 +12,7 @@
 #include "core/engine/NVNamespace.h"
 #include "support/HttpStub.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +76,7 @@ protected:
     // goes by one key id, so a stranger's feed fails on its signature itself.
     QByteArray package(const QString& tree, const QString& signingKey, const QString& out, const QString& url)
     {
-        run(QStringLiteral(NV_SOURCE_DIR "/scripts/package.sh"),
+        run(nv::TestFolders::source(QStringLiteral("scripts/package.sh")),
             {signingKey, "--tree", tree, "--out", out, "--url", url, "--kid", "release-1"});
         return read(out + "/norvale-" + versionOf(tree) + ".tar.gz");
     }

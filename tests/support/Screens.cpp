@@ -1,4 +1,5 @@
 #include "support/Screens.h"
+#include "support/TestFolders.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -10,7 +11,7 @@ QString screensDir()
 {
     QString dir = qEnvironmentVariable("NV_SCREENS_DIR");
     if (dir.isEmpty())
-        dir = QStringLiteral(NV_BUILD_DIR "/screens");
+        dir = nv::TestFolders::build(QStringLiteral("screens"));
     QDir().mkpath(dir);
     return dir;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ProcessRunner.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 #include <QFile>
 
@@ -30,9 +31,9 @@ TEST(BakedDigestsTest, TheBuildStepUsesTheScriptsRules)
     request.program = NV_CMAKE_COMMAND;
     request.arguments = {"-DFONTS_DIR=" + dir.filePath("res/Fonts"), "-DINSTALLER=" + dir.filePath("res/norvale-install.sh"),
                          "-DHELPERS_DIR=" + dir.filePath("helpers"),
-                         QStringLiteral("-DTREE_SCRIPT=" NV_SOURCE_DIR "/src/core/install/tree-digest-linux.sh"),
+                         QStringLiteral("-DTREE_SCRIPT=") + nv::TestFolders::source(QStringLiteral("src/core/install/tree-digest-linux.sh")),
                          "-DOUTPUT=" + dir.filePath("out.cpp"), QStringLiteral("-P"),
-                         QStringLiteral(NV_SOURCE_DIR "/cmake/BakedDigests.cmake")};
+                         nv::TestFolders::source(QStringLiteral("cmake/BakedDigests.cmake"))};
     const auto result = platform::QProcessRunner().run(request);
     ASSERT_TRUE(result.succeeded()) << result.standardError.toStdString();
     const QString generated = QString::fromUtf8(dir.read("out.cpp"));

@@ -1,13 +1,14 @@
 // The engine installs of the tests: the fixture installer staged in an
 // application folder of its own and run by the real root script, with a
 // stand-in for the password dialog; or a flow whose outside world answers at
-// once. Needs NV_SOURCE_DIR.
+// once.
 #pragma once
 
 #include "ScriptPlaces.h"
 #include "core/install/EngineInstall.h"
 #include "core/install/InstallFlow.h"
 #include "platform/AdminRunner.h"
+#include "support/TestFolders.h"
 
 #include <QFile>
 
@@ -19,7 +20,7 @@ class FixtureInstall {
 public:
     static QString fixture(const QString& name)
     {
-        return QStringLiteral(NV_SOURCE_DIR "/tests/core/install/fixtures/") + name;
+        return nv::TestFolders::source(QStringLiteral("tests/core/install/fixtures/")) + name;
     }
 
     // A flow whose install, certificate and pings all succeed at once.

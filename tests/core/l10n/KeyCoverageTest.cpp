@@ -1,5 +1,6 @@
 #include "KeyScan.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@ std::string keysOf(const QList<KeyUse>& uses)
     return keys.join(QStringLiteral(", ")).toStdString();
 }
 
-const QString kSources = QStringLiteral(NV_SOURCE_DIR "/src");
-const QString kResources = QStringLiteral(NV_SOURCE_DIR "/resources");
+const QString kSources = nv::TestFolders::source(QStringLiteral("src"));
+const QString kResources = nv::TestFolders::source(QStringLiteral("resources"));
 
 } // namespace
 

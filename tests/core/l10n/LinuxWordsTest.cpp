@@ -1,5 +1,7 @@
 // Every English text that ships names this computer and the Linux desktop's
 // own places: no Mac, macOS or places and facilities only a Mac has.
+#include "support/TestFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -32,7 +34,7 @@ void englishOf(const QString& key, const QJsonObject& localization, QList<Text>&
 QList<Text> shippedEnglish()
 {
     QList<Text> out;
-    const QDir resources(QStringLiteral(NV_SOURCE_DIR "/resources"));
+    const QDir resources(nv::TestFolders::source(QStringLiteral("resources")));
     for (const QString& name : resources.entryList({QStringLiteral("*.xcstrings")}, QDir::Files)) {
         QFile file(resources.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();

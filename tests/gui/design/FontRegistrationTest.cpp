@@ -5,6 +5,7 @@
 #include "gui/design/QuobiFonts.h"
 #include "support/ProcessMappings.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,7 +74,7 @@ QJsonArray describedList(const QString& folder)
     }
     QProcess script;
     script.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral(NV_SOURCE_DIR "/scripts/fonts.py"), QStringLiteral("--describe")} + paths);
+                 QStringList{nv::TestFolders::source(QStringLiteral("scripts/fonts.py")), QStringLiteral("--describe")} + paths);
     if (!script.waitForFinished(60000) || script.exitCode() != 0)
         return {};
     QJsonArray list;

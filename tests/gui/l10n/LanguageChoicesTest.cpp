@@ -8,6 +8,7 @@
 #include "gui/l10n/LanguageRow.h"
 #include "gui/l10n/LanguageSheet.h"
 #include "support/Screens.h"
+#include "support/TestFolders.h"
 
 #include <QFile>
 #include <QTest>
@@ -29,7 +30,7 @@ QByteArray language(const char* code, const char* name, const char* native, cons
 // The product's own texts.
 QByteArray mainCatalog()
 {
-    QFile file(QStringLiteral(NV_SOURCE_DIR "/resources/") + QLatin1String(L10nTables::kMainCatalog));
+    QFile file(nv::TestFolders::source(QStringLiteral("resources/")) + QLatin1String(L10nTables::kMainCatalog));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
