@@ -90,11 +90,6 @@ FontSet& set()
 
 } // namespace
 
-void addFonts()
-{
-    set().add();
-}
-
 void addOnFirstUse()
 {
     FontFaces::shared().registerWhenAsked(tokenFaces(), [] { set().add(); });

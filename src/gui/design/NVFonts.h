@@ -30,17 +30,15 @@ const QStringList& tokenFaces();
 // The resources folder `Fonts`.
 QString folder();
 
-// Registers the files on the first call only, without testing the faces
-// (start-up draws its first frame before they are tested).
-void addFonts();
 // Leaves the files until one of the faces is first asked for through
-// FontFaces, or addFonts() or registerFonts() runs: the Today window draws
-// none of them, and registering costs its first frame some 20 ms.
+// FontFaces, or family() or registerFonts() runs: the Today window draws none
+// of them, so its first frame need not wait for them.
 void addOnFirstUse();
-// A product family's name (NV::FontFamily), the files registered first, for
-// text that names the family itself instead of asking FontFaces for a face.
+// A product family's name (NV::FontFamily), the files registered first (once,
+// without testing the faces), for text that names the family itself instead
+// of asking FontFaces for a face.
 QString family(QLatin1String name);
-// Registers (when addFonts() has not) and tests the faces on the first call
+// Registers (when nothing has yet) and tests the faces on the first call
 // only and returns which faces are available; later calls return the first
 // call's map.
 QMap<QString, bool> registerFonts();
