@@ -17,6 +17,9 @@ if command -v ccache >/dev/null && [ -z "${CCACHE_DISABLE:-}" ]; then
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
   # A full cache would drop the other clone's objects first.
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+  # The tests map the tree's folder out of __FILE__ (-fmacro-prefix-map=<tree>/=). Hashed, the
+  # option would split the cache by folder; the text it changes is hashed anyway.
+  export CCACHE_IGNOREOPTIONS=${CCACHE_IGNOREOPTIONS:-'-fmacro-prefix-map=*'}
 fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_SPLIT_DWARF=ON -DNV_UNITY_BUILD=ON \
   "${launcher[@]}" "$@"

@@ -1,4 +1,5 @@
 #include "AppProcess.h"
+#include "TestPrograms.h"
 
 #include "platform/SingleInstance.h"
 
@@ -30,7 +31,7 @@ QString AppProcess::prefsFile() const
 
 bool AppProcess::start(int version, const QStringList& simOptions)
 {
-    m_sim.start(QStringLiteral(NV_ENGINE_SIM_BINARY),
+    m_sim.start(TestPrograms::engineSim(),
                 QStringList{QStringLiteral("--dir"), m_engine.path(), QStringLiteral("--port"), QStringLiteral("0"),
                             QStringLiteral("--version"), QString::number(version)}
                     + simOptions);

@@ -2,6 +2,7 @@
 // a home folder of their own, for tests that watch the running program.
 #pragma once
 
+#include "TestPrograms.h"
 #include "support/TempDir.h"
 
 #include <QByteArray>
@@ -56,7 +57,7 @@ private:
     QString m_port;
     QProcessEnvironment m_env;
     QProcessEnvironment m_extraEnv;
-    QString m_program = QStringLiteral(NV_APP_BINARY);
+    QString m_program = TestPrograms::app();
 };
 
 } // namespace nv::test

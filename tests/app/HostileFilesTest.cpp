@@ -5,6 +5,7 @@
 // preferences. They must go on answering, read such files as absent, and
 // recover when the real files come back.
 #include "AppProcess.h"
+#include "TestPrograms.h"
 
 #include "core/base/FileRead.h"
 #include "core/widgets/NVWidgetStore.h"
@@ -130,7 +131,7 @@ bool mirror(const QString& from, const QString& to, const QStringList& except)
 // with the named files left for the test to plant.
 QString programsBeside(const nv::test::TempDir& dir, const QStringList& except)
 {
-    const QFileInfo real(QStringLiteral(NV_APP_BINARY));
+    const QFileInfo real(nv::TestPrograms::app());
     for (const QFileInfo& entry : QDir(real.path()).entryInfoList(QDir::Files | QDir::Executable)) {
         const QString link = dir.filePath(entry.fileName());
         if (::link(QFile::encodeName(entry.absoluteFilePath()).constData(), QFile::encodeName(link).constData()) != 0)
@@ -224,7 +225,7 @@ TEST(HostileFilesTest, TheWidgetProgramSurvivesItsSnapshotAndPreferences)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         env.insert(name, home.path());
-    const QString programDir = QFileInfo(QStringLiteral(NV_WIDGETS_BINARY)).path();
+    const QString programDir = QFileInfo(nv::TestPrograms::widgets()).path();
     const QString group =
         nv::NVWidgetConfig::appGroup(nv::FileRead::capped(programDir + '/' + nv::NVWidgetConfig::kIdentityFile, 64 * 1024));
     const QString snapshot = home.filePath(group + '/' + nv::NVWidgetStore::kFileName);
@@ -255,7 +256,7 @@ TEST(HostileFilesTest, TheWidgetProgramSurvivesItsSnapshotAndPreferences)
         QProcess widgets;
         widgets.setProcessEnvironment(env);
         widgets.setProcessChannelMode(QProcess::MergedChannels);
-        widgets.start(QStringLiteral(NV_WIDGETS_BINARY), {"--add", "small"});
+        widgets.start(nv::TestPrograms::widgets(), {"--add", "small"});
         ASSERT_TRUE(widgets.waitForStarted(10000));
         EXPECT_TRUE(answers(15000)) << "no answer at start";
 

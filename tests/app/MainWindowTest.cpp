@@ -1,3 +1,4 @@
+#include "TestPrograms.h"
 #include "app/MainWindow.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
@@ -28,7 +29,7 @@ TEST(MainWindowTest, TheProgramStartsAndRunsOffscreen)
     nv::test::TempDir runtime;
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     app.setProcessEnvironment(env);
-    app.start(NV_APP_BINARY, {});
+    app.start(nv::TestPrograms::app(), {});
     ASSERT_TRUE(app.waitForStarted(10000));
     // Still running after a moment means it came up and sits in its event loop.
     EXPECT_FALSE(app.waitForFinished(1500));

@@ -1,5 +1,6 @@
 // The programs as a user or a script starts them.
 #include "AppProcess.h"
+#include "TestPrograms.h"
 #include "core/engine/Engine.h"
 #include "core/engine/RunningEngine.h"
 #include "support/EngineFolder.h"
@@ -24,7 +25,7 @@ TEST(ProgramsTest, PrintNamespaceAnswersAndExitsBeforeAnyWindow)
     // No display at all: the answer must come before the GUI is set up.
     env.insert("QT_QPA_PLATFORM", "none-such-platform");
     app.setProcessEnvironment(env);
-    app.start(NV_APP_BINARY, {"--verbose", "--print-namespace", "--other"});
+    app.start(nv::TestPrograms::app(), {"--verbose", "--print-namespace", "--other"});
     ASSERT_TRUE(app.waitForFinished(10000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
@@ -40,7 +41,7 @@ TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
 {
     nv::test::TempDir dir;
     QProcess sim;
-    sim.start(NV_ENGINE_SIM_BINARY, {"--dir", dir.path(), "--port", "0", "--version", "41", "--chunked"});
+    sim.start(nv::TestPrograms::engineSim(), {"--dir", dir.path(), "--port", "0", "--version", "41", "--chunked"});
     ASSERT_TRUE(sim.waitForStarted(5000));
     ASSERT_TRUE(sim.waitForReadyRead(5000));
     const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)\n").match(QString::fromUtf8(sim.readLine()));
@@ -76,7 +77,7 @@ struct StandIn {
 
     bool start()
     {
-        sim.start(NV_ENGINE_SIM_BINARY, {"--dir", dir.path(), "--port", "0", "--version", "54"});
+        sim.start(nv::TestPrograms::engineSim(), {"--dir", dir.path(), "--port", "0", "--version", "54"});
         if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
             return false;
         const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)\n").match(QString::fromUtf8(sim.readLine()));
@@ -114,7 +115,7 @@ struct App {
     {
         process.setProcessEnvironment(environment(standIn));
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(NV_APP_BINARY, {});
+        process.start(nv::TestPrograms::app(), {});
         return process.waitForStarted(10000);
     }
     bool waitFor(const QByteArray& text)
@@ -169,7 +170,7 @@ TEST(ProgramsTest, ASecondLaunchHandsItsAddressToTheRunningCopy)
 
     QProcess second;
     second.setProcessEnvironment(first.environment(standIn));
-    second.start(NV_APP_BINARY, {"norvale://focus-lock"});
+    second.start(nv::TestPrograms::app(), {"norvale://focus-lock"});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(first.waitFor("opened \"focus-lock\"")) << first.seen.constData();
@@ -192,7 +193,7 @@ TEST(ProgramsTest, TheRunningProgramShowsItsWorkingWindowUnderXvfb)
     app.process.setProcessChannelMode(QProcess::MergedChannels);
     app.process.start("xvfb-run", {"-a", "-s", "-screen 0 1280x860x24", "/bin/sh", "-c",
                                    "\"$0\" & app=$!; \"$1\" \"$2\" 1180 780; status=$?; kill $app; wait $app; exit $status",
-                                   NV_APP_BINARY, NV_SCREEN_GRAB_BINARY, shot});
+                                   nv::TestPrograms::app(), nv::TestPrograms::screenGrab(), shot});
     ASSERT_TRUE(app.process.waitForFinished(60000)) << app.process.readAll().constData();
     EXPECT_EQ(app.process.exitCode(), 0) << app.process.readAll().constData();
     const QImage image(shot);

@@ -63,7 +63,7 @@ protected:
         shared = std::make_unique<TempDir>();
         // Stripped, as a release build carries no debug info: a sanitizer build's whole debug
         // info (a gigabyte) would make each packing take minutes.
-        run(QStringLiteral(NV_CMAKE_COMMAND), {"--install", NV_BINARY_DIR, "--prefix", installed(), "--strip"});
+        run(QStringLiteral(NV_CMAKE_COMMAND), {"--install", TestFolders::build({}), "--prefix", installed(), "--strip"});
         for (const char* name : {"release.pem", "stranger.pem"})
             run("openssl", {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", key(name)});
     }

@@ -3,6 +3,7 @@
 // home (group folder and socket) shows it and answers which widgets it has.
 #include "AppProcess.h"
 #include "XServer.h"
+#include "TestPrograms.h"
 
 #include "core/base/EnginePaths.h"
 #include "core/base/Prefs.h"
@@ -39,7 +40,7 @@ struct WidgetProgram {
         env.insert("QT_LOGGING_RULES", "nv.widgets.desktop.debug=true");
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(NV_WIDGETS_BINARY, arguments);
+        process.start(TestPrograms::widgets(), arguments);
         return process.waitForStarted(10000);
     }
     bool waitFor(const QByteArray& text, int ms = 20000) { return test::AppProcess::waitFor(process, seen, text, ms); }
@@ -91,7 +92,7 @@ TEST(WidgetProgramTest, TheProgramLoadsNeitherOpenSSLNorQtNetwork)
     // Its linker names every library on the link line, used or not.
     GTEST_SKIP() << "a sanitizer build names every library it was linked with";
 #endif
-    QFile program(NV_WIDGETS_BINARY);
+    QFile program(TestPrograms::widgets());
     ASSERT_TRUE(program.open(QIODevice::ReadOnly));
     const QByteArray bytes = program.readAll();
     // The libraries it needs are named in it; the check can see them.
@@ -177,7 +178,7 @@ QImage grab(const QProcessEnvironment& env, const QSize& size)
     test::TempDir dir;
     QProcess grabber;
     grabber.setProcessEnvironment(env);
-    grabber.start(NV_SCREEN_GRAB_BINARY, {dir.filePath("shot.png"), QString::number(size.width()), QString::number(size.height())});
+    grabber.start(TestPrograms::screenGrab(), {dir.filePath("shot.png"), QString::number(size.width()), QString::number(size.height())});
     if (!grabber.waitForFinished(30000) || grabber.exitCode() != 0)
         return {};
     return QImage(dir.filePath("shot.png"));
@@ -238,7 +239,7 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
         ASSERT_TRUE(publish(NVWidgetSnapshot::Appearance::dark, darkAt));
         QProcess reload;
         reload.setProcessEnvironment(env);
-        reload.start(NV_WIDGETS_BINARY, {"--reload"});
+        reload.start(TestPrograms::widgets(), {"--reload"});
         ASSERT_TRUE(reload.waitForFinished(10000));
         ASSERT_TRUE(widgets.mediumShows(darkAt)) << widgets.seen.constData();
         shots << grab(env, desk);

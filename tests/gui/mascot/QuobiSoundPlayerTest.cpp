@@ -6,6 +6,7 @@
 
 #include "support/ProcessMappings.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -218,7 +219,7 @@ TEST(SoundModule, AMissingOrForeignModuleLeavesTheSoundsSilent)
 TEST(SoundModule, RealClipsLoadTheModuleAndPlayWithoutWaiting)
 {
     ASSERT_FALSE(multimediaMapped()) << "the program links Qt Multimedia again";
-    SoundModule::useFile(QStringLiteral(NV_SOUND_MODULE_FILE));
+    SoundModule::useFile(nv::TestFolders::build(QStringLiteral(NV_SOUND_MODULE_FILE)));
     const QString folder = Resources::file("SoundsV3");
     for (QuobiSfx sfx : QuobiSfxs::all())
         EXPECT_TRUE(QFileInfo(folder + u'/' + QuobiSfxs::clipFile(sfx)).isFile()) << QuobiSfxs::clipFile(sfx).toStdString();
