@@ -30,9 +30,16 @@ prints, for each header a precompiled header names, how many of the files using
 it reach that header on their own: a header nearly every file reaches costs the
 check nothing, each other one sends files to a compile of their own.
 
+What a file reached and that it compiled are kept in the user's cache folder
+(norvale-check-includes), as the compiler cache keeps objects: a file whose
+command and text, and every file it reached, are unchanged is neither
+preprocessed nor compiled again, in this tree or a clone of it elsewhere.
+CCACHE_DISABLE=1 turns this off with the compiler cache.
+
 NV_BUILD_JOBS sets the parallel jobs (all cores by default).
 """
 import concurrent.futures
+import hashlib
 import json
 import os
 import re
@@ -41,6 +48,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 started = time.monotonic()
 args = sys.argv[1:]
@@ -124,6 +132,113 @@ def reached(command, directory, source, extra=()):
     return {os.path.realpath(os.path.join(directory, n)) for n in names}, ""
 
 
+class Memo:
+    """Earlier runs' findings, by what they depended on. Paths below the tree are kept
+    relative to it, so a clone in another folder finds them too."""
+
+    def __init__(self):
+        home = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+        self.folder = None if os.environ.get("CCACHE_DISABLE") else os.path.join(home, "norvale-check-includes")
+        self.digests = {}
+        self.hits = 0
+
+    TREE = re.compile(re.escape(root) + r"(?=/|$)")
+
+    @staticmethod
+    def relative(text):
+        return Memo.TREE.sub("<tree>", text)
+
+    @staticmethod
+    def absolute(text):
+        return text.replace("<tree>", root)
+
+    def digest(self, path):
+        if path not in self.digests:
+            try:
+                with open(path, "rb") as f:
+                    self.digests[path] = hashlib.sha256(f.read()).hexdigest()
+            except OSError:
+                self.digests[path] = None
+        return self.digests[path]
+
+    def key(self, *parts):
+        return hashlib.sha256("\0".join(parts).encode()).hexdigest()
+
+    def unit_key(self, unit):
+        compiler = os.path.realpath(unit.command[0]) if unit.command else ""
+        try:
+            stamp = os.stat(compiler)
+            compiler += f":{stamp.st_size}:{stamp.st_mtime_ns}"
+        except OSError:
+            pass
+        return self.key(compiler, *map(self.relative, unit.command), self.relative(unit.directory),
+                        self.relative(unit.source), self.digest(unit.source) or "")
+
+    def _path(self, key):
+        return os.path.join(self.folder, key[:2], key)
+
+    def load(self, key):
+        if self.folder is None:
+            return None
+        try:
+            with open(self._path(key), "rb") as f:
+                found = json.loads(zlib.decompress(f.read()))
+            os.utime(self._path(key))  # kept while in use; see prune()
+        except (OSError, ValueError, zlib.error):
+            return None
+        return found
+
+    def store(self, key, value):
+        if self.folder is None:
+            return
+        path = self._path(key)
+        try:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with tempfile.NamedTemporaryFile("wb", dir=os.path.dirname(path), delete=False) as f:
+                f.write(zlib.compress(json.dumps(value).encode()))
+            os.replace(f.name, path)
+        except OSError:
+            pass  # a cache that cannot be written only costs time
+
+    def reach(self, unit):
+        """What the file reaches, from an earlier run when nothing it reached has changed."""
+        key = self.unit_key(unit)
+        found = self.load(key)
+        if isinstance(found, dict) and isinstance(found.get("reach"), dict):
+            files = {self.absolute(p): d for p, d in found["reach"].items()}
+            if all(self.digest(p) == d for p, d in files.items()):
+                self.hits += 1
+                return set(files), ""
+        files, err = reached(unit.command, unit.directory, unit.source)
+        if files is not None:
+            self.store(key, {"reach": {self.relative(p): self.digest(p) for p in files}})
+        return files, err
+
+    def compiled_key(self, unit):
+        return self.key("compiled", self.unit_key(unit), *sorted(f"{self.relative(p)}={self.digest(p)}" for p in unit.reach))
+
+    def compiled(self, unit):
+        """Whether an earlier run compiled the file, as it now is, on its own includes."""
+        return self.load(self.compiled_key(unit)) == {"compiled": True}
+
+    def prune(self, days=30):
+        """Drops what no run has used for a month."""
+        if self.folder is None or not os.path.isdir(self.folder):
+            return
+        limit = time.time() - days * 86400
+        for sub in os.scandir(self.folder):
+            if sub.is_dir():
+                for entry in os.scandir(sub.path):
+                    try:
+                        if entry.stat().st_mtime < limit:
+                            os.unlink(entry.path)
+                    except OSError:
+                        pass
+
+
+memo = Memo()
+
+
 def forwards(path):
     """Whether a header holds nothing but includes of others."""
     try:
@@ -159,7 +274,7 @@ for unit in units:
 
 
 def read_reach(unit):
-    unit.reach, unit.error = reached(unit.command, unit.directory, unit.source)
+    unit.reach, unit.error = memo.reach(unit)
 
 
 # The earlier files of a batch may lie outside the paths asked for; their reach counts too.
@@ -336,6 +451,8 @@ def check(unit):
         why = "batch"
     else:
         return None, "", ""
+    if memo.compiled(unit):
+        return True, "", why
     # Compiled, not only parsed: GCC names an inline function used but never
     # defined (which then fails to link) only as it generates code, and only
     # with warnings from system headers on, since the declaration is Qt's.
@@ -349,6 +466,8 @@ def check(unit):
         # The assembler says "Error:", the compiler "error:"; a header named system_error is no error.
         said = [l for l in r.stderr.splitlines() if re.search(r"\berror\b", l, re.IGNORECASE)]
         return False, "\n".join(said) or r.stderr, why
+    if not undefined:
+        memo.store(memo.compiled_key(unit), {"compiled": True})
     return not undefined, "\n".join(undefined), why
 
 
@@ -364,7 +483,8 @@ cost = os.times()
 print(f"check-includes: {len(units)} files, {compiled['header'] + compiled['batch']} compiled on their own includes"
       f" ({compiled['header']} reach less than the precompiled header, {compiled['batch']} name a type their batch"
       f" may supply), {len(failures)} failed ({time.monotonic() - started:.0f} s, "
-      f"{cost.children_user + cost.children_system:.0f} CPU s)")
+      f"{cost.children_user + cost.children_system:.0f} CPU s; {memo.hits} files found as an earlier run left them)")
+memo.prune()
 for source, why, err in failures:
     where = " (it compiles in its batch)" if why == "batch" else ""
     print(f"\n{os.path.relpath(source, root)} does not compile on its own includes{where}:")
