@@ -17,8 +17,8 @@ if command -v ccache >/dev/null && [ -z "${CCACHE_DISABLE:-}" ]; then
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
   # A full cache would drop the other clone's objects first.
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
-  # The tests map the tree's folder out of __FILE__ (-fmacro-prefix-map=<tree>/=). Hashed, the
-  # option would split the cache by folder; the text it changes is hashed anyway.
+  # The tests map the tree's folder out of __FILE__ (-fmacro-prefix-map=<tree>/=): every clone
+  # gets the same text, so ccache leaves the option, which names the folder, out of its hash.
   export CCACHE_IGNOREOPTIONS=${CCACHE_IGNOREOPTIONS:-'-fmacro-prefix-map=*'}
 fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNV_SPLIT_DWARF=ON -DNV_UNITY_BUILD=ON \
