@@ -7,18 +7,18 @@ scene probe (CPU per frame at 900 x 220, rest while hidden or minimised), the
 idle probe (the program at rest and minimised, the widget program with four
 widgets placed) and the page-switch probe against BUILD_DIR (a Release build
 configured with -DNV_DEV_OVERRIDES=ON -DNV_BUILD_BENCH=ON), then prints one
-row per figure beside its goal. The measurements that want a quiet core run
-on core 0 (--core), which every build keeps free.
+row per figure beside its goal. The probes run on cores 0 and 1 (--cores),
+which builds keep free.
 
 With --ci it also times the two CI rows with bench/ci-cost.sh: `.ci/run` on a
-fresh clone on two cores without a compiler cache (cold, about 40 minutes),
-and again right after scripts/build.sh built this tree (warm). With
+fresh clone on two cores without a compiler cache (cold, about 35 minutes),
+and again right after scripts/build.sh built this tree (warm, about 11). With
 --build-cost it runs bench/build-cost.sh, which builds clean copies of the
 given revision and HEAD (the first is the yardstick), about half an hour per
 build on three jobs.
 
 Usage: bench/table.py BUILD_DIR [--ci] [--build-cost OLD_REV] [--cost-runs 3] [--cost-jobs 3]
-       [--core 0] [--only ROWS]
+       [--cores 0,1] [--only ROWS]
 """
 
 import argparse
