@@ -97,6 +97,7 @@ class Unit:
         self.source, self.command, self.directory, self.pch = source, command, directory, pch
         self.before = before  # the earlier files of its batch (a list shared by the batch), or None
         self.reach, self.error = None, ""
+        self.key = None  # what the check's cache knows the file by (Memo.unit_key)
 
 
 units = []
@@ -139,7 +140,7 @@ class Memo:
     def __init__(self):
         home = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
         self.folder = None if os.environ.get("CCACHE_DISABLE") else os.path.join(home, "norvale-check-includes")
-        self.digests = {}
+        self.digests, self.compilers = {}, {}
         self.hits = 0
 
     TREE = re.compile(re.escape(root) + r"(?=/|$)")
@@ -164,15 +165,21 @@ class Memo:
     def key(self, *parts):
         return hashlib.sha256("\0".join(parts).encode()).hexdigest()
 
+    def compiler(self, program):
+        """The compiler's real path, size and time: a new compiler checks everything again."""
+        if program not in self.compilers:
+            path = os.path.realpath(program)
+            try:
+                stamp = os.stat(path)
+                path += f":{stamp.st_size}:{stamp.st_mtime_ns}"
+            except OSError:
+                pass
+            self.compilers[program] = path
+        return self.compilers[program]
+
     def unit_key(self, unit):
-        compiler = os.path.realpath(unit.command[0]) if unit.command else ""
-        try:
-            stamp = os.stat(compiler)
-            compiler += f":{stamp.st_size}:{stamp.st_mtime_ns}"
-        except OSError:
-            pass
-        return self.key(compiler, *map(self.relative, unit.command), self.relative(unit.directory),
-                        self.relative(unit.source), self.digest(unit.source) or "")
+        return self.key(self.compiler(unit.command[0]) if unit.command else "", *map(self.relative, unit.command),
+                        self.relative(unit.directory), self.relative(unit.source), self.digest(unit.source) or "")
 
     def _path(self, key):
         return os.path.join(self.folder, key[:2], key)
@@ -202,7 +209,7 @@ class Memo:
 
     def reach(self, unit):
         """What the file reaches, from an earlier run when nothing it reached has changed."""
-        key = self.unit_key(unit)
+        key = unit.key = self.unit_key(unit)
         found = self.load(key)
         if isinstance(found, dict) and isinstance(found.get("reach"), dict):
             files = {self.absolute(p): d for p, d in found["reach"].items()}
@@ -215,11 +222,8 @@ class Memo:
         return files, err
 
     def compiled_key(self, unit):
-        return self.key("compiled", self.unit_key(unit), *sorted(f"{self.relative(p)}={self.digest(p)}" for p in unit.reach))
-
-    def compiled(self, unit):
-        """Whether an earlier run compiled the file, as it now is, on its own includes."""
-        return self.load(self.compiled_key(unit)) == {"compiled": True}
+        """Where an earlier run's word that the file, as it now is, compiled on its own includes is kept."""
+        return self.key("compiled", unit.key, *sorted(f"{self.relative(p)}={self.digest(p)}" for p in unit.reach))
 
     def prune(self, days=30):
         """Drops what no run has used for a month."""
@@ -451,7 +455,8 @@ def check(unit):
         why = "batch"
     else:
         return None, "", ""
-    if memo.compiled(unit):
+    compiled_key = memo.compiled_key(unit)
+    if memo.load(compiled_key) == {"compiled": True}:
         return True, "", why
     # Compiled, not only parsed: GCC names an inline function used but never
     # defined (which then fails to link) only as it generates code, and only
@@ -467,7 +472,7 @@ def check(unit):
         said = [l for l in r.stderr.splitlines() if re.search(r"\berror\b", l, re.IGNORECASE)]
         return False, "\n".join(said) or r.stderr, why
     if not undefined:
-        memo.store(memo.compiled_key(unit), {"compiled": True})
+        memo.store(compiled_key, {"compiled": True})
     return not undefined, "\n".join(undefined), why
 
 
