@@ -108,6 +108,22 @@ void copyFonts(const QString& from, const QString& to)
         QFile::copy(from + u'/' + name, to + u'/' + name);
 }
 
+// The font a view was handed for `name` reaches that registered face.
+::testing::AssertionResult reachesFace(const QFont& font, const QString& name)
+{
+    const auto face = FontFaces::shared().face(name);
+    if (!face)
+        return ::testing::AssertionFailure() << name.toStdString() << " is not registered";
+    if (font.family() != face->family)
+        return ::testing::AssertionFailure() << "family " << font.family().toStdString() << ", not "
+                                             << face->family.toStdString();
+    const QString postscript = openTypeName(QRawFont::fromFont(font).fontTable("name"), 6);
+    if (postscript != face->postscript)
+        return ::testing::AssertionFailure() << "face " << postscript.toStdString() << ", not "
+                                             << face->postscript.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 class FontRegistration : public ::testing::Test {
 protected:
     void SetUp() override
@@ -438,11 +454,7 @@ TEST_F(FontRegistration, MascotFacesWaitForTheirFirstText)
     EXPECT_FALSE(FontFaces::shared().face("FredokaLight-Bold")) << "the product's faces brought the mascot's";
 
     // The first text in one of its faces registers the folder before it is laid out.
-    const QFont font = FontFaces::shared().font("Fredoka-Bold", 700, 16);
-    const auto face = FontFaces::shared().face("Fredoka-Bold");
-    ASSERT_TRUE(face);
-    EXPECT_EQ(font.family(), face->family);
-    EXPECT_EQ(openTypeName(QRawFont::fromFont(font).fontTable("name"), 6), face->postscript);
+    ASSERT_TRUE(reachesFace(FontFaces::shared().font("Fredoka-Bold", 700, 16), "Fredoka-Bold"));
 
     // Its faces are tested on the turn after.
     EXPECT_FALSE(QuobiFonts::registered());
@@ -466,10 +478,7 @@ TEST_F(FontRegistration, ProductFacesWaitForTheirFirstTextOrFamily)
 
     const QFont font = FontFaces::shared().font("Inter-SemiBold", 600, 14);
     EXPECT_TRUE(NVFonts::added());
-    const auto face = FontFaces::shared().face("Inter-SemiBold");
-    ASSERT_TRUE(face);
-    EXPECT_EQ(font.family(), face->family);
-    EXPECT_EQ(openTypeName(QRawFont::fromFont(font).fontTable("name"), 6), face->postscript);
+    ASSERT_TRUE(reachesFace(font, "Inter-SemiBold"));
     EXPECT_FALSE(NVFonts::registered()) << "registering is not testing";
 
     // Text that names the family itself registers the files too.
