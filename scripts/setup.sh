@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config git lld lld-16 ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-image-formats-plugins
-  libgl-dev libxkbcommon-dev libpng-dev
+  libgl-dev libxkbcommon-dev libpng-dev libfontconfig-dev
   libicu-dev libssl-dev openssl libnss3-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-noto-extra fonts-ipafont-gothic python3-fonttools python3-brotli

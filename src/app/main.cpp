@@ -40,6 +40,8 @@ int main(int argc, char* argv[])
     nv::crypto::startWithoutReasonTexts();
     // Answered before anything else exists: no window, no display needed.
     nv::NVNamespace::printIfAsked(argc, argv);
+    // The engine's keys are made before the window; their tables build meanwhile.
+    nv::crypto::prefetch();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvale"));

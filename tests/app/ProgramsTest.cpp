@@ -37,6 +37,22 @@ TEST(ProgramsTest, PrintNamespaceAnswersAndExitsBeforeAnyWindow)
     EXPECT_EQ(QJsonDocument::fromJson(out).object().size(), 15);
 }
 
+// Qt's font matches must reach the program's own answer (the loader binds it
+// there only while the program exports it), or every face costs a full match again.
+TEST(ProgramsTest, QtsFontMatchesReachTheProgramsOwn)
+{
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_BIND_NOW", "1");
+    env.insert("LD_DEBUG", "bindings");
+    app.setProcessEnvironment(env);
+    app.start(nv::TestPrograms::app(), {"--print-namespace"});
+    ASSERT_TRUE(app.waitForFinished(10000));
+    const QString bindings = QString::fromUtf8(app.readAllStandardError());
+    static const QRegularExpression toProgram(QStringLiteral(R"(libQt6Gui\S* \[0\] to \S*/norvale \[0\]: normal symbol `FcFontMatch')"));
+    EXPECT_TRUE(toProgram.match(bindings).hasMatch());
+}
+
 TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
 {
     nv::test::TempDir dir;

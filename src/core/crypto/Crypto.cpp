@@ -8,6 +8,7 @@
 #include <openssl/sha.h>
 
 #include <QMutex>
+#include <QThreadPool>
 
 #include <cstring>
 #include <memory>
@@ -99,6 +100,15 @@ std::optional<QByteArray> decode(const QByteArray& text, QByteArray::Base64Optio
 void startWithoutReasonTexts()
 {
     OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+}
+
+void prefetch()
+{
+    QThreadPool::globalInstance()->start([] {
+        (void)aes256Gcm();
+        (void)hmacSha256Template();
+        (void)randomBytes(1);
+    });
 }
 
 QByteArray sha256(const QByteArray& data)

@@ -14,6 +14,10 @@ namespace nv::crypto {
 // still load). Only the first start counts, so call it before anything else
 // here; later calls do nothing.
 void startWithoutReasonTexts();
+// Has a worker look up the cipher and the MAC and seed the random generator
+// now: the first lookup builds OpenSSL's algorithm tables, some milliseconds
+// that would otherwise fall on the first key made while the window is built.
+void prefetch();
 
 QByteArray sha256(const QByteArray& data);
 QByteArray hmacSha256(const QByteArray& key, const QByteArray& data);
