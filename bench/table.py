@@ -11,8 +11,8 @@ row per figure beside its goal. The probes run on cores 0 and 1 (--cores),
 which builds keep free.
 
 With --ci it also times the two CI rows with bench/ci-cost.sh: `.ci/run` on a
-fresh clone on two cores without a compiler cache (cold, about 35 minutes),
-and again right after scripts/build.sh built this tree (warm, about 11). With
+fresh clone on two cores without a compiler cache (cold, about 38 minutes),
+and again right after scripts/build.sh built this tree (warm, about 8). With
 --build-cost it runs bench/build-cost.sh, which builds clean copies of the
 given revision and HEAD (the first is the yardstick), about half an hour per
 build on three jobs.
