@@ -86,10 +86,12 @@ private:
     Files m_files;
 };
 
+// Never destroyed: at exit it would let go of a configuration that
+// fontconfig may have finished with already.
 SystemFiles& systemFiles()
 {
-    static SystemFiles files;
-    return files;
+    static SystemFiles* const files = new SystemFiles;
+    return *files;
 }
 
 } // namespace
