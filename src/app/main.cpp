@@ -27,7 +27,9 @@
 #include "core/protection/GuardState.h"
 #include "core/protection/NVPowerNotice.h"
 #include "gui/shell/AppDelegate.h"
+#include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
+#include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -40,8 +42,12 @@ int main(int argc, char* argv[])
     nv::crypto::startWithoutReasonTexts();
     // Answered before anything else exists: no window, no display needed.
     nv::NVNamespace::printIfAsked(argc, argv);
-    // The engine's keys are made before the window; their tables build meanwhile.
+    // What the first window needs and no window has to wait for loads on
+    // workers while the application object is made: the engine's key tables,
+    // fontconfig's configuration and font caches, and the text tables.
     nv::crypto::prefetch();
+    nv::platform::FontConfig::loadAhead();
+    nv::L10nTables::prefetch();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvale"));
@@ -58,9 +64,8 @@ int main(int argc, char* argv[])
     // A demonstration's case and sample backends, before anything reaches the engine.
     if (!nv::DemoWiring::takeDemo(arguments))
         return 2;
-    // The text tables load on a worker while the window is built; the first
-    // text waits for them only if it comes first.
-    nv::L10nTables::prefetch();
+    // The tray and the desktop's look settings need the session bus; it connects while the window is built.
+    nv::platform::SessionBus::connectAhead();
     nv::AppDelegate delegate;
     nv::ShellWiring::wireLook();
 

@@ -4,6 +4,8 @@
 #include "gui/design/NVAccessibility.h"
 #include "platform/AppearancePortal.h"
 
+#include <QTimer>
+
 namespace nv::NVAccessibility {
 
 namespace {
@@ -55,12 +57,18 @@ void startObserving()
     if (observingFlag())
         return;
     observingFlag() = true;
-    platform::AppearancePortal& portal = platform::AppearancePortal::shared();
-    QObject::connect(&portal, &platform::AppearancePortal::changed, &Notifier::shared(),
-                     [&portal] { follow(portal.values()); });
     QObject::connect(&Prefs::shared(), &Prefs::changed, &Notifier::shared(), [](const QString& key) {
         if (key == kIncreaseContrastKey)
             readSetting();
+    });
+    // The portal answers only once the event loop runs, and reaching it waits
+    // for the session bus: start-up goes on building the window meanwhile.
+    QTimer::singleShot(0, &Notifier::shared(), [] {
+        platform::AppearancePortal& portal = platform::AppearancePortal::shared();
+        QObject::connect(&portal, &platform::AppearancePortal::changed, &Notifier::shared(),
+                         [&portal] { follow(portal.values()); });
+        // What it already knows, should another part have asked it first.
+        follow(portal.values());
     });
 }
 

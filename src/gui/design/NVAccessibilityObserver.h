@@ -14,7 +14,8 @@ namespace nv::NVAccessibility {
 inline const QString kIncreaseContrastKey = QStringLiteral("nv.increaseContrast");
 
 // Reads the setting into the cached flag and, the first time, starts
-// following its changes for the rest of the run.
+// following its changes for the rest of the run (the portal's from the
+// event loop's next turn).
 void startObserving();
 bool observing();
 // Takes the portal's values as if it had just told them (tests use it directly).
