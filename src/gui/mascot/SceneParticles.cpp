@@ -9,10 +9,14 @@
 
 namespace nv {
 
+QSize SceneParticles::drawnPixels(const QSizeF& frame, double scale)
+{
+    return (frame * scale).toSize().expandedTo(QSize(1, 1)).boundedTo(QSize(2048, 2048));
+}
+
 void SceneParticles::drawPicture(QPainter& p, const QString& name, const QRectF& frame)
 {
-    const QSize pixels((frame.size() * p.transform().m11() * p.device()->devicePixelRatioF()).toSize());
-    const auto pm = ScenePictures::pixmap(name, pixels.expandedTo(QSize(1, 1)).boundedTo(QSize(2048, 2048)));
+    const auto pm = ScenePictures::pixmap(name, drawnPixels(frame.size(), p.transform().m11() * p.device()->devicePixelRatioF()));
     if (!pm)
         return;
     // The kept copy can be a step larger than the frame.

@@ -5,6 +5,7 @@
 #include "gui/mascot/SceneStage.h"
 
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -13,6 +14,9 @@ namespace nv::SceneParticles {
 
 // The picture at the painter's pixel density; nothing when it is missing.
 void drawPicture(QPainter& p, const QString& name, const QRectF& frame);
+// The pixels drawPicture asks the picture cache for: `frame` at `scale`
+// device pixels to a unit, at least one and at most 2048 on each side.
+QSize drawnPixels(const QSizeF& frame, double scale);
 // The picture filling `frame` at its own proportions, centred and cut to the
 // frame; `zoom` enlarges it about the centre (a slow drift), 1 by default.
 void drawCover(QPainter& p, const QString& name, const QRectF& frame, double zoom = 1);

@@ -4,9 +4,14 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <utility>
 
 namespace nv::ScenePictures {
 
@@ -17,9 +22,28 @@ constexpr double kStep = 1.189207115002721;
 // Beyond this the copies are dropped and made again as they are drawn.
 constexpr qint64 kMaxBytes = 48LL * 1024 * 1024;
 
+// A copy being made ahead: by whichever of the worker and the window's
+// thread claims it first, so neither ever waits for a worker not yet begun.
+struct Ahead {
+    QString name;
+    QSize kept;
+    std::atomic<bool> claimed{false};
+    std::promise<std::optional<QImage>> made;
+    std::shared_future<std::optional<QImage>> result = made.get_future().share();
+
+    void makeIfFirst()
+    {
+        if (!claimed.exchange(true))
+            made.set_value(QuobiImages::scaled(name, kept));
+    }
+};
+
 struct Cache {
     QHash<QString, QSize> sizes;
     QHash<QString, QPixmap> copies;
+    // The copy prefetch() asked for, by its key.
+    QString aheadKey;
+    std::shared_ptr<Ahead> ahead;
     qint64 bytes = 0;
     int loads = 0;
 };
@@ -48,6 +72,12 @@ bool ours(const QString& name)
 bool copyOf(const QString& key, const QString& name)
 {
     return key.size() > name.size() && key.startsWith(name) && key[name.size()] == u'@';
+}
+
+// A kept copy's key.
+QString keyOf(const QString& name, QSize kept)
+{
+    return name + QLatin1Char('@') + QString::number(kept.width()) + QLatin1Char('x') + QString::number(kept.height());
 }
 
 // The picture's own size, read from the file's header once.
@@ -112,13 +142,20 @@ std::optional<QPixmap> pixmap(const QString& name, QSize pixels)
         return std::nullopt;
     const QSize kept = step(*full, pixels);
     Cache& c = cache();
-    const QString key = name + QLatin1Char('@') + QString::number(kept.width()) + QLatin1Char('x') +
-                        QString::number(kept.height());
+    const QString key = keyOf(name, kept);
     if (auto it = c.copies.constFind(key); it != c.copies.cend())
         return *it;
     ++c.loads;
-    // The store keeps smaller copies on disk, so later starts decode small files.
-    const std::optional<QImage> picture = QuobiImages::scaled(name, kept);
+    std::optional<QImage> picture;
+    if (c.ahead && c.aheadKey == key) {
+        const std::shared_ptr<Ahead> ahead = std::exchange(c.ahead, nullptr);
+        c.aheadKey.clear();
+        ahead->makeIfFirst();
+        picture = ahead->result.get();
+    } else {
+        // The store keeps smaller copies on disk, so later starts decode small files.
+        picture = QuobiImages::scaled(name, kept);
+    }
     if (!picture || picture->isNull())
         return std::nullopt;
     QPixmap copy = QPixmap::fromImage(*picture);
@@ -131,6 +168,26 @@ std::optional<QPixmap> pixmap(const QString& name, QSize pixels)
     return *c.copies.insert(key, std::move(copy));
 }
 
+void prefetch(const QString& name, QSize pixels)
+{
+    if (pixels.width() <= 0 || pixels.height() <= 0)
+        return;
+    const std::optional<QSize> full = fullSize(name);
+    if (!full)
+        return;
+    const QSize kept = step(*full, pixels);
+    const QString key = keyOf(name, kept);
+    Cache& c = cache();
+    if (c.copies.contains(key) || (c.ahead && c.aheadKey == key))
+        return;
+    auto ahead = std::make_shared<Ahead>();
+    ahead->name = name;
+    ahead->kept = kept;
+    c.ahead = ahead;
+    c.aheadKey = key;
+    QThreadPool::globalInstance()->start([ahead] { ahead->makeIfFirst(); });
+}
+
 std::optional<QImage> image(const QString& name, QSize pixels)
 {
     const std::optional<QPixmap> pm = pixmap(name, pixels);
@@ -140,6 +197,10 @@ std::optional<QImage> image(const QString& name, QSize pixels)
 void release(const QString& name)
 {
     Cache& c = cache();
+    if (c.ahead && c.ahead->name == name) {
+        c.ahead.reset();
+        c.aheadKey.clear();
+    }
     for (auto it = c.copies.begin(); it != c.copies.end();) {
         if (copyOf(it.key(), name)) {
             c.bytes = std::max<qint64>(0, c.bytes - bytesOf(*it));

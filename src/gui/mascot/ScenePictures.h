@@ -29,6 +29,12 @@ void warm(const QStringList& names);
 // The picture at the first kept step not smaller than `pixels`, scaled once
 // and kept; draw it into the frame (it may be up to a fifth larger).
 std::optional<QPixmap> pixmap(const QString& name, QSize pixels);
+// Starts making the copy pixmap(name, pixels) would make on a worker, so a
+// first frame need not decode it; the next pixmap() of that copy takes it,
+// waiting for it if it is still on its way, or making it itself if the
+// worker has not begun. One at a time: a later prefetch drops an earlier
+// one not yet taken.
+void prefetch(const QString& name, QSize pixels);
 // The same, as an image to work on.
 std::optional<QImage> image(const QString& name, QSize pixels);
 // Drops every kept copy of the picture (one a view has drawn into a copy of

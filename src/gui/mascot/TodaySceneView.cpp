@@ -255,6 +255,10 @@ void TodaySceneView::showEvent(QShowEvent* event)
     m_stage->setWalletRuns(m_inputs.walletRuns);
     m_lastMade = made();
     m_stage->show(*m_lastMade, true);
+    // The first frame's one large decode, the backdrop, starts on a worker
+    // while the rest of the window is shown.
+    if (const auto r = placement(); r && !size().isEmpty() && !r->backgroundRect.isEmpty())
+        ScenePictures::prefetch(r->background, SceneParticles::drawnPixels(r->backgroundRect.size(), devicePixelRatioF()));
     if (m_lastMade->mood == SceneMood::hooked && m_inputs.paidUntil)
         m_chipTick.start();
     music();

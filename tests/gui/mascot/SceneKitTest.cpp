@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,49 @@ TEST(SceneKitTest, PicturesAreKeptInStepsNearTheirDrawnSize)
     const int loads = ScenePictures::loads();
     ASSERT_TRUE(ScenePictures::pixmap(bush, QSize(110, 75)));
     EXPECT_EQ(ScenePictures::loads(), loads + 1);
+    ScenePictures::resetForTests();
+}
+
+TEST(SceneKitTest, APrefetchedCopyIsTheOneDrawnUnlessItsPictureWasReleased)
+{
+    const QString bush = QStringLiteral("prop_16_leafy_bush");
+    // Drawn once without a prefetch, so both reads below find the copy on disk.
+    for (int pass = 0; pass < 2; ++pass) {
+        ScenePictures::resetForTests();
+        ASSERT_TRUE(ScenePictures::image(bush, QSize(120, 82)));
+    }
+    const QImage plain = *ScenePictures::image(bush, QSize(120, 82));
+    ScenePictures::resetForTests();
+
+    // Made on a worker and taken by the next draw of that copy, which reads
+    // nothing more: it is drawn even with the picture store gone by then.
+    ScenePictures::prefetch(bush, QSize(120, 82));
+    const int loads = ScenePictures::loads();
+    QThreadPool::globalInstance()->waitForDone();
+    test::TempDir empty;
+    Resources::setFolder(empty.path());
+    QuobiImages::resetForTests();
+    const bool drawn = ScenePictures::pixmap(bush, QSize(120, 82)).has_value();
+    Resources::resetFolder();
+    QuobiImages::resetForTests();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(ScenePictures::loads(), loads + 1);
+    EXPECT_EQ(ScenePictures::image(bush, QSize(120, 82))->convertToFormat(QImage::Format_ARGB32),
+              plain.convertToFormat(QImage::Format_ARGB32));
+    ScenePictures::prefetch(bush, QSize(120, 82));
+    EXPECT_EQ(ScenePictures::loads(), loads + 1) << "a copy kept already is not made again";
+
+    // A prefetch stands in only for its own copy; a released picture's goes with its copies.
+    ScenePictures::prefetch(bush, QSize(200, 137));
+    const std::optional<QPixmap> small = ScenePictures::pixmap(bush, QSize(60, 41));
+    ASSERT_TRUE(small);
+    EXPECT_LT(small->width(), 100);
+    ScenePictures::release(bush);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(ScenePictures::keptBytes(), 0);
+    const std::optional<QPixmap> large = ScenePictures::pixmap(bush, QSize(200, 137));
+    ASSERT_TRUE(large);
+    EXPECT_GE(large->width(), 200);
     ScenePictures::resetForTests();
 }
 
