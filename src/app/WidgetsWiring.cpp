@@ -10,6 +10,12 @@
 
 namespace nv::WidgetsWiring {
 
+namespace {
+
+constexpr int kFirstSnapshotDelayMs = 250;
+
+} // namespace
+
 void registerSheets(NVWidgetOpen open)
 {
     SettingsSheets::set(SettingsSheet::Kind::widgets, [open](const SettingsSheet&, GuardState& state, QWidget* window) {
@@ -24,6 +30,8 @@ void wire(AppParts& parts)
     // The snapshot file and the widget program's reloads follow the state from start-up on.
     NVWidgetPublisher::Options options;
     options.appearance = &NVWidgetView::chosenAppearance;
+    // The widgets can wait a moment for their first snapshot; the window's first frame comes first.
+    options.firstDelayMs = kFirstSnapshotDelayMs;
     NVWidgetPublisher::shared().setOptions(std::move(options));
     NVWidgetPublisher::shared().start(parts.guard, StatsDesk::shared());
 }

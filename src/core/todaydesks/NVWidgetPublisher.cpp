@@ -91,7 +91,7 @@ void NVWidgetPublisher::start(GuardState& state, StatsDesk& stats)
     const auto soon = [this] { m_debounce.start(); };
     connect(&state, &GuardState::changed, this, soon);
     connect(&stats, &StatsDesk::changed, this, soon);
-    QMetaObject::invokeMethod(this, [this] { publish(now()); }, Qt::QueuedConnection);
+    QTimer::singleShot(std::max(0, m_options.firstDelayMs), this, [this] { publish(now()); });
 }
 
 NVWidgetSnapshot NVWidgetPublisher::shape(NVWidgetSnapshot s)

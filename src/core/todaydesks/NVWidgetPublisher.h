@@ -44,6 +44,8 @@ public:
         platform::WidgetHost* host = nullptr;
         // The appearance the person chose in the application.
         std::function<NVWidgetSnapshot::Appearance()> appearance;
+        // How long after start the first publish waits (0: the next turn of the event loop).
+        int firstDelayMs = 0;
     };
 
     static NVWidgetPublisher& shared();

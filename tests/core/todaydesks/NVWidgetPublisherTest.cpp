@@ -46,7 +46,7 @@ struct PublisherHarness {
     GuardState* state = nullptr;
     std::unique_ptr<NVWidgetPublisher> publisher;
 
-    PublisherHarness()
+    explicit PublisherHarness(int firstDelayMs = 0)
     {
         store.install();
         store.folder.json("health.json", test::healthyReport(T0 - 10));
@@ -58,6 +58,7 @@ struct PublisherHarness {
         o.target = [this] { return std::optional<QString>(dir.filePath("group/widget-snapshot.json")); };
         o.host = &host;
         o.appearance = [] { return NVWidgetSnapshot::Appearance::light; };
+        o.firstDelayMs = firstDelayMs;
         publisher = std::make_unique<NVWidgetPublisher>(o);
         publisher->start(*state, StatsDesk::shared());
         QTest::qWait(0); // the first publish
@@ -94,6 +95,16 @@ TEST(NVWidgetPublisherTest, WritesTheFileAndReloadsOnStart)
     ASSERT_TRUE(written);
     EXPECT_EQ(written->writtenAt, at(T0));
     EXPECT_EQ(written->appearance, NVWidgetSnapshot::Appearance::light);
+}
+
+TEST(NVWidgetPublisherTest, TheFirstPublishWaitsItsDelay)
+{
+    PublisherHarness h(150);
+    EXPECT_EQ(h.publisher->writes(), 0) << "nothing on the first turn of the loop";
+    QSignalSpy published(h.publisher.get(), &NVWidgetPublisher::published);
+    ASSERT_TRUE(published.wait(2000));
+    EXPECT_EQ(h.publisher->writes(), 1);
+    EXPECT_EQ(h.host.reloads, 1);
 }
 
 TEST(NVWidgetPublisherTest, ChangesAreDebouncedIntoOnePublish)
