@@ -1,5 +1,7 @@
 #include "platform/FontConfig.h"
 
+#include "platform/FontMatch.h"
+
 #include <QThreadPool>
 
 #include <fontconfig/fontconfig.h>
@@ -8,7 +10,10 @@ namespace nv::platform::FontConfig {
 
 void loadAhead()
 {
-    QThreadPool::globalInstance()->start([] { (void)FcInit(); });
+    QThreadPool::globalInstance()->start([] {
+        if (FcInit())
+            FontMatch::indexAhead();
+    });
 }
 
 } // namespace nv::platform::FontConfig

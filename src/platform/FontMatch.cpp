@@ -125,4 +125,11 @@ FcPattern* byFile(FcConfig* config, FcPattern* pattern, FcResult* result)
     return FcFontSetMatch(held.get(), sets, 1, pattern, result);
 }
 
+void indexAhead()
+{
+    // The current configuration, made now if it is not yet.
+    if (const Config held(FcConfigReference(nullptr), FcConfigDestroy); held)
+        (void)systemFiles().faces(held.get(), {});
+}
+
 } // namespace nv::platform::FontMatch

@@ -18,4 +18,8 @@ namespace nv::platform::FontMatch {
 // full match to answer.
 FcPattern* byFile(FcConfig* config, FcPattern* pattern, FcResult* result);
 
+// Indexes the current configuration's faces by file now, so the first match
+// need not (about a millisecond with a large collection); any thread.
+void indexAhead();
+
 } // namespace nv::platform::FontMatch

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace nv::platform;
@@ -129,4 +130,25 @@ TEST(FontMatchTest, LeavesEveryOtherPatternToTheFullMatch)
     EXPECT_FALSE(answer({laterName.constData()}));
     ASSERT_TRUE(FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(laterName.constData())));
     EXPECT_TRUE(answer({laterName.constData()}));
+}
+
+// Start-up indexes the current configuration on a worker while the window's
+// thread may already be matching in it.
+TEST(FontMatchTest, IndexingAheadOnAWorkerLeavesTheAnswersAlone)
+{
+    FcConfig* current = FcConfigGetCurrent();
+    const FcFontSet* machine = FcConfigGetFonts(current, FcSetSystem);
+    ASSERT_TRUE(machine && machine->nfont > 0);
+    std::thread ahead(FontMatch::indexAhead);
+    for (int i = 0; i < machine->nfont; i += std::max(1, machine->nfont / 20)) {
+        const Pattern asked = askFor(current, machine->fonts[i], 15);
+        FcResult fullResult = FcResultNoMatch;
+        FcResult ourResult = FcResultNoMatch;
+        const Pattern full = owned(FcFontMatch(current, asked.get(), &fullResult));
+        const Pattern ours = owned(FontMatch::byFile(nullptr, asked.get(), &ourResult));
+        ASSERT_TRUE(full && ours) << describe(asked.get());
+        EXPECT_TRUE(FcPatternEqual(full.get(), ours.get())) << describe(asked.get());
+        EXPECT_EQ(ourResult, fullResult);
+    }
+    ahead.join();
 }
