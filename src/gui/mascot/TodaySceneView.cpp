@@ -256,8 +256,9 @@ void TodaySceneView::showEvent(QShowEvent* event)
     m_lastMade = made();
     m_stage->show(*m_lastMade, true);
     // The first frame's one large decode, the backdrop, starts on a worker
-    // while the rest of the window is shown.
-    if (const auto r = placement(); r && !size().isEmpty() && !r->backgroundRect.isEmpty())
+    // while the rest of the window is shown (shown again, the view keeps its own).
+    if (const auto r = m_backdrop.isNull() ? placement() : std::nullopt;
+        r && !size().isEmpty() && !r->backgroundRect.isEmpty())
         ScenePictures::prefetch(r->background, SceneParticles::drawnPixels(r->backgroundRect.size(), devicePixelRatioF()));
     if (m_lastMade->mood == SceneMood::hooked && m_inputs.paidUntil)
         m_chipTick.start();
