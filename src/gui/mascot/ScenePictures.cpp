@@ -27,6 +27,7 @@ constexpr qint64 kMaxBytes = 48LL * 1024 * 1024;
 struct Ahead {
     QString name;
     QSize kept;
+    QString key;
     std::atomic<bool> claimed{false};
     std::promise<std::optional<QImage>> made;
     std::shared_future<std::optional<QImage>> result = made.get_future().share();
@@ -41,8 +42,7 @@ struct Ahead {
 struct Cache {
     QHash<QString, QSize> sizes;
     QHash<QString, QPixmap> copies;
-    // The copy prefetch() asked for, by its key.
-    QString aheadKey;
+    // The copy prefetch() asked for.
     std::shared_ptr<Ahead> ahead;
     qint64 bytes = 0;
     int loads = 0;
@@ -147,9 +147,8 @@ std::optional<QPixmap> pixmap(const QString& name, QSize pixels)
         return *it;
     ++c.loads;
     std::optional<QImage> picture;
-    if (c.ahead && c.aheadKey == key) {
+    if (c.ahead && c.ahead->key == key) {
         const std::shared_ptr<Ahead> ahead = std::exchange(c.ahead, nullptr);
-        c.aheadKey.clear();
         ahead->makeIfFirst();
         picture = ahead->result.get();
     } else {
@@ -178,13 +177,13 @@ void prefetch(const QString& name, QSize pixels)
     const QSize kept = step(*full, pixels);
     const QString key = keyOf(name, kept);
     Cache& c = cache();
-    if (c.copies.contains(key) || (c.ahead && c.aheadKey == key))
+    if (c.copies.contains(key) || (c.ahead && c.ahead->key == key))
         return;
     auto ahead = std::make_shared<Ahead>();
     ahead->name = name;
     ahead->kept = kept;
+    ahead->key = key;
     c.ahead = ahead;
-    c.aheadKey = key;
     QThreadPool::globalInstance()->start([ahead] { ahead->makeIfFirst(); });
 }
 
@@ -197,10 +196,8 @@ std::optional<QImage> image(const QString& name, QSize pixels)
 void release(const QString& name)
 {
     Cache& c = cache();
-    if (c.ahead && c.ahead->name == name) {
+    if (c.ahead && c.ahead->name == name)
         c.ahead.reset();
-        c.aheadKey.clear();
-    }
     for (auto it = c.copies.begin(); it != c.copies.end();) {
         if (copyOf(it.key(), name)) {
             c.bytes = std::max<qint64>(0, c.bytes - bytesOf(*it));
