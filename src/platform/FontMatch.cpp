@@ -65,20 +65,34 @@ public:
     // The faces of `file` among the system set of `config`, in its order.
     std::vector<FcPattern*> faces(FcConfig* config, std::string_view file)
     {
-        const FcFontSet* set = FcConfigGetFonts(config, FcSetSystem);
         QMutexLocker locker(&m_lock);
+        const FcFontSet* set = indexed(config);
+        std::vector<FcPattern*> found;
+        addFaces(found, m_files, set, file);
+        return found;
+    }
+
+    // Reads the files of `config`'s system set, unless they are read already.
+    void index(FcConfig* config)
+    {
+        QMutexLocker locker(&m_lock);
+        (void)indexed(config);
+    }
+
+private:
+    // Under the lock: the set whose files m_files holds, read again when it is not `config`'s.
+    const FcFontSet* indexed(FcConfig* config)
+    {
+        const FcFontSet* set = FcConfigGetFonts(config, FcSetSystem);
         if (m_config.get() != config || m_set != set || !set || m_count != set->nfont) {
             m_config = Config(FcConfigReference(config), FcConfigDestroy);
             m_set = set;
             m_count = set ? set->nfont : 0;
             m_files = filesOf(set);
         }
-        std::vector<FcPattern*> found;
-        addFaces(found, m_files, set, file);
-        return found;
+        return set;
     }
 
-private:
     QMutex m_lock;
     Config m_config{nullptr, FcConfigDestroy};
     const FcFontSet* m_set = nullptr;
@@ -129,7 +143,7 @@ void indexAhead()
 {
     // The current configuration, made now if it is not yet.
     if (const Config held(FcConfigReference(nullptr), FcConfigDestroy); held)
-        (void)systemFiles().faces(held.get(), {});
+        systemFiles().index(held.get());
 }
 
 } // namespace nv::platform::FontMatch
