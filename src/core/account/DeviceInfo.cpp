@@ -3,6 +3,7 @@
 #include "core/account/DeviceRead.h"
 #include "core/base/JSONRead.h"
 #include "core/l10n/NVFormat.h"
+#include "core/l10n/PlatformNames.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -48,14 +49,9 @@ QString DeviceInfo::detail() const
 
 QString DeviceInfo::detail(const QTimeZone& zone) const
 {
-    static const QHash<QString, QString> words = {
-        {QStringLiteral("mac"), QStringLiteral("Mac")},         {QStringLiteral("macos"), QStringLiteral("Mac")},
-        {QStringLiteral("ios"), QStringLiteral("iPhone")},      {QStringLiteral("android"), QStringLiteral("Android")},
-        {QStringLiteral("windows"), QStringLiteral("Windows")},
-    };
     QStringList parts;
     if (!platform.isEmpty())
-        parts << words.value(platform.toLower(), platform);
+        parts << PlatformNames::name(platform);
     if (!model.isEmpty())
         parts << model;
     if (lastSeen) {

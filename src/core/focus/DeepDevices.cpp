@@ -1,20 +1,12 @@
 #include "core/focus/DeepDevices.h"
 
-#include <QHash>
+#include "core/l10n/PlatformNames.h"
 
 namespace nv::DeepDevices {
 
 QString platformName(const std::optional<QString>& platform)
 {
-    static const QHash<QString, QString> names{{QStringLiteral("android"), QStringLiteral("Android")},
-                                               {QStringLiteral("ios"), QStringLiteral("iPhone")},
-                                               {QStringLiteral("iphone"), QStringLiteral("iPhone")},
-                                               {QStringLiteral("mac"), QStringLiteral("Mac")},
-                                               {QStringLiteral("windows"), QStringLiteral("Windows")}};
-    const QString known = names.value(platform.value_or(QString()).toLower());
-    if (!known.isEmpty())
-        return known;
-    return platform ? *platform : QStringLiteral("device");
+    return platform ? PlatformNames::name(*platform) : QStringLiteral("device");
 }
 
 QStringList names(const QList<AccountDevice>& devices, const std::optional<QString>& thisDeviceID, const V3Words& w)

@@ -2,6 +2,7 @@
 
 #include "core/focus/FocusWire.h"
 #include "core/kit/V3Clock.h"
+#include "core/l10n/PlatformNames.h"
 #include "core/l10n/QuobiStrings.h"
 
 namespace nv {
@@ -167,15 +168,15 @@ DeepRulesModel::DeepRulesModel(const V3Words& w, const std::optional<V3Pricing>&
             out.append(w.t(QString::fromLatin1(k)));
         return out;
     };
+    const auto device = [](const QString& id, bool isMe, const QStringList& lines) {
+        return Device{id, PlatformNames::name(id), isMe, lines};
+    };
     devices = {
-        {QStringLiteral("android"), QStringLiteral("Android"), false,
-         rows({"deep.r.android1b", "deep.r.android2c", "deep.r.calls"}) + cancel},
-        {QStringLiteral("iphone"), QStringLiteral("iPhone"), false,
-         rows({"deep.r.iphone1", "deep.r.iphone2c", "deep.r.iphone3"}) + cancel},
-        {QStringLiteral("mac"), QStringLiteral("Mac"), true,
-         rows({"deep.r.mac1", "deep.r.web2", "mc.deep.r.macQuit2", "deep.r.computerExit"}) + cancel + slow},
-        {QStringLiteral("windows"), QStringLiteral("Windows"), false,
-         rows({"deep.r.win1", "deep.r.web2", "deep.r.computerExit"}) + cancel},
+        device(QStringLiteral("android"), false, rows({"deep.r.android1b", "deep.r.android2c", "deep.r.calls"}) + cancel),
+        device(QStringLiteral("iphone"), false, rows({"deep.r.iphone1", "deep.r.iphone2c", "deep.r.iphone3"}) + cancel),
+        device(QStringLiteral("mac"), true,
+               rows({"deep.r.mac1", "deep.r.web2", "mc.deep.r.macQuit2", "deep.r.computerExit"}) + cancel + slow),
+        device(QStringLiteral("windows"), false, rows({"deep.r.win1", "deep.r.web2", "deep.r.computerExit"}) + cancel),
     };
 }
 

@@ -1,11 +1,11 @@
 #include "core/money/RechargeData.h"
 
 #include "core/l10n/NVText.h"
+#include "core/l10n/PlatformNames.h"
 #include "core/l10n/QuobiStrings.h"
 #include "core/money/MinorMoneyText.h"
 #include "core/money/MoneyWords.h"
 
-#include <QMap>
 #include <QtNumeric>
 
 #include <limits>
@@ -34,15 +34,6 @@ TaxTexts taxTexts(const std::optional<QString>& words, const QString& language)
 }
 
 } // namespace
-
-QString RechargeData::deviceName(const QString& id)
-{
-    static const QMap<QString, QString> names{{QStringLiteral("android"), QStringLiteral("Android")},
-                                              {QStringLiteral("iphone"), QStringLiteral("iPhone")},
-                                              {QStringLiteral("mac"), QStringLiteral("Mac")},
-                                              {QStringLiteral("windows"), QStringLiteral("Windows")}};
-    return names.value(id, id);
-}
 
 bool RechargeData::overCap(qint64 balance, qint64 amount, qint64 bonus, qint64 cap)
 {
@@ -79,7 +70,7 @@ RechargeData RechargeData::make(const QString& item, qint64 minor, const WalletI
     d.after = nv::tr(QStringLiteral("recharge.after"), money(total), inLanguage(language));
     QStringList names;
     for (const QString& id : wallet.spendableOn.isEmpty() ? pricing.spendableOn : wallet.spendableOn)
-        names << deviceName(id);
+        names << PlatformNames::name(id);
     if (!names.isEmpty())
         d.deviceLine = nv::tr(QStringLiteral("wallet.spendableOn"), MoneyWords::list(names, language), inLanguage(language));
     const bool india = pricing.groupID == kIndia;

@@ -37,8 +37,6 @@ struct RechargeData {
     // Whether balance + amount + bonus passes a cap of 1 or more; a total
     // too large for 64 bits passes every cap.
     static bool overCap(qint64 balance, qint64 amount, qint64 bonus, qint64 cap);
-    // A device id as people know it ("mac" → "Mac"); others unchanged.
-    static QString deviceName(const QString& id);
 
     bool operator==(const RechargeData&) const = default;
 };

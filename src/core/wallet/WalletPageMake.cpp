@@ -6,6 +6,7 @@
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiStrings.h"
 #include "core/l10n/NVExtraStrings.h"
+#include "core/l10n/PlatformNames.h"
 #include "core/money/MoneyDates.h"
 #include "core/money/MoneyWords.h"
 #include "core/wallet/MoneyError.h"
@@ -13,19 +14,6 @@
 namespace nv {
 
 namespace {
-
-QString platformName(const QString& id)
-{
-    if (id == u"android")
-        return QStringLiteral("Android");
-    if (id == u"iphone")
-        return QStringLiteral("iPhone");
-    if (id == u"mac")
-        return QStringLiteral("Mac");
-    if (id == u"windows")
-        return QStringLiteral("Windows");
-    return id;
-}
 
 // Balance, price and bonus come from the server: a total past the range is
 // past any cap.
@@ -106,12 +94,12 @@ WalletPageData WalletPageData::make(const std::optional<WalletInfo>& wallet,
     if (!platforms.isEmpty()) {
         QStringList names;
         for (const QString& p : platforms)
-            names << platformName(p);
+            names << PlatformNames::name(p);
         d.spendableOn = text("wallet.spendableOn", MoneyWords::list(names, language));
     }
     if (pricing && pricing->country)
         // The chip names the platform the prices are for: this one.
-        d.priceChip = text("wallet.priceChip", MoneyWords::country(pricing->country, language), QStringLiteral("Linux"));
+        d.priceChip = text("wallet.priceChip", MoneyWords::country(pricing->country, language), PlatformNames::name(QStringLiteral("mac")));
 
     const qint64 cap = w.balanceCapMinor > 0 ? w.balanceCapMinor : pricing ? pricing->balanceCapMinor : 0;
     const bool capped = cap >= 1;

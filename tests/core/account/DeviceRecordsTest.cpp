@@ -46,7 +46,7 @@ TEST(DeviceInfoTest, Detail)
 {
     const QTimeZone utc(QByteArrayLiteral("UTC"));
     const auto detail = [&](const char* json) { return DeviceInfo::fromJson(obj(json))->detail(utc); };
-    EXPECT_EQ(detail(R"({"id": "a", "platform": "MacOS"})"), u"Mac");
+    EXPECT_EQ(detail(R"({"id": "a", "platform": "MacOS"})"), u"Linux");
     EXPECT_EQ(detail(R"({"id": "a", "platform": "ChromeOS"})"), u"ChromeOS");
     EXPECT_EQ(detail(R"({"id": "a", "platform": "ios", "model": "iPhone 15", "protection": "partial"})"),
               u"iPhone · iPhone 15 · protection partly on");

@@ -95,7 +95,7 @@ TEST(DeepDevicesTest, Names)
     phone.name = "Pixel";
     phone.platform = "android";
     EXPECT_EQ(DeepDevices::names({mine, phone}, QString("d1"), w), (QStringList{w.t("deep.thisDevice"), "Pixel"}));
-    EXPECT_EQ(DeepDevices::names({mine}, std::nullopt, w), QStringList{"Mac"});
+    EXPECT_EQ(DeepDevices::names({mine}, std::nullopt, w), QStringList{"Linux"});
     EXPECT_FALSE(DeepDevices::hasIphone({mine, phone}));
     phone.platform = "iPhone";
     EXPECT_TRUE(DeepDevices::hasIphone({mine, phone}));

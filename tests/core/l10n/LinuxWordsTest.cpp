@@ -1,5 +1,12 @@
 // Every English text that ships names this computer and the Linux desktop's
 // own places: no Mac, macOS or places and facilities only a Mac has.
+#include "core/account/DeviceInfo.h"
+#include "core/focus/DeepDevices.h"
+#include "core/focus/DeepStakeModel.h"
+#include "core/focus/EmergencySheetModel.h"
+#include "core/money/RechargeData.h"
+#include "core/money/WalletPageData.h"
+#include "core/wallet/MoneyError.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -81,4 +88,44 @@ TEST(LinuxWordsTest, TheCheckCatchesTheMacsWordsAndLeavesOrdinaryOnes)
     for (const char* text : {"Protection on this computer", "Open the applications folder", "Machine", "Macro",
                              "Shown in the tray", "Your desktop's startup applications", "Immaculate"})
         EXPECT_FALSE(kMacWords.match(QString::fromUtf8(text)).hasMatch()) << text;
+}
+
+// Texts put together in code from the server's platform ids: the wallet's
+// platforms as the top-up form, the wallet page, the emergency sheet and the
+// deep-focus rules name them, and devices as the account lists them.
+TEST(LinuxWordsTest, TextsBuiltFromPlatformIdsNameNoMac)
+{
+    const QString en = QStringLiteral("en");
+    const QStringList platforms{QStringLiteral("mac"), QStringLiteral("android")};
+    nv::WalletInfo wallet;
+    wallet.spendableOn = platforms;
+    nv::PricingInfo pricing;
+    pricing.country = QStringLiteral("IN");
+    const nv::RechargeData form = nv::RechargeData::make(QStringLiteral("topup.100"), 10000, wallet, pricing, en);
+    EXPECT_EQ(form.deviceLine, u"Spendable on Linux and Android");
+    const nv::WalletPageData page = nv::WalletPageData::make(wallet, pricing, {}, {}, {}, std::nullopt, en,
+                                                             QDateTime::currentDateTimeUtc(), true, {});
+    EXPECT_EQ(page.spendableOn.value_or(QString()), u"Spendable on Linux and Android");
+
+    const nv::V3Words w{en};
+    const QJsonObject sheet{{"show", true}, {"spendable", QJsonArray{"mac", "android"}}};
+    const nv::EmergencySheetModel emergency(w, nv::V3PromptState::from({{"prompt", QJsonObject{{"sheet", sheet}}}}),
+                                            nv::V3Pricing{}, 0, 0);
+    EXPECT_EQ(emergency.deviceLine.value_or(QString()), u"Spendable on Linux and Android");
+
+    QStringList texts{page.priceChip.value_or(QString())};
+    for (const nv::DeepRulesModel::Device& d : nv::DeepRulesModel(w, std::nullopt).devices)
+        texts << d.name;
+    nv::AccountDevice unnamed;
+    unnamed.id = QStringLiteral("other");
+    unnamed.platform = QStringLiteral("mac");
+    texts << nv::DeepDevices::names({unnamed}, std::nullopt, w);
+    for (const char* platform : {"mac", "macos", "MacOS"}) {
+        const auto device = nv::DeviceInfo::fromJson(QJsonObject{{"id", "d"}, {"platform", platform}});
+        ASSERT_TRUE(device);
+        texts << device->detail();
+    }
+    for (const QString& text : texts)
+        EXPECT_FALSE(kMacWords.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Linux")));
 }

@@ -126,7 +126,7 @@ TEST(RechargeDataTest, CapTaxDevicesAndGroup)
     EXPECT_EQ(d.taxNote, en("recharge.termsPlusTax"));
     EXPECT_EQ(d.totalNote, en("pay.plusTax"));
     EXPECT_EQ(d.after, QStringLiteral("Balance after: ₹650")); // the bonus counts in the balance after
-    EXPECT_EQ(d.deviceLine, QStringLiteral("Spendable on Mac, tablet-x and iPhone"));
+    EXPECT_EQ(d.deviceLine, QStringLiteral("Spendable on Linux, tablet-x and iPhone"));
     EXPECT_EQ(d.howPaid, en("recharge.webIn"));
     EXPECT_EQ(d.payVia, en("pay.via.webRazorpay"));
     EXPECT_EQ(d.payLabel, QStringLiteral("Pay ₹500 + tax"));

@@ -165,14 +165,14 @@ TEST(WalletPageDataTest, WalletLinesComeFromTheWalletAndThePrices)
     w.limits.monthlyLimitMinor = 20000;
     w.limits.spentTodayMinor = 100;
     PricingInfo p = pricing({100});
-    p.spendableOn = QStringList{"mac", "android", "linux"};
+    p.spendableOn = QStringList{"mac", "android", "chromeos"};
     p.taxWords = QStringLiteral("plus_tax");
     const WalletPageData d = page(w, p);
     EXPECT_EQ(d.keptReady, t("wallet.keptReady", money(1500)));
     EXPECT_FALSE(d.aboutMinutes);
     EXPECT_EQ(d.androidOnly, t("wallet.androidOnly", money(300)));
     EXPECT_EQ(d.limitsLine, t("wallet.limitsLine", money(100), money(5000), money(0), money(20000)));
-    EXPECT_EQ(d.spendableOn, t("wallet.spendableOn", QStringLiteral("Mac, Android and linux")));
+    EXPECT_EQ(d.spendableOn, t("wallet.spendableOn", QStringLiteral("Linux, Android and chromeos")));
     EXPECT_TRUE(d.plusTax);
     EXPECT_EQ(d.topups[0].taxShort, t("price.taxShort"));
     EXPECT_EQ(d.topups[0].accessibleName, t("recharge.titleMoney", money(100)));

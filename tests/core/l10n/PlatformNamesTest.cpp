@@ -1,0 +1,28 @@
+#include "core/l10n/PlatformNames.h"
+
+#include "L10nFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+TEST(PlatformNamesTest, NamesThisProgramsPlatformLinuxAndOthersAsKnown)
+{
+    const struct {
+        const char* id;
+        const char* name;
+    } cases[] = {
+        {"mac", "Linux"},         {"macos", "Linux"},     {"MacOS", "Linux"}, {"android", "Android"},
+        {"ios", "iPhone"},        {"iphone", "iPhone"},   {"IOS", "iPhone"},  {"windows", "Windows"},
+        {"ChromeOS", "ChromeOS"}, {"tablet-x", "tablet-x"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlatformNames::name(QString::fromUtf8(c.id)), QString::fromUtf8(c.name)) << c.id;
+    EXPECT_TRUE(PlatformNames::isOwn(QStringLiteral("MAC")));
+    EXPECT_FALSE(PlatformNames::isOwn(QStringLiteral("machine")));
+}
+
+TEST(PlatformNamesTest, ThisDeviceIsTheComputerInASentence)
+{
+    EXPECT_EQ(PlatformNames::thisDevice(QStringLiteral("en")), u"computer");
+}
