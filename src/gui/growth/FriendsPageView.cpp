@@ -17,6 +17,7 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/growth/FriendsCoupleView.h"
 #include "gui/kit/NVChoice.h"
+#include "gui/kit/NVOneElement.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
@@ -226,7 +227,7 @@ QWidget* FriendsPageView::boardCard(const FriendsPageModel& m)
     card->setObjectName(QStringLiteral("nv.friends.boardCard"));
     auto* lines = nvVStack(kBoardGap);
     for (const FriendsPageModel::Row& r : m.rows) {
-        auto* line = new QWidget(card);
+        auto* line = new NVOneElement(QAccessible::StaticText, card);
         line->setObjectName(QStringLiteral("nv.friends.line"));
         auto* row = nvHStack(8, {}, line);
         const QuobiColors::Field ink = r.isMe ? &QuobiColors::accentInk : &QuobiColors::ink;

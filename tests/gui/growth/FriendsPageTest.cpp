@@ -13,6 +13,10 @@
 #include "core/l10n/QuobiVoice.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/todaydesks/StatsDesk.h"
+#include "platform/AppearancePortal.h"
+#include "platform/SessionBus.h"
+#include "gui/design/NVAccessibility.h"
+#include "gui/design/NVAccessibilityObserver.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneButton.h"
@@ -21,13 +25,17 @@
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/ShareStreakSheet.h"
 #include "gui/today/TodayDay.h"
+#include "support/FakeAppearancePortal.h"
 #include "support/FakeClipboard.h"
+#include "support/PrivateBus.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 
@@ -83,6 +91,15 @@ struct FriendsWorld {
         view->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !referrals.asking(); }, 5000));
         QApplication::processEvents();
+        return view;
+    }
+    // The page in the active window, so the scenes count as looked at.
+    std::unique_ptr<FriendsPageView> seenPage(GuardState& state)
+    {
+        auto view = page(state);
+        QApplication::setActiveWindow(view.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        SceneActivity::shared().update();
         return view;
     }
 };
@@ -189,7 +206,19 @@ TEST(FriendsPageTest, TheCoupleTapAndItsSecretOnce)
     EXPECT_TRUE(w.memory.found().contains("lovebirds"));
     ASSERT_TRUE(w.memory.toast());
     EXPECT_EQ(w.memory.toast()->key, "toast.secret");
-    EXPECT_EQ(couple->animating(), SceneActivity::shared().visible()); // frames only while the scenes can be seen
+    // Frames only while the scenes can be seen.
+    EXPECT_TRUE(SceneActivity::shared().visible());
+    EXPECT_TRUE(couple->animating());
+    page->showMinimized();
+    SceneActivity::shared().update();
+    ASSERT_FALSE(SceneActivity::shared().visible());
+    EXPECT_FALSE(couple->animating());
+    EXPECT_FALSE(couple->breathing());
+    page->showNormal();
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    SceneActivity::shared().update();
+    ASSERT_TRUE(SceneActivity::shared().visible());
 
     w.memory.setToast(std::nullopt);
     QTest::keyClick(couple, Qt::Key_Space);
@@ -212,3 +241,103 @@ TEST(FriendsPageTest, ShowOffOpensTheStreakShareSheet)
     page->shareSheet()->reject();
     EXPECT_FALSE(page->shareSheet() && page->shareSheet()->isVisible());
 }
+
+// Reduced motion, forced by the application or said by the desktop's portal:
+// no breath and no frames while nothing happens, and a tap plays the reduced
+// show (the stage knows before the hearts burst, so there is one heart).
+TEST(FriendsPageTest, ReducedMotionKeepsTheCoupleStill)
+{
+    test::EngineFolder folder;
+    auto quiet = test::quietGuard();
+    FriendsWorld w;
+    auto page = w.seenPage(*quiet);
+    FriendsCoupleView* couple = page->couple();
+    EXPECT_TRUE(couple->breathing());
+
+    nvScope(page.get(), {.forceReduceMotion = true});
+    QApplication::processEvents();
+    EXPECT_TRUE(couple->motionReduced());
+    EXPECT_FALSE(couple->breathing());
+    const QImage before = couple->grab().toImage();
+    QTest::qWait(300);
+    EXPECT_EQ(couple->grab().toImage(), before);
+    QTest::mouseClick(couple, Qt::LeftButton, {}, couple->rect().center());
+    EXPECT_TRUE(page->stage().reduceMotion());
+    EXPECT_EQ(page->stage().particles().size(), 1);
+
+    nvScope(page.get(), {});
+    QApplication::processEvents();
+    EXPECT_FALSE(couple->motionReduced());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->stage().particles().isEmpty() && !couple->animating(); }, 5000));
+    EXPECT_TRUE(couple->breathing());
+}
+
+TEST(FriendsPageTest, TheDesktopsReducedMotionReachesTheCouple)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.started());
+    test::FakeAppearancePortal portal;
+    portal.table[platform::AppearancePortal::kGnomeInterface] = {{"enable-animations", false}};
+    ASSERT_TRUE(portal.serveOn(bus.connect(QStringLiteral("portal"))));
+    // This process's session bus is the test's own (each test runs in a process of its own).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    platform::SessionBus::connectAhead();
+    QSignalSpy look(&NVAccessibility::Notifier::shared(), &NVAccessibility::Notifier::systemLookChanged);
+    NVAccessibility::startObserving();
+    ASSERT_TRUE(look.wait(5000));
+
+    test::EngineFolder folder;
+    auto quiet = test::quietGuard();
+    FriendsWorld w;
+    auto page = w.seenPage(*quiet);
+    FriendsCoupleView* couple = page->couple();
+    EXPECT_TRUE(couple->motionReduced());
+    EXPECT_FALSE(couple->breathing());
+
+    // Turned back on while the page is open: the couple breathes again.
+    ASSERT_TRUE(portal.change(platform::AppearancePortal::kGnomeInterface, QStringLiteral("enable-animations"), true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !couple->motionReduced(); }, 5000));
+    EXPECT_TRUE(couple->breathing());
+}
+
+// The couple is one button to a screen reader, and each board line one
+// element that says rank, name and value, with no texts of its own inside.
+TEST(FriendsPageTest, ScreenReadersMeetOneElementPerPart)
+{
+    test::EngineFolder folder;
+    auto quiet = test::quietGuard();
+    FriendsWorld w;
+    w.streak = 12;
+    auto page = w.page(*quiet);
+    QAccessibleInterface* couple = QAccessible::queryAccessibleInterface(page->couple());
+    ASSERT_TRUE(couple);
+    EXPECT_EQ(couple->role(), QAccessible::Button);
+    EXPECT_EQ(couple->text(QAccessible::Name), say("friends.a11y.couple"));
+    EXPECT_EQ(couple->childCount(), 0);
+    ASSERT_TRUE(couple->actionInterface());
+    w.sounds.player->setActive(true);
+    couple->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(page->stage().particles().size(), 6);
+
+    const QList<QWidget*> lines = page->findChildren<QWidget*>(QStringLiteral("nv.friends.line"));
+    ASSERT_EQ(lines.size(), 1);
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(lines[0]);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
+    EXPECT_EQ(line->text(QAccessible::Name),
+              "1, " + say("friend.you") + ", " + say("friends.pts", {QuobiWords::Arg::string("41")}));
+    EXPECT_EQ(line->childCount(), 0);
+    // Nothing else on the page reads the line's parts again.
+    QStringList names;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
+        for (int i = 0; at && i < at->childCount(); ++i) {
+            names << at->child(i)->text(QAccessible::Name);
+            walk(at->child(i));
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(page.get()));
+    EXPECT_FALSE(names.contains(QStringLiteral("1")));
+    EXPECT_FALSE(names.contains(say("friend.you")));
+    EXPECT_FALSE(names.contains(say("friends.pts", {QuobiWords::Arg::string("41")})));
+}
+
