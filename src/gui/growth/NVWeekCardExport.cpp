@@ -83,6 +83,11 @@ std::optional<QString> file(const NVWeekCardModel& model, const std::optional<QS
     return path;
 }
 
+QString pngName(const QString& chosen)
+{
+    return chosen.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".png");
+}
+
 std::optional<QString> saveCopy(const QString& card, const QString& destination)
 {
     const Result<QByteArray, FileRead::Failure> bytes = FileRead::read(card, kMaxCard);

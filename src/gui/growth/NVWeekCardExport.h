@@ -25,6 +25,8 @@ std::optional<QString> folder();
 std::optional<QString> folderIn(const QString& runtime, const QString& temp);
 // The written card; nothing when it could not be made or written.
 std::optional<QString> file(const NVWeekCardModel& model, const std::optional<QString>& into = std::nullopt);
+// A chosen place for the card with ".png" added unless it already ends so (in any case).
+QString pngName(const QString& chosen);
 // Nothing when the copy is in place; else why not, in plain words.
 std::optional<QString> saveCopy(const QString& card, const QString& destination);
 

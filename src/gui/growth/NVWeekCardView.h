@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/growth/NVWeekCardModel.h"
+#include "gui/kit/NVAccessible.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,7 +15,8 @@ class QPainter;
 
 namespace nv {
 
-class NVWeekCardView : public QWidget {
+// To a screen reader one picture, named by what the card says.
+class NVWeekCardView : public QWidget, public NVAccessibleSource {
     Q_OBJECT
 public:
     static constexpr int kWidth = 1080, kHeight = 1920;
@@ -24,6 +26,11 @@ public:
     explicit NVWeekCardView(const NVWeekCardModel& model, qreal scale = 1, QWidget* parent = nullptr);
     void setModel(const NVWeekCardModel& model);
     const NVWeekCardModel& model() const { return m_model; }
+    // Rounds the view's corners (in its own units), with smooth edges.
+    void setCornerRadius(qreal radius);
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
+    bool accessibleLeaf() const override { return true; }
 
     // The card at full size, every pixel opaque.
     static QImage render(const NVWeekCardModel& model);
@@ -37,6 +44,9 @@ protected:
 private:
     NVWeekCardModel m_model;
     qreal m_scale;
+    qreal m_radius = 0;
+    // The drawn card at the view's size, kept while the model stays.
+    QImage m_drawn;
 };
 
 } // namespace nv

@@ -11,20 +11,19 @@
 #include "core/todaydesks/StatsDesk.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/design/NVTypography.h"
-#include "gui/display/NVDisplayText.h"
+#include "gui/design/NVTypeModifier.h"
 #include "gui/growth/NVWeekCardExport.h"
 #include "gui/growth/NVWeekCardView.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiWait.h"
 #include "platform/Clipboard.h"
 #include "platform/FileManager.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFileDialog>
-#include <QLabel>
-#include <QPainterPath>
-#include <QRegion>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -32,20 +31,28 @@ namespace nv {
 
 namespace {
 
-std::optional<QString> askWhereToSave(QWidget* parent, const QString& proposed)
+// The person's Pictures folder, else home: never the folder the program was started in.
+QString saveFolder()
 {
-    const QString chosen = QFileDialog::getSaveFileName(
-        parent, nv::tr(QStringLiteral("growth.mac.card.save")),
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + u'/' + proposed,
-        QStringLiteral("PNG (*.png)"));
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-NVButton* cardButton(const QString& key, const QString& name, QWidget* parent)
+std::optional<QString> askWhereToSave(QWidget* parent, const QString& proposed)
 {
-    auto* button = new NVButton(nv::tr(key), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true}, parent);
+    QFileDialog dialog(parent, nv::tr(QStringLiteral("growth.mac.card.save")), saveFolder() + u'/' + proposed,
+                       QStringLiteral("PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || dialog.selectedFiles().first().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+NVButton* cardButton(const QString& name, QWidget* parent)
+{
+    auto* button = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true}, parent);
     button->setObjectName(name);
     return button;
 }
@@ -65,67 +72,83 @@ WeekCardSheet::WeekCardSheet(GuardState& state, StatsDesk& stats, InviteDesk& in
     if (!m_parts.askWhere)
         m_parts.askWhere = askWhereToSave;
     setObjectName(QStringLiteral("nv.weekCard"));
-    setAccessibleName(nv::tr(QStringLiteral("growth.mac.card.sheetTitle")));
     nvFill(this, NVRoleKey::canvas);
     setFixedSize(int(kMargin * 2 + kPreviewW + kGap + kSideW), int(kMargin * 2 + kPreviewH));
 
     auto* row = nvHStack(kGap, {kMargin, kMargin, kMargin, kMargin}, this);
-    auto* frame = new QWidget(this);
-    frame->setFixedSize(int(kPreviewW), int(kPreviewH));
-    QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(0, 0, kPreviewW, kPreviewH), kRadius, kRadius);
-    frame->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
-    m_preview = new NVWeekCardView(model(), kScale, frame);
+    m_preview = new NVWeekCardView(model(), kScale, this);
     m_preview->setObjectName(QStringLiteral("nv.weekCard.preview"));
-    row->addWidget(frame, 0, Qt::AlignTop);
+    m_preview->setCornerRadius(kRadius);
+    row->addWidget(m_preview, 0, Qt::AlignTop);
 
     auto* side = new QWidget(this);
     side->setFixedWidth(int(kSideW));
     auto* column = nvVStack(kSideGap, {}, side);
-    QLabel* title = NVDisplayText::productLabel(NV::Typography::title, NVRoleKey::text, true, side);
-    title->setText(nv::tr(QStringLiteral("growth.mac.card.sheetTitle")));
-    column->addWidget(title);
-    QLabel* line = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, side);
-    line->setText(nv::tr(QStringLiteral("growth.mac.card.sheetLine")));
-    column->addWidget(line);
+    m_title = new NVRunsText(QString(), side);
+    m_title->setObjectName(QStringLiteral("nv.weekCard.title"));
+    nvType(m_title, NV::Typography::title);
+    m_title->setHeading(true);
+    column->addWidget(m_title);
+    m_line = new NVRunsText(QString(), side);
+    nvType(m_line, NV::Typography::callout);
+    m_line->setColor(&NVPalette::text2);
+    column->addWidget(m_line);
     column->addStretch(1);
     column->addSpacing(int(kSideGap));
 
     m_status = new QWidget(side);
     auto* status = nvVStack(0, {}, m_status);
-    m_failedLine = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text, true, m_status);
+    m_failedLine = new NVRunsText(QString(), m_status);
     m_failedLine->setObjectName(QStringLiteral("nv.weekCard.failed"));
-    m_failedLine->setText(nv::tr(QStringLiteral("growth.mac.card.failed")));
+    nvType(m_failedLine, NV::Typography::callout);
     status->addWidget(m_failedLine);
     QuobiWaitOptions wait;
     wait.compact = true;
     wait.onRetry = [this] { render(model()); };
-    m_wait = new QuobiWait(nv::tr(QStringLiteral("growth.mac.card.making")), wait, m_status);
+    m_wait = new QuobiWait(QString(), wait, m_status);
     status->addWidget(m_wait);
     column->addWidget(m_status);
 
     auto* buttons = nvVStack(kButtonGap);
-    m_share = cardButton(QStringLiteral("growth.mac.card.share"), QStringLiteral("nv.weekCard.share"), side);
-    m_save = cardButton(QStringLiteral("growth.mac.card.save"), QStringLiteral("nv.weekCard.save"), side);
-    m_copy = cardButton(QStringLiteral("growth.mac.card.copy"), QStringLiteral("nv.weekCard.copy"), side);
-    NVButton* close = cardButton(QStringLiteral("growth.mac.close"), QStringLiteral("nv.weekCard.close"), side);
-    m_share->setAccessibleDescription(nv::tr(QStringLiteral("growth.mac.card.shareHint")));
-    for (NVButton* b : {m_share, m_save, m_copy, close})
+    m_share = cardButton(QStringLiteral("nv.weekCard.share"), side);
+    m_save = cardButton(QStringLiteral("nv.weekCard.save"), side);
+    m_copy = cardButton(QStringLiteral("nv.weekCard.copy"), side);
+    m_close = cardButton(QStringLiteral("nv.weekCard.close"), side);
+    for (NVButton* b : {m_share, m_save, m_copy, m_close})
         buttons->addWidget(b);
     column->addLayout(buttons);
     row->addWidget(side, 0, Qt::AlignTop);
     side->setFixedHeight(int(kPreviewH));
+    retranslate();
 
     connect(m_share, &QAbstractButton::clicked, this, &WeekCardSheet::share);
     connect(m_save, &QAbstractButton::clicked, this, &WeekCardSheet::save);
     connect(m_copy, &QAbstractButton::clicked, this, &WeekCardSheet::copy);
-    connect(close, &QAbstractButton::clicked, this, &QDialog::reject); // Escape does the same
+    connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject); // Escape does the same
 
     connect(&m_state, &GuardState::changed, this, &WeekCardSheet::follow);
     connect(&m_stats, &StatsDesk::changed, this, &WeekCardSheet::follow);
     connect(&m_invite, &InviteDesk::changed, this, &WeekCardSheet::follow);
-    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &WeekCardSheet::follow);
+    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] {
+        retranslate();
+        follow();
+    });
     showState();
+}
+
+void WeekCardSheet::retranslate()
+{
+    const QString title = nv::tr(QStringLiteral("growth.mac.card.sheetTitle"));
+    setAccessibleName(title);
+    m_title->setText(title);
+    m_line->setText(nv::tr(QStringLiteral("growth.mac.card.sheetLine")));
+    m_failedLine->setText(nv::tr(QStringLiteral("growth.mac.card.failed")));
+    m_wait->setLine(nv::tr(QStringLiteral("growth.mac.card.making")));
+    m_share->setText(nv::tr(QStringLiteral("growth.mac.card.share")));
+    m_share->setAccessibleDescription(nv::tr(QStringLiteral("growth.mac.card.shareHint")));
+    m_save->setText(nv::tr(QStringLiteral("growth.mac.card.save")));
+    m_copy->setText(nv::tr(QStringLiteral("growth.mac.card.copy")));
+    m_close->setText(nv::tr(QStringLiteral("growth.mac.close")));
 }
 
 NVWeekCardModel WeekCardSheet::model() const
@@ -205,7 +228,7 @@ void WeekCardSheet::save()
     if (!where)
         return;
     const QString card = *m_file;
-    const QString destination = *where;
+    const QString destination = NVWeekCardExport::pngName(*where);
     NVToastCenter* toasts = m_parts.toasts;
     inBackground(
         this, [card, destination] { return NVWeekCardExport::saveCopy(card, destination); },

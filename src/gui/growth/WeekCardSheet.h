@@ -13,14 +13,13 @@
 #include <functional>
 #include <optional>
 
-class QLabel;
-class QVBoxLayout;
 
 namespace nv {
 
 class GuardState;
 class InviteDesk;
 class NVButton;
+class NVRunsText;
 class NVToastCenter;
 class NVWeekCardView;
 class QuobiWait;
@@ -61,6 +60,8 @@ private:
     void follow();
     void render(const NVWeekCardModel& model);
     void showState();
+    // The sheet's own texts in the current language (the card has its own).
+    void retranslate();
 
     GuardState& m_state;
     StatsDesk& m_stats;
@@ -72,11 +73,14 @@ private:
     bool m_renderQueued = false;
     NVWeekCardView* m_preview = nullptr;
     QWidget* m_status = nullptr;
-    QLabel* m_failedLine = nullptr;
+    NVRunsText* m_title = nullptr;
+    NVRunsText* m_line = nullptr;
+    NVRunsText* m_failedLine = nullptr;
     QuobiWait* m_wait = nullptr;
     NVButton* m_share = nullptr;
     NVButton* m_save = nullptr;
     NVButton* m_copy = nullptr;
+    NVButton* m_close = nullptr;
 };
 
 } // namespace nv

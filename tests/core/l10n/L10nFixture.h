@@ -7,6 +7,7 @@
 #include "core/l10n/L10nTables.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/QuobiLocale.h"
+#include "core/l10n/QuobiLocaleStore.h"
 #include "support/TempDir.h"
 
 #include <QByteArray>
@@ -75,6 +76,14 @@ public:
     }
 
     QString path() const { return m_dir.path(); }
+
+    // Chooses the interface language as the language page does, and tells the views.
+    static void choose(const char* code)
+    {
+        QuobiLocale::setChoice(QString::fromLatin1(code), false);
+        Prefs::shared().setText(QStringLiteral("nv.language"), QString::fromLatin1(code));
+        QuobiLocaleStore::shared().raise();
+    }
 
 private:
     static void clearChoice()

@@ -13,9 +13,11 @@
 #include "core/growth/DemoGrowthBackend.h"
 #include "core/growth/InviteDesk.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/l10n/L10nFixture.h"
 #include "core/l10n/NVText.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVRunsText.h"
 #include "support/EngineFolder.h"
 #include "support/FakeClipboard.h"
 #include "support/QuietGuard.h"
@@ -23,6 +25,7 @@
 #include "support/TempDir.h"
 #include "platform/FileManager.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +53,17 @@ public:
         return true;
     }
     QStringList shown;
+};
+
+// The desks a sheet reads, signed out and with no figures yet.
+struct SheetWorld {
+    test::EngineFolder engine;
+    std::unique_ptr<GuardState> guard = test::quietGuard();
+    StatsDesk stats{StatsDesk::Backend{[] { return qint64(0); }, [] { return Engine::StatsSummaryResult(err(AccountError{})); }}};
+    ReferralDesk referrals{ReferralDesk::Backend{[] { return AccountResult<std::optional<NVReferral>>(std::nullopt); },
+                                                 [] { return false; }}};
+    NVToastCenter toasts;
+    InviteDesk invite{GrowthDeskParts{[] { return false; }, &toasts, &referrals}};
 };
 
 } // namespace
@@ -107,17 +121,16 @@ TEST(WeekCardTest, SaveKeepsTheOldFileWhenTheCopyFails)
 
 TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
 {
-    test::EngineFolder engine;
-    auto guard = test::quietGuard();
-    StatsDesk stats(StatsDesk::Backend{[] { return qint64(0); }, [] { return Engine::StatsSummaryResult(err(AccountError{})); }});
-    ReferralDesk referrals{ReferralDesk::Backend{[] { return AccountResult<std::optional<NVReferral>>(std::nullopt); },
-                                                 [] { return false; }}};
-    NVToastCenter toasts;
-    InviteDesk invite(GrowthDeskParts{[] { return false; }, &toasts, &referrals});
+    SheetWorld world;
+    GuardState& state = *world.guard;
+    StatsDesk& stats = world.stats;
+    NVToastCenter& toasts = world.toasts;
+    InviteDesk& invite = world.invite;
     test::TempDir dir;
     int made = 0;
     bool failWrite = false;
-    std::optional<QString> where = dir.path() + "/saved/week.png";
+    // A name typed without its extension still saves a picture.
+    std::optional<QString> where = dir.path() + "/saved/week";
     WeekCardSheet::Parts parts;
     parts.makeFile = [&](const NVWeekCardModel& model) -> std::optional<QString> {
         ++made;
@@ -130,7 +143,7 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
         return where;
     };
     parts.toasts = &toasts;
-    WeekCardSheet sheet(*guard, stats, invite, parts);
+    WeekCardSheet sheet(state, stats, invite, parts);
     EXPECT_FALSE(sheet.button("nv.weekCard.save")->isEnabled());
     sheet.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.ready(); }, 5000));
@@ -154,7 +167,8 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
 
     sheet.save();
     ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saved"); }, 5000));
-    EXPECT_EQ(QImage(*where).size(), QSize(1080, 1920));
+    EXPECT_FALSE(QFileInfo::exists(*where));
+    EXPECT_EQ(QImage(*where + ".png", "PNG").size(), QSize(1080, 1920));
     where = dir.write("flat", "x") + "/week.png";
     sheet.save();
     ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saveFailed"); }, 5000));
@@ -170,3 +184,93 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
     EXPECT_TRUE(sheet.findChild<QWidget*>("nv.weekCard.failed")->isVisible());
     nv::backgroundPool().waitForDone();
 }
+
+TEST(WeekCardTest, ASavedNameEndsInPng)
+{
+    const struct {
+        const char* chosen;
+        const char* saved;
+    } cases[] = {
+        {"/home/p/week", "/home/p/week.png"},
+        {"/home/p/week.png", "/home/p/week.png"},
+        {"/home/p/week.PNG", "/home/p/week.PNG"},
+        {"/home/p/week.card", "/home/p/week.card.png"},
+        {"/home/p/png", "/home/p/png.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NVWeekCardExport::pngName(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.saved)) << c.chosen;
+}
+
+// The sheet to a screen reader: a heading, the preview one picture named by
+// what the card says; its corners drawn smooth; its own texts in the
+// language chosen while it is open.
+TEST(WeekCardTest, SheetReadsRightAndFollowsTheLanguage)
+{
+    test::L10nFixture fixture;
+    const auto both = [](const char* en, const char* hi) -> QByteArray {
+        return QByteArray(R"({"localizations":{"en":{"stringUnit":{"state":"translated","value":")") + en
+               + R"("}},"hi":{"stringUnit":{"state":"translated","value":")" + hi + R"("}}}})";
+    };
+    fixture.languages({"en:ready", "hi:ready"})
+        .main("{\"growth.mac.card.sheetTitle\":" + both("Your week card", "आपका हफ़्ता")
+              + ",\"growth.mac.card.sheetLine\":" + both("Share it", "साझा करें")
+              + ",\"growth.mac.card.save\":" + both("Save", "सहेजें") + ",\"growth.mac.close\":" + both("Close", "बंद")
+              + "}")
+        .load();
+    const auto choose = test::L10nFixture::choose;
+    choose("en");
+    SheetWorld world;
+    GuardState& state = *world.guard;
+    StatsDesk& stats = world.stats;
+    NVToastCenter& toasts = world.toasts;
+    InviteDesk& invite = world.invite;
+    test::TempDir dir;
+    WeekCardSheet::Parts parts;
+    parts.makeFile = [&](const NVWeekCardModel& model) { return NVWeekCardExport::file(model, dir.path()); };
+    parts.toasts = &toasts;
+    WeekCardSheet sheet(state, stats, invite, parts);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.ready(); }, 5000));
+
+    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(sheet.findChild<QWidget*>("nv.weekCard.title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->role(), QAccessible::Heading);
+    EXPECT_EQ(title->text(QAccessible::Name), QStringLiteral("Your week card"));
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(sheet.preview());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->role(), QAccessible::Graphic);
+    EXPECT_EQ(preview->text(QAccessible::Name), sheet.model().spoken());
+    EXPECT_EQ(preview->childCount(), 0);
+
+    // Along the top-left arc some pixels lie between the sheet's colour and the card's.
+    const QImage shot = sheet.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = sheet.preview()->geometry().topLeft();
+    const auto apart = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    const QRgb canvas = shot.pixel(at.x() - 4, at.y() + 4);
+    int between = 0;
+    for (int y = 0; y < int(WeekCardSheet::kRadius); ++y) {
+        const QRgb card = shot.pixel(at.x() + 2 * int(WeekCardSheet::kRadius), at.y() + y);
+        ASSERT_GT(apart(canvas, card), 90);
+        for (int x = 0; x < int(WeekCardSheet::kRadius); ++x) {
+            const QRgb p = shot.pixel(at.x() + x, at.y() + y);
+            if (apart(p, canvas) > 24 && apart(p, card) > 24)
+                ++between;
+        }
+    }
+    EXPECT_GE(between, 4);
+
+    choose("hi");
+    EXPECT_EQ(sheet.findChild<NVRunsText*>("nv.weekCard.title")->text(), QStringLiteral("आपका हफ़्ता"));
+    EXPECT_EQ(sheet.accessibleName(), QStringLiteral("आपका हफ़्ता"));
+    EXPECT_EQ(sheet.button("nv.weekCard.save")->text(), QStringLiteral("सहेजें"));
+    EXPECT_EQ(sheet.button("nv.weekCard.close")->text(), QStringLiteral("बंद"));
+    bool lineFound = false;
+    for (const NVRunsText* t : sheet.findChildren<NVRunsText*>())
+        lineFound = lineFound || t->text() == QStringLiteral("साझा करें");
+    EXPECT_TRUE(lineFound);
+    choose("en");
+    nv::backgroundPool().waitForDone();
+}
+
