@@ -20,6 +20,14 @@ def bird_doc(bird, above="", held="", behind="", box=BIRD_BOX, before=""):
     return d
 
 
+def moved(d, dx=0, dy=0, scale=1.0):
+    """The picture's drawing moved (and scaled about its centre), to bring a pose
+    that reaches past an edge wholly inside the picture."""
+    cx, cy = d.width / 2, d.height / 2
+    d.parts = [g("".join(d.parts), transform=f"translate({cx + dx},{cy + dy}) scale({scale}) translate({-cx},{-cy})")]
+    return d
+
+
 # ---- Quobi ----------------------------------------------------------------------
 
 def notes(d, x=186, y=70):
@@ -192,9 +200,11 @@ def q_ducking():
 
 
 def q_back_to_freedom():
-    return bird_doc(Bird(eyes="closed", beak="open", wings=(120, 140), feet="tucked", shadow=False, tilt=-14, blush=0.7),
-                    above=sparkle(44, 46, 12) + sparkle(206, 40, 14) + sparkle(24, 150, 8)
-                    + line("M20,210 C60,190 90,214 130,196", "#8EE39E", 5, 0.8))
+    # The spread wings reach past the left edge: the whole bird is drawn a little smaller and to the right.
+    return moved(bird_doc(Bird(eyes="closed", beak="open", wings=(120, 140), feet="tucked", shadow=False, tilt=-14,
+                               blush=0.7),
+                          above=sparkle(44, 46, 12) + sparkle(206, 40, 14) + sparkle(24, 150, 8)
+                          + line("M20,210 C60,190 90,214 130,196", "#8EE39E", 5, 0.8)), dx=10, scale=0.9)
 
 
 def q_soaring():
@@ -292,7 +302,9 @@ def cp_snuggled():
     d = pair(Bird(eyes="closed", beak="closed", wings=(8, -30), tilt=8, face=8, blush=0.8, shadow=False),
              girl(eyes="closed", beak="closed", wings=(-30, 8), tilt=-8, face=-8, blush=0.8, shadow=False),
              qpos=(6, 2, 1.0), gpos=(126, 2, 1.0), above=lambda d: heart(d, 180, 40, 16))
-    d.add(P.branch(d, -10, 216, 370, 206, leaves=True, thick=18))
+    # The branch ends inside the picture, in a twig with a leaf, never cut by an edge.
+    d.add(P.branch(d, 14, 216, 330, 208, leaves=True, thick=18))
+    d.add(P.twig(d, 320, 208, 334, 188))
     return d
 
 

@@ -161,6 +161,15 @@ def branch(d, x1, y1, x2, y2, leaves=True, thick=18):
     return "".join(parts)
 
 
+def twig(d, x1, y1, x2, y2, thick=8):
+    """A thin twig off a branch's end, tapering to a leaf."""
+    dd = f"M{fmt(x1)},{fmt(y1)} L{fmt(x2)},{fmt(y2)}"
+    angle = math.degrees(math.atan2(y2 - y1, x2 - x1))
+    leaf = g(path("M0,0 C8,-12 26,-14 36,-6 C26,4 10,6 0,0 Z", d.material("leaf"), width=3),
+             transform=at(x2, y2, 0.8, angle - 20))
+    return "".join([line(dd, INK, thick + 6), line(dd, "#B7773E", thick), leaf])
+
+
 def net_between(d, hoop, grip, s=1.0):
     """A net whose hoop is at `hoop` and whose handle ends in the hand at `grip`."""
     dx, dy = grip[0] - hoop[0], grip[1] - hoop[1]

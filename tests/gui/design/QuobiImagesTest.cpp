@@ -392,5 +392,23 @@ TEST(QuobiImagesResources, EveryNamedPictureAndEveryMoodResolves)
     EXPECT_TRUE(steady) << "the fallback mood needs its picture";
 }
 
+// Cut-outs that are drawn whole: nothing of the figure touches an edge, so
+// no wing or branch ends in a straight cut where the picture stops.
+TEST(QuobiImagesResources, WholeFiguresStayInsideTheirPictures)
+{
+    // The week card's mascot, and the friends page's couple whose branch ends in the picture.
+    for (const char* name : {"quobi_28_back_to_freedom", "couple_03_snuggled_on_branch"}) {
+        const auto picture = QuobiImages::image(name);
+        ASSERT_TRUE(picture) << name;
+        const QImage image = picture->convertToFormat(QImage::Format_ARGB32);
+        int drawn = 0;
+        for (int x = 0; x < image.width(); ++x)
+            drawn += (qAlpha(image.pixel(x, 0)) != 0) + (qAlpha(image.pixel(x, image.height() - 1)) != 0);
+        for (int y = 0; y < image.height(); ++y)
+            drawn += (qAlpha(image.pixel(0, y)) != 0) + (qAlpha(image.pixel(image.width() - 1, y)) != 0);
+        EXPECT_EQ(drawn, 0) << name;
+    }
+}
+
 } // namespace
 } // namespace nv
