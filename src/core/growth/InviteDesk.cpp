@@ -78,7 +78,7 @@ std::optional<NVInviteInfo> InviteDesk::current() const
 
 void InviteDesk::copyLink(const NVInviteInfo& info)
 {
-    platform::Clipboard::shared().setPlainText(info.link.toString());
+    platform::Clipboard::shared().setPlainText(QString::fromLatin1(info.link.toEncoded()));
     DeskKit::toast(m_parts.toasts, true, nv::tr(QStringLiteral("growth.mac.invite.copied")),
                    nv::tr(QStringLiteral("growth.mac.invite.copiedText")));
 }

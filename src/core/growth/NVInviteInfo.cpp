@@ -69,7 +69,11 @@ std::optional<NVInviteInfo> NVInviteInfo::fromReferral(const NVReferral& referra
 
 QString NVInviteInfo::bareLink(const QUrl& link)
 {
-    return link.toString().remove(QStringLiteral("https://")).remove(QStringLiteral("http://"));
+    // Encoded, so what is shown and copied opens the same page when pasted.
+    QString bare = QString::fromLatin1(link.toEncoded(QUrl::RemoveScheme));
+    if (bare.startsWith(QStringLiteral("//")))
+        bare.remove(0, 2);
+    return bare;
 }
 
 QString NVInviteInfo::shareText(const QString& language) const

@@ -13,7 +13,6 @@
 #include "gui/kit/NVStack.h"
 #include "platform/UrlOpener.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace nv {
@@ -34,9 +33,9 @@ InviteFriendRows::InviteFriendRows(bool signedIn, InviteDesk& desk, QWidget* par
 {
     setObjectName(QStringLiteral("nv.settings.invite"));
     m_rows = GrowthLayout::sectionRows(this, nv::tr(QStringLiteral("growth.mac.invite.title")), false);
-    connect(&m_desk, &InviteDesk::changed, this, &InviteFriendRows::rebuild);
-    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &InviteFriendRows::rebuild);
-    rebuild();
+    connect(&m_desk, &InviteDesk::changed, this, [this] { follow(); });
+    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] { follow(true); });
+    follow();
 }
 
 void InviteFriendRows::setSignedIn(bool signedIn)
@@ -44,7 +43,7 @@ void InviteFriendRows::setSignedIn(bool signedIn)
     if (m_signedIn == signedIn)
         return;
     m_signedIn = signedIn;
-    rebuild();
+    follow();
 }
 
 NVButton* InviteFriendRows::shareButton() const
@@ -77,28 +76,38 @@ void InviteFriendRows::showEvent(QShowEvent* event)
     m_desk.refresh(m_signedIn);
 }
 
-void InviteFriendRows::rebuild()
+InviteFriendRows::Shown InviteFriendRows::shownNow() const
 {
-    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
-    const QString focusName = hadFocus ? QApplication::focusWidget()->objectName() : QString();
-    nvEmpty(m_rows);
+    if (std::optional<NVInviteInfo> info = m_desk.current())
+        return {std::move(info), QString()};
+    return {std::nullopt, waitingLine()};
+}
+
+void InviteFriendRows::follow(bool force)
+{
+    const Shown now = shownNow();
+    m_rebuild.follow(this, m_rows, now, [this, &now] { build(now); }, force);
+}
+
+void InviteFriendRows::build(const Shown& shown)
+{
     const QString title = nv::tr(QStringLiteral("growth.mac.invite.title"));
     const QString icon = QStringLiteral("person.2");
-    const std::optional<NVInviteInfo> info = m_desk.current();
-    if (!info) {
-        m_rows->addWidget(new NVSettingsRow(title, waitingLine(), false, icon));
+    if (!shown.info) {
+        m_rows->addWidget(new NVSettingsRow(title, shown.waiting, false, icon));
         return;
     }
+    const NVInviteInfo info = *shown.info;
     const QString language = NVLanguage::current();
-    const QString line = info->lines.isEmpty() ? nv::tr(QStringLiteral("growth.mac.invite.sub"))
-                                               : info->lines.first().text(language);
+    const QString line = info.lines.isEmpty() ? nv::tr(QStringLiteral("growth.mac.invite.sub"))
+                                              : info.lines.first().text(language);
     m_rows->addWidget(new NVSettingsRow(title, line, false, icon));
 
     NVTextStyle linkStyle = NV::Typography::ref;
     linkStyle.size = kLinkSize;
     QLabel* link = NVDisplayText::productLabel(linkStyle, NVRoleKey::text, true);
     link->setObjectName(QStringLiteral("nv.settings.inviteLink"));
-    const QString bare = NVInviteInfo::bareLink(info->link);
+    const QString bare = NVInviteInfo::bareLink(info.link);
     link->setText(bare);
     link->setTextInteractionFlags(Qt::TextSelectableByMouse);
     link->setAccessibleName(nv::tr(QStringLiteral("growth.mac.invite.linkSpoken"), bare));
@@ -114,13 +123,10 @@ void InviteFriendRows::rebuild()
     row->addWidget(copy, 1);
     // Desktops have no share menu: the mail program opens with the message written.
     connect(share, &QAbstractButton::clicked, this, [info, language] {
-        platform::openOutsideLink(NVLinks::mail(QString(), QString(), info->shareText(language)));
+        platform::openOutsideLink(NVLinks::mail(QString(), QString(), info.shareText(language)));
     });
-    connect(copy, &QAbstractButton::clicked, this, [this, info] { m_desk.copyLink(*info); });
+    connect(copy, &QAbstractButton::clicked, this, [this, info] { m_desk.copyLink(info); });
     GrowthLayout::addCentred(m_rows, buttons, kButtonsMax);
-    if (!focusName.isEmpty())
-        if (auto* again = findChild<QWidget*>(focusName))
-            again->setFocus();
 }
 
 } // namespace nv

@@ -4,6 +4,9 @@
 // hand, one row says why: not signed in, asking, or the failure.
 #pragma once
 
+#include "core/growth/NVInviteInfo.h"
+#include "gui/growth/GrowthRebuild.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -32,11 +35,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void rebuild();
+    // What the rows show: the invitation, else the one row's line.
+    struct Shown {
+        std::optional<NVInviteInfo> info;
+        QString waiting;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shownNow() const;
+    void follow(bool force = false);
+    void build(const Shown& shown);
 
     bool m_signedIn;
     InviteDesk& m_desk;
     QVBoxLayout* m_rows;
+    GrowthRebuild<Shown> m_rebuild;
 };
 
 } // namespace nv

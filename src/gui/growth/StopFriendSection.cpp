@@ -14,7 +14,6 @@
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/QuobiWait.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -45,9 +44,9 @@ StopFriendSection::StopFriendSection(bool signedIn, StopFriendDesk& desk, QWidge
 {
     setObjectName(QStringLiteral("nv.settings.stopFriend"));
     m_rows = GrowthLayout::sectionRows(this, nv::tr(QStringLiteral("growth.mac.friend.title")), true);
-    connect(&m_desk, &StopFriendDesk::changed, this, &StopFriendSection::follow);
-    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &StopFriendSection::rebuild);
-    rebuild();
+    connect(&m_desk, &StopFriendDesk::changed, this, [this] { follow(); });
+    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] { follow(true); });
+    follow();
 }
 
 void StopFriendSection::setSignedIn(bool signedIn)
@@ -93,31 +92,21 @@ StopFriendSection::Face StopFriendSection::faceNow() const
     return m_desk.issue() ? Face::failed : Face::loading;
 }
 
-// What the face shows besides the typed fields; typing changes none of it.
-QString StopFriendSection::signature() const
+StopFriendSection::Shown StopFriendSection::shownNow() const
 {
-    const Face face = faceNow();
-    QString s = QString::number(int(face));
-    if (face == Face::signIn)
+    Shown s;
+    s.face = faceNow();
+    if (s.face == Face::signIn)
         return s;
-    s += m_desk.busy() ? u'b' : u'-';
-    s += m_desk.issue() ? m_desk.issue()->code : QString();
-    if (const auto& info = m_desk.info()) {
-        if (info->friend_)
-            s += u'|' + info->friend_->email + u'|' + (info->friendLine ? info->friendLine->en : QString());
-        const auto line = info->texts.constFind(QStringLiteral("line"));
-        if (line != info->texts.constEnd())
-            s += u'|' + line->en + u'|' + line->hi;
-    }
+    s.busy = m_desk.busy();
+    s.issue = m_desk.issue();
+    s.info = m_desk.info();
     return s;
 }
 
-void StopFriendSection::follow()
+void StopFriendSection::follow(bool force)
 {
-    if (signature() != m_signature) {
-        rebuild();
-        return;
-    }
+    m_rebuild.follow(this, m_rows, shownNow(), [this] { build(); }, force);
     if (m_send)
         m_send->setEnabled(m_desk.canSend());
     if (m_email && m_email->text() != m_desk.email())
@@ -182,22 +171,11 @@ QWidget* StopFriendSection::form()
     return box;
 }
 
-void StopFriendSection::rebuild()
+void StopFriendSection::build()
 {
-    // The control that had the focus gets it back in the new face.
-    QWidget* focused = QApplication::focusWidget();
-    QString focusName;
-    if (m_email && focused == m_email->input())
-        focusName = m_email->objectName();
-    else if (m_name && focused == m_name->input())
-        focusName = m_name->objectName();
-    else if (focused && isAncestorOf(focused))
-        focusName = focused->objectName();
     m_email = m_name = nullptr;
     m_send = nullptr;
-    nvEmpty(m_rows);
     m_face = faceNow();
-    m_signature = signature();
     const QString title = nv::tr(QStringLiteral("growth.mac.friend.title"));
     const QString language = NVLanguage::current();
     switch (m_face) {
@@ -240,12 +218,6 @@ void StopFriendSection::rebuild()
     }
     if (m_signedIn && m_desk.info() && m_desk.issue())
         m_rows->addWidget(issueWidget(nv::tr(m_desk.issue()->key(), inLanguage(language))));
-    if (!focusName.isEmpty()) {
-        if (auto* again = findChild<QWidget*>(focusName)) {
-            auto* field = qobject_cast<NVField*>(again);
-            (field ? static_cast<QWidget*>(field->input()) : again)->setFocus();
-        }
-    }
 }
 
 } // namespace nv

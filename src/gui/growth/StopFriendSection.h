@@ -6,6 +6,10 @@
 // failure adds its line under the face. Typing never rebuilds the face.
 #pragma once
 
+#include "core/growth/NVGrowthIssue.h"
+#include "core/growth/NVStopFriend.h"
+#include "gui/growth/GrowthRebuild.h"
+
 #include <QWidget>
 
 class QVBoxLayout;
@@ -41,10 +45,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the face shows besides the typed fields; typing changes none of it.
+    struct Shown {
+        Face face = Face::signIn;
+        bool busy = false;
+        std::optional<NVGrowthIssue> issue;
+        std::optional<NVStopFriend> info;
+        bool operator==(const Shown&) const = default;
+    };
     Face faceNow() const;
-    QString signature() const;
-    void follow();
-    void rebuild();
+    Shown shownNow() const;
+    void follow(bool force = false);
+    void build();
     QWidget* row(const QString& title, const QString& line, QWidget* trailing = nullptr);
     QWidget* form();
     QWidget* issueWidget(const QString& text);
@@ -53,7 +65,7 @@ private:
     StopFriendDesk& m_desk;
     QVBoxLayout* m_rows;
     Face m_face = Face::signIn;
-    QString m_signature;
+    GrowthRebuild<Shown> m_rebuild;
     NVField* m_email = nullptr;
     NVField* m_name = nullptr;
     NVButton* m_send = nullptr;

@@ -3,6 +3,7 @@
 // dropped, a failure kept beside the record, the form trimmed and its e-mail
 // emptied after a friend is named, and quiet in the test edition.
 #include "core/growth/InviteDesk.h"
+#include "core/growth/NVInviteInfo.h"
 #include "core/growth/StopFriendDesk.h"
 
 #include "core/accountdesks/ReferralDesk.h"
@@ -156,6 +157,12 @@ TEST(GrowthDesksTest, InviteKeepsItsRecordBesideAFailureAndFallsBackOnTheReferra
     fallback.copyLink(*fallback.current());
     ASSERT_EQ(clipboard.texts.size(), 1);
     EXPECT_TRUE(clipboard.texts[0].startsWith(u"https://"));
+    // The server's link is copied as it is encoded, never decoded.
+    const auto encoded = NVInviteInfo::fromJson({{"code", "ABCDE"}, {"link", "https://h.example/i/caf%C3%A9?n=a%20b"}});
+    ASSERT_TRUE(encoded);
+    fallback.copyLink(*encoded);
+    ASSERT_EQ(clipboard.texts.size(), 2);
+    EXPECT_EQ(clipboard.texts[1], QStringLiteral("https://h.example/i/caf%C3%A9?n=a%20b"));
 }
 
 TEST(GrowthDesksTest, TestEditionLoadsNothing)

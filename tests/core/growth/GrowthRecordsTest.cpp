@@ -73,6 +73,22 @@ TEST(GrowthRecordsTest, InviteFlagsLinesAndShareText)
     EXPECT_EQ(info->shareText("en"), nv::tr("growth.mac.invite.shareText", QStringLiteral("h.example/norvale/i/ABCDE")));
     EXPECT_FALSE(info->shareText("en").contains(u"https://"));
 
+    // Shown and handed on encoded, so a pasted address opens the same page; a
+    // scheme further in the address is part of it.
+    const struct {
+        const char* link;
+        const char* bare;
+    } encoded[] = {
+        {"https://h.example/i/caf%C3%A9?n=a%20b", "h.example/i/caf%C3%A9?n=a%20b"},
+        {"https://h.example/i/ABCDE?next=https://h.example/", "h.example/i/ABCDE?next=https://h.example/"},
+        {"http://127.0.0.1:8000/i/ABCDE", "127.0.0.1:8000/i/ABCDE"},
+    };
+    for (const auto& c : encoded) {
+        const auto read = NVInviteInfo::fromJson({{"code", "ABCDE"}, {"link", c.link}});
+        ASSERT_TRUE(read) << c.link;
+        EXPECT_EQ(NVInviteInfo::bareLink(read->link), QString::fromLatin1(c.bare)) << c.link;
+    }
+
     info = NVInviteInfo::fromJson(recordsJson(R"({"code":"ABCDE","link":"https://h.example/i","enabled":false,
         "texts":{"share":{"en":"Come along"}}})"));
     ASSERT_TRUE(info);

@@ -9,6 +9,7 @@
 #include "core/growth/NVHouseAds.h"
 
 #include "core/base/Prefs.h"
+#include "support/EngineFolder.h"
 #include "support/HttpStub.h"
 #include "support/TempDir.h"
 
@@ -269,6 +270,19 @@ TEST(HouseAdsTest, DeskGatesAndSpacing)
     ASSERT_TRUE(AdsWorld::settle(desk));
     EXPECT_FALSE(desk.enabled());
     EXPECT_TRUE(desk.ads().isEmpty());
+
+    // Left to itself the desk takes the version from the last ping or the
+    // protection state's pass, and never reads the engine's files: here
+    // neither has spoken, so it waits, whatever the installed engine is.
+    test::EngineFolder engine;
+    engine.version(QStringLiteral("60")).makeCurrent();
+    HouseAdsDesk::Backend own = w.backend();
+    own.engineVersion = nullptr;
+    const int before = w.asked;
+    HouseAdsDesk waiting(own);
+    waiting.refresh(true);
+    EXPECT_FALSE(waiting.asking());
+    EXPECT_EQ(w.asked, before);
 }
 
 TEST(HouseAdsTest, DeskCapsTypesRedirectsAndCache)

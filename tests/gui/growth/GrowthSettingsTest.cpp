@@ -15,6 +15,7 @@
 #include "core/l10n/NVText.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVStack.h"
 #include "support/FakeClipboard.h"
@@ -25,6 +26,7 @@
 #include "support/TabFocus.h"
 #include "tools/engine-sim/GrowthEngine.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +257,15 @@ TEST(GrowthSettingsTest, StopFriendFirstLoadFailures)
     s.growth.setFriendAvailable(false);
     old.refresh(true);
     ASSERT_TRUE(settle([&] { return outdated->face() == StopFriendSection::Face::notYet; }));
+    // It says that naming is not open yet, and offers nothing to press.
+    auto* notYet = outdated->findChild<NVSettingsRow*>();
+    ASSERT_TRUE(notYet);
+    QStringList texts;
+    for (const NVRunsText* t : notYet->findChildren<NVRunsText*>())
+        texts << t->text();
+    EXPECT_TRUE(texts.contains(nv::tr("growth.mac.friend.notYet")));
+    EXPECT_TRUE(outdated->findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_TRUE(outdated->findChildren<QLineEdit*>().isEmpty());
 }
 
 TEST(GrowthSettingsTest, StopFriendEveryFacePicture)
