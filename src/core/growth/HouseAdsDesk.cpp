@@ -11,6 +11,7 @@
 #include "core/growth/HouseAdsFetch.h"
 #include "core/install/BuildConfig.h"
 #include "core/l10n/NVLanguage.h"
+#include "core/protection/GuardState.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -33,11 +34,15 @@ namespace {
 
 constexpr int kEngineTimeout = 8;
 
+// What the last ping said, else what the protection state's last pass read:
+// the desk never reads the engine's files itself on the GUI thread.
 qint64 versionNow()
 {
     if (const std::optional<qint64> reported = RunningEngine::shared().version())
         return *reported;
-    return Engine::installedEngineVersion();
+    if (const GuardState* state = GuardState::app())
+        return state->engineVersion();
+    return 0;
 }
 
 std::optional<QByteArray> askEngineNow()

@@ -13,6 +13,10 @@
 
 #include <cmath>
 
+#ifndef NV_STORE_WEB_HOST
+#define NV_STORE_WEB_HOST "apps.apple.com"
+#endif
+
 namespace nv {
 
 namespace {
@@ -110,7 +114,7 @@ const Hosts& Hosts::build()
 {
     static const Hosts hosts = [] {
         Hosts h;
-        h.storeWebHost = QStringLiteral("apps.apple.com");
+        h.storeWebHost = QStringLiteral(NV_STORE_WEB_HOST).toLower();
         const QString web = hostOf(NVMakerPage::host());
         const QString bare = web.startsWith(u"www.") ? web.mid(4) : web;
         const QString server = hostOf(BuildConfig::serverBaseURL());

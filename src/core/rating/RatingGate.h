@@ -1,7 +1,11 @@
-// Whether a moment is a good one to ask for a store rating. The rule is kept
-// small and cautious: a calm moment (nothing running, no sheet, no setup, no
-// block page, no payment open), a few good days this week, a week since the
-// first start, a day since the last payment and half a year since the last ask.
+// The rating gate: what the rating prompter asks before it may show the
+// rating request, from the moment, the moment's facts, the install time, the
+// last payment and the earlier asks. Only facts with `mayAsk` reach it, and
+// on this desktop `StoreRating::mayAsk` is false, so outside its tests it
+// never runs. The rule is kept small and cautious: a calm moment (nothing
+// running, no sheet, no setup, no block page, no payment open), a few good
+// days this week, a week since the first start, a day since the last payment
+// and half a year since the last ask. `goodDays` feeds the Today page's facts.
 #pragma once
 
 #include "core/rating/RatingFacts.h"

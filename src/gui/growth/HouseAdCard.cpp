@@ -12,6 +12,7 @@
 #include "gui/growth/HouseAdPicture.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
+#include "gui/kit/QuobiText.h"
 #include "gui/kit/V3Button.h"
 #include "platform/OSInternet.h"
 #include "platform/UrlOpener.h"
@@ -157,9 +158,10 @@ void HouseAdCard::rebuild()
     panel->setAccessibleName(ad.title);
     auto* rows = nvVStack(kGap, {kPad, kPad, kPad, kPad + kBelow}, panel);
 
-    QLabel* heading = NVDisplayText::mascotLabel(QuobiTokens::Typography::label, NVRoleKey::text2, true, panel);
-    heading->setText(nv::tr(QStringLiteral("mc.ads.title")));
-    heading->setAccessibleName(heading->text());
+    auto* heading = new QuobiText(nv::tr(QStringLiteral("mc.ads.title")), QuobiTokens::Typography::label,
+                                  &QuobiColors::ink2, panel);
+    heading->setObjectName(QStringLiteral("nv.houseAd.heading"));
+    heading->setHeading(true);
     rows->addWidget(heading);
 
     auto* line = nvHStack(kRowGap);

@@ -7,6 +7,7 @@
 
 #include "core/base/Prefs.h"
 #include "core/growth/HouseAdsDesk.h"
+#include "core/l10n/NVText.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Button.h"
 #include "support/FakeUrlOpener.h"
@@ -15,6 +16,7 @@
 #include "support/Screens.h"
 #include "support/TempDir.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QJsonArray>
@@ -117,6 +119,11 @@ TEST(HouseAdCardTest, TheAdThatFitsOpenAndHide)
     ASSERT_TRUE(card->shown());
     EXPECT_EQ(card->shown()->id, "study"); // 18 without a birth year
     EXPECT_TRUE(card->showsPicture());
+    // "From us" is read as the card's heading.
+    QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(card->findChild<QWidget*>("nv.houseAd.heading"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
+    EXPECT_EQ(heading->text(QAccessible::Name), nv::tr("mc.ads.title"));
     w.setupYear = 2000;
     w.aboutYear = 2015;
     card->follow();
