@@ -155,8 +155,9 @@ QWidget* alert(const QString& text, const NVWidgetContext& c)
     row->setObjectName(QStringLiteral("alert"));
     setForeground(row, c.palette.text);
     auto* h = nvHStack(5, {}, row);
+    // The icon paints in its own colour, not the palette's: the row's text colour, given to it.
     auto* icon = new NVIcon(NVIconKind::warning, kAlertIcon, false, true, row);
-    setForeground(icon, c.palette.text);
+    icon->setColor(Color::nvHex(c.palette.text.rgb() & 0xFFFFFF, c.palette.text.alphaF()));
     h->addWidget(icon, 0, Qt::AlignVCenter);
     h->addWidget(new NVWidgetLabel(text, NVWidgetType::line(), c.palette.text, 2, row), 1, Qt::AlignVCenter);
     return row;

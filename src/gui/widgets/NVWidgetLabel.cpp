@@ -18,7 +18,7 @@ NVWidgetLabel::NVWidgetLabel(const QString& text, const NVTextStyle& style, cons
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Text, color);
     setPalette(p);
-    setAccessibleName(text);
+    NVAccessible::install();
     nvType(this, style);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }

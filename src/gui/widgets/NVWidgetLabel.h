@@ -1,16 +1,18 @@
 // A widget text in one colour and style: one line cut with an ellipsis, or
 // wrapped over at most `lines` lines. Widget texts come ready-made from the
-// snapshot and are plain text, never markup.
+// snapshot and are plain text, never markup. Screen readers pass it by: the
+// widget's summary speaks for its texts.
 #pragma once
 
 #include "gui/design/NVTextStyle.h"
+#include "gui/kit/NVAccessible.h"
 
 #include <QColor>
 #include <QLabel>
 
 namespace nv {
 
-class NVWidgetLabel : public QLabel {
+class NVWidgetLabel : public QLabel, public NVAccessibleSource {
     Q_OBJECT
 public:
     NVWidgetLabel(const QString& text, const NVTextStyle& style, const QColor& color, int lines, QWidget* parent = nullptr);
@@ -18,6 +20,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::NoRole; }
+    void addAccessibleState(QAccessible::State& state) const override { state.invisible = true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "gui/widgets/NVWidgetLayouts.h"
 
 #include "core/widgets/NVWidgetFallbackText.h"
+#include "gui/kit/NVOneElement.h"
 #include "gui/kit/NVStack.h"
 #include "gui/widgets/NVWidgetBlocks.h"
 #include "gui/widgets/NVWidgetFirstThatFits.h"
@@ -31,6 +32,12 @@ QWidget* spoken(QWidget* w, const NVWidgetContext& c)
 {
     w->setAccessibleName(c.spoken());
     return w;
+}
+
+// A flexible space of at least `min` points; the flexible spaces of a column share what is left.
+void flexible(QBoxLayout* box, int min)
+{
+    box->addSpacerItem(new QSpacerItem(0, min, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
 QWidget* quobi(const NVWidgetContext& c, qreal height)
@@ -64,15 +71,14 @@ QWidget* betterOrThisWeek(const NVWidgetContext& c, int lines)
 
 QWidget* small(const NVWidgetContext& c)
 {
-    auto* root = new QWidget;
+    auto* root = new NVOneElement(QAccessible::StaticText);
     root->setObjectName(QStringLiteral("small"));
     auto* column = nvVStack(0, {kPad, kPad, kPad, kPad}, root);
     const bool start = c.words().start.has_value();
     column->addLayout(headRow(c, start ? 52 : 40, 4));
-    column->addSpacing(2);
-    column->addStretch(1);
+    flexible(column, 2);
     column->addWidget(B::main(c, 46, 3));
-    column->addSpacing(4);
+    flexible(column, 4);
     std::optional<QString> line;
     if (!start)
         line = c.smallLine();
@@ -88,14 +94,14 @@ QWidget* small(const NVWidgetContext& c)
 
 QWidget* medium(const NVWidgetContext& c)
 {
-    auto* root = new QWidget;
+    auto* root = new NVOneElement(QAccessible::StaticText);
     root->setObjectName(QStringLiteral("medium"));
     auto* row = nvHStack(16, {kPad, kPad, kPad, kPad}, root);
     auto* left = nvVStack(0);
     left->addLayout(headRow(c, 36, 4));
-    left->addStretch(1);
+    flexible(left, 0);
     left->addWidget(B::main(c, 50, 3));
-    left->addSpacing(4);
+    flexible(left, 4);
     add(left, B::streak(c));
     row->addLayout(left, 1);
 
@@ -149,7 +155,7 @@ QWidget* facts(const NVWidgetContext& c, int level, bool today)
 
 QWidget* largeContent(const NVWidgetContext& c, int level)
 {
-    auto* root = new QWidget;
+    auto* root = new NVOneElement(QAccessible::StaticText);
     root->setObjectName(QStringLiteral("level%1").arg(level));
     auto* column = nvVStack(8, {}, root);
     auto* top = nvHStack(8);
@@ -191,7 +197,7 @@ QWidget* extraLarge(const NVWidgetContext& c, const NVWidgetOpen& open)
     root->setObjectName(QStringLiteral("extraLarge"));
     auto* row = nvHStack(24, {kPad, kPad, kPad, kPad}, root);
 
-    auto* hero = new QWidget;
+    auto* hero = new NVOneElement(QAccessible::StaticText);
     hero->setObjectName(QStringLiteral("hero"));
     auto* left = nvVStack(8, {}, hero);
     left->addWidget(B::eyebrow(c));

@@ -1,11 +1,11 @@
 #include "gui/widgets/NVWidgetLinkButton.h"
 
 #include "gui/design/NVTypeModifier.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/widgets/NVWidgetType.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
 
 namespace nv {
 
@@ -23,6 +23,8 @@ NVWidgetLinkButton::NVWidgetLinkButton(const QUrl& url, const QString& label, co
     setAccessibleName(spoken);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // Focus from activating the widget's window shows nothing; the kit's ring shows after the keyboard.
+    new NVFocusRing(this, {std::nullopt, 2, kButtonRadius});
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     nvType(this, NVWidgetType::button());
     connect(this, &QAbstractButton::clicked, this, [this, open = std::move(open)] {
@@ -51,9 +53,7 @@ void NVWidgetLinkButton::paintEvent(QPaintEvent*)
     shape.addRoundedRect(box, kButtonRadius, kButtonRadius);
     if (m_look.fill.alpha() > 0)
         p.fillPath(shape, isDown() ? m_look.fill.darker(115) : m_look.fill);
-    QColor edge = m_look.outline;
-    if (hasFocus())
-        edge = m_look.text;
+    const QColor edge = m_look.outline;
     if (edge.alpha() > 0)
         p.strokePath(shape, QPen(edge, kOutlineWidth));
     p.setPen(m_look.text);

@@ -36,7 +36,9 @@ int main(int argc, char** argv)
         return 0;
     if (!instance.listen())
         return 1;
+    // The widgets draw in the mascot's faces as the application's previews do.
     nv::NVFonts::registerFonts();
+    nv::QuobiFonts::registerFonts();
 
     nv::Prefs prefs(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/widgets.json"));
     nv::WidgetDesktop::Options options;

@@ -7,6 +7,9 @@
 #include "gui/widgets/NVWidgetLayouts.h"
 #include "gui/widgets/NVWidgetType.h"
 #include "gui/widgets/NVWidgetWeekBars.h"
+#include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVIcon.h"
+#include "gui/kit/NVScope.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
 #include "support/VisibleTexts.h"
@@ -18,9 +21,13 @@
 #include <QPainter>
 #include <QTest>
 
+#include <QAccessible>
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace nv;
 using Snap = NVWidgetSnapshot;
@@ -391,3 +398,134 @@ TEST(NVWidgetViewTest, FamiliesScreen)
     shown.resize(sheet.size());
     EXPECT_FALSE(test::saveScreen(&shown, QStringLiteral("widget-families")).isEmpty());
 }
+
+// What a screen reader meets: the small and medium widgets as one element
+// with the summary, and no element for a label, the "Deep Focus" title or
+// the "Demo" badge anywhere.
+TEST(NVWidgetViewTest, ScreenReadersHearTheSummaryOnce)
+{
+    Snap demo = ready();
+    demo.isDemo = true;
+    for (const NVWidgetFamily family : NVWidgetFamilies::allCases()) {
+        const std::string where = NVWidgetFamilies::rawValue(family).toStdString();
+        NVWidgetView view(input(family, demo), {});
+        view.resize(NVWidgetFamilies::size(family).toSize());
+        view.show();
+        QTest::qWait(0);
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
+            for (int i = 0; at && i < at->childCount(); ++i) {
+                if (!at->child(i)->state().invisible)
+                    names << at->child(i)->text(QAccessible::Name);
+                walk(at->child(i));
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(&view));
+        for (const char* label : {"Demo", "Deep Focus", "3-day streak", "Last 7 days", "3"})
+            EXPECT_FALSE(names.contains(QString::fromLatin1(label))) << where << " " << label;
+        if (family == NVWidgetFamily::small || family == NVWidgetFamily::medium) {
+            QAccessibleInterface* root =
+                QAccessible::queryAccessibleInterface(view.findChild<QWidget*>(NVWidgetFamilies::rawValue(family)));
+            ASSERT_TRUE(root) << where;
+            EXPECT_EQ(root->text(QAccessible::Name), "3 days on track. 3-day streak") << where;
+            EXPECT_EQ(root->childCount(), 0) << where;
+        } else {
+            EXPECT_TRUE(names.contains("25 minutes")) << where;
+        }
+    }
+}
+
+// The warning icon takes the row's text colour, light on a dark widget and
+// dark on a light one, whatever the window around it says.
+TEST(NVWidgetViewTest, TheWarningIconShowsOnEveryWidget)
+{
+    for (const auto appearance : {Snap::Appearance::dark, Snap::Appearance::light}) {
+        Snap s = stopped();
+        s.appearance = appearance;
+        QWidget window;
+        nvScope(&window, {.dark = appearance == Snap::Appearance::light});
+        auto* box = new QVBoxLayout(&window);
+        auto* view = new NVWidgetView(input(NVWidgetFamily::medium, s), {}, &window);
+        box->addWidget(view);
+        window.resize(NVWidgetFamilies::size(NVWidgetFamily::medium).toSize() + QSize(20, 20));
+        window.show();
+        QTest::qWait(0);
+        auto* row = view->findChild<QWidget*>("alert");
+        ASSERT_TRUE(row);
+        auto* icon = row->findChild<NVIcon*>();
+        ASSERT_TRUE(icon);
+        const QImage shot = view->grab(QRect(icon->mapTo(view, QPoint(0, 0)), icon->size())).toImage();
+        int extreme = appearance == Snap::Appearance::dark ? 0 : 255;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const int v = qGray(shot.pixel(x, y));
+                extreme = appearance == Snap::Appearance::dark ? std::max(extreme, v) : std::min(extreme, v);
+            }
+        if (appearance == Snap::Appearance::dark)
+            EXPECT_GT(extreme, 200) << "a light icon on the dark widget";
+        else
+            EXPECT_LT(extreme, 80) << "a dark icon on the light widget";
+    }
+}
+
+// Activating a widget's window shows no ring on its first preset; the kit's
+// ring shows once the keyboard moves the focus there.
+TEST(NVWidgetViewTest, TheFocusRingFollowsTheKeyboardOnly)
+{
+    QWidget window;
+    auto* box = new QVBoxLayout(&window);
+    auto* view = new NVWidgetView(input(NVWidgetFamily::large, ready()), {}, &window);
+    box->addWidget(view);
+    window.resize(364, 382);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* first = view->findChild<QAbstractButton*>("preset-15");
+    ASSERT_TRUE(first);
+    first->setFocus(Qt::ActiveWindowFocusReason);
+    const auto ringShown = [&] {
+        for (const NVFocusRing* r : window.findChildren<NVFocusRing*>())
+            if (r->isVisible())
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(ringShown());
+    // Both presets wear the same outline, focus or not.
+    auto* second = view->findChild<QAbstractButton*>("preset-25");
+    const auto edge = [](QAbstractButton* b) { return b->grab().toImage().pixel(1, b->height() / 2); };
+    EXPECT_EQ(edge(first), edge(second));
+    first->clearFocus();
+    first->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ringShown());
+}
+
+// The flexible space above the numeral and the one below the main statement
+// share the free height of the small widget.
+TEST(NVWidgetViewTest, TheFigureSitsBetweenTwoSharedSpaces)
+{
+    for (const NVWidgetFamily family : {NVWidgetFamily::small}) {
+        Snap s = ready();
+        s.improvement->mood->shortLine.clear();
+        s.improvement->words.best.reset();
+        s.improvement->words.streak.reset(); // nothing under the figure: all the rest is free space
+        NVWidgetView view(input(family, s), {});
+        view.resize(NVWidgetFamilies::size(family).toSize());
+        view.show();
+        QTest::qWait(0);
+        const QWidget* main = view.findChild<QWidget*>("main");
+        ASSERT_TRUE(main);
+        const QRect m(main->mapTo(&view, QPoint(0, 0)), main->size());
+        // The head row (eyebrow and mascot) ends where the lowest thing above the figure ends.
+        int headBottom = 0;
+        for (const QWidget* w : view.findChildren<QWidget*>()) {
+            const QRect r(w->mapTo(&view, QPoint(0, 0)), w->size());
+            if (w->isVisible() && r.bottom() < m.top() && r.left() >= m.left() && r.right() <= m.right() + 48)
+                headBottom = std::max(headBottom, r.bottom());
+        }
+        const int above = m.top() - headBottom;
+        const int below = view.height() - 16 - m.bottom();
+        EXPECT_GT(above, 8) << NVWidgetFamilies::rawValue(family).toStdString();
+        EXPECT_NEAR(above, below, 16) << NVWidgetFamilies::rawValue(family).toStdString();
+    }
+}
+
