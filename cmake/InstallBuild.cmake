@@ -17,6 +17,8 @@ function(nv_read_keys var file)
   set(text "")
   if(file)
     file(READ "${file}" text)
+    # A key set made again (the run script's development keys) configures again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
   endif()
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Sets everything up, builds with the development overrides, starts the engine
 # stand-in on a free port with a temporary engine folder, and starts Norvale
-# pointed at it. The stand-in stops when Norvale exits. With --no-engine the
+# pointed at it. The stand-in also plays the maker's server, on the loopback
+# port and with the development key pair that scripts/setup.sh made in
+# .cache/dev-server/, which this build names as its server. Its day starts
+# signed in; with --signed-out it starts signed out and prints the sign-in
+# code it sends. The stand-in stops when Norvale exits. With --no-engine the
 # stand-in starts as if the engine were not installed, so the first run shows;
 # --update-gate required|notes|FILE gives the stand-in that update gate;
 # --deep-slow-mode off|auto|on the slow exit of its Deep Focus sessions;
@@ -22,14 +26,17 @@ while [ $# -gt 0 ]; do
     --no-engine) sim_args+=(--not-installed); shift ;;
     --update-gate) sim_args+=(--update-gate "${2:?--update-gate takes required, notes or a JSON file}"); shift 2 ;;
     --deep-slow-mode) sim_args+=(--deep-slow-mode "${2:?--deep-slow-mode takes off, auto or on}"); shift 2 ;;
-    --prompt-sheet|--keep-banner) sim_args+=("$1"); shift ;;
+    --prompt-sheet|--keep-banner|--signed-out) sim_args+=("$1"); shift ;;
     --pass-seconds) sim_args+=(--pass-seconds "${2:?--pass-seconds takes a number of seconds}"); shift 2 ;;
     *) break ;;
   esac
 done
 
 scripts/setup.sh
-scripts/build.sh build/run -DNV_DEV_OVERRIDES=ON -DNV_BUILD_TESTS=OFF
+server_keys="$PWD/.cache/dev-server/server-keys.json"
+server_port=$(cat .cache/dev-server/port)
+scripts/build.sh build/run -DNV_DEV_OVERRIDES=ON -DNV_BUILD_TESTS=OFF \
+  -DNV_SERVER_BASE_URL="http://127.0.0.1:$server_port/norvale/v1" -DNV_SERVER_KEYS_FILE="$server_keys"
 
 engine_dir=$(mktemp -d -t norvale-engine.XXXXXX)
 sim_log="$engine_dir.log"
@@ -44,7 +51,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-build/run/tools/engine-sim/norvale-engine-sim --dir "$engine_dir" --port 0 "${sim_args[@]}" >"$sim_log" &
+build/run/tools/engine-sim/norvale-engine-sim --dir "$engine_dir" --port 0 \
+  --server-port "$server_port" --server-keys "$server_keys" "${sim_args[@]}" >"$sim_log" &
 sim_pid=$!
 
 port=
@@ -52,7 +60,7 @@ for _ in $(seq 100); do
   port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$sim_log")
   [ -n "$port" ] && break
   if ! kill -0 "$sim_pid" 2>/dev/null; then
-    echo "The engine stand-in did not start." >&2
+    echo "The engine stand-in did not start (if port $server_port is taken, remove .cache/dev-server and run again for another)." >&2
     exit 1
   fi
   sleep 0.1
@@ -61,7 +69,7 @@ if [ -z "$port" ]; then
   echo "The engine stand-in did not report its port." >&2
   exit 1
 fi
-echo "Engine stand-in on 127.0.0.1:$port with its folder at $engine_dir"
+echo "Engine stand-in on 127.0.0.1:$port with its folder at $engine_dir, the maker's server on 127.0.0.1:$server_port"
 
 # Let this build answer norvale: addresses in the user's session: a desktop
 # entry names it the scheme's handler (a later launch hands the address over).

@@ -12,7 +12,7 @@ packages=(
   fonts-inter fonts-noto-extra fonts-ipafont-gothic python3-fonttools python3-brotli
   librsvg2-bin python3-pil
   xvfb xauth xdotool openbox libxcb1-dev
-  dbus-daemon
+  dbus-daemon xdg-utils pkexec
 )
 
 # npm fetches the fonts and icons below; Debian's npm only where no npm is installed yet.
@@ -109,4 +109,39 @@ if [ ! -f "$icons_cache/stage/Symbols/.version-$icons_version" ]; then
   cp "$icons_cache/unpack/package/LICENSE" "$icons_cache/stage/Symbols/LICENSE"
   rm -rf "$icons_cache/unpack"
   touch "$icons_cache/stage/Symbols/.version-$icons_version"
+fi
+
+# The maker's server in the run script's world is the engine stand-in, which
+# signs its answers with a development key pair made here on this machine the
+# first time. It stays in .cache/ (never committed, never in a release build):
+# the private half for the stand-in, the public half as the key set that
+# scripts/run.sh builds in (NV_SERVER_KEYS_FILE), and the loopback port the
+# stand-in answers on, which the build names in NV_SERVER_BASE_URL.
+server_cache=.cache/dev-server
+if [ ! -s "$server_cache/server-keys.json" ] || [ ! -s "$server_cache/server-key.der" ] || [ ! -s "$server_cache/port" ]; then
+  rm -rf "$server_cache"
+  mkdir -p "$server_cache"
+  chmod 700 "$server_cache"
+  (umask 077 && openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -outform DER -out "$server_cache/server-key.der")
+  # The public point's X and Y are the last 64 bytes of the key's SubjectPublicKeyInfo.
+  openssl pkey -inform DER -in "$server_cache/server-key.der" -pubout -outform DER \
+    | /usr/bin/python3 -c '
+import base64, hashlib, json, sys
+point = sys.stdin.buffer.read()[-64:]
+b64 = lambda b: base64.urlsafe_b64encode(b).rstrip(b"=").decode()
+key = {"kty": "EC", "crv": "P-256", "alg": "ES256", "use": "sig",
+       "kid": "dev-" + hashlib.sha256(point).hexdigest()[:12], "x": b64(point[:32]), "y": b64(point[32:])}
+print(json.dumps({"keys": [key]}))' >"$server_cache/server-keys.json"
+  # A port free now and outside the range the system hands out for outgoing
+  # connections; the run script says plainly if something else holds it later.
+  /usr/bin/python3 -c '
+import random, socket
+for port in random.sample(range(20000, 32000), 200):
+    try:
+        socket.socket().bind(("127.0.0.1", port))
+    except OSError:
+        continue
+    print(port)
+    break' >"$server_cache/port"
+  echo "Made the development server's key pair in $server_cache"
 fi

@@ -1,11 +1,15 @@
 #include "AppProcess.h"
 #include "TestPrograms.h"
 
+#include "core/crypto/P256.h"
 #include "platform/SingleInstance.h"
+#include "tools/engine-sim/SetupEngine.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace nv::test {
 
@@ -31,19 +35,37 @@ QString AppProcess::prefsFile() const
 
 bool AppProcess::start(int version, const QStringList& simOptions)
 {
-    m_sim.start(TestPrograms::engineSim(),
-                QStringList{QStringLiteral("--dir"), m_engine.path(), QStringLiteral("--port"), QStringLiteral("0"),
-                            QStringLiteral("--version"), QString::number(version)}
-                    + simOptions);
-    if (!m_sim.waitForStarted(5000) || !m_sim.waitForReadyRead(5000))
+    QStringList options{QStringLiteral("--dir"), m_engine.path(), QStringLiteral("--port"), QStringLiteral("0"),
+                        QStringLiteral("--version"), QString::number(version)};
+    const QString keysFile = m_home.path() + QStringLiteral("/server-keys.json");
+    if (m_server) {
+        QFile keys(keysFile);
+        if (!keys.open(QIODevice::WriteOnly)
+            || keys.write(sim::SetupEngine::jwks(crypto::p256::newPrivateKey(), QStringLiteral("test-server")).toUtf8()) < 0)
+            return false;
+        options << QStringLiteral("--server-port") << QStringLiteral("0") << QStringLiteral("--server-keys") << keysFile;
+    }
+    m_sim.start(TestPrograms::engineSim(), options + simOptions);
+    if (!m_sim.waitForStarted(5000))
         return false;
-    const auto match = QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)\n"))
-                           .match(QString::fromUtf8(m_sim.readLine()));
+    const auto line = [this] {
+        while (!m_sim.canReadLine() && m_sim.waitForReadyRead(5000)) {
+        }
+        return QString::fromUtf8(m_sim.readLine());
+    };
+    const auto match = QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)\n")).match(line());
     if (!match.hasMatch())
         return false;
     m_port = match.captured(1);
 
     QProcessEnvironment env = homeEnvironment();
+    if (m_server) {
+        const auto server = QRegularExpression(QStringLiteral("^server at (\\S+)\n")).match(line());
+        if (!server.hasMatch())
+            return false;
+        env.insert(QStringLiteral("NORVALE_SERVER_BASE_URL"), server.captured(1));
+        env.insert(QStringLiteral("NORVALE_SERVER_KEYS_FILE"), keysFile);
+    }
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nv.guard.debug=true;nv.focus.debug=true"));
     env.insert(QStringLiteral("NORVALE_ENGINE_DIR"), m_engine.path());
     env.insert(QStringLiteral("NORVALE_ENGINE_PORT"), match.captured(1));
@@ -96,21 +118,47 @@ bool AppProcess::waitFor(QProcess& program, QByteArray& seen, const QByteArray& 
     return seen.contains(text);
 }
 
+namespace {
+// A peer on the program's single-instance socket, which lies in the runtime folder it was given.
+std::unique_ptr<platform::SingleInstance> peerIn(const QString& runtimeDir)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+    auto peer = std::make_unique<platform::SingleInstance>(QStringLiteral("norvale"));
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    return peer;
+}
+} // namespace
+
 bool AppProcess::answersWithin(int ms, int tries)
 {
-    // The socket lies in the runtime folder the program was given.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home.path()));
-    platform::SingleInstance peer(QStringLiteral("norvale"));
-    qputenv("XDG_RUNTIME_DIR", runtime);
-
+    const auto peer = peerIn(m_home.path());
     for (int i = 0; i < tries; ++i) {
         QElapsedTimer clock;
         clock.start();
-        if (peer.handOver({}, ms) == platform::SingleInstance::HandOver::taken && clock.elapsed() <= ms)
+        if (peer->handOver({}, ms) == platform::SingleInstance::HandOver::taken && clock.elapsed() <= ms)
             return true;
     }
     return false;
+}
+
+bool AppProcess::handOver(const QStringList& arguments, int ms)
+{
+    return peerIn(m_home.path())->handOver(arguments, ms) == platform::SingleInstance::HandOver::taken;
+}
+
+std::optional<int> AppProcess::waitForExit(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_app.state() != QProcess::NotRunning && clock.elapsed() < ms) {
+        m_app.waitForReadyRead(100);
+        m_seen += m_app.readAll();
+    }
+    m_seen += m_app.readAll();
+    if (m_app.state() != QProcess::NotRunning || m_app.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return m_app.exitCode();
 }
 
 } // namespace nv::test

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace nv::test {
 
 class AppProcess {
@@ -21,6 +23,9 @@ public:
     void setAppEnv(const QString& name, const QString& value) { m_extraEnv.insert(name, value); }
     // Set before start(): another copy of Norvale to run (one beside resources of the test's own).
     void setAppProgram(const QString& program) { m_program = program; }
+    // Set before start(): the stand-in also plays the maker's server, with a key
+    // pair of the test's own, and Norvale is pointed at it as scripts/run.sh's build is.
+    void setServer(bool server) { m_server = server; }
     // Starts the stand-in (engine `version`, with `simOptions`) and then Norvale on it; false when either did not start.
     bool start(int version = 54, const QStringList& simOptions = {});
     // Ends Norvale at once with SIGKILL, as a crash would, leaving the stand-in running.
@@ -41,6 +46,10 @@ public:
     // socket and answers it within `ms`, as a second launch would see it. A
     // busy machine may stall one try; a frozen window fails every try.
     bool answersWithin(int ms, int tries = 5);
+    // Hands `arguments` to the running program as a second launch would; true once it took them.
+    bool handOver(const QStringList& arguments, int ms = 5000);
+    // Waits until Norvale has ended by itself, and gives its exit code; none when it still runs.
+    std::optional<int> waitForExit(int ms);
 
     QString engineDir() const { return m_engine.path(); }
     QString enginePort() const { return m_port; }
@@ -58,6 +67,7 @@ private:
     QProcessEnvironment m_env;
     QProcessEnvironment m_extraEnv;
     QString m_program = TestPrograms::app();
+    bool m_server = false;
 };
 
 } // namespace nv::test

@@ -171,7 +171,8 @@ TEST(ProgramsTest, TheApplicationFollowsTheEngineStandIn)
     // The store publishes the stand-in's installed engine, signed-in account
     // and running YouTube window, and hears its ping.
     EXPECT_TRUE(app.waitFor("installed true, engine 54 running, YouTube 1/660 s")) << app.seen.constData();
-    EXPECT_TRUE(app.waitFor("linked true, health alarm false")) << app.seen.constData();
+    EXPECT_TRUE(app.waitFor("linked true, wallet ")) << app.seen.constData();
+    EXPECT_TRUE(app.waitFor("health alarm false")) << app.seen.constData();
     EXPECT_FALSE(app.seen.contains("not running")) << app.seen.constData();
     EXPECT_TRUE(app.waitFor("launched in front")) << app.seen.constData();
 }

@@ -14,7 +14,8 @@ namespace {
 struct Account {
     QMutex lock;
     bool linked = false;
-    QString email = QStringLiteral("a•••@example.com");
+    QString email;
+    AccountStart hooks;
     QString phone;
     int challenges = 0;
     int triesLeft = 3;
@@ -24,6 +25,13 @@ struct Account {
         {{"id", "mac-1"}, {"name", "This computer"}, {"platform", "mac"}, {"protection", "on"}, {"this_device", true}},
         {{"id", "phone-1"}, {"name", "Phone"}, {"platform", "ios"}, {"protection", "off"}, {"off_since", 1700000000}},
     };
+
+    void setLinked(bool to)
+    {
+        linked = to;
+        if (hooks.linkChanged)
+            hooks.linkChanged(linked, email);
+    }
 
     QJsonArray deviceArray() const
     {
@@ -41,9 +49,12 @@ QString nextChallenge(Account& a)
 
 } // namespace
 
-void installAccountReplies(EngineSim& sim)
+void installAccountReplies(EngineSim& sim, const AccountStart& start)
 {
     auto account = std::make_shared<Account>();
+    account->linked = start.linked;
+    account->email = start.email;
+    account->hooks = start;
     const auto on = [&sim, account](const char* op, std::function<Answer(Account&, const Request&)> answer) {
         sim.setHandler(QStringLiteral("account"), QString::fromLatin1(op), [account, answer](const Request& r) {
             QMutexLocker locker(&account->lock);
@@ -57,6 +68,8 @@ void installAccountReplies(EngineSim& sim)
         if (r.items.value(QStringLiteral("channel")) != u"email" && r.items.value(QStringLiteral("channel")) != u"sms")
             return Answer::refused(QStringLiteral("bad_channel"));
         a.triesLeft = 3;
+        if (a.hooks.codeSent)
+            a.hooks.codeSent(to, QStringLiteral("123456"));
         return Answer::ok({{"challenge", QJsonObject{{"challenge_id", nextChallenge(a)}, {"resend_after", 30},
                                                       {"expires_in", 600}, {"to", QString(to.left(1) + QStringLiteral("•••"))}}}});
     };
@@ -76,7 +89,7 @@ void installAccountReplies(EngineSim& sim)
         }
         if (r.items.value(QStringLiteral("birth_year")).toInt() > 2010)
             return Answer::refused(QStringLiteral("under_18"));
-        a.linked = true;
+        a.setLinked(true);
         return Answer::ok({{"user", QJsonObject{{"email_masked", a.email}}}});
     });
     on("status", [](Account& a, const Request&) {
@@ -108,13 +121,13 @@ void installAccountReplies(EngineSim& sim)
         return Answer::ok();
     });
     on("logout", [](Account& a, const Request&) {
-        a.linked = false;
+        a.setLinked(false);
         return Answer::ok();
     });
     on("delete", [](Account& a, const Request& r) {
         if (r.items.value(QStringLiteral("code")) != u"123456")
             return Answer::refused(QStringLiteral("bad_code"), {}, {{"tries_left", 2}});
-        a.linked = false;
+        a.setLinked(false);
         return Answer::ok({{"deletion_scheduled_at", 1893456000}});
     });
     on("language", [](Account& a, const Request& r) {
@@ -145,6 +158,7 @@ void installAccountReplies(EngineSim& sim)
             return Answer::ok({{"step", "current_verified"}, {"valid_for", 600}});
         }
         a.email = QStringLiteral("n•••@example.com");
+        a.setLinked(a.linked);
         return Answer::ok({{"step", "done"}, {"change", "changed"}, {"user", QJsonObject{{"email_masked", a.email}}}});
     });
     sim.setHandler(QStringLiteral("diag"), QStringLiteral("app"), [](const Request&) {

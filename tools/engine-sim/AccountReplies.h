@@ -11,8 +11,21 @@
 
 #include "tools/engine-sim/EngineSim.h"
 
+#include <functional>
+
 namespace nv::sim {
 
-void installAccountReplies(EngineSim& sim);
+// Where the account starts, and who hears of it: the world that writes the
+// engine's account.json follows every sign-in and sign-out, and the program
+// prints the codes it sends, since no mail goes out. The hooks run on the
+// stand-in's server thread.
+struct AccountStart {
+    bool linked = false;
+    QString email = QStringLiteral("a•••@example.com");
+    std::function<void(bool linked, const QString& email)> linkChanged;
+    std::function<void(const QString& to, const QString& code)> codeSent;
+};
+
+void installAccountReplies(EngineSim& sim, const AccountStart& start = {});
 
 } // namespace nv::sim

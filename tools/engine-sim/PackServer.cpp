@@ -18,9 +18,9 @@ PackServer::PackServer(QObject* parent)
 
 PackServer::~PackServer() = default;
 
-bool PackServer::start()
+bool PackServer::start(quint16 port)
 {
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(QHostAddress::LocalHost, port);
 }
 
 QString PackServer::baseURL() const
@@ -54,6 +54,17 @@ void PackServer::servePack(const QByteArray& body, const QByteArray& privateKey,
     m_reply = {200, body, {{"X-NV-Pack-JWS", signPack(body, privateKey, kid, claims, typ).toLatin1()}}};
 }
 
+const PackServer::Reply& PackServer::replyTo(const QString& below) const
+{
+    if (const auto it = m_paths.constFind(below); it != m_paths.constEnd())
+        return *it;
+    const qsizetype slash = below.indexOf(u'/');
+    if (slash > 0)
+        if (const auto it = m_paths.constFind(below.left(slash + 1)); it != m_paths.constEnd())
+            return *it;
+    return m_reply;
+}
+
 void PackServer::serve()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
@@ -74,9 +85,9 @@ void PackServer::serve()
             }
             m_asked << asked;
             const QString below = asked.path.section(u'?', 0, 0).section(QStringLiteral("/norvale/v1/"), 1);
-            const Reply& reply = m_paths.contains(below) ? m_paths[below] : m_reply;
+            const Reply& reply = replyTo(below);
             QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Reply\r\n";
-            out += "Content-Type: application/json\r\nConnection: close\r\n";
+            out += "Content-Type: " + reply.contentType + "\r\nConnection: close\r\n";
             out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
             for (auto it = reply.headers.begin(); it != reply.headers.end(); ++it)
                 out += it.key() + ": " + it.value() + "\r\n";

@@ -29,16 +29,19 @@ public:
         int status = 200;
         QByteArray body;
         QMap<QByteArray, QByteArray> headers;
+        QByteArray contentType = "application/json";
     };
 
     explicit PackServer(QObject* parent = nullptr);
     ~PackServer() override;
-    bool start();
+    // On `port` of 127.0.0.1, any free one for 0.
+    bool start(quint16 port = 0);
     QString baseURL() const; // http://127.0.0.1:<port>/norvale/v1
 
     // The answer to every request from now on.
     void setReply(const Reply& reply);
-    // The answer to one path below the base ("location", "regions"), before the one above.
+    // The answer to one path below the base ("location", "regions"), before the one above;
+    // a path ending in "/" answers every path it begins.
     void setReply(const QString& path, const Reply& reply);
     // A 200 answer with the pack as its body and its signature in the header.
     // `claims` are added to (or replace) the size and digest the signer takes.
@@ -51,6 +54,7 @@ public:
 
 private:
     void serve();
+    const Reply& replyTo(const QString& below) const;
 
     QTcpServer* m_server;
     Reply m_reply;

@@ -99,6 +99,40 @@ void SimWorld::setPingExtras(const QJsonObject& extras)
     m_pingExtras = extras;
 }
 
+void SimWorld::checkHealthAgain()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_health)
+        return;
+    m_health->insert(QStringLiteral("checked"), now());
+    writeFiles();
+}
+
+QJsonObject SimWorld::accountHeld(bool linked, const QString& email) const
+{
+    QJsonObject account{{QStringLiteral("linked"), linked}, {QStringLiteral("updated_at"), now()}};
+    if (!linked)
+        return account;
+    account.insert(QStringLiteral("user"), QJsonObject{{QStringLiteral("email_masked"), email}});
+    account.insert(QStringLiteral("device_id"), QStringLiteral("sim-device"));
+    account.insert(QStringLiteral("wallet"), walletJson());
+    return account;
+}
+
+void SimWorld::setStarterAccount(bool linked, const QString& email)
+{
+    QMutexLocker locker(&m_lock);
+    m_starterLinked = linked;
+    m_starterEmail = email;
+}
+
+void SimWorld::setLinked(bool linked, const QString& email)
+{
+    QMutexLocker locker(&m_lock);
+    m_account = accountHeld(linked, email);
+    writeFiles();
+}
+
 void SimWorld::writeStarterDay()
 {
     const double t = now();
@@ -109,16 +143,9 @@ void SimWorld::writeStarterDay()
                             "hosts_tiktok"})
         health.insert(QLatin1String(key), true);
     QMutexLocker locker(&m_lock);
-    const QJsonObject account{
-        {QStringLiteral("linked"), true},
-        {QStringLiteral("user"), QJsonObject{{QStringLiteral("email_masked"), QStringLiteral("s***@example.com")}}},
-        {QStringLiteral("device_id"), QStringLiteral("sim-device")},
-        {QStringLiteral("updated_at"), t},
-        {QStringLiteral("wallet"), walletJson()},
-    };
     m_installed = true;
     m_health = health;
-    m_account = account;
+    m_account = accountHeld(m_starterLinked, m_starterEmail);
     m_windows.insert(QStringLiteral("yt"), QJsonObject{{QStringLiteral("ws"), t - 600}, {QStringLiteral("used"), 240}});
     writeFiles();
 }

@@ -43,7 +43,9 @@ bool write(const QString& engineDir, qint64 engineVersion, QString* error)
         "step 7 \"Proxy\"\n"
         "echo \"  proxy engine is running\"\n"
         "step 8 \"Cleaning up\"\n"
-        ": > %2 || exit 1\n"
+        "# The limits the first run chose, as the engine writes them into its limits.\n"
+        "printf 'DAILY_LIMIT=%s\\nDAILY_LIMIT_YT=%s\\nDAILY_LIMIT_IG=%s\\n' \"${DAILY_LIMIT:-}\" \"${DAILY_LIMIT_YT:-}\" \\\n"
+        "    \"${DAILY_LIMIT_IG:-}\" > %2 || exit 1\n"
         "step 9 \"Done\"\n"
         "exit 0\n").arg(engineVersion).arg(ShellWord::quoted(marker(engineDir)));
     // Stands in for pkexec: no password dialog, the command runs as this user.
@@ -59,5 +61,28 @@ bool write(const QString& engineDir, qint64 engineVersion, QString* error)
 }
 
 bool ran(const QString& engineDir) { return QFileInfo::exists(marker(engineDir)); }
+
+QMap<QString, qint64> limits(const QString& engineDir)
+{
+    QFile file(marker(engineDir));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QMap<QString, qint64> given;
+    for (const QByteArray& line : file.read(4096).split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        bool ok = false;
+        const qint64 minutes = line.mid(eq + 1).toLongLong(&ok);
+        if (eq <= 0 || !ok || minutes <= 0 || minutes > 1440)
+            continue;
+        const QByteArray name = line.left(eq);
+        const QString app = name == "DAILY_LIMIT_YT" ? QStringLiteral("yt")
+            : name == "DAILY_LIMIT_IG"               ? QStringLiteral("ig")
+            : name == "DAILY_LIMIT"                  ? QStringLiteral("both")
+                                                     : QString();
+        if (!app.isEmpty())
+            given.insert(app, minutes);
+    }
+    return given;
+}
 
 } // namespace nv::sim::SimInstaller

@@ -6,6 +6,7 @@
 // NORVALE_INSTALLER names their folder).
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 namespace nv::sim::SimInstaller {
@@ -16,5 +17,8 @@ QString folder(const QString& engineDir);
 bool write(const QString& engineDir, qint64 engineVersion, QString* error);
 // Whether the installer ran to its end.
 bool ran(const QString& engineDir);
+// The daily minutes it was given, by "yt", "ig" and "both" (the limit of each
+// site without its own); none before it ran.
+QMap<QString, qint64> limits(const QString& engineDir);
 
 } // namespace nv::sim::SimInstaller

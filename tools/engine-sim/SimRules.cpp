@@ -55,6 +55,19 @@ Answer SimWorld::limit(const Request& request)
     return Answer::ok({{QStringLiteral("limits"), limitsHeld()}});
 }
 
+void SimWorld::setDailyLimits(const QMap<QString, qint64>& minutes)
+{
+    QMutexLocker locker(&m_lock);
+    for (auto it = m_limits.begin(); it != m_limits.end(); ++it) {
+        const qint64 given = minutes.value(it.key(), minutes.value(QStringLiteral("both")));
+        if (given > 0) {
+            it->daily = given * 60;
+            it->pendingDaily.reset();
+        }
+    }
+    writeFiles();
+}
+
 Answer SimWorld::emergency(const Request& request)
 {
     const QString target = request.items.value(QStringLiteral("target"));

@@ -99,6 +99,8 @@ public:
     void setHistoryDay(const QString& day, const QJsonObject& entry);
     // health.json; none removes it.
     void setHealth(const std::optional<QJsonObject>& report);
+    // The engine checks itself over and over: the report's time becomes now.
+    void checkHealthAgain();
     // focus.json with a running Focus Lock until then; none removes it.
     void setFocusUntil(std::optional<double> until);
     std::optional<double> focusUntil() const;
@@ -107,6 +109,13 @@ public:
     void refuseFocusLock(std::optional<QString> message);
     // account.json; none removes it.
     void setAccount(const std::optional<QJsonObject>& account);
+    // The daily minutes an install was given, by "yt", "ig" and "both" (each
+    // site without its own); they apply at once, as an install's do.
+    void setDailyLimits(const QMap<QString, qint64>& minutes);
+    // account.json of a device signed in as `email` (with the wallet) or signed out.
+    void setLinked(bool linked, const QString& email);
+    // How the starter day's account begins (signed in as s***@example.com unless told).
+    void setStarterAccount(bool linked, const QString& email);
     // Keys the ping answer carries besides "ok" and "version".
     void setPingExtras(const QJsonObject& extras);
     // The wallet page (SimWalletPage.cpp): with `full` the wallet tells all
@@ -123,6 +132,9 @@ public:
     void writeStarterDay();
 
 private:
+    QJsonObject accountHeld(bool linked, const QString& email) const;
+    bool m_starterLinked = true;
+    QString m_starterEmail = QStringLiteral("s***@example.com");
     EngineSim* m_served = nullptr;
     struct AppLimit {
         qint64 daily = 900; // seconds

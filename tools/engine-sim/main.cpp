@@ -1,5 +1,6 @@
 // norvale-engine-sim: runs the engine stand-in until it is told to stop.
-// Prints "listening on 127.0.0.1:<port>" once it accepts connections.
+// Prints "listening on 127.0.0.1:<port>" once it accepts connections, and
+// "server at <address>" next when it plays the maker's server too.
 #include "tools/engine-sim/AboutMeReplies.h"
 #include "tools/engine-sim/AccountReplies.h"
 #include "tools/engine-sim/DeskEngine.h"
@@ -8,6 +9,8 @@
 #include "tools/engine-sim/FeatureEngine.h"
 #include "tools/engine-sim/GrowthEngine.h"
 #include "tools/engine-sim/HelpEngine.h"
+#include "tools/engine-sim/MakerServer.h"
+#include "tools/engine-sim/PackServer.h"
 #include "tools/engine-sim/SelfTestEngine.h"
 #include "tools/engine-sim/SetupEngine.h"
 #include "tools/engine-sim/ShieldEngine.h"
@@ -24,6 +27,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -60,8 +65,16 @@ int main(int argc, char* argv[])
     const QCommandLineOption passSeconds(QStringLiteral("pass-seconds"),
                                          QStringLiteral("Scrolling passes bought last this many seconds instead of their minutes."),
                                          QStringLiteral("seconds"));
+    const QCommandLineOption signedOut(QStringLiteral("signed-out"),
+                                       QStringLiteral("The day starts signed out; the sign-in codes sent are printed."));
+    const QCommandLineOption serverPort(QStringLiteral("server-port"),
+                                        QStringLiteral("Also play the maker's server on this port of 127.0.0.1 (0: any free one)."),
+                                        QStringLiteral("port"));
+    const QCommandLineOption serverKeys(QStringLiteral("server-keys"),
+                                        QStringLiteral("The server's public key set (JSON Web Key Set), which the engine holds too."),
+                                        QStringLiteral("file"));
     parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate, studyRefusal, slowMode, topupSheet,
-                       keepBanner, passSeconds});
+                       keepBanner, passSeconds, signedOut, serverPort, serverKeys});
     parser.process(app);
 
     bool portOk = false;
@@ -81,7 +94,19 @@ int main(int argc, char* argv[])
     // Stateful feature replies first, so a --replies file can still override them.
     nv::sim::FeatureEngine features(sim);
     features.setDir(options.dir);
-    nv::sim::installAccountReplies(sim);
+    // One account: the world's account.json follows the account operations.
+    nv::sim::SimWorld world(options.dir);
+    nv::sim::AccountStart account;
+    // A first run is a new person's, who has not signed in yet.
+    account.linked = !parser.isSet(signedOut) && !parser.isSet(notInstalled);
+    account.email = QStringLiteral("s***@example.com");
+    account.linkChanged = [&world](bool linked, const QString& email) { world.setLinked(linked, email); };
+    // No mail goes out: the code shows where the person started the stand-in.
+    account.codeSent = [](const QString& to, const QString& code) {
+        std::fprintf(stderr, "norvale-engine-sim: the sign-in code for %s is %s\n", qPrintable(to), qPrintable(code));
+    };
+    world.setStarterAccount(account.linked, account.email);
+    nv::sim::installAccountReplies(sim, account);
     nv::sim::installAboutMeReplies(sim);
     nv::sim::DeskEngine desks(sim);
     nv::sim::HelpEngine help(sim, desks);
@@ -100,7 +125,6 @@ int main(int argc, char* argv[])
     if (parser.isSet(studyRefusal))
         study.setRefusal(parser.value(studyRefusal));
     // Limits, doors, the wallet and deep focus remember what was asked too.
-    nv::sim::SimWorld world(options.dir);
     world.install(sim);
     if (parser.isSet(slowMode))
         world.setDeepSlowMode(parser.value(slowMode));
@@ -153,7 +177,8 @@ int main(int argc, char* argv[])
     QString error;
     // Not installed yet: the day begins once the installer it hands over has run.
     const bool waitsForInstall = !options.dir.isEmpty() && parser.isSet(notInstalled);
-    if (waitsForInstall && !nv::sim::SimInstaller::write(options.dir, versionValue, &error)) {
+    // Its password-dialog stand-in also runs the removal steps' uninstaller, so it is there either way.
+    if (!options.dir.isEmpty() && !nv::sim::SimInstaller::write(options.dir, versionValue, &error)) {
         std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error));
         return 1;
     }
@@ -180,6 +205,50 @@ int main(int argc, char* argv[])
     }
     sim.setChunked(parser.isSet(chunked));
 
+    // The maker's server runs on a thread of its own, through its event loop.
+    QThread serverThread;
+    nv::sim::PackServer* server = nullptr;
+    const auto stopServer = [&] {
+        if (!server)
+            return;
+        // The server lives on its thread; it goes there too.
+        QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+        serverThread.quit();
+        serverThread.wait();
+    };
+    if (parser.isSet(serverPort)) {
+        const uint serverPortValue = parser.value(serverPort).toUInt(&portOk);
+        QFile keysFile(parser.value(serverKeys));
+        if (!portOk || serverPortValue > 65535 || !keysFile.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "norvale-engine-sim: --server-port takes 0 to 65535, with --server-keys naming "
+                                 "a readable file\n");
+            return 2;
+        }
+        const QByteArray keySet = keysFile.readAll();
+        if (!options.dir.isEmpty() && !nv::sim::MakerServer::writeKeys(options.dir, keySet, &error)) {
+            std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error));
+            return 1;
+        }
+        server = new nv::sim::PackServer;
+        server->moveToThread(&serverThread);
+        serverThread.start();
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            server,
+            [&] {
+                listening = server->start(quint16(serverPortValue));
+                nv::sim::MakerServer::serve(*server);
+            },
+            Qt::BlockingQueuedConnection);
+        if (!listening) {
+            std::fprintf(stderr, "norvale-engine-sim: port %u of 127.0.0.1 is taken, so the server cannot answer there\n",
+                         serverPortValue);
+            stopServer();
+            return 1;
+        }
+        world.setCheckoutBase(server->baseURL() + QStringLiteral("/checkout/"));
+    }
+
     // The server thread inherits this mask, so only the wait below sees the signals.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -189,9 +258,12 @@ int main(int argc, char* argv[])
 
     if (!sim.start(&error)) {
         std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error));
+        stopServer();
         return 1;
     }
     std::printf("listening on 127.0.0.1:%u\n", unsigned(sim.port()));
+    if (server)
+        std::printf("server at %s\n", qPrintable(server->baseURL()));
     std::fflush(stdout);
 
     if (waitsForInstall)
@@ -199,8 +271,14 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
     bool dayStarted = !waitsForInstall;
     const timespec tick{0, 250'000'000};
-    while (sigtimedwait(&stopSignals, nullptr, dayStarted ? nullptr : &tick) < 0) {
+    // An installed engine checks its own health every half minute or so.
+    constexpr int kHealthTicks = 120;
+    int ticks = 0;
+    while (sigtimedwait(&stopSignals, nullptr, &tick) < 0) {
+        if (dayStarted && ++ticks % kHealthTicks == 0)
+            world.checkHealthAgain();
         if (!dayStarted && nv::sim::SimInstaller::ran(options.dir)) {
+            world.setDailyLimits(nv::sim::SimInstaller::limits(options.dir));
             startDay();
             dayStarted = true;
             std::printf("installed\n");
@@ -208,5 +286,6 @@ int main(int argc, char* argv[])
         }
     }
     sim.stop();
+    stopServer();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/install/BuildValues.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,12 +15,46 @@ QString orDefault(const char* value, const char* fallback)
     const QString text = QString::fromUtf8(value).trimmed();
     return text.isEmpty() ? QString::fromUtf8(fallback) : text;
 }
+
+// A development build may be pointed at another server when it starts, as the
+// tests point it at the engine stand-in's; a release build never is.
+std::optional<QString> serverOverride(const char* name, bool isFile)
+{
+#ifdef NV_DEV_OVERRIDES
+    if (!qEnvironmentVariableIsSet(name))
+        return std::nullopt;
+    const QString value = qEnvironmentVariable(name);
+    if (!isFile || value.isEmpty())
+        return value;
+    QFile file(value);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.read(64 * 1024));
+#else
+    Q_UNUSED(name)
+    Q_UNUSED(isFile)
+    return std::nullopt;
+#endif
+}
 } // namespace
 
 QString appVersion() { return orDefault(build::kAppVersion, "dev"); }
 QString buildNumber() { return orDefault(build::kBuildNumber, "0"); }
-QString serverBaseURL() { return QString::fromUtf8(build::kServerBaseURL); }
-QString serverKeysJWKS() { return QString::fromUtf8(build::kServerKeysJWKS); }
+
+QString serverBaseURL()
+{
+    static const QString url =
+        serverOverride("NORVALE_SERVER_BASE_URL", false).value_or(QString::fromUtf8(build::kServerBaseURL));
+    return url;
+}
+
+QString serverKeysJWKS()
+{
+    static const QString keys =
+        serverOverride("NORVALE_SERVER_KEYS_FILE", true).value_or(QString::fromUtf8(build::kServerKeysJWKS));
+    return keys;
+}
+
 QString releaseFeedURL() { return QString::fromUtf8(build::kReleaseFeedURL); }
 QString releaseKeysJWKS() { return QString::fromUtf8(build::kReleaseKeysJWKS); }
 QString configKeysJWKS() { return QString::fromUtf8(build::kConfigKeysJWKS); }

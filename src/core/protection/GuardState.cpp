@@ -129,8 +129,8 @@ void GuardState::publish()
     qCDebug(lcGuard).nospace() << "installed " << m_installed << ", engine " << m_engineVersion
                                << (m_engineRunning ? " running" : " not running") << ", YouTube "
                                << int(m_yt.kind) << '/' << m_yt.seconds << " s, Instagram " << int(m_ig.kind) << '/'
-                               << m_ig.seconds << " s, linked " << m_account.linked << ", health alarm "
-                               << healthAlarm();
+                               << m_ig.seconds << " s, linked " << m_account.linked << ", wallet "
+                               << walletAvailability().message() << ", health alarm " << healthAlarm();
     Q_EMIT changed();
 }
 
