@@ -20,6 +20,7 @@
 
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace nv {
 
@@ -37,27 +38,31 @@ std::optional<NVSector> sectorOf(const GuardState& state, const QString& target)
 
 ExtraTimeSheet::ExtraTimeSheet(QString target, GuardState& state, DoorDesk& doors, Actions actions,
                                std::optional<NVDoorKind> ask, QWidget* parent)
-    : QDialog(parent), m_target(std::move(target)), m_state(state), m_doors(doors), m_actions(std::move(actions)),
-      m_ask(ask)
+    : ExtraTimeSheet(std::move(target), state, doors, std::move(actions), ask, new QWidget, new QWidget, parent)
+{
+}
+
+ExtraTimeSheet::ExtraTimeSheet(QString target, GuardState& state, DoorDesk& doors, Actions actions,
+                               std::optional<NVDoorKind> ask, QWidget* body, QWidget* foot, QWidget* parent)
+    : NVFitSheet(kWidth, 20, 0, false, {}, new QWidget, body, foot, parent), m_target(std::move(target)),
+      m_state(state), m_doors(doors), m_actions(std::move(actions)), m_ask(ask), m_foot(foot)
 {
     setModal(true);
     setObjectName(QStringLiteral("nv.extra"));
-    setFixedWidth(kWidth);
-    setMaximumHeight(kMaxHeight);
+    setHeightRange(0, kMaxHeight);
+    headPart()->hide(); // the card is the sheet's head
+    if (scroller())
+        scroller()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     nvFill(this, NVRoleKey::canvas);
     nvRoot(this);
 
     const std::optional<NVSector> sector = sectorOf(state, m_target);
     setWindowTitle(TodayText::page(QStringLiteral("free.shield.title"),
                                    {QuobiStrings::Arg::text(sector ? sector->name() : TargetName::of(m_target))}));
+    if (scroller())
+        scroller()->setAccessibleName(windowTitle());
 
-    auto* outer = nvVStack(0, {}, this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setAccessibleName(windowTitle());
-    auto* body = new QWidget(scroll);
-    auto* column = nvVStack(0, {20, 20, 20, 16}, body);
+    auto* column = nvVStack(0, {}, body);
     m_cardHolder = new QWidget(body);
     nvVStack(0, {}, m_cardHolder);
     column->addWidget(m_cardHolder);
@@ -68,17 +73,14 @@ ExtraTimeSheet::ExtraTimeSheet(QString target, GuardState& state, DoorDesk& door
                                body);
     column->addWidget(m_steps);
     column->addStretch(1);
-    scroll->setWidget(body);
-    outer->addWidget(scroll, 1);
 
-    auto* foot = nvVStack(0, {20, 4, 20, 20});
-    m_close = new NVButton(TodayText::page(QStringLiteral("common.close")),
-                           {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true}, this);
-    m_close->setObjectName(QStringLiteral("nv.extra.close"));
-    m_close->setShortcut(Qt::Key_Escape);
-    connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
-    foot->addWidget(m_close);
-    outer->addLayout(foot);
+    auto* footColumn = nvVStack(0, {0, 16, 0, 0}, foot);
+    auto* close = new NVButton(TodayText::page(QStringLiteral("common.close")),
+                               {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true}, foot);
+    close->setObjectName(QStringLiteral("nv.extra.close"));
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    footColumn->addWidget(close);
 
     connect(&m_state, &GuardState::changed, this, &ExtraTimeSheet::rebuildCard);
     connect(&m_doors, &DoorDesk::changed, this, &ExtraTimeSheet::rebuildCard);
@@ -87,7 +89,7 @@ ExtraTimeSheet::ExtraTimeSheet(QString target, GuardState& state, DoorDesk& door
 
 void ExtraTimeSheet::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    NVFitSheet::showEvent(event);
     if (m_ask && !m_steps->step())
         m_steps->setStep(FreeStep::confirm(*m_ask));
 }
@@ -95,7 +97,10 @@ void ExtraTimeSheet::showEvent(QShowEvent* event)
 void ExtraTimeSheet::rebuildCard()
 {
     const bool stepping = m_steps->step().has_value();
-    m_close->setVisible(!stepping);
+    // The steps carry their own ways out.
+    m_foot->setVisible(!stepping);
+    // The sheet takes the height of what it shows once that is laid out.
+    QTimer::singleShot(0, this, &NVFitSheet::refit);
     QLayout* holder = m_cardHolder->layout();
     TodayLayout::clearLater(m_cardHolder);
     const std::optional<NVSector> sector = sectorOf(m_state, m_target);

@@ -2,25 +2,23 @@
 // being asked for shown as busy), the wallet and sign-in ways; once a door is
 // chosen, the request steps in the same sheet. Every close of the steps
 // closes the whole sheet; when the steps end by themselves the card returns.
+// The sheet is as tall as what it shows, up to its cap, so the card's doors
+// and each step's buttons are on its first face.
 #pragma once
 
 #include "core/display/NVDoorStatus.h"
-
-#include <QDialog>
+#include "gui/kit/NVFitSheet.h"
 
 #include <functional>
 #include <optional>
-
-class QPushButton;
 
 namespace nv {
 
 class DoorDesk;
 class FreeStepView;
 class GuardState;
-class NVButton;
 
-class ExtraTimeSheet : public QDialog {
+class ExtraTimeSheet : public NVFitSheet {
     Q_OBJECT
 public:
     static constexpr int kWidth = 600;
@@ -44,6 +42,9 @@ protected:
 private:
     void rebuildCard();
 
+    ExtraTimeSheet(QString target, GuardState& state, DoorDesk& doors, Actions actions, std::optional<NVDoorKind> ask,
+                   QWidget* body, QWidget* foot, QWidget* parent);
+
     QString m_target;
     GuardState& m_state;
     DoorDesk& m_doors;
@@ -51,7 +52,7 @@ private:
     std::optional<NVDoorKind> m_ask;
     QWidget* m_cardHolder = nullptr;
     FreeStepView* m_steps = nullptr;
-    NVButton* m_close = nullptr;
+    QWidget* m_foot = nullptr;
 };
 
 } // namespace nv

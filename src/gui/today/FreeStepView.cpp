@@ -21,6 +21,7 @@
 #include "gui/today/TodayLayout.h"
 #include "gui/today/TodayText.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -148,7 +149,7 @@ void FreeStepView::tick()
 
 void FreeStepView::build()
 {
-    QLayout* column = layout();
+    auto* column = static_cast<QBoxLayout*>(layout()); // the view's own column
     TodayLayout::clearLater(this);
     m_shownLive.reset();
     if (!m_step) {
@@ -183,10 +184,11 @@ void FreeStepView::build()
         NVButton* notNow = button(nv::tr(QStringLiteral("free.notNow")), Style::Kind::secondary, "nv.free.notNow", this);
         asCancel(notNow);
         connect(notNow, &QAbstractButton::clicked, this, [this] { setStep(std::nullopt); });
+        // Laid in as the column's own child layout, so the buttons show with the view.
         auto* buttons = nvVStack(8);
+        column->addLayout(buttons);
         buttons->addWidget(go);
         buttons->addWidget(notNow);
-        column->addItem(buttons);
         break;
     }
     case FreeStep::Kind::working: {

@@ -12,6 +12,8 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVButton.h"
 #include "gui/onboarding/PermissionExplainerCard.h"
+#include "gui/display/NVDoorCard.h"
+#include "gui/display/NVDoorPair.h"
 #include "gui/today/ExtraTimeSheet.h"
 #include "gui/today/FreeStepView.h"
 #include "gui/today/TodayScreen.h"
@@ -32,6 +34,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace nv;
 using test::idleDoors;
@@ -263,6 +267,80 @@ TEST(TodayScreenTest, DoorRequestsAgainstTheEngine)
     EXPECT_EQ(titleOf(steps), "A pass is already waiting to open.");
     ASSERT_TRUE(button(steps, "nv.free.fix"));
     EXPECT_EQ(button(steps, "nv.free.fix")->text(), steps->step()->failure.fixTitle(false));
+}
+
+// YouTube used up: Today's "Get extra time" opens a sheet as tall as its card,
+// with the doors on its first face; a door's confirmation shows its buttons,
+// which the keyboard reaches; Return opens the door at the engine, and Today
+// shows YouTube open with its countdown.
+TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
+{
+    test::SimEngine engine;
+    sim::SimWorld world(engine.folder().path());
+    world.install(engine.sim());
+    world.setInstalled(true);
+    world.setWindow("yt", double(QDateTime::currentSecsSinceEpoch()) - 600, 900);
+    GuardState::Options options;
+    options.intervalMs = 0;
+    GuardState g(GuardState::Backend::live(), {}, options);
+    DoorDesk doors;
+    TodayScreen page(g, doors);
+    page.resize(1180 - 240, 780);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    QAbstractButton* extra = button(&page, "nv.today.extra.yt");
+    ASSERT_TRUE(extra && extra->isVisible());
+    QTest::mouseClick(extra, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.extraSheet() && page.extraSheet()->isVisible(); }, 2000));
+    ExtraTimeSheet* sheet = page.extraSheet();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    EXPECT_EQ(sheet->width(), ExtraTimeSheet::kWidth);
+    EXPECT_LE(sheet->height(), ExtraTimeSheet::kMaxHeight);
+    auto* pair = sheet->findChild<NVDoorPair*>();
+    ASSERT_TRUE(pair && pair->isVisible());
+    const QRect doorsAt(pair->mapTo(sheet, QPoint(0, 0)), pair->size());
+    EXPECT_TRUE(sheet->rect().contains(doorsAt)) << "the doors lie below the sheet's first face";
+    ASSERT_TRUE(button(sheet, "nv.extra.close")->isVisible());
+    EXPECT_FALSE(test::saveScreen(sheet, "extra-time-sheet").isEmpty());
+
+    // The later door's confirmation, and back with "Not now".
+    QTest::mouseClick(pair->card(NVDoorKind::later), Qt::LeftButton);
+    ASSERT_TRUE(sheet->steps()->step());
+    QAbstractButton* go = button(sheet, "nv.free.go");
+    QAbstractButton* notNow = button(sheet, "nv.free.notNow");
+    ASSERT_TRUE(go && notNow);
+    // Laid in after the sheet is up, they show once the events are handled.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return go->isVisible() && notNow->isVisible(); }, 2000));
+    EXPECT_TRUE(sheet->rect().contains(QRect(notNow->mapTo(sheet, QPoint(0, 0)), notNow->size())));
+    EXPECT_FALSE(test::saveScreen(sheet, "extra-time-confirm").isEmpty());
+    QTest::mouseClick(notNow, Qt::LeftButton);
+    EXPECT_FALSE(sheet->steps()->step());
+
+    // The now door, opened from the keyboard.
+    pair = sheet->findChild<NVDoorPair*>();
+    ASSERT_TRUE(pair);
+    QTest::mouseClick(pair->card(NVDoorKind::now), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button(sheet, "nv.free.go") && button(sheet, "nv.free.go")->isVisible(); }, 2000));
+    QTest::keyClick(sheet, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return sheet->steps()->step() && sheet->steps()->step()->kind == FreeStep::Kind::done;
+    }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button(sheet, "nv.free.close") && button(sheet, "nv.free.close")->isVisible(); }, 2000));
+    const QList<sim::Request> asked = engine.sim().requests();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const sim::Request& r) {
+        return r.action == u"emergency" && r.items.value("target") == u"yt";
+    }));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.extraSheet(); }, 2000));
+
+    g.refresh();
+    QTest::qWait(50);
+    QWidget* row = page.findChild<QWidget*>("time.yt");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->accessibleName().contains("open until")) << row->accessibleName().toStdString();
+    EXPECT_FALSE(button(&page, "nv.today.extra.yt") && button(&page, "nv.today.extra.yt")->isVisible());
+    EXPECT_FALSE(test::saveScreen(&page, "today-door-open").isEmpty());
 }
 
 TEST(TodayScreenTest, AnOutdatedEngineOffersToAskAgain)
