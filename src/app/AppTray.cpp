@@ -5,15 +5,19 @@
 #include "core/install/Updater.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "gui/shell/AppDelegate.h"
-#include "gui/shell/AppQuitGate.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/NotificationCenter.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLoggingCategory>
 #include <QSystemTrayIcon>
 
 namespace nv {
+
+namespace {
+Q_LOGGING_CATEGORY(lcTray, "nv.tray")
+} // namespace
 
 AppTray::AppTray(AppParts& parts)
     : m_guard(parts.guard)
@@ -29,8 +33,10 @@ AppTray::AppTray(AppParts& parts)
     if (!m_item.show()) {
         // Without a tray nothing would be left to reach the application by,
         // so closing the last window asks to quit.
-        QObject::connect(&parts.app, &QGuiApplication::lastWindowClosed, &parts.app,
-                         [] { AppQuitGate::requestQuit(); });
+        qCInfo(lcTray) << "no tray on this desktop: closing the window quits";
+        AppDelegate::quitsWithLastWindow = true;
+    } else {
+        qCInfo(lcTray) << "tray item shown: closing the window leaves it";
     }
     // Notices go to the desktop's notification service, else to the tray's
     // balloon; a click on either brings the main window back.
@@ -45,6 +51,7 @@ AppTray::AppTray(AppParts& parts)
 
 AppTray::~AppTray()
 {
+    AppDelegate::quitsWithLastWindow = false;
     delete m_popup.data();
     delete m_window.data();
     platform::NotificationCenter::setLive(nullptr);

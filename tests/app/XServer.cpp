@@ -1,8 +1,10 @@
 #include "XServer.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace nv::test {
 
@@ -31,6 +33,10 @@ XServer::XServer(const QString& screen)
 
 XServer::~XServer()
 {
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished(5000);
+    }
     if (m_server.state() != QProcess::NotRunning) {
         m_server.terminate();
         if (!m_server.waitForFinished(5000))
@@ -50,6 +56,58 @@ bool XServer::xdotool(const QStringList& arguments, int ms, QByteArray* out)
     if (out)
         *out = p.readAllStandardOutput();
     return ok;
+}
+
+bool XServer::startWindowManager()
+{
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty() || !started())
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    m_windowManager.setProcessEnvironment(env);
+    m_windowManager.start(openbox, {QStringLiteral("--sm-disable")});
+    if (!m_windowManager.waitForStarted(5000))
+        return false;
+    // Once it manages the screen it names the current desktop on the root window.
+    for (int i = 0; i < 200; ++i) {
+        if (xdotool({QStringLiteral("get_desktop")}, 2000))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+bool XServer::closeWindow(const QString& title)
+{
+    return focusWindow(title) && key({QStringLiteral("alt+F4")});
+}
+
+bool XServer::minimizeWindow(const QString& title)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    title, QStringLiteral("windowminimize"), QStringLiteral("--sync")});
+}
+
+bool XServer::windowShown(const QString& title, int ms)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    title},
+                   ms);
+}
+
+bool XServer::windowGone(const QString& title, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Without --sync a search that finds nothing ends at once, unsuccessfully.
+    while (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, 2000)) {
+        if (clock.elapsed() > ms)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 bool XServer::focusWindow(const QString& title, int ms)

@@ -22,6 +22,17 @@ public:
     // ":N"
     const QString& display() const { return m_display; }
 
+    // Starts a window manager that shows no tray (openbox) on the display; false without one.
+    bool startWindowManager();
+    // Closes the first visible window whose title holds `title` as its close
+    // button does (the window manager asks the program to close it).
+    bool closeWindow(const QString& title);
+    // Minimises it.
+    bool minimizeWindow(const QString& title);
+    // Whether a window whose title holds `title` is shown (mapped, not minimised) within `ms`.
+    bool windowShown(const QString& title, int ms = 10000);
+    // Whether none is shown any more within `ms`.
+    bool windowGone(const QString& title, int ms = 10000);
     // Gives the keyboard to the first visible window whose title holds `title`.
     bool focusWindow(const QString& title, int ms = 10000);
     // Types the keys (xdotool's names: Return, Tab, shift+Tab, Escape, space).
@@ -34,6 +45,7 @@ public:
 private:
     bool xdotool(const QStringList& arguments, int ms = 10000, QByteArray* out = nullptr);
     QProcess m_server;
+    QProcess m_windowManager;
     QString m_display;
 };
 

@@ -36,6 +36,8 @@ bool isTitledWindow(const QWidget* w)
 
 QWidget* frontCandidate()
 {
+    // A shown window first, then a minimised one, and a hidden one only when neither is left.
+    QWidget* minimized = nullptr;
     QWidget* hidden = nullptr;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
@@ -43,10 +45,11 @@ QWidget* frontCandidate()
             continue;
         if (w->isVisible() && !w->isMinimized())
             return w;
-        if (!hidden)
-            hidden = w;
+        QWidget*& slot = w->isVisible() ? minimized : hidden;
+        if (!slot)
+            slot = w;
     }
-    return hidden;
+    return minimized ? minimized : hidden;
 }
 
 bool anyTitledWindowVisible(const QWidget* except)

@@ -8,6 +8,7 @@
 #include "core/wallet/MoneyStore.h"
 #include "core/shell/AppRouter.h"
 #include "gui/shell/AppActivation.h"
+#include "gui/shell/AppQuitGate.h"
 #include "platform/BootClock.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ void AppDelegate::willFinishLaunching(const QStringList& arguments)
 
 void AppDelegate::didFinishLaunching()
 {
-    if (openedByURL)
+    if (openedByURL || quitsWithLastWindow)
         m_hidden = false;
     else if (launchedAtLogin)
         m_hidden = true;
@@ -99,7 +100,7 @@ void AppDelegate::didFinishLaunching()
         AppActivation::foreground();
     }
     qCInfo(lc) << (m_hidden ? "launched hidden at login" : "launched in front");
-    // Tray-only once the last main window closes; the tray keeps the process.
+    // Tray-only once the last main window closes; the tray keeps the process, else it quits.
     qApp->installEventFilter(this);
 
     if (AppDiagnostics::shared().checkAndMarkRun())
@@ -115,8 +116,12 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
         if (AppActivation::isTitledWindow(w)) {
             // A window brought forward meanwhile wins over this look.
             QTimer::singleShot(0, this, [generation = AppActivation::generation()] {
-                if (generation == AppActivation::generation() && !AppActivation::anyTitledWindowVisible())
-                    AppActivation::setAccessory(true);
+                if (generation != AppActivation::generation() || AppActivation::anyTitledWindowVisible())
+                    return;
+                AppActivation::setAccessory(true);
+                // A refusal (a Deep Focus session runs) leaves the window as the way back.
+                if (quitsWithLastWindow && !AppQuitGate::requestQuit())
+                    showDashboard();
             });
         }
     }

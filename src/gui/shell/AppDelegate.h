@@ -27,6 +27,9 @@ public:
 
     static inline bool launchedAtLogin = false;
     static inline bool openedByURL = false;
+    // No tray to go back to (the desktop shows none): closing the last window
+    // quits, and a start at login shows its window rather than hiding.
+    static inline bool quitsWithLastWindow = false;
     // Opens the main window; set by the main window's root when it appears.
     static inline std::function<void()> openDashboardAction;
 
