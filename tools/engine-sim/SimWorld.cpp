@@ -118,6 +118,15 @@ QJsonObject SimWorld::stateJson() const
     return stateHeld();
 }
 
+qint64 SimWorld::usedToday() const
+{
+    QMutexLocker locker(&m_lock);
+    qint64 used = 0;
+    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it)
+        used += qint64(it.value().toObject().value(QStringLiteral("used")).toDouble());
+    return used;
+}
+
 QJsonObject SimWorld::limitsHeld() const
 {
     QJsonObject out;

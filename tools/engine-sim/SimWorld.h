@@ -88,6 +88,8 @@ public:
     void setPassSeconds(std::optional<double> seconds);
 
     QJsonObject limitsJson() const;
+    // The seconds the day's windows have used so far, all sites together.
+    qint64 usedToday() const;
     QJsonObject stateJson() const;
 
     // What the engine writes about the day (SimFiles.cpp). Each writes the

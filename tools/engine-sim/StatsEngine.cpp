@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace nv::sim {
 
 StatsEngine::StatsEngine(EngineSim& sim, std::function<qint64()> now) : m_sim(sim), m_now(std::move(now))
@@ -26,10 +28,21 @@ void StatsEngine::setSummary(const std::optional<QJsonObject>& summary)
     m_summary = summary;
 }
 
-void StatsEngine::setStreak(qint64 days)
+void StatsEngine::setFirstDay(const std::optional<QDate>& day)
 {
     QMutexLocker locker(&m_lock);
-    m_streak = days;
+    m_firstDay = day;
+}
+
+void StatsEngine::setTodayMinutes(std::function<qint64()> minutes)
+{
+    QMutexLocker locker(&m_lock);
+    m_todayMinutes = std::move(minutes);
+}
+
+StatsEngine::History StatsEngine::historyHeld() const
+{
+    return {m_firstDay, m_todayMinutes ? std::max<qint64>(0, m_todayMinutes()) : 0};
 }
 
 void StatsEngine::refuse(const QString& code)
@@ -51,79 +64,144 @@ int StatsEngine::asked() const
     return m_asked;
 }
 
-QJsonObject StatsEngine::dayOf(qint64 now, qint64 streak)
+namespace {
+
+constexpr qint64 kDefaultHistory = 60;
+constexpr qint64 kBaselineMinutes = 420; // the first week's
+
+QString weekKeyOf(const QDate& day)
+{
+    int year = 0;
+    const int week = day.weekNumber(&year);
+    return QString::asprintf("%04d-W%02d", year, week);
+}
+
+// One day of the story, `back` days before today (0: today).
+struct StoryDay {
+    bool counted = false; // on or after the first day, and not after today
+    qint64 minutes = 0;
+    bool within = true;
+};
+
+StoryDay storyDay(const QDate& today, const QDate& day, const StatsEngine::History& h)
+{
+    const QDate first = h.firstDay.value_or(today.addDays(-kDefaultHistory));
+    const qint64 back = day.daysTo(today);
+    if (back < 0 || day < first)
+        return {};
+    if (back == 0)
+        return {true, h.todayMinutes, h.todayMinutes <= StatsEngine::kLimitMinutes};
+    // Over the limit a week ago, and every eight or nine days before that.
+    const bool over = back == 7 || (back > 7 && (back - 7) % 17 % 8 == 0);
+    const qint64 minutes = over ? 34 + back % 7 : 11 + (back * 7) % 16;
+    return {true, minutes, !over};
+}
+
+} // namespace
+
+QJsonObject StatsEngine::dayOf(qint64 now, const History& history)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const QDate today = QDateTime::fromSecsSinceEpoch(now, zone).date();
-    int year = 0;
-    const int week = today.weekNumber(&year);
-    const QString weekKey = QString::asprintf("%04d-W%02d", year, week);
-    // The first week counted 420 minutes; this one keeps a quarter under its share.
-    const qint64 baseline = 420;
-    const qint64 expected = baseline * today.dayOfWeek() / 7;
-    const qint64 used = expected * 3 / 4;
+    const auto day = [&](qint64 back) { return storyDay(today, today.addDays(-back), history); };
+
+    // The streak: the days within the limit up to yesterday; good days: all of them.
+    qint64 streak = 0;
+    while (day(streak + 1).counted && day(streak + 1).within)
+        ++streak;
+    qint64 goodDays = 0;
+    qint64 onTrack7 = 0;
+    for (qint64 back = 1; day(back).counted; ++back) {
+        goodDays += day(back).within ? 1 : 0;
+        onTrack7 += back <= 7 && day(back).within ? 1 : 0;
+    }
+    // This week so far and last week, by their days.
+    const qint64 weekday = today.dayOfWeek();
+    qint64 used = 0;
+    for (qint64 back = 0; back < weekday; ++back)
+        used += day(back).minutes;
+    qint64 lastWeek = 0;
+    for (qint64 back = weekday; back < weekday + 7; ++back)
+        lastWeek += day(back).minutes;
+    // Won back against the first week; an engine counting since this week has nothing to compare.
+    const QDate first = history.firstDay.value_or(today.addDays(-kDefaultHistory));
+    const bool sinceThisWeek = first >= today.addDays(1 - weekday);
+    const qint64 expected = sinceThisWeek ? used : kBaselineMinutes * weekday / 7;
+    const qint64 wonBack = std::max<qint64>(0, expected - used);
+    const qint64 wonBackToday = sinceThisWeek ? 0 : std::max<qint64>(0, kBaselineMinutes / 7 - history.todayMinutes);
+
     QJsonArray grid;
     for (int back = 7; back >= 0; --back) {
-        const QDate day = today.addDays(-back);
-        const QString status = back == 0 ? QStringLiteral("none") : back == 3 ? QStringLiteral("over") : QStringLiteral("within");
-        grid.append(QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("status"), status}});
+        const StoryDay d = day(back);
+        const QString status = back == 0 || !d.counted ? QStringLiteral("none")
+            : d.within                                 ? QStringLiteral("within")
+                                                       : QStringLiteral("over");
+        grid.append(QJsonObject{{QStringLiteral("day"), today.addDays(-back).toString(Qt::ISODate)},
+                                {QStringLiteral("status"), status}});
     }
     return {
         {QStringLiteral("day"), today.toString(Qt::ISODate)},
         {QStringLiteral("timezone"), QString::fromUtf8(zone.id())},
         {QStringLiteral("streak"), streak},
-        {QStringLiteral("good_days"), streak + 4},
-        {QStringLiteral("focus_score"), 72},
+        {QStringLiteral("good_days"), goodDays},
+        {QStringLiteral("focus_score"), goodDays > 0 ? 72 : 0},
         {QStringLiteral("time_reclaimed_week"),
-         QJsonObject{{QStringLiteral("week"), weekKey},
-                     {QStringLiteral("baseline_week"), QStringLiteral("2025-W40")},
-                     {QStringLiteral("baseline_minutes"), baseline},
+         QJsonObject{{QStringLiteral("week"), weekKeyOf(today)},
+                     {QStringLiteral("baseline_week"), weekKeyOf(first)},
+                     {QStringLiteral("baseline_minutes"), sinceThisWeek ? used : kBaselineMinutes},
                      {QStringLiteral("expected_minutes"), expected},
                      {QStringLiteral("week_minutes"), used},
-                     {QStringLiteral("reclaimed_minutes"), expected - used}}},
+                     {QStringLiteral("reclaimed_minutes"), wonBack}}},
         {QStringLiteral("grid"), grid},
         {QStringLiteral("improvement"),
          QJsonObject{{QStringLiteral("streak"), streak},
-                     {QStringLiteral("days_on_track_7"), 6},
-                     {QStringLiteral("won_back_week_seconds"), (expected - used) * 60},
+                     {QStringLiteral("days_on_track_7"), onTrack7},
+                     {QStringLiteral("won_back_week_seconds"), wonBack * 60},
                      {QStringLiteral("this_week_seconds"), used * 60},
-                     {QStringLiteral("last_week_seconds"), baseline * 60 * 4 / 5},
-                     {QStringLiteral("won_back_today_seconds"), 900},
-                     {QStringLiteral("days_on_track_total"), streak + 4}}},
+                     {QStringLiteral("last_week_seconds"), lastWeek * 60},
+                     {QStringLiteral("won_back_today_seconds"), wonBackToday * 60},
+                     {QStringLiteral("days_on_track_total"), goodDays}}},
     };
 }
 
-QJsonObject StatsEngine::weekOf(const QString& week, const QDate& today)
+QJsonObject StatsEngine::weekOf(const QString& week, const QDate& todayGiven, const History& history)
 {
-    const QDate oldest = today.isValid() ? today.addDays(-kHistoryDays) : QDate();
+    const QDate today = todayGiven.isValid() ? todayGiven : QDate::currentDate();
+    const QDate oldest = today.addDays(-kHistoryDays);
     const QDate jan4(week.left(4).toInt(), 1, 4);
     const QDate monday = jan4.addDays(1 - jan4.dayOfWeek() + qint64(week.right(2).toInt() - 1) * 7);
     QJsonArray days;
     qint64 total = 0;
+    qint64 over = 0;
+    bool any = false;
     for (int i = 0; i < 7; ++i) {
-        const qint64 minutes = 20 + 9 * i % 25;
         const QDate day = monday.addDays(i);
+        QJsonObject entry{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("weekday"), i + 1}};
         // A day older than the history the engine keeps has no figures to give.
-        if (oldest.isValid() && day < oldest) {
-            days.append(QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)},
-                                    {QStringLiteral("weekday"), i + 1},
-                                    {QStringLiteral("locked"), true}});
+        if (day < oldest) {
+            entry.insert(QStringLiteral("locked"), true);
+            days.append(entry);
             continue;
         }
-        total += minutes;
-        days.append(QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)},
-                                {QStringLiteral("weekday"), i + 1},
-                                {QStringLiteral("total_minutes"), minutes},
-                                {QStringLiteral("within_limit"), minutes < 30}});
+        const StoryDay d = storyDay(today, day, history);
+        if (d.counted) {
+            any = true;
+            total += d.minutes;
+            over += d.within ? 0 : 1;
+            entry.insert(QStringLiteral("total_minutes"), d.minutes);
+            entry.insert(QStringLiteral("within_limit"), d.within);
+        }
+        days.append(entry);
     }
     return {{QStringLiteral("week"), week},
             {QStringLiteral("start_day"), monday.toString(Qt::ISODate)},
             {QStringLiteral("end_day"), monday.addDays(6).toString(Qt::ISODate)},
-            {QStringLiteral("complete"), true},
-            {QStringLiteral("limit_minutes"), 30},
+            {QStringLiteral("complete"), monday.addDays(6) < today},
+            {QStringLiteral("limit_minutes"), kLimitMinutes},
             {QStringLiteral("days"), days},
             {QStringLiteral("totals"), QJsonObject{{QStringLiteral("total_minutes"), total}}},
-            {QStringLiteral("stopped_attempts"), 3},
+            // Each day over the limit came after the engine had turned the site away twice.
+            {QStringLiteral("stopped_attempts"), any ? over * 2 : 0},
             {QStringLiteral("history_days"), kHistoryDays}};
 }
 
@@ -143,12 +221,9 @@ Answer StatsEngine::weeklyReport(const Request& request)
         return *refused;
     QString week = request.items.value(QStringLiteral("week"));
     const QDate today = QDateTime::fromSecsSinceEpoch(m_now()).date();
-    if (week.isEmpty()) {
-        int year = 0;
-        const int number = today.weekNumber(&year);
-        week = QString::asprintf("%04d-W%02d", year, number);
-    }
-    QJsonObject reply{{QStringLiteral("report"), weekOf(week, today)}};
+    if (week.isEmpty())
+        week = weekKeyOf(today);
+    QJsonObject reply{{QStringLiteral("report"), weekOf(week, today, historyHeld())}};
     if (m_email) {
         // The e-mail part carries the weekly e-mail setting and whether mails go out at all now.
         QJsonObject email = m_email();
@@ -171,7 +246,7 @@ Answer StatsEngine::summary()
     QMutexLocker locker(&m_lock);
     if (const std::optional<Answer> refused = refusalHeld(QStringLiteral("summary")))
         return *refused;
-    return Answer::ok({{QStringLiteral("summary"), m_summary.value_or(dayOf(m_now(), m_streak))}});
+    return Answer::ok({{QStringLiteral("summary"), m_summary.value_or(dayOf(m_now(), historyHeld()))}});
 }
 
 } // namespace nv::sim

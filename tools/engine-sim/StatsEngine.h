@@ -7,6 +7,13 @@
 // machine's time zone), unless a test sets the whole answer. Engines below
 // version 35 do not know the op ("unknown_operation"). One lock guards the
 // state, since the server answers on its own thread.
+//
+// Every figure comes from one story of days: the engine has counted since
+// its first day (60 days back unless told; an engine installed today has
+// nothing before today), each earlier day's minutes follow from how many days
+// back it lies (every week or so one goes over the limit, the last of them
+// a week ago, so the streak is six days), and today's minutes are what the
+// day's use says so far. Days after today have no figures.
 #pragma once
 
 #include "tools/engine-sim/EngineSim.h"
@@ -19,6 +26,12 @@
 
 namespace nv::sim {
 
+// The story's days: since `firstDay` (none: 60 days before today), with `todayMinutes` for today.
+struct StatsHistory {
+    std::optional<QDate> firstDay;
+    qint64 todayMinutes = 0;
+};
+
 class StatsEngine {
 public:
     // `now`: the engine's clock in seconds since 1970 (the system's when empty).
@@ -27,18 +40,23 @@ public:
 
     // The summary object in place of the worked-out one; none goes back.
     void setSummary(const std::optional<QJsonObject>& summary);
-    void setStreak(qint64 days);
+    // The first day the engine counted; none: 60 days back.
+    void setFirstDay(const std::optional<QDate>& day);
+    // Today's minutes so far (the day's use); none counts none.
+    void setTodayMinutes(std::function<qint64()> minutes);
     void refuse(const QString& code);
     // Where the report's e-mail part comes from (the weekly e-mail setting); none leaves it out.
     void setWeeklyEmail(std::function<QJsonObject()> email);
     void clearRefusals();
     int asked() const;
 
+    using History = StatsHistory;
     // The summary of the day that holds `now`, in the system's time zone.
-    static QJsonObject dayOf(qint64 now, qint64 streak);
+    static QJsonObject dayOf(qint64 now, const History& history = {});
     static constexpr int kHistoryDays = 396;
+    static constexpr qint64 kLimitMinutes = 30;
     // The report of a week ("2025-W23"); days before the history kept back from `today` are locked.
-    static QJsonObject weekOf(const QString& week, const QDate& today = {});
+    static QJsonObject weekOf(const QString& week, const QDate& today = {}, const History& history = {});
 
 private:
     Answer summary();
@@ -49,8 +67,11 @@ private:
     EngineSim& m_sim;
     std::function<qint64()> m_now;
     mutable QMutex m_lock;
+    History historyHeld() const;
+
     std::optional<QJsonObject> m_summary;
-    qint64 m_streak = 6;
+    std::optional<QDate> m_firstDay;
+    std::function<qint64()> m_todayMinutes;
     Refusals m_refusals;
     std::function<QJsonObject()> m_email;
     int m_asked = 0;

@@ -114,6 +114,9 @@ int main(int argc, char* argv[])
     nv::sim::FactsEngine facts(sim);
     nv::sim::StatsEngine stats(sim);
     stats.setWeeklyEmail([&features] { return features.weeklyEmail(); });
+    // An engine installed now has counted nothing before today.
+    if (parser.isSet(notInstalled))
+        stats.setFirstDay(QDate::currentDate());
     nv::sim::GrowthEngine growth(sim);
     nv::sim::installShieldReplies(sim, options.dir);
     // The removal steps run its own uninstaller in a dev-overrides build.
@@ -126,6 +129,8 @@ int main(int argc, char* argv[])
         study.setRefusal(parser.value(studyRefusal));
     // Limits, doors, the wallet and deep focus remember what was asked too.
     world.install(sim);
+    // Today's figures are the day's use.
+    stats.setTodayMinutes([&world] { return world.usedToday() / 60; });
     if (parser.isSet(slowMode))
         world.setDeepSlowMode(parser.value(slowMode));
     world.setPromptSheet(parser.isSet(topupSheet));

@@ -7,11 +7,13 @@
 #include "support/SimEngine.h"
 #include "tools/engine-sim/StatsEngine.h"
 
+#include <QJsonArray>
 #include <QSemaphore>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -165,4 +167,60 @@ TEST(WeekReportDeskTest, TheStandInReportsTheWeekAskedFor)
     sim::StatsEngine oldStats(oldEngine.sim());
     EXPECT_EQ(Engine::weeklyReport(QStringLiteral("2025-W23")).kind, NVWeeklyReportOutcome::Kind::needsEngine);
     EXPECT_EQ(oldStats.asked(), 0);
+}
+
+// The stand-in's figures tell one story: the streak, the grid and the days on
+// track agree; each week has its own days; today counts the day's use and
+// later days have no figures; an engine installed today has nothing before.
+TEST(WeekReportDeskTest, TheStandInsFiguresTellOneStory)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QDate today = QDateTime::fromSecsSinceEpoch(now).date();
+    const auto weekKey = [](const QDate& day) {
+        int year = 0;
+        const int number = day.weekNumber(&year);
+        return QString::asprintf("%04d-W%02d", year, number);
+    };
+    const auto minutesOf = [](const QJsonObject& report) {
+        QList<std::optional<qint64>> out;
+        for (const QJsonValue& d : report.value("days").toArray()) {
+            const QJsonValue m = d.toObject().value("total_minutes");
+            out << (m.isUndefined() ? std::nullopt : std::optional<qint64>(m.toInteger()));
+        }
+        return out;
+    };
+
+    const sim::StatsHistory story{std::nullopt, 4};
+    const QJsonObject day = sim::StatsEngine::dayOf(now, story);
+    const qint64 streak = day.value("streak").toInteger();
+    EXPECT_EQ(streak, 6);
+    EXPECT_EQ(day.value("improvement").toObject().value("streak").toInteger(), streak);
+    QStringList grid;
+    for (const QJsonValue& cell : day.value("grid").toArray())
+        grid << cell.toObject().value("status").toString();
+    EXPECT_EQ(grid, (QStringList{"over", "within", "within", "within", "within", "within", "within", "none"}));
+    EXPECT_EQ(day.value("improvement").toObject().value("days_on_track_7").toInteger(), 6);
+
+    const QJsonObject thisWeek = sim::StatsEngine::weekOf(weekKey(today), today, story);
+    const QList<std::optional<qint64>> minutes = minutesOf(thisWeek);
+    const int todayAt = today.dayOfWeek() - 1;
+    EXPECT_EQ(minutes.value(todayAt), 4);
+    for (int i = todayAt + 1; i < 7; ++i)
+        EXPECT_FALSE(minutes.value(i)) << "day " << i << " lies after today";
+    EXPECT_FALSE(thisWeek.value("complete").toBool());
+    const QJsonObject lastWeek = sim::StatsEngine::weekOf(weekKey(today.addDays(-7)), today, story);
+    const QJsonObject weekBefore = sim::StatsEngine::weekOf(weekKey(today.addDays(-14)), today, story);
+    EXPECT_NE(minutesOf(lastWeek), minutesOf(weekBefore));
+    EXPECT_EQ(day.value("improvement").toObject().value("last_week_seconds").toInteger(),
+              lastWeek.value("totals").toObject().value("total_minutes").toInteger() * 60);
+
+    // Installed today: day one.
+    const sim::StatsHistory firstRun{today, 0};
+    const QJsonObject first = sim::StatsEngine::dayOf(now, firstRun);
+    EXPECT_EQ(first.value("streak").toInteger(), 0);
+    EXPECT_EQ(first.value("good_days").toInteger(), 0);
+    EXPECT_EQ(first.value("time_reclaimed_week").toObject().value("reclaimed_minutes").toInteger(), 0);
+    EXPECT_EQ(first.value("improvement").toObject().value("won_back_week_seconds").toInteger(), 0);
+    const QList<std::optional<qint64>> before = minutesOf(sim::StatsEngine::weekOf(weekKey(today.addDays(-7)), today, firstRun));
+    EXPECT_TRUE(std::none_of(before.begin(), before.end(), [](const std::optional<qint64>& m) { return m.has_value(); }));
 }

@@ -40,7 +40,7 @@ struct Desks {
     StatsDesk stats{StatsDesk::Backend{[] { return qint64(45); }, [asked = asked] {
                                            ++*asked;
                                            const QJsonObject day = sim::StatsEngine::dayOf(
-                                               QDateTime::currentSecsSinceEpoch(), 6);
+                                               QDateTime::currentSecsSinceEpoch());
                                            return Engine::StatsSummaryResult(*NVStatsSummary::fromJson({{"summary", day}}));
                                        }}};
     WeekReportDesk reports{WeekReportDesk::Backend{
