@@ -5,6 +5,7 @@
 #include "app/FocusLog.h"
 #include "app/MainWindow.h"
 #include "core/install/RelocateDesk.h"
+#include "core/kit/NVToast.h"
 #include "core/kit/NVToastCenter.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
@@ -14,9 +15,11 @@
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
 #include "gui/shell/PageTour.h"
+#include "platform/Clipboard.h"
 #include "platform/FirstPaint.h"
 #include "platform/FreedMemory.h"
 #include "platform/SingleInstance.h"
+#include "platform/UrlOpener.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -61,6 +64,17 @@ void wireLook()
     NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     NVToastCenter::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
     FocusLog::start();
+    // A desktop without a program for links (no xdg-open) still gets the address.
+    platform::setOnUnopened([](const QUrl& url) {
+        const bool mail = url.scheme() == u"mailto";
+        const QString address = mail ? url.path() : url.toString();
+        platform::Clipboard::shared().setPlainText(address);
+        NVToast toast;
+        toast.glyph = NVStateGlyphKind::warning;
+        toast.lead = mail ? QStringLiteral("No mail program opened.") : QStringLiteral("No browser opened.");
+        toast.text = QStringLiteral("This computer has nothing set to open it, so the address is copied: ") + address;
+        NVToastCenter::shared().show(toast);
+    });
 }
 
 void wireWindow(AppParts& parts)

@@ -61,6 +61,12 @@ QString ProcessAdminRunner::launcherName() const
 AdminRunOutcome ProcessAdminRunner::run(const QString& rootShellText, const std::function<void()>& whileRunning)
 {
     AdminRunOutcome outcome;
+    // Said in plain words: the password dialog's program is missing, not broken.
+    if (!QFileInfo(m_launcher.program).isExecutable()) {
+        outcome.startError = QStringLiteral("it is not installed on this computer (the package %1 brings it)")
+                                 .arg(launcherName());
+        return outcome;
+    }
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::SeparateChannels);

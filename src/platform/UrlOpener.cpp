@@ -15,6 +15,12 @@ DesktopUrlOpener& liveOpener()
     return opener;
 }
 
+std::function<void(const QUrl&)>& unopenedHandler()
+{
+    static std::function<void(const QUrl&)> handler;
+    return handler;
+}
+
 UrlOpener*& openerSlot()
 {
     static UrlOpener* current = &liveOpener();
@@ -38,6 +44,11 @@ void UrlOpener::setShared(UrlOpener* opener)
 bool DesktopUrlOpener::open(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+void setOnUnopened(std::function<void(const QUrl&)> handler)
+{
+    unopenedHandler() = std::move(handler);
 }
 
 bool isOpenableOutsideLink(const QUrl& url)
@@ -65,6 +76,8 @@ bool openOutsideLink(const QUrl& url)
     if (!UrlOpener::shared().open(url)) {
         qCWarning(lcLinks).noquote() << "the desktop did not open a" << url.scheme() << "link to"
                                      << (url.host().isEmpty() ? QStringLiteral("(mail)") : url.host());
+        if (unopenedHandler())
+            unopenedHandler()(url);
         return false;
     }
     return true;

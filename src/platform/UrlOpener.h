@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 namespace nv::platform {
 
 class UrlOpener {
@@ -26,6 +28,11 @@ public:
 // opened (through UrlOpener::shared()); any other is refused and logged by
 // scheme and host only. False when refused or not opened.
 bool openOutsideLink(const QUrl& url);
+
+// What the application does with a link openOutsideLink could hand on but the
+// desktop did not open (no program for it on this computer): it says so and
+// offers the address. None set: only the log says it.
+void setOnUnopened(std::function<void(const QUrl&)> handler);
 
 // Whether openOutsideLink would hand `url` on.
 bool isOpenableOutsideLink(const QUrl& url);

@@ -32,7 +32,8 @@ TEST(AdminRunnerTest, SaysWhenTheLauncherCannotStart)
     ProcessAdminRunner runner(missing);
     const AdminRunOutcome out = runner.run("true", {});
     EXPECT_FALSE(out.started);
-    EXPECT_FALSE(out.startError.isEmpty());
+    // In words a person reads, not the system call's.
+    EXPECT_EQ(out.startError, "it is not installed on this computer (the package pkexec brings it)");
     EXPECT_EQ(runner.launcherName(), "pkexec");
 }
 

@@ -54,9 +54,16 @@ TEST(UrlOpenerTest, ReportsWhenTheDesktopCouldNotOpen)
     test::FakeUrlOpener opener;
     opener.succeeds = false;
     test::LogLines log("nv.links");
+    QList<QUrl> offered;
+    platform::setOnUnopened([&offered](const QUrl& url) { offered << url; });
     EXPECT_FALSE(platform::openOutsideLink(QUrl(QStringLiteral("https://norvale.app/"))));
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(log.lines().size(), 1);
+    // The person hears of it with the address; a refused link is not offered.
+    EXPECT_EQ(offered, QList<QUrl>{QUrl(QStringLiteral("https://norvale.app/"))});
+    EXPECT_FALSE(platform::openOutsideLink(QUrl(QStringLiteral("http://norvale.app/"))));
+    EXPECT_EQ(offered.size(), 1);
+    platform::setOnUnopened({});
 }
 
 TEST(UrlOpenerTest, ClearingTheFakeRestoresTheDesktopOpener)

@@ -97,7 +97,7 @@ EngineResult trustCertificate()
 EngineResult trustCertificate(const TrustSetup& s)
 {
     if (!QFileInfo::exists(s.certificate))
-        return failure(QStringLiteral("Certificate file not found — run Install first."));
+        return failure(QStringLiteral("The engine has no certificate file, so this computer has nothing to trust yet."));
     // Only the engine's own file may become a root of trust: one that another
     // user could have written is refused before a byte of it is read.
     if (const auto problem = CertificateFile::ownershipProblem(s.certificate, s.engineDir))

@@ -141,7 +141,7 @@ YourSetupSection::YourSetupSection(GuardState& state, ProtectionTestDesk& test, 
                              {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, section);
     how->setObjectName(QStringLiteral("nv.yourSetup.howItWorks"));
     connect(how, &QAbstractButton::clicked, this,
-            [] { platform::UrlOpener::shared().open(NVMakerPage::url(kHowItWorksPath)); });
+            [] { platform::openOutsideLink(NVMakerPage::url(kHowItWorksPath)); });
     auto* howRow = new QWidget(section);
     // The quiet button's text lines up with the lines above it.
     auto* howLine = nvHStack(0, QMarginsF(-10, 0, 0, 12), howRow);

@@ -42,7 +42,15 @@ int main(int argc, char** argv)
 
     nv::Prefs prefs(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/widgets.json"));
     nv::WidgetDesktop::Options options;
-    options.open = [](const QUrl& url) { nv::platform::UrlOpener::shared().open(url); };
+    options.open = [](const QUrl& url) {
+        // Norvale's own addresses go straight to the running program, as a second
+        // launch hands them over; only when none runs does the desktop start it.
+        if (url.scheme() == u"norvale"
+            && nv::platform::SingleInstance(QStringLiteral("norvale")).handOver({url.toString()})
+                == nv::platform::SingleInstance::HandOver::taken)
+            return;
+        nv::platform::UrlOpener::shared().open(url);
+    };
     options.lastRemoved = [] { QApplication::quit(); };
     options.autostart = [program = QApplication::applicationFilePath()](bool anyPlaced) {
         // A small file write, off the window's thread.

@@ -126,7 +126,7 @@ TEST_F(EngineCertificateTest, ReportsEachFailure)
     EXPECT_TRUE(Engine::trustCertificate(setup).output.startsWith("The certificate file is not the engine's own ("));
     QFile::remove(setup.certificate);
 
-    EXPECT_EQ(Engine::trustCertificate(setup).output, "Certificate file not found — run Install first.");
+    EXPECT_EQ(Engine::trustCertificate(setup).output, "The engine has no certificate file, so this computer has nothing to trust yet.");
     EXPECT_FALSE(Engine::certificateTrusted(setup));
     places.dir().write("engine/mitmproxy/mitmproxy-ca-cert.pem", "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n");
     setMode(setup.certificate, 0644);
