@@ -2,7 +2,9 @@
 
 #include "gui/design/NVTypeModifier.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -42,17 +44,50 @@ QSize NVWidgetLabel::minimumSizeHint() const
     return {0, m_lines > 1 ? QLabel::minimumSizeHint().height() : fontMetrics().height()};
 }
 
+QStringList NVWidgetLabel::shownLines(const QString& text, const QFont& font, qreal width, int lines)
+{
+    const QFontMetricsF metrics(font);
+    if (lines <= 1 || width <= 0)
+        return {metrics.elidedText(text, Qt::ElideRight, width)};
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList out;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (out.size() == lines - 1) {
+            // The last line allowed takes the rest of the text, cut with an ellipsis when it runs over.
+            out << metrics.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            break;
+        }
+        out << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return out;
+}
+
 void NVWidgetLabel::paintEvent(QPaintEvent* event)
 {
-    if (m_lines > 1 || fontMetrics().horizontalAdvance(text()) <= contentsRect().width()) {
+    const QRect box = contentsRect();
+    const QStringList shown = shownLines(text(), font(), box.width(), m_lines);
+    if (shown.size() == 1 && shown.first() == text() && m_lines == 1) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
-    const QString cut = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    p.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, cut);
+    const int step = fontMetrics().lineSpacing();
+    const int flags = int(alignment() & Qt::AlignHorizontal_Mask) | Qt::TextSingleLine;
+    int y = box.top();
+    if (alignment() & Qt::AlignVCenter)
+        y += std::max(0, (box.height() - step * int(shown.size())) / 2);
+    for (const QString& line : shown) {
+        p.drawText(QRect(box.left(), y, box.width(), step), flags | Qt::AlignTop, line);
+        y += step;
+    }
 }
 
 } // namespace nv

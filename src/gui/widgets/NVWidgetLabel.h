@@ -20,6 +20,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
+    // The lines drawn for `text` at `width`: wrapped over at most `lines`, the last one
+    // ending in "…" when the text runs on.
+    static QStringList shownLines(const QString& text, const QFont& font, qreal width, int lines);
 
     QAccessible::Role accessibleRole() const override { return QAccessible::NoRole; }
     void addAccessibleState(QAccessible::State& state) const override { state.invisible = true; }

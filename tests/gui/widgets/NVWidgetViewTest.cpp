@@ -4,6 +4,7 @@
 #include "gui/widgets/NVWidgetContext.h"
 #include "gui/widgets/NVWidgetFirstThatFits.h"
 #include "gui/widgets/NVWidgetFrame.h"
+#include "gui/widgets/NVWidgetLabel.h"
 #include "gui/widgets/NVWidgetLayouts.h"
 #include "gui/widgets/NVWidgetType.h"
 #include "gui/widgets/NVWidgetWeekBars.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -529,3 +531,34 @@ TEST(NVWidgetViewTest, TheFigureSitsBetweenTwoSharedSpaces)
     }
 }
 
+
+// A text longer than its line limit ends its last shown line with "…"; one
+// that fits is drawn whole, never cut mid-word.
+TEST(NVWidgetViewTest, LongTextsEndInAnEllipsis)
+{
+    const QFont font = NVWidgetLabel(QStringLiteral("x"), NVWidgetType::line(), Qt::black, 2).font();
+    const QString mood = QStringLiteral("Most of today's time is used. Maybe stop while it's your choice.");
+    const struct {
+        QString text;
+        qreal width;
+        int lines;
+        bool cut;
+    } cases[] = {
+        {mood, 150, 2, true},
+        {mood, 2000, 2, false},
+        {mood, 150, 1, true},
+        {QStringLiteral("Easy day"), 150, 2, false},
+    };
+    for (const auto& c : cases) {
+        const QStringList shown = NVWidgetLabel::shownLines(c.text, font, c.width, c.lines);
+        const std::string where = c.text.toStdString() + " @" + std::to_string(int(c.width));
+        ASSERT_FALSE(shown.isEmpty()) << where;
+        EXPECT_LE(shown.size(), c.lines) << where;
+        EXPECT_EQ(shown.last().endsWith(QChar(0x2026)), c.cut) << where;
+        if (!c.cut) {
+            EXPECT_EQ(shown.join(u' '), c.text) << where;
+        }
+        for (const QString& line : shown)
+            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), c.width + 1) << where;
+    }
+}
