@@ -5,6 +5,12 @@
 #include "AppProcess.h"
 #include "XServer.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #ifdef NV_DEV_OVERRIDES
@@ -80,6 +86,16 @@ TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
     ASSERT_TRUE(app.waitFor("first run step 4")) << app.seen().constData();
     ASSERT_TRUE(app.waitFor("first run step 5", 60000)) << app.seen().constData();
     EXPECT_TRUE(app.seen().contains("installed true")) << app.seen().constData();
+    // The limits the first run chose are the engine's.
+    const QRegularExpression chosen(QStringLiteral("first run installs with YouTube (\\d+) min, Instagram (\\d+) min"));
+    const QRegularExpressionMatch limits = chosen.match(QString::fromUtf8(app.seen()));
+    ASSERT_TRUE(limits.hasMatch()) << app.seen().constData();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QFile file(app.engineDir() + QStringLiteral("/limits.json"));
+        const QJsonObject json = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+        return json.value("yt").toObject().value("daily").toInteger() == limits.captured(1).toLongLong() * 60
+            && json.value("ig").toObject().value("daily").toInteger() == limits.captured(2).toLongLong() * 60;
+    }, 10000)) << limits.captured(0).toStdString();
 
     // The finish: Continue opens the working window.
     ASSERT_TRUE(tabTo(app, x, "nv.setup.continue")) << app.seen().constData();

@@ -20,6 +20,7 @@
 #include "core/today/NVReopenBrowsers.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
@@ -28,6 +29,8 @@
 namespace nv {
 
 namespace {
+Q_LOGGING_CATEGORY(lcFirstRun, "nv.setup")
+
 const QString kBalanced = QStringLiteral("balanced");
 
 bool isChoice(qint64 minutes)
@@ -464,6 +467,8 @@ void OnboardingModel::install(InstallFlow& flow, GuardState&)
         return;
     const bool test = m_backend.testEdition && m_backend.testEdition();
     const InstallFlow::Run run = installRun(*card, m_pulls, !test);
+    qCInfo(lcFirstRun).nospace() << "first run installs with YouTube " << *run.ytLimit << " min, Instagram "
+                                 << *run.igLimit << " min, each other site " << run.dailyLimit << " min";
     m_desk.save(answers(now()));
     go(Screen::installing);
     if (m_backend.announce)
