@@ -1,5 +1,6 @@
 #include "gui/settings/SettingsFirstPage.h"
 
+#include "core/account/WalletAvailability.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/QuobiLanguages.h"
 #include "core/l10n/QuobiLocale.h"
@@ -41,6 +42,7 @@ SettingsFirstPage::Facts SettingsFirstPage::Facts::of(const GuardState& state)
     f.igDaily = state.limits().ig.daily;
     f.focusUntil = state.focusUntil();
     f.account = state.account();
+    f.accountsInBuild = state.walletAvailability().kind != WalletAvailability::Kind::NotInBuild;
     return f;
 }
 
@@ -66,6 +68,8 @@ std::optional<QString> SettingsFirstPage::sub(NVSettingsPage page, const Facts& 
                         language);
         return text(QStringLiteral("settings2.off"), {}, language);
     case NVSettingsPage::account:
+        if (!facts.accountsInBuild)
+            return std::nullopt;
         if (!facts.account.linked)
             return text(QStringLiteral("settings.signIn"), {}, language);
         if (facts.account.emailMasked)

@@ -31,6 +31,8 @@ public:
         double igDaily = 0;
         std::optional<QDateTime> focusUntil;
         AccountInfo account;
+        // A build (or engine) without accounts says so on the account page alone.
+        bool accountsInBuild = true;
         static Facts of(const GuardState& state);
     };
 

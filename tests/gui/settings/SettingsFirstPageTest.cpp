@@ -59,6 +59,11 @@ TEST(SettingsFirstPageTest, EachRowSummarisesItsArea)
          facts([](F& f) { f.account.linked = true; f.account.phoneMasked = QStringLiteral("+44 ••• 12"); }), "en",
          Mode::system, QStringLiteral("+44 ••• 12")},
         {"signed out", P::account, facts([](F&) {}), "en", Mode::system, en("settings.signIn")},
+        {"a build without accounts, whatever the engine's file says", P::account, facts([](F& f) {
+             f.accountsInBuild = false;
+             f.account.linked = true;
+             f.account.emailMasked = QStringLiteral("s***@example.com");
+         }), "en", Mode::system, std::nullopt},
         {"unknown language, light", P::look, facts([](F&) {}), "xx", Mode::light,
          QStringLiteral("xx \u00B7 ") + QuobiLocale::text(QStringLiteral("settings.light"), {}, QStringLiteral("xx"))},
         {"English, dark", P::look, facts([](F&) {}), "en", Mode::dark,
