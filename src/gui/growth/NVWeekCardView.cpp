@@ -133,15 +133,7 @@ void NVWeekCardView::setModel(const NVWeekCardModel& model)
     if (m_model == model)
         return;
     m_model = model;
-    m_drawn = QImage();
     setAccessibleName(model.spoken());
-    update();
-}
-
-void NVWeekCardView::setCornerRadius(qreal radius)
-{
-    m_radius = radius;
-    setAttribute(Qt::WA_TranslucentBackground, radius > 0);
     update();
 }
 
@@ -210,28 +202,8 @@ QImage NVWeekCardView::render(const NVWeekCardModel& model)
 void NVWeekCardView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (m_radius <= 0) {
-        p.scale(m_scale, m_scale);
-        paint(p, m_model);
-        return;
-    }
-    // A clip path cuts without antialiasing: the card is drawn once, then
-    // filled into the rounded shape with smooth edges.
-    const qreal dpr = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (m_drawn.size() != pixels) {
-        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_drawn.fill(Qt::transparent);
-        QPainter card(&m_drawn);
-        card.scale(m_scale * dpr, m_scale * dpr);
-        paint(card, m_model);
-    }
-    QImage brush = m_drawn;
-    brush.setDevicePixelRatio(dpr);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(brush));
-    p.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+    p.scale(m_scale, m_scale);
+    paint(p, m_model);
 }
 
 } // namespace nv

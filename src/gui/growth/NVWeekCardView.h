@@ -26,9 +26,6 @@ public:
     explicit NVWeekCardView(const NVWeekCardModel& model, qreal scale = 1, QWidget* parent = nullptr);
     void setModel(const NVWeekCardModel& model);
     const NVWeekCardModel& model() const { return m_model; }
-    // Rounds the view's corners (in its own units), with smooth edges.
-    void setCornerRadius(qreal radius);
-
     QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
     bool accessibleLeaf() const override { return true; }
 
@@ -44,9 +41,7 @@ protected:
 private:
     NVWeekCardModel m_model;
     qreal m_scale;
-    qreal m_radius = 0;
-    // The drawn card at the view's size, kept while the model stays.
-    QImage m_drawn;
+
 };
 
 } // namespace nv

@@ -15,6 +15,7 @@
 #include "gui/growth/NVWeekCardExport.h"
 #include "gui/growth/NVWeekCardView.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVRoundedClip.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiWait.h"
@@ -78,7 +79,7 @@ WeekCardSheet::WeekCardSheet(GuardState& state, StatsDesk& stats, InviteDesk& in
     auto* row = nvHStack(kGap, {kMargin, kMargin, kMargin, kMargin}, this);
     m_preview = new NVWeekCardView(model(), kScale, this);
     m_preview->setObjectName(QStringLiteral("nv.weekCard.preview"));
-    m_preview->setCornerRadius(kRadius);
+    m_preview->setGraphicsEffect(new NVRoundedClip(kRadius, m_preview));
     row->addWidget(m_preview, 0, Qt::AlignTop);
 
     auto* side = new QWidget(this);

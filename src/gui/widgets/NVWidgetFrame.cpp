@@ -1,8 +1,9 @@
 #include "gui/widgets/NVWidgetFrame.h"
 
+#include "gui/kit/NVRoundedClip.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegion>
 
 namespace nv {
 
@@ -24,8 +25,8 @@ NVWidgetFrame::NVWidgetFrame(NVWidgetView::Input input, NVWidgetOpen open, QWidg
     const QSize size = NVWidgetFamilies::size(input.family).toSize();
     setFixedSize(size);
     m_view->setGeometry(0, 0, size.width(), size.height());
-    // The corners are cut off the content as well as the background.
-    setMask(QRegion(frameShape(QRectF(0, 0, size.width(), size.height())).toFillPolygon().toPolygon()));
+    // The corners are cut off the content as well as the background, with smooth edges.
+    m_view->setGraphicsEffect(new NVRoundedClip(kRadius, m_view));
 }
 
 void NVWidgetFrame::setInput(const NVWidgetView::Input& input)

@@ -22,6 +22,7 @@
 #include "support/FakeClipboard.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
+#include "support/SmoothCorners.h"
 #include "support/TempDir.h"
 #include "platform/FileManager.h"
 
@@ -243,23 +244,7 @@ TEST(WeekCardTest, SheetReadsRightAndFollowsTheLanguage)
     EXPECT_EQ(preview->childCount(), 0);
 
     // Along the top-left arc some pixels lie between the sheet's colour and the card's.
-    const QImage shot = sheet.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = sheet.preview()->geometry().topLeft();
-    const auto apart = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-    };
-    const QRgb canvas = shot.pixel(at.x() - 4, at.y() + 4);
-    int between = 0;
-    for (int y = 0; y < int(WeekCardSheet::kRadius); ++y) {
-        const QRgb card = shot.pixel(at.x() + 2 * int(WeekCardSheet::kRadius), at.y() + y);
-        ASSERT_GT(apart(canvas, card), 90);
-        for (int x = 0; x < int(WeekCardSheet::kRadius); ++x) {
-            const QRgb p = shot.pixel(at.x() + x, at.y() + y);
-            if (apart(p, canvas) > 24 && apart(p, card) > 24)
-                ++between;
-        }
-    }
-    EXPECT_GE(between, 4);
+    EXPECT_GE(test::pixelsBetween(sheet.grab().toImage(), sheet.preview()->geometry().topLeft(), int(WeekCardSheet::kRadius)), 4);
 
     choose("hi");
     EXPECT_EQ(sheet.findChild<NVRunsText*>("nv.weekCard.title")->text(), QStringLiteral("आपका हफ़्ता"));

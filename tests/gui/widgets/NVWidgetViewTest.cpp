@@ -13,6 +13,7 @@
 #include "gui/kit/NVScope.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/SmoothCorners.h"
 #include "support/VisibleTexts.h"
 
 #include <QAbstractButton>
@@ -562,3 +563,31 @@ TEST(NVWidgetViewTest, LongTextsEndInAnEllipsis)
             EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), c.width + 1) << where;
     }
 }
+
+// The frame's corners are smooth, for what its content draws there too.
+TEST(NVWidgetViewTest, TheFrameCutsItsCornersSmooth)
+{
+    for (const auto appearance : {Snap::Appearance::light, Snap::Appearance::dark}) {
+        Snap s = ready();
+        s.appearance = appearance;
+        QWidget holder;
+        QPalette back = holder.palette();
+        back.setColor(QPalette::Window, appearance == Snap::Appearance::light ? QColor(20, 120, 40) : QColor(250, 250, 120));
+        holder.setPalette(back);
+        holder.setAutoFillBackground(true);
+        auto* frame = new NVWidgetFrame(input(NVWidgetFamily::medium, s), {}, &holder);
+        frame->move(10, 10);
+        // A child drawn into the corner is cut by the same curve.
+        auto* corner = new QWidget(frame->view());
+        QPalette fill = corner->palette();
+        fill.setColor(QPalette::Window, QColor(230, 0, 200));
+        corner->setPalette(fill);
+        corner->setAutoFillBackground(true);
+        corner->setGeometry(0, 0, 4 * int(NVWidgetFrame::kRadius), 4 * int(NVWidgetFrame::kRadius));
+        holder.resize(frame->width() + 20, frame->height() + 20);
+        holder.show();
+        QTest::qWait(0);
+        EXPECT_GE(test::pixelsBetween(holder.grab().toImage(), frame->pos(), int(NVWidgetFrame::kRadius)), 4);
+    }
+}
+
