@@ -3,6 +3,7 @@
 #include "core/widgets/NVWidgetFallbackText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -44,6 +45,9 @@ NVWidgetSnapshot gallerySample(const QDateTime& now, const QString& language)
     const auto fill = [](QString text, const QStringList& values) {
         for (int i = 0; i < values.size(); ++i)
             text.replace(QStringLiteral("%%1$@").arg(i + 1), values[i]);
+        // A place no value was given for stays empty.
+        static const QRegularExpression unfilled(QStringLiteral("%\\d+\\$@"));
+        text.remove(unfilled);
         return text.replace(QStringLiteral("%%"), QStringLiteral("%"));
     };
     const QLocale locale(language == QLatin1String("hi") ? QStringLiteral("hi_IN") : QStringLiteral("en_GB"));
