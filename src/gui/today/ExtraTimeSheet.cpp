@@ -63,6 +63,9 @@ ExtraTimeSheet::ExtraTimeSheet(QString target, GuardState& state, DoorDesk& door
         scroller()->setAccessibleName(windowTitle());
 
     auto* column = nvVStack(0, {}, body);
+    // The card's least height is its doors stacked at their narrowest; the body
+    // takes its height at the sheet's width instead, so nothing scrolls that fits.
+    body->setMinimumHeight(1);
     m_cardHolder = new QWidget(body);
     nvVStack(0, {}, m_cardHolder);
     column->addWidget(m_cardHolder);

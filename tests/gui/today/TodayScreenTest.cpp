@@ -31,6 +31,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -303,6 +305,8 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     EXPECT_TRUE(sheet->rect().contains(doorsAt)) << "the doors lie below the sheet's first face";
     ASSERT_TRUE(button(sheet, "nv.extra.close")->isVisible());
     EXPECT_FALSE(test::saveScreen(sheet, "extra-time-sheet").isEmpty());
+    // All of it fits: nothing scrolls.
+    EXPECT_FALSE(sheet->scroller()->verticalScrollBar()->isVisible());
 
     // The later door's confirmation, and back with "Not now".
     QTest::mouseClick(pair->card(NVDoorKind::later), Qt::LeftButton);
