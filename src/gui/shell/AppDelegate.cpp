@@ -208,8 +208,10 @@ void AppDelegate::showDashboard()
         AppActivation::foreground();
         return;
     }
-    if (openDashboardAction)
-        openDashboardAction();
+    // A copy runs: showing the window sets the action anew, which would free
+    // the one still running.
+    if (const std::function<void()> open = openDashboardAction)
+        open();
     AppActivation::foreground();
 }
 

@@ -202,3 +202,22 @@ TEST(AppDelegateTest, TheQuitGateCanRefuse)
     EXPECT_TRUE(asked);
     AppQuitGate::setGuard(nullptr);
 }
+
+TEST(AppDelegateTest, TheOpenActionOutlivesItsOwnReplacementWhileItRuns)
+{
+    // Showing the main window sets the action anew from inside the running one.
+    struct Mark {
+        bool* gone;
+        ~Mark() { *gone = true; }
+    };
+    bool gone = false, goneWhileRunning = true;
+    const auto before = AppDelegate::openDashboardAction;
+    AppDelegate::openDashboardAction = [mark = std::make_shared<Mark>(&gone), &gone, &goneWhileRunning] {
+        AppDelegate::openDashboardAction = [] {};
+        goneWhileRunning = gone;
+    };
+    AppDelegate::showDashboard();
+    EXPECT_FALSE(goneWhileRunning);
+    EXPECT_TRUE(gone);
+    AppDelegate::openDashboardAction = before;
+}
