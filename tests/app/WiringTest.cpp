@@ -23,11 +23,13 @@
 #include "gui/shell/NVPages.h"
 #include "gui/today/TodayContent.h"
 #include "gui/today/TodayScreen.h"
+#include "gui/today/TodayTimeRows.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 #include "support/SimDay.h"
+#include "support/VisibleTexts.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -173,6 +175,15 @@ TEST(WiringTest, ARunningSessionLeadsTheTodayPagesSideColumnWithItsCard)
     // Its face is the running session's card, with the way to the focus page.
     ASSERT_TRUE(card->deepCard());
     EXPECT_TRUE(card->deepCard()->openFocusButton()->isVisible());
+    // Every time row says until when the session keeps it closed, not the day's allowance.
+    auto* rows = screen->content()->findChild<TodayTimeRows*>(QStringLiteral("time"));
+    ASSERT_TRUE(rows);
+    const QString end = FocusDesk::shared().deep().session->endsAt->toLocalTime().toString(QStringLiteral("HH:mm"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        rows = screen->content()->findChild<TodayTimeRows*>(QStringLiteral("time"));
+        const QStringList texts = rows ? test::visibleTexts(rows) : QStringList();
+        return !texts.isEmpty() && texts.filter(end).size() >= 2;
+    }, 5000)) << (rows ? test::visibleTexts(rows).join(" | ").toStdString() : std::string("no rows"));
 
     // The focus page shows the same card in place of its chooser.
     FocusPageInput in;

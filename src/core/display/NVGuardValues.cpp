@@ -1,5 +1,6 @@
 #include "core/display/NVGuardValues.h"
 
+#include "core/focus/FocusDesk.h"
 #include "core/protection/GuardState.h"
 
 namespace nv {
@@ -38,6 +39,11 @@ std::optional<QDateTime> NVGuardValues::paidUntil(const QString& target, const Q
     if (it == paid.constEnd() || !(*it > now))
         return std::nullopt;
     return *it;
+}
+
+NVGuardValues NVGuardValues::withDeepFocus(const GuardState& store)
+{
+    return of(store, FocusDesk::shared().deep());
 }
 
 } // namespace nv

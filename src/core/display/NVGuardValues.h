@@ -56,6 +56,9 @@ struct NVGuardValues {
     // the account store's device list come from their own stores.
     static NVGuardValues of(const GuardState& store, const V3DeepState& deep = {},
                             const QList<DeviceInfo>& storeDevices = {});
+    // With the focus desk's deep state: what every view of the sectors shows,
+    // so a running session's "until" reaches each row.
+    static NVGuardValues withDeepFocus(const GuardState& store);
 
     // The end of the target's paid run when it lies after `now`.
     std::optional<QDateTime> paidUntil(const QString& target, const QDateTime& now) const;

@@ -101,8 +101,8 @@ DeepFocusHider::DeepFocusHider(FocusDesk& desk, Backend backend, QObject* parent
     m_read.setInterval(kReadMs);
     m_end.setSingleShot(true);
     connect(&m_round, &QTimer::timeout, this, &DeepFocusHider::round);
-    // While a session runs the engine is asked; otherwise its state file says enough.
-    connect(&m_read, &QTimer::timeout, this, [this] { m_desk.refresh(m_active, false); });
+    // The account is the desk's to know: a read here never signs the desk out.
+    connect(&m_read, &QTimer::timeout, this, [this] { m_desk.readAgain(false); });
     connect(&m_end, &QTimer::timeout, this, [this] { m_desk.refresh(true, true); });
     connect(&m_desk, &FocusDesk::changed, this, [this] {
         if (m_started)

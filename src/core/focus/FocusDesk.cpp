@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <cmath>
+#include <tuple>
 
 namespace nv {
 
@@ -77,11 +78,26 @@ void FocusDesk::refresh(bool signedIn, bool deepFresh, const QJsonObject& state)
     reload(signedIn, deepFresh, state);
 }
 
-void FocusDesk::reload(bool signedIn, bool deepFresh, std::optional<QJsonObject> state)
+void FocusDesk::readAgain(bool deepFresh)
 {
-    if (m_inFlight)
+    reload(m_signedIn || sessionRunning(), deepFresh, std::nullopt);
+}
+
+void FocusDesk::reload(bool signedIn, bool deepFresh, std::optional<QJsonObject> state, bool again)
+{
+    m_signedIn = signedIn;
+    if (m_inFlight) {
+        // The read on its way answers a like request; another one follows it,
+        // with the latest sign-in.
+        const bool covered = m_flight.signedIn == signedIn && (m_flight.deepFresh || !deepFresh);
+        if (covered && !again && !m_pending)
+            return;
+        const bool fresh = deepFresh || (m_pending && m_pending->deepFresh);
+        m_pending = Pending{signedIn, fresh, std::move(state)};
         return;
+    }
     m_inFlight = true;
+    m_flight = Pending{signedIn, deepFresh, std::nullopt};
     const quint64 deepEpoch = m_deepEpoch;
     const bool stale = signedIn && now().toMSecsSinceEpoch() - m_pricingAt.toMSecsSinceEpoch() > qint64(kPricesFreshSeconds * 1000);
     const DeepSend send = m_deepSend;
@@ -104,6 +120,10 @@ void FocusDesk::reload(bool signedIn, bool deepFresh, std::optional<QJsonObject>
         },
         [this, signedIn, deepEpoch](const Reload& r) {
             m_inFlight = false;
+            const auto published = [this] {
+                return std::tuple(m_pricing, m_limits, m_deep, m_scroll, m_openGrants, m_passEndDue, m_signedOutPrompt);
+            };
+            const auto before = published();
             const QDateTime at = now();
             if (r.pricing) {
                 m_pricing = r.pricing;
@@ -123,26 +143,27 @@ void FocusDesk::reload(bool signedIn, bool deepFresh, std::optional<QJsonObject>
             if (signedIn) {
                 m_signedOutPrompt = false;
             } else {
-                if (!m_signedOutPrompt)
+                if (!m_signedOutPrompt) {
                     m_pricing.reset();
+                    // The next signed-in read asks for the prices at once.
+                    expirePricing();
+                }
                 m_deep = V3DeepState();
             }
             m_scroll = V3ScrollState::from(r.state, seconds(at));
             m_openGrants = V3OpenGrant::open(r.state, at);
             checkPassEnd(at);
-            Q_EMIT changed();
-            if (std::exchange(m_readAgain, false))
-                refresh(true, true);
+            if (published() != before)
+                Q_EMIT changed();
+            if (std::optional<Pending> next = std::exchange(m_pending, std::nullopt))
+                reload(next->signedIn, next->deepFresh, std::move(next->state));
         });
 }
 
 void FocusDesk::refreshAfterCommand()
 {
     // A read already on its way began before the command: read once more when it lands.
-    if (m_inFlight)
-        m_readAgain = true;
-    else
-        refresh(true, true);
+    reload(true, true, std::nullopt, true);
 }
 
 void FocusDesk::toast(const QString& key)

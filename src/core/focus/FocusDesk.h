@@ -78,6 +78,9 @@ public:
     // Takes the state file as the protection store has just read it, so a
     // refresh pass reads the file once.
     void refresh(bool signedIn, bool deepFresh, const QJsonObject& state);
+    // Reads again as signed in as the last caller said (or as a running
+    // session shows), for a watcher that does not know the account.
+    void readAgain(bool deepFresh);
     bool slowUsedToday(const QDateTime& now) const;
     void markSlowExitUsed(const QDateTime& now);
     void notePayFailed(const std::optional<QString>& code);
@@ -118,7 +121,8 @@ private:
     };
     using Once = std::shared_ptr<DeepOnce>;
 
-    void reload(bool signedIn, bool deepFresh, std::optional<QJsonObject> state);
+    // `again`: read once more even when a read like it is on its way.
+    void reload(bool signedIn, bool deepFresh, std::optional<QJsonObject> state, bool again = false);
     void noteDeepEnd(const V3DeepState& old, const V3DeepState& now, const QDateTime& at);
     void checkPassEnd(const QDateTime& now);
     void runDeep(NVWaitStep step, std::function<bool(const V3DeepState&)> expect, const QString& op,
@@ -143,7 +147,15 @@ private:
     std::optional<V3PassEndView> m_passEndDue;
     QDateTime m_pricingAt;
     bool m_inFlight = false;
-    bool m_readAgain = false;
+    bool m_signedIn = false;
+    struct Pending {
+        bool signedIn = false;
+        bool deepFresh = false;
+        std::optional<QJsonObject> state;
+    };
+    Pending m_flight;
+    std::optional<Pending> m_pending;
+    QList<Done> m_slowExitWaiters;
     quint64 m_deepEpoch = 0; // counts pictures taken from command replies
     QSet<QString> m_toastedDeep;
     std::optional<QString> m_slowExitDay;

@@ -60,7 +60,7 @@ SceneInputs sceneInputs(const GuardState& state, const QDateTime& now)
     using SK = NVSector::State::Kind;
     SceneInputs in;
     const TodayFacts facts(state, now);
-    const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::of(state), now);
+    const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::withDeepFocus(state), now);
     const auto later = [](std::optional<QDateTime>& end, const QDateTime& at) {
         if (!end || at > *end)
             end = at;

@@ -19,7 +19,7 @@ QuobiWorld of(const QList<NVSector>& sectors)
 
 QuobiWorld of(const GuardState& state)
 {
-    return of(NVSectorAdapter::nvSectors(NVGuardValues::of(state), Clock::now()));
+    return of(NVSectorAdapter::nvSectors(NVGuardValues::withDeepFocus(state), Clock::now()));
 }
 
 } // namespace nv::QuobiWorlds

@@ -161,7 +161,7 @@ std::optional<NVMember> DashboardView::member(const AccountInfo& account)
 
 void DashboardView::feedSidebar()
 {
-    const NVGuardValues values = NVGuardValues::of(m_state);
+    const NVGuardValues values = NVGuardValues::withDeepFocus(m_state);
     m_sidebar->setWalletText(NVGuardAdapters::nvWalletText(values));
     m_sidebar->setDevices(NVGuardAdapters::nvDevices(values));
     m_sidebar->setMember(member(m_state.account()));

@@ -32,7 +32,7 @@ std::optional<NVSector> sectorOf(const GuardState& state, const QString& target)
     const std::optional<NVSector::Key> key = NVSector::keyFromRaw(target);
     if (!key)
         return std::nullopt;
-    return NVSectorAdapter::nvSector(NVGuardValues::of(state), *key, Clock::now());
+    return NVSectorAdapter::nvSector(NVGuardValues::withDeepFocus(state), *key, Clock::now());
 }
 } // namespace
 

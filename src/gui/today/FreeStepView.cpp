@@ -213,7 +213,7 @@ void FreeStepView::build()
         const QDateTime now = Clock::now();
         std::optional<NVSector> sector;
         if (const auto key = NVSector::keyFromRaw(m_target))
-            sector = NVSectorAdapter::nvSector(NVGuardValues::of(m_state), *key, now);
+            sector = NVSectorAdapter::nvSector(NVGuardValues::withDeepFocus(m_state), *key, now);
         const FreeLive live = FreeLive::of(step.door, m_target, step.asked, now, m_state.pass(), sector);
         if (live.kind == FreeLive::Kind::over) {
             // The countdown ran out: the dialogue ends (once).

@@ -116,6 +116,8 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     connect(&m_stats, &QTimer::timeout, this, &TodayContent::statsPass);
     connect(&m_focus, &QTimer::timeout, this, &TodayContent::focusPass);
     connect(&m_state, &GuardState::changed, this, &TodayContent::redrawSoon);
+    // A session's start and end change every time row.
+    connect(&FocusDesk::shared(), &FocusDesk::changed, this, &TodayContent::redrawSoon);
     connect(&RemovalShieldDesk::shared(), &RemovalShieldDesk::changed, this, &TodayContent::redrawSoon);
     if (m_desks.permissions)
         connect(m_desks.permissions, &PermissionDesk::changed, this, &TodayContent::redrawSoon);
@@ -219,7 +221,7 @@ void TodayContent::redraw()
     m_soon.done();
     const QDateTime now = Clock::now();
     const TodayFacts facts(m_state, now);
-    const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::of(m_state), now);
+    const QList<NVSector> sectors = NVSectorAdapter::nvSectors(NVGuardValues::withDeepFocus(m_state), now);
     TodayPageFacts::Guard g = TodayPageFacts::Guard::of(m_state, now, sectors);
     g.offDevice = facts.offDevice();
     TodayPageFacts::Desks d = m_desks.values ? m_desks.values() : TodayPageFacts::Desks{};
@@ -402,7 +404,7 @@ void TodayContent::act(const NVNowItem& item)
     case K::deviceOff: settings(NVSettingsPage::account); break;
     case K::resting: {
         const QList<NVSector> sectors =
-            NVSectorAdapter::nvSectors(NVGuardValues::of(m_state), Clock::now());
+            NVSectorAdapter::nvSectors(NVGuardValues::withDeepFocus(m_state), Clock::now());
         for (const NVSector& s : sectors) {
             using SK = NVSector::State::Kind;
             if (s.key == NVSector::Key::vert)

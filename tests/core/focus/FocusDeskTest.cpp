@@ -29,7 +29,7 @@ TEST(FocusDeskTest, ReloadsOneAtATimeAndKeepsPricesFiveMinutes)
 {
     test::FocusSim s;
     s.desk->refresh(true, false);
-    s.desk->refresh(true, false); // dropped while the first runs
+    s.desk->refresh(true, false); // the read on its way answers it too
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 10000));
     EXPECT_EQ(s.sent("deep", "get"), 1);
     EXPECT_EQ(s.sent("wallet", "pricing"), 1);
@@ -39,10 +39,16 @@ TEST(FocusDeskTest, ReloadsOneAtATimeAndKeepsPricesFiveMinutes)
     EXPECT_EQ(s.desk->limits()->balanceMinor, 50000);
     EXPECT_EQ(s.desk->pricing()->deepDurations, (QList<qint64>{15, 25, 45, 60, 90, 120, 0}));
 
+    // A read that finds nothing new tells nobody.
+    int changes = 0;
+    QObject::connect(s.desk.get(), &FocusDesk::changed, [&] { ++changes; });
+    ASSERT_TRUE(s.reload());
+    EXPECT_EQ(changes, 0);
+
     s.clock.advance(299);
     ASSERT_TRUE(s.reload(true, true));
     EXPECT_EQ(s.sent("wallet", "pricing"), 1);
-    EXPECT_EQ(s.sent("deep", "get"), 2);
+    EXPECT_EQ(s.sent("deep", "get"), 3);
     EXPECT_EQ(s.engine->requests().last().items.value("fresh"), "1");
     s.clock.advance(2);
     ASSERT_TRUE(s.reload());
@@ -70,6 +76,15 @@ TEST(FocusDeskTest, SignedOutAsksNothingAndForgetsDeepWithoutAToast)
     EXPECT_FALSE(s.desk->deep().active);
     EXPECT_FALSE(s.desk->pricing());
     EXPECT_FALSE(s.toast());
+
+    // Signed in again, the prices are asked for at once, not five minutes on,
+    // even when asked while a signed-out read is on its way.
+    s.desk->refresh(false, false);
+    s.desk->refresh(true, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 10000));
+    EXPECT_EQ(s.sent("wallet", "pricing"), 1);
+    EXPECT_TRUE(s.desk->pricing());
+    EXPECT_TRUE(s.desk->deep().active);
 }
 
 TEST(FocusDeskTest, DeepEndToastOncePerSessionByOutcome)

@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,11 +187,11 @@ TEST(DeepSignInTest, OfflineTheCardTriesAgain)
     ASSERT_TRUE(card);
     EXPECT_FALSE(g.card());
     // Each press reads the desk again.
-    QSignalSpy reads(g.l.s.desk.get(), &FocusDesk::changed);
-    QTest::mouseClick(card->retryButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.count() >= 1 && !g.l.s.desk->reloading(); }, 10000));
-    QTest::mouseClick(card->retryButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reads.count() >= 2; }, 10000));
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !g.l.s.desk->reloading(); }, 10000));
+        QTest::mouseClick(card->retryButton(), Qt::LeftButton);
+        EXPECT_TRUE(g.l.s.desk->reloading()) << press;
+    }
     platform::OSInternet::shared().setWorks(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !g.sheet->content()->offlineCard(); }));
 }
@@ -201,9 +200,28 @@ TEST(DeepSignInTest, Screens)
 {
     QWidget board;
     auto* row = new QHBoxLayout(&board);
-    for (int shot = 0; shot < 3; ++shot) {
+    // The sign-in, its code step, offline; then both gates over a refused start.
+    for (int shot = 0; shot < 5; ++shot) {
         Gates g;
-        platform::OSInternet::shared().setWorks(shot != 2);
+        const bool offline = shot == 2 || shot == 4;
+        platform::OSInternet::shared().setWorks(!offline);
+        if (shot >= 3) {
+            g.l.s.world.refuseFocusLock(QString("Focus Lock is paused on this account."));
+            g.sheet->setMode(FocusPageModel::Mode::traps);
+            g.sheet->setPicked(60);
+            g.sheet->start();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !g.sheet->locking(); }, 10000));
+            ASSERT_TRUE(g.sheet->failure());
+            g.sheet->setMode(FocusPageModel::Mode::deep);
+            g.sheet->setPicked(25);
+            // The card stands in for the whole start block: no line stays above it.
+            FocusPageContent* content = g.sheet->content();
+            EXPECT_TRUE(offline ? static_cast<QWidget*>(content->offlineCard()) : content->signInCard());
+            for (const char* line : {"nv.focus.failure", "nv.focus.blocker", "nv.focus.note"}) {
+                auto* text = g.sheet->findChild<FocusText*>(line);
+                EXPECT_TRUE(!text || !text->isVisibleTo(g.sheet)) << line;
+            }
+        }
         if (shot == 1) {
             g.typeInto(g.card()->emailField()->input(), "someone@example.org");
             ASSERT_TRUE(g.idle());
