@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <limits>
 
@@ -86,9 +87,11 @@ void wireQuit()
         DeepQuitRefused::present(deep.session ? deep.session->endsAt : std::nullopt, QApplication::activeWindow());
         return false;
     });
-    // The desktop ending the person's session is no quit to refuse.
+    // The desktop ending the person's session is no quit to refuse; a logout
+    // the person cancels sends no word, so the pass ends with this round.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
         DeepQuitGate::systemQuitting();
+        QTimer::singleShot(0, qApp, [] { DeepQuitGate::systemQuitOver(); });
     });
     // The relocation and the updater quit to hand over to a new copy.
     const auto handOver = [] {

@@ -1,6 +1,8 @@
 // The focus area as start-up wires it, over the engine stand-in: the
 // enforcer's reads from launch leave a signed-in person's Deep Focus
-// startable, and a session ending with the main window closed brings it back.
+// startable, a session ending with the main window closed brings it back,
+// and quitting during a session stays refused after a logout
+// the person cancelled.
 #include "app/AppParts.h"
 #include "app/AppTray.h"
 #include "app/MainWindow.h"
@@ -136,6 +138,44 @@ TEST(FocusWiringTest, TheEnforcersReadsLeaveASignedInPersonsDeepFocusStartable)
     ASSERT_TRUE(QTest::qWaitFor([&] { return desk.deep().active; }, 10000));
     EXPECT_EQ(w.sent("deep", "start"), 1);
     delete sheet;
+}
+
+TEST(FocusWiringTest, ALogoutThePersonCancelsLeavesQuittingRefused)
+{
+    Wired w;
+    ASSERT_TRUE(w.day.engine.started());
+    ASSERT_TRUE(w.signedIn());
+    ASSERT_TRUE(FocusEngine::deepStart(25).ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        FocusDesk::shared().refresh(true, true);
+        return FocusDesk::shared().deep().active;
+    }, 10000));
+    int quits = 0;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { ++quits; });
+
+    // The desktop asks the program to save for a logout; the logout's own quit is let through.
+    auto* manager = qApp->findChild<QSessionManager*>();
+    ASSERT_TRUE(manager);
+    Q_EMIT qApp->commitDataRequest(*manager);
+    EXPECT_EQ(DeepQuitGate::decide(true), DeepQuitGate::Decision::quitNow);
+
+    // The person cancels the logout: no quit follows, and a later one is refused with the alert.
+    Q_EMIT qApp->commitDataRequest(*manager);
+    QTest::qWait(50);
+    EXPECT_EQ(quits, 0);
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_FALSE(AppQuitGate::requestQuit());
+    DeepQuitRefused* refused = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<DeepQuitRefused*>(top); d && d->isVisible())
+                refused = d;
+        return refused;
+    }, 5000));
+    delete refused;
+    EXPECT_EQ(quits, 0);
 }
 
 TEST(FocusWiringTest, EveryWayBackBringsTheClosedMainWindowForward)

@@ -29,6 +29,11 @@ void systemQuitting()
     gate().systemQuitting = true;
 }
 
+void systemQuitOver()
+{
+    gate().systemQuitting = false;
+}
+
 Decision decide(bool sessionRunning)
 {
     if (gate().allowNext) {

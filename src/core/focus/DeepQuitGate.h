@@ -11,9 +11,11 @@ enum class Decision { quitNow, cancel };
 // Lets the next quit through once.
 void allowNext();
 bool nextAllowed();
-// The desktop asks the application to save and go: every quit from now on
-// goes through.
+// The desktop asks the application to save and go: the quit of that logout
+// goes through. A logout can still be cancelled, so the pass lasts only
+// until systemQuitOver().
 void systemQuitting();
+void systemQuitOver();
 // Uses up the one-shot pass when it lets a quit through.
 Decision decide(bool sessionRunning);
 // Back to the start, for tests.

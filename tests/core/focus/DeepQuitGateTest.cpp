@@ -1,6 +1,6 @@
 // Quitting during Deep Focus: refused in a session, let through without
 // one, once after the one-shot pass, and always once the desktop ends the
-// person's session.
+// person's session, until that logout is over.
 #include "core/focus/DeepQuitGate.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +26,11 @@ TEST(DeepQuitGateTest, SessionPassAndLogout)
     EXPECT_EQ(DeepQuitGate::decide(false), D::quitNow);
     EXPECT_EQ(DeepQuitGate::decide(true), D::cancel);
 
-    // The desktop's logout goes through, every time.
+    // The desktop's logout goes through while it lasts; once over, quitting is refused again.
     DeepQuitGate::systemQuitting();
     EXPECT_EQ(DeepQuitGate::decide(true), D::quitNow);
     EXPECT_EQ(DeepQuitGate::decide(true), D::quitNow);
+    DeepQuitGate::systemQuitOver();
+    EXPECT_EQ(DeepQuitGate::decide(true), D::cancel);
     DeepQuitGate::reset();
 }
