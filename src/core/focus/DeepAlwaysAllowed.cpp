@@ -22,7 +22,13 @@ const QSet<QString>& system()
         // on-screen keyboards and accessibility tools
         QStringLiteral("onboard"), QStringLiteral("org.gnome.Caribou"), QStringLiteral("org.kde.plasma.keyboard"),
         QStringLiteral("org.gnome.Orca"), QStringLiteral("orca"), QStringLiteral("org.kde.kmag"),
-        QStringLiteral("org.kde.kmousetool")};
+        QStringLiteral("org.kde.kmousetool"),
+        // the desktops' own settings, which the confirm sheet promises stay open
+        QStringLiteral("org.gnome.Settings"), QStringLiteral("gnome-control-center"),
+        QStringLiteral("systemsettings"), QStringLiteral("org.kde.systemsettings"), QStringLiteral("kdesystemsettings"),
+        QStringLiteral("xfce-settings-manager"), QStringLiteral("xfce4-settings-manager"),
+        QStringLiteral("cinnamon-settings"), QStringLiteral("matecc"), QStringLiteral("mate-control-center"),
+        QStringLiteral("lxqt-config"), QStringLiteral("budgie-control-center"), QStringLiteral("unity-control-center")};
     return set;
 }
 
