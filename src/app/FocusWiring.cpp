@@ -111,6 +111,7 @@ DeepActiveCard* deepCardForPage(const FocusPageInput& in, FocusDesk& desk, QWidg
     inputs.w = in.model.w;
     inputs.tz = in.model.tz;
     inputs.wallet = in.model.wallet;
+    inputs.canHide = in.model.canHide;
     auto* card = new DeepActiveCard(inputs, desk, platform::OSInternet::shared(), parent);
     card->setFollowsDesk(true);
     return card;

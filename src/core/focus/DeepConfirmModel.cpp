@@ -26,7 +26,7 @@ DeepConfirmModel DeepConfirmModel::make(const Input& in)
 
     const std::optional<qint64> wallet = in.limits ? in.limits->wallet() : std::nullopt;
     const DeepStakeModel stake(in.pricing, w, wallet);
-    m.rows << Row{Row::Kind::ok, w.t(QStringLiteral("deep.r.mac1")), std::nullopt};
+    m.rows << Row{Row::Kind::ok, DeepRulesModel::hidingLine(w, in.canHide), std::nullopt};
     m.rows << Row{Row::Kind::lock,
                   stake.lines.isEmpty() ? w.t(QStringLiteral("deep.noBreakHere")) : stake.lines.first(),
                   stake.breakable ? stake.nowLine : std::nullopt};

@@ -45,6 +45,7 @@ struct DeepConfirmModel {
         QList<V3OpenGrant> openGrants;
         QStringList allowedSites;
         QStringList apps;
+        bool canHide = true; // the desktop lets other apps be hidden
     };
     static DeepConfirmModel make(const Input& in);
     // When a session of that length started now would end.

@@ -149,7 +149,12 @@ QString DeepBreakNoticeModel::via(const V3Intent& intent, const V3Pricing& prici
                 Arg::text(money(intent.exactLocalMinor.value_or(intent.priceMinor())))});
 }
 
-DeepRulesModel::DeepRulesModel(const V3Words& w, const std::optional<V3Pricing>& pricing)
+QString DeepRulesModel::hidingLine(const V3Words& w, bool canHide)
+{
+    return w.t(canHide ? QStringLiteral("deep.r.mac1") : QStringLiteral("deep.takeover.wayland"));
+}
+
+DeepRulesModel::DeepRulesModel(const V3Words& w, const std::optional<V3Pricing>& pricing, bool canHide)
 {
     title = w.t(QStringLiteral("deep.rulesTitle"));
     thisDeviceChip = w.t(QStringLiteral("deep.thisDevice"));
@@ -175,7 +180,8 @@ DeepRulesModel::DeepRulesModel(const V3Words& w, const std::optional<V3Pricing>&
         device(QStringLiteral("android"), false, rows({"deep.r.android1b", "deep.r.android2c", "deep.r.calls"}) + cancel),
         device(QStringLiteral("iphone"), false, rows({"deep.r.iphone1", "deep.r.iphone2c", "deep.r.iphone3"}) + cancel),
         device(QStringLiteral("mac"), true,
-               rows({"deep.r.mac1", "deep.r.web2", "mc.deep.r.macQuit2", "deep.r.computerExit"}) + cancel + slow),
+               QStringList{hidingLine(w, canHide)} + rows({"deep.r.web2", "mc.deep.r.macQuit2", "deep.r.computerExit"})
+                   + cancel + slow),
         device(QStringLiteral("windows"), false, rows({"deep.r.win1", "deep.r.web2", "deep.r.computerExit"}) + cancel),
     };
 }

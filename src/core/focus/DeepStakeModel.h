@@ -100,7 +100,11 @@ struct DeepRulesModel {
     QList<Device> devices;
     QString never;
 
-    DeepRulesModel(const V3Words& w, const std::optional<V3Pricing>& pricing);
+    // `canHide`: whether this desktop lets other apps be hidden.
+    DeepRulesModel(const V3Words& w, const std::optional<V3Pricing>& pricing, bool canHide = true);
+
+    // What a session does to other apps on this computer, in every place that says it.
+    static QString hidingLine(const V3Words& w, bool canHide);
 
     bool operator==(const DeepRulesModel&) const = default;
 };

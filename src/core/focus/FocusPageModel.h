@@ -40,6 +40,7 @@ struct FocusPageModel {
     std::optional<qint64> wallet;
     bool internetWorks = true;
     bool accountsInBuild = true;
+    bool canHide = true; // the desktop lets a session hide other apps
 
     // The pricing's lengths, else the built-in list.
     static QList<V3Duration> offered(const std::optional<V3Pricing>& pricing);

@@ -1,6 +1,8 @@
 #include "gui/focus/DeepActiveCard.h"
 
 #include "core/base/Clock.h"
+#include "core/focus/DeepFocusHider.h"
+#include "core/focus/DeepStakeModel.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusRouter.h"
 #include "core/focus/V3SpendFlow.h"
@@ -54,6 +56,7 @@ DeepActiveCard::Inputs DeepActiveCard::fromDesk(const FocusDesk& desk, const V3W
     if (desk.limits())
         in.wallet = desk.limits()->wallet();
     in.onOpenFocus = std::move(onOpenFocus);
+    in.canHide = DeepFocusHider::shared().canHide();
     return in;
 }
 
@@ -174,7 +177,7 @@ void DeepActiveCard::draw(const QDateTime& moment)
     const QString title = w.t(QStringLiteral("deep.activeTitle"), {Arg::text(end)});
     m_title->setText(title);
     m_title->setAccessibleName(title);
-    const QString line = w.t(QStringLiteral("deep.r.mac1"));
+    const QString line = DeepRulesModel::hidingLine(w, m_in.canHide);
     m_line->setText(line);
     m_line->setAccessibleName(line);
     m_model = modelAt(moment);

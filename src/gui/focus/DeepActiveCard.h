@@ -47,6 +47,7 @@ public:
         std::optional<QDateTime> now;
         std::optional<qint64> wallet;
         std::function<void()> onOpenFocus;
+        bool canHide = true; // the desktop lets the session hide other apps
     };
     using Clock = std::function<QDateTime()>;
 

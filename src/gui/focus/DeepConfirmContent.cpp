@@ -8,6 +8,7 @@
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
 #include "gui/kit/NVSymbols.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Art.h"
@@ -192,6 +193,8 @@ DeepConfirmContent::DeepConfirmContent(bool pinned, DeepConfirmActions actions, 
     m_footColumn->addLayout(buttons);
     if (!pinned)
         m_body->addWidget(m_foot);
+    // Room the column does not need stays below its last part.
+    m_body->addStretch(1);
 }
 
 void DeepConfirmContent::setInput(const DeepConfirmInput& input)
@@ -225,11 +228,7 @@ void DeepConfirmContent::showRows()
     if (!m_first && rows == m_shownRows)
         return;
     m_shownRows = rows;
-    while (QLayoutItem* item = m_rowsColumn->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    nvEmptyLater(m_rowsColumn);
     for (const Row& r : rows) {
         auto* line = new QWidget(m_rowsCard);
         auto* h = new QHBoxLayout(line);

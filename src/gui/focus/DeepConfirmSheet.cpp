@@ -2,6 +2,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Prefs.h"
+#include "core/focus/DeepFocusHider.h"
 #include "core/focus/DeepSiteAllow.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusRouter.h"
@@ -80,6 +81,7 @@ DeepConfirmModel DeepConfirmSheet::model() const
     in.openGrants = m_desk.openGrants();
     in.allowedSites = m_desk.deep().allowedSites;
     in.apps = m_apps;
+    in.canHide = DeepFocusHider::shared().canHide();
     return DeepConfirmModel::make(in);
 }
 

@@ -6,6 +6,7 @@
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
 #include "gui/kit/NVSymbols.h"
 #include "gui/kit/V3Card.h"
 #include "gui/kit/V3Chip.h"
@@ -30,14 +31,19 @@ public:
         setCheckable(true);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
-        setText(title);
-        setAccessibleName(title);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, int(kRulesChevron) + 8, 0);
-        auto* label = new FocusText(title, QuobiTokens::Typography::row, std::nullopt, true, this);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        row->addWidget(label);
+        m_label = new FocusText(QString(), QuobiTokens::Typography::row, std::nullopt, true, this);
+        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(m_label);
         new NVFocusRing(this, {NV::Role::focus, 2, 8});
+        setTitle(title);
+    }
+    void setTitle(const QString& title)
+    {
+        setText(title);
+        setAccessibleName(title);
+        m_label->setText(title);
     }
     QSize sizeHint() const override { return layout()->sizeHint(); }
     QSize minimumSizeHint() const override { return layout()->minimumSize(); }
@@ -63,11 +69,14 @@ protected:
         NVSymbols::paint(p, QStringLiteral("chevron.right"), box.translated(-box.center()), env.resolve(env.quobiColors.ink2),
                          NVSymbols::Weight::semibold);
     }
+
+private:
+    FocusText* m_label;
 };
 
 } // namespace
 
-DeepRulesCard::DeepRulesCard(const DeepRulesModel& model, QWidget* parent) : QWidget(parent)
+DeepRulesCard::DeepRulesCard(const DeepRulesModel& model, QWidget* parent) : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("nv.deep.rules"));
     auto* outer = new QVBoxLayout(this);
@@ -82,27 +91,42 @@ DeepRulesCard::DeepRulesCard(const DeepRulesModel& model, QWidget* parent) : QWi
 
     m_details = new QWidget(card);
     m_details->setObjectName(QStringLiteral("nv.deep.rulesDetails"));
-    auto* list = new QVBoxLayout(m_details);
-    list->setContentsMargins(0, 8, 0, 0);
-    list->setSpacing(12);
-    for (const DeepRulesModel::Device& device : model.devices) {
+    m_list = new QVBoxLayout(m_details);
+    m_list->setContentsMargins(0, 8, 0, 0);
+    m_list->setSpacing(12);
+    fill();
+    card->content()->addWidget(m_details);
+    m_details->setVisible(false);
+    connect(toggle, &QAbstractButton::toggled, this, &DeepRulesCard::setOpen);
+}
+
+void DeepRulesCard::setModel(const DeepRulesModel& model)
+{
+    if (model == m_model)
+        return;
+    m_model = model;
+    static_cast<RulesDisclosure*>(m_toggle)->setTitle(model.title);
+    nvEmpty(m_list);
+    fill();
+}
+
+void DeepRulesCard::fill()
+{
+    for (const DeepRulesModel::Device& device : m_model.devices) {
         auto* entry = new QVBoxLayout;
         entry->setSpacing(4);
         auto* nameRow = new QHBoxLayout;
         nameRow->setSpacing(6);
         nameRow->addWidget(new FocusText(device.name, QuobiTokens::Typography::doorTitle, std::nullopt, false, m_details));
         if (device.isMe)
-            nameRow->addWidget(new V3Chip(model.thisDeviceChip, std::nullopt, std::nullopt, m_details));
+            nameRow->addWidget(new V3Chip(m_model.thisDeviceChip, std::nullopt, std::nullopt, m_details));
         nameRow->addStretch(1);
         entry->addLayout(nameRow);
         for (const QString& row : device.rows)
             entry->addWidget(new FocusText(QStringLiteral("• ") + row, QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_details));
-        list->addLayout(entry);
+        m_list->addLayout(entry);
     }
-    list->addWidget(new FocusText(model.never, QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_details));
-    card->content()->addWidget(m_details);
-    m_details->setVisible(false);
-    connect(toggle, &QAbstractButton::toggled, this, &DeepRulesCard::setOpen);
+    m_list->addWidget(new FocusText(m_model.never, QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_details));
 }
 
 void DeepRulesCard::setOpen(bool open)

@@ -58,7 +58,7 @@ DeepStakeCard::DeepStakeCard(const DeepStakeModel& stake, const QString& callsTi
     callsColumn->addWidget(new FocusText(callsText, QuobiTokens::Typography::small, &QuobiColors::ink2, true, calls));
     outer->addWidget(calls);
 
-    auto* card = new V3Card(QuobiColors::free.softViolet, this);
+    auto* card = new V3Card(&QuobiColors::softViolet, this);
     card->setObjectName(QStringLiteral("nv.deep.stakeCard"));
     QHBoxLayout* row = stakeRow(card);
     auto* art = new V3Art(pictureName(), 40, card);

@@ -112,7 +112,8 @@ FlowChips::Columns FlowChips::columns(qreal width)
 
 FlowChips::FlowChips(QWidget* parent) : QWidget(parent)
 {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Its height is the one at its width: a fixed height would be the hint's single row.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setVisible(false);
@@ -198,15 +199,16 @@ int FlowChips::heightForWidth(int width) const
     return int(std::ceil(rows * rowHeight() + (rows - 1) * kGap));
 }
 
+// Its height at a width is heightForWidth's: the hints ask for one row, so
+// a narrow guess never makes a column taller than what the chips draw.
 QSize FlowChips::sizeHint() const
 {
-    const int w = std::max(width(), int(kMinColumn));
-    return {w, heightForWidth(w)};
+    return minimumSizeHint();
 }
 
 QSize FlowChips::minimumSizeHint() const
 {
-    return {int(kMinColumn), heightForWidth(int(kMinColumn))};
+    return {int(kMinColumn), m_items.isEmpty() ? 0 : int(std::ceil(rowHeight()))};
 }
 
 void FlowChips::place()

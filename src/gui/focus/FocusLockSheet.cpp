@@ -18,10 +18,12 @@
 #include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/QuobiSheetHead.h"
 #include "gui/kit/QuobiWait.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -138,8 +140,8 @@ QString FocusLockSheet::duration(double seconds)
     if (m.h == 0)
         return trEn(QStringLiteral("deep.clockM"), QStringLiteral("%1$@ min"), r);
     if (m.r == 0)
-        return trEn(QStringLiteral("focus.h"), QStringLiteral("%1$@ h"), h);
-    return trEn(QStringLiteral("deep.clockH"), QStringLiteral("%1$@ h %2$@ min"), h, r);
+        return trEn(QStringLiteral("focus.h"), QStringLiteral(u"%1$@\u00a0h"), h);
+    return trEn(QStringLiteral("deep.clockH"), QStringLiteral(u"%1$@\u00a0h %2$@\u00a0min"), h, r);
 }
 
 QString FocusLockSheet::durationWords(double seconds)
@@ -195,13 +197,8 @@ std::optional<QDateTime> FocusLockSheet::currentEnd() const
 
 void FocusLockSheet::clear()
 {
-    for (QVBoxLayout* part : {m_head, m_body, m_foot}) {
-        while (QLayoutItem* item = part->takeAt(0)) {
-            if (QWidget* w = item->widget())
-                w->deleteLater();
-            delete item;
-        }
-    }
+    for (QVBoxLayout* part : {m_head, m_body, m_foot})
+        nvEmptyLater(part);
     m_tiles.clear();
 }
 
@@ -209,11 +206,7 @@ void FocusLockSheet::updateHead()
 {
     if (m_phase.kind == Phase::Kind::locked)
         return;
-    while (QLayoutItem* item = m_head->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    nvEmptyLater(m_head);
     const std::optional<QDateTime> end = currentEnd();
     const QString title = end ? trEn(QStringLiteral("mac.focusLock.longerTitle"), QStringLiteral("Make Focus Lock longer, until…"))
                               : trEn(QStringLiteral("focusLock.title"), QStringLiteral("Lock everything until…"));
@@ -240,12 +233,32 @@ void FocusLockSheet::updateHead()
     m_lead->setAccessibleName(m_lead->text());
 }
 
+int FocusLockSheet::tileColumns(const QList<FocusChoiceCard*>& tiles)
+{
+    // As many columns as tiles, at most three; fewer where a tile's line
+    // would not fit its column ("tomorrow · in 20 h 58 min" stays one line).
+    const qreal grid = kWidth - 2 * kPadding - 2 * kTileInset;
+    int columns = std::clamp(int(tiles.size()), 1, 3);
+    for (const FocusChoiceCard* tile : tiles) {
+        const QList<QLabel*> lines = tile->findChildren<QLabel*>();
+        for (; columns > 1; --columns) {
+            const qreal room = NVEqualColumns::columnWidth(columns, grid, kTileGap) - 2 * kTilePadH;
+            bool fits = true;
+            for (const QLabel* line : lines)
+                fits = fits && QFontMetricsF(line->font()).horizontalAdvance(line->text()) <= room;
+            if (fits)
+                break;
+        }
+    }
+    return columns;
+}
+
 FocusChoiceCard* FocusLockSheet::tileFor(const FocusChoice& choice, int count, QWidget* parent)
 {
     auto* tile = new FocusChoiceCard(true, 8, parent);
     tile->setObjectName(QStringLiteral("nv.focuslock.tile%1").arg(choice.id));
     tile->setMinimumHeight(76 + int(FocusChoiceCard::kLip));
-    tile->content()->setContentsMargins(16, 12, 16, 12 + int(FocusChoiceCard::kLip));
+    tile->content()->setContentsMargins(int(kTilePadH), 12, int(kTilePadH), 12 + int(FocusChoiceCard::kLip));
     tile->content()->setSpacing(4);
     QLabel* time = NVDisplayText::mascotLabel(QuobiTokens::Typography::numberLg, NVRoleKey::text, false, tile);
     time->setText(choice.time);
@@ -277,13 +290,12 @@ void FocusLockSheet::buildChoose()
     // Its one-column height at the narrowest would otherwise set the scrolling body's least height.
     grid->setMinimumHeight(1);
     const int n = int(m_choices.size());
-    auto* columns = new NVEqualColumns(std::clamp(n, 1, 3), 360, 12, 1, grid);
-    columns->setContentsMargins(4, 4, 4, 4);
-    for (const FocusChoice& c : m_choices) {
-        FocusChoiceCard* tile = tileFor(c, n, grid);
+    for (const FocusChoice& c : m_choices)
+        m_tiles << tileFor(c, n, grid);
+    auto* columns = new NVEqualColumns(tileColumns(m_tiles), 360, kTileGap, 1, grid);
+    columns->setContentsMargins(int(kTileInset), int(kTileInset), int(kTileInset), int(kTileInset));
+    for (FocusChoiceCard* tile : std::as_const(m_tiles))
         columns->addWidget(tile);
-        m_tiles << tile;
-    }
     m_body->addWidget(grid);
 
     auto* failure = new QWidget(footPart());
@@ -449,8 +461,9 @@ void FocusLockSheet::showEvent(QShowEvent* event)
 
 void FocusLockSheet::keyPressEvent(QKeyEvent* event)
 {
+    // Keypad Enter is Return here.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (m_phase.kind == Phase::Kind::locked)
             accept();
         else if (m_chosen && m_phase.kind != Phase::Kind::locking)

@@ -59,6 +59,7 @@ public:
 
     static constexpr std::array<int, 4> hours{1, 2, 4, 8};
     static constexpr qreal kWidth = 520, kPadding = 32, kSpacing = 12;
+    static constexpr qreal kTileInset = 4, kTileGap = 12, kTilePadH = 16;
 
     // The tiles to offer at `now` while a lock ending at `currentEnd` runs.
     static QList<FocusChoice> choices(const QDateTime& now, const std::optional<QDateTime>& currentEnd,
@@ -89,6 +90,7 @@ private:
     void buildChoose();
     void buildLocked(const QDateTime& end);
     FocusChoiceCard* tileFor(const FocusChoice& choice, int count, QWidget* parent);
+    static int tileColumns(const QList<FocusChoiceCard*>& tiles);
     // Head and lead follow a lock that starts or ends meanwhile; the rest the phase and the pick.
     void updateHead();
     void updateChoose();

@@ -12,6 +12,7 @@
 #include "gui/focus/FocusPageScene.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVFitSheet.h"
+#include "gui/kit/NVStack.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Card.h"
 #include "gui/kit/V3Grid.h"
@@ -37,28 +38,6 @@ QVBoxLayout* pageColumn(QWidget* w, int spacing)
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(spacing);
     return l;
-}
-
-void clearColumn(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-}
-
-// The session's end, until the running-session card is part of the application.
-QWidget* sessionEndCard(const FocusPageInput& in, QWidget* parent)
-{
-    auto* card = new V3Card(std::nullopt, parent);
-    const FocusPageModel& m = in.model;
-    const QString end = V3Clock::hhmm(m.deepRunning->endsAt.value_or(m.now), m.tz);
-    auto* line = new FocusText(m.w.t(QStringLiteral("deep.until"), {QuobiStrings::Arg::text(end)}), QuobiTokens::Typography::sheetTitle,
-                               std::nullopt, true, card);
-    line->setAlignment(Qt::AlignHCenter);
-    card->content()->addWidget(line);
-    return card;
 }
 
 } // namespace
@@ -118,6 +97,7 @@ FocusPageContent::FocusPageContent(bool pinned, FocusPageActions actions, QWidge
     m_start->setObjectName(QStringLiteral("nv.focus.start"));
     m_startColumn = pageColumn(m_start, 12);
     m_noteLine = new FocusText({}, QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_start);
+    m_noteLine->setObjectName(QStringLiteral("nv.focus.note"));
     m_blockerLine = new FocusText({}, QuobiTokens::Typography::small, &QuobiColors::badInk, true, m_start);
     m_blockerLine->setObjectName(QStringLiteral("nv.focus.blocker"));
     m_failureLine = new FocusText({}, QuobiTokens::Typography::small, &QuobiColors::badInk, true, m_start);
@@ -197,9 +177,8 @@ void FocusPageContent::showTop()
     m_topKey = key;
     delete m_active;
     delete m_locked;
-    if (m.deepRunning) {
-        const ActiveCard& maker = activeCardMaker();
-        m_active = maker ? maker(m_input, this) : sessionEndCard(m_input, this);
+    if (m.deepRunning && activeCardMaker()) {
+        m_active = activeCardMaker()(m_input, this);
         m_active->setObjectName(QStringLiteral("nv.focus.active"));
         m_middle->insertWidget(m_pinned ? 1 : 2, m_active);
     } else if (locked) {
@@ -240,7 +219,7 @@ void FocusPageContent::showLengths()
         minutes << d.minutes;
     if (minutes != m_lengthMinutes || m_first) {
         m_lengthMinutes = minutes;
-        clearColumn(m_grid->layout());
+        nvEmptyLater(m_grid->layout());
         m_lengths.clear();
         for (const V3Duration& d : offered) {
             auto* button = new FocusChoiceCard(false, FocusChoiceCard::kRadius, m_grid);
@@ -309,10 +288,13 @@ void FocusPageContent::showRules()
         delete m_rules;
         return;
     }
-    if (m_rules)
+    const DeepRulesModel model(m_input.model.w, m_input.pricing, m_input.model.canHide);
+    if (m_rules) {
+        m_rules->setModel(model);
         return;
+    }
     // Made afresh each time it comes back, so it opens closed.
-    m_rules = new DeepRulesCard(DeepRulesModel(m_input.model.w, m_input.pricing), this);
+    m_rules = new DeepRulesCard(model, this);
     m_middle->insertWidget(m_middle->indexOf(findChild<FocusText*>(QStringLiteral("nv.focus.never"))), m_rules);
 }
 
@@ -373,8 +355,11 @@ void FocusPageContent::showGate()
     }
     // The card says why on its own; the button and the sign-in line give way.
     m_startButton->setVisible(!signIn && !offline);
-    if (signIn || offline)
-        m_blockerLine->hide();
+    // The card stands in for the whole start block: no line stays above it.
+    if (signIn || offline) {
+        for (FocusText* line : {m_noteLine, m_blockerLine, m_failureLine})
+            line->hide();
+    }
     if (signIn && !m_signIn) {
         m_signIn = new DeepSignInInline(m_actions.signIn, m_actions.linked, [this] {
             if (m_actions.onSignedIn)

@@ -2,6 +2,7 @@
 
 #include "core/base/Async.h"
 #include "core/base/Clock.h"
+#include "core/focus/DeepFocusHider.h"
 #include "core/focus/EngineFocusLock.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusLockAnswer.h"
@@ -83,8 +84,9 @@ FocusPageModel FocusPageSheet::model() const
     if (m_desk.deep().active)
         m.deepRunning = m_desk.deep().session;
     if (const std::optional<V3Limits>& limits = m_desk.limits())
-        m.wallet = limits->spendableMinor ? limits->spendableMinor : limits->balanceMinor;
+        m.wallet = limits->wallet();
     m.internetWorks = m_net.works();
+    m.canHide = DeepFocusHider::shared().canHide();
     m.accountsInBuild = m_state.walletRuns();
     return m;
 }

@@ -41,6 +41,19 @@ void nvEmpty(QLayout* layout)
     }
 }
 
+void nvEmptyLater(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->layout())
+            nvEmptyLater(item->layout());
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
 void nvRetire(QWidget* widget)
 {
     if (!widget)

@@ -20,6 +20,9 @@ void nvAdd(QBoxLayout* stack, QWidget* widget, Qt::Alignment alignment = {});
 void nvSpacer(QBoxLayout* stack);
 // Deletes every item of a layout and the widgets they hold, nested layouts too, to fill it anew.
 void nvEmpty(QLayout* layout);
+// The same, for a layout rebuilt from a signal one of its widgets sent: the
+// widgets are hidden at once and deleted once control is back in the event loop.
+void nvEmptyLater(QLayout* layout);
 // Takes a widget out of its parent's layout, hides it and deletes it once
 // control is back in the event loop, so a view may be rebuilt from a signal
 // of one of its own buttons.

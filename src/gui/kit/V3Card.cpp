@@ -17,9 +17,16 @@ V3Card::V3Card(std::optional<Color> tint, QWidget* parent)
     m_content->setContentsMargins(pad, pad, pad, pad);
 }
 
+V3Card::V3Card(QuobiColors::Field tint, QWidget* parent) : V3Card(std::nullopt, parent)
+{
+    m_setTint = tint;
+}
+
 QColor V3Card::faceColor() const
 {
     const NVViewEnv env = NVViewEnv::of(this);
+    if (m_setTint)
+        return env.resolve(env.quobiColors.*m_setTint);
     return env.resolve(m_tint.value_or(env.quobiColors.surface));
 }
 

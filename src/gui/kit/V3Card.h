@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/design/Color.h"
+#include "gui/design/QuobiColors.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -20,6 +21,8 @@ public:
     static constexpr qreal kBorder = 2;
 
     explicit V3Card(std::optional<Color> tint = std::nullopt, QWidget* parent = nullptr);
+    // Tinted with a colour of the colour set around it (the trapped set in the trapped world).
+    V3Card(QuobiColors::Field tint, QWidget* parent);
 
     QVBoxLayout* content() const { return m_content; }
     // The face colour it draws now.
@@ -30,6 +33,7 @@ protected:
 
 private:
     std::optional<Color> m_tint;
+    QuobiColors::Field m_setTint = nullptr;
     QVBoxLayout* m_content;
 };
 

@@ -2,6 +2,7 @@
 // account's devices, open grants and the cancel window; the site count; and
 // whether it may start, signed in or not, with or without prices.
 #include "core/focus/DeepConfirmModel.h"
+#include "core/focus/DeepStakeModel.h"
 
 #include <QJsonArray>
 
@@ -125,4 +126,21 @@ TEST(DeepConfirmModelTest, TitleSitesAndWhetherItMayStart)
     m = DeepConfirmModel::make(in);
     EXPECT_FALSE(m.canStart);
     EXPECT_EQ(m.needsOnline, t("deep.needsSignIn"));
+}
+
+TEST(DeepConfirmModelTest, WhereTheDesktopHidesNothingNoRowSaysItDoes)
+{
+    const QString hides = t("deep.r.mac1"), covers = t("deep.takeover.wayland");
+    for (const bool canHide : {true, false}) {
+        SCOPED_TRACE(canHide);
+        DeepConfirmModel::Input in = confirmInput();
+        in.canHide = canHide;
+        EXPECT_EQ(DeepConfirmModel::make(in).rows[0].text, canHide ? hides : covers);
+        QStringList mine;
+        for (const DeepRulesModel::Device& d : DeepRulesModel(V3Words{"en"}, in.pricing, canHide).devices)
+            if (d.isMe)
+                mine = d.rows;
+        EXPECT_EQ(mine.contains(hides), canHide);
+        EXPECT_EQ(mine.contains(covers), !canHide);
+    }
 }

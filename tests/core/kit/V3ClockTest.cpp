@@ -62,11 +62,12 @@ TEST(V3ClockTest, DurationsInWords)
 {
     const V3Words en{QStringLiteral("en")};
     const std::pair<qint64, const char*> cases[] = {
+        // An hour's number never parts from its unit.
         {0, "1 min"}, {1, "1 min"}, {-5, "1 min"}, {2, "2 min"}, {59, "59 min"},
-        {60, "1 h"},  {61, "1 h 1 min"}, {150, "2 h 30 min"}, {120, "2 h"},
+        {60, "1\u00a0h"},  {61, "1\u00a0h 1\u00a0min"}, {150, "2\u00a0h 30\u00a0min"}, {120, "2\u00a0h"},
     };
     for (const auto& [minutes, text] : cases)
-        EXPECT_EQ(V3Clock::duration(minutes, en), QString::fromLatin1(text)) << minutes;
+        EXPECT_EQ(V3Clock::duration(minutes, en), QString::fromUtf8(text)) << minutes;
 }
 
 } // namespace

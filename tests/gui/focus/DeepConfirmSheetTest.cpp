@@ -12,6 +12,7 @@
 #include "gui/focus/FlowChips.h"
 #include "gui/focus/FocusGoalsEditor.h"
 #include "gui/focus/FocusPageLive.h"
+#include "gui/focus/FocusText.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Button.h"
@@ -185,6 +186,7 @@ TEST(DeepConfirmSheetTest, Screens)
 {
     QWidget board;
     auto* row = new QHBoxLayout(&board);
+    int oneSiteGap = 0;
     for (const QuobiMode mode : {QuobiMode::light, QuobiMode::dark}) {
         for (int shot = 0; shot < 3; ++shot) {
             Confirm f(shot == 1 ? 0 : 25, true, mode);
@@ -206,6 +208,27 @@ TEST(DeepConfirmSheetTest, Screens)
                 ASSERT_TRUE(f.c()->waitLine());
             }
             QTest::qWait(80);
+            if (shot < 2) {
+                // One leading column 12 apart, every part as tall as it draws, with one site or twenty.
+                FocusGoalsEditor* goals = f.c()->goalsEditor();
+                ASSERT_TRUE(goals);
+                const auto top = [&](QWidget* w) { return w->mapTo(f.c(), QPoint(0, 0)).y(); };
+                const int labelGap = top(goals->fields().first()) - top(goals->findChild<FocusText*>());
+                if (shot == 0)
+                    oneSiteGap = labelGap;
+                EXPECT_EQ(labelGap, oneSiteGap);
+                EXPECT_EQ(top(goals) - (top(f.c()->rowsCard()) + f.c()->rowsCard()->height()), 12);
+                QWidget* lists = f.c()->findChild<QWidget*>("nv.deep.allowLists");
+                EXPECT_EQ(top(lists) - (top(goals) + goals->height()), 12);
+                EXPECT_LE(goals->height(), goals->sizeHint().height());
+                // Every site's chip stands inside the list, which is as tall as its rows.
+                FlowChips* sites = f.c()->siteChips();
+                if (!sites->chips().isEmpty()) {
+                    EXPECT_EQ(sites->height(), sites->heightForWidth(sites->width()));
+                }
+                for (QWidget* chip : sites->chips())
+                    EXPECT_TRUE(sites->rect().contains(chip->geometry())) << chip->accessibleName().toStdString();
+            }
             for (QWidget* part : {static_cast<QWidget*>(f.sheet), static_cast<QWidget*>(f.c())}) {
                 auto* label = new QLabel(&board);
                 label->setPixmap(part->grab());

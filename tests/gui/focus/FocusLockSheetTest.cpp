@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
@@ -52,21 +53,21 @@ TEST(FocusLockSheetTest, TilesAtTheMomentsThatMatter)
     const QDate change(2026, 3, 28); // Berlin moves its clocks on at 02:00 the next night
     const QList<TileCase> cases{
         {"Etc/GMT-1", winter, QTime(10, 2, 30), std::nullopt, {"11:05", "12:05", "14:05", "18:05", "07:00"},
-         "in 1 h 3 min", "tomorrow · in 20 h 58 min"},
-        {"Etc/GMT-1", winter, QTime(22, 50), std::nullopt, {"23:50", "00:50", "02:50", "06:50"}, "in 1 h",
-         "tomorrow · in 8 h"},
-        {"Etc/GMT-1", winter, QTime(6, 40), std::nullopt, {"07:40", "08:40", "10:40", "14:40"}, "in 1 h",
-         "in 8 h"},
-        {"Etc/GMT-1", winter, QTime(7, 0), std::nullopt, {"08:00", "09:00", "11:00", "15:00", "07:00"}, "in 1 h",
-         "tomorrow · in 24 h"},
-        {"Etc/GMT-1", winter, QTime(10, 2, 30), 3 * 3600, {"14:05", "18:05", "07:00"}, "in 4 h 3 min",
-         "tomorrow · in 20 h 58 min"},
+         "in 1\u00a0h 3\u00a0min", "tomorrow · in 20\u00a0h 58\u00a0min"},
+        {"Etc/GMT-1", winter, QTime(22, 50), std::nullopt, {"23:50", "00:50", "02:50", "06:50"}, "in 1\u00a0h",
+         "tomorrow · in 8\u00a0h"},
+        {"Etc/GMT-1", winter, QTime(6, 40), std::nullopt, {"07:40", "08:40", "10:40", "14:40"}, "in 1\u00a0h",
+         "in 8\u00a0h"},
+        {"Etc/GMT-1", winter, QTime(7, 0), std::nullopt, {"08:00", "09:00", "11:00", "15:00", "07:00"}, "in 1\u00a0h",
+         "tomorrow · in 24\u00a0h"},
+        {"Etc/GMT-1", winter, QTime(10, 2, 30), 3 * 3600, {"14:05", "18:05", "07:00"}, "in 4\u00a0h 3\u00a0min",
+         "tomorrow · in 20\u00a0h 58\u00a0min"},
         {"Etc/GMT-1", winter, QTime(10, 2, 30), 25 * 3600, {}, "", ""},
         // Four hours after 22:50 is 03:50 on the summer clock; the morning sits between two hour tiles.
         {"Europe/Berlin", change, QTime(22, 50), std::nullopt, {"23:50", "00:50", "03:50", "07:00", "07:50"},
-         "in 1 h", "tomorrow · in 8 h"},
-        {"Europe/Berlin", change, QTime(22, 50), 5 * 3600, {"07:00", "07:50"}, "tomorrow · in 7 h 10 min",
-         "tomorrow · in 8 h"},
+         "in 1\u00a0h", "tomorrow · in 8\u00a0h"},
+        {"Europe/Berlin", change, QTime(22, 50), 5 * 3600, {"07:00", "07:50"}, "tomorrow · in 7\u00a0h 10\u00a0min",
+         "tomorrow · in 8\u00a0h"},
     };
     for (const TileCase& c : cases) {
         const QTimeZone tz(c.zone);
@@ -100,9 +101,9 @@ TEST(FocusLockSheetTest, DurationTexts)
 {
     const QList<std::tuple<double, QString, QString>> cases{
         {-5, "0 min", "0 minutes"},       {0, "0 min", "0 minutes"},          {1, "1 min", "1 minute"},
-        {90, "2 min", "2 minutes"},       {3540, "59 min", "59 minutes"},     {3600, "1 h", "1 hour"},
-        {3601, "1 h 1 min", "1 hour 1 minute"}, {3660, "1 h 1 min", "1 hour 1 minute"},
-        {5400, "1 h 30 min", "1 hour 30 minutes"}, {7200, "2 h", "2 hours"},
+        {90, "2 min", "2 minutes"},       {3540, "59 min", "59 minutes"},     {3600, "1\u00a0h", "1 hour"},
+        {3601, "1\u00a0h 1\u00a0min", "1 hour 1 minute"}, {3660, "1\u00a0h 1\u00a0min", "1 hour 1 minute"},
+        {5400, "1\u00a0h 30\u00a0min", "1 hour 30 minutes"}, {7200, "2\u00a0h", "2 hours"},
     };
     for (const auto& [seconds, shortText, words] : cases) {
         EXPECT_EQ(FocusLockSheet::duration(seconds), shortText) << seconds;
@@ -187,6 +188,17 @@ TEST(FocusLockSheetTest, ByKeyboardTabSpaceAndReturnLockAndTheEngineEndIsShown)
     // Return on the confirmation closes it.
     t.key(Qt::Key_Return);
     EXPECT_FALSE(t.sheet->isVisible());
+}
+
+TEST(FocusLockSheetTest, KeypadEnterIsReturn)
+{
+    Sheet t;
+    t.key(Qt::Key_Tab);
+    t.key(Qt::Key_Space);
+    ASSERT_TRUE(t.sheet->picked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(t.reaches(Phase::Kind::locked));
+    EXPECT_EQ(t.sent(), 1);
 }
 
 TEST(FocusLockSheetTest, ARunningLockIsOnlyMadeLonger)
@@ -274,6 +286,16 @@ TEST(FocusLockSheetTest, Screens)
                 ASSERT_TRUE(t.reaches(kind));
             }
             QTest::qWait(50);
+            if (kind == Phase::Kind::choose) {
+                // Every tile's sub line stands on one line.
+                for (FocusChoiceCard* tile : t.sheet->tiles()) {
+                    const QList<QLabel*> labels = tile->findChildren<QLabel*>();
+                    ASSERT_EQ(labels.size(), 2);
+                    QLabel* sub = labels.at(1);
+                    EXPECT_LT(sub->heightForWidth(sub->width()), 2 * QFontMetrics(sub->font()).lineSpacing())
+                        << sub->text().toStdString() << " in " << sub->width();
+                }
+            }
             auto* shot = new QLabel(&board);
             shot->setPixmap(t.sheet->grab());
             grid->addWidget(shot, 0, Qt::AlignTop);

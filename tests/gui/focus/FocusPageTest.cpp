@@ -19,6 +19,7 @@
 #include "core/focus/FocusSim.h"
 #include "gui/focus/FocusPageLive.h"
 #include "support/Screens.h"
+#include "support/VisibleTexts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -129,11 +130,14 @@ TEST(FocusPageTest, ARunningDeepSessionHidesTheChooserAndTheStartBlock)
     session.status = "active";
     session.endsAt = in.model.now.addSecs(25 * 60);
     in.model.deepRunning = session;
+    // The application gives the session's card.
+    FocusPageContent::setActiveCard([](const FocusPageInput&, QWidget* parent) { return new QWidget(parent); });
     Page p(in);
     EXPECT_FALSE(p.content->chooser()->isVisible());
     EXPECT_FALSE(p.content->startBlock()->isVisible());
     ASSERT_TRUE(p.content->activeCard());
     EXPECT_TRUE(p.content->rulesCard()) << "the rules show while a session runs, whatever the mode";
+    FocusPageContent::setActiveCard({});
 }
 
 TEST(FocusPageTest, TheRulesCardComesWithDeepAndOpensClosedEachTime)
@@ -156,6 +160,37 @@ TEST(FocusPageTest, TheRulesCardComesWithDeepAndOpensClosedEachTime)
     QTest::mouseClick(p.content->modeCards().at(1), Qt::LeftButton);
     ASSERT_TRUE(p.content->rulesCard());
     EXPECT_FALSE(p.content->rulesCard()->isOpen());
+}
+
+TEST(FocusPageTest, TheOpenRulesCardTakesThePricesWhenTheyComeAndStaysOpen)
+{
+    FocusPageInput in = pageInput(Mode::deep);
+    in.pricing.reset();
+    in.model.pricing.reset();
+    Page p(in);
+    DeepRulesCard* card = p.content->rulesCard();
+    ASSERT_TRUE(card);
+    QApplication::processEvents();
+    QTest::mouseClick(card->toggle(), Qt::LeftButton);
+    ASSERT_TRUE(card->isOpen());
+
+    // The price list comes with a cancel window and the slow exit.
+    const std::optional<V3Pricing> priced = V3Pricing::from(QJsonObject{
+        {"rate_version", "t"}, {"group", QJsonObject{{"currency", "INR"}, {"symbol", "₹"}}},
+        {"rules", QJsonObject{{"cancel_start_seconds", 120}, {"slow_mode", "auto"}, {"slow_hold_seconds", 10},
+                              {"slow_wait_minutes", 30}}}});
+    ASSERT_TRUE(priced);
+    ASSERT_GT(priced->cancelStartSeconds(), 0);
+    p.in.pricing = p.in.model.pricing = priced;
+    p.content->setInput(p.in);
+    QApplication::processEvents();
+    EXPECT_EQ(p.content->rulesCard(), card);
+    EXPECT_TRUE(card->isOpen());
+    EXPECT_TRUE(card->details()->isVisible());
+    const QStringList shown = test::visibleTexts(card);
+    for (const DeepRulesModel::Device& d : DeepRulesModel(p.in.model.w, priced).devices)
+        for (const QString& row : d.rows)
+            EXPECT_TRUE(shown.contains(QStringLiteral("• ") + row)) << row.toStdString();
 }
 
 TEST(FocusPageTest, TheSceneStandsStillWithReducedMotionAndKeepsItsHeight)
