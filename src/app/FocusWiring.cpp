@@ -5,7 +5,6 @@
 #include "core/focus/DeepQuitGate.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusRouter.h"
-#include "core/focus/SlowHoldKeys.h"
 #include "core/install/RelocateDesk.h"
 #include "core/install/Updater.h"
 #include "core/protection/GuardState.h"
@@ -56,16 +55,15 @@ void wire(AppParts& parts)
 
 void wireTakeover()
 {
-    // The covering window holds the running session's card with its ways out;
-    // its hold keys drive the slow exit's hold.
-    DeepTakeoverWindow::setHoldKeys({[] { return SlowHoldKeys::shared().armed() > 0; },
-                                     [](bool down) { SlowHoldKeys::shared().setDown(down); }});
+    // The covering window holds the running session's ways out; it shows the
+    // session's end and the mascot itself.
     DeepTakeoverWindow::setExitPanel([](QWidget* parent) -> QWidget* {
         FocusDesk& desk = FocusDesk::shared();
         auto* card = new DeepActiveCard(DeepActiveCard::fromDesk(desk, V3Words{v3Lang(parent)}), desk,
                                         platform::OSInternet::shared(), parent);
         card->setFollowsDesk(true);
         card->setRouter(&FocusRouter::shared());
+        card->setPanelOnly(true);
         return card;
     });
     // A paid break is paid in the main window: it comes forward for the sheet.

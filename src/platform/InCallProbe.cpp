@@ -2,16 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
-#include <unistd.h>
 
 namespace nv::platform::InCallProbe {
 
 namespace {
-constexpr int kPactlMs = 2000;
 constexpr int kMaxPactlBytes = 4 * 1024 * 1024;
 constexpr int kMaxHandles = 4096;
 } // namespace
@@ -61,23 +57,6 @@ QSet<qint64> pactlCapturers(const QByteArray& listing)
         const qint64 pid = it.next().captured(1).toLongLong();
         if (pid > 0)
             out.insert(pid);
-    }
-    return out;
-}
-
-QSet<qint64> inCall(const QString& procRoot)
-{
-    QSet<qint64> out = deviceHolders(procRoot, uint(::getuid()));
-    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
-    if (pactl.isEmpty())
-        return out;
-    QProcess run;
-    run.start(pactl, {QStringLiteral("list"), QStringLiteral("source-outputs")});
-    if (run.waitForFinished(kPactlMs) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
-        out.unite(pactlCapturers(run.readAllStandardOutput()));
-    else {
-        run.kill();
-        run.waitForFinished(kPactlMs);
     }
     return out;
 }

@@ -1,9 +1,9 @@
 // Which of the person's programs are in a call right now: those holding a
 // camera (/dev/video*) or an audio capture device (/dev/snd/pcmC*D*c) open,
 // as /proc shows their file handles, and those owning a capture stream of
-// the sound server, as `pactl list source-outputs` reports it. Deep Focus
-// never hides such a program. Reading /proc and running pactl block: call
-// it off the GUI thread.
+// the sound server, as `pactl list source-outputs` reports it (followed by
+// CaptureStreams). Deep Focus never hides such a program. Reading /proc
+// blocks: call it off the GUI thread.
 #pragma once
 
 #include <QByteArray>
@@ -18,7 +18,5 @@ bool isCaptureDevice(const QString& target);
 QSet<qint64> deviceHolders(const QString& procRoot, uint uid);
 // The process ids that own capture streams in pactl's listing.
 QSet<qint64> pactlCapturers(const QByteArray& listing);
-// Both, for this user; pactl only where it is installed.
-QSet<qint64> inCall(const QString& procRoot = QStringLiteral("/proc"));
 
 } // namespace nv::platform::InCallProbe

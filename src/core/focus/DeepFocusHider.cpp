@@ -7,11 +7,15 @@
 #include "core/focus/DeepAppAllow.h"
 #include "core/focus/FocusDesk.h"
 #include "platform/AppOfProcess.h"
+#include "platform/CaptureStreams.h"
 #include "platform/InCallProbe.h"
+#include "platform/InstalledApps.h"
 
 #include <QCoreApplication>
 
 #include <limits>
+
+#include <unistd.h>
 
 namespace nv {
 
@@ -23,7 +27,7 @@ DeepFocusHider::Backend DeepFocusHider::Backend::live()
         Look look;
         look.windows = std::move(windows);
         look.active = active;
-        const QList<platform::DesktopApps::Entry> entries = platform::DesktopApps::installed();
+        const QList<platform::DesktopApps::Entry> entries = platform::InstalledApps::shared().entries();
         QSet<QString> ids;
         for (const platform::DesktopApps::Entry& e : entries)
             ids.insert(e.id);
@@ -41,9 +45,13 @@ DeepFocusHider::Backend DeepFocusHider::Backend::live()
             if (app)
                 look.appOf.insert(w.id, *app);
         }
-        look.inCall = platform::InCallProbe::inCall();
+        look.inCall = platform::InCallProbe::deviceHolders(QStringLiteral("/proc"), uint(::getuid()))
+            + platform::CaptureStreams::shared().owners();
         return look;
     };
+    // Made here, on the GUI thread, which follows their folders and streams.
+    platform::InstalledApps::shared();
+    b.session = [](bool running) { platform::CaptureStreams::shared().follow(running); };
     b.allowed = [] {
         QSet<QString> out = DeepAlwaysAllowed::calls() + DeepAlwaysAllowed::system();
         for (const QString& id : DeepAppAllow::startList(Prefs::shared().list(FocusDesk::kAppAllowKey)))
@@ -150,6 +158,10 @@ void DeepFocusHider::follow()
     }
     m_active = true;
     m_cover = true;
+    // The person's list holds for the whole session.
+    m_allowed = m_backend.allowed ? m_backend.allowed() : QSet<QString>{};
+    if (m_backend.session)
+        m_backend.session(true);
     m_round.start();
     round();
     Q_EMIT changed();
@@ -162,6 +174,8 @@ void DeepFocusHider::deactivate()
     m_looking = false;
     const bool was = m_active;
     m_active = false;
+    if (was && m_backend.session)
+        m_backend.session(false);
     if (m_backend.windows) {
         platform::DesktopWindows& windows = m_backend.windows();
         for (const quint64 id : m_hidden)
@@ -193,7 +207,7 @@ void DeepFocusHider::take(const Look& look)
 {
     if (!m_active)
         return;
-    const Plan p = plan(look, m_backend.allowed ? m_backend.allowed() : QSet<QString>{}, m_backend.ownPid, m_covers);
+    const Plan p = plan(look, m_allowed, m_backend.ownPid, m_covers);
     platform::DesktopWindows& windows = m_backend.windows();
     for (const quint64 id : p.minimize) {
         windows.minimize(id);

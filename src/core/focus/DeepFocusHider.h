@@ -6,8 +6,8 @@
 // follows the focus desk, reads the engine again every three seconds and
 // wakes at the session's end. Nothing is closed or signalled, and windows
 // of programs it cannot name are left alone. Where the desktop lets no
-// program do this (Wayland), it hides nothing. GUI thread only; /proc and
-// pactl are read off it.
+// program do this (Wayland), it hides nothing. GUI thread only; /proc is
+// read off it, and a round starts no program.
 #pragma once
 
 #include "platform/DesktopWindows.h"
@@ -42,8 +42,11 @@ public:
         std::function<platform::DesktopWindows&()> windows;
         // Runs off the GUI thread: the apps of these windows and who is in a call.
         std::function<Look(QList<platform::DesktopWindow> windows, std::optional<quint64> active)> look;
-        // The person's list and what is always allowed, by desktop entry id.
+        // The person's list and what is always allowed, by desktop entry id;
+        // asked once as a session starts.
         std::function<QSet<QString>()> allowed;
+        // A session starts (true) or ends: what the looks follow meanwhile.
+        std::function<void(bool running)> session;
         qint64 ownPid = 0;
         static Backend live();
     };
@@ -94,6 +97,7 @@ private:
     quint64 m_generation = 0;
     QList<quint64> m_hidden;
     QSet<quint64> m_covers;
+    QSet<QString> m_allowed;
     QTimer m_round;
     QTimer m_read;
     QTimer m_end;

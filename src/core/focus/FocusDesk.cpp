@@ -342,13 +342,20 @@ void FocusDesk::slowExit(const QString& reason, Done done)
         done(FocusReply::refusal(QStringLiteral("server_blocked")));
         return;
     }
+    // Every screen's slow-exit section hears the one hold: they share one request.
+    m_slowExitWaiters.append(std::move(done));
+    if (m_slowExitWaiters.size() > 1)
+        return;
     runDeep(
         NVWaitStep::deepEnd, {}, QStringLiteral("slow-exit"), {{QStringLiteral("reason"), reason}},
         [this](const FocusReply& r) {
             takeDeep(r);
             markSlowExitUsed(now());
         },
-        std::move(done));
+        [this](const FocusReply& r) {
+            for (const Done& waiter : std::exchange(m_slowExitWaiters, {}))
+                waiter(r);
+        });
 }
 
 void FocusDesk::keepFocusing(Done done)

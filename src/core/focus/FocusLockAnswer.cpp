@@ -1,7 +1,13 @@
 #include "core/focus/FocusLockAnswer.h"
 
 #include "core/base/Clock.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/kit/V3Clock.h"
+#include "core/kit/V3Words.h"
+#include "core/l10n/QuobiStrings.h"
 #include "core/protection/GuardState.h"
+
+#include <QTimeZone>
 
 namespace nv {
 
@@ -15,6 +21,15 @@ FocusLockAnswer FocusLockAnswer::take(GuardState& state, const EngineResult& res
     if (!result.ok)
         return {false, {}, result.output};
     return {true, state.focusUntil().value_or(asked), {}};
+}
+
+void FocusLockAnswer::toast(const QString& lang) const
+{
+    NVToast t;
+    t.glyph = NVStateGlyphKind::check;
+    t.text = V3Words{lang}.t(QStringLiteral("toast.locked"),
+                             {QuobiStrings::Arg::text(V3Clock::hhmm(end, QTimeZone::systemTimeZone()))});
+    NVToastCenter::shared().show(t);
 }
 
 } // namespace nv

@@ -20,6 +20,8 @@ struct FocusLockAnswer {
 
     // Notes and refreshes `state`; `asked` is the end that was sent.
     static FocusLockAnswer take(GuardState& state, const EngineResult& result, const QDateTime& asked);
+    // The toast of a lock that started: its end, in that language.
+    void toast(const QString& lang) const;
 };
 
 } // namespace nv

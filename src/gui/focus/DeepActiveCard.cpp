@@ -81,7 +81,8 @@ DeepActiveCard::DeepActiveCard(Inputs inputs, FocusDesk& desk, platform::OSInter
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     auto* column = nvVStack(kSpacing, {kPad, kPad, kPad, kPad}, this);
-    auto* header = nvHStack(10);
+    m_header = new QWidget(this);
+    auto* header = nvHStack(10, {}, m_header);
     header->addWidget(new V3Art(QStringLiteral("quobi_24_sleepy"), kArt, this), 0, Qt::AlignVCenter);
     auto* words = nvVStack(2);
     m_title = new FocusText(QString(), QuobiTokens::Typography::sheetTitle, std::nullopt, true, this);
@@ -92,7 +93,7 @@ DeepActiveCard::DeepActiveCard(Inputs inputs, FocusDesk& desk, platform::OSInter
     words->addWidget(m_title);
     words->addWidget(m_line);
     header->addLayout(words, 1);
-    column->addLayout(header);
+    column->addWidget(m_header);
     m_panel = new DeepExitPanel(m_model, m_in.session,
                                 {[this] { cancel(); }, [this] { takeBreak(); },
                                  [this](const QString& code) { slowExit(code); }, [this] { keepFocusing(); }},
@@ -183,7 +184,7 @@ void DeepActiveCard::draw(const QDateTime& moment)
     m_model = modelAt(moment);
     m_panel->setModel(m_model, m_in.session);
     showWait();
-    m_open->setVisible(bool(m_in.onOpenFocus));
+    m_open->setVisible(bool(m_in.onOpenFocus) && !m_panelOnly);
     if (m_in.onOpenFocus) {
         const QString open = w.t(QStringLiteral("focus.open"));
         m_open->setText(open);
@@ -274,9 +275,20 @@ void DeepActiveCard::paintFace(QWidget* card, qreal radius)
     p.fillPath(path, g);
 }
 
+void DeepActiveCard::setPanelOnly(bool only)
+{
+    m_panelOnly = only;
+    m_header->setVisible(!only);
+    const qreal pad = only ? 0 : kPad;
+    layout()->setContentsMargins(int(pad), int(pad), int(pad), int(pad));
+    redraw();
+    update();
+}
+
 void DeepActiveCard::paintEvent(QPaintEvent*)
 {
-    paintFace(this, kRadius);
+    if (!m_panelOnly)
+        paintFace(this, kRadius);
 }
 
 } // namespace nv

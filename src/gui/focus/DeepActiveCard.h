@@ -71,6 +71,9 @@ public:
     // The focus page's card takes its inputs from the desk at every change.
     void setFollowsDesk(bool follows);
     void setRouter(FocusRouter* router) { m_router = router; }
+    // Only the ways out, for a screen that shows the session's end and art itself.
+    void setPanelOnly(bool only);
+    bool panelOnly() const { return m_panelOnly; }
 
     // The model of the last drawing, and its moment.
     const DeepExitModel& model() const { return m_model; }
@@ -111,6 +114,8 @@ private:
     std::optional<QDateTime> m_armedFor;
     bool m_armed = false;
 
+    bool m_panelOnly = false;
+    QWidget* m_header = nullptr;
     FocusText* m_title = nullptr;
     FocusText* m_line = nullptr;
     DeepExitPanel* m_panel = nullptr;

@@ -2,7 +2,6 @@
 
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
-#include "gui/focus/DeepTakeoverWindow.h"
 #include "gui/focus/SlowExitView.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Button.h"
@@ -99,13 +98,11 @@ void DeepExitPanel::showPrimary()
     m_primaryLine->hide();
     if (const auto* cancel = std::get_if<DeepExitModel::CancelStart>(&primary)) {
         m_button->setObjectName(QStringLiteral("cancel"));
-        deepMeasure(m_button, QStringLiteral("cancel"));
         m_button->setText(cancel->label);
         m_button->setLeadSymbol(QString(), 0);
         panelShow(m_primaryLine, cancel->note);
     } else if (const auto* end = std::get_if<DeepExitModel::EndNow>(&primary)) {
         m_button->setObjectName(QStringLiteral("endNow"));
-        deepMeasure(m_button, QStringLiteral("endNow"));
         m_button->setText(end->label);
         m_button->setLeadSymbol(QStringLiteral("lock.fill"), kLockGlyph);
         panelShow(m_primaryLine, end->left, Qt::AlignHCenter);

@@ -93,7 +93,7 @@ void DeepTakeover::follow()
 
 void DeepTakeover::place(QScreen* screen)
 {
-    auto* w = new DeepTakeoverWindow(m_hider.canHide(), m_hooks.openApp, m_hooks.showMain);
+    auto* w = new DeepTakeoverWindow(m_hider.canHide(), m_hooks.openApp);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setSession(m_desk.deep(), m_hooks.apps ? m_hooks.apps() : QList<DeepTakeoverWindow::App>{});
     w->setGeometry(screen->geometry());

@@ -1,11 +1,13 @@
 #include "gui/focus/DeepTakeoverWindow.h"
 
+#include "core/focus/SlowHoldKeys.h"
 #include "core/kit/V3Clock.h"
 #include "core/kit/V3Words.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
 #include "gui/focus/SlowExitView.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
 #include "gui/kit/V3Art.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
@@ -21,14 +23,6 @@ namespace nv {
 
 namespace {
 
-const char* const kDeepMeasure = "nvDeepMeasure";
-
-DeepTakeoverWindow::HoldKeys& holdKeys()
-{
-    static DeepTakeoverWindow::HoldKeys keys;
-    return keys;
-}
-
 DeepTakeoverWindow::ExitPanel& exitPanelMaker()
 {
     static DeepTakeoverWindow::ExitPanel maker;
@@ -37,27 +31,12 @@ DeepTakeoverWindow::ExitPanel& exitPanelMaker()
 
 } // namespace
 
-void deepMeasure(QWidget* widget, const QString& name)
-{
-    widget->setProperty(kDeepMeasure, name);
-}
-
-void DeepTakeoverWindow::setHoldKeys(HoldKeys keys)
-{
-    holdKeys() = std::move(keys);
-}
-
 void DeepTakeoverWindow::setExitPanel(ExitPanel panel)
 {
     exitPanelMaker() = std::move(panel);
 }
 
-bool DeepTakeoverWindow::isHoldKey(int key)
-{
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, std::function<void()> showMain, QWidget* parent)
+DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_openApp(std::move(openApp))
 {
     setObjectName(QStringLiteral("nv.deep.takeover"));
@@ -82,12 +61,6 @@ DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, std::funct
         m_exitPanel = exitPanelMaker()(holder);
         if (m_exitPanel)
             m_column->addWidget(m_exitPanel);
-    }
-    if (!m_exitPanel && showMain) {
-        m_openMain = new V3Button(w.t(QStringLiteral("deep.takeover.openMain")), V3ButtonKind::violet, true, false, holder);
-        m_openMain->setObjectName(QStringLiteral("nv.deep.takeoverOpenMain"));
-        connect(m_openMain, &QAbstractButton::clicked, this, [showMain] { showMain(); });
-        m_column->addWidget(m_openMain);
     }
     m_appsTitle = new FocusText(w.t(QStringLiteral("deep.allowApps")), QuobiTokens::Typography::label, &QuobiColors::ink2,
                                 true, holder);
@@ -122,13 +95,8 @@ void DeepTakeoverWindow::setSession(const V3DeepState& deep, const QList<App>& a
     if (apps == m_shownApps && !m_open.isEmpty() == !apps.isEmpty())
         return;
     m_shownApps = apps;
-    qDeleteAll(m_open);
+    nvEmptyLater(m_apps);
     m_open.clear();
-    while (QLayoutItem* item = m_apps->takeAt(0)) {
-        if (QWidget* row = item->widget())
-            row->deleteLater();
-        delete item;
-    }
     m_appsTitle->setVisible(!apps.isEmpty());
     for (const App& app : apps) {
         auto* row = new QWidget(m_appsTitle->parentWidget());
@@ -149,24 +117,9 @@ void DeepTakeoverWindow::setSession(const V3DeepState& deep, const QList<App>& a
     }
 }
 
-DeepScreenFrames DeepTakeoverWindow::frames() const
-{
-    DeepScreenFrames out;
-    for (const QWidget* child : findChildren<QWidget*>()) {
-        const QVariant name = child->property(kDeepMeasure);
-        if (name.isValid() && child->isVisibleTo(this))
-            out.insert(name.toString(), QRectF(child->mapTo(this, QPoint(0, 0)), QSizeF(child->size())));
-    }
-    return out;
-}
-
 bool DeepTakeoverWindow::holdKey(QKeyEvent* key)
 {
-    if (!isHoldKey(key->key()) || !holdKeys().armed || !holdKeys().armed())
-        return false;
-    if (!key->isAutoRepeat() && holdKeys().setDown)
-        holdKeys().setDown(key->type() == QEvent::KeyPress);
-    return true;
+    return SlowHoldKeys::shared().take(key->key(), key->type() == QEvent::KeyPress, key->isAutoRepeat());
 }
 
 bool DeepTakeoverWindow::eventFilter(QObject* watched, QEvent* event)

@@ -7,7 +7,6 @@
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusLockAnswer.h"
 #include "core/focus/FocusRouter.h"
-#include "core/kit/NVToastCenter.h"
 #include "core/kit/V3Clock.h"
 #include "core/protection/GuardState.h"
 #include "gui/account/SignInSheet.h"
@@ -156,11 +155,7 @@ void FocusPageSheet::start()
             }
             return;
         }
-        NVToast toast;
-        toast.glyph = NVStateGlyphKind::check;
-        toast.text = V3Words{lang}.t(QStringLiteral("toast.locked"),
-                                     {QuobiStrings::Arg::text(V3Clock::hhmm(answer.end, QTimeZone::systemTimeZone()))});
-        NVToastCenter::shared().show(toast);
+        answer.toast(lang);
         if (self)
             self->reject();
     });

@@ -3,7 +3,6 @@
 #include "core/base/Clock.h"
 #include "core/focus/SlowHoldKeys.h"
 #include "gui/design/QuobiTokens.h"
-#include "gui/focus/DeepTakeoverWindow.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
@@ -141,7 +140,6 @@ SlowExitView::SlowExitView(const DeepExitModel::Slow& slow, std::function<void(c
             m_onKeep();
     }, QString(), this);
     m_keep->setObjectName(QStringLiteral("keep"));
-    deepMeasure(m_keep, QStringLiteral("keep"));
     m_keep->setQuobiStyle(QuobiTokens::Typography::row);
     m_keep->setFixedInk(QuobiTokens::Deep::linkInk);
     m_how = slowLine(QuobiTokens::Typography::small, QuobiTokens::Deep::noteInk, this);
@@ -150,7 +148,6 @@ SlowExitView::SlowExitView(const DeepExitModel::Slow& slow, std::function<void(c
     m_holdArea = new QWidget(this);
     auto* area = nvVStack(kSpacing, {}, m_holdArea);
     m_holdButton = new SlowHoldButton(m_holdArea);
-    deepMeasure(m_holdButton, QStringLiteral("hold"));
     m_confirm = new V3Button(QString(), V3ButtonKind::violet, true, false, m_holdArea);
     m_confirm->setObjectName(QStringLiteral("confirm"));
     m_confirm->hide();

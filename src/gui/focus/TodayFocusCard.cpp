@@ -6,7 +6,6 @@
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusLockAnswer.h"
 #include "core/focus/FocusRouter.h"
-#include "core/kit/NVToastCenter.h"
 #include "core/kit/V3Clock.h"
 #include "core/kit/V3MomentsSchedule.h"
 #include "core/protection/GuardState.h"
@@ -329,11 +328,7 @@ void TodayFocusCard::lock(int hours)
         }
         if (!answer.ok)
             return;
-        NVToast toast;
-        toast.glyph = NVStateGlyphKind::check;
-        toast.text = V3Words{lang}.t(QStringLiteral("toast.locked"),
-                                     {Arg::text(V3Clock::hhmm(answer.end, QTimeZone::systemTimeZone()))});
-        NVToastCenter::shared().show(toast);
+        answer.toast(lang);
     });
 }
 

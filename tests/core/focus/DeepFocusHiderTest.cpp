@@ -72,7 +72,13 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
         look.inCall = {30}; // holds a capture device
         return look;
     };
-    b.allowed = [] { return QSet<QString>{"org.example.Editor"}; };
+    int asked = 0;
+    QList<bool> sessions;
+    b.allowed = [&asked] {
+        ++asked;
+        return QSet<QString>{"org.example.Editor"};
+    };
+    b.session = [&sessions](bool running) { sessions << running; };
     b.ownPid = 99;
     DeepFocusHider hider(*s.desk, b);
     hider.start();
@@ -91,6 +97,9 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
     wm.activeWindow = 1;
     hider.round();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !hider.cover(); }, 10000));
+    // The person's list is asked once for the session, not each round.
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(sessions, QList<bool>{true});
 
     // The session ends at the engine: what was hidden comes back.
     s.world.endDeepSession(QStringLiteral("done"));
@@ -98,12 +107,14 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !hider.active(); }, 10000));
     EXPECT_EQ(wm.restored, QList<quint64>{2});
     EXPECT_TRUE(hider.hidden().isEmpty());
+    EXPECT_EQ(sessions, (QList<bool>{true, false}));
 
     // Where the desktop lets nothing be hidden, nothing is.
     test::FakeDesktopWindows wayland;
     wayland.manages = false;
     wayland.list = wm.list;
     b.windows = [&wayland]() -> platform::DesktopWindows& { return wayland; };
+    b.session = {};
     DeepFocusHider blind(*s.desk, b);
     EXPECT_FALSE(blind.canHide());
     blind.start();

@@ -90,11 +90,17 @@ TEST(FocusDeskCommandsTest, ASessionFromConfirmToPaidBreakAndSlowExit)
     s.desk->startDeep(60, {}, again.done());
     ASSERT_TRUE(again.wait());
     ASSERT_TRUE(again.reply->ok);
-    test::Answered slow;
+    // Two screens' sections finish one hold together: one request, both answered.
+    test::Answered slow, otherScreen;
     s.desk->slowExit("no_payment_rail_on_device", slow.done());
+    s.desk->slowExit("no_payment_rail_on_device", otherScreen.done());
     EXPECT_EQ(s.desk->deepWait(), NVWaitStep::deepEnd);
     ASSERT_TRUE(slow.wait());
     ASSERT_TRUE(slow.reply->ok);
+    ASSERT_TRUE(otherScreen.wait());
+    EXPECT_TRUE(otherScreen.reply->ok);
+    EXPECT_EQ(slow.calls + otherScreen.calls, 2);
+    EXPECT_EQ(s.sent("deep", "slow-exit"), 1);
     EXPECT_TRUE(s.desk->deep().session->slowExitAt);
     EXPECT_TRUE(s.desk->slowUsedToday(s.clock.now()));
     const int sentBefore = s.sent("deep", "slow-exit");

@@ -204,8 +204,6 @@ TEST(DeepExitPanelTest, RowsPerModelCase)
         EXPECT_EQ(panel->primaryButton()->isVisible(), c.button != nullptr) << c.name;
         if (c.button) {
             EXPECT_EQ(panel->primaryButton()->objectName(), c.button) << c.name;
-            // The takeover window collects the frame under that name.
-            EXPECT_EQ(panel->primaryButton()->property("nvDeepMeasure").toString(), c.button) << c.name;
             QTest::mouseClick(panel->primaryButton(), Qt::LeftButton);
             EXPECT_EQ(cancels, QString(c.button) == "cancel" ? 1 : 0) << c.name;
             EXPECT_EQ(breaks, QString(c.button) == "endNow" ? 1 : 0) << c.name;

@@ -13,8 +13,11 @@
 #include "gui/focus/DeepQuitRefused.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/V3Button.h"
+#include "core/kit/V3Clock.h"
+#include "core/kit/V3Words.h"
 #include "support/FakeDesktopWindows.h"
 #include "support/Screens.h"
+#include "support/VisibleTexts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -64,7 +67,9 @@ struct Takeover {
         takeover.reset();
         hider->stop();
         platform::DesktopWindows::setShared(nullptr);
-        DeepTakeoverWindow::setHoldKeys({});
+        while (SlowHoldKeys::shared().armed() > 0)
+            SlowHoldKeys::shared().disarm();
+        SlowHoldKeys::shared().setDown(false);
     }
     bool startSession()
     {
@@ -98,15 +103,12 @@ TEST(DeepTakeoverTest, OneWindowPerScreenForTheSession)
     QTest::mouseClick(w->openButtons()[1], Qt::LeftButton);
     EXPECT_EQ(t.opened, QStringList{"org.example.Editor"});
     EXPECT_FALSE(t.wm.above.isEmpty());
-    // No exit panel is given here: the screen leads to Norvale's own window.
-    ASSERT_TRUE(w->openMainButton());
-    QTest::mouseClick(w->openMainButton(), Qt::LeftButton);
-    EXPECT_EQ(t.mains, 1);
+    EXPECT_EQ(t.mains, 0);
 
     t.s.world.endDeepSession(QStringLiteral("done"));
     ASSERT_TRUE(t.s.reload(true, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.takeover->windows().isEmpty(); }, 10000));
-    EXPECT_EQ(t.mains, 2);
+    EXPECT_EQ(t.mains, 1);
 }
 
 TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)
@@ -115,8 +117,7 @@ TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)
     ASSERT_TRUE(t.startSession());
     DeepTakeoverWindow* w = t.takeover->windows().first();
     QList<bool> downs;
-    bool armed = false;
-    DeepTakeoverWindow::setHoldKeys({[&] { return armed; }, [&](bool down) { downs << down; }});
+    QObject::connect(&SlowHoldKeys::shared(), &SlowHoldKeys::downChanged, w, [&](bool down) { downs << down; });
     const auto send = [&](QEvent::Type type, int key, bool repeat = false) {
         QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
         return QApplication::sendEvent(w, &e) && e.isAccepted();
@@ -124,7 +125,7 @@ TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)
     // Unarmed: nothing is taken.
     send(QEvent::KeyPress, Qt::Key_Space);
     EXPECT_TRUE(downs.isEmpty());
-    armed = true;
+    SlowHoldKeys::shared().arm();
     for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
         downs.clear();
@@ -140,21 +141,19 @@ TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)
 
 TEST(DeepTakeoverTest, TheSessionCardInsideArmsTheHoldKeys)
 {
-    // As the program wires it: the session card as the exit panel, the shared hold keys.
-    DeepTakeoverWindow::setHoldKeys({[] { return SlowHoldKeys::shared().armed() > 0; },
-                                     [](bool down) { SlowHoldKeys::shared().setDown(down); }});
+    // As the program wires it: the session card's ways out as the exit panel.
     Takeover t;
     DeepTakeoverWindow::setExitPanel([&t](QWidget* parent) -> QWidget* {
         auto* card = new DeepActiveCard(DeepActiveCard::fromDesk(*t.s.desk, V3Words{"en"}), *t.s.desk,
                                         platform::OSInternet::shared(), parent);
         card->setFollowsDesk(true);
+        card->setPanelOnly(true);
         return card;
     });
     t.s.world.setCancelWindow(0); // past the cancel window, the slow exit's hold shows
     ASSERT_TRUE(t.startSession());
     DeepTakeoverWindow* w = t.takeover->windows().first();
     ASSERT_TRUE(qobject_cast<DeepActiveCard*>(w->exitPanel()));
-    EXPECT_FALSE(w->openMainButton());
     if (QTest::qWaitFor([] { return SlowHoldKeys::shared().armed() > 0; }, 5000)) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
@@ -180,6 +179,7 @@ TEST(DeepTakeoverTest, Screens)
             auto* card = new DeepActiveCard(DeepActiveCard::fromDesk(*t.s.desk, V3Words{"en"}), *t.s.desk,
                                             platform::OSInternet::shared(), parent);
             card->setFollowsDesk(true);
+            card->setPanelOnly(true);
             return card;
         });
         if (shot == 1)
@@ -188,6 +188,13 @@ TEST(DeepTakeoverTest, Screens)
         DeepTakeoverWindow* w = t.takeover->windows().first();
         w->resize(1280, 800);
         EXPECT_EQ(w->waylandLine()->isVisibleTo(w), !canHide);
+        // One true line about other apps, and the end said once.
+        const V3Words words{"en"};
+        const QStringList texts = test::visibleTexts(w);
+        EXPECT_EQ(texts.count(words.t("deep.takeover.wayland")), canHide ? 0 : 1);
+        EXPECT_FALSE(texts.contains(words.t("deep.r.mac1")));
+        EXPECT_EQ(texts.filter(V3Clock::hhmm(*t.s.desk->deep().session->endsAt, QTimeZone::systemTimeZone())).size(), 1)
+            << texts.join(" | ").toStdString();
         QTest::qWait(80);
         auto* picture = new QLabel(&board);
         picture->setPixmap(w->grab().scaledToWidth(640, Qt::SmoothTransformation));
