@@ -15,7 +15,6 @@
 #include "core/study/StudyDesk.h"
 #include "gui/demo/DemoCommands.h"
 #include "gui/demo/TestBuildBanner.h"
-#include "gui/shell/DashboardView.h"
 #include "gui/demo/TestBuildSettingsSection.h"
 #include "gui/demo/TesterAgreementScreen.h"
 #include "gui/demo/TesterDeclinedScreen.h"
@@ -73,7 +72,7 @@ bool takeDemo(const QStringList& arguments)
 
 void registerScreens()
 {
-    DashboardView::setDetailTop([] { return new TestBuildBanner; });
+    NVPages::setDetailTop([] { return new TestBuildBanner; });
     NVPages::setScreen(DashboardScreen::testerAgreement, [](GuardState&) {
         return new TesterAgreementScreen(TestBuildDesk::shared(), TesterAgreementScreen::builtInURL(), [] { return Clock::now(); });
     });
@@ -93,7 +92,6 @@ void followHandOvers(platform::SingleInstance& instance)
 
 void wire(AppParts& parts, const QStringList& arguments)
 {
-    registerScreens();
     // The installer hears of the accepted version (empty when none).
     InstallFlow::shared().setTesterAgreement([] { return TestBuildDesk::shared().acceptedVersion().value_or(QString()); });
     if (parts.window)

@@ -19,7 +19,8 @@ namespace DemoWiring {
 // False when "--demo" names no known case (the program then stops).
 bool takeDemo(const QStringList& arguments);
 void wire(AppParts& parts, const QStringList& arguments);
-// The tester screens and the test edition's settings section.
+// The tester screens, the banner and the test edition's settings section;
+// before the main window is built, which chooses its first screen from them.
 void registerScreens();
 // A later launch's "--gallery" opens the gallery here.
 void followHandOvers(platform::SingleInstance& instance);

@@ -1,5 +1,6 @@
 #include "app/FocusLog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QWidget>
@@ -15,8 +16,12 @@ void start()
     if (!lcKeys().isDebugEnabled())
         return;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-        if (now)
-            qCDebug(lcKeys).noquote() << "focus" << now->objectName() << '|' << now->accessibleName();
+        if (now) {
+            // What a screen reader says of it: a button without a name of its own is read by its text.
+            const QAccessibleInterface* said = QAccessible::queryAccessibleInterface(now);
+            qCDebug(lcKeys).noquote() << "focus" << now->objectName() << '|'
+                                      << (said ? said->text(QAccessible::Name) : now->accessibleName());
+        }
     });
 }
 

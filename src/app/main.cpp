@@ -82,6 +82,8 @@ int main(int argc, char* argv[])
     nv::StudyWiring::wire(parts);
     nv::GrowthWiring::wire(parts);
     nv::OnboardingWiring::wire(parts);
+    // The tester screens and the banner are the root's first choice, so they come before the window.
+    nv::DemoWiring::registerScreens();
 
     delegate.willFinishLaunching(arguments);
     nv::MainWindow window(guard);

@@ -1,5 +1,6 @@
 #include "AppProcess.h"
 #include "TestPrograms.h"
+#include "XServer.h"
 
 #include "core/crypto/P256.h"
 #include "platform/SingleInstance.h"
@@ -86,7 +87,7 @@ bool AppProcess::startAppAgain()
     m_seen.clear();
     m_app.setProcessEnvironment(m_env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
-    m_app.start(m_program, {});
+    m_app.start(m_program, m_arguments);
     return m_app.waitForStarted(10000);
 }
 
@@ -129,6 +130,24 @@ std::unique_ptr<platform::SingleInstance> peerIn(const QString& runtimeDir)
     return peer;
 }
 } // namespace
+
+bool AppProcess::tabTo(XServer& x, const QByteArray& name, QByteArray* line)
+{
+    const QByteArray wanted = "focus " + name + " |";
+    for (int i = 0; i < 40; ++i) {
+        clearSeen();
+        if (!x.key({QStringLiteral("Tab")}))
+            return false;
+        if (waitFor(wanted, 1500)) {
+            if (line) {
+                const qsizetype at = m_seen.indexOf(wanted);
+                *line = m_seen.mid(at, m_seen.indexOf('\n', at) - at);
+            }
+            return true;
+        }
+    }
+    return false;
+}
 
 bool AppProcess::answersWithin(int ms, int tries)
 {

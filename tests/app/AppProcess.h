@@ -14,6 +14,8 @@
 
 namespace nv::test {
 
+class XServer;
+
 class AppProcess {
 public:
     AppProcess();
@@ -26,6 +28,8 @@ public:
     // Set before start(): the stand-in also plays the maker's server, with a key
     // pair of the test's own, and Norvale is pointed at it as scripts/run.sh's build is.
     void setServer(bool server) { m_server = server; }
+    // Set before start(): what Norvale is started with.
+    void setAppArguments(const QStringList& arguments) { m_arguments = arguments; }
     // Starts the stand-in (engine `version`, with `simOptions`) and then Norvale on it; false when either did not start.
     bool start(int version = 54, const QStringList& simOptions = {});
     // Ends Norvale at once with SIGKILL, as a crash would, leaving the stand-in running.
@@ -38,6 +42,9 @@ public:
     static bool waitFor(QProcess& program, QByteArray& seen, const QByteArray& text, int ms);
     // The environment of a program of this home: its own home, data, settings and runtime folders, offscreen.
     QProcessEnvironment homeEnvironment() const;
+    // Tabs on `x` until the focus log (nv.keys) names `name`, as a person tabs
+    // until the ring is on it; the log line is kept in `line` when given.
+    bool tabTo(XServer& x, const QByteArray& name, QByteArray* line = nullptr);
     // Forgets what was printed so far, so the next wait sees only what follows.
     void clearSeen() { m_seen.clear(); }
     const QByteArray& seen() const { return m_seen; }
@@ -68,6 +75,7 @@ private:
     QProcessEnvironment m_extraEnv;
     QString m_program = TestPrograms::app();
     bool m_server = false;
+    QStringList m_arguments;
 };
 
 } // namespace nv::test

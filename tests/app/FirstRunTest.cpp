@@ -26,24 +26,6 @@ TEST(FirstRunTest, WithoutAnEngineTheWindowOpensOnTheFirstRun)
     EXPECT_TRUE(app.answersWithin(1000));
 }
 
-namespace {
-
-// Tabs until the focus log names `name`, as a person tabs until the ring is on it.
-bool tabTo(AppProcess& app, XServer& x, const QByteArray& name)
-{
-    const QByteArray line = "focus " + name + " |";
-    for (int i = 0; i < 40; ++i) {
-        app.clearSeen();
-        if (!x.key({QStringLiteral("Tab")}))
-            return false;
-        if (app.waitFor(line, 1500))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
 {
     if (!XServer::available())
@@ -61,13 +43,13 @@ TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
 
     // Welcome: a language.
-    ASSERT_TRUE(tabTo(app, x, "nv.setup.lang.en")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.setup.lang.en")) << app.seen().constData();
     app.clearSeen();
     x.key({QStringLiteral("Return")});
     ASSERT_TRUE(app.waitFor("first run step 2")) << app.seen().constData();
 
     // The place: a country picked from the list by typing, then the age.
-    ASSERT_TRUE(tabTo(app, x, "nv.setup.changeCountry")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.setup.changeCountry")) << app.seen().constData();
     app.clearSeen();
     x.key({QStringLiteral("Return")});
     ASSERT_TRUE(app.waitFor("focus nv.setup.placeSearch |")) << app.seen().constData();
@@ -75,7 +57,7 @@ TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
     app.clearSeen();
     x.key({QStringLiteral("Return")});
     ASSERT_TRUE(app.waitFor("focus nv.setup.changeCountry |")) << app.seen().constData();
-    ASSERT_TRUE(tabTo(app, x, "nv.setup.agree")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.setup.agree")) << app.seen().constData();
     app.clearSeen();
     x.key({QStringLiteral("Return")});
     ASSERT_TRUE(app.waitFor("first run step 3")) << app.seen().constData();
@@ -98,7 +80,7 @@ TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
     }, 10000)) << limits.captured(0).toStdString();
 
     // The finish: Continue opens the working window.
-    ASSERT_TRUE(tabTo(app, x, "nv.setup.continue")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.setup.continue")) << app.seen().constData();
     app.clearSeen();
     x.key({QStringLiteral("Return")});
     EXPECT_TRUE(app.waitFor("working window on screen", 20000)) << app.seen().constData();

@@ -172,18 +172,6 @@ TEST(WidgetProgramTest, TheWidgetProgramShowsWhatTheApplicationPublishes)
 
 namespace {
 
-// Photographs the display's top-left `size` with the build's grabber.
-QImage grab(const QProcessEnvironment& env, const QSize& size)
-{
-    test::TempDir dir;
-    QProcess grabber;
-    grabber.setProcessEnvironment(env);
-    grabber.start(TestPrograms::screenGrab(), {dir.filePath("shot.png"), QString::number(size.width()), QString::number(size.height())});
-    if (!grabber.waitForFinished(30000) || grabber.exitCode() != 0)
-        return {};
-    return QImage(dir.filePath("shot.png"));
-}
-
 // The snapshot file of a home, where the program of that home reads it.
 QString snapshotFileOf(const QString& home)
 {
@@ -233,7 +221,7 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
         WidgetProgram widgets;
         ASSERT_TRUE(widgets.start(env, {}));
         ASSERT_TRUE(widgets.waitFor("extra-large shows the snapshot written at")) << widgets.seen.constData();
-        shots << grab(env, desk);
+        shots << x.grab(desk);
         // The application publishes the dark look and hands over a reload.
         const QDateTime darkAt = lightAt.addSecs(60);
         ASSERT_TRUE(publish(NVWidgetSnapshot::Appearance::dark, darkAt));
@@ -242,7 +230,7 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
         reload.start(TestPrograms::widgets(), {"--reload"});
         ASSERT_TRUE(reload.waitForFinished(10000));
         ASSERT_TRUE(widgets.mediumShows(darkAt)) << widgets.seen.constData();
-        shots << grab(env, desk);
+        shots << x.grab(desk);
     }
     ASSERT_FALSE(shots[0].isNull());
     ASSERT_FALSE(shots[1].isNull());
@@ -263,7 +251,7 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
     ASSERT_TRUE(chooser.start(env, {}));
     const QRect at = x.windowGeometry("How you're doing");
     ASSERT_FALSE(at.isEmpty());
-    const QImage screen = grab(env, {1280, 960});
+    const QImage screen = x.grab({1280, 960});
     ASSERT_FALSE(screen.isNull());
     EXPECT_TRUE(screen.copy(at).save(test::screensDir() + "/widget-chooser.png"));
 }

@@ -1,4 +1,6 @@
 #include "XServer.h"
+#include "TestPrograms.h"
+#include "support/TempDir.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -141,6 +143,21 @@ QRect XServer::windowGeometry(const QString& title, int ms)
         if (const qsizetype eq = line.indexOf('='); eq > 0)
             v.insert(QString::fromLatin1(line.left(eq)), line.mid(eq + 1).toInt());
     return {v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT"))};
+}
+
+QImage XServer::grab(const QSize& size) const
+{
+    TempDir dir;
+    QProcess grabber;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    grabber.setProcessEnvironment(env);
+    grabber.start(TestPrograms::screenGrab(),
+                  {dir.filePath(QStringLiteral("shot.png")), QString::number(size.width()), QString::number(size.height())});
+    if (!grabber.waitForFinished(30000) || grabber.exitCode() != 0)
+        return {};
+    return QImage(dir.filePath(QStringLiteral("shot.png")));
 }
 
 } // namespace nv::test

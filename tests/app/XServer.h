@@ -3,6 +3,7 @@
 // keyboard as a person would.
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -41,6 +42,8 @@ public:
     bool type(const QString& text);
     // Where the first visible window whose title holds `title` lies, once there is one; empty when none.
     QRect windowGeometry(const QString& title, int ms = 10000);
+    // What the display shows at its top left, `size` large, as a person sees it; null when the grab failed.
+    QImage grab(const QSize& size) const;
 
 private:
     bool xdotool(const QStringList& arguments, int ms = 10000, QByteArray* out = nullptr);

@@ -77,15 +77,16 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     auto* detailColumn = new QVBoxLayout(detail);
     detailColumn->setContentsMargins(0, 0, 0, 0);
     detailColumn->setSpacing(0);
-    if (DemoTestBuild::testEdition() && detailTop())
-        if (QWidget* top = detailTop()())
-            detailColumn->addWidget(top);
+    m_detailColumn = detailColumn;
     m_pageStack = new QStackedWidget(detail);
     m_pageStack->setObjectName(QStringLiteral("nv.pages"));
     detailColumn->addWidget(m_pageStack, 1);
     row->addWidget(detail, 1);
     m_stack->addWidget(m_working);
+    placeDetailTop();
     fitSidebar();
+    // An area may register its pieces after the window is built.
+    NVPages::onChange(this, [this] { followRegistrations(); });
 
     AppRouter& router = AppRouter::shared();
     m_sidebar->setSelection(router.tab());
@@ -102,15 +103,32 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     reconsider();
 }
 
-std::function<QWidget*()>& DashboardView::detailTop()
+void DashboardView::placeDetailTop()
 {
-    static std::function<QWidget*()> maker;
-    return maker;
+    if (m_detailTop || !DemoTestBuild::testEdition())
+        return;
+    if ((m_detailTop = NVPages::makeDetailTop()))
+        m_detailColumn->insertWidget(0, m_detailTop);
 }
 
-void DashboardView::setDetailTop(std::function<QWidget*()> maker)
+void DashboardView::followRegistrations()
 {
-    detailTop() = std::move(maker);
+    placeDetailTop();
+    // A stand-in for a screen or page whose maker has come gives way to the real one.
+    for (const DashboardScreen screen : QList(m_placeholderScreens))
+        if (NVPages::hasScreen(screen)) {
+            m_placeholderScreens.removeOne(screen);
+            delete m_screens.take(screen);
+            if (m_chosen && m_screen == screen)
+                showScreen(screen);
+        }
+    for (const NVDestination destination : QList(m_placeholderPages))
+        if (NVPages::hasPage(destination)) {
+            m_placeholderPages.removeOne(destination);
+            delete m_pages.take(destination);
+            if (m_screen == DashboardScreen::working && AppRouter::shared().tab() == destination)
+                showPage(destination);
+        }
 }
 
 DashboardFacts DashboardView::currentFacts(const GuardState& state)
@@ -189,6 +207,10 @@ void DashboardView::showScreen(DashboardScreen screen)
     } else {
         QWidget*& widget = m_screens[screen];
         if (!widget) {
+            if (!NVPages::hasScreen(screen)) {
+                qCWarning(lcDashboard) << dashboardScreenName(screen) << "has no maker yet";
+                m_placeholderScreens.append(screen);
+            }
             widget = NVPages::makeScreen(screen, m_state);
             m_stack->addWidget(widget);
         }
@@ -202,11 +224,16 @@ void DashboardView::showPage(NVDestination destination)
 {
     QWidget*& page = m_pages[destination];
     if (!page) {
+        if (!NVPages::hasPage(destination))
+            m_placeholderPages.append(destination);
         page = NVPages::makePage(destination, m_state);
         page->setObjectName(QStringLiteral("nv.page.") + rawValue(destination));
         m_pageStack->addWidget(page);
     }
     m_pageStack->setCurrentWidget(page);
+    const bool underTop = m_detailTop && !m_detailTop->isHidden();
+    qCInfo(lcDashboard).noquote() << "page" << rawValue(destination)
+                                  << (underTop ? "on screen under the test banner" : "on screen");
 }
 
 void DashboardView::fitSidebar()

@@ -2,13 +2,15 @@
 // whole-window screen (see DashboardScreen) and shows it; the working window
 // is the sidebar, bound to the router's tab both ways, beside the page of
 // that tab. Pages and screens come from NVPages, made the first time they
-// are shown and kept. Coming on screen it hands over what waits for a window.
+// are shown and kept; one shown before its maker was registered is made
+// again once it is. Coming on screen it hands over what waits for a window.
 #pragma once
 
 #include "core/display/NVDevice.h"
 #include "core/kit/NVDestination.h"
 #include "gui/shell/DashboardScreen.h"
 
+#include <QList>
 #include <QMap>
 #include <QWidget>
 
@@ -17,6 +19,7 @@
 class QStackedLayout;
 class QStackedWidget;
 class QHBoxLayout;
+class QVBoxLayout;
 
 namespace nv {
 
@@ -37,8 +40,6 @@ public:
 
     // Whether this build has a wallet page: it carries a server and its keys.
     static bool walletRuns();
-    // What stands on top of the detail column in the test edition (its banner).
-    static void setDetailTop(std::function<QWidget*()> maker);
     // The account badge: the masked e-mail, else the masked phone, else
     // "Signed in", with its first letter; none while signed out.
     static std::optional<NVMember> member(const AccountInfo& account);
@@ -65,7 +66,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static std::function<QWidget*()>& detailTop();
+    void placeDetailTop();
+    void followRegistrations();
     void showScreen(DashboardScreen screen);
     void showPage(NVDestination destination);
     void fitSidebar();
@@ -80,8 +82,13 @@ private:
     QWidget* m_working = nullptr;
     QWidget* m_sidebarColumn = nullptr;
     NVSidebar* m_sidebar = nullptr;
+    QVBoxLayout* m_detailColumn = nullptr;
+    QWidget* m_detailTop = nullptr;
     QStackedWidget* m_pageStack = nullptr;
     QMap<NVDestination, QWidget*> m_pages;
+    // Shown while no maker was registered for them.
+    QList<DashboardScreen> m_placeholderScreens;
+    QList<NVDestination> m_placeholderPages;
 };
 
 } // namespace nv

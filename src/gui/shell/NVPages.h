@@ -1,7 +1,8 @@
 // The one place that says which widget the main window shows for each page
-// of the sidebar and for each whole-window screen. A page or screen that has
-// not been built yet shows its header only; an area that builds one
-// registers its maker here at start-up.
+// of the sidebar, for each whole-window screen and on top of the detail
+// column. A page or screen that has not been built yet shows its header
+// only; an area that builds one registers its maker here at start-up, and a
+// window already built hears of it.
 #pragma once
 
 #include "core/kit/NVDestination.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace nv {
@@ -22,6 +24,14 @@ using Maker = std::function<QWidget*(GuardState& state)>;
 
 void setPage(NVDestination destination, Maker maker);
 void setScreen(DashboardScreen screen, Maker maker);
+// What stands on top of the detail column in the test edition (its banner).
+void setDetailTop(std::function<QWidget*()> maker);
+bool hasPage(NVDestination destination);
+bool hasScreen(DashboardScreen screen);
+// The registered top's widget; none when nothing is registered.
+QWidget* makeDetailTop();
+// Runs `heard` after every later registration while `context` lives.
+void onChange(QObject* context, std::function<void()> heard);
 // The registered maker's widget, else the page's header alone.
 QWidget* makePage(NVDestination destination, GuardState& state);
 // Not for the working window, which the root lays out itself.

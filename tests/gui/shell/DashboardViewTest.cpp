@@ -1,6 +1,7 @@
 #include "gui/shell/DashboardView.h"
 
 #include "core/account/AccountInfo.h"
+#include "core/install/DemoTestBuild.h"
 #include "core/onboarding/OnboardingModel.h"
 #include "core/shell/AppRouter.h"
 #include "gui/design/NVAppearance.h"
@@ -16,6 +17,7 @@
 #include "core/settingsdesks/UpdateGateDesk.h"
 #include "tools/engine-sim/FeatureEngine.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -149,6 +151,55 @@ TEST(DashboardViewTest, ShowsThePageOfTheRoutersTabAndWhatAnAreaRegisters)
     AppRouter::shared().setTab(NVDestination::today);
     AppRouter::shared().setTab(NVDestination::settings);
     EXPECT_EQ(w.view->currentPage(), settings);
+    NVPages::resetForTests();
+}
+
+TEST(DashboardViewTest, AScreenAndABannerRegisteredAfterTheWindowIsBuiltShow)
+{
+    // As the test edition starts when its wiring runs after the window is built.
+    DemoTestBuild::setState(DemoTestBuild::Case::agreement);
+    Window w(true);
+    w.view->setFactsSource([](const GuardState&) {
+        DashboardFacts f;
+        f.installed = f.testEdition = f.needsAgreement = true;
+        return f;
+    });
+    ASSERT_EQ(w.view->screen(), DashboardScreen::testerAgreement);
+    EXPECT_TRUE(qobject_cast<NVPlaceholderPage*>(w.view->currentScreenWidget()));
+
+    const auto label = [](const char* name) {
+        return [name] {
+            auto* l = new QLabel(QString::fromLatin1(name));
+            l->setObjectName(QString::fromLatin1(name));
+            return l;
+        };
+    };
+    NVPages::setScreen(DashboardScreen::testerAgreement, [make = label("agreement")](GuardState&) { return make(); });
+    EXPECT_EQ(w.view->currentScreenWidget()->objectName(), QStringLiteral("agreement"));
+    EXPECT_EQ(w.view->findChildren<NVPlaceholderPage*>(QString(), Qt::FindDirectChildrenOnly).size(), 0)
+        << "the stand-in is gone";
+
+    NVPages::setDetailTop(label("banner"));
+    w.view->setFactsSource([](const GuardState&) {
+        DashboardFacts f;
+        f.installed = f.testEdition = true;
+        return f;
+    });
+    ASSERT_EQ(w.view->screen(), DashboardScreen::working);
+    QTest::qWait(0);
+    const QWidget* banner = w.view->findChild<QWidget*>(QStringLiteral("banner"));
+    ASSERT_NE(banner, nullptr);
+    for (NVDestination d : {NVDestination::today, NVDestination::settings}) {
+        AppRouter::shared().setTab(d);
+        QApplication::processEvents();
+        EXPECT_TRUE(banner->isVisible()) << rawValue(d).toStdString();
+        EXPECT_LE(banner->mapTo(w.view, QPoint(0, banner->height())).y(),
+                  w.view->currentPage()->mapTo(w.view, QPoint(0, 0)).y())
+            << "above the page";
+    }
+    NVPages::setDetailTop(label("second"));
+    EXPECT_EQ(w.view->findChild<QWidget*>(QStringLiteral("second")), nullptr) << "one banner";
+    DemoTestBuild::setState(std::nullopt);
     NVPages::resetForTests();
 }
 
