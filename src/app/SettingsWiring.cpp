@@ -118,7 +118,7 @@ void registerSections()
         return new UpdateSheet(InstallFlow::shared(), s, nullptr, Engine::bundledEngineVersion, false, w);
     });
     SettingsSheets::set(K::suggest, [](const SettingsSheet&, GuardState&, QWidget* w) {
-        return new FeedbackView(Feedback::Kind::improvement, QString(), Feedback::shared(), w);
+        return new FeedbackView(Feedback::Kind::site, QString(), Feedback::shared(), w);
     });
     SettingsSheets::set(K::openSource, [](const SettingsSheet&, GuardState&, QWidget* w) { return new OpenSourceSheet(w); });
     SettingsSheets::set(K::language,

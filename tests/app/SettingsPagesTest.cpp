@@ -6,21 +6,27 @@
 // before-you-go sheet and the open-source notices, light and dark.
 #include "app/AccountWiring.h"
 #include "core/base/Async.h"
+#include "core/base/Prefs.h"
 #include "app/SettingsWiring.h"
 #include "app/SupportWiring.h"
 #include "core/account/AccountStore.h"
 #include "core/engine/RunningEngine.h"
 #include "core/install/AdminRun.h"
+#include "core/install/DemoTestBuild.h"
+#include "core/install/TestBuildDesk.h"
+#include "core/kit/NVToast.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/RemovalKeyDesk.h"
 #include "core/settingsdesks/SettingsActions.h"
 #include "gui/kit/NVField.h"
 #include "core/shell/AppRouter.h"
+#include "gui/demo/TestBuildSettingsSection.h"
 #include "gui/design/NVFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
+#include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/settings/BeforeYouGoSheet.h"
 #include "gui/settings/DevicesSection.h"
 #include "gui/settings/OpenSourceSheet.h"
@@ -29,6 +35,7 @@
 #include "gui/settings/SettingsScreen.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/settings/SettingsSheet.h"
+#include "gui/support/FeedbackView.h"
 #include "platform/AdminRunner.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
@@ -41,6 +48,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +304,88 @@ TEST(SettingsPagesTest, AskingToRemoveStartsTheWaitAndCancellingEndsIt)
     EXPECT_TRUE(RemovalKeyDesk::shared().key().isEmpty());
     EXPECT_FALSE(RemovalKeyDesk::shared().fieldShown());
     EXPECT_FALSE(screen.findChild<RemovalKeyField*>());
+}
+
+namespace {
+
+// Every file under `dir` with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString& dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files.insert(path, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable"));
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(SettingsPagesTest, RemovingNorvaleTestInADemonstrationChangesNothing)
+{
+    Pages p(false);
+    DemoTestBuild::setState(DemoTestBuild::Case::accepted);
+    int quits = 0;
+    SettingsSections::setWithPage(QStringLiteral("testbuild"), [&quits](SettingsPageParts& page) {
+        return new TestBuildSettingsSection(page.state, TestBuildDesk::shared(), page.actions, [&quits] { ++quits; });
+    });
+    test::TempDir home;
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    home.write("autostart/norvale.desktop", "[Desktop Entry]\nType=Application\nExec=norvale --background\n");
+    Prefs::shared().setText(QStringLiteral("nv.demo.probe"), QStringLiteral("kept"));
+    const auto before = std::tuple{filesUnder(home.path()), filesUnder(p.engine.folder().path()), filesUnder(p.admin.path()),
+                                   filesUnder(QFileInfo(Prefs::shared().filePath()).absolutePath())};
+    p.engine->clearRequests();
+
+    p.show(NVSettingsPage::advanced);
+    NVButton* remove = p.find("nv.settings.testbuild.remove");
+    ASSERT_TRUE(remove);
+    ASSERT_TRUE(tabTo(remove));
+    press(Qt::Key_Return);
+    QMessageBox* box = question();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().startsWith("This is a demonstration")) << box->text().toStdString();
+    ASSERT_TRUE(tabTo(box->findChild<QPushButton*>("yes")));
+    press(Qt::Key_Space);
+    QTest::qWait(500);
+    nv::backgroundPool().waitForDone();
+
+    for (const auto& r : p.engine->requests())
+        EXPECT_NE(r.op, "uninstall") << "the stand-in hears of no removal";
+    EXPECT_FALSE(QFileInfo::exists(p.engine.folder().path() + "/uninstall.request"));
+    EXPECT_EQ(before, (std::tuple{filesUnder(home.path()), filesUnder(p.engine.folder().path()), filesUnder(p.admin.path()),
+                                  filesUnder(QFileInfo(Prefs::shared().filePath()).absolutePath())}))
+        << "no administrator run, and the startup entry, the engine's folder and the data are as they were";
+    EXPECT_EQ(Prefs::shared().text(QStringLiteral("nv.demo.probe")), QStringLiteral("kept"));
+    EXPECT_EQ(quits, 0) << "it keeps running";
+    EXPECT_EQ(NVToastCenter::shared().current().value_or(NVToast{}).lead, "Nothing removed.");
+    Prefs::shared().remove(QStringLiteral("nv.demo.probe"));
+    qputenv("XDG_CONFIG_HOME", configHome);
+    DemoTestBuild::setState(std::nullopt);
+}
+
+TEST(SettingsPagesTest, SuggestASiteOpensTheSiteKindWithAnEmptySite)
+{
+    Pages p(false);
+    p.show(NVSettingsPage::help);
+    NVButton* suggest = p.find("nv.settings.suggest");
+    ASSERT_TRUE(suggest);
+    suggest->click();
+    FeedbackView* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<FeedbackView*>(w); view && view->isVisible())
+                sheet = view;
+        return sheet != nullptr || (sheet = p.screen->findChild<FeedbackView*>()) != nullptr;
+    }, 3000));
+    EXPECT_EQ(sheet->windowTitle(), "Suggest a site to close for everyone.");
+    EXPECT_EQ(sheet->kind(), Feedback::Kind::site);
+    EXPECT_EQ(sheet->kindBar()->selection(), int(Feedback::Kind::site));
+    EXPECT_TRUE(sheet->website()->text().isEmpty());
+    sheet->close();
 }
 
 TEST(SettingsPagesTest, ARefusedRemovalStepShowsItsNote)

@@ -1,6 +1,10 @@
 #include "gui/demo/TestBuildSettingsSection.h"
 
+#include "core/install/DemoTestBuild.h"
 #include "core/install/TestBuildDesk.h"
+#include "core/kit/NVToast.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/SettingsActions.h"
 #include "gui/kit/NVButton.h"
@@ -38,44 +42,66 @@ QString TestBuildSettingsSection::title() const
 QString TestBuildSettingsSection::agreementLine(const std::optional<QString>& version, const std::optional<QDateTime>& at)
 {
     if (!version)
-        return QStringLiteral("No tester agreement accepted on this computer.");
-    QString line = QStringLiteral("Version ") + *version;
-    if (at)
-        line += QStringLiteral(", accepted on ") + QLocale(QLocale::English).toString(at->toLocalTime().date(), QStringLiteral("d MMM yyyy"));
-    return line + u'.';
+        return trEn(QStringLiteral("testbuild.noAgreement"), QStringLiteral("No tester agreement accepted on this computer."));
+    if (!at)
+        return trEn(QStringLiteral("testbuild.version"), QStringLiteral("Version %1$@."), *version);
+    return trEn(QStringLiteral("testbuild.versionAccepted"), QStringLiteral("Version %1$@, accepted on %2$@."), *version,
+                QLocale(QLocale::English).toString(at->toLocalTime().date(), QStringLiteral("d MMM yyyy")));
 }
 
 void TestBuildSettingsSection::fill(NVSettingsSection& section)
 {
-    section.addRow(new NVSettingsRow(QStringLiteral("Tester agreement"),
+    section.addRow(new NVSettingsRow(trEn(QStringLiteral("testbuild.agreement"), QStringLiteral("Tester agreement")),
                                      agreementLine(m_desk.acceptedVersion(), m_desk.acceptedAt()), true,
                                      QStringLiteral("doc.text")));
+    const QString sub = DemoTestBuild::state()
+        ? trEn(QStringLiteral("testbuild.removeDemoSub"),
+               QStringLiteral("This is a demonstration: removing it changes nothing on this computer."))
+        : trEn(QStringLiteral("testbuild.removeSub"),
+               QStringLiteral("Removes the engine, the startup entry and this application's data, then quits."));
     section.addRow(new NVSettingsRow(
-        QStringLiteral("Remove Norvale Test from this computer"),
-        QStringLiteral("Removes the engine, the login item and this application's data, then quits."), false, std::nullopt,
-        rowButton(QStringLiteral("Remove…"), QStringLiteral("nv.settings.testbuild.remove"), [this] { askRemoval(); })));
+        trEn(QStringLiteral("testbuild.remove"), QStringLiteral("Remove Norvale Test from this computer")), sub, false,
+        std::nullopt,
+        rowButton(trEn(QStringLiteral("testbuild.removeButton"), QStringLiteral("Remove…")),
+                  QStringLiteral("nv.settings.testbuild.remove"), [this] { askRemoval(); })));
 }
 
 void TestBuildSettingsSection::askRemoval()
 {
     if (m_confirm)
         return;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Remove Norvale Test from this computer?"),
-                                QStringLiteral("Protection ends on this computer at once, and Norvale Test quits. "
-                                               "It asks for your password."),
-                                QMessageBox::NoButton, window());
+    // A demonstration runs in an ordinary build on a real computer: it never removes anything.
+    const bool demo = DemoTestBuild::state().has_value();
+    auto* box = new QMessageBox(
+        QMessageBox::NoIcon, trEn(QStringLiteral("testbuild.ask"), QStringLiteral("Remove Norvale Test from this computer?")),
+        demo ? trEn(QStringLiteral("testbuild.askDemo"),
+                    QStringLiteral("This is a demonstration: nothing is removed and Norvale Test keeps running. A test "
+                                   "edition would remove the engine, the startup entry and this application's data, then quit."))
+             : trEn(QStringLiteral("testbuild.askBody"), QStringLiteral("Protection ends on this computer at once, and Norvale "
+                                                                        "Test quits. It asks for your password.")),
+        QMessageBox::NoButton, window());
     box->setObjectName(QStringLiteral("nv.settings.testbuild.confirm"));
     box->setTextFormat(Qt::PlainText);
-    QPushButton* remove = box->addButton(QStringLiteral("Remove Norvale Test"), QMessageBox::AcceptRole);
+    QPushButton* remove =
+        box->addButton(trEn(QStringLiteral("testbuild.confirm"), QStringLiteral("Remove Norvale Test")), QMessageBox::AcceptRole);
     remove->setObjectName(QStringLiteral("yes"));
-    QPushButton* keep = box->addButton(QStringLiteral("Keep it"), QMessageBox::RejectRole);
+    QPushButton* keep = box->addButton(trEn(QStringLiteral("testbuild.keep"), QStringLiteral("Keep it")), QMessageBox::RejectRole);
     keep->setObjectName(QStringLiteral("no"));
     box->setDefaultButton(keep);
     box->setEscapeButton(keep);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QDialog::finished, this, [this, box, remove] {
+    connect(box, &QDialog::finished, this, [this, box, remove, demo] {
         if (box->clickedButton() != remove)
             return;
+        if (demo) {
+            NVToast toast;
+            toast.glyph = NVStateGlyphKind::pending;
+            toast.lead = trEn(QStringLiteral("testbuild.demoToastLead"), QStringLiteral("Nothing removed."));
+            toast.text = trEn(QStringLiteral("testbuild.demoToast"),
+                              QStringLiteral("A test edition would now remove Norvale Test from this computer and quit."));
+            NVToastCenter::shared().show(toast);
+            return;
+        }
         m_removing = true;
         m_actions.uninstall(Engine::UninstallAction::confirm, m_state);
     });

@@ -1,7 +1,8 @@
 // The test edition's section of the advanced page: the tester agreement the
 // tester accepted and when, and removing Norvale Test from this computer.
 // Removal asks first; then the engine's removal runs through the uninstaller
-// road, the login item and the application's data go, and it quits.
+// road, the startup entry and the application's data go, and it quits. In a
+// demonstration it says so and changes nothing.
 #pragma once
 
 #include "gui/settings/SettingsRowsSection.h"

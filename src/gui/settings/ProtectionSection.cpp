@@ -156,7 +156,7 @@ void ProtectionSection::rebuild()
     }
 
     QString sub = trEn(QStringLiteral("mac.set.selfCheckSub"),
-                       QStringLiteral("The engine, the certificate, the firewall rules, DNS and the login item."));
+                       QStringLiteral("The engine, the certificate, the firewall rules, DNS and the startup entry."));
     if (const auto& at = m_parts.actions.checkedAt())
         sub += trEn(QStringLiteral("mac.set.lastRun"), QStringLiteral(" Last run at %1$@."), NVFormat::hhmm(*at));
     NVButton* check = compactButton(trEn(QStringLiteral("mac.set.checkNow"), QStringLiteral("Check now")), nullptr);

@@ -63,7 +63,9 @@ QList<Text> shippedEnglish()
 // The Mac's own names; "Applications" with a capital is its folder's name.
 const QRegularExpression kMacWords(QStringLiteral(
     R"(\b(?:Mac|Macs|macOS|OS X|Touch ID|Face ID|Login Items|System Settings|System Preferences|Finder|Dock|Launchpad|)"
-    R"(Spotlight|Keychain|Xcode|App Store|Applications|iCloud)\b|(?i:\bmenu[ -]bar\b|\bdisk image\b))"));
+    R"(Spotlight|Keychain|Xcode|App Store|Applications|iCloud)\b|(?i:\bmenu[ -]bar\b|\bdisk image\b|\blogin items?\b)|)"
+    // Mail as a program's name: the desktop's own is "your mail program".
+    R"(\b(?:in|with|to|from|open|opens|opened) Mail\b)"));
 
 } // namespace
 
@@ -83,10 +85,12 @@ TEST(LinuxWordsTest, TheCheckCatchesTheMacsWordsAndLeavesOrdinaryOnes)
 {
     for (const char* text : {"Protection on this Mac", "macOS will ask for your password.", "Open Login Items",
                              "Ask for Touch ID", "Move Norvale to Applications?", "Eject the disk image",
-                             "Shown in the menu bar", "Approve it in System Settings"})
+                             "Shown in the menu bar", "Approve it in System Settings", "Removes the login item",
+                             "Opens in Mail, addressed to you", "Opened in Mail — press Send there."})
         EXPECT_TRUE(kMacWords.match(QString::fromUtf8(text)).hasMatch()) << text;
     for (const char* text : {"Protection on this computer", "Open the applications folder", "Machine", "Macro",
-                             "Shown in the tray", "Your desktop's startup applications", "Immaculate"})
+                             "Shown in the tray", "Your desktop's startup applications", "Immaculate",
+                             "Opens in your mail program", "Mail us any time", "Log in to your account"})
         EXPECT_FALSE(kMacWords.match(QString::fromUtf8(text)).hasMatch()) << text;
 }
 

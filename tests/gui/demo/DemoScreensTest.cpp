@@ -1,7 +1,6 @@
 // The test edition's screens on the offscreen platform: agreeing by keyboard,
 // declining and reading again, the banner, removing Norvale Test through a
-// fake runner after its question, the gallery's shortcut; pictures of each,
-// light and dark.
+// fake runner after its question, the gallery's shortcut.
 #include "core/base/Prefs.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/install/NVTesterAgreement.h"
@@ -19,7 +18,6 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVTextLink.h"
 #include "support/QuietGuard.h"
-#include "support/Gallery.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 #include "support/TempDir.h"
@@ -42,11 +40,6 @@ struct Desk {
     TestBuildDesk desk{prefs};
 };
 
-void shoot(QWidget* widget, const QString& name)
-{
-    EXPECT_TRUE(test::saveLightAndDark(widget, name)) << name.toStdString();
-}
-
 void showActive(QWidget& w)
 {
     w.show();
@@ -65,7 +58,6 @@ TEST(DemoScreensTest, AgreeingByKeyboardKeepsTheVersionAndItsTime)
     screen.resize(900, 640);
     showActive(screen);
     EXPECT_TRUE(screen.link()->url().toString().startsWith("https://"));
-    shoot(&screen, "tester-agreement");
     ASSERT_TRUE(test::tabTo(&screen, screen.agreeButton()));
     QTest::keyClick(screen.agreeButton(), Qt::Key_Return);
     EXPECT_EQ(d.desk.acceptedVersion(), NVTesterAgreement::kCurrent);
@@ -89,7 +81,6 @@ TEST(DemoScreensTest, DecliningShowsTheRefusalAndReadingAgainLeadsBack)
     TesterDeclinedScreen declined(d.desk, [&] { ++quits; });
     declined.resize(900, 640);
     showActive(declined);
-    shoot(&declined, "tester-declined");
     ASSERT_TRUE(test::tabTo(&declined, declined.readAgainButton()));
     QTest::keyClick(declined.readAgainButton(), Qt::Key_Return);
     EXPECT_FALSE(d.desk.declined());
@@ -98,7 +89,7 @@ TEST(DemoScreensTest, DecliningShowsTheRefusalAndReadingAgainLeadsBack)
     EXPECT_EQ(quits, 1);
 }
 
-TEST(DemoScreensTest, TheBannerAndTheSectionRemoveNorvaleTestThroughTheRunnerAfterAsking)
+TEST(DemoScreensTest, TheSectionRemovesNorvaleTestAfterAskingButNeverInADemonstration)
 {
     NVFonts::registerFonts();
     DemoTestBuild::setState(DemoTestBuild::Case::accepted);
@@ -130,7 +121,6 @@ TEST(DemoScreensTest, TheBannerAndTheSectionRemoveNorvaleTestThroughTheRunnerAft
     EXPECT_EQ(banner->accessibleName(), "Norvale Test. " + TestBuildBanner::line());
     EXPECT_EQ(TestBuildSettingsSection::agreementLine(d.desk.acceptedVersion(), d.desk.acceptedAt()),
               "Version 2026-11-06, accepted on 8 Nov 2026.");
-    shoot(&page, "test-edition");
 
     auto* remove = section->findChild<NVButton*>("nv.settings.testbuild.remove");
     ASSERT_TRUE(remove);
@@ -140,6 +130,18 @@ TEST(DemoScreensTest, TheBannerAndTheSectionRemoveNorvaleTestThroughTheRunnerAft
     section->confirm()->findChild<QPushButton*>("no")->click();
     QTest::qWait(20);
     EXPECT_TRUE(ran.isEmpty());
+
+    // A demonstration says so, and confirming changes nothing and quits nothing.
+    remove->click();
+    ASSERT_TRUE(section->confirm());
+    EXPECT_TRUE(section->confirm()->text().startsWith("This is a demonstration")) << section->confirm()->text().toStdString();
+    section->confirm()->findChild<QPushButton*>("yes")->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(unregistered + wiped + quits, 0);
+
+    // The test edition itself removes.
+    DemoTestBuild::setState(std::nullopt);
     remove->click();
     ASSERT_TRUE(section->confirm());
     section->confirm()->findChild<QPushButton*>("yes")->click();
