@@ -4,11 +4,16 @@ namespace nv::Blanks {
 
 QString trimmed(const QString& text)
 {
+    return trimmedWhere(text, [](QChar c) { return c == u' ' || c == u'\t'; });
+}
+
+QString trimmedWhere(const QString& text, bool (*blank)(QChar))
+{
     qsizetype from = 0;
     qsizetype to = text.size();
-    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
+    while (from < to && blank(text[from]))
         ++from;
-    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
+    while (to > from && blank(text[to - 1]))
         --to;
     return text.mid(from, to - from);
 }

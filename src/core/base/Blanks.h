@@ -8,5 +8,7 @@
 namespace nv::Blanks {
 
 QString trimmed(const QString& text);
+// The text without the characters at its ends for which `blank` holds.
+QString trimmedWhere(const QString& text, bool (*blank)(QChar));
 
 } // namespace nv::Blanks

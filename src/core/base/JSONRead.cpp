@@ -1,5 +1,7 @@
 #include "core/base/JSONRead.h"
 
+#include "core/base/Blanks.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -18,17 +20,6 @@ constexpr double kLatestEpochSeconds = 253402300799.0;
 bool isBlank(QChar c)
 {
     return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
 }
 
 locale_t cLocale()
@@ -53,7 +44,7 @@ QString numberText(const QJsonValue& v)
 
 std::optional<double> parseNumber(const QString& text)
 {
-    const QString trimmed = trimBlanks(text);
+    const QString trimmed = Blanks::trimmedWhere(text, isBlank);
     if (trimmed.isEmpty() || trimmed.at(0).isSpace())
         return std::nullopt;
     const QByteArray bytes = trimmed.toUtf8();

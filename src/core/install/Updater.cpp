@@ -143,7 +143,7 @@ bool Updater::enabled() const
 
 bool Updater::mayContactServer()
 {
-    // This build has no test edition, so a demonstration of one keeps the server out.
+    // Only a demonstration keeps the server out; every build, a test-channel one too, may check.
     return !DemoTestBuild::state().has_value();
 }
 

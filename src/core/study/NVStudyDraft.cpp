@@ -6,12 +6,6 @@ namespace nv {
 
 namespace {
 
-QString clockOf(int minutes)
-{
-    const int m = ((minutes % 1440) + 1440) % 1440;
-    return QString::asprintf("%02d:%02d", m / 60, m % 60);
-}
-
 int endMinutes(const QString& end)
 {
     return end == u"24:00" ? 1440 : NVStudy::minutesOf(end);
@@ -46,8 +40,9 @@ NVStudy::Plan NVStudyDraft::plan() const
             continue;
         QList<int> days(item.days.begin(), item.days.end());
         std::sort(days.begin(), days.end());
-        const QString end = item.end == 0 || item.end == 1440 ? QStringLiteral("24:00") : clockOf(item.end);
-        plan.slots.append({days, clockOf(item.start), end, yt, ig, pack});
+        // An end at midnight is the day's end.
+        const QString end = NVStudy::timeOf(item.end == 0 ? 1440 : item.end);
+        plan.slots.append({days, NVStudy::timeOf(item.start % 1440), end, yt, ig, pack});
     }
     if (examOn)
         plan.examDay = examDay;

@@ -4,15 +4,6 @@
 
 namespace nv::NVStudy {
 
-namespace {
-
-QString clockText(int minutes)
-{
-    return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
-}
-
-} // namespace
-
 qint64 floorDiv(qint64 a, qint64 b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
@@ -75,7 +66,7 @@ QList<Slot> slotsOfMask(const Mask& mask)
     });
     QList<Slot> slots;
     for (const Group& g : groups)
-        slots.append({g.days, clockText(g.s), g.e == kDayMinutes ? QStringLiteral("24:00") : clockText(g.e),
+        slots.append({g.days, timeOf(g.s), timeOf(g.e),
                       bool(g.m & kYt), bool(g.m & kIg), bool(g.m & kPack)});
     return slots;
 }

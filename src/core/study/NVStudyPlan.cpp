@@ -13,13 +13,14 @@ namespace {
 
 const QRegularExpression& timeRE()
 {
-    static const QRegularExpression re(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    // Whole-text matches: "$" alone would let a final line break through.
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):[0-5][0-9]")));
     return re;
 }
 
 const QRegularExpression& dayRE()
 {
-    static const QRegularExpression re(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
     return re;
 }
 
@@ -86,6 +87,22 @@ bool isTime(const QString& text)
 bool isDay(const QString& text)
 {
     return dayRE().match(text).hasMatch();
+}
+
+QString timeOf(int minutes)
+{
+    if (minutes == kDayMinutes)
+        return QStringLiteral("24:00");
+    const int m = ((minutes % kDayMinutes) + kDayMinutes) % kDayMinutes;
+    return QString::asprintf("%02d:%02d", m / 60, m % 60);
+}
+
+std::optional<QDate> dateOf(const QString& day)
+{
+    if (!isDay(day))
+        return std::nullopt;
+    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 std::optional<PlanProblem> onlyKeys(const QJsonObject& object, const QStringList& allowed, const QString& path)

@@ -7,6 +7,7 @@
 #include "core/base/NVStudy.h"
 #include "core/base/Result.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -65,6 +66,10 @@ bool isBool(const QJsonValue& v);
 int minutesOf(const QString& time);
 bool isTime(const QString& text);
 bool isDay(const QString& text);
+// The text of a minute of the day, "HH:MM"; 1440 is "24:00", the end of a day.
+QString timeOf(int minutes);
+// The date of a day text "yyyy-MM-dd"; none when the text is no such day.
+std::optional<QDate> dateOf(const QString& day);
 
 PlanRead<Plan> readPlanShape(const QJsonValue& value, const QString& at = QStringLiteral("plan"));
 PlanRead<Slot> readSlot(const QJsonValue& value, const QString& path);

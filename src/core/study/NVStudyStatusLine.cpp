@@ -62,10 +62,10 @@ QString weekdayDay(qint64 t, const QTimeZone& tz, const QString& language)
 
 QString dayName(const QString& day, const QString& language)
 {
-    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || !NVStudy::isDay(day))
+    const std::optional<QDate> date = NVStudy::dateOf(day);
+    if (!date)
         return day;
-    return latinDigits(formattingLocale(language).toString(date, QStringLiteral("d MMMM yyyy")));
+    return latinDigits(formattingLocale(language).toString(*date, QStringLiteral("d MMMM yyyy")));
 }
 
 std::optional<QString> make(const QJsonObject& status, const QTimeZone& tz, const QString& language)

@@ -85,7 +85,6 @@ void StudyDesk::run(Call call, const NVStudy::Plan& plan, NoteStep done)
     m_busy = true;
     if (call != Call::get)
         m_note.reset();
-    const quint64 asked = ++m_generation;
     Q_EMIT changed();
     std::shared_ptr<StudyBackend> backend = m_backend;
     inBackground(
@@ -98,9 +97,8 @@ void StudyDesk::run(Call call, const NVStudy::Plan& plan, NoteStep done)
             }
             return err(NVStudyIssue{});
         },
-        [this, asked, call, done](const StudyResult& result) {
-            if (asked != m_generation)
-                return;
+        // Every caller returns while busy, so no reply can be stale.
+        [this, call, done](const StudyResult& result) {
             m_busy = false;
             if (result) {
                 take(result.value());

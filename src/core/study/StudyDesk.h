@@ -75,7 +75,6 @@ private:
     QTimeZone m_tz;
     std::shared_ptr<StudyBackend> m_backend;
     Prefs* m_defaults;
-    quint64 m_generation = 0;
     std::function<void(const QString&)> m_announce;
 };
 

@@ -94,7 +94,11 @@ std::optional<Feedback::Item> Feedback::Item::fromJson(const QJsonValue& value)
 {
     const QJsonObject o = value.toObject();
     Item item;
-    const auto id = stringAt(o, "id"), type = stringAt(o, "type"), body = stringAt(o, "text", kMaxText), app = stringAt(o, "app"),
+    // The text is counted as submit() counts it, in characters a person sees, so the queue takes back all it let through.
+    const QJsonValue text = o.value(QStringLiteral("text"));
+    const std::optional<QString> body =
+        text.isString() && graphemeCount(text.toString()) <= kMaxText ? std::optional<QString>(text.toString()) : std::nullopt;
+    const auto id = stringAt(o, "id"), type = stringAt(o, "type"), app = stringAt(o, "app"),
                build = stringAt(o, "build"), engine = stringAt(o, "engine"), macos = stringAt(o, "macos"),
                install = stringAt(o, "install");
     const QJsonValue created = o.value(QStringLiteral("created"));
@@ -274,7 +278,7 @@ void Feedback::submit(Kind kind, const QString& domain, const QString& text, con
     if (m_setup.endpoint.isEmpty()) {
         platform::openOutsideLink(mailUrl(item, m_setup.supportAddress));
         if (done)
-            done({true, trEn(QStringLiteral("mac.fb.openedMail"), QStringLiteral("Opened in Mail — press Send there."))});
+            done({true, trEn(QStringLiteral("mac.fb.openedMail"), QStringLiteral("Opened in your mail program — press Send there."))});
         return;
     }
     setSending(true);

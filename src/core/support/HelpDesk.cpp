@@ -1,6 +1,7 @@
 #include "core/support/HelpDesk.h"
 
 #include "core/base/Async.h"
+#include "core/base/Blanks.h"
 #include "core/base/TextCut.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/NVText.h"
@@ -19,17 +20,6 @@ namespace {
 bool staysInForm(const QString& code)
 {
     return code == u"bad_email" || code == u"email_required" || code == u"bad_request" || code == u"rate_limited";
-}
-
-// Blanks and tabs only, as a person types around an address.
-QString trimSpaces(const QString& text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
 }
 
 } // namespace
@@ -133,7 +123,7 @@ std::optional<QString> HelpDesk::notReady(bool signedIn, const QString& language
         return nv::tr(QStringLiteral("mac.help.tooShort"), QStringLiteral("10"), in);
     if (signedIn)
         return std::nullopt;
-    if (!looksLikeEmail(trimSpaces(m_email)))
+    if (!looksLikeEmail(Blanks::trimmed(m_email)))
         return nv::tr(QStringLiteral("mac.help.needEmail"), in);
     return std::nullopt;
 }
@@ -146,7 +136,7 @@ void HelpDesk::send(bool signedIn, const QString& language)
     m_problem.reset();
     Q_EMIT changed();
     const QString body = m_text.trimmed();
-    const std::optional<QString> email = signedIn ? std::nullopt : std::optional(trimSpaces(m_email));
+    const std::optional<QString> email = signedIn ? std::nullopt : std::optional(Blanks::trimmed(m_email));
     const NVSupportTopic topic = *m_topic;
     inBackground(
         this,

@@ -9,6 +9,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/diagnostics/SelfTestRow.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVSettingsRow.h"
@@ -34,7 +35,7 @@ QLabel* heading(const QString& key, QWidget* parent)
 {
     QLabel* label = NVDisplayText::productLabel(headingStyle(), NVRoleKey::text, true, parent);
     label->setText(nv::tr(key));
-    label->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(label);
     return label;
 }
 

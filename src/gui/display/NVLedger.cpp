@@ -1,6 +1,7 @@
 #include "gui/display/NVLedger.h"
 
 #include "core/l10n/NVText.h"
+#include "gui/design/NVTypeExtra.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVDottedRule.h"
@@ -26,12 +27,6 @@ NVRunsText* text(const QString& words, const NVTextStyle& style, const NVInk& in
     nvType(t, style);
     t->setColor(ink);
     return t;
-}
-
-NVTextStyle sized(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
 }
 
 bool standardSize(DynamicTypeSize size)

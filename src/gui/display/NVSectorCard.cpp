@@ -10,6 +10,7 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/display/NVDoorPair.h"
 #include "gui/display/NVWalletSlotView.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVShapes.h"
 #include "gui/kit/NVStack.h"
@@ -376,7 +377,7 @@ void NVSectorCard::build()
     auto* titleRow = nvHStack(8);
     QLabel* name = NVDisplayText::mascotLabel(T::doorTitle, NVRoleKey::text, false, this);
     name->setText(s.name());
-    name->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(name);
     titleRow->addWidget(name, 0, Qt::AlignBottom);
     titleRow->addStretch(1);
     titleRow->addSpacing(6);

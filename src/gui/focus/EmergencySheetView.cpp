@@ -8,6 +8,7 @@
 #include "gui/focus/EmergencyArt.h"
 #include "gui/focus/FocusSheetFrame.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Grid.h"
@@ -134,7 +135,7 @@ void EmergencySheetView::redraw()
 
     m_art = new EmergencyArt(body);
     nvAdd(column, m_art, Qt::AlignHCenter);
-    centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt)->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt));
     centred(m.text, QuobiTokens::Typography::body, &QuobiColors::ink2);
 
     auto* grid = new QWidget(body);

@@ -4,6 +4,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusSheetFrame.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Art.h"
 #include "gui/kit/V3Button.h"
@@ -98,7 +99,7 @@ void PassEndSheet::redraw()
     const auto centred = [&](const QString& text, const QuobiTextStyle& style, std::optional<QuobiColors::Field> ink) {
         return m_frame->addCentred(text, style, ink);
     };
-    centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt)->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt));
     centred(m.count, QuobiTokens::Typography::doorTitle, &QuobiColors::ink2)->setObjectName(QStringLiteral("nv.pass.end.count"));
     centred(m.text, QuobiTokens::Typography::small, &QuobiColors::ink2)->setObjectName(QStringLiteral("nv.pass.end.text"));
     m_stop = new V3Button(m.stopTitle, V3ButtonKind::green, true, false, body);

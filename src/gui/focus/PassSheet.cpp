@@ -8,6 +8,7 @@
 #include "gui/focus/FocusSheetFrame.h"
 #include "gui/focus/FocusText.h"
 #include "gui/focus/PassOptionRow.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Art.h"
@@ -96,7 +97,7 @@ void PassSheet::redraw()
     head->addWidget(new V3Art(QStringLiteral("card_04_short_video"), 52, body), 0, Qt::AlignVCenter);
     auto* titles = nvVStack(2);
     auto* title = new FocusText(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt, true, body);
-    title->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(title);
     titles->addWidget(title);
     titles->addWidget(new FocusText(m.sub, QuobiTokens::Typography::small, &QuobiColors::ink2, true, body));
     head->addLayout(titles, 1);

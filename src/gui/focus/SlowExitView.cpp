@@ -4,6 +4,7 @@
 #include "core/focus/SlowHoldKeys.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
@@ -205,7 +206,7 @@ void SlowExitView::setSlow(const DeepExitModel::Slow& slow)
     m_slow = slow;
     slowSetLine(m_reason, slow.reason);
     slowSetLine(m_title, slow.title);
-    m_title->setProperty("accessibleRole", "heading");
+    NVAccessible::markHeading(m_title);
     slowSetLine(m_waitingLine, slow.waitingLine);
     m_keep->setText(slow.keepLabel.value_or(QString()));
     m_keep->setAccessibleName(m_keep->text());

@@ -4,6 +4,7 @@
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
@@ -136,7 +137,7 @@ void V3NoticeView::build()
     auto* titleRow = nvHStack(12);
     m_title = noticeText(QuobiTokens::Typography::noticeTitle, QuobiTokens::Notice::ink, this);
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setProperty("accessibleRole", "heading");
+    NVAccessible::markHeading(m_title);
     m_ring = new V3Ring(0, 0, kRing, this);
     titleRow->addWidget(m_title, 1, Qt::AlignTop);
     titleRow->addWidget(m_ring, 0, Qt::AlignTop);

@@ -4,6 +4,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/install/InstallLabel.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVEqualColumns.h"
@@ -47,7 +48,7 @@ HomeUpdateBannerView::HomeUpdateBannerView(const QString& version, const QString
     NVTextStyle titleStyle = NV::Typography::bodyDesktop;
     titleStyle.face = NV::FontFace::sansSemibold;
     m_title = installLabel(texts, titleStyle, NVRoleKey::text);
-    m_title->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(m_title);
     m_line = installLabel(texts, NV::Typography::callout, NVRoleKey::text2);
     textColumn->addWidget(m_title);
     textColumn->addWidget(m_line);

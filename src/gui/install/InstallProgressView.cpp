@@ -7,6 +7,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/install/InstallLabel.h"
 #include "gui/install/InstallProgressRule.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVRoleInk.h"
@@ -40,7 +41,7 @@ InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()
     m_column = column;
 
     m_title = installLabel(this, NV::Typography::displayM, NVRoleKey::text);
-    m_title->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(m_title);
     column->addWidget(m_title);
     m_rule = new InstallProgressRule(this);
     column->addWidget(m_rule);

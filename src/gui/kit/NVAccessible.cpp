@@ -1,6 +1,8 @@
 #include "gui/kit/NVAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QWidget>
 
 namespace nv {
@@ -62,13 +64,35 @@ private:
     NVAccessibleSource* m_source;
 };
 
+constexpr char kHeading[] = "nvHeading";
+
+class HeadingInterface : public QAccessibleWidget {
+public:
+    explicit HeadingInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty())
+            return own;
+        const auto* label = qobject_cast<const QLabel*>(widget());
+        if (!label)
+            return own;
+        const bool rich = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     // Asked for the most derived class first, so a source answers before Qt's own guess.
     if (!object || !object->isWidgetType())
         return nullptr;
-    auto* source = dynamic_cast<NVAccessibleSource*>(object);
-    return source ? new SourceInterface(static_cast<QWidget*>(object), source) : nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* source = dynamic_cast<NVAccessibleSource*>(object))
+        return new SourceInterface(widget, source);
+    return widget->property(kHeading).toBool() ? new HeadingInterface(widget) : nullptr;
 }
 
 } // namespace
@@ -82,6 +106,15 @@ void install()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void markHeading(QWidget* widget)
+{
+    install();
+    widget->setProperty(kHeading, true);
+    // A screen reader may have asked about it already (setting a text tells it): that answer goes.
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget); known && known->role() != QAccessible::Heading)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 void valueChanged(QWidget* widget, const QVariant& value)

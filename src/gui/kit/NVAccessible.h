@@ -32,6 +32,10 @@ namespace NVAccessible {
 
 void install();
 
+// A title that a screen reader offers as a heading to jump between, with its
+// own words (a label's text) as its name.
+void markHeading(QWidget* widget);
+
 // Tell a listening screen reader that a widget's value or checked state changed.
 void valueChanged(QWidget* widget, const QVariant& value);
 void checkedChanged(QWidget* widget);

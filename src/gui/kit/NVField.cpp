@@ -1,8 +1,10 @@
 #include "gui/kit/NVField.h"
 
+#include "gui/design/NVTypeExtra.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVFieldBox.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
@@ -13,34 +15,6 @@
 #include <QPainter>
 
 namespace nv {
-
-namespace {
-
-// The rounded box around the entry; it follows the entry's focus.
-class FieldBox : public QWidget {
-public:
-    explicit FieldBox(QWidget* parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
-    QLineEdit* input = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        NVField::paintBox(p, rect(), input && input->hasFocus(), NVViewEnv::of(this));
-    }
-};
-
-NVTextStyle sized(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
-}
-
-} // namespace
 
 NVField::NVField(const QString& label, const QString& prompt, std::optional<QString> hint, bool secure,
                  QWidget* parent)
@@ -54,23 +28,12 @@ NVField::NVField(const QString& label, const QString& prompt, std::optional<QStr
     // A field named by its prompt alone (a row with its own button) has no label line.
     title->setVisible(!label.isEmpty());
 
-    auto* box = new FieldBox(this);
-    m_box = box;
-    box->setMinimumHeight(int(kMinHeight));
-    auto* inside = nvHStack(0, {kPadH, kPadV, kPadH, kPadV}, box);
-    m_input = new QLineEdit(box);
-    box->input = m_input;
+    m_input = new QLineEdit(this);
     m_input->setFrame(false);
-    m_input->setAttribute(Qt::WA_TranslucentBackground);
     m_input->setPlaceholderText(prompt);
     m_input->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
-    m_input->setAccessibleName(label);
-    nvType(m_input, sized(NV::Typography::body, 16));
-    inside->addWidget(m_input);
-    title->setBuddy(m_input);
-    setFocusProxy(m_input);
-    column->addWidget(box);
-    m_input->installEventFilter(this);
+    m_box = holdInput(this, m_input, title);
+    column->addWidget(m_box);
     connect(m_input, &QLineEdit::textChanged, this, &NVField::textChanged);
 
     if (hint) {
@@ -94,6 +57,22 @@ void NVField::paintBox(QPainter& p, const QRectF& rect, bool focused, const NVVi
 {
     const QColor line = focused ? env.resolve(env.palette.accent) : env[NVRoleKey::hairline];
     NVSurface::box(p, rect, QuobiTokens::Radius::field, env[NVRoleKey::surface], line);
+}
+
+NVFieldBox* NVField::holdInput(QWidget* field, QWidget* input, QLabel* title)
+{
+    auto* box = new NVFieldBox(field);
+    box->setMinimumHeight(int(kMinHeight));
+    auto* inside = nvHStack(0, {kPadH, kPadV, kPadH, kPadV}, box);
+    input->setParent(box);
+    box->setInput(input);
+    input->setAttribute(Qt::WA_TranslucentBackground);
+    input->setAccessibleName(title->text());
+    nvType(input, sized(NV::Typography::body, 16));
+    inside->addWidget(input);
+    title->setBuddy(input);
+    field->setFocusProxy(input);
+    return box;
 }
 
 QLabel* NVField::makeLabel(const QString& text, QWidget* parent)
@@ -121,13 +100,6 @@ bool NVField::event(QEvent* e)
     if (NVScope::isChange(this, e) || e->type() == QEvent::Show)
         colorInput(m_input, NVViewEnv::of(this));
     return QWidget::event(e);
-}
-
-bool NVField::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_input && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_box->update();
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace nv

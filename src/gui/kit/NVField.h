@@ -14,6 +14,7 @@ class QPainter;
 
 namespace nv {
 
+class NVFieldBox;
 struct NVViewEnv;
 
 class NVField : public QWidget {
@@ -40,13 +41,15 @@ public:
     static void colorInput(QWidget* input, const NVViewEnv& env);
     // The small label above an entry, shown as plain text.
     static QLabel* makeLabel(const QString& text, QWidget* parent);
+    // The rounded box of an entry of `field`: `input` inside it in the entry
+    // type, named and labelled by `title`, and the field's focus going to it.
+    static NVFieldBox* holdInput(QWidget* field, QWidget* input, QLabel* title);
 
 Q_SIGNALS:
     void textChanged(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* m_box;

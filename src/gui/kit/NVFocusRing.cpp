@@ -12,8 +12,9 @@
 
 namespace nv {
 
-NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face)
-    : QWidget(target->parentWidget()), m_target(target), m_spec(spec), m_face(std::move(face))
+NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face, QWidget* focusOf)
+    : QWidget(target->parentWidget()), m_target(target), m_focusOf(focusOf ? focusOf : target), m_spec(spec),
+      m_face(std::move(face))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -21,6 +22,8 @@ NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> fac
     NVAccessible::install();
     hide();
     target->installEventFilter(this);
+    if (m_focusOf != m_target)
+        m_focusOf->installEventFilter(this);
     // A sibling of the control, so it would otherwise outlive a control
     // deleted on its own, or one that never had a parent. Later rather than
     // now: whoever deletes the control may be deleting its siblings too.
@@ -38,7 +41,7 @@ void NVFocusRing::follow()
         return;
     if (parentWidget() != m_target->parentWidget())
         setParent(m_target->parentWidget());
-    const bool shown = m_keyboardFocus && m_target->hasFocus() && m_target->isVisible() && parentWidget();
+    const bool shown = m_keyboardFocus && m_focusOf && m_focusOf->hasFocus() && m_target->isVisible() && parentWidget();
     if (!shown) {
         hide();
         return;
@@ -52,29 +55,36 @@ void NVFocusRing::follow()
 
 bool NVFocusRing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_target) {
+    if (watched == m_focusOf) {
         switch (event->type()) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            m_keyboardFocus = m_spec.anyFocus || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                 || reason == Qt::ShortcutFocusReason;
             follow();
-            break;
+            return QWidget::eventFilter(watched, event);
         }
         case QEvent::FocusOut:
             m_keyboardFocus = false;
             follow();
-            break;
+            return QWidget::eventFilter(watched, event);
+        case QEvent::MouseButtonPress:
+            if (!m_spec.anyFocus) {
+                // Pointing at a control hides the ring, as focus from a click never shows one.
+                m_keyboardFocus = false;
+                follow();
+            }
+            return QWidget::eventFilter(watched, event);
+        default: break;
+        }
+    }
+    if (watched == m_target) {
+        switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::ParentChange:
-            follow();
-            break;
-        case QEvent::MouseButtonPress:
-            // Pointing at a control hides the ring, as focus from a click never shows one.
-            m_keyboardFocus = false;
             follow();
             break;
         default: break;

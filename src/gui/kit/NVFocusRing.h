@@ -23,11 +23,14 @@ public:
         std::optional<Color> color;
         qreal width = 2;
         qreal radius = 16;
+        // Shown for focus from a click too, as a text box shows where typing goes.
+        bool anyFocus = false;
     };
 
     // The ring of `target`. `face` gives the rectangle the ring surrounds, in
-    // the target's coordinates; by default its whole rectangle.
-    NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face = {});
+    // the target's coordinates; by default its whole rectangle. `focusOf`, when
+    // given, is the widget inside the target whose focus the ring shows.
+    NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face = {}, QWidget* focusOf = nullptr);
 
     // Whether the target's focus came from the keyboard (Tab, Back-tab, a shortcut).
     bool ringShown() const { return m_keyboardFocus; }
@@ -45,6 +48,7 @@ private:
     void follow();
 
     QPointer<QWidget> m_target;
+    QPointer<QWidget> m_focusOf;
     Spec m_spec;
     std::function<QRectF()> m_face;
     bool m_keyboardFocus = false;

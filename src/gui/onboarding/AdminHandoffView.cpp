@@ -5,6 +5,7 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVScope.h"
@@ -64,7 +65,7 @@ AdminHandoffView::AdminHandoffView(QWidget* parent) : QWidget(parent)
     auto* title = NVDisplayText::productLabel(NV::Typography::displayM, NVRoleKey::text, true, this);
     title->setObjectName(QStringLiteral("nv.setup.heading"));
     title->setText(OnboardingText::text(QStringLiteral("mc.admin.title")));
-    title->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(title);
     column->addWidget(title);
     NVTextStyle lineStyle = NV::Typography::body;
     lineStyle.size = 16;

@@ -9,6 +9,7 @@
 #include "gui/design/NVColors.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVAlertBanner.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVLinkRow.h"
@@ -49,7 +50,7 @@ QVBoxLayout* card(QVBoxLayout* column, QWidget* parent, const QString& name)
 QLabel* heading(const QString& words, QWidget* parent)
 {
     QLabel* label = text(NV::Typography::label, NVRoleKey::text, words, parent);
-    label->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(label);
     return label;
 }
 
@@ -96,7 +97,7 @@ NoticeStep::NoticeStep(OnboardingModel& model, const Facts& facts, const Block& 
         : NVInstallNotice::shown(NVInstallNotice::kTitle, language);
     QLabel* titleLabel = text(NV::Typography::displayM, NVRoleKey::text, title, head);
     titleLabel->setObjectName(QStringLiteral("nv.setup.noticeTitle"));
-    titleLabel->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(titleLabel);
     headColumn->addWidget(titleLabel);
     NVTextStyle sub = NV::Typography::body;
     sub.size = kSubSize;

@@ -2,6 +2,7 @@
 
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiArt.h"
@@ -48,7 +49,7 @@ OnboardingHead::OnboardingHead(const QString& title, const std::optional<QString
     m_title->setText(title);
     m_title->setAlignment(Qt::AlignHCenter);
     m_title->setAccessibleName(title);
-    m_title->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(m_title);
     column->addWidget(m_title);
     if (line) {
         NVTextStyle lineStyle = NV::Typography::body;

@@ -8,6 +8,7 @@
 #include "gui/design/NVColors.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
@@ -76,7 +77,7 @@ void PermissionExplainerCard::build()
 
     QLabel* heading = NVDisplayText::productLabel(NV::Typography::label, NVRoleKey::text, true, card);
     heading->setText(text("mac.perm.heading"));
-    heading->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(heading);
     column->addWidget(heading);
     setAccessibleName(heading->text());
 

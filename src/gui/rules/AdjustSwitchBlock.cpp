@@ -26,7 +26,7 @@ namespace {
 
 NVTextStyle small()
 {
-    return RulesText::sized(NV::Typography::callout, 12);
+    return sized(NV::Typography::callout, 12);
 }
 
 using RulesText::label;

@@ -31,7 +31,6 @@ constexpr NVButtonStyle kCompact{NVButtonStyle::Kind::secondary, NVButtonStyle::
 constexpr int kMoreSide = 36;
 constexpr int kAskingWidth = 32;
 
-using RulesText::sized;
 
 } // namespace
 

@@ -56,7 +56,6 @@ QList<NVChoice> choices(const QList<BlockListCopy::Option>& options)
     return out;
 }
 
-using RulesText::sized;
 
 } // namespace
 

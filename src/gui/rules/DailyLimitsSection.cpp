@@ -30,7 +30,6 @@ namespace {
 
 const QString kBoth = QStringLiteral("both");
 
-using RulesText::sized;
 using RulesText::label;
 
 // The strip's rounded plate in the palette's raised colour.

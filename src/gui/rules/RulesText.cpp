@@ -7,12 +7,6 @@
 
 namespace nv::RulesText {
 
-NVTextStyle sized(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
-}
-
 NVTextStyle medium(NVTextStyle style, qreal size)
 {
     style.face = NV::FontFace::sansMedium;

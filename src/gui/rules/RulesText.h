@@ -4,6 +4,7 @@
 
 #include "gui/design/NVRoleKey.h"
 #include "gui/design/NVTextStyle.h"
+#include "gui/design/NVTypeExtra.h"
 
 #include <QString>
 
@@ -12,7 +13,6 @@ class QWidget;
 
 namespace nv::RulesText {
 
-NVTextStyle sized(NVTextStyle style, qreal size);
 // The body style in the medium face, for titles of rows.
 NVTextStyle medium(NVTextStyle style, qreal size = 0);
 QLabel* label(const NVTextStyle& style, NVRoleKey ink, const QString& words, QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVScope.h"
@@ -25,7 +26,6 @@
 
 namespace nv {
 
-using NV::TypeExtra::detail::resized;
 
 namespace {
 
@@ -64,7 +64,7 @@ public:
         m_edit->setAttribute(Qt::WA_TranslucentBackground);
         m_edit->setPlaceholderText(NVSetupCopy::search());
         m_edit->setAccessibleName(NVSetupCopy::search());
-        nvType(m_edit, resized(NV::Typography::body, NVPlacePicker::kSearchText));
+        nvType(m_edit, sized(NV::Typography::body, NVPlacePicker::kSearchText));
         line->addWidget(m_edit);
         setMinimumHeight(int(NVPlacePicker::kSearchMin));
         m_edit->installEventFilter(this);
@@ -111,11 +111,11 @@ public:
     {
         const QWidget* w = option.widget;
         const qreal text = textWidth(option, index);
-        const QFontMetricsF name(fontOf(resized(NV::Typography::body, NVPlacePicker::kRowNameSize), w));
+        const QFontMetricsF name(fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w));
         qreal h = name.boundingRect(QRectF(0, 0, text, 1e6), Qt::TextWordWrap, index.data(kNameRole).toString()).height();
         const QString sub = index.data(kSubRole).toString();
         if (!sub.isEmpty()) {
-            const QFontMetricsF small(fontOf(resized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w));
+            const QFontMetricsF small(fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w));
             h += 2 + small.boundingRect(QRectF(0, 0, text, 1e6), Qt::TextWordWrap, sub).height();
         }
         return {option.rect.width(), int(std::ceil(std::max(NVPlacePicker::kRowMin, h + 2 * NVPlacePicker::kRowPadV)))};
@@ -147,7 +147,7 @@ public:
             p->drawText(QRectF(right - ww, r.top(), ww, r.height()), Qt::AlignVCenter | Qt::AlignRight, word);
             right -= ww + NVPlacePicker::kRowGap;
         }
-        const QFont nameFont = fontOf(resized(NV::Typography::body, NVPlacePicker::kRowNameSize), w);
+        const QFont nameFont = fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w);
         const QString sub = index.data(kSubRole).toString();
         const qreal left = r.left() + NVPlacePicker::kRowPadH;
         const QRectF textRect(left, r.top() + NVPlacePicker::kRowPadV, right - left, r.height() - 2 * NVPlacePicker::kRowPadV);
@@ -156,7 +156,7 @@ public:
         qreal subH = 0;
         QFont subFont;
         if (!sub.isEmpty()) {
-            subFont = fontOf(resized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w);
+            subFont = fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w);
             subH = 2 + QFontMetricsF(subFont).boundingRect(textRect, Qt::TextWordWrap, sub).height();
         }
         qreal y = textRect.top() + (textRect.height() - nameH - subH) / 2;
@@ -226,10 +226,10 @@ NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace
     headerRow->addWidget(m_cancel, 0, Qt::AlignVCenter);
     column->addWidget(header);
 
-    NVTextStyle titleStyle = resized(NV::Typography::title, kTitleSize);
+    NVTextStyle titleStyle = sized(NV::Typography::title, kTitleSize);
     titleStyle.maxScale = 1.4;
     m_title = NVDisplayText::productLabel(titleStyle, NVRoleKey::text, true, this);
-    m_title->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(m_title);
     column->addWidget(m_title);
     column->addSpacing(int(kTitleGap));
     m_countryName = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, this);

@@ -15,7 +15,6 @@
 
 namespace nv {
 
-using NV::TypeExtra::detail::resized;
 
 NVPlaceRow::NVPlaceRow(Actions actions, QWidget* parent) : QWidget(parent), m_actions(std::move(actions))
 {
@@ -24,7 +23,7 @@ NVPlaceRow::NVPlaceRow(Actions actions, QWidget* parent) : QWidget(parent), m_ac
 
     auto* line = new QWidget(this);
     auto* flow = new NVFlowLayout(kFlowSpacing, kFlowRowSpacing, line);
-    NVTextStyle placeStyle = resized(NV::Typography::body, kPlaceSize);
+    NVTextStyle placeStyle = sized(NV::Typography::body, kPlaceSize);
     placeStyle.face = NV::FontFace::sansSemibold;
     placeStyle.weight = 600;
     m_place = NVDisplayText::productLabel(placeStyle, NVRoleKey::text, false, line);
@@ -66,7 +65,7 @@ NVPlaceRow::NVPlaceRow(Actions actions, QWidget* parent) : QWidget(parent), m_ac
     failure->addWidget(failed, 1);
     column->addWidget(m_failure);
 
-    auto* note = NVDisplayText::productLabel(resized(NV::Typography::callout, kNoteSize), NVRoleKey::text3, true, this);
+    auto* note = NVDisplayText::productLabel(sized(NV::Typography::callout, kNoteSize), NVRoleKey::text3, true, this);
     note->setObjectName(QStringLiteral("nv.setup.place.note"));
     note->setText(NVSetupCopy::noGPS());
     note->setMaximumWidth(int(kMaxLine));

@@ -15,7 +15,7 @@
 namespace nv {
 
 namespace {
-constexpr NVTextStyle kFigure = NV::TypeExtra::detail::resized(NV::Typography::figure, 14);
+constexpr NVTextStyle kFigure = sized(NV::Typography::figure, 14);
 constexpr qreal kIcon = 14;
 } // namespace
 

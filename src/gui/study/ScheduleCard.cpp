@@ -1,6 +1,7 @@
 #include "gui/study/ScheduleCard.h"
 
 #include "core/l10n/QuobiLocale.h"
+#include "core/study/NVStudyPlan.h"
 #include "core/study/NVStudyStatusLine.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVMenuField.h"
@@ -22,7 +23,7 @@ QList<NVChoice> timeChoices(const QList<int>& minutes)
 {
     QList<NVChoice> out;
     for (int m : minutes)
-        out.append({m, ScheduleCard::timeText(m)});
+        out.append({m, NVStudy::timeOf(m)});
     return out;
 }
 
@@ -67,13 +68,6 @@ QStringList ScheduleCard::dayNames(const QString& language)
     for (int d = 1; d <= 7; ++d)
         names << NVStudyStatusLine::latinDigits(locale.dayName(d, QLocale::ShortFormat));
     return names;
-}
-
-QString ScheduleCard::timeText(int minutes)
-{
-    if (minutes == 1440)
-        return QStringLiteral("24:00");
-    return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
 }
 
 QString ScheduleCard::title() const

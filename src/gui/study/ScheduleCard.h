@@ -40,7 +40,6 @@ public:
     static QList<int> choices(const QList<int>& list, int keeping);
     // Short weekday names, Monday first, in the language's formatting locale.
     static QStringList dayNames(const QString& language);
-    static QString timeText(int minutes);
 
     ScheduleDayChip* chip(int day) const { return m_chips.value(day - 1); }
     NVMenuField* startField() const { return m_start; }

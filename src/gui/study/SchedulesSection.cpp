@@ -9,6 +9,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVDateField.h"
 #include "gui/kit/NVPalette.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
@@ -69,12 +70,15 @@ QString SchedulesSection::dayString(const QDateTime& date, const QTimeZone& tz)
 
 std::optional<QDateTime> SchedulesSection::date(const std::optional<QString>& day, const QTimeZone& tz)
 {
-    if (!day)
+    const std::optional<QDate> d = day ? NVStudy::dateOf(*day) : std::nullopt;
+    if (!d)
         return std::nullopt;
-    const QDate d = QDate::fromString(*day, QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid() || !NVStudy::isDay(*day))
-        return std::nullopt;
-    return d.startOfDay(tz).addSecs(43200);
+    return d->startOfDay(tz).addSecs(43200);
+}
+
+QDateEdit* SchedulesSection::examDateField() const
+{
+    return m_examDate ? m_examDate->input() : nullptr;
 }
 
 SchedulesSection::SchedulesSection(GuardState& state, StudyDesk& desk, QWidget* parent)
@@ -332,22 +336,13 @@ void SchedulesSection::buildEditor(QVBoxLayout* column)
     m_examSwitch->setMinimumHeight(int(kMinControl));
     connect(m_examSwitch, &QAbstractButton::toggled, this, &SchedulesSection::setExamOn);
     examColumn->addWidget(m_examSwitch);
-    m_examDate = new QDateEdit(examBody);
-    m_examDate->setObjectName(QStringLiteral("nv.sched.examDay"));
-    m_examDate->setAccessibleName(sectionText(QStringLiteral("sched2.examDay")));
-    m_examDate->setMinimumHeight(int(kMinControl));
-    const QLocale locale = NVStudyStatusLine::formattingLocale(QuobiLocale::current());
-    m_examDate->setLocale(locale);
-    m_examDate->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
-    // The field in the page's own colours, light or dark.
-    const NVViewEnv env = NVViewEnv::of(examBody);
-    QPalette fieldColours = m_examDate->palette();
-    for (auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
-        fieldColours.setColor(role, env[NVRoleKey::surface]);
-    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        fieldColours.setColor(role, env[NVRoleKey::text]);
-    m_examDate->setPalette(fieldColours);
-    connect(m_examDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    m_examDate = new NVDateField(sectionText(QStringLiteral("sched2.examDay")), examBody);
+    QDateEdit* examInput = m_examDate->input();
+    examInput->setObjectName(QStringLiteral("nv.sched.examDay"));
+    examInput->setMinimumHeight(int(kMinControl));
+    examInput->setLocale(NVStudyStatusLine::formattingLocale(QuobiLocale::current()));
+    examInput->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    connect(examInput, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         const QString day = d.toString(QStringLiteral("yyyy-MM-dd"));
         if (m_desk.draft().examDay != day)
             m_desk.editDraft([&day](NVStudyDraft& draft) { draft.examDay = day; });
@@ -389,11 +384,12 @@ void SchedulesSection::showEditorValues()
         s->setChecked(on);
     m_showing = false;
     {
-        const QSignalBlocker block(m_examDate);
+        QDateEdit* input = m_examDate->input();
+        const QSignalBlocker block(input);
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const QTimeZone& tz = m_desk.tz();
-        m_examDate->setDateRange(now.toTimeZone(tz).date(), now.addSecs(kExamReach).toTimeZone(tz).date());
-        m_examDate->setDate(date(draft.examDay, tz).value_or(now).toTimeZone(tz).date());
+        input->setDateRange(now.toTimeZone(tz).date(), now.addSecs(kExamReach).toTimeZone(tz).date());
+        input->setDate(date(draft.examDay, tz).value_or(now).toTimeZone(tz).date());
     }
     m_examDate->setVisible(draft.examOn);
     m_saving->setVisible(m_desk.busy());

@@ -19,6 +19,8 @@ class QVBoxLayout;
 
 namespace nv {
 
+class NVDateField;
+
 class GuardState;
 class NVButton;
 class NVRunsText;
@@ -45,7 +47,7 @@ public:
     NVButton* keepButton() const { return m_keep; }
     NVButton* saveButton() const { return m_save; }
     NVButton* contentButton() const { return m_contentButton; }
-    QDateEdit* examDateField() const { return m_examDate; }
+    QDateEdit* examDateField() const;
     NVSwitch* examSwitch() const { return m_examSwitch; }
     QList<ScheduleCard*> cards() const { return m_cards; }
     QWidget* addRow() const { return m_addRow; }
@@ -90,7 +92,7 @@ private:
     NVSwitch* m_ig = nullptr;
     NVSwitch* m_pack = nullptr;
     NVSwitch* m_examSwitch = nullptr;
-    QDateEdit* m_examDate = nullptr;
+    NVDateField* m_examDate = nullptr;
     QuobiWait* m_saving = nullptr;
     NVRunsText* m_note = nullptr;
     NVButton* m_save = nullptr;

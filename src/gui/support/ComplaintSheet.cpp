@@ -8,6 +8,7 @@
 #include "gui/design/NVColors.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVEyebrow.h"
@@ -239,7 +240,7 @@ void ComplaintSheet::buildForm()
     m_reference->setText(m_desk->draft().reference);
     connect(m_reference, &NVField::textChanged, this, &ComplaintSheet::writeDraft);
     items->addWidget(m_reference);
-    QLabel* sentWith = wrapped(SupportLabels::sized(NV::Typography::callout, 12), NVRoleKey::text3, m_upper);
+    QLabel* sentWith = wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, m_upper);
     sentWith->setText(m_signedIn
                           ? complaintText("complaint.noteAccount", "Sent with your account, so we can look it up. Never anything about your browsing.")
                           : complaintText("complaint.noteEmail", "Sent with the email address above. Never anything about your browsing."));
@@ -257,7 +258,7 @@ void ComplaintSheet::buildForm()
             auto* line = nvHStack(8, {}, row);
             QLabel* id = wrapped(NV::Typography::ref, NVRoleKey::text, row, true);
             id->setText(s.id);
-            QLabel* state = wrapped(SupportLabels::sized(NV::Typography::callout, 12), NVRoleKey::text3, row);
+            QLabel* state = wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, row);
             state->setText(s.line());
             line->addWidget(id);
             line->addWidget(state, 1);
@@ -281,7 +282,7 @@ void ComplaintSheet::buildForm()
         auto* rows = nvVStack(4, {}, m_fallback);
         rows->addWidget(note(true, ComplaintDesk::formOpenedText(), m_fallback));
         auto* link = new NVTextLink(complaintText("complaint.formAgain", "Open the complaint form again"), *m_desk->formOpened(),
-                                    NVInk(NV::Role::text2), SupportLabels::sized(NV::Typography::callout, 12), {},
+                                    NVInk(NV::Role::text2), sized(NV::Typography::callout, 12), {},
                                     complaintText("mac.legal.opensBrowser", "Opens in your browser"), m_fallback);
         link->setObjectName(QStringLiteral("nv.complaint.formAgain"));
         auto* indent = nvHStack(0, {20, 0, 0, 0});
@@ -314,7 +315,7 @@ void ComplaintSheet::buildReceipt(const NVComplaintReceipt& receipt)
     head->addWidget(new NVEyebrow(complaintText("complaint.received", "Complaint received"), m_upper), 0, Qt::AlignLeft);
     QLabel* title = wrapped(NV::Typography::title, NVRoleKey::text, m_upper);
     title->setText(complaintText("complaint.weReceived", "We received your complaint."));
-    title->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(title);
     head->addWidget(title);
     items->addLayout(head);
 
@@ -323,7 +324,7 @@ void ComplaintSheet::buildReceipt(const NVComplaintReceipt& receipt)
     QLabel* caption = wrapped(NV::Typography::label, NVRoleKey::text2, card);
     caption->setText(complaintText("complaint.ticket", "Ticket"));
     rows->addWidget(caption);
-    QLabel* ticket = wrapped(SupportLabels::sized(NV::Typography::ref, 16), NVRoleKey::text, card, true);
+    QLabel* ticket = wrapped(sized(NV::Typography::ref, 16), NVRoleKey::text, card, true);
     ticket->setText(receipt.ticket);
     ticket->setObjectName(QStringLiteral("nv.complaint.ticket"));
     ticket->setAccessibleName(trEn(QStringLiteral("complaint.ticketSpoken"), QStringLiteral("Ticket %1$@"), receipt.ticket));
@@ -361,7 +362,7 @@ void ComplaintSheet::buildReceipt(const NVComplaintReceipt& receipt)
         items->addLayout(recorded);
     }
     if (receipt.ackSentTo) {
-        QLabel* copy = wrapped(SupportLabels::sized(NV::Typography::callout, 12), NVRoleKey::text3, m_upper);
+        QLabel* copy = wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, m_upper);
         copy->setText(trEn(QStringLiteral("complaint.copyTo"), QStringLiteral("A copy went to %1$@."), *receipt.ackSentTo));
         items->addWidget(copy);
     }
@@ -456,8 +457,12 @@ void ComplaintSheet::refit()
 {
     if (!m_upper || !m_foot)
         return;
-    const qreal fields = m_upper->sizeHint().height();
-    const qreal footer = m_foot->sizeHint().height();
+    // At the column's width: a size hint measures wrapped labels on one line's terms and comes out too tall.
+    const auto measured = [](const QWidget* w) {
+        return qreal(w->hasHeightForWidth() ? w->heightForWidth(kWidth) : w->sizeHint().height());
+    };
+    const qreal fields = measured(m_upper);
+    const qreal footer = measured(m_foot);
     if (m_box) {
         const qreal height = fieldsHeight(fields, footer, m_room);
         m_box->setFixedHeight(int(height));

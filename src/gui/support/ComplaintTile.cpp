@@ -17,7 +17,7 @@ ComplaintTile::ComplaintTile(const QString& title, const QString& subtitle, QWid
     auto* column = nvVStack(2, {12, 12, 12, 12}, this);
     m_title = SupportLabels::wrapped(SupportLabels::heading(), NVRoleKey::text, this);
     m_title->setText(title);
-    m_subtitle = SupportLabels::wrapped(SupportLabels::sized(NV::Typography::callout, 12), NVRoleKey::text3, this);
+    m_subtitle = SupportLabels::wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, this);
     m_subtitle->setText(subtitle);
     for (QLabel* label : {m_title, m_subtitle}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

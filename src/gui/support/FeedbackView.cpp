@@ -37,7 +37,7 @@ QString en(const char* key, const char* english)
 
 NVTextStyle small(const NVTextStyle& style)
 {
-    return SupportLabels::sized(style, 12);
+    return sized(style, 12);
 }
 
 using SupportLabels::wrapped;
@@ -107,7 +107,7 @@ void FeedbackView::buildBody(QWidget* body)
 
     QLabel* note = wrapped(small(NV::Typography::callout), NVRoleKey::text3, body);
     note->setText(m_feedback->setup().endpoint.isEmpty()
-                      ? trEn(QStringLiteral("mac.fb.noteMail"), QStringLiteral("Opens in Mail, addressed to %1$@."),
+                      ? trEn(QStringLiteral("mac.fb.noteMail"), QStringLiteral("Opens in your mail program, addressed to %1$@."),
                              m_feedback->setup().supportAddress)
                       : en("mac.fb.noteServer", "Sent with the app and system version and an anonymous install id. "
                                                 "Never anything about your browsing."));

@@ -14,6 +14,7 @@
 #include "gui/kit/QuobiSheetHead.h"
 #include "gui/support/SupportLabels.h"
 #include "gui/support/SupportTextArea.h"
+#include "gui/support/TicketRow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -115,7 +116,8 @@ qint64 HelpDeskSheet::hours() const
 void HelpDeskSheet::buildForm()
 {
     m_form = new QWidget(m_head->parentWidget());
-    auto* rows = nvVStack(12, {}, m_form);
+    // Room at the sides for the text box's focus ring.
+    auto* rows = nvVStack(12, {6, 0, 6, 0}, m_form);
     QLabel* caption = wrapped(SupportLabels::heading(), NVRoleKey::text, m_form);
     caption->setText(nv::tr(QStringLiteral("mac.help.topicLabel")));
     rows->addWidget(caption);
@@ -139,7 +141,7 @@ void HelpDeskSheet::buildForm()
         });
         rows->addWidget(m_email);
     }
-    QLabel* privacy = wrapped(SupportLabels::sized(NV::Typography::callout, 12), NVRoleKey::text3, m_form);
+    QLabel* privacy = wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, m_form);
     privacy->setText(nv::tr(QStringLiteral("mac.help.privacy")));
     rows->addWidget(privacy);
     m_problem = wrapped(NV::Typography::callout, NVRoleKey::text, m_form);
@@ -272,7 +274,7 @@ void HelpDeskSheet::orderTabs()
         for (NVButton* b : part->findChildren<NVButton*>())
             chain << b;
     for (const NVTicket& t : m_desk->tickets()) {
-        if (NVButton* row = m_rows.value(t.id))
+        if (TicketRow* row = m_rows.value(t.id))
             chain << row;
         if (m_openTicket == t.id && m_replyBox)
             chain << m_replyBox->editor() << m_replyButton;
@@ -335,7 +337,7 @@ void HelpDeskSheet::toggleTicket(const QString& id)
     follow();
 }
 
-NVButton* HelpDeskSheet::ticketRow(const QString& id) const
+TicketRow* HelpDeskSheet::ticketRow(const QString& id) const
 {
     return m_rows.value(id);
 }
@@ -353,7 +355,7 @@ void HelpDeskSheet::rebuildTickets()
         return;
     m_ticketsKey = key;
     const bool hadReplyFocus = m_replyBox && m_replyBox->editor()->hasFocus();
-    const QString focusedRow = m_rows.key(qobject_cast<NVButton*>(focusWidget()));
+    const QString focusedRow = m_rows.key(qobject_cast<TicketRow*>(focusWidget()));
     QLayout* layout = m_tickets->layout();
     nvEmpty(layout);
     m_rows.clear();
@@ -371,8 +373,7 @@ void HelpDeskSheet::rebuildTickets()
         auto* entry = new QWidget(m_tickets);
         auto* rows = nvVStack(4, {0, 4, 0, 4}, entry);
         const QString state = nv::tr(ticket.closed() ? QStringLiteral("mac.help.closed") : QStringLiteral("mac.help.open"));
-        auto* row = new NVButton(ticket.ref + QStringLiteral(" · ") + topicText(ticket.topic) + QStringLiteral(" — ") + state,
-                                 {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, true}, entry);
+        auto* row = new TicketRow(ticket.ref + QStringLiteral(" · ") + topicText(ticket.topic), state, entry);
         row->setObjectName(QStringLiteral("nv.help.ticket.") + ticket.id);
         row->setCheckable(true);
         row->setChecked(m_openTicket == ticket.id);
@@ -383,7 +384,7 @@ void HelpDeskSheet::rebuildTickets()
             rows->addWidget(thread(ticket, entry));
         layout->addWidget(entry);
     }
-    if (NVButton* row = m_rows.value(focusedRow))
+    if (TicketRow* row = m_rows.value(focusedRow))
         row->setFocus(Qt::OtherFocusReason);
     if (hadReplyFocus && m_replyBox)
         m_replyBox->setFocus(Qt::OtherFocusReason);
@@ -392,11 +393,11 @@ void HelpDeskSheet::rebuildTickets()
 QWidget* HelpDeskSheet::thread(const NVTicket& ticket, QWidget* parent)
 {
     auto* box = new QWidget(parent);
-    auto* rows = nvVStack(8, {12, 0, 0, 0}, box);
+    auto* rows = nvVStack(8, {12, 0, 6, 0}, box);
     for (const NVTicketMessage& message : ticket.messages) {
         auto* block = new QWidget(box);
         auto* lines = nvVStack(2, {}, block);
-        QLabel* sender = wrapped(SupportLabels::sized(NV::Typography::callout, 12), NVRoleKey::text3, block);
+        QLabel* sender = wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, block);
         sender->setText(senderLine(message));
         QLabel* text = wrapped(NV::Typography::callout, NVRoleKey::text, block, true);
         text->setText(message.text);

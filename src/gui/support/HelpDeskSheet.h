@@ -20,6 +20,7 @@ namespace nv {
 class NVButton;
 class NVField;
 class SupportTextArea;
+class TicketRow;
 
 class HelpDeskSheet : public QDialog {
     Q_OBJECT
@@ -44,7 +45,7 @@ public:
     QScrollArea* scroller() const { return m_scroller; }
     const std::optional<QString>& openTicket() const { return m_openTicket; }
     // The row that opens a ticket's thread, and the thread's reply parts while open.
-    NVButton* ticketRow(const QString& id) const;
+    TicketRow* ticketRow(const QString& id) const;
     SupportTextArea* replyBox() const { return m_replyBox; }
     NVButton* replyButton() const { return m_replyButton; }
 
@@ -85,7 +86,7 @@ private:
     QWidget* m_tickets = nullptr;
     SupportTextArea* m_replyBox = nullptr;
     NVButton* m_replyButton = nullptr;
-    QMap<QString, NVButton*> m_rows;
+    QMap<QString, TicketRow*> m_rows;
     // What the drawn parts were made from, so typing never rebuilds what holds the cursor.
     QString m_chipsKey, m_ticketsKey, m_stageKey;
     qint64 m_headHours = -1;

@@ -73,7 +73,7 @@ LegalUpdateSheet::LegalUpdateSheet(const NVLegalRequired& required, LegalUpdateD
         m_links << button;
     }
     body->addWidget(linkHolder);
-    QLabel* keeps = SupportLabels::wrapped(SupportLabels::sized(NV::Typography::callout, 12), NVRoleKey::text3, parts.body);
+    QLabel* keeps = SupportLabels::wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, parts.body);
     keeps->setText(legalText("mac.legal.keepsWorking",
                              "Your protection, your rules, the free doors and the minutes in your wallet keep working."));
     body->addWidget(keeps);

@@ -19,12 +19,6 @@ QLabel* wrapped(const NVTextStyle& style, NVRoleKey ink, QWidget* parent, bool s
     return label;
 }
 
-NVTextStyle sized(NVTextStyle style, qreal size)
-{
-    style.size = size;
-    return style;
-}
-
 NVTextStyle heading()
 {
     NVTextStyle style = NV::Typography::bodyDesktop;

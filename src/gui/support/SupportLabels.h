@@ -1,8 +1,9 @@
 // The text pieces the support sheets share: a wrapped plain-text label in a
-// style and ink, styles with another size, and the medium heading style.
+// style and ink, and the medium heading style.
 #pragma once
 
 #include "gui/design/NVTextStyle.h"
+#include "gui/design/NVTypeExtra.h"
 #include "gui/kit/NVRoleInk.h"
 
 class QLabel;
@@ -12,7 +13,6 @@ namespace nv::SupportLabels {
 
 // Plain text that wraps over as many lines as it needs; `selectable` lets mouse and keyboard copy it.
 QLabel* wrapped(const NVTextStyle& style, NVRoleKey ink, QWidget* parent, bool selectable = false);
-NVTextStyle sized(NVTextStyle style, qreal size);
 // The body face at medium weight, for the first line of a part.
 NVTextStyle heading();
 

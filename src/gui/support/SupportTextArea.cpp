@@ -1,34 +1,19 @@
 #include "gui/support/SupportTextArea.h"
 
+#include "gui/design/NVColors.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVFieldBox.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 namespace nv {
-
-namespace {
-
-class AreaBox : public QWidget {
-public:
-    using QWidget::QWidget;
-    QPlainTextEdit* editor = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        NVField::paintBox(p, rect(), editor && editor->hasFocus(), NVViewEnv::of(this));
-    }
-};
-
-} // namespace
 
 SupportTextArea::SupportTextArea(const QString& label, const std::optional<QString>& hint, QWidget* parent)
     : SupportTextArea(label, hint, kMinEditorHeight, parent)
@@ -43,12 +28,11 @@ SupportTextArea::SupportTextArea(const QString& label, const std::optional<QStri
     m_label = NVField::makeLabel(label, this);
     column->addWidget(m_label);
 
-    auto* box = new AreaBox(this);
-    box->setAttribute(Qt::WA_TranslucentBackground);
+    auto* box = new NVFieldBox(this);
     m_box = box;
     auto* inside = nvVStack(0, {10, 8, 10, 8}, box);
     m_editor = new QPlainTextEdit(box);
-    box->editor = m_editor;
+    box->setInput(m_editor);
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setTabChangesFocus(true);
@@ -72,7 +56,8 @@ SupportTextArea::SupportTextArea(const QString& label, const std::optional<QStri
 
     m_label->setBuddy(m_editor);
     setFocusProxy(m_editor);
-    m_editor->installEventFilter(this);
+    // Around the box while typing goes there, however the focus came; drawn beside this area, so nothing clips it.
+    new NVFocusRing(this, {NV::Role::focus, 2, 8, true}, [this] { return QRectF(m_box->geometry()); }, m_editor);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &SupportTextArea::textChanged);
     NVField::colorInput(m_editor, NVViewEnv::of(this));
 }
@@ -106,13 +91,6 @@ bool SupportTextArea::event(QEvent* e)
     if (NVScope::isChange(this, e) || e->type() == QEvent::Show)
         NVField::colorInput(m_editor, NVViewEnv::of(this));
     return QWidget::event(e);
-}
-
-bool SupportTextArea::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_editor && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_box->update();
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace nv

@@ -37,7 +37,6 @@ protected:
     // The feedback sheet's box is 10 points lower and has no hint.
     SupportTextArea(const QString& label, const std::optional<QString>& hint, int minHeight, QWidget* parent);
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* m_label;

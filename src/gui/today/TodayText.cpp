@@ -1,5 +1,6 @@
 #include "gui/today/TodayText.h"
 
+#include "gui/kit/NVAccessible.h"
 #include "core/l10n/QuobiLocale.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
@@ -25,7 +26,7 @@ QString page(const QString& key, const QuobiStrings::Args& args)
 
 void markHeader(QWidget* widget)
 {
-    widget->setAccessibleDescription(QStringLiteral("heading"));
+    NVAccessible::markHeading(widget);
 }
 
 } // namespace nv::TodayText

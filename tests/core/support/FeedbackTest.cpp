@@ -99,7 +99,7 @@ TEST(FeedbackTest, InputIsCheckedBeforeAnythingLeaves)
         bool ok;
         QString message;
     };
-    const QString mail = "Opened in Mail — press Send there.";
+    const QString mail = "Opened in your mail program — press Send there.";
     const QList<Case> cases{
         {Feedback::Kind::improvement, {}, "ab", {}, false, "Write at least 3 characters."},
         {Feedback::Kind::improvement, {}, "  \n ab \n", {}, false, "Write at least 3 characters."},
@@ -229,6 +229,44 @@ TEST(FeedbackTest, NoConnectionQueuesTheNewestFiftyAndTheyLoadAgain)
               QFileDevice::Permissions()) << "addresses and free text are for the person only";
 }
 
+TEST(FeedbackTest, WhatWaitedOfflineIsSentWholeAfterARestart)
+{
+    // Each up to the limit as a person counts it, however many UTF-16 units it takes.
+    const QStringList texts{QStringLiteral("हिं").repeated(1000), QStringLiteral("😀").repeated(1500), QString(2000, u'a')};
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        closed = probe.serverPort();
+    }
+    Desk d(QStringLiteral("http://127.0.0.1:%1/norvale/feedback").arg(closed));
+    d.make();
+    for (const QString& text : texts) {
+        const Feedback::Answer a = d.submit(Feedback::Kind::improvement, {}, text);
+        EXPECT_TRUE(a.ok);
+        EXPECT_TRUE(a.message.startsWith("No connection right now, so it is saved.")) << a.message.toStdString();
+    }
+    const Feedback::Answer tooLong = d.submit(Feedback::Kind::improvement, {}, QStringLiteral("😀").repeated(2001));
+    EXPECT_EQ(tooLong.message, "Please keep it under 2000 characters.");
+
+    // Quit, and start again once the connection is back.
+    test::HttpStub server;
+    server.handle(kPath, [](const QByteArray&) { return test::HttpStub::Answer{200, {}}; });
+    d.setup.endpoint = server.url(kPath);
+    Feedback& again = d.make();
+    ASSERT_EQ(again.queued().size(), 3);
+    EXPECT_TRUE(QDir(d.dir.filePath("support")).entryList({"feedback-queue.json.unreadable-*"}).isEmpty());
+    d.retry();
+    QStringList received;
+    for (const QByteArray& body : server.bodies())
+        received << QJsonDocument::fromJson(body).object().value("text").toString();
+    QStringList sent = texts;
+    sent.sort();
+    received.sort();
+    EXPECT_EQ(received, sent) << "each once, whole";
+    EXPECT_TRUE(again.queued().isEmpty());
+}
+
 TEST(FeedbackTest, ASpoiltQueueFileKeepsItsGoodItemsAndIsMovedAsideBeforeTheNextSave)
 {
     HttpStubFor503 server;
@@ -316,6 +354,8 @@ TEST(FeedbackTest, OverlongQueueFieldsSpoilTheirItemAndALongServerLineIsCut)
     } cases[] = {
         {with("text", QString(Feedback::kMaxText, u't')), true},
         {with("text", QString(Feedback::kMaxText + 1, u't')), false},
+        {with("text", QStringLiteral("😀").repeated(Feedback::kMaxText)), true},
+        {with("text", QStringLiteral("😀").repeated(Feedback::kMaxText + 1)), false},
         {with("app", QString(1024, u'a')), true},
         {with("app", QString(1025, u'a')), false},
         {with("domain", QString(100'000, u'd')), false},

@@ -2,6 +2,7 @@
 #include "core/diagnostics/AppDiagnostics.h"
 #include "core/base/Async.h"
 #include "gui/design/NVTypography.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVAlertBanner.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCardTitle.h"
@@ -26,6 +27,7 @@
 #include "support/FakeUrlOpener.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMutex>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -83,6 +85,19 @@ TEST(NVRunsTextTest, ShowsOutsideTextAsItIsAndWrapsAsOneParagraph)
     NVRunsText dot(QStringLiteral("\u00B7"));
     dot.setDecorative(true);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&dot)->state().invisible);
+
+    // A plain label marked as a heading is one to a screen reader, read by its words.
+    for (const auto& [text, format, said] : std::initializer_list<std::tuple<const char*, Qt::TextFormat, const char*>>{
+             {"Your receipt", Qt::AutoText, "Your receipt"}, {"<b>Bold</b> start", Qt::RichText, "Bold start"},
+             {"a <b> b", Qt::PlainText, "a <b> b"}}) {
+        QLabel heading(QString::fromUtf8(text));
+        heading.setTextFormat(format);
+        NVAccessible::markHeading(&heading);
+        QAccessibleInterface* h = QAccessible::queryAccessibleInterface(&heading);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->role(), QAccessible::Heading) << text;
+        EXPECT_EQ(h->text(QAccessible::Name), QString::fromUtf8(said));
+    }
 }
 
 TEST(NVSettingsRowTest, StacksTheControlUnderTheWordsWhenTheyWouldBeTooNarrow)

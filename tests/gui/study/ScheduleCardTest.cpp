@@ -1,4 +1,5 @@
 #include "core/l10n/QuobiLocale.h"
+#include "core/study/NVStudyPlan.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVMenuField.h"
 #include "gui/kit/NVSettingsSection.h"
@@ -72,8 +73,8 @@ TEST(ScheduleCard, TitlesChoicesAndDayNames)
     EXPECT_EQ(ScheduleCard::endChoices().last(), 1440);
     EXPECT_EQ(ScheduleCard::choices({0, 30, 60}, 30), (QList<int>{0, 30, 60}));
     EXPECT_EQ(ScheduleCard::choices({0, 30, 60}, 45), (QList<int>{0, 30, 45, 60}));
-    EXPECT_EQ(ScheduleCard::timeText(0), "00:00");
-    EXPECT_EQ(ScheduleCard::timeText(1440), "24:00");
+    EXPECT_EQ(NVStudy::timeOf(0), "00:00");
+    EXPECT_EQ(NVStudy::timeOf(1440), "24:00");
 
     EXPECT_EQ(ScheduleCard::dayNames("en"), (QStringList{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}));
     const QStringList hindi = ScheduleCard::dayNames("hi");

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -207,6 +208,19 @@ TEST(SchedulesSection, EditorLimitsAndExamDay)
     EXPECT_EQ(s.section->examDateField()->minimumDate(), today);
     EXPECT_EQ(s.section->examDateField()->maximumDate(),
               QDateTime::currentDateTimeUtc().addSecs(SchedulesSection::kExamReach).toTimeZone(tz).date());
+    // Named on screen, not only to a screen reader; yesterday and the day after the reach are refused.
+    QLabel* named = nullptr;
+    for (QLabel* l : s.section->findChildren<QLabel*>())
+        if (l->buddy() == s.section->examDateField())
+            named = l;
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->text(), "Exam day");
+    EXPECT_TRUE(named->isVisibleTo(s.section));
+    EXPECT_GE(s.section->examDateField()->height(), 44);
+    for (const QDate refused : {today.addDays(-1), today.addDays(367)}) {
+        s.section->examDateField()->setDate(refused);
+        EXPECT_NE(sim.desk->draft().examDay, refused.toString("yyyy-MM-dd"));
+    }
     s.section->examDateField()->setDate(today.addDays(20));
     s.click(s.section->examSwitch());
     s.click(s.section->examSwitch());

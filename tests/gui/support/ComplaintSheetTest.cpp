@@ -4,6 +4,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVHairline.h"
+#include "gui/kit/NVScrollBarStyle.h"
 #include "gui/support/ComplaintTile.h"
 #include "gui/support/SupportTextArea.h"
 #include "support/Gallery.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,68 @@ TEST(ComplaintSheetTest, AComplaintByKeyboardEndsInItsReceipt)
     EXPECT_FALSE(sheet.isVisible()) << "Return is Done";
 }
 
+namespace {
+
+// How far the box's view and the content it holds differ in height, and whether the hairline above the buttons shows.
+struct Fit {
+    int gap = 0;
+    bool rule = false;
+    bool scrolls = false;
+};
+
+Fit fitOf(ComplaintSheet& sheet)
+{
+    QApplication::processEvents();
+    QTest::qWait(30);
+    auto* box = sheet.findChild<QScrollArea*>();
+    if (!box || !box->widget())
+        return {9999, false, false};
+    QWidget* upper = box->widget();
+    const int content = upper->childrenRect().bottom() + 1 + upper->layout()->contentsMargins().bottom();
+    auto* rule = sheet.findChild<NVHairline*>();
+    return {box->viewport()->height() - content, rule && rule->isVisible(), box->verticalScrollBar()->maximum() > 0};
+}
+
+} // namespace
+
+TEST(ComplaintSheetTest, TheBoxIsAsTallAsItsContentWhileTheWindowHasRoom)
+{
+    for (const int height : {780, 700}) {
+        SCOPED_TRACE(height);
+        QWidget window;
+        window.resize(1180, height);
+        window.show();
+        ComplaintSheetSim s;
+        s.desk->setDraft({NVComplaintCategory::consumer, "The wallet took money twice.", "Ana", "ana@example.org", {}});
+        ComplaintSheet sheet(*s.desk, false, false, *s.support, &window);
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        const Fit form = fitOf(sheet);
+        if (!form.scrolls) {
+            EXPECT_LE(std::abs(form.gap), 1) << "the form's box is its fields' height";
+        }
+        s.desk->send(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.doneButton() != nullptr; }, 10000));
+        const Fit receipt = fitOf(sheet);
+        EXPECT_LE(std::abs(receipt.gap), 1) << "a short receipt takes its own height";
+        EXPECT_FALSE(receipt.rule);
+        EXPECT_FALSE(receipt.scrolls);
+    }
+    // Less room than the receipt needs: it scrolls under the hairline.
+    QWidget low;
+    low.resize(1180, 420);
+    low.show();
+    ComplaintSheetSim s;
+    s.desk->setDraft({NVComplaintCategory::consumer, "The wallet took money twice.", "Ana", "ana@example.org", "NV-77"});
+    ComplaintSheet sheet(*s.desk, false, false, *s.support, &low);
+    sheet.show();
+    s.desk->send(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.doneButton() != nullptr; }, 10000));
+    const Fit receipt = fitOf(sheet);
+    EXPECT_TRUE(receipt.rule);
+    EXPECT_TRUE(receipt.scrolls);
+}
+
 TEST(ComplaintSheetTest, EscapeCancelsAndTheOlderEngineOpensTheForm)
 {
     ComplaintSheetSim s(35);
@@ -131,6 +195,7 @@ TEST(ComplaintSheetTest, EscapeCancelsAndTheOlderEngineOpensTheForm)
 
 TEST(ComplaintSheetTest, Screens)
 {
+    NVScrollBarStyle::install(); // as the application does, so the dark pictures show its bars
     auto* gallery = test::galleryCanvas(false);
     auto* grid = new QGridLayout(gallery);
     grid->setSpacing(16);

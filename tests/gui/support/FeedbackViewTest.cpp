@@ -2,6 +2,7 @@
 
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVScrollBarStyle.h"
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/kit/QuobiWait.h"
@@ -103,6 +104,11 @@ TEST(FeedbackViewTest, TheQueuedLineFollowsTheStore)
     Store store({}, 3);
     FeedbackView v(Feedback::Kind::site, {}, *store.feedback);
     v.show();
+    // A build without a feedback address: the note names the desktop's mail program.
+    QStringList texts;
+    for (const QLabel* l : v.findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains("Opens in your mail program, addressed to help@example.org.")) << texts.join(" | ").toStdString();
     EXPECT_TRUE(v.queuedLine()->isVisible());
     EXPECT_TRUE(v.queuedLine()->text().startsWith("3 waiting to send.")) << v.queuedLine()->text().toStdString();
     store.feedback->setQueued({});
@@ -111,6 +117,7 @@ TEST(FeedbackViewTest, TheQueuedLineFollowsTheStore)
 
 TEST(FeedbackViewTest, Screens)
 {
+    NVScrollBarStyle::install(); // as the application does, so the dark pictures show its bars
     auto* sheet = test::galleryCanvas(false);
     auto* grid = new QGridLayout(sheet);
     grid->setContentsMargins(0, 0, 0, 0);

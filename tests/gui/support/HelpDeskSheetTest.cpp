@@ -2,7 +2,10 @@
 
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollBarStyle.h"
 #include "gui/support/SupportTextArea.h"
+#include "gui/support/TicketRow.h"
 #include "support/FakeUrlOpener.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
@@ -93,6 +96,17 @@ TEST(HelpDeskSheetTest, SignedInTheThreadOpensOneAtATimeAndTakesAReply)
     EXPECT_FALSE(sheet.email());
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.ticketRow("a") != nullptr; }, 10000));
     EXPECT_TRUE(sheet.ticketRow("b")->text().contains("NV-2 · vip")) << "an unknown topic shows as it came";
+    // A plain row, not a link: the reference and topic lead, open or closed trails in the quieter ink.
+    for (const auto& [id, title, state] : {std::tuple{"a", "NV-1 · A refund", "Open"}, std::tuple{"b", "NV-2 · vip", "Closed"}}) {
+        TicketRow* row = sheet.ticketRow(id);
+        EXPECT_EQ(row->titleLabel()->text(), title);
+        EXPECT_EQ(row->stateLabel()->text(), state);
+        EXPECT_LE(row->titleLabel()->geometry().left(), 1);
+        EXPECT_GE(row->stateLabel()->geometry().right(), row->width() - 2);
+        EXPECT_FALSE(row->titleLabel()->font().underline());
+        EXPECT_FALSE(row->stateLabel()->font().underline());
+        EXPECT_EQ(row->stateLabel()->palette().color(QPalette::WindowText), NVViewEnv::of(row)[NVRoleKey::text2]);
+    }
     sheet.ticketRow("a")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(sheet.ticketRow("a"), Qt::Key_Space);
     EXPECT_EQ(sheet.openTicket(), "a");
@@ -122,6 +136,7 @@ TEST(HelpDeskSheetTest, SignedInTheThreadOpensOneAtATimeAndTakesAReply)
 
 TEST(HelpDeskSheetTest, Screens)
 {
+    NVScrollBarStyle::install(); // as the application does, so the dark pictures show its bars
     test::FakeUrlOpener opener;
     auto* gallery = test::galleryCanvas(false);
     auto* grid = new QGridLayout(gallery);
