@@ -16,4 +16,9 @@ QUrl url(const QString& path)
     return QUrl(host() + path);
 }
 
+QUrl accountPage(const QString& below)
+{
+    return url(QStringLiteral("/norvale/account") + below);
+}
+
 } // namespace nv::NVMakerPage

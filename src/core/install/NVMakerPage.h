@@ -10,5 +10,7 @@ namespace nv::NVMakerPage {
 QString host();
 // The page at `path` (which starts with "/"), optionally with a fragment.
 QUrl url(const QString& path);
+// The account's page on the maker's site, or a part of it ("/wallet").
+QUrl accountPage(const QString& below = {});
 
 } // namespace nv::NVMakerPage

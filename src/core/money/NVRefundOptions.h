@@ -14,7 +14,9 @@ namespace nv {
 
 struct NVRefundOptions {
     static constexpr qint64 kDefaultWindowDays = 14;
-    // More entries than any account lists are left out.
+    // Lists from outside are capped: the reader keeps the first 200 top-ups
+    // and the first 200 stores of a reply (a refund window of a few weeks
+    // lists far fewer) and leaves the rest out.
     static constexpr qsizetype kMaxEntries = 200;
 
     qint64 windowDays = kDefaultWindowDays;

@@ -297,7 +297,7 @@ void AddEmailSheet::build()
         columns->addWidget(page);
         connect(m_notNow, &QAbstractButton::clicked, this, &AddEmailSheet::close);
         connect(page, &QAbstractButton::clicked, this,
-                [] { platform::openOutsideLink(NVMakerPage::url(QStringLiteral("/norvale/account"))); });
+                [] { platform::openOutsideLink(NVMakerPage::accountPage()); });
         m_stepLayout->addWidget(box);
         break;
     }

@@ -311,7 +311,7 @@ void DeleteAccountSheet::renderNotice()
         NVTextStyle linkStyle = NV::Typography::callout;
         linkStyle.size = kDelLinkSize;
         if (line.link == NVDeletionNotice::Link::refund) {
-            QUrl wallet = NVMakerPage::url(QStringLiteral("/norvale/account/wallet"));
+            QUrl wallet = NVMakerPage::accountPage(QStringLiteral("/wallet"));
             nvAdd(texts,
                   new NVTextLink(trEn(QStringLiteral("del.ask_refund"), QStringLiteral("Ask for a refund")), wallet,
                                  &NVPalette::text2, linkStyle, {}, trEn(QStringLiteral("Opens in your browser"),

@@ -54,7 +54,7 @@ NVButton* button(const QString& title, NVButtonStyle::Kind kind, bool fullWidth,
 
 QUrl TopupRefundSection::webPage()
 {
-    return NVMakerPage::url(QStringLiteral("/norvale/account/wallet"));
+    return NVMakerPage::accountPage(QStringLiteral("/wallet"));
 }
 
 TopupRefundSection::TopupRefundSection(GuardState& state, TopupRefundDesk& desk, QWidget* parent,

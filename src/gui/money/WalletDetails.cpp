@@ -66,7 +66,7 @@ WalletDetails::WalletDetails(bool open, const Lines& lines, std::function<void()
                                        NVMakerPage::url(QStringLiteral("/norvale/legal/refunds")), links),
                          "nv.wallet.link.refundPolicy"));
     flow->addWidget(link(new QuobiLink(nv::tr(QStringLiteral("wallet.refundsTitle")),
-                                       NVMakerPage::url(QStringLiteral("/norvale/account/wallet")), links),
+                                       NVMakerPage::accountPage(QStringLiteral("/wallet")), links),
                          "nv.wallet.link.account"));
     flow->addWidget(link(new QuobiLink(nv::tr(QStringLiteral("mac.refund.title")), std::move(onRefunds), {}, links),
                          "nv.wallet.link.refunds"));

@@ -17,11 +17,6 @@ namespace nv {
 
 namespace {
 
-QUrl accountPage(const QString& below = {})
-{
-    return NVMakerPage::url(QStringLiteral("/norvale/account") + below);
-}
-
 // What the section draws from: a change elsewhere in the state leaves it be.
 int shownKind(const GuardState& state)
 {
@@ -96,7 +91,7 @@ void AccountContent::fill(NVSettingsSection& section)
         const bool old = SettingsContent::engineVersion() < 36;
         AddEmailDesk* email = &m_email;
         NVButton* button = old ? linkButton(nv::tr(QStringLiteral("mac.set.openAccountPage")),
-                                            QStringLiteral("nv.settings.accountPage"), accountPage())
+                                            QStringLiteral("nv.settings.accountPage"), NVMakerPage::accountPage())
                                : rowButton(nv::tr(QStringLiteral("mac.set.addEmail")), QStringLiteral("nv.settings.addEmail"),
                                            [email] { email->open(); });
         section.addRow(new NVSettingsRow(nv::tr(QStringLiteral("mac.set.email")),
@@ -105,7 +100,7 @@ void AccountContent::fill(NVSettingsSection& section)
     }
     section.addRow(new NVSettingsRow(
         nv::tr(QStringLiteral("mac.set.download")), nv::tr(QStringLiteral("mac.set.downloadSub")), true, std::nullopt,
-        linkButton(nv::tr(QStringLiteral("mac.set.open")), QStringLiteral("nv.settings.download"), accountPage("/data"))));
+        linkButton(nv::tr(QStringLiteral("mac.set.open")), QStringLiteral("nv.settings.download"), NVMakerPage::accountPage("/data"))));
     section.addRow(productEmailsRow(m_productEmails));
     section.addRow(new NVSettingsRow(
         nv::tr(QStringLiteral("mac.set.deleteAccount")), nv::tr(QStringLiteral("mac.set.deleteSub")), false, std::nullopt,

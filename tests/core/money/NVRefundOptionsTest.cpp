@@ -140,22 +140,22 @@ TEST(NVRefundOptionsTest, RowWords)
     EXPECT_EQ(NVRefundCopy::title(t, kEn), QStringLiteral("Top-up of ₹590 with tax"));
     const QTimeZone utc = QTimeZone::utc();
     EXPECT_EQ(NVRefundCopy::lines(t, kNow, kEn, utc),
-              (QStringList{"₹500 can be refunded", "Refundable until 4 January"}));
+              (QStringList{"₹500 can be refunded.", "Refundable until 4 January."}));
     t.removesMinor = 55000;
     t.bonusMinor = 5000;
     t.kind = QStringLiteral("withdrawal");
     t.until = kNow;
     EXPECT_EQ(NVRefundCopy::lines(t, kNow, kEn, utc),
-              (QStringList{"₹500 can be refunded", "₹550 is taken from your wallet.", "The ₹50 bonus is removed too.",
-                           "You can withdraw from this purchase.", "Refund window closed"}));
+              (QStringList{"₹500 can be refunded.", "₹550 is taken from your wallet.", "The ₹50 bonus is removed too.",
+                           "You can withdraw from this purchase.", "Refund window closed."}));
     t.openRequest = QStringLiteral("rq");
-    EXPECT_EQ(NVRefundCopy::lines(t, kNow, kEn, utc).last(), QStringLiteral("Refund asked for"));
+    EXPECT_EQ(NVRefundCopy::lines(t, kNow, kEn, utc).last(), QStringLiteral("Refund asked for."));
     t.openRequest.reset();
     t.until.reset();
     t.removesMinor = 0;
     t.bonusMinor.reset();
     t.kind = QStringLiteral("wallet");
-    EXPECT_EQ(NVRefundCopy::lines(t, kNow, kEn, utc), QStringList{"₹500 can be refunded"});
+    EXPECT_EQ(NVRefundCopy::lines(t, kNow, kEn, utc), QStringList{"₹500 can be refunded."});
 }
 
 } // namespace refund_options_test

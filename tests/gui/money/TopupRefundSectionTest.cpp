@@ -4,11 +4,13 @@
 // list loads leaves nothing of the old account. With its screenshot sheet.
 #include "core/l10n/NVText.h"
 #include "core/base/Async.h"
+#include "core/money/MoneyDates.h"
 #include "core/protection/GuardState.h"
 #include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
 #include "core/wallet/TopupRefundDesk.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
@@ -187,6 +189,53 @@ TEST(TopupRefundSectionTest, RefundATopUpByKeyboard)
     ASSERT_FALSE(s.opener.opened.isEmpty());
     EXPECT_EQ(s.opener.opened.last(), TopupRefundSection::webPage());
     EXPECT_TRUE(TopupRefundSection::webPage().path().endsWith("/norvale/account/wallet"));
+}
+
+// The words a person reads, in English as they stand: each line of a row a
+// sentence of its own, a failed list that says what failed, and hints true
+// for both buttons that open the browser.
+TEST(TopupRefundSectionTest, TheRowsReadAsSentences)
+{
+    Stage s;
+    TopupRefundDesk desk(TopupRefundDesk::Backend::live());
+    s.show(desk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
+    const auto said = [&](const char* id) {
+        QStringList texts;
+        if (auto* row = s.find<NVSettingsRow>(QStringLiteral("nv.refunds.row.") + QLatin1String(id)))
+            for (NVRunsText* t : row->words()->findChildren<NVRunsText*>())
+                texts << t->text();
+        return texts;
+    };
+    const NVRefundTopup& first = desk.phase().options.topups.first();
+    ASSERT_TRUE(first.until);
+    EXPECT_TRUE(said("pur_a1").contains(QStringLiteral("₹200 can be refunded. ₹220 is taken from your wallet. "
+                                                       "The ₹20 bonus is removed too. Refundable until %1.")
+                                            .arg(MoneyDates::dayMonth(*first.until, QStringLiteral("en")))))
+        << said("pur_a1").join(" | ").toStdString();
+    EXPECT_TRUE(said("pur_a3").contains(QStringLiteral("₹50 can be refunded. Refund window closed.")));
+    EXPECT_TRUE(said("pur_a4").contains(QStringLiteral("₹50 can be refunded. Refund asked for.")));
+    for (const char* name : {"nv.refunds.web", "nv.refunds.storeOpen.google"}) {
+        QWidget* opener = s.find(QString::fromLatin1(name));
+        ASSERT_TRUE(opener) << name;
+        EXPECT_EQ(opener->accessibleDescription(), u"Opens in your browser") << name;
+    }
+
+    TopupRefundDesk::Backend failing = TopupRefundDesk::Backend::live();
+    failing.fetch = [] { return Result<NVRefundOptions, AccountError>(err(AccountError::make(QStringLiteral("unexpected")))); };
+    TopupRefundDesk broken(failing);
+    QWidget other;
+    auto* section = new TopupRefundSection(*s.state, broken, &other);
+    (new QVBoxLayout(&other))->addWidget(section);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broken.phase().kind == TopupRefundDesk::PhaseKind::failed; }, 10000));
+    QTest::qWait(20);
+    auto* phase = other.findChild<NVSettingsRow*>(QStringLiteral("nv.refunds.phase"));
+    ASSERT_TRUE(phase);
+    QStringList texts;
+    for (NVRunsText* t : phase->words()->findChildren<NVRunsText*>())
+        texts << t->text();
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Couldn't load your refunds.")});
 }
 
 TEST(TopupRefundSectionTest, ASignOutWhileTheListLoadsShowsNothingOfTheOldAccount)
