@@ -73,7 +73,9 @@ QJsonObject SimWorld::promptHeld() const
                           QJsonArray{button("topup:0", "Add ₹100"), button("topup:1", "Add ₹500"),
                                      button("notNow:remind3Days", "Remind me"), button("notNow", "Not now")}},
                          {QStringLiteral("offers"), QJsonArray{offer(100), offer(500)}},
-                         {QStringLiteral("spendable"), QJsonArray{"android", "iphone", "windows"}}}},
+                         {QStringLiteral("spendable"), m_spendableOn.isEmpty()
+                                                           ? QJsonArray{"android", "iphone", "windows"}
+                                                           : QJsonArray::fromStringList(m_spendableOn)}}},
             {QStringLiteral("banner"), QJsonObject{{QStringLiteral("show"), m_promptBanner},
                                                    {QStringLiteral("item"), m_bannerItem},
                                                    {QStringLiteral("amount_minor"), m_bannerMinor}}}};

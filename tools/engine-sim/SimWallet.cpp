@@ -30,6 +30,8 @@ QJsonObject SimWorld::walletJson() const
             {QStringLiteral("balance_minor"), m_balance},
             {QStringLiteral("spendable_minor"), m_balance}};
     addWalletPageHeld(wallet, walletLimitsHeld(kDayCeiling, kMonthCeiling));
+    if (!m_spendableOn.isEmpty())
+        wallet.insert(QStringLiteral("spendable_on"), QJsonArray::fromStringList(m_spendableOn));
     return wallet;
 }
 

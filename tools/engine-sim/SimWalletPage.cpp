@@ -15,6 +15,12 @@ const QString kOfferPurchase = QStringLiteral("pur_offer");
 
 } // namespace
 
+void SimWorld::setSpendableOn(const QStringList& platforms)
+{
+    QMutexLocker locker(&m_lock);
+    m_spendableOn = platforms;
+}
+
 void SimWorld::setWalletPage(bool full)
 {
     QMutexLocker locker(&m_lock);

@@ -127,6 +127,8 @@ public:
     // then waits three days. `lastMonth` ({"month", "spent_minor"}) adds last
     // month's summary; none removes it.
     void setWalletPage(bool full);
+    // The platforms the wallet and the top-up prompt name as the places the money is spent ("mac" is this one).
+    void setSpendableOn(const QStringList& platforms);
     void setLastMonth(const std::optional<QJsonObject>& lastMonth);
     // A plausible installed engine to try the application against by hand:
     // the add-on, a healthy report, a signed-in account with a wallet, and a
@@ -230,6 +232,7 @@ private:
     std::optional<qint64> m_monthCap;
     bool m_walletPage = false;
     std::optional<QJsonObject> m_lastMonth;
+    QStringList m_spendableOn;
     std::optional<qint64> m_pendingDayCap;
     std::optional<qint64> m_pendingMonthCap;
     double m_pendingDayAt = 0;

@@ -86,6 +86,15 @@ void LegalUpdateDesk::considerShowing(int afterMs)
     m_pending.start(afterMs);
 }
 
+void LegalUpdateDesk::present(const NVLegalRequired& legal)
+{
+    m_pending.stop();
+    m_notNow.remove(legal.key());
+    m_presented = legal;
+    m_error.reset();
+    Q_EMIT changed();
+}
+
 void LegalUpdateDesk::show()
 {
     if (m_presented || !m_required || !m_setup.linked() || !m_setup.windowFree() || m_notNow.contains(m_required->key()))

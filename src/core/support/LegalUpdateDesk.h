@@ -45,6 +45,8 @@ public:
     // Reads the legal view again, then considers showing its record 1.2 s later.
     void ask();
     void considerShowing(int afterMs);
+    // The person asked to agree to this record: it shows now, whatever "not now" said before.
+    void present(const NVLegalRequired& legal);
     void agree();
     void notNowPressed();
     // Cancels a pending showing and withdraws the sheet, for a sheet that needs the window.

@@ -1,6 +1,7 @@
 #include "gui/kit/QuobiArt.h"
 
 #include "gui/design/QuobiImages.h"
+#include "gui/kit/NVShapes.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -105,9 +106,19 @@ void QuobiArt::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF scaled = QSizeF(m_natural).scaled(frame, m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(QPointF((frame.width() - scaled.width()) / 2, (frame.height() - scaled.height()) / 2), scaled);
-    if (m_fill)
+    if (m_radius > 0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipPath(NVShapes::continuousRect(QRectF(rect()), m_radius));
+    } else if (m_fill) {
         p.setClipRect(rect());
+    }
     p.drawImage(target, m_picture->image);
+}
+
+void QuobiArt::setCornerRadius(qreal radius)
+{
+    m_radius = radius;
+    update();
 }
 
 QuobiArt* quobiSheetArt(const QString& name, qreal size, QWidget* parent)

@@ -24,6 +24,8 @@ public:
     QImage picture() const { return m_picture ? m_picture->image : QImage(); }
 
     QSize sizeHint() const override;
+    // Clipped to a rounded frame with continuous corners (a line's icon).
+    void setCornerRadius(qreal radius);
 
 protected:
     // With the picture's size (QuobiImages::size) already read by the caller.
@@ -47,6 +49,7 @@ private:
     QSize m_natural; // the picture's own size
     std::optional<qreal> m_width, m_height;
     bool m_fill;
+    qreal m_radius = 0;
     std::shared_ptr<const Kept> m_picture;
 };
 

@@ -14,6 +14,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace nv {
 
 namespace {
@@ -46,7 +48,8 @@ QuobiWait::QuobiWait(const QString& line, Options options, QWidget* parent)
     : QWidget(parent), m_options(std::move(options)),
       m_schedule([](int ms, QObject* context, std::function<void()> work) {
           QTimer::singleShot(ms, context, std::move(work));
-      })
+      }),
+      m_waited(std::clamp(m_options.waitedMs, 0, kSlowMs))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("nv.wait"));
@@ -97,6 +100,7 @@ void QuobiWait::setLine(const QString& line)
     if (line == m_line->text())
         return;
     m_line->setText(line);
+    m_waited = 0;
     restart();
 }
 
@@ -119,12 +123,15 @@ void QuobiWait::restart()
 {
     // A new generation: whatever the older run still has pending ends there.
     const quint64 generation = ++m_generation;
-    m_slow = false;
+    // A carried-on wait past its delay was told as slow already: it shows so, quietly.
+    m_slow = m_waited >= kSlowMs;
     refreshSlowPart();
-    if (!isVisible())
+    if (!isVisible() || m_slow)
         return;
+    const int delay = kSlowMs - m_waited;
+    m_waited = 0;
     QPointer<QuobiWait> self(this);
-    m_schedule(kSlowMs, this, [self, generation] {
+    m_schedule(delay, this, [self, generation] {
         if (self)
             self->becomeSlow(generation);
     });

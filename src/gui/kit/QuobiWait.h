@@ -31,6 +31,9 @@ struct QuobiWaitOptions {
     bool compact = false;
     std::optional<QString> language = std::nullopt;
     bool forceSlow = false;
+    // How long the work was already waited for: a wait drawn again in the place
+    // of one for the same work keeps its clock (past the delay it is slow at once).
+    int waitedMs = 0;
 };
 
 class QuobiWait : public QWidget {
@@ -78,6 +81,7 @@ private:
     Options m_options;
     Scheduler m_schedule;
     bool m_slow = false;
+    int m_waited = 0;
     int m_round = 0;
     quint64 m_generation = 0;
     QuobiWaitBird* m_bird = nullptr;

@@ -78,7 +78,7 @@ RechargeSheet::RechargeSheet(GuardState& state, const RechargeRequest& request, 
     actions.onProblemAction = [this](const TopupProblem::Action& action) { act(action); };
     m_view->setActions(std::move(actions));
 
-    NVScope::on(m_view).set({.world = QuobiWorlds::of(m_state)});
+    followWorld();
     m_view->installEventFilter(this);
 
     if (const std::optional<WalletInfo> wallet = m_state.moneyWallet())
@@ -90,6 +90,7 @@ RechargeSheet::RechargeSheet(GuardState& state, const RechargeRequest& request, 
             m_lastBalance = balance;
             checkArrival();
         }
+        followWorld();
         loadStates();
         render();
     };
@@ -125,6 +126,17 @@ std::optional<RechargeStatePick> RechargeSheet::statePick() const
     if (!wallet || !wallet->stateQuestionCountry || m_state.engineVersion() < kStateVersion)
         return std::nullopt;
     return RechargeStatePick::make(m_stateRegions, m_stateChosen, m_stateFailed, NVLanguage::current());
+}
+
+void RechargeSheet::followWorld()
+{
+    // The mascot's world follows protection while the sheet is open.
+    NVScopeValues values = NVScope::on(m_view).values();
+    const QuobiWorld world = QuobiWorlds::of(m_state);
+    if (values.world == world)
+        return;
+    values.world = world;
+    NVScope::on(m_view).set(values);
 }
 
 void RechargeSheet::render()
@@ -189,7 +201,7 @@ void RechargeSheet::act(const TopupProblem::Action& action)
 {
     if (const auto* agree = std::get_if<TopupProblem::Action::Agree>(&action.value)) {
         m_agreeDesk->took(agree->legal);
-        m_agreeDesk->considerShowing(0);
+        m_agreeDesk->present(agree->legal);
     } else if (const auto* page = std::get_if<TopupProblem::Action::AgreePage>(&action.value)) {
         if (!m_services.store->openURL(page->url)) {
             m_in.problem = TopupProblem::browserFailed(page->url, NVLanguage::current());

@@ -69,6 +69,7 @@ private:
     std::optional<RechargeData> data() const;
     std::optional<RechargeStatePick> statePick() const;
     void render();
+    void followWorld();
     void loadStates();
     void checkArrival();
     void termsClosed();

@@ -12,6 +12,7 @@
 #include "gui/kit/QuobiButton.h"
 #include "gui/kit/QuobiCard.h"
 #include "gui/kit/QuobiPicture.h"
+#include "gui/kit/QuobiSelectableText.h"
 #include "gui/kit/QuobiText.h"
 #include "gui/kit/QuobiTintCard.h"
 #include "gui/kit/QuobiWait.h"
@@ -19,9 +20,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace nv {
 
@@ -68,58 +66,6 @@ QString problemButtonName(const TopupProblem::Action& action)
     return QStringLiteral("nv.recharge.copy");
 }
 
-// A long address, cut in its middle to fit the lines it may take.
-class LinkLine : public QLabel {
-public:
-    LinkLine(const QString& address, QWidget* parent) : QLabel(parent), m_address(address)
-    {
-        setObjectName(QStringLiteral("nv.recharge.link"));
-        setTextFormat(Qt::PlainText);
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        setAccessibleName(address);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(m_address, Qt::ElideMiddle, width() * kLinkLines - fontMetrics().averageCharWidth() * 4));
-        setWordWrap(true);
-    }
-
-private:
-    QString m_address;
-};
-
-// A square picture clipped to rounded corners.
-class RoundedIcon : public QWidget {
-public:
-    RoundedIcon(const QString& name, qreal side, qreal radius, QWidget* parent)
-        : QWidget(parent), m_image(QuobiImages::image(name).value_or(QImage())), m_radius(radius)
-    {
-        setFixedSize(int(side), int(side));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (m_image.isNull())
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(rect()), m_radius, m_radius);
-        p.setClipPath(clip);
-        p.drawImage(QRectF(rect()), m_image);
-    }
-
-private:
-    QImage m_image;
-    qreal m_radius;
-};
-
 } // namespace
 
 RechargeSheetView::RechargeSheetView(RechargeSheetActions actions, bool whole, OnMeasure onMeasure, QWidget* parent)
@@ -152,6 +98,10 @@ RechargeSheetView::Shown RechargeSheetView::shown() const
 
 void RechargeSheetView::setInputs(const RechargeSheetInputs& inputs)
 {
+    // The flow hands its inputs on every publish of the wallet and the engine;
+    // an unchanged sheet keeps its widgets, and the wait its clock.
+    if (inputs == m_inputs)
+        return;
     m_inputs = inputs;
     const NVFocusKeeper keeper(this);
     rebuild();
@@ -159,6 +109,7 @@ void RechargeSheetView::setInputs(const RechargeSheetInputs& inputs)
 
 void RechargeSheetView::rebuild()
 {
+    m_stepBefore = m_waitStep;
     for (QWidget* part : {headPart(), bodyPart(), footPart()}) {
         for (QWidget* old : part->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             nvDetach(old);
@@ -166,6 +117,7 @@ void RechargeSheetView::rebuild()
     m_pay = m_cancel = m_problemButton = nullptr;
     m_stateMenu = nullptr;
     m_wait = nullptr;
+    m_waitStep.reset();
     switch (shown()) {
     case Shown::loading:
         buildLoading();
@@ -187,9 +139,15 @@ void RechargeSheetView::rebuild()
 
 QuobiWait* RechargeSheetView::waitFor(NVWaitStep step, bool compact, bool retries, QWidget* parent)
 {
+    // A redraw that shows the same wait keeps its clock, so it turns slow
+    // (and offers its retry) after its own delay, however often it is drawn.
+    if (m_stepBefore != step)
+        m_waitClock.start();
+    m_waitStep = step;
     QuobiWaitOptions options;
     options.compact = compact;
     options.language = NVLanguage::current();
+    options.waitedMs = int(std::min<qint64>(m_waitClock.elapsed(), QuobiWait::kSlowMs));
     if (retries && m_actions.onCheckAgain && NVWaitSteps::mayRetry(step))
         options.onRetry = m_actions.onCheckAgain;
     return new QuobiWait(NVWaitSteps::line(step), options, parent);
@@ -279,16 +237,16 @@ QWidget* RechargeSheetView::problemCard(const TopupProblem& problem, QWidget* pa
     auto* texts = new QWidget(row);
     auto* column = nvVStack(6, {}, texts);
     column->addWidget(words(problem.title, heavy(T::row), &QuobiColors::ink, texts));
-    column->addWidget(words(problem.message, T::small, &QuobiColors::ink, texts));
+    auto* message = new QuobiSelectableText(problem.message, T::small, &QuobiColors::ink, texts);
+    message->setObjectName(QStringLiteral("nv.recharge.message"));
+    column->addWidget(message);
     if (problem.detail)
         column->addWidget(words(*problem.detail, heavy(T::small), &QuobiColors::ink, texts));
     const auto* copy = std::get_if<TopupProblem::Action::CopyLink>(&problem.action.value);
     if (copy) {
-        auto* link = new LinkLine(copy->url.toString(QUrl::FullyEncoded), texts);
-        link->setFont(T::small.font(QuobiScript::latn));
-        QPalette ink = link->palette();
-        ink.setColor(QPalette::WindowText, NVViewEnv::of(this).resolve(NVViewEnv::of(this).quobiColors.accentInk));
-        link->setPalette(ink);
+        auto* link = new QuobiSelectableText(copy->url.toString(QUrl::FullyEncoded), T::small, &QuobiColors::accentInk, texts);
+        link->setObjectName(QStringLiteral("nv.recharge.link"));
+        link->setMiddleElided(kLinkLines);
         column->addWidget(link);
     }
     if (!std::holds_alternative<TopupProblem::Action::None>(problem.action.value)) {
@@ -356,7 +314,9 @@ void RechargeSheetView::buildForm()
         for (const RechargePaysFor::Line& l : data.paysFor->lines) {
             auto* row = new QWidget(pays);
             auto* line = nvHStack(8, {}, row);
-            line->addWidget(new RoundedIcon(l.icon, kLineIcon, kLineRadius, row), 0, Qt::AlignVCenter);
+            auto* icon = new QuobiPicture(l.icon, kLineIcon, std::nullopt, row);
+            icon->setCornerRadius(kLineRadius);
+            line->addWidget(icon, 0, Qt::AlignVCenter);
             line->addWidget(words(l.text, T::small, &QuobiColors::ink, row), 1, Qt::AlignVCenter);
             pays->content()->addWidget(row);
             spoken << l.text;

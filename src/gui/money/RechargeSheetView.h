@@ -13,6 +13,8 @@
 #include "core/wallet/TopupProblem.h"
 #include "gui/kit/NVFitSheet.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <optional>
 
@@ -31,6 +33,8 @@ struct RechargeSheetInputs {
     std::optional<RechargeStatePick> statePick;
     std::optional<TopupProblem> problem;
     bool copied = false;
+
+    bool operator==(const RechargeSheetInputs&) const = default;
 };
 
 struct RechargeSheetActions {
@@ -100,6 +104,9 @@ private:
     QuobiButton* m_problemButton = nullptr;
     NVMenuField* m_stateMenu = nullptr;
     QuobiWait* m_wait = nullptr;
+    // The wait drawn now and in the drawing before, and since when it is shown.
+    std::optional<NVWaitStep> m_waitStep, m_stepBefore;
+    QElapsedTimer m_waitClock;
     bool m_dismissing = false;
 };
 

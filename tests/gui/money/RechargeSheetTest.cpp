@@ -14,6 +14,8 @@
 #include "gui/kit/NVMenuField.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/QuobiButton.h"
+#include "gui/kit/QuobiSelectableText.h"
+#include "gui/kit/QuobiText.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/money/RechargeSheet.h"
 #include "gui/support/LegalUpdateSheet.h"
@@ -22,10 +24,16 @@
 #include "support/LiveGuard.h"
 #include "support/ScreenSheet.h"
 #include "support/SimEngine.h"
+#include "tools/engine-sim/DeskEngine.h"
+#include "tools/engine-sim/HelpEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 #include "tools/engine-sim/TopupEngine.h"
 
+#include "gui/design/QuobiScript.h"
+#include "gui/design/QuobiTokens.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
@@ -212,6 +220,22 @@ TEST(RechargeSheetTest, PickAStatePayAndTheMoneyArrives)
     EXPECT_FALSE(AppRouter::shared().spendSheetOpen());
 }
 
+TEST(RechargeSheetTest, TheMoneyIsSpendableOnThisComputerAsLinux)
+{
+    Stage s(false);
+    s.world.setSpendableOn({QStringLiteral("mac"), QStringLiteral("android")});
+    bool loaded = false;
+    MoneyStore::shared().load(true, [&] { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
+    s.open();
+    ASSERT_TRUE(s.in().data);
+    EXPECT_EQ(s.in().data->deviceLine, u"Spendable on Linux and Android");
+    bool shown = false;
+    for (QuobiText* t : s.view->findChildren<QuobiText*>())
+        shown = shown || (t->isVisible() && t->text() == u"Spendable on Linux and Android");
+    EXPECT_TRUE(shown);
+}
+
 TEST(RechargeSheetTest, StatesAreAskedOnlyWhereTheyCount)
 {
     {
@@ -327,6 +351,8 @@ TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLink)
 TEST(RechargeSheetTest, AgreeingToTheTermsOverTheSheet)
 {
     Stage s(false);
+    sim::DeskEngine desks(s.engine.sim());
+    sim::HelpEngine help(s.engine.sim(), desks);
     s.open();
     s.topups.refuseTopups("legal_outdated", {},
                           {{"legal_required", QJsonObject{{"terms", "2026-03"}, {"terms_url", "https://example.com/terms"}}}});
@@ -339,6 +365,95 @@ TEST(RechargeSheetTest, AgreeingToTheTermsOverTheSheet)
     terms->notNowButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.flow()->agreeDesk().presented(); }, 5000));
     EXPECT_TRUE(s.in().problem);
+
+    // Asked again, the terms show again, however often "not now" was said.
+    QApplication::setActiveWindow(s.view);
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.agree")));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* again = s.view->findChild<LegalUpdateSheet*>();
+        return again && again->isVisible() && again != terms;
+    }, 5000));
+    terms = s.view->findChild<LegalUpdateSheet*>();
+    terms->agreeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.flow()->agreeDesk().presented(); }, 10000));
+    EXPECT_FALSE(s.in().problem);
+    EXPECT_EQ(s.in().status, nv::tr(QStringLiteral("pay.err.agreed")));
+}
+
+TEST(RechargeSheetTest, TheColoursFollowTheWorldWhileOpen)
+{
+    Stage s(false);
+    s.open();
+    EXPECT_EQ(NVViewEnv::of(s.view).quobiColors, QuobiColors::free);
+    s.world.setFocusUntil(double(QDateTime::currentSecsSinceEpoch() + 3600));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        test::refreshOnce(*s.state);
+        return NVViewEnv::of(s.view).quobiColors == QuobiColors::trapped;
+    }, 10000));
+    s.world.setFocusUntil(std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        test::refreshOnce(*s.state);
+        return NVViewEnv::of(s.view).quobiColors == QuobiColors::free;
+    }, 10000));
+}
+
+// The engine publishes every few seconds while the person pays in the
+// browser: the wait keeps its clock through them, so after its delay it says
+// it is still working and offers to look again. A refusal's sentence can be
+// selected and copied.
+TEST(RechargeSheetTest, ThePaymentWaitTurnsSlowWhileTheEnginePublishes)
+{
+    Stage s(false);
+    s.open();
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().opened && s.view->wait(); }, 10000));
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; clock.elapsed() < QuobiWait::kSlowMs + 1500; ++i) {
+        s.world.setWindow(QStringLiteral("youtube"), double(QDateTime::currentSecsSinceEpoch() - 600), 30.0 * i);
+        test::refreshOnce(*s.state);
+        if (i == 3) {
+            // A redraw with other words keeps the same wait's clock too.
+            RechargeSheetInputs changed = s.view->inputs();
+            changed.status += u' ';
+            s.view->setInputs(changed);
+        }
+        QTest::qWait(1500);
+    }
+    ASSERT_TRUE(s.view->wait());
+    EXPECT_TRUE(s.view->wait()->slowShown());
+    EXPECT_TRUE(s.view->wait()->retryButton());
+}
+
+TEST(RechargeSheetTest, TheRefusalCanBeSelected)
+{
+    Stage s(false);
+    s.open();
+    s.topups.refuseTopups("timeout", {}, {});
+    ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
+    ASSERT_TRUE(s.shows(QStringLiteral("nv.recharge.problem")));
+    auto* message = s.view->findChild<QuobiSelectableText*>(QStringLiteral("nv.recharge.message"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), s.in().problem->message);
+    EXPECT_TRUE(message->textInteractionFlags().testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+    message->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(message, Qt::Key_Home);
+    QTest::keyClick(message, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(message->selectedText(), s.in().problem->message);
+}
+
+TEST(RechargeSheetViewTest, ALongAddressTakesTwoLinesCutInItsMiddle)
+{
+    const QFont font = QuobiTokens::Typography::small.font(QuobiScript::latn);
+    const QString address = QStringLiteral("https://pay.example.com/c/") + QString(300, u'x') + QStringLiteral("/end");
+    const QStringList lines = QuobiSelectableText::middleElidedLines(address, font, 200, 2);
+    ASSERT_EQ(lines.size(), 2);
+    const QString shown = lines.join(QString());
+    EXPECT_TRUE(shown.startsWith(u"https://pay"));
+    EXPECT_TRUE(shown.endsWith(u"/end"));
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_EQ(QuobiSelectableText::middleElidedLines(QStringLiteral("https://a.b/c"), font, 200, 2),
+              QStringList{QStringLiteral("https://a.b/c")});
 }
 
 TEST(RechargeSheetTest, Pictures)
