@@ -1,5 +1,5 @@
 // The settings pages of the running program against the engine stand-in, by
-// keyboard: signing out, removing another device from the account, and the
+// keyboard: signing out, renaming and removing another device of the account, and the
 // removal steps (ask, before you go, the wait, cancel) through the
 // stand-in's uninstaller and a pkexec stand-in; a refused step shows its
 // note. Pictures of the account, help, advanced and removal pages, the
@@ -16,9 +16,11 @@
 #include "core/install/TestBuildDesk.h"
 #include "core/kit/NVToast.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/RemovalKeyDesk.h"
 #include "core/settingsdesks/SettingsActions.h"
+#include "gui/account/RenameDeviceSheet.h"
 #include "gui/kit/NVField.h"
 #include "core/shell/AppRouter.h"
 #include "gui/demo/TestBuildSettingsSection.h"
@@ -261,6 +263,56 @@ TEST(SettingsPagesTest, RemovingAnotherDeviceByKeyboardTakesItsRowAway)
     EXPECT_TRUE(p.find("nv.settings.device.more.mac-1"));
     ASSERT_TRUE(NVToastCenter::shared().current());
     EXPECT_EQ(NVToastCenter::shared().current()->lead, "Phone was removed.");
+}
+
+TEST(SettingsPagesTest, RenamingADeviceByKeyboardShowsTheWholeHintAndReloadsTheList)
+{
+    EXPECT_EQ(RenameDeviceSheet::cleaned("  " + QString(70, u'x') + " "), QString(64, u'x'));
+    const QString flags = QString::fromUtf8("\U0001F1EE\U0001F1F3").repeated(70); // 70 characters, 140 scalars
+    EXPECT_EQ(RenameDeviceSheet::cleaned(flags), QString::fromUtf8("\U0001F1EE\U0001F1F3").repeated(64));
+
+    Pages p(true);
+    SettingsScreen& screen = p.show(NVSettingsPage::account);
+    screen.resize(900, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.settings.device.more.phone-1") != nullptr; }, 5000));
+    ASSERT_TRUE(tabTo(p.find("nv.settings.device.more.phone-1")));
+    press(Qt::Key_Return);
+    auto* devices = qobject_cast<DevicesSection*>(screen.section("devices"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->menu() && devices->menu()->isVisible(); }, 2000));
+    QTest::keyClick(devices->menu(), Qt::Key_Return); // Rename, the first action
+    RenameDeviceSheet* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = screen.findChild<RenameDeviceSheet*>()) && sheet->isVisible(); }, 2000));
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    EXPECT_EQ(sheet->field()->text(), "Phone");
+    // The sheet fits its field and the whole hint under it: nothing to scroll.
+    QLabel* hint = sheet->field()->hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(sheet->scroller()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(hint->isVisible());
+    const QRect shown = QRect(hint->mapTo(sheet->scroller()->viewport(), QPoint(0, 0)), hint->size());
+    EXPECT_TRUE(sheet->scroller()->viewport()->rect().contains(shown)) << shown.y() << "+" << shown.height();
+    EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
+    shoot(sheet, "device-rename");
+
+    ASSERT_TRUE(tabTo(sheet->field()->input()));
+    sheet->field()->input()->selectAll();
+    QTest::keyClicks(sheet->field()->input(), "   ");
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    QTest::keyClicks(sheet->field()->input(), " Work phone  ");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible(); }, 5000));
+    ASSERT_TRUE(NVToastCenter::shared().current().has_value());
+    EXPECT_EQ(NVToastCenter::shared().current()->text,
+              nv::tr(QStringLiteral("mac.rename.doneText"), QStringLiteral("Phone"), QStringLiteral("Work phone")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const DeviceInfo& d : AccountStore::shared().devices())
+                if (d.id == "phone-1")
+                    return d.name == "Work phone";
+            return false;
+        },
+        5000));
 }
 
 TEST(SettingsPagesTest, AskingToRemoveStartsTheWaitAndCancellingEndsIt)

@@ -80,7 +80,9 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
         if (code == u"000000" && !r.items.contains(QStringLiteral("birth_year")))
             return Answer::refused(QStringLiteral("signup_required"), {},
                                    {{"legal", QJsonObject{{"terms_version", "t2"}, {"privacy_version", "p3"},
-                                                         {"terms_url", "https://example.com/terms"}}}});
+                                                         {"terms_url", "https://example.com/terms"},
+                                                         {"tester_agreement_version", "2026-11-06"},
+                                                         {"tester_agreement_url", "https://example.com/tester"}}}});
         if (code == u"999999" && !r.items.contains(QStringLiteral("replace")))
             return Answer::refused(QStringLiteral("device_limit"), {}, {{"devices", a.deviceArray()}});
         if (code != u"123456" && code != u"000000" && code != u"999999") {

@@ -4,8 +4,8 @@
 // change with its proof step) and records diagnostic events, the way the
 // application relies on the engine to.
 //
-// Codes: "123456" signs in, a code of "000000" asks for sign-up first,
-// "999999" hits the device limit; any other code is wrong (3 tries). The
+// Codes: "123456" signs in, a code of "000000" asks for sign-up first
+// (naming the tester agreement's version for the test edition), "999999" hits the device limit; any other code is wrong (3 tries). The
 // address "slow@example.com" is rate-limited.
 #pragma once
 

@@ -105,7 +105,7 @@ VerifyOutcome verifyCode(const QString& challenge, const QString& code, const st
         items.insert(QStringLiteral("terms"), signup->termsVersion);
         items.insert(QStringLiteral("privacy"), signup->privacyVersion);
         items.insert(QStringLiteral("marketing"), signup->marketing ? QStringLiteral("1") : QStringLiteral("0"));
-        if (NVNamespace::channel == u"test" && signup->tester)
+        if (signup->tester)
             items.insert(QStringLiteral("tester"), *signup->tester);
     }
     if (replaceDevice)

@@ -14,6 +14,11 @@ QUrl LegalInfo::builtInPage()
     return page;
 }
 
+QUrl LegalInfo::testerPage() const
+{
+    return testerAgreementURL.value_or(QUrl(builtInPage().toString() + QStringLiteral("/tester-agreement")));
+}
+
 LegalInfo LegalInfo::fromJson(const std::optional<QJsonObject>& json)
 {
     LegalInfo l;

@@ -22,6 +22,8 @@ struct LegalInfo {
     static LegalInfo fromJson(const std::optional<QJsonObject>& json);
     // The legal page on the maker's web host (a build setting).
     static QUrl builtInPage();
+    // The tester agreement's page: the server's, else the built-in one under the legal page.
+    QUrl testerPage() const;
 
     bool operator==(const LegalInfo&) const = default;
 };

@@ -5,8 +5,10 @@
 
 #include "core/account/NVOTPFallback.h"
 
+#include <QDateTime>
 #include <QString>
 
+#include <cmath>
 #include <optional>
 
 namespace nv {
@@ -26,6 +28,14 @@ struct OTPChallenge {
     {
         constexpr double kDay = 86'400;
         return given && *given <= kDay ? given : std::nullopt;
+    }
+
+    // Whole seconds until another code may be asked for, a part of a second
+    // counting as a whole one; 0 once it may.
+    static int resendLeft(const QDateTime& sentAt, double resendAfter, const QDateTime& now)
+    {
+        const double left = resendAfter - double(sentAt.msecsTo(now)) / 1000.0;
+        return left > 0 ? int(std::ceil(left)) : 0;
     }
 };
 

@@ -319,7 +319,6 @@ void AddEmailDesk::confirmProof()
              m_provedHere << *m_proofVerify;
              m_proofChallenge.reset();
              // The server now holds the proof: the same address again.
-             m_busy = false;
              send();
          });
 }

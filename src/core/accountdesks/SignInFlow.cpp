@@ -2,12 +2,15 @@
 
 #include "core/account/DialCountry.h"
 #include "core/base/Async.h"
+#include "core/install/DemoTestBuild.h"
+#include "core/install/NVTesterAgreement.h"
+#include "core/install/TestBuildDesk.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
+#include "core/settingsdesks/UpdateGateDesk.h"
 
 #include <QPointer>
 
-#include <cmath>
 
 namespace nv {
 
@@ -20,7 +23,7 @@ OTPChannel other(OTPChannel channel)
 }
 } // namespace
 
-SignInFlow::Backend SignInFlow::Backend::live(GuardState* state, std::function<NVLayoutFlagSet()> flags)
+SignInFlow::Backend SignInFlow::Backend::live(GuardState* state, UpdateGateDesk* gateDesk)
 {
     Backend b;
     b.sendCode = [](OTPChannel channel, const QString& to) { return Engine::sendCode(channel, to); };
@@ -28,7 +31,8 @@ SignInFlow::Backend SignInFlow::Backend::live(GuardState* state, std::function<N
                       const std::optional<QString>& replace) {
         return Engine::verifyCode(challenge, code, signup, replace);
     };
-    b.flags = std::move(flags);
+    b.gateDesk = gateDesk ? gateDesk : &UpdateGateDesk::shared();
+    b.flags = [gate = b.gateDesk] { return gate ? gate->gate().flags : NVLayoutFlagSet{}; };
     const QPointer<GuardState> guard(state);
     b.availability = [guard] { return guard ? guard->walletAvailability() : WalletAvailability{}; };
     b.signedIn = [guard](const AccountUser& user) {
@@ -42,6 +46,9 @@ SignInFlow::Backend SignInFlow::Backend::live(GuardState* state, std::function<N
 SignInFlow::SignInFlow(Backend backend, QObject* parent)
     : QObject(parent), m_backend(std::move(backend)), m_region(DialCountry::macRegion()), m_sentAt(now())
 {
+    // The flag can come with the engine's first answer while the sheet is open.
+    if (m_backend.gateDesk)
+        connect(m_backend.gateDesk, &UpdateGateDesk::gateChanged, this, &SignInFlow::changed);
 }
 
 QDateTime SignInFlow::now() const
@@ -109,17 +116,20 @@ void SignInFlow::setProductEmails(bool on)
     Q_EMIT changed();
 }
 
+void SignInFlow::setTesterAgreed(bool agreed)
+{
+    if (m_testerAgreed == agreed)
+        return;
+    m_testerAgreed = agreed;
+    Q_EMIT changed();
+}
+
 void SignInFlow::chooseDevice(const QString& id)
 {
     if (m_replaceID == id)
         return;
     m_replaceID = id;
     Q_EMIT changed();
-}
-
-void SignInFlow::setError(const QString& error)
-{
-    m_error = error;
 }
 
 // ---- derived values
@@ -141,9 +151,7 @@ OTPChannel SignInFlow::currentChannel() const
 
 int SignInFlow::resendLeft(const QDateTime& now) const
 {
-    const double wait = m_challenge ? m_challenge->resendAfter : kResendDefault;
-    const double left = double(m_sentAt.msecsTo(now)) / -1000.0 + wait;
-    return left > 0 ? int(std::ceil(left)) : 0;
+    return OTPChallenge::resendLeft(m_sentAt, m_challenge ? m_challenge->resendAfter : kResendDefault, now);
 }
 
 std::optional<OTPChannel> SignInFlow::offeredChannel(const QDateTime& now) const
@@ -171,7 +179,54 @@ bool SignInFlow::legalKnown() const
 
 bool SignInFlow::canCreate() const
 {
-    return m_birthMonth >= 1 && m_birthYear >= 1 && m_agreed;
+    return m_birthMonth >= 1 && m_birthYear >= 1 && m_agreed && (!testEdition() || testerVersion());
+}
+
+bool SignInFlow::testEdition() const
+{
+    return DemoTestBuild::testEdition();
+}
+
+std::optional<QString> SignInFlow::acceptedTesterVersion() const
+{
+    const std::optional<QString> accepted = TestBuildDesk::shared().acceptedVersion();
+    if (!accepted || !NVTesterAgreement::isVersion(*accepted))
+        return std::nullopt;
+    return accepted;
+}
+
+bool SignInFlow::testerCovered() const
+{
+    const std::optional<QString> accepted = acceptedTesterVersion();
+    const std::optional<QString>& server = legalOrDefault().testerAgreementVersion;
+    return accepted && (!server || server->isEmpty() || *server == *accepted);
+}
+
+QString SignInFlow::testerAsked() const
+{
+    const std::optional<QString>& server = legalOrDefault().testerAgreementVersion;
+    if (server && !server->isEmpty())
+        return *server;
+    return acceptedTesterVersion().value_or(NVTesterAgreement::kCurrent);
+}
+
+std::optional<QString> SignInFlow::testerVersion() const
+{
+    if (!testEdition())
+        return std::nullopt;
+    if (testerCovered())
+        return acceptedTesterVersion();
+    const std::optional<QString>& server = legalOrDefault().testerAgreementVersion;
+    if (m_testerAgreed && server && NVTesterAgreement::isVersion(*server))
+        return server;
+    return std::nullopt;
+}
+
+bool SignInFlow::testerAgreementChanged(const QString& server) const
+{
+    // Versions are dates written yyyy-MM-dd, so text order is date order.
+    const std::optional<QString> accepted = acceptedTesterVersion();
+    return accepted && NVTesterAgreement::isVersion(server) && *accepted != server && *accepted < server;
 }
 
 QString SignInFlow::createTitle() const
@@ -180,6 +235,8 @@ QString SignInFlow::createTitle() const
         return nv::tr(QStringLiteral("mac.signup.chooseFirst"));
     if (!m_agreed)
         return nv::tr(QStringLiteral("mac.signup.tickFirst"));
+    if (testEdition() && !testerVersion())
+        return nv::tr(QStringLiteral("mac.signup.tickTester"));
     return nv::tr(QStringLiteral("mac.signup.create"));
 }
 
@@ -199,41 +256,32 @@ void SignInFlow::send()
 {
     if (m_busy)
         return;
-    setError({});
+    m_error.clear();
     const QString typedText = m_who.trimmed();
-    OTPChannel channel = OTPChannel::email;
-    QString to;
-    switch (NVSignInChannels::typed(typedText, smsOffered())) {
-    case NVSignInChannels::Typed::empty: Q_EMIT changed(); return;
-    case NVSignInChannels::Typed::email:
-        if (!NVSignInChannels::looksLikeEmail(typedText)) {
-            setError(nv::tr(QStringLiteral("mac.signin.badEmail")));
-            Q_EMIT changed();
-            return;
-        }
-        to = typedText;
-        break;
-    case NVSignInChannels::Typed::phone: {
-        const std::optional<QString> number = DialCountry::e164(typedText, m_region);
-        if (!number) {
-            setError(nv::tr(QStringLiteral("mac.signin.badPhone")));
-            Q_EMIT changed();
-            return;
-        }
-        channel = OTPChannel::sms;
-        to = *number;
-        break;
-    }
-    case NVSignInChannels::Typed::phoneOff:
-        setError(nv::tr(QStringLiteral("mac.signin.noPhoneCodes")));
+    const NVSignInChannels::Typed kind = NVSignInChannels::typed(typedText, smsOffered());
+    if (kind == NVSignInChannels::Typed::empty) {
         Q_EMIT changed();
         return;
     }
+    if (kind == NVSignInChannels::Typed::phoneOff) {
+        m_error = nv::tr(QStringLiteral("mac.signin.noPhoneCodes"));
+        Q_EMIT changed();
+        return;
+    }
+    const std::optional<NVSignInChannels::Destination> dest = NVSignInChannels::destination(typedText, m_region);
+    if (!dest) {
+        m_error = nv::tr(kind == NVSignInChannels::Typed::email ? QStringLiteral("mac.signin.badEmail")
+                                                                : QStringLiteral("mac.signin.badPhone"));
+        Q_EMIT changed();
+        return;
+    }
+    const OTPChannel channel = dest->channel;
+    const QString to = dest->to;
     if (m_backend.availability) {
         const WalletAvailability availability = m_backend.availability();
         if (availability.kind == WalletAvailability::Kind::NotInBuild
             || availability.kind == WalletAvailability::Kind::EngineOutdated) {
-            setError(availability.message());
+            m_error = availability.message();
             Q_EMIT changed();
             return;
         }
@@ -259,7 +307,7 @@ void SignInFlow::tookSend(int started, OTPChannel channel, const QString& to, co
     m_busy = false;
     if (!result.ok()) {
         const AccountError& e = result.error();
-        setError(e.message);
+        m_error = e.message;
         ++m_failedTries;
         m_sendFailedOther = std::nullopt;
         if (const std::optional<OTPChannel> named = otpChannelFrom(e.otherChannel.value_or(QString())))
@@ -284,7 +332,7 @@ void SignInFlow::verify()
     if (!m_challenge || m_code.size() != kCodeLength || m_busy)
         return;
     m_busy = true;
-    setError({});
+    m_error.clear();
     m_waitStep = NVWaitStep::signInCheck;
     const int started = ++m_attempt;
     Q_EMIT changed();
@@ -308,13 +356,13 @@ void SignInFlow::tookCheck(int started, const VerifyOutcome& outcome)
     if (const auto* s = outcome.get<VerifyOutcome::SignupRequired>()) {
         m_legal = s->legal;
         m_step = Step::signup;
-        setError(legalKnown() ? QString() : nv::tr(QStringLiteral("mac.signup.termsMissing")));
+        m_error = legalKnown() ? QString() : nv::tr(QStringLiteral("mac.signup.termsMissing"));
     } else if (const auto* d = outcome.get<VerifyOutcome::DeviceLimit>()) {
         m_devices = d->devices;
         m_replaceID = std::nullopt;
         m_step = Step::deviceLimit;
     } else if (const auto* f = outcome.get<VerifyOutcome::Failed>()) {
-        setError(f->error.message);
+        m_error = f->error.message;
         if (f->error.code == u"bad_code") {
             ++m_failedTries;
             m_code.clear();
@@ -330,6 +378,8 @@ void SignInFlow::tookCheck(int started, const VerifyOutcome& outcome)
         m_challenge = std::nullopt;
         m_step = Step::under18;
     } else if (const auto* in = outcome.get<VerifyOutcome::SignedIn>()) {
+        if (testEdition() && m_signup && m_signup->tester)
+            TestBuildDesk::shared().accept(*m_signup->tester, now());
         m_signedInAs = in->user.line();
         forgetAnswers();
         if (m_backend.signedIn)
@@ -345,6 +395,7 @@ void SignInFlow::forgetAnswers()
     m_birthYear = 0;
     m_agreed = false;
     m_productEmails = false;
+    m_testerAgreed = false;
     m_signup = std::nullopt;
     m_code.clear();
     m_replaceID = std::nullopt;
@@ -356,7 +407,7 @@ void SignInFlow::useOther(OTPChannel channel)
 {
     m_who.clear();
     m_code.clear();
-    setError({});
+    m_error.clear();
     m_challenge = std::nullopt;
     m_failedTries = 0;
     m_sendFailedOther = std::nullopt;
@@ -367,7 +418,7 @@ void SignInFlow::useOther(OTPChannel channel)
 
 void SignInFlow::differentAddress()
 {
-    setError({});
+    m_error.clear();
     m_code.clear();
     m_step = Step::identity;
     Q_EMIT changed();
@@ -388,13 +439,13 @@ void SignInFlow::createAccount()
         // nothing; a plain check brings the sign-up answer with the versions.
         m_signup = std::nullopt;
         verify();
-        setError(nv::tr(QStringLiteral("mac.signup.termsMissing")));
+        m_error = nv::tr(QStringLiteral("mac.signup.termsMissing"));
         Q_EMIT changed();
         return;
     }
     const LegalInfo legal = legalOrDefault();
     m_signup = SignupAnswers{m_birthMonth, m_birthYear, legal.termsVersion, legal.privacyVersion, m_productEmails,
-                             std::nullopt};
+                             testerVersion()};
     verify();
 }
 

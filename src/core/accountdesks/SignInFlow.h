@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -30,6 +31,7 @@
 namespace nv {
 
 class GuardState;
+class UpdateGateDesk;
 
 class SignInFlow : public QObject {
     Q_OBJECT
@@ -49,14 +51,17 @@ public:
             verifyCode;
         // The server's layout flags, which may allow text-message codes.
         std::function<NVLayoutFlagSet()> flags;
+        // Where those flags come from; a new gate redraws the flow.
+        QPointer<UpdateGateDesk> gateDesk;
         std::function<WalletAvailability()> availability;
         // The protection state shows the account before the engine's file does.
         std::function<void(const AccountUser&)> signedIn;
         std::function<QDateTime()> now;
 
         // The engine's account operations; the given state hears of a sign-in
-        // and says whether account features can run.
-        static Backend live(GuardState* state, std::function<NVLayoutFlagSet()> flags = {});
+        // and says whether account features can run; the flags are the shared
+        // update gate's unless another desk is given.
+        static Backend live(GuardState* state, UpdateGateDesk* gateDesk = nullptr);
     };
 
     explicit SignInFlow(Backend backend, QObject* parent = nullptr);
@@ -73,6 +78,7 @@ public:
     int birthYear() const { return m_birthYear; }
     bool agreed() const { return m_agreed; }
     bool productEmails() const { return m_productEmails; }
+    bool testerAgreed() const { return m_testerAgreed; }
     const std::optional<SignupAnswers>& signup() const { return m_signup; }
     const QList<DeviceInfo>& devices() const { return m_devices; }
     const std::optional<QString>& replaceID() const { return m_replaceID; }
@@ -94,6 +100,7 @@ public:
     void setBirthYear(int year);
     void setAgreed(bool agreed);
     void setProductEmails(bool on);
+    void setTesterAgreed(bool agreed);
     void chooseDevice(const QString& id);
 
     // The actions.
@@ -124,6 +131,20 @@ public:
     // Both versions an account is made against are known.
     bool legalKnown() const;
     bool canCreate() const;
+    // The test edition asks for the tester agreement at sign-up and keeps the
+    // version it was made with in the shared tester desk.
+    bool testEdition() const;
+    // The tester agreement version accepted on this computer, when it is one.
+    std::optional<QString> acceptedTesterVersion() const;
+    // The version the sign-up's tester line asks about: the server's when it
+    // names one, else the current one.
+    QString testerAsked() const;
+    // The accepted version already covers what the server asks: no box.
+    bool testerCovered() const;
+    // The tester agreement version that goes with the sign-up; none outside the test edition.
+    std::optional<QString> testerVersion() const;
+    // The server's version is newer than the one accepted on this computer.
+    bool testerAgreementChanged(const QString& server) const;
     QString createTitle() const;
     // The device chosen to make room, while it is in the list.
     std::optional<DeviceInfo> chosenDevice() const;
@@ -133,7 +154,6 @@ Q_SIGNALS:
 
 private:
     void forgetAnswers();
-    void setError(const QString& error);
     void tookSend(int started, OTPChannel channel, const QString& to, const AccountResult<OTPChallenge>& result);
     void tookCheck(int started, const VerifyOutcome& outcome);
     QDateTime now() const;
@@ -151,6 +171,7 @@ private:
     int m_birthYear = 0;
     bool m_agreed = false;
     bool m_productEmails = false;
+    bool m_testerAgreed = false;
     std::optional<SignupAnswers> m_signup;
     QList<DeviceInfo> m_devices;
     std::optional<QString> m_replaceID;

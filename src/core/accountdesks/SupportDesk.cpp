@@ -83,8 +83,8 @@ void SupportDesk::refreshLegal(FollowUp then)
     Q_EMIT changed();
     inBackground(this, m_backend.fetchLegal, [this, then](const ControlReply& reply) {
         m_fetchingLegal = false;
-        Q_EMIT changed();
         if (!reply.ok()) {
+            Q_EMIT changed();
             if (then)
                 then(std::nullopt);
             return;
@@ -93,6 +93,8 @@ void SupportDesk::refreshLegal(FollowUp then)
         m_complaintForm = NVLegalLinks::https(links.value(QStringLiteral("complaint_form_url")));
         m_boardURL = NVLegalLinks::https(links.value(QStringLiteral("board_url")));
         m_darkPatternURL = NVLegalLinks::https(links.value(QStringLiteral("dark_pattern_url")));
+        // Those who follow the desk see the links the view brought.
+        Q_EMIT changed();
         const QJsonValue weekly = reply.json.value(QStringLiteral("weekly_email"));
         m_backend.took(NVWeeklySchedule::fromJson(weekly.isObject() ? std::optional(weekly.toObject()) : std::nullopt));
         if (then)

@@ -46,6 +46,8 @@ public:
     void refreshComplaints(bool linked);
     // The web complaint form: the legal view's link when it gave one, else the built-in form.
     QUrl complaintFallback() const;
+    // The legal view's complaint form, once fetched.
+    const std::optional<QUrl>& complaintFormURL() const { return m_complaintForm; }
     // The legal view's Data Protection Board and dark-pattern audit pages, once fetched.
     const std::optional<QUrl>& boardURL() const { return m_boardURL; }
     const std::optional<QUrl>& darkPatternURL() const { return m_darkPatternURL; }

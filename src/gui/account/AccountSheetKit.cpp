@@ -9,7 +9,6 @@
 #include "gui/kit/NVStateGlyph.h"
 
 
-#include <cmath>
 
 namespace nv {
 
@@ -25,11 +24,6 @@ QString AccountSheetKit::shownName()
 QString AccountSheetKit::named(QString text)
 {
     return text.replace(QStringLiteral("Norvale"), shownName());
-}
-
-qint64 AccountSheetKit::secondsLeft(const QDateTime& sentAt, double resendAfter, const QDateTime& now)
-{
-    return qint64(std::ceil(double(now.msecsTo(sentAt)) / 1000.0 + resendAfter));
 }
 
 NVRunsText* AccountSheetKit::title(QWidget* parent)

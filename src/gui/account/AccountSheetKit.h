@@ -1,9 +1,7 @@
 // What the account sheets (deletion, device rename, e-mail) share: the shown
-// name of the product, the error line under a step, the title and body texts,
-// and the seconds left before a new code may be asked for.
+// name of the product, the error line under a step, the title and body texts.
 #pragma once
 
-#include <QDateTime>
 #include <QWidget>
 
 namespace nv {
@@ -16,8 +14,6 @@ namespace AccountSheetKit {
 QString shownName();
 // Every "Norvale" of a looked-up text as the shown name.
 QString named(QString text);
-// Whole seconds until `sentAt` + `resendAfter`, rounded up; below 1 the code may be asked for again.
-qint64 secondsLeft(const QDateTime& sentAt, double resendAfter, const QDateTime& now);
 // A sheet title: wrapping, read as a heading.
 NVRunsText* title(QWidget* parent = nullptr);
 // A body line in the secondary text colour, wrapping.

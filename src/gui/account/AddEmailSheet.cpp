@@ -1,6 +1,7 @@
 #include "gui/account/AddEmailSheet.h"
 #include "gui/kit/DeepSafeArea.h"
 
+#include "core/account/OTPChallenge.h"
 #include "core/accountdesks/NVAddEmailWords.h"
 #include "core/install/NVCodeLifetime.h"
 #include "core/install/NVMakerPage.h"
@@ -12,7 +13,6 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
-#include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVFlowLayout.h"
@@ -27,10 +27,7 @@
 #include "gui/setup/NVSheetPair.h"
 #include "platform/UrlOpener.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 
@@ -68,21 +65,22 @@ std::optional<qreal> AddEmailSheet::visibleHeight(const QWidget* widget)
 }
 
 AddEmailSheet::AddEmailSheet(AddEmailDesk& desk, GuardState& state, QWidget* parent)
-    : QDialog(parent), m_desk(desk), m_state(state)
+    : AddEmailSheet(new QWidget, desk, state, parent)
+{
+}
+
+AddEmailSheet::AddEmailSheet(QWidget* content, AddEmailDesk& desk, GuardState& state, QWidget* parent)
+    : NVFitSheet(kWidth, kPadding, kSpacing, false, {}, new QWidget, content, new QWidget, parent),
+      m_desk(desk), m_state(state), m_content(content)
 {
     setObjectName(QStringLiteral("nv.email.sheet"));
     setModal(true);
     nvFill(this, NVRoleKey::canvas);
-    setFixedWidth(int(kWidth));
-    auto* outer = nvVStack(0, {}, this);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(m_scroll);
-    m_content = new QWidget;
-    nvFill(m_content, NVRoleKey::canvas);
-    auto* column = nvVStack(kSpacing, {kPadding, kPadding, kPadding, kPadding}, m_content);
+    // Everything scrolls together: the sheet has no head or foot of its own.
+    headPart()->hide();
+    footPart()->hide();
+    auto* column = nvVStack(kSpacing, {}, m_content);
+    column->addStretch(1);
     m_stepView = new QWidget(m_content);
     m_stepLayout = nvVStack(kSpacing, {}, m_stepView);
     column->addWidget(m_stepView);
@@ -95,27 +93,8 @@ AddEmailSheet::AddEmailSheet(AddEmailDesk& desk, GuardState& state, QWidget* par
         column->addWidget(wait);
     }
     column->addStretch(1);
-    m_scroll->setWidget(m_content);
-
-    // Escape is Not now, Return the step's main button; both look at what is shown.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (!m_desk.busy() && m_notNow && m_notNow->isVisible())
-            m_notNow->click();
-    });
-    for (const auto k : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* ret = new QShortcut(QKeySequence(k), this);
-        connect(ret, &QShortcut::activated, this, [this] {
-            if (m_desk.busy())
-                return;
-            if (m_address && m_address->input()->hasFocus()) {
-                m_desk.send(); // Return in the field sends, even while the button says to type
-                return;
-            }
-            if (m_go && m_go->isEnabled() && m_go->isVisible())
-                m_go->click();
-        });
-    }
+    setBodyFills(true);
+    fitToScreen();
 
     m_tick = new QTimer(this);
     m_tick->setInterval(1000);
@@ -123,6 +102,17 @@ AddEmailSheet::AddEmailSheet(AddEmailDesk& desk, GuardState& state, QWidget* par
     connect(&m_desk, &AddEmailDesk::changed, this, &AddEmailSheet::refresh);
     connect(&m_desk, &AddEmailDesk::errorSet, this, [](const QString& text) { NVAnnounce::polite(text); });
     refresh();
+}
+
+void AddEmailSheet::fitToScreen()
+{
+    setHeightRange(std::max(kMinHeight, kIdealHeight), maxHeight(visibleHeight(parentWidget() ? parentWidget() : this)));
+}
+
+void AddEmailSheet::showEvent(QShowEvent* event)
+{
+    NVFitSheet::showEvent(event);
+    fitToScreen();
 }
 
 void AddEmailSheet::reject()
@@ -147,22 +137,28 @@ QWidget* AddEmailSheet::heading(const QString& title, const QString& line, const
 
 void AddEmailSheet::buttons(const QString& go, bool enabled, std::function<void()> action)
 {
-    auto* box = new QWidget(m_stepView);
-    box->setMaximumWidth(int(kButtonsWidth));
-    auto* columns = new NVEqualColumns(2, kPairMin, kMailGap, 1, box);
-    m_notNow = new NVButton(key("Not now"), secondary(), box);
+    const NVSheetPair pair = nvSheetPair(this, key("Not now"), go, kPairMin, [this] { return !m_desk.busy(); });
+    pair.widget->setParent(m_stepView);
+    pair.widget->setMaximumWidth(int(kButtonsWidth));
+    m_keys = pair.keys;
+    m_notNow = pair.cancel;
     m_notNow->setObjectName(QStringLiteral("nv.email.notNow"));
-    m_go = new NVButton(go, secondary(), box);
+    m_go = pair.main;
     m_go->setObjectName(QStringLiteral("nv.email.go"));
-    columns->addWidget(m_notNow);
-    columns->addWidget(m_go);
     connect(m_notNow, &QAbstractButton::clicked, this, &AddEmailSheet::close);
     m_goAction = std::move(action);
     connect(m_go, &QAbstractButton::clicked, this, [this] {
         if (m_goAction)
             m_goAction();
     });
-    m_stepLayout->addWidget(box);
+    // Return in the address field sends even while the button still asks for typing.
+    for (QShortcut* k : std::as_const(m_keys))
+        if (k->key() != QKeySequence(Qt::Key_Escape))
+            connect(k, &QShortcut::activated, this, [this] {
+                if (m_address && m_address->input()->hasFocus() && !m_desk.busy() && !m_go->isEnabled())
+                    m_desk.send();
+            });
+    nvAdd(m_stepLayout, pair.widget, Qt::AlignHCenter);
     m_go->setEnabled(enabled);
 }
 
@@ -194,8 +190,11 @@ void AddEmailSheet::codeRow(bool proof)
     m_other = new NVButton(key("Use a different address"), quiet, row);
     m_other->setObjectName(QStringLiteral("nv.email.other"));
     connect(m_other, &QAbstractButton::clicked, &m_desk, &AddEmailDesk::back);
-    flow->addWidget(m_resend);
-    flow->addWidget(m_other);
+    // Their text lines up with the code boxes.
+    for (NVButton* link : {m_resend, m_other}) {
+        link->setLabelLeading(true);
+        flow->addWidget(link);
+    }
     m_stepLayout->addWidget(row);
     updateResend();
 }
@@ -204,7 +203,7 @@ void AddEmailSheet::updateResend()
 {
     if (!m_resend)
         return;
-    const qint64 left = AccountSheetKit::secondsLeft(m_desk.sentAt(), m_desk.resendAfter(), QDateTime::currentDateTimeUtc());
+    const qint64 left = OTPChallenge::resendLeft(m_desk.sentAt(), m_desk.resendAfter(), QDateTime::currentDateTimeUtc());
     m_resend->setText(left < 1 ? key("Resend code")
                                : trEn(QStringLiteral("Resend code in %@"), QStringLiteral("Resend code in %1$@"),
                                       NVFormat::msShort(double(left))));
@@ -218,6 +217,8 @@ void AddEmailSheet::build()
             item->widget()->deleteLater();
         delete item;
     }
+    qDeleteAll(m_keys);
+    m_keys.clear();
     m_address = nullptr;
     m_code = nullptr;
     m_go = m_notNow = m_resend = m_other = nullptr;
@@ -243,7 +244,8 @@ void AddEmailSheet::build()
         m_address->setMaximumWidth(int(kFieldWidth));
         m_address->setText(m_desk.address());
         connect(m_address, &NVField::textChanged, &m_desk, &AddEmailDesk::setAddress);
-        nvAdd(m_stepLayout, m_address, Qt::AlignLeft);
+        // No alignment flag: the field fills the column up to its 420 points.
+        m_stepLayout->addWidget(m_address);
         buttons({}, false, [this] { m_desk.send(); });
         break;
     }
@@ -285,20 +287,24 @@ void AddEmailSheet::build()
         break;
     case Step::hasEmail: {
         m_stepLayout->addWidget(heading(QStringLiteral("Your account has an email address"), m_desk.hasEmailText(), {}));
-        auto* box = new QWidget(m_stepView);
-        box->setMaximumWidth(int(kButtonsWidth));
-        auto* columns = new NVEqualColumns(2, kPairMin, kMailGap, 1, box);
-        m_notNow = new NVButton(key("Done"), secondary(), box);
+        // Done takes Escape; the page has no key.
+        const NVSheetPair pair = nvSheetPair(this, key("Done"), key("Open your account page"), kPairMin,
+                                             [this] { return !m_desk.busy(); });
+        pair.widget->setParent(m_stepView);
+        pair.widget->setMaximumWidth(int(kButtonsWidth));
+        m_keys = pair.keys;
+        for (QShortcut* k : std::as_const(m_keys))
+            k->setEnabled(k->key() == QKeySequence(Qt::Key_Escape));
+        m_notNow = pair.cancel;
         m_notNow->setObjectName(QStringLiteral("nv.email.done"));
-        auto* page = new NVButton(key("Open your account page"), secondary(), box);
+        NVButton* page = pair.main;
+        page->setButtonStyle(secondary());
         page->setObjectName(QStringLiteral("nv.email.accountPage"));
         page->setAccessibleDescription(key("Opens in your browser"));
-        columns->addWidget(m_notNow);
-        columns->addWidget(page);
         connect(m_notNow, &QAbstractButton::clicked, this, &AddEmailSheet::close);
         connect(page, &QAbstractButton::clicked, this,
                 [] { platform::openOutsideLink(NVMakerPage::accountPage()); });
-        m_stepLayout->addWidget(box);
+        nvAdd(m_stepLayout, pair.widget, Qt::AlignHCenter);
         break;
     }
     case Step::done: {
@@ -319,6 +325,7 @@ void AddEmailSheet::build()
         m_go = new NVButton(key("Done"), secondary(false), m_stepView);
         m_go->setObjectName(QStringLiteral("nv.email.done"));
         connect(m_go, &QAbstractButton::clicked, this, &AddEmailSheet::close);
+        m_keys = nvDefaultKeys(this, m_go, [this] { return !m_desk.busy(); });
         nvAdd(m_stepLayout, m_go, Qt::AlignLeft);
         break;
     }
@@ -393,15 +400,6 @@ void AddEmailSheet::refresh()
     const bool checking = step == Step::code || step == Step::proofCode;
     m_sendWait->setVisible(busy && !checking);
     m_checkWait->setVisible(busy && checking);
-    fit();
-}
-
-void AddEmailSheet::fit()
-{
-    m_content->adjustSize();
-    const qreal cap = maxHeight(visibleHeight(parentWidget() ? parentWidget() : this));
-    const qreal wanted = std::max(qreal(m_content->sizeHint().height()), kIdealHeight);
-    resize(int(kWidth), int(std::clamp(wanted, kMinHeight, cap)));
 }
 
 AddEmailPresenter::AddEmailPresenter(AddEmailDesk& desk, GuardState& state, QWidget* window)

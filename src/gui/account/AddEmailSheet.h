@@ -2,16 +2,16 @@
 // account or replaces it: one view per step of the e-mail desk (address,
 // code, proof, proof code, has-e-mail, done), the error line and the waiting
 // line. It keeps nothing of its own: every field writes to the desk and every
-// button calls it. Its height follows the screen's visible height.
+// button calls it. Its height follows the screen's visible height, and a
+// short step sits in the middle of it.
 #pragma once
 
 #include "core/accountdesks/AddEmailDesk.h"
-
-#include <QDialog>
+#include "gui/kit/NVFitSheet.h"
 
 #include <optional>
 
-class QScrollArea;
+class QShortcut;
 class QTimer;
 class QVBoxLayout;
 
@@ -24,7 +24,7 @@ class NVField;
 class NVOTPField;
 class QuobiWait;
 
-class AddEmailSheet : public QDialog {
+class AddEmailSheet : public NVFitSheet {
     Q_OBJECT
 public:
     static constexpr qreal kWidth = 600, kPadding = 32, kSpacing = 16, kMinHeight = 300, kIdealHeight = 400;
@@ -47,10 +47,14 @@ public:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    AddEmailSheet(QWidget* content, AddEmailDesk& desk, GuardState& state, QWidget* parent);
     void build();
     void refresh();
-    void fit();
+    void fitToScreen();
     void close(); // the flow's Not now and Done
     QWidget* heading(const QString& title, const QString& line, const QString& eyebrow);
     void buttons(const QString& go, bool enabled, std::function<void()> action);
@@ -60,7 +64,6 @@ private:
     AddEmailDesk& m_desk;
     GuardState& m_state;
     std::optional<AddEmailDesk::Step> m_built;
-    QScrollArea* m_scroll;
     QWidget* m_content;
     QWidget* m_stepView = nullptr;
     QVBoxLayout* m_stepLayout = nullptr;
@@ -74,6 +77,8 @@ private:
     NVButton* m_resend = nullptr;
     NVButton* m_other = nullptr;
     std::function<void()> m_goAction;
+    // The keys of the step's button pair, made again with it.
+    QList<QShortcut*> m_keys;
     QTimer* m_tick;
 };
 

@@ -1,5 +1,6 @@
 #include "gui/account/DeleteAccountSheet.h"
 
+#include "core/account/OTPChallenge.h"
 #include "core/account/DialCountry.h"
 #include "core/accountdesks/DeletionCheckDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
@@ -32,9 +33,8 @@
 #include "gui/setup/NVSheetPair.h"
 
 #include <QLineEdit>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QShortcut>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace nv {
@@ -185,34 +185,22 @@ QString DeleteAccountSheet::error() const { return m_error->error(); }
 
 QString DeleteAccountSheet::noticeLanguage() const { return QuobiLocale::current(); }
 
-Result<DeleteAccountSheet::Destination, QString> DeleteAccountSheet::destination(const QString& typed,
-                                                                                const QString& region)
+Result<NVSignInChannels::Destination, QString> DeleteAccountSheet::destination(const QString& typed,
+                                                                              const QString& region)
 {
-    static const QRegularExpression email(QStringLiteral("^[^\\s@]+@[^\\s@]+\\.[^\\s@]{2,}$"));
-    const QString text = typed.trimmed();
-    if (text.contains(u'@')) {
-        if (!email.match(text).hasMatch())
-            return err(QStringLiteral("mac.del.badEmail"));
-        return Destination{OTPChannel::email, text};
-    }
-    const std::optional<QString> number = DialCountry::e164(text, region);
-    if (!number)
-        return err(QStringLiteral("mac.del.badPhone"));
-    return Destination{OTPChannel::sms, *number};
+    if (const std::optional<NVSignInChannels::Destination> dest = NVSignInChannels::destination(typed, region))
+        return *dest;
+    return err(typed.contains(u'@') ? QStringLiteral("mac.del.badEmail") : QStringLiteral("mac.del.badPhone"));
 }
 
 QString DeleteAccountSheet::byDate(const QDateTime& date, const QString& language)
 {
     if (language == u"en")
         return NVFormat::fullDate(date);
-    const QString base = language.section(u'-', 0, 0).toLower();
-    const QLocale locale(base == u"hi" ? QStringLiteral("hi_IN") : QStringLiteral("en_GB"));
-    QString text = locale.toString(date.toLocalTime(), QStringLiteral("dddd d MMMM yyyy"));
-    // Latin digits whatever the locale would write.
-    for (QChar& c : text)
-        if (c.isDigit())
-            c = QChar(u'0' + c.digitValue());
-    return text;
+    // Hindi with Latin digits, straight from ICU's locale.
+    const bool hindi = language.section(u'-', 0, 0).toLower() == u"hi";
+    return NVFormat::pattern(date, QStringLiteral("EEEE d MMMM yyyy"), QTimeZone::systemTimeZone(),
+                             hindi ? "hi_IN@numbers=latn" : "en_GB");
 }
 
 void DeleteAccountSheet::sendCode()
@@ -231,7 +219,7 @@ void DeleteAccountSheet::sendCode()
     m_busy = true;
     render();
     auto send = m_backend.sendDeletionCode;
-    const Destination d = dest.value();
+    const NVSignInChannels::Destination d = dest.value();
     inBackground(this, [send, d] { return send(d.channel, d.to); },
                  [this, d](const AccountResult<OTPChallenge>& result) {
                      m_busy = false;
@@ -345,7 +333,7 @@ void DeleteAccountSheet::renderNotice()
 
 void DeleteAccountSheet::renderResend()
 {
-    const qint64 left = AccountSheetKit::secondsLeft(m_sentAt, m_challenge ? m_challenge->resendAfter : 30,
+    const qint64 left = OTPChallenge::resendLeft(m_sentAt, m_challenge ? m_challenge->resendAfter : 30,
                                                      QDateTime::currentDateTimeUtc());
     if (left < 1) {
         m_resend->setText(trEn(QStringLiteral("mac.signin.resend"), QStringLiteral("Resend code")));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/account/EngineAccount.h"
+#include "core/account/NVSignInChannels.h"
 #include "gui/kit/NVFitSheet.h"
 
 #include <QDateTime>
@@ -60,13 +61,8 @@ public:
 
     // The completion date: "EEEE d MMMM yyyy", in Hindi with Latin digits, else in British English.
     static QString byDate(const QDateTime& date, const QString& language);
-    // An address (with "@") or a number in the region's dialling plan; none with the error key.
-    struct Destination {
-        OTPChannel channel = OTPChannel::email;
-        QString to;
-        bool operator==(const Destination&) const = default;
-    };
-    static Result<Destination, QString> destination(const QString& typed, const QString& region);
+    // An address (with "@") or a number in the region's dialling plan; else the error key.
+    static Result<NVSignInChannels::Destination, QString> destination(const QString& typed, const QString& region);
 
     void reject() override;
 

@@ -1,6 +1,7 @@
 #include "gui/account/RenameDeviceSheet.h"
 
 #include "core/account/AccountStore.h"
+#include "core/base/TextCut.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/kit/NVWaitStep.h"
 #include "core/l10n/NVText.h"
@@ -19,7 +20,6 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QTextBoundaryFinder>
 
 namespace nv {
 
@@ -29,14 +29,7 @@ constexpr qreal kRenameGap = 12;
 
 QString RenameDeviceSheet::cleaned(const QString& typed)
 {
-    const QString text = typed.trimmed();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary()) {
-        if (++count == kMaxName)
-            return text.left(at);
-    }
-    return text;
+    return graphemePrefix(typed.trimmed(), kMaxName);
 }
 
 RenameDeviceSheet::RenameDeviceSheet(NVDevice device, AccountStore& store, NVToastCenter& toasts, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "core/account/DialCountry.h"
 #include "core/account/NVSignInFallback.h"
+#include "core/accountdesks/SupportDesk.h"
 #include "core/install/NVCodeLifetime.h"
 #include "core/install/NVMakerPage.h"
 #include "core/l10n/NVFormat.h"
@@ -10,6 +11,7 @@
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/setup/RegionNames.h"
 #include "core/shell/NVLinks.h"
+#include "gui/account/AccountSheetKit.h"
 #include "gui/account/SignInDeviceRow.h"
 #include "gui/account/SignUpNotice.h"
 #include "gui/design/NVAnnounce.h"
@@ -29,6 +31,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateGlyph.h"
+#include "gui/kit/NVTextLink.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiWait.h"
 
@@ -203,7 +206,7 @@ void SignInFlowView::clearStep()
     m_countryLine = nullptr;
     m_codeField = nullptr;
     m_month = m_year = nullptr;
-    m_agree = m_emails = nullptr;
+    m_agree = m_emails = m_tester = nullptr;
     m_devices = nullptr;
     empty(m_head);
     empty(m_body);
@@ -425,7 +428,8 @@ void SignInFlowView::buildIdentity()
 {
     const bool sms = m_flow->smsOffered();
     const bool sheet = m_options.style == Style::sheet;
-    addHead(sheet ? nv::trEn(QStringLiteral("signin.title"), QStringLiteral("Sign in to Norvale")) : QString(),
+    addHead(sheet ? AccountSheetKit::named(nv::trEn(QStringLiteral("signin.title"), QStringLiteral("Sign in to Norvale")))
+                  : QString(),
             sheet ? nv::tr(sms ? QStringLiteral("mac.signin.text") : QStringLiteral("mac.signin.textEmail")) : QString(),
             true);
 
@@ -446,6 +450,7 @@ void SignInFlowView::buildIdentity()
     column->addWidget(m_noPhone);
 
     m_countryLine = new QWidget(box);
+    m_countryLine->setObjectName(QStringLiteral("nv.signin.countryLine"));
     auto* countryRow = nvHStack(kCountryGap, {}, m_countryLine);
     m_country = line(QString(), smallCallout(), m_countryLine);
     m_country->setColor(&NVPalette::text3);
@@ -536,7 +541,7 @@ void SignInFlowView::buildCode()
 
     auto* links = new QWidget(m_body);
     auto* flow = new NVFlowLayout(kLinkGap, kLinkRowGap, links);
-    flow->setContentsMargins(-int(kLinkPull), 0, 0, 0);
+    flow->setContentsMargins(0, 0, 0, 0);
     const Size compact = Size::compact;
     m_resend = new NVButton(QString(), {Kind::quiet, compact, false}, links);
     m_resend->setObjectName(QStringLiteral("nv.signin.resend"));
@@ -552,9 +557,12 @@ void SignInFlowView::buildCode()
         if (const std::optional<OTPChannel> offered = m_flow->offeredChannel(QDateTime::currentDateTimeUtc()))
             m_flow->useOther(*offered);
     });
-    flow->addWidget(m_resend);
-    flow->addWidget(different);
-    flow->addWidget(m_offer);
+    // The sheet's column clips anything pulled past its edge, so the links'
+    // text moves to their leading edge instead: it lines up with the boxes.
+    for (NVButton* link : {m_resend, different, m_offer}) {
+        link->setLabelLeading(true);
+        flow->addWidget(link);
+    }
     m_body->layout()->addWidget(links);
 
     if (m_flow->currentChannel() == OTPChannel::email) {
@@ -621,7 +629,7 @@ void SignInFlowView::buildSignup()
     birthRow->addWidget(m_year, 1);
     column->addWidget(birth);
 
-    column->addWidget(new SignUpNotice(m_body));
+    column->addWidget(new SignUpNotice(m_flow->testEdition(), SupportDesk::shared(), m_body));
 
     auto* consents = new QWidget(m_body);
     auto* consentColumn = nvVStack(kConsentGap, {}, consents);
@@ -639,6 +647,8 @@ void SignInFlowView::buildSignup()
                                       NV::Typography::bodyDesktop, consents);
     agreeRow->addWidget(sentence, 1);
     consentColumn->addLayout(agreeRow);
+    if (m_flow->testEdition())
+        consentColumn->addWidget(testerLine(consents));
 
     auto* emailsRow = nvHStack(kHeadingGap);
     m_emails = new QCheckBox(consents);
@@ -660,14 +670,61 @@ void SignInFlowView::buildSignup()
     consentColumn->addLayout(emailsRow);
     column->addWidget(consents);
 
-    column->addWidget(new NVLinkRow({{nv::tr(QStringLiteral("mac.signup.privacy")), legal.privacyURL},
-                                     {nv::tr(QStringLiteral("mac.signup.terms")), legal.termsURL},
-                                     {nv::tr(QStringLiteral("mac.signup.how")),
-                                      NVMakerPage::url(QStringLiteral("/norvale/how-it-works"))}},
-                                    m_body));
+    auto* links = new NVLinkRow({{nv::tr(QStringLiteral("mac.signup.privacy")), legal.privacyURL},
+                                 {nv::tr(QStringLiteral("mac.signup.terms")), legal.termsURL},
+                                 {nv::tr(QStringLiteral("mac.signup.how")),
+                                  NVMakerPage::url(QStringLiteral("/norvale/how-it-works"))}});
+    links->setObjectName(QStringLiteral("nv.signup.links"));
 
     placeMain(mainButton(QString(), false, [this] { m_flow->createAccount(); }), true,
               nv::tr(QStringLiteral("common.back")), [this] { m_flow->backToCode(); });
+    // Flat, the links close the step under its buttons; pinned, they end the scrolling body.
+    QWidget* home = m_options.pinned ? m_body : m_foot;
+    links->setParent(home);
+    home->layout()->addWidget(links);
+}
+
+QWidget* SignInFlowView::testerLine(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("nv.signup.tester"));
+    auto* row = nvHStack(kHeadingGap, {}, line);
+    if (m_flow->testerCovered()) {
+        nvAdd(row, new NVStateGlyph(NVStateGlyphKind::check, kTesterGlyph, line), Qt::AlignTop);
+        NVRunsText* text = this->line(QStringLiteral("The tester agreement you accepted on this computer (version ")
+                                          + m_flow->acceptedTesterVersion().value_or(QString())
+                                          + QStringLiteral(") goes with this test account."),
+                                      NV::Typography::bodyDesktop, line);
+        text->setColor(&NVPalette::text2);
+        row->addWidget(text, 1);
+        return line;
+    }
+    const QString v = m_flow->testerAsked();
+    m_tester = new QCheckBox(line);
+    m_tester->setObjectName(QStringLiteral("nv.signup.testerBox"));
+    m_tester->setAccessibleName(QStringLiteral("I am 18 or older and I agree to the tester agreement, version ") + v
+                                + QStringLiteral(", including the diagnostics it describes"));
+    m_tester->setChecked(m_flow->testerAgreed());
+    connect(m_tester, &QCheckBox::toggled, m_flow, &SignInFlow::setTesterAgreed);
+    nvAdd(row, m_tester, Qt::AlignTop);
+    auto* column = new QWidget(line);
+    auto* lines = nvVStack(kTesterLineGap, {}, column);
+    const QString lead = m_flow->testerAgreementChanged(v)
+                             ? QStringLiteral("The tester agreement has changed (version ") + v + QStringLiteral("). ")
+                             : QStringLiteral("This test account needs the tester agreement, version ") + v
+                                   + QStringLiteral(". ");
+    NVRunsText* text = this->line(
+        lead + QStringLiteral("I am 18 or older and I agree to the tester agreement, including the diagnostics it describes."),
+        NV::Typography::bodyDesktop, column);
+    text->setObjectName(QStringLiteral("nv.signup.testerText"));
+    lines->addWidget(text);
+    auto* read = new NVTextLink(QStringLiteral("Read version ") + v, m_flow->legalOrDefault().testerPage(),
+                                NVInk(&NVPalette::text2), smallCallout(), {}, QStringLiteral("Opens in your browser"),
+                                column);
+    read->setObjectName(QStringLiteral("nv.signup.testerRead"));
+    nvAdd(lines, read, Qt::AlignLeading);
+    row->addWidget(column, 1);
+    return line;
 }
 
 void SignInFlowView::refreshSignup()
@@ -676,6 +733,8 @@ void SignInFlowView::refreshSignup()
     m_year->setSelection(m_flow->birthYear());
     m_agree->setChecked(m_flow->agreed());
     m_emails->setChecked(m_flow->productEmails());
+    if (m_tester)
+        m_tester->setChecked(m_flow->testerAgreed());
     const bool ready = m_flow->canCreate();
     setMain(m_flow->busy() ? nv::tr(QStringLiteral("mac.signup.creating")) : m_flow->createTitle(), ready);
 }
@@ -684,7 +743,7 @@ void SignInFlowView::refreshSignup()
 
 void SignInFlowView::buildUnder18()
 {
-    addHead(kUnder18Title, kUnder18Text, false);
+    addHead(AccountSheetKit::named(kUnder18Title), kUnder18Text, false);
     auto* ok = new NVButton(QStringLiteral("OK"), {Kind::secondary, Size::regular, m_options.pinned});
     ok->setObjectName(QStringLiteral("nv.signin.main"));
     nvSheetMeasure(ok, QStringLiteral("main"));

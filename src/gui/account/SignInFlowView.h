@@ -36,9 +36,10 @@ public:
     using Step = SignInFlow::Step;
 
     static constexpr qreal kSpacing = 16, kHeadingGap = 8, kFieldColumn = 420, kButtonRow = 560, kButtonGap = 12;
-    static constexpr qreal kNarrowButtons = 360, kArtHeight = 120, kSmallText = 12, kLinkPull = 10;
+    static constexpr qreal kNarrowButtons = 360, kArtHeight = 120, kSmallText = 12;
     static constexpr qreal kLinkGap = 12, kLinkRowGap = 4, kCountryGap = 4, kErrorGlyph = 12, kDoneGlyph = 14;
-    static constexpr qreal kDeviceGap = 8, kFootGap = 12, kBirthGap = 12, kConsentGap = 8;
+    static constexpr qreal kDeviceGap = 8, kFootGap = 12, kBirthGap = 12, kConsentGap = 8, kTesterGlyph = 12;
+    static constexpr qreal kTesterLineGap = 2;
     static constexpr int kTickMs = 1000, kYears = 100;
 
     struct Options {
@@ -107,6 +108,7 @@ private:
     void refreshIdentity();
     void refreshCode();
     void refreshSignup();
+    QWidget* testerLine(QWidget* parent);
     void refreshDeviceLimit();
 
     SignInFlow* m_flow;
@@ -144,6 +146,7 @@ private:
     NVMenuField* m_year = nullptr;
     QCheckBox* m_agree = nullptr;
     QCheckBox* m_emails = nullptr;
+    QCheckBox* m_tester = nullptr;
     QWidget* m_devices = nullptr;
 };
 

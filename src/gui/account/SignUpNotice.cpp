@@ -1,5 +1,6 @@
 #include "gui/account/SignUpNotice.h"
 
+#include "core/accountdesks/SupportDesk.h"
 #include "core/install/NVMakerPage.h"
 #include "core/l10n/NVText.h"
 #include "gui/design/NVTypeModifier.h"
@@ -77,8 +78,8 @@ QList<SignUpNotice::Link> SignUpNotice::choiceLinks(const std::optional<QUrl>& c
     return links;
 }
 
-SignUpNotice::SignUpNotice(QWidget* parent)
-    : QWidget(parent)
+SignUpNotice::SignUpNotice(bool testEdition, SupportDesk& support, QWidget* parent)
+    : QWidget(parent), m_support(support)
 {
     setObjectName(QStringLiteral("nv.signup.notice"));
     auto* outer = nvVStack(0, {}, this);
@@ -88,29 +89,56 @@ SignUpNotice::SignUpNotice(QWidget* parent)
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     card->content()->setAlignment(Qt::Alignment());
     card->content()->setSpacing(int(kBlockGap));
-    for (const Block& block : blocks(false)) {
+    for (const Block& block : blocks(testEdition)) {
         auto* box = new QWidget(card);
         auto* column = nvVStack(kLineGap, {}, box);
         auto* title = new NVRunsText(block.title, box);
         nvType(title, NV::Typography::label);
         title->setHeading(true);
         column->addWidget(title);
-        // One text per block keeps the card's height true to its width.
-        QStringList dotted;
-        for (const QString& line : block.lines)
-            dotted << QStringLiteral("·  ") + line;
-        auto* lines = new NVRunsText(dotted.join(QChar(QChar::LineSeparator)), box);
-        lines->setObjectName(QStringLiteral("nv.signup.noticeLines"));
-        nvType(lines, NV::Typography::callout);
-        lines->setColor(&NVPalette::text2);
-        column->addWidget(lines);
+        for (const QString& text : block.lines) {
+            // The dot stands apart so a wrapped line keeps under its own first word.
+            auto* row = nvHStack(kDotGap);
+            auto* dot = new NVRunsText(QStringLiteral("·"), box);
+            dot->setDecorative(true);
+            dot->setWraps(false);
+            nvType(dot, NV::Typography::callout);
+            dot->setColor(&NVPalette::text2);
+            nvAdd(row, dot, Qt::AlignTop);
+            auto* line = new NVRunsText(text, box);
+            line->setObjectName(QStringLiteral("nv.signup.noticeLine"));
+            nvType(line, NV::Typography::callout);
+            line->setColor(&NVPalette::text2);
+            row->addWidget(line, 1);
+            column->addLayout(row);
+        }
         card->content()->addWidget(box);
     }
-    auto* links = new QWidget(card);
-    auto* indent = nvHStack(0, {kLinksIndent, 0, 0, 0}, links);
-    indent->addWidget(new NVLinkRow(choiceLinks(std::nullopt, std::nullopt), links), 1);
-    card->content()->addWidget(links);
+    m_linkBox = new QWidget(card);
+    nvHStack(0, {kLinksIndent, 0, 0, 0}, m_linkBox);
+    card->content()->addWidget(m_linkBox);
     outer->addWidget(card);
+    connect(&m_support, &SupportDesk::changed, this, &SignUpNotice::showLinks);
+    showLinks();
+}
+
+void SignUpNotice::showLinks()
+{
+    const QList<Link> links = choiceLinks(m_support.complaintFormURL(), m_support.boardURL());
+    if (m_links && links == m_shown)
+        return;
+    m_shown = links;
+    delete m_links;
+    m_links = new NVLinkRow(links, m_linkBox);
+    m_links->setObjectName(QStringLiteral("nv.signup.choiceLinks"));
+    static_cast<QBoxLayout*>(m_linkBox->layout())->addWidget(m_links, 1);
+    updateGeometry();
+}
+
+void SignUpNotice::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_support.refreshLegal({});
 }
 
 } // namespace nv

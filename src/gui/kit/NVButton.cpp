@@ -7,6 +7,7 @@
 #include "gui/kit/NVPressMotion.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
+#include "gui/kit/NVSymbols.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -114,7 +115,7 @@ QSizeF NVButton::labelSize(const NVViewEnv& env, qreal width) const
 qreal NVButton::faceHeight(const NVViewEnv& env, qreal width) const
 {
     const QSizeF line = labelSize(env);
-    const qreal room = width - 2 * m_style.sidePadding();
+    const qreal room = width - 2 * m_style.sidePadding() - symbolRoom(env);
     if (m_icon || width < 0 || room <= 0 || line.width() <= room)
         return std::max(m_style.minHeight(), line.height() + 2 * NVButtonStyle::kPadV);
     return std::max(m_style.minHeight(), labelSize(env, room).height() + 2 * NVButtonStyle::kPadVWrapped);
@@ -125,7 +126,7 @@ QSize NVButton::sizeHint() const
     const NVViewEnv env = NVViewEnv::of(this);
     const QSizeF label = labelSize(env);
     const qreal pad = m_icon ? (NVIconButton::kSide - NVIconButton::kIconSize) / 2 : m_style.sidePadding();
-    const qreal w = label.width() + 2 * pad;
+    const qreal w = label.width() + 2 * pad + symbolRoom(env);
     return QSizeF(w, faceHeight(env) + m_style.lipDepth()).toSize() + QSize(m_icon ? 0 : 1, 0);
 }
 
@@ -189,10 +190,43 @@ void NVButton::paintEvent(QPaintEvent*)
     }
     const qreal pad = m_style.sidePadding();
     const qreal padV = face.height() > faceHeight(env) ? NVButtonStyle::kPadVWrapped : NVButtonStyle::kPadV;
-    const QRectF textBox = moved.adjusted(pad, padV, -pad, -padV);
+    QRectF textBox = m_labelLeading ? moved.adjusted(0, padV, -2 * pad, -padV) : moved.adjusted(pad, padV, -pad, -padV);
     p.setFont(labelFont(env));
+    if (!m_symbol.isEmpty()) {
+        // The symbol and the label stand together in the middle of the face.
+        const qreal side = m_symbolSize * env.textFactor;
+        const qreal room = symbolRoom(env);
+        const qreal label = std::min(labelSize(env).width(), textBox.width() - room);
+        const qreal left = m_labelLeading ? textBox.left() : textBox.center().x() - (room + label) / 2;
+        NVSymbols::paint(p, m_symbol, QRectF(left, moved.center().y() - side / 2, side, side), ink);
+        textBox = QRectF(left + room, textBox.top(), label, textBox.height());
+    }
     p.setPen(ink);
-    p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(textBox, (m_labelLeading || !m_symbol.isEmpty() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter)
+                            | Qt::TextWordWrap,
+               text());
+}
+
+void NVButton::setLabelLeading(bool leading)
+{
+    if (m_labelLeading == leading)
+        return;
+    m_labelLeading = leading;
+    update();
+}
+
+void NVButton::setLeadingSymbol(const QString& symbol, qreal size, qreal gap)
+{
+    m_symbol = symbol;
+    m_symbolSize = size;
+    m_symbolGap = gap;
+    updateGeometry();
+    update();
+}
+
+qreal NVButton::symbolRoom(const NVViewEnv& env) const
+{
+    return m_symbol.isEmpty() ? 0 : m_symbolSize * env.textFactor + m_symbolGap;
 }
 
 bool NVButton::hitButton(const QPoint& pos) const

@@ -32,6 +32,14 @@ public:
     bool focusRingShown() const;
     // The key's face, without the lip's room below it.
     QRectF faceRect() const;
+    // The label starts at the face's leading edge and both paddings lie after
+    // it, so quiet links in a row line their text up with the column above.
+    void setLabelLeading(bool leading);
+    bool labelLeading() const { return m_labelLeading; }
+    // A system symbol drawn before the label at `size` points (scaled with
+    // the text), `gap` points from it; decorative, so the name stays the label's.
+    void setLeadingSymbol(const QString& symbol, qreal size, qreal gap);
+    const QString& leadingSymbol() const { return m_symbol; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -60,11 +68,17 @@ private:
     QFont labelFont(const NVViewEnv& env) const;
     // The face's height at a width, or on one line when the width is not given.
     qreal faceHeight(const NVViewEnv& env, qreal width = -1) const;
+    // The room the leading symbol and its gap take before the label.
+    qreal symbolRoom(const NVViewEnv& env) const;
     void followWidth();
 
     NVButtonStyle m_style;
     std::optional<NVIconKind> m_icon;
     bool m_hover = false;
+    bool m_labelLeading = false;
+    QString m_symbol;
+    qreal m_symbolSize = 0;
+    qreal m_symbolGap = 0;
     NVPressMotion* m_motion = nullptr;
     NVFocusRing* m_ring = nullptr;
 };

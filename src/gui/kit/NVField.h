@@ -31,6 +31,8 @@ public:
     QString text() const;
     void setText(const QString& text);
     QLineEdit* input() const { return m_input; }
+    // The line under the box; none without a hint.
+    QLabel* hint() const { return m_hint; }
     // Whether the box shows the focused border.
     bool focused() const;
 

@@ -17,10 +17,14 @@ namespace {
 const char* const kMeasureName = "nvSheetMeasure";
 
 // What the sheet's column would give the part at a width (its limits and policy included).
+// A scroll area never makes its content shorter than the content's minimum,
+// which a wrapped label can set above its height at the width: take the larger.
 int heightAt(QWidget* widget, int width)
 {
     QWidgetItem item(widget);
-    return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+    if (!item.hasHeightForWidth())
+        return item.sizeHint().height();
+    return std::max(item.heightForWidth(width), item.minimumSize().height());
 }
 } // namespace
 
@@ -61,7 +65,7 @@ qreal NVFitSheet::heightCap() const
 {
     if (m_whole)
         return QWIDGETSIZE_MAX;
-    qreal cap = std::min(kMaxHeight, m_maxHeight);
+    qreal cap = m_maxHeight;
     if (QWidget* owner = parentWidget())
         cap = std::min<qreal>(cap, owner->window()->height());
     return cap;
@@ -76,17 +80,26 @@ void NVFitSheet::refit()
     const int head = heightAt(m_head, inner);
     const int foot = heightAt(m_foot, inner);
     const int body = heightAt(m_body, inner);
-    const int rest = int(std::ceil(2 * m_padding + 2 * m_spacing)) + head + foot;
+    // A hidden head or foot takes no spacing in the column either.
+    const int gaps = int(!m_head->isHidden()) + int(!m_foot->isHidden());
+    const int rest = int(std::ceil(2 * m_padding + gaps * m_spacing)) + head + foot;
     int height = rest + body;
     if (m_scroller) {
         height = std::min(std::max(height, int(std::ceil(m_minHeight))), int(std::floor(heightCap())));
-        // The scroll area never grows beyond the body's own height.
-        m_scroller->setMaximumHeight(body);
-        m_scroller->setMinimumHeight(std::max(0, std::min(body, height - rest)));
+        // The scroll area never grows beyond the body's own height, unless the body fills the sheet.
+        const int room = m_bodyFills ? std::max(body, height - rest) : body;
+        m_scroller->setMaximumHeight(room);
+        m_scroller->setMinimumHeight(std::max(0, std::min(room, height - rest)));
     }
     setFixedSize(int(std::lround(m_width)), height);
     m_fitting = false;
     publishFrames();
+}
+
+void NVFitSheet::setBodyFills(bool fills)
+{
+    m_bodyFills = fills;
+    refit();
 }
 
 void NVFitSheet::setHeightRange(qreal min, qreal max)

@@ -38,8 +38,12 @@ public:
     // The tallest the sheet may be: the cap, or a smaller window's height.
     qreal heightCap() const;
     // A sheet of its own bounds: never shorter than `min` (the body's room
-    // grows), never taller than `max` (below the usual cap). Not when whole.
+    // grows), never taller than `max` (in place of the usual cap; a smaller
+    // window still lowers it). Not when whole.
     void setHeightRange(qreal min, qreal max);
+    // The body's room grows with the sheet's least height too, for a body
+    // that centres its content in it.
+    void setBodyFills(bool fills);
     // Fits the sheet's height to its parts again (done by itself when the body changes).
     void refit();
     NVSheetFrames frames() const;
@@ -66,6 +70,7 @@ private:
     bool m_fitting = false;
     qreal m_minHeight = 0;
     qreal m_maxHeight = kMaxHeight;
+    bool m_bodyFills = false;
 };
 
 } // namespace nv

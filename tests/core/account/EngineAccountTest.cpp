@@ -126,7 +126,7 @@ TEST_F(EngineAccountTest, CodeCheckItemsAndOutcomes)
     EXPECT_EQ(items.value(QStringLiteral("privacy")), u"p3");
     EXPECT_EQ(items.value(QStringLiteral("marketing")), u"0");
     EXPECT_EQ(items.value(QStringLiteral("replace")), u"old");
-    EXPECT_FALSE(items.contains(QStringLiteral("tester"))); // the ordinary build
+    EXPECT_EQ(items.value(QStringLiteral("tester")), u"tv1"); // the flow fills it only in the test edition
     EXPECT_EQ(items.contains(QStringLiteral("app_version")), BuildConfig::appVersion() != u"dev");
 
     reply("otp-verify", {{"ok", false}, {"error", "signup_required"}});

@@ -1,14 +1,12 @@
 // The account sheets on the offscreen platform against the engine stand-in,
 // by keyboard alone: deleting the account (a wrong code keeps the step, the
-// right one signs out at once), renaming a device (toast, list reloaded), and
-// adding an e-mail that needs a proof code to the phone first, then changing
-// it; the e-mail sheet closed and opened again while a code is on its way
-// drops the late answer. Pictures of every step, light and dark.
-#include "gui/account/AccountSection.h"
+// right one signs out at once), and adding an e-mail that needs a proof code
+// to the phone first, then changing it; the e-mail sheet closed and opened
+// again while a code is on its way drops the late answer. Pictures of every
+// step, light and dark.
 #include "core/base/Async.h"
 #include "gui/account/AddEmailSheet.h"
 #include "gui/account/DeleteAccountSheet.h"
-#include "gui/account/RenameDeviceSheet.h"
 
 #include "core/account/AccountStore.h"
 #include "core/l10n/NVText.h"
@@ -25,7 +23,10 @@
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -111,7 +112,7 @@ void activate(QWidget* sheet)
 
 TEST(AccountSheetsTest, DestinationsAndTheCompletionDate)
 {
-    using D = DeleteAccountSheet::Destination;
+    using D = NVSignInChannels::Destination;
     const struct {
         const char* typed;
         std::optional<D> to;
@@ -193,50 +194,6 @@ TEST(AccountSheetsTest, DeleteTheAccountByKeyboard)
     delete sheet;
 }
 
-TEST(AccountSheetsTest, RenameADeviceByKeyboard)
-{
-    AccountSim sim;
-    EXPECT_EQ(RenameDeviceSheet::cleaned("  " + QString(70, u'x') + " "), QString(64, u'x'));
-    const QString flags = QString::fromUtf8("\U0001F1EE\U0001F1F3").repeated(70); // 70 characters, 140 scalars
-    EXPECT_EQ(RenameDeviceSheet::cleaned(flags), QString::fromUtf8("\U0001F1EE\U0001F1F3").repeated(64));
-
-    AccountStore store;
-    NVToastCenter toasts;
-    QWidget window;
-    window.resize(900, 700);
-    auto* section = new AccountDevicesSection(*sim.state, store, toasts, &window);
-    section->resize(700, 300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->renameButton("phone-1") != nullptr; }, 5000));
-    section->renameButton("phone-1")->click();
-    auto* sheet = qobject_cast<RenameDeviceSheet*>(section->openSheet());
-    ASSERT_NE(sheet, nullptr);
-    activate(sheet);
-    EXPECT_EQ(sheet->field()->text(), "Phone");
-    EXPECT_TRUE(sheet->saveButton()->isEnabled());
-    shoot(sheet, "device-rename");
-
-    ASSERT_TRUE(Keys::tabTo(sheet->field()->input()));
-    sheet->field()->input()->selectAll();
-    Keys::type("   ");
-    EXPECT_FALSE(sheet->saveButton()->isEnabled());
-    Keys::type(" Work phone  ");
-    Keys::press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->openSheet() == nullptr || !section->openSheet()->isVisible(); }, 5000));
-    ASSERT_TRUE(toasts.current().has_value());
-    EXPECT_EQ(toasts.current()->text, nv::tr(QStringLiteral("mac.rename.doneText"), QStringLiteral("Phone"),
-                                             QStringLiteral("Work phone")));
-    // The list reloads with the new name.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const DeviceInfo& d : store.devices())
-                if (d.id == "phone-1")
-                    return d.name == "Work phone";
-            return false;
-        },
-        5000));
-}
-
 TEST(AccountSheetsTest, AddAnEmailWithAProofToThePhoneThenChangeIt)
 {
     AccountSim sim;
@@ -258,6 +215,16 @@ TEST(AccountSheetsTest, AddAnEmailWithAProofToThePhoneThenChangeIt)
     EXPECT_EQ(sheet->goButton()->text(), "Type your email address");
     Keys::type("new@example.com");
     EXPECT_EQ(sheet->goButton()->text(), "Send the code");
+    // The field fills its 420 points of the column, and its hint has all its lines.
+    NVField* field = sheet->addressField();
+    EXPECT_EQ(field->width(), int(AddEmailSheet::kFieldWidth));
+    QLabel* hint = field->hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
+    EXPECT_FALSE(sheet->scroller()->verticalScrollBar()->isVisible());
+    // A short step stands in the middle of the sheet.
+    const int above = sheet->addressField()->mapTo(sheet, QPoint(0, 0)).y();
+    EXPECT_GT(above, int(AddEmailSheet::kPadding) + 40);
     shoot(sheet, "add-email-address");
     Keys::press(Qt::Key_Return);
 

@@ -4,21 +4,29 @@
 // the onboarding style's bare foot.
 #include "gui/account/SignInSheet.h"
 
+#include "core/base/Prefs.h"
+#include "core/install/DemoTestBuild.h"
+#include "core/install/TestBuildDesk.h"
 #include "core/l10n/NVText.h"
 #include "gui/account/SignInFlowView.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVOTPField.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVTextLink.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiWait.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/SmsGate.h"
+#include "support/TempDir.h"
 #include "tools/engine-sim/AccountReplies.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 
@@ -135,6 +143,10 @@ TEST(SignInSheetTest, SignsInWithTheKeyboardAlone)
     EXPECT_FALSE(resend->isEnabled());
     EXPECT_EQ(resend->text(), nv::tr(QStringLiteral("mac.signin.resendIn"), QStringLiteral("0:30")));
     EXPECT_NE(s.sheet->findChild<QWidget*>("nv.signin.spam"), nullptr);
+    // The links' text starts where the code boxes do.
+    ASSERT_TRUE(resend->labelLeading());
+    EXPECT_NEAR(resend->mapTo(s.sheet, resend->faceRect().topLeft().toPoint()).x(),
+                s.view->codeField()->mapTo(s.sheet, QPoint(0, 0)).x(), 1);
     s.shoot("code");
 
     // A wrong code comes back with the tries left; the right one signs in.
@@ -153,6 +165,43 @@ TEST(SignInSheetTest, SignsInWithTheKeyboardAlone)
     s.key(Qt::Key_Return); // Continue
     EXPECT_FALSE(s.sheet->isVisible());
     EXPECT_EQ(s.sheet->result(), QDialog::Accepted);
+}
+
+// A national number typed with the server's flag on names its country and
+// asks for a text; with the flag absent it is refused and nothing leaves.
+TEST(SignInSheetTest, PhoneCodesFollowTheServersFlag)
+{
+    for (const bool sms : {true, false}) {
+        SCOPED_TRACE(sms);
+        test::SimEngine engine;
+        sim::installAccountReplies(engine.sim());
+        test::SmsGate gate(engine, sms);
+        ASSERT_TRUE(gate.read());
+        Sheet s(liveBackend());
+        s.type(QStringLiteral("98765 43210"));
+        auto* country = s.sheet->findChild<QWidget*>("nv.signin.countryLine");
+        ASSERT_NE(country, nullptr);
+        EXPECT_EQ(country->isVisible(), sms);
+        EXPECT_EQ(s.sheet->findChild<QWidget*>("nv.signin.noPhone")->isVisible(), !sms);
+        s.key(Qt::Key_Return);
+        const auto codes = [&] {
+            QList<sim::Request> out;
+            for (const sim::Request& r : engine->requests())
+                if (r.op == u"otp-send")
+                    out << r;
+            return out;
+        };
+        if (!sms) {
+            EXPECT_EQ(s.view->errorText(), nv::tr(QStringLiteral("mac.signin.noPhoneCodes")));
+            EXPECT_FALSE(s.flow().busy());
+            EXPECT_TRUE(codes().isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(s.reaches(Step::code));
+        ASSERT_EQ(codes().size(), 1);
+        EXPECT_EQ(codes().first().items.value("channel"), u"sms");
+        EXPECT_TRUE(codes().first().items.value("to").startsWith(u'+'));
+    }
 }
 
 TEST(SignInSheetTest, ShowsTheSignUpUnder18AndDeviceLimitSteps)
@@ -282,4 +331,96 @@ TEST(SignInSheetTest, TheOnboardingStyleLeavesOutPictureTitleAndCancel)
     EXPECT_TRUE(noPhone->isVisible());
     view.field()->setText(QStringLiteral("a@b.co"));
     EXPECT_FALSE(noPhone->isVisible());
+}
+
+// The test edition at the stand-in's sign-up, which names tester agreement
+// 2026-11-06: with nothing accepted on this computer, an older version or
+// that one. Only the first signs up to the end.
+TEST(SignInSheetTest, TheTestEditionSignsUpWithTheTesterAgreement)
+{
+    struct Case {
+        const char* accepted;
+        bool box;
+        const char* lead;
+    };
+    const Case cases[] = {
+        {"", true, "This test account needs the tester agreement, version 2026-11-06. "},
+        {"2026-01-05", true, "The tester agreement has changed (version 2026-11-06). "},
+        {"2026-11-06", false, "The tester agreement you accepted on this computer (version 2026-11-06)"},
+    };
+    DemoTestBuild::setState(DemoTestBuild::Case::accepted);
+    const auto restore = qScopeGuard([] {
+        DemoTestBuild::setState(std::nullopt);
+        TestBuildDesk::setShared(nullptr);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accepted);
+        test::SimEngine engine;
+        sim::installAccountReplies(engine.sim());
+        test::TempDir dir;
+        Prefs prefs(dir.filePath("prefs.json"));
+        TestBuildDesk tester(prefs);
+        TestBuildDesk::setShared(&tester);
+        if (*c.accepted) {
+            ASSERT_TRUE(tester.accept(QString::fromLatin1(c.accepted), QDateTime::currentDateTimeUtc()));
+        }
+        Sheet s(liveBackend());
+        EXPECT_EQ(s.view->titleText(), u"Sign in to Norvale Test");
+        s.type(QStringLiteral("new@example.org"));
+        s.key(Qt::Key_Return);
+        ASSERT_TRUE(s.reaches(Step::code));
+        s.type(QStringLiteral("000000"));
+        ASSERT_TRUE(s.reaches(Step::signup));
+        const QList<NVRunsText*> lines = s.sheet->findChildren<NVRunsText*>("nv.signup.noticeLine");
+        ASSERT_GE(lines.size(), 9);
+        EXPECT_EQ(lines[8]->text(), u"Detailed technical diagnostics, always on in Norvale Test, as the tester agreement "
+                                    u"says. They stop when you uninstall it.");
+        auto* line = s.sheet->findChild<QWidget*>("nv.signup.tester");
+        ASSERT_NE(line, nullptr);
+        QStringList texts;
+        for (NVRunsText* t : line->findChildren<NVRunsText*>())
+            texts << t->text();
+        EXPECT_TRUE(texts.join(u'|').startsWith(QString::fromUtf8(c.lead))) << texts.join(u'|').toStdString();
+
+        s.flow().setBirthMonth(3);
+        s.flow().setBirthYear(1990);
+        s.sheet->findChild<QCheckBox*>("nv.signup.agree")->click();
+        auto* box = s.sheet->findChild<QCheckBox*>("nv.signup.testerBox");
+        ASSERT_EQ(box != nullptr, c.box);
+        if (!c.box) {
+            EXPECT_TRUE(s.view->mainButton()->isEnabled());
+            continue;
+        }
+        EXPECT_FALSE(s.view->mainButton()->isEnabled());
+        EXPECT_EQ(s.view->mainButton()->text(), nv::tr(QStringLiteral("mac.signup.tickTester")));
+        auto* read = s.sheet->findChild<NVTextLink*>("nv.signup.testerRead");
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->url(), QUrl(QStringLiteral("https://example.com/tester")));
+        if (*c.accepted) {
+            s.shoot("signup-tester");
+            continue;
+        }
+        box->click();
+        EXPECT_TRUE(s.view->mainButton()->isEnabled());
+        EXPECT_EQ(s.view->mainButton()->text(), nv::tr(QStringLiteral("mac.signup.create")));
+        s.view->mainButton()->click();
+        ASSERT_TRUE(s.reaches(Step::done));
+        EXPECT_EQ(engine->requests().last().items.value("tester"), u"2026-11-06");
+        EXPECT_EQ(tester.acceptedVersion(), u"2026-11-06");
+    }
+}
+
+TEST(SignInSheetTest, TheFlatSignUpEndsWithItsLinksUnderTheButtons)
+{
+    auto* flow = new SignInFlow(liveBackend());
+    flow->resume({QStringLiteral("new@example.org"), OTPChallenge{QStringLiteral("c"), 30, 600, std::nullopt, std::nullopt},
+                  QStringLiteral("000000"), SignInResume::Step::signup, std::nullopt, {}});
+    SignInFlowView view(flow, {});
+    view.resize(560, 1400);
+    view.show();
+    QApplication::processEvents();
+    auto* links = view.findChild<QWidget*>("nv.signup.links");
+    ASSERT_NE(links, nullptr);
+    EXPECT_GE(links->mapTo(&view, QPoint(0, 0)).y(),
+              view.mainButton()->mapTo(&view, QPoint(0, view.mainButton()->height())).y());
 }

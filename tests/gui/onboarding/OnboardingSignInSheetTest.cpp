@@ -15,6 +15,7 @@
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/SmsGate.h"
 #include "support/OfflineSetupDesk.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/AccountReplies.h"
@@ -137,4 +138,27 @@ TEST(OnboardingSignInSheetTest, SignsInThroughTheSheetAndClosesIt)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Continue
     ASSERT_TRUE(QTest::qWaitFor([&] { return !r.screen->signInSheet(); }));
     EXPECT_FALSE(r.model.signInOpen());
+}
+
+TEST(OnboardingSignInSheetTest, TakesPhoneCodesWhenTheServerOffersThem)
+{
+    FirstRun r;
+    test::SmsGate gate(r.engine, true);
+    ASSERT_TRUE(gate.read());
+    r.model.usedBefore();
+    r.model.go(Screen::diagnostics);
+    ASSERT_TRUE(r.offeredWithin(OnboardingScreen::kSignInDelayMs + 1000));
+    OnboardingSignInSheet* sheet = r.screen->signInSheet();
+    SignInFlowView* view = sheet->flowView();
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == view->field()->input(); }));
+    QTest::keyClicks(view->field()->input(), QStringLiteral("98765 43210"));
+    EXPECT_TRUE(sheet->findChild<QWidget*>("nv.signin.countryLine")->isVisible());
+    QTest::keyClick(view->field()->input(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->flow().step() == SignInFlow::Step::code; }, 10'000));
+    EXPECT_EQ(view->flow().currentChannel(), OTPChannel::sms);
+    bool texted = false;
+    for (const sim::Request& req : r.engine->requests())
+        texted = texted || (req.op == u"otp-send" && req.items.value("channel") == u"sms");
+    EXPECT_TRUE(texted);
 }
