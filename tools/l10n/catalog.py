@@ -10,6 +10,7 @@ it in a stable form (sorted keys, two-space indent) so that diffs stay small.
   catalog.py set KEY ENGLISH              add or replace one key's English
   catalog.py plural KEY ONE OTHER         give a key English plural variants
   catalog.py missing KEYS.txt             print the keys of a list that have no English
+  catalog.py remove KEY...                drop keys that nothing reads any more
 """
 import json
 import pathlib
@@ -70,6 +71,11 @@ def main(argv):
     elif len(argv) == 4 and argv[0] == "plural":
         catalog = load()
         put(catalog, argv[1], {"variations": {"plural": {"one": unit(argv[2]), "other": unit(argv[3])}}})
+        save(catalog)
+    elif len(argv) >= 2 and argv[0] == "remove":
+        catalog = load()
+        for key in argv[1:]:
+            catalog["strings"].pop(key, None)
         save(catalog)
     elif len(argv) == 2 and argv[0] == "missing":
         catalog = load()

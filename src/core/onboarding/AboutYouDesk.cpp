@@ -79,13 +79,17 @@ void AboutYouDesk::loadRegions(const QString& code, QObject* context, Done<NVSet
 {
     if (auto known = regions(code))
         return later(context, std::move(done), known);
+    // The desk keeps every list it loads, also one that comes after the asker
+    // (a closed picker) is gone; only the asker's answer is dropped then.
     QPointer<AboutYouDesk> self(this);
-    m_fetchers.regions(code, context, [self, code, done](const std::optional<NVSetupRegions>& list) {
+    QPointer<QObject> asker(context);
+    m_fetchers.regions(code, this, [self, asker, code, done](const std::optional<NVSetupRegions>& list) {
         if (self && list) {
             self->m_regions.insert(code, *list);
             Q_EMIT self->regionsChanged();
         }
-        done(list);
+        if (asker)
+            done(list);
     });
 }
 

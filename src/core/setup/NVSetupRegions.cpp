@@ -1,5 +1,6 @@
 #include "core/setup/NVSetupRegions.h"
 
+#include "core/base/TextCut.h"
 #include "core/setup/NVSetupCountries.h"
 #include "core/setup/RegionNames.h"
 
@@ -45,8 +46,9 @@ std::optional<NVSetupRegions> NVSetupRegions::fromJson(const QJsonObject& json, 
             continue;
         const QString code = codeValue.toString().toUpper();
         const QString name = nameValue.toString().trimmed();
-        if (!code.startsWith(country + u'-') || code.size() > kMaxCode || name.isEmpty() || name.size() > kMaxName
-            || seen.contains(code))
+        // The name's limit counts whole characters, not UTF-16 units.
+        if (!code.startsWith(country + u'-') || code.size() > kMaxCode || name.isEmpty()
+            || graphemeCount(name) > kMaxName || seen.contains(code))
             continue;
         seen.insert(code);
         found.append({code, name});

@@ -43,6 +43,9 @@ void OtherAppsDesk::set(bool on, bool signedIn)
 
 void OtherAppsDesk::flush(bool signedIn)
 {
+    // A sign-out since a send was asked for leaves nothing to send again.
+    if (!signedIn)
+        m_sendAgain = false;
     if (!signedIn || !pending() || m_backend.engineVersion() < kFirstVersion)
         return;
     // One at a time: two sends on their way at once could reach the engine in the
@@ -63,6 +66,7 @@ void OtherAppsDesk::flush(bool signedIn)
         }
         if (reply.errorCode() == QStringLiteral("adults_only"))
             refused();
+        // Asked again while this one was on its way, and still signed in as far as the last call said.
         if (std::exchange(m_sendAgain, false))
             flush(true);
     });

@@ -11,6 +11,7 @@ class QuobiIconPlate : public QWidget {
 public:
     static constexpr qreal kRadius = 10; // whatever the plate's size
     QuobiIconPlate(const QString& symbol, qreal size, QWidget* parent = nullptr);
+    const QString& symbol() const { return m_symbol; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

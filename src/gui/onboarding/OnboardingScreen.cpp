@@ -380,10 +380,10 @@ void OnboardingScreen::showPicker()
             m_pickerOverlay->hide();
             m_pickerOverlay->deleteLater();
             m_pickerOverlay = nullptr;
-            // The change button takes the screen reader back once the list is gone.
+            // The change button takes the screen reader back once the list is
+            // gone; the keys return where they were with the overlay.
             QTimer::singleShot(100, this, [this] {
                 if (auto* change = findChild<QWidget*>(QStringLiteral("nv.setup.changeCountry"))) {
-                    change->setFocus(Qt::OtherFocusReason);
                     QAccessibleEvent event(change, QAccessible::Focus);
                     QAccessible::updateAccessibility(&event);
                 }
@@ -412,7 +412,6 @@ void OnboardingScreen::showPicker()
     actions.cancel = close;
     auto* picker = new NVPlacePicker(*m_model.picker(), m_model.place(), actions, AboutYouDesk::shared());
     m_pickerOverlay = new NVPlacePickerOverlay(picker, this);
-    picker->search()->setFocus(Qt::OtherFocusReason);
     // The column behind is out of reach while the list is open.
     m_scroll->setEnabled(false);
 }

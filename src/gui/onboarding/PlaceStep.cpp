@@ -80,7 +80,7 @@ PlaceStep::PlaceStep(OnboardingModel& model, QWidget* parent) : QWidget(parent),
     m_country->setObjectName(QStringLiteral("nv.setup.country"));
     countryColumn->addWidget(m_country);
     m_suggested = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text3, true, countryRow);
-    m_suggested->setText(t("setup2.place.suggested", {QuobiStrings::Arg::text(QStringLiteral("Mac"))}));
+    m_suggested->setText(t("setup2.place.suggested"));
     countryColumn->addWidget(m_suggested);
     auto* buttons = nvHStack(kButtonSpacing);
     m_confirm = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true}, countryRow);

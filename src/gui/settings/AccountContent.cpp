@@ -48,16 +48,24 @@ NVSettingsRow* AccountContent::productEmailsRow(ProductEmailsDesk& desk)
 {
     const QString title = nv::tr(QStringLiteral("mac.set.productEmails"));
     auto* toggle = new NVRowSwitch(title, desk.optIn().value_or(false));
-    toggle->setObjectName(QStringLiteral("nv.settings.productEmails"));
-    const auto follow = [toggle, &desk] {
+    toggle->setObjectName(QStringLiteral("nv.settings.productEmailsSwitch"));
+    auto* row = new NVSettingsRow(title, nv::tr(QStringLiteral("mac.set.productEmailsSub")), true,
+                                  QStringLiteral("envelope"), toggle);
+    row->setObjectName(QStringLiteral("nv.settings.productEmails"));
+    // Off and not known are different answers: while the choice is unknown there is no row.
+    const auto follow = [row, toggle, &desk] {
         const QSignalBlocker quiet(toggle);
         toggle->setChecked(desk.optIn().value_or(false));
-        toggle->setEnabled(desk.optIn().has_value() && !desk.saving());
+        toggle->setEnabled(!desk.saving());
+        if (!desk.optIn())
+            row->hide();
+        else if (row->parentWidget())
+            row->show();
     };
-    QObject::connect(&desk, &ProductEmailsDesk::changed, toggle, follow);
+    QObject::connect(&desk, &ProductEmailsDesk::changed, row, follow);
     QObject::connect(toggle, &QAbstractButton::toggled, &desk, [&desk](bool on) { desk.set(on); });
     follow();
-    return new NVSettingsRow(title, nv::tr(QStringLiteral("mac.set.productEmailsSub")), true, std::nullopt, toggle);
+    return row;
 }
 
 void AccountContent::fill(NVSettingsSection& section)

@@ -16,6 +16,7 @@
 #include "gui/kit/NVSymbols.h"
 #include "gui/setup/NVWaitSlot.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace nv {
 
@@ -196,8 +198,9 @@ bool NVPlacePicker::matches(const QString& name, const QString& query)
 }
 
 NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace& current, Actions actions,
-                             AboutYouDesk& desk, QWidget* parent)
-    : QWidget(parent), m_route(route), m_current(current), m_actions(std::move(actions)), m_desk(desk)
+                             AboutYouDesk& desk, QWidget* parent, std::optional<Still> still)
+    : QWidget(parent), m_route(route), m_current(current), m_actions(std::move(actions)), m_desk(desk),
+      m_still(std::move(still))
 {
     setObjectName(QStringLiteral("nv.setup.placePicker"));
     setFixedWidth(int(kWidth));
@@ -211,6 +214,7 @@ NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace
     const NVButtonStyle quiet{NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact};
     m_back = new NVButton(NVSetupCopy::back(), quiet, header);
     m_back->setObjectName(QStringLiteral("nv.setup.placeBack"));
+    m_back->setLeadingSymbol(QStringLiteral("chevron.left"), kCheck, kBackGap);
     connect(m_back, &QAbstractButton::clicked, this, [this] {
         if (m_actions.back)
             m_actions.back();
@@ -239,6 +243,11 @@ NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace
     auto* box = new SearchBox(this);
     m_searchBox = box;
     m_search = box->edit();
+    if (m_still) {
+        // A line of text, not an entry.
+        m_search->setReadOnly(true);
+        m_search->setFocusPolicy(Qt::NoFocus);
+    }
     column->addWidget(box);
     column->addSpacing(int(kSearchBelow));
 
@@ -251,6 +260,10 @@ NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setWordWrap(true);
+    if (m_still) {
+        m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_list->setFocusPolicy(Qt::NoFocus);
+    }
     column->addWidget(m_list);
 
     // The failure block of a region list, and the slot of its waiting line.
@@ -276,12 +289,36 @@ NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace
     connect(m_list, &QListWidget::itemClicked, this, &NVPlacePicker::choose);
     m_search->installEventFilter(this);
     m_list->installEventFilter(this);
+    // The card holds the keys while it shows; Tab leads into the search.
+    installEventFilter(this);
     connect(&m_desk, &AboutYouDesk::regionsChanged, this, [this] {
-        if (m_route.kind == NVPlacePickerRoute::Kind::region && m_list->count() <= 1)
+        if (!m_still && m_route.kind == NVPlacePickerRoute::Kind::region && m_list->count() <= 1)
             rebuild();
     });
     rebuild();
     load(false);
+}
+
+void NVPlacePicker::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_still)
+        return;
+    // The screen reader starts at the title; the keys stay where they were
+    // until the person clicks or tabs into the search.
+    QTimer::singleShot(kTitleFocusMs, m_title, [title = m_title] {
+        QAccessibleEvent focus(title, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
+std::optional<NVSetupRegions> NVPlacePicker::regions() const
+{
+    if (m_still)
+        return m_still->regions;
+    if (m_route.kind != NVPlacePickerRoute::Kind::region)
+        return std::nullopt;
+    return m_desk.regions(m_route.country);
 }
 
 void NVPlacePicker::setRoute(const NVPlacePickerRoute& route, const NVSetupPlace& current)
@@ -310,7 +347,7 @@ void NVPlacePicker::setListHeight(qreal height)
 
 void NVPlacePicker::load(bool again)
 {
-    if (m_route.kind != NVPlacePickerRoute::Kind::region)
+    if (m_still || m_route.kind != NVPlacePickerRoute::Kind::region)
         return;
     const QString country = m_route.country;
     if (!again && m_desk.regions(country))
@@ -337,6 +374,7 @@ void NVPlacePicker::rebuild()
     m_back->setVisible(region && m_route.fromCountry);
     m_title->setText(region ? NVSetupCopy::regionPicker() : NVSetupCopy::countryPicker());
     m_list->setAccessibleName(m_title->text());
+    setAccessibleName(m_title->text());
     m_countryName->setVisible(region);
     m_countryName->setText(region ? NVSetupCountries::englishName(m_route.country) : QString());
 
@@ -360,8 +398,10 @@ void NVPlacePicker::rebuild()
     if (!notSayChosen)
         chosenItem = nullptr;
     if (region) {
-        if (const auto regions = m_desk.regions(m_route.country)) {
-            for (const NVSetupRegion& r : regions->regions) {
+        // The failure block stands in for the rows.
+        const bool failed = m_still ? m_still->failed : m_failed;
+        if (const auto shown = failed ? std::nullopt : regions()) {
+            for (const NVSetupRegion& r : shown->regions) {
                 const bool chosen = c.region.kind == NVSetupPlace::Region::Kind::code && c.region.code == r.code;
                 QListWidgetItem* item = add(r.code, r.name, QString(), chosen);
                 if (chosen)
@@ -394,7 +434,7 @@ void NVPlacePicker::filter()
         if (shown && !firstMatch)
             firstMatch = item;
     }
-    // Typing puts the cursor on the first match, so Return takes it.
+    // Typing puts the list's cursor on the first match, for the arrow keys and the list's own Return.
     if (!Blanks::trimmed(query).isEmpty())
         m_list->setCurrentItem(firstMatch ? firstMatch : m_list->item(0));
     else if (!m_list->currentItem() || m_list->currentItem()->isHidden())
@@ -405,8 +445,8 @@ void NVPlacePicker::filter()
 void NVPlacePicker::showStatus()
 {
     const bool region = m_route.kind == NVPlacePickerRoute::Kind::region;
-    const bool failed = region && m_failed;
-    const bool waiting = region && !failed && m_loading && !m_desk.regions(m_route.country);
+    const bool failed = region && (m_still ? m_still->failed : m_failed);
+    const bool waiting = region && !failed && !m_still && m_loading && !regions();
     m_failure->setVisible(failed);
     m_waitSlot->setWaiting(waiting);
     fitList();
@@ -420,7 +460,8 @@ void NVPlacePicker::fitList()
         if (!m_list->item(i)->isHidden())
             rows += m_list->sizeHintForRow(i);
     }
-    m_list->setFixedHeight(std::max(1, std::min(rows + 2, int(m_listHeight))));
+    // A still is exactly as tall as its limit, its rows clipped.
+    m_list->setFixedHeight(m_still ? int(m_listHeight) : std::max(1, std::min(rows + 2, int(m_listHeight))));
 }
 
 void NVPlacePicker::choose(QListWidgetItem* item)
@@ -468,9 +509,11 @@ bool NVPlacePicker::eventFilter(QObject* watched, QEvent* event)
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // The search field's own Return does nothing; the list's row under the cursor is taken.
-            choose(m_list->currentItem());
-            return true;
+        case Qt::Key_Space:
+            // Return in the search field does nothing; in the list it takes the row under the cursor.
+            if (watched == m_list)
+                choose(m_list->currentItem());
+            return key->key() != Qt::Key_Space || watched == m_list;
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:

@@ -4,7 +4,8 @@
 // list loads through the setup facts desk, with a waiting line while it
 // loads and a Try again when it fails. The picker decides nothing: every
 // choice, Back and Cancel (Escape) go to the presenting screen, which
-// dismisses it or gives it a new route (the typed search stays).
+// dismisses it or gives it a new route (the typed search stays). Still, it
+// draws the same card as a picture: no entry, no load, no focus moves.
 #pragma once
 
 #include "core/onboarding/OnboardingModel.h"
@@ -34,7 +35,7 @@ public:
     static constexpr qreal kListHeight = 430, kTitleSize = 28, kTitleGap = 4, kTitleBelow = 12, kSearchBelow = 8;
     static constexpr qreal kHeaderMin = 44, kSearchMin = 44, kSearchRadius = 14, kSearchText = 16;
     static constexpr qreal kRowMin = 44, kRowPadV = 8, kRowPadH = 4, kRowGap = 10, kRowNameSize = 15, kRowSubSize = 12;
-    static constexpr qreal kBlockPad = 16, kBlockGap = 10, kCheck = 13;
+    static constexpr qreal kBlockPad = 16, kBlockGap = 10, kCheck = 13, kBackGap = 4;
 
     struct Actions {
         std::function<void(const std::optional<QString>& code)> chooseCountry;
@@ -43,8 +44,17 @@ public:
         std::function<void()> cancel;
     };
 
+    static constexpr int kTitleFocusMs = 150;
+
+    // For a screen drawn as a still: the regions to show and whether the failure block shows.
+    struct Still {
+        std::optional<NVSetupRegions> regions;
+        bool failed = false;
+    };
+
     NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace& current, Actions actions, AboutYouDesk& desk,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, std::optional<Still> still = std::nullopt);
+    bool still() const { return m_still.has_value(); }
 
     const NVPlacePickerRoute& route() const { return m_route; }
     // Another list on the same card, for the answer as it now stands; the search text stays.
@@ -71,6 +81,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -80,11 +91,13 @@ private:
     void fitList();
     void choose(QListWidgetItem* item);
     void showStatus();
+    std::optional<NVSetupRegions> regions() const;
 
     NVPlacePickerRoute m_route;
     NVSetupPlace m_current;
     Actions m_actions;
     AboutYouDesk& m_desk;
+    std::optional<Still> m_still;
     qreal m_listHeight = kListHeight;
     bool m_loading = false;
     bool m_failed = false;

@@ -5,6 +5,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/setup/NVPlacePicker.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +22,14 @@ NVPlacePickerOverlay::NVPlacePickerOverlay(NVPlacePicker* picker, QWidget* host)
     place();
     show();
     raise();
+    m_keysWere = QApplication::focusWidget();
+    m_picker->setFocus(Qt::OtherFocusReason);
+}
+
+NVPlacePickerOverlay::~NVPlacePickerOverlay()
+{
+    if (m_keysWere && m_keysWere->isEnabled() && m_keysWere->isVisible())
+        m_keysWere->setFocus(Qt::OtherFocusReason);
 }
 
 qreal NVPlacePickerOverlay::listHeight(qreal available)

@@ -2,8 +2,12 @@
 // that swallows every click (so nothing behind is reached and the picker
 // stays), the picker centred on it with its list as tall as the room allows.
 // The presenting screen makes it to show the picker and deletes it to dismiss.
+// While it shows, the keys go to the card itself, not into its search field
+// (a control left with them under the card would act on the screen behind);
+// when it goes, they return to where they were.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace nv {
@@ -17,6 +21,7 @@ public:
 
     // Covers `host` and follows its size; takes the picker.
     NVPlacePickerOverlay(NVPlacePicker* picker, QWidget* host);
+    ~NVPlacePickerOverlay() override;
 
     NVPlacePicker* picker() const { return m_picker; }
     // The list's limit for an available height.
@@ -33,6 +38,7 @@ private:
     void place();
 
     NVPlacePicker* m_picker;
+    QPointer<QWidget> m_keysWere;
 };
 
 } // namespace nv

@@ -33,6 +33,7 @@ NVPlaceRow::NVPlaceRow(Actions actions, QWidget* parent) : QWidget(parent), m_ac
     flow->addWidget(m_place);
     m_find = new NVButton(NVSetupCopy::findMyState(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact}, line);
     m_find->setObjectName(QStringLiteral("nv.setup.place.find"));
+    m_find->setLeadingSymbol(QStringLiteral("globe"), kGlobeSize, kGlobeGap);
     connect(m_find, &QAbstractButton::clicked, this, [this] {
         if (m_actions.find)
             m_actions.find();

@@ -23,7 +23,7 @@ class NVPlaceRow : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal kSpacing = 10, kFlowSpacing = 14, kFlowRowSpacing = 8, kPlaceSize = 17, kPlaceMinHeight = 36;
-    static constexpr qreal kNoteSize = 12, kMaxLine = 460, kInfoGap = 8, kInfoSize = 13;
+    static constexpr qreal kNoteSize = 12, kMaxLine = 460, kInfoGap = 8, kInfoSize = 13, kGlobeSize = 13, kGlobeGap = 6;
 
     struct Actions {
         std::function<void()> find;

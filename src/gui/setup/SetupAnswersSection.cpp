@@ -1,5 +1,6 @@
 #include "gui/setup/SetupAnswersSection.h"
 
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "core/setup/NVSetupCopy.h"
 #include "core/setup/NVSetupPlaceText.h"
@@ -32,8 +33,6 @@
 namespace nv {
 
 namespace {
-
-const QString kProduct = QStringLiteral("Norvale");
 
 NVButton* smallButton(const QString& title, const QString& spoken, const QString& name)
 {
@@ -96,11 +95,21 @@ SetupAnswersSection::SetupAnswersSection(SetupDesk& desk, CategoryDesk& categori
 
 bool SetupAnswersSection::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show && !m_refreshed) {
-        m_refreshed = true;
-        m_categories.refresh();
-    }
+    if (event->type() == QEvent::Show)
+        appeared();
     return QWidget::event(event);
+}
+
+void SetupAnswersSection::appeared()
+{
+    m_categories.refresh();
+    if (!m_aboutMe)
+        return;
+    // The account's facts are read here, not only when their sheet opens; a
+    // switch still waiting for the account goes out now.
+    const bool signedIn = m_aboutMe->state.account().linked;
+    m_aboutMe->about.refresh(signedIn, false);
+    m_aboutMe->other.flush(signedIn);
 }
 
 QString SetupAnswersSection::summary(const SetupDesk& desk, const CategoryDesk& categories,
@@ -118,7 +127,7 @@ QString SetupAnswersSection::summary(const SetupDesk& desk, const CategoryDesk& 
 std::optional<QString> SetupAnswersSection::statusLine(const SetupDesk& desk)
 {
     if (desk.pending())
-        return QStringLiteral("Saved on this computer. They go to your account when ") + kProduct
+        return QStringLiteral("Saved on this computer. They go to your account when ") + DemoTestBuild::shownName()
              + QStringLiteral(" can reach it.");
     const auto& reply = desk.lastReply();
     if (!reply)
@@ -237,8 +246,10 @@ void SetupAnswersSection::rebuild()
            trailing({valueText(hasPlace ? NVSetupPlaceText::shown(place) : NVSetupCopy::ratherNotSay(),
                                NVSetupPlaceText::spoken(place)),
                      changePlace, removePlace}));
-    addLine(NVSetupCopy::underAboutRows(kProduct), NVRoleKey::text3, 12, QStringLiteral("aboutNote"));
+    addLine(NVSetupCopy::underAboutRows(DemoTestBuild::shownName()), NVRoleKey::text3, 12,
+            QStringLiteral("aboutNote"));
     m_rows->addWidget(new NVHairline);
+    addAboutMeRows();
 
     // Categories.
     NVButton* changeCategories = smallButton(QStringLiteral("Change…"), QStringLiteral("Change your categories"),
@@ -263,7 +274,6 @@ void SetupAnswersSection::rebuild()
            false, trailing({removeName}));
     if (const auto line = statusLine(m_desk))
         addLine(*line, NVRoleKey::text2, NV::Typography::callout.size, QStringLiteral("statusLine"));
-    addAboutMeRows();
 }
 
 void SetupAnswersSection::showAboutMe(AboutMe aboutMe)
@@ -271,9 +281,13 @@ void SetupAnswersSection::showAboutMe(AboutMe aboutMe)
     m_aboutMe.emplace(aboutMe);
     connect(&aboutMe.about, &AboutMeDesk::changed, this, &SetupAnswersSection::rebuild);
     connect(&aboutMe.other, &OtherAppsDesk::changed, this, &SetupAnswersSection::rebuild);
+    connect(&aboutMe.state, &GuardState::changed, this, [this] {
+        if (m_aboutMe && m_shownLinked != m_aboutMe->state.account().linked)
+            rebuild();
+    });
     rebuild();
-    // A switch still waiting for the account goes out now.
-    aboutMe.other.flush(aboutMe.state.account().linked);
+    if (isVisible())
+        appeared();
 }
 
 std::optional<QString> SetupAnswersSection::aboutMeSummary(const SetupDesk& desk, const AboutMeDesk& about)
@@ -286,35 +300,91 @@ std::optional<QString> SetupAnswersSection::aboutMeSummary(const SetupDesk& desk
     return std::nullopt;
 }
 
+std::optional<QString> SetupAnswersSection::checkLine(bool signedIn, NVAboutMeCheck check)
+{
+    if (!signedIn)
+        return std::nullopt;
+    switch (check) {
+    case NVAboutMeCheck::checking: return nv::tr(QStringLiteral("dk.about.checking"));
+    case NVAboutMeCheck::known: return nv::tr(QStringLiteral("dk.about.fromAccount"));
+    case NVAboutMeCheck::notChecked: return nv::tr(QStringLiteral("dk.about.notChecked"));
+    case NVAboutMeCheck::idle:
+    case NVAboutMeCheck::signedOut: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void SetupAnswersSection::addAboutMeRows()
 {
     if (!m_aboutMe)
         return;
-    m_rows->addWidget(new NVHairline);
-    NVButton* edit = smallButton(trEn(QStringLiteral("set.about.edit"), QStringLiteral("Edit…")),
-                                 trEn(QStringLiteral("set.about.editSpoken"), QStringLiteral("Edit what you told about yourself")),
-                                 QStringLiteral("nv.set.about.edit"));
-    connect(edit, &QAbstractButton::clicked, this, &SetupAnswersSection::openAboutMe);
-    addRow(trEn(QStringLiteral("set.about.row"), QStringLiteral("About you")),
-           aboutMeSummary(m_desk, m_aboutMe->about)
-               .value_or(trEn(QStringLiteral("set.about.none"), QStringLiteral("Birth year, city and phone: none kept"))),
-           true, trailing({edit}));
-
+    AboutMeDesk& about = m_aboutMe->about;
     OtherAppsDesk& other = m_aboutMe->other;
-    const QString title = trEn(QStringLiteral("set.otherApps.row"), QStringLiteral("Suggest limits for other apps"));
-    auto* toggle = new NVRowSwitch(title, other.on());
+    const bool signedIn = m_aboutMe->state.account().linked;
+    m_shownLinked = signedIn;
+
+    const std::optional<QString> facts = aboutMeSummary(m_desk, about);
+    QStringList sub{facts.value_or(nv::tr(QStringLiteral("dk.about.none")))};
+    if (const std::optional<QString> second = m_aboutNote ? m_aboutNote : checkLine(signedIn, about.check()))
+        sub << *second;
+    const QString title = nv::tr(QStringLiteral("mc.about.title"));
+    NVButton* change = smallButton(NVSetupCopy::changeEllipsis(), title, QStringLiteral("nv.set.aboutMe"));
+    connect(change, &QAbstractButton::clicked, this, [this] {
+        m_aboutNote.reset();
+        openAboutMe();
+    });
+    NVButton* remove = nullptr;
+    if (facts) {
+        remove = smallButton(nv::tr(QStringLiteral("dk.about.removeAll")), nv::tr(QStringLiteral("dk.about.removeSpoken")),
+                             QStringLiteral("nv.set.aboutMeRemove"));
+        connect(remove, &QAbstractButton::clicked, this, [this] { removeAboutMe(m_desk.answers()); });
+    }
+    addRow(title, sub.join(u'\n'), true, trailing({change, remove}));
+
+    const QString otherTitle = nv::tr(QStringLiteral("mc.about.otherApps"));
+    auto* toggle = new NVRowSwitch(otherTitle, other.on());
     toggle->setObjectName(QStringLiteral("nv.set.otherApps"));
     GuardState* state = &m_aboutMe->state;
     connect(toggle, &QAbstractButton::toggled, this, [&other, state](bool on) {
         // Later: the switch's own click finishes before the rows are rebuilt.
         QTimer::singleShot(0, &other, [&other, state, on] { other.set(on, state->account().linked); });
     });
-    const QString sub = other.refusedUnder18()
-                            ? trEn(QStringLiteral("set.otherApps.refused"), QStringLiteral("Not for people under 18."))
-                        : other.pending()
-                            ? trEn(QStringLiteral("set.otherApps.pending"), QStringLiteral("Waiting to reach your account."))
-                            : nv::tr(QStringLiteral("mc.about.otherAppsLine"));
-    addRow(title, sub, false, trailing({toggle}));
+    const QString otherSub = other.refusedUnder18() ? nv::tr(QStringLiteral("dk.about.otherAppsUnder18"))
+                             : other.on()           ? nv::tr(QStringLiteral("dk.about.otherAppsOn"))
+                                                    : nv::tr(QStringLiteral("dk.about.otherAppsOff"));
+    addRow(otherTitle, otherSub, true, trailing({toggle}));
+}
+
+void SetupAnswersSection::removeAboutMe(const std::optional<NVSetupAnswers>& answers)
+{
+    OtherAppsDesk& other = m_aboutMe->other;
+    AboutMeDesk& about = m_aboutMe->about;
+    const NVAboutMe cleared{std::nullopt, QString(), QString(), other.on()};
+    if (answers) {
+        if (m_desk.change(cleared, DialCountry::macRegion(), QDateTime::currentDateTime()))
+            m_aboutNote = nv::tr(QStringLiteral("dk.about.removed"));
+        rebuild();
+        return;
+    }
+    const std::optional<NVAccountAboutMe>& account = about.account();
+    if (!m_aboutMe->state.account().linked || !account) {
+        m_aboutNote = nv::tr(QStringLiteral("dk.about.signIn"));
+        rebuild();
+        return;
+    }
+    const NVAboutMe kept{account->birthYear, account->city.value_or(QString()), account->phone.value_or(QString()),
+                         account->otherApps.value_or(other.on())};
+    const std::optional<QMap<QString, QString>> items = cleared.changeParams(kept, DialCountry::macRegion());
+    if (!items || items->isEmpty())
+        return;
+    const QPointer<SetupAnswersSection> self(this);
+    about.change(*items, [self](const ControlReply& reply) {
+        if (!self)
+            return;
+        self->m_aboutNote = reply.ok() ? nv::tr(QStringLiteral("dk.about.removed"))
+                                       : AboutMeDesk::problem(reply, NVLanguage::current());
+        self->rebuild();
+    });
 }
 
 void SetupAnswersSection::openAboutMe()

@@ -1,9 +1,12 @@
 // The settings section of what the person answered during setup: gender, age
-// band, place, the category levels and the display name, each with a way to
-// change or remove it. It changes nothing itself but through the setup and
-// category desks, and opens the answers, age and place sheets.
+// band, place, the about-me facts and the other-apps switch, the category
+// levels and the display name, each with a way to change or remove it. It
+// changes nothing itself but through the desks, and opens the answers,
+// about-me, age and place sheets.
 #pragma once
 
+#include "core/setup/NVSetupAnswers.h"
+#include "core/setupdesks/AboutMeDesk.h"
 #include "gui/design/NVRoleKey.h"
 #include "gui/setup/SetupAnswersSheet.h"
 
@@ -14,7 +17,6 @@ class QVBoxLayout;
 
 namespace nv {
 
-class AboutMeDesk;
 class CategoryDesk;
 class GuardState;
 class NVButton;
@@ -44,6 +46,8 @@ public:
     void showAboutMe(AboutMe aboutMe);
     // The one line of birth year, city and phone, from the answers or the account.
     static std::optional<QString> aboutMeSummary(const SetupDesk& desk, const AboutMeDesk& about);
+    // What the about-me row says of its reading of the account, while signed in.
+    static std::optional<QString> checkLine(bool signedIn, NVAboutMeCheck check);
 
     void openAnswers();
     void openAboutMe();
@@ -62,13 +66,19 @@ private:
     void addRow(const QString& title, const std::optional<QString>& sub, bool divider, QWidget* trailing);
     void addLine(const QString& text, NVRoleKey ink, qreal size, const QString& name);
     void addAboutMeRows();
+    // Each time the section comes on screen: the live levels, the account's facts, a waiting switch.
+    void appeared();
+    // Clears birth year, city and phone: in the answers when there are any, else on the account.
+    void removeAboutMe(const std::optional<NVSetupAnswers>& answers);
 
     SetupDesk& m_desk;
     CategoryDesk& m_categories;
     SetupAnswersSheet::Limits m_limits;
     std::function<qint64()> m_engineVersion;
     bool m_nameRemoved = false;
-    bool m_refreshed = false;
+    // The outcome of the last removal, in place of the check line until Change is pressed.
+    std::optional<QString> m_aboutNote;
+    bool m_shownLinked = false;
     NVSettingsSection* m_section;
     QWidget* m_host;
     QVBoxLayout* m_rows;

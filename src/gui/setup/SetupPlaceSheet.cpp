@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QAccessible>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,9 +66,11 @@ void SetupPlaceSheet::openPicker() { m_model->setPicker(NVPlacePickerRoute::coun
 void SetupPlaceSheet::closePicker()
 {
     m_model->setPicker(std::nullopt);
-    // Focus goes back to Change a moment later, once the list is gone.
+    // The screen reader goes back to Change a moment later, once the list is
+    // gone; the keys return where they were with the overlay.
     QTimer::singleShot(100, m_row->changeButton(), [change = m_row->changeButton()] {
-        change->setFocus(Qt::OtherFocusReason);
+        QAccessibleEvent focus(change, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     });
 }
 
@@ -107,7 +110,6 @@ void SetupPlaceSheet::follow()
     fitRoom();
     auto* picker = new NVPlacePicker(*route, m_model->place(), actions, m_about);
     m_overlay = new NVPlacePickerOverlay(picker, this);
-    picker->search()->setFocus(Qt::OtherFocusReason);
 }
 
 void SetupPlaceSheet::fitRoom()

@@ -1,5 +1,7 @@
 // Every English text that ships names this computer and the Linux desktop's
-// own places: no Mac, macOS or places and facilities only a Mac has.
+// own places: no Mac, macOS or places and facilities only a Mac has. The
+// first run's steps, texts filled in by code included, are read on screen by
+// the onboarding screen's walk.
 #include "core/account/DeviceInfo.h"
 #include "core/focus/DeepDevices.h"
 #include "core/focus/DeepStakeModel.h"
@@ -7,6 +9,7 @@
 #include "core/money/RechargeData.h"
 #include "core/money/WalletPageData.h"
 #include "core/wallet/MoneyError.h"
+#include "support/MacWords.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -60,12 +63,7 @@ QList<Text> shippedEnglish()
     return out;
 }
 
-// The Mac's own names; "Applications" with a capital is its folder's name.
-const QRegularExpression kMacWords(QStringLiteral(
-    R"(\b(?:Mac|Macs|macOS|OS X|Touch ID|Face ID|Login Items|System Settings|System Preferences|Finder|Dock|Launchpad|)"
-    R"(Spotlight|Keychain|Xcode|App Store|Applications|iCloud)\b|(?i:\bmenu[ -]bar\b|\bdisk image\b|\blogin items?\b)|)"
-    // Mail as a program's name: the desktop's own is "your mail program".
-    R"(\b(?:in|with|to|from|open|opens|opened) Mail\b)"));
+const QRegularExpression& kMacWords = nv::test::macWords();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The setup facts desk: tables kept per audience and shared while in flight,
-// region lists kept once loaded, the found state, and the live roads against
-// the engine stand-in (engines from 41) and the server stand-in (older ones).
+// region lists kept once loaded (also after their asker went), the found
+// state, and the live roads against the engine stand-in (engines from 41)
+// and the server stand-in (older ones).
 #include "core/onboarding/AboutYouDesk.h"
 
 #include "core/engine/RunningEngine.h"
@@ -174,6 +175,19 @@ TEST(AboutYouDeskTest, LiveRoadAsksTheEngineFromVersion41)
     }
     EXPECT_EQ(asked.value("country"), "US");
     EXPECT_EQ(asked.value("region"), "US-CA");
+
+    // A list that comes after its asker is gone (a closed picker) is still kept.
+    {
+        auto asker = std::make_unique<QObject>();
+        Got<NVSetupRegions> late;
+        QSignalSpy kept(&desk, &AboutYouDesk::regionsChanged);
+        desk.loadRegions("CA", asker.get(), late.done());
+        asker.reset();
+        ASSERT_TRUE(kept.wait(10'000));
+        EXPECT_EQ(late.calls, 0);
+        ASSERT_TRUE(desk.regions("CA"));
+        EXPECT_FALSE(desk.regions("CA")->regions.isEmpty());
+    }
 
     // Refused regions reach the caller as nothing.
     facts.refuse("regions", "busy");

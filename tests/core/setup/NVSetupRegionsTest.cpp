@@ -25,6 +25,13 @@ TEST(NVSetupRegionsTest, KeepsTheCountrysUsableEntriesSortedByName)
     EXPECT_EQ(read->country, "IN");
     EXPECT_EQ(read->regions, (QList<NVSetupRegion>{{"IN-GA", "Goa"}, {"IN-MH", "Maharashtra"}}));
 
+    // The name's limit is 80 characters, however many UTF-16 units they take.
+    const QString eighty = QString::fromUtf8("\U0001D4D0").repeated(80); // 160 units
+    const auto wide = NVSetupRegions::fromJson(
+        {{"regions", QJsonArray{region("IN-UP", eighty), region("IN-BR", eighty + QString::fromUtf8("\U0001D4D0"))}}}, "IN");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->regions, (QList<NVSetupRegion>{NVSetupRegion{"IN-UP", eighty}}));
+
     // Only the first 100 entries count.
     QJsonArray many;
     for (int i = 0; i < 150; ++i)

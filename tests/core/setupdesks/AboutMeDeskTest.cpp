@@ -4,6 +4,7 @@
 // account confirms the value still shown.
 #include "core/setupdesks/AboutMeDesk.h"
 
+#include "core/base/Async.h"
 #include "core/base/Prefs.h"
 #include "core/l10n/NVText.h"
 #include "core/setupdesks/OtherAppsDesk.h"
@@ -13,6 +14,7 @@
 
 #include <QJsonDocument>
 #include <QMutex>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
@@ -247,4 +249,30 @@ TEST(AboutMeDeskTest, OtherAppsSwitchStaysPendingUntilTheShownValueIsConfirmed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.sentSwitch.size() == sent + 1; }, 3000));
     QTest::qWait(50);
     EXPECT_TRUE(d.other.pending());
+}
+
+TEST(AboutMeDeskTest, OtherAppsSwitchSendsNoSecondTimeAfterASignOut)
+{
+    AboutDesks d;
+    d.version = 59;
+    auto held = std::make_shared<QSemaphore>(0);
+    d.otherReply = [held](bool) {
+        held->acquire();
+        return aboutReply(R"({"ok":true})");
+    };
+    d.other.set(true, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QMutexLocker l(&d.lock);
+        return d.sentSwitch.size() == 1;
+    }));
+    d.other.set(false, true); // waits for the first to come back
+    d.other.flush(false);     // signed out meanwhile
+    held->release(2);
+    // The first answer comes back; a second send would start from it.
+    nv::backgroundPool().waitForDone();
+    QCoreApplication::processEvents();
+    nv::backgroundPool().waitForDone();
+    EXPECT_TRUE(d.other.pending()); // "off" still waits for the next sign-in
+    QMutexLocker l(&d.lock);
+    EXPECT_EQ(d.sentSwitch, QList<bool>{true});
 }

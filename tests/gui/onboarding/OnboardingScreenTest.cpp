@@ -1,7 +1,8 @@
 // The first-run window on the offscreen platform: a walk from the welcome
 // step to the finish with the keyboard alone, installing through the
 // fixture installer and the real root script, with a picture of each step in
-// light and dark; then the frame's rules and the footer's per-step buttons.
+// light and dark, none of whose texts names the Mac; then the frame's rules
+// and the footer's per-step buttons.
 #include "gui/onboarding/OnboardingScreen.h"
 
 #include "core/base/Prefs.h"
@@ -12,6 +13,7 @@
 #include "core/protection/GuardState.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/onboarding/InstallingButton.h"
@@ -20,6 +22,7 @@
 #include "gui/onboarding/PlaceStep.h"
 #include "gui/setup/NVPlacePicker.h"
 #include "platform/AdminRunner.h"
+#include "support/MacWords.h"
 #include "support/OfflineSetupDesk.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
@@ -57,6 +60,25 @@ std::unique_ptr<OnboardingModel> quickModel(SetupDesk& desk, QList<QString>* spo
     b.now = [] { return QDateTime::currentDateTimeUtc(); };
     b.testEdition = [] { return false; };
     return std::make_unique<OnboardingModel>(desk, b);
+}
+
+// Every text a person sees or hears below a root: labels, runs of text, buttons and accessible names.
+QStringList shownTexts(QWidget* root)
+{
+    QStringList out;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            out << label->text();
+        else if (auto* runs = qobject_cast<NVRunsText*>(w))
+            out << runs->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            out << button->text();
+        out << w->accessibleName();
+    }
+    out.removeAll(QString());
+    return out;
 }
 
 struct Window {
@@ -105,6 +127,9 @@ struct Window {
     void shoot(const QString& step)
     {
         settle();
+        // What the step shows, arguments filled in by code included, speaks of this computer.
+        for (const QString& text : shownTexts(&top))
+            EXPECT_FALSE(test::macWords().match(text).hasMatch()) << step.toStdString() << ": " << text.toStdString();
         for (const bool dark : {false, true}) {
             nvScope(&top, {.dark = dark});
             QApplication::processEvents();
@@ -254,9 +279,19 @@ TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
     ASSERT_TRUE(w.tabTo("nv.setup.changeCountry"));
     w.key(Qt::Key_Return);
     ASSERT_NE(w.screen->picker(), nullptr);
+    // The keys stay out of the search until it is clicked or tabbed into;
     // Escape and Return belong to the list now, not to the footer.
-    QTest::keyClicks(w.screen->picker()->search(), "Franc");
+    NVPlacePicker* picker = w.screen->picker();
+    EXPECT_NE(QApplication::focusWidget(), picker->search());
+    w.key(Qt::Key_F);
+    EXPECT_TRUE(picker->search()->text().isEmpty());
+    QTest::mouseClick(picker->search(), Qt::LeftButton);
+    QTest::keyClicks(picker->search(), "Franc");
     w.shoot("place-picker");
+    w.key(Qt::Key_Return); // nothing from the search field
+    EXPECT_NE(w.screen->picker(), nullptr);
+    w.key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), picker->list());
     w.key(Qt::Key_Return);
     EXPECT_EQ(w.model->screen(), Screen::place);
     EXPECT_EQ(w.model->countryCode(), QStringLiteral("FR"));
@@ -285,9 +320,11 @@ TEST(OnboardingScreenTest, TheOverlaysRegionListLoadsFromTheEngineAndSetsTheRegi
     w.model->setPicker(NVPlacePickerRoute::regions(QStringLiteral("US"), false));
     ASSERT_NE(w.screen->picker(), nullptr);
     QTRY_VERIFY(w.screen->picker()->list()->count() > 50);
+    QTest::mouseClick(w.screen->picker()->search(), Qt::LeftButton);
     QTest::keyClicks(w.screen->picker()->search(), "new ");
     w.shoot("place-region");
     w.key(Qt::Key_Down);
+    w.key(Qt::Key_Tab);
     w.key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
     EXPECT_EQ(w.model->place(), (NVSetupPlace{NVSetupPlace::Country::of("US"), NVSetupPlace::Region::of("US-NJ", "New Jersey")}));

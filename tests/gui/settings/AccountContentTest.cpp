@@ -1,5 +1,6 @@
 // The account section's three forms: accounts unavailable (naming the engine
-// the wallet needs), not signed in, and signed in with its rows.
+// the wallet needs), not signed in, and signed in with its rows; the product
+// e-mails row, which only a known choice draws.
 #include "gui/settings/AccountContent.h"
 
 #include "core/accountdesks/AddEmailDesk.h"
@@ -7,11 +8,17 @@
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/SettingsActions.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/QuobiIconPlate.h"
 #include "gui/settings/SettingsSheet.h"
 #include "support/GuardStore.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/DeskEngine.h"
 
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -65,4 +72,36 @@ TEST(AccountContentTest, UnavailableSignedOutAndSignedInEachShowTheirRows)
     EXPECT_EQ(signOuts, 1);
     content.findChild<NVButton*>("nv.settings.delete")->click();
     EXPECT_EQ(opened.last(), "delete");
+}
+
+TEST(AccountContentTest, TheProductEmailsRowShowsOnlyAKnownChoice)
+{
+    test::SimEngine engine;
+    sim::DeskEngine desks(engine.sim());
+    desks.setProductEmails(false);
+    ProductEmailsDesk desk;
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    NVSettingsRow* row = AccountContent::productEmailsRow(desk);
+    column->addWidget(row);
+    host.show();
+    EXPECT_EQ(row->objectName(), u"nv.settings.productEmails");
+    EXPECT_FALSE(row->isVisible()); // not read yet
+
+    desk.refresh(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.optIn().has_value(); }, 10'000));
+    EXPECT_TRUE(row->isVisible());
+    auto* toggle = row->findChild<NVRowSwitch*>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(toggle->isEnabled());
+    auto* icon = row->findChild<QuobiIconPlate*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->symbol(), u"envelope");
+
+    // An engine that no longer knows the choice: off and unknown are not the same, so the row goes.
+    desks.refuse(QStringLiteral("account"), QStringLiteral("product-emails"), QStringLiteral("unknown_op"));
+    desk.refresh(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.optIn().has_value(); }, 10'000));
+    EXPECT_FALSE(row->isVisible());
 }

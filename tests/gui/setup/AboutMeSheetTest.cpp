@@ -19,6 +19,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSetupCheckbox.h"
 #include "gui/kit/V3Button.h"
+#include "support/AboutSim.h"
 #include "support/OfflineSetupDesk.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
@@ -37,55 +38,14 @@ using namespace nv;
 
 namespace {
 
-struct AboutSim {
-    test::SimEngine engine;
-    sim::SimWorld world{engine.folder().path()};
-    test::TempDir dir;
-    Prefs prefs{dir.filePath("prefs.json")};
-    SetupDesk setup{nullptr, test::offlineSetupBackend()};
-    OtherAppsDesk other{prefs, OtherAppsDesk::liveBackend()};
-    std::unique_ptr<AboutMeDesk> about;
-    std::unique_ptr<GuardState> state;
-
-    explicit AboutSim(qint64 version = 60) : engine(version)
-    {
-        RunningEngine::shared().setVersion(std::nullopt);
-        sim::installAboutMeReplies(engine.sim());
-        world.install(engine.sim());
-        world.setInstalled(true);
-        world.setAccount(QJsonObject{{"linked", true}, {"device_id", "mac-1"}, {"updated_at", 1.0}});
-        AboutMeDesk::Backend b = AboutMeDesk::liveBackend();
-        b.setup = &setup;
-        b.other = &other;
-        about = std::make_unique<AboutMeDesk>(b);
-        GuardState::Options options;
-        options.intervalMs = 0;
-        options.builtInKeyCount = 1;
-        state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
-        state->refresh();
-    }
-    ~AboutSim()
-    {
-        engine->stop();
-        nv::backgroundPool().waitForDone();
-        QCoreApplication::processEvents();
-    }
-    AboutMeSheet* open(QWidget* window)
-    {
-        auto* sheet = new AboutMeSheet(*state, {setup, other, *about, Engine::gateVersion, "IN"}, window);
-        sheet->open();
-        QApplication::setActiveWindow(sheet);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
-        return sheet;
-    }
-    qsizetype asked(const QString& op)
-    {
-        qsizetype n = 0;
-        for (const auto& r : engine.sim().requests())
-            n += r.action == u"account" && r.op == op;
-        return n;
-    }
-};
+AboutMeSheet* open(test::AboutSim& sim, QWidget* window)
+{
+    auto* sheet = new AboutMeSheet(*sim.state, {sim.setup, sim.other, *sim.about, Engine::gateVersion, "IN"}, window);
+    sheet->open();
+    QApplication::setActiveWindow(sheet);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+    return sheet;
+}
 
 void press(Qt::Key k)
 {
@@ -104,11 +64,11 @@ bool tabTo(QWidget* target)
 
 TEST(AboutMeSheetTest, FactsSavedToTheAccountComeBack)
 {
-    AboutSim sim;
+    test::AboutSim sim;
     QWidget window;
     window.resize(800, 700);
     window.show();
-    AboutMeSheet* sheet = sim.open(&window);
+    AboutMeSheet* sheet = open(sim, &window);
     // Opening asks the account.
     EXPECT_TRUE(QTest::qWaitFor([&] { return sim.asked("about-me") == 1; }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.about->check() == NVAboutMeCheck::known; }, 3000));
@@ -147,11 +107,11 @@ TEST(AboutMeSheetTest, FactsSavedToTheAccountComeBack)
 
 TEST(AboutMeSheetTest, ABadPhoneSendsNothingAndAnswersTakeTheFactsInstead)
 {
-    AboutSim sim;
+    test::AboutSim sim;
     QWidget window;
     window.resize(800, 700);
     window.show();
-    AboutMeSheet* sheet = sim.open(&window);
+    AboutMeSheet* sheet = open(sim, &window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.about->asking(); }, 3000));
     const qsizetype before = sim.asked("about-me");
     sheet->phoneField()->setText("12");
@@ -169,7 +129,7 @@ TEST(AboutMeSheetTest, ABadPhoneSendsNothingAndAnswersTakeTheFactsInstead)
     NVSetupAnswers answers;
     answers.answeredAt = 1;
     sim.setup.keepQuietly(answers);
-    sheet = sim.open(&window);
+    sheet = open(sim, &window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.about->asking(); }, 3000));
     const qsizetype reads = sim.asked("about-me");
     sheet->yearField()->setSelection(qint64(1985));
@@ -188,7 +148,7 @@ TEST(AboutMeSheetTest, TheSwitchStaysPendingAcrossARestartUntilTheEngineTakesIt)
     test::TempDir dir;
     const QString prefsFile = dir.filePath("prefs.json");
     {
-        AboutSim old(58); // too old for the switch
+        test::AboutSim old(58); // too old for the switch
         Prefs prefs(prefsFile);
         OtherAppsDesk other(prefs, OtherAppsDesk::liveBackend());
         other.set(true, true);
@@ -196,7 +156,7 @@ TEST(AboutMeSheetTest, TheSwitchStaysPendingAcrossARestartUntilTheEngineTakesIt)
         EXPECT_EQ(old.asked("other-apps"), 0);
         EXPECT_TRUE(other.pending());
     }
-    AboutSim sim(59);
+    test::AboutSim sim(59);
     Prefs prefs(prefsFile); // the application again
     OtherAppsDesk other(prefs, OtherAppsDesk::liveBackend());
     EXPECT_TRUE(other.on());

@@ -2,15 +2,18 @@
 // "Rather not say"; the chosen row is marked where it stands; a region list
 // loads through the desk with a waiting line, fails to a Try again and is
 // chosen from by keyboard alone; Back and Cancel (Escape) only report; the
-// overlay swallows clicks and sizes the list to the room.
+// overlay swallows clicks and sizes the list to the room, and leaves the
+// keys out of the search field; the still picture of a card.
 #include "gui/setup/NVPlacePicker.h"
 
 #include "core/onboarding/AboutYouDesk.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/setup/NVPlacePickerOverlay.h"
+#include "support/Screens.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -80,7 +83,7 @@ TEST(NVPlacePickerTest, SearchIgnoresCaseAndAccentsAndKeepsRatherNotSay)
     picker.search()->clear();
     QTest::keyClicks(picker.search(), "united k");
     EXPECT_EQ(picker.list()->currentItem()->text(), "United Kingdom");
-    QTest::keyClick(picker.search(), Qt::Key_Return);
+    QTest::keyClick(picker.list(), Qt::Key_Return);
     EXPECT_EQ(picked.countries, (QList<std::optional<QString>>{QString("GB")}));
     QTest::keyClick(picker.search(), Qt::Key_Escape);
     EXPECT_EQ(picked.cancel, 1);
@@ -125,7 +128,9 @@ TEST(NVPlacePickerTest, RegionListLoadsFailsRetriesAndIsChosenByKeyboard)
     EXPECT_EQ(shownNames(picker->list()), (QStringList{"Rather not say", "British Columbia", "Ontario", "Québec"}));
     picker->search()->setFocus();
     QTest::keyClicks(picker->search(), "queb");
-    QTest::keyClick(picker->search(), Qt::Key_Return);
+    QTest::keyClick(picker->search(), Qt::Key_Return); // nothing from the search field
+    EXPECT_TRUE(picked.regions.isEmpty());
+    QTest::keyClick(picker->list(), Qt::Key_Return);
     ASSERT_EQ(picked.regions.size(), 1);
     EXPECT_EQ(picked.regions[0].first, (NVSetupRegion{"CA-QC", "Québec"}));
     EXPECT_EQ(picked.regions[0].second, "CA");
@@ -133,7 +138,7 @@ TEST(NVPlacePickerTest, RegionListLoadsFailsRetriesAndIsChosenByKeyboard)
     picker->search()->clear();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(picker->search(), Qt::Key_Up);
-    QTest::keyClick(picker->search(), Qt::Key_Return);
+    QTest::keyClick(picker->list(), Qt::Key_Return);
     EXPECT_EQ(picked.regions[1].first, std::nullopt);
     EXPECT_TRUE(picker->backButton()->isVisible());
     picker->backButton()->click();
@@ -202,4 +207,60 @@ TEST(NVPlacePickerTest, ALateListOfAnotherCountryLeavesTheShownRouteAlone)
     d.loads.takeFirst()(std::nullopt);
     EXPECT_TRUE(picker.loading());
     EXPECT_FALSE(picker.failed());
+}
+
+TEST(NVPlacePickerTest, OpeningKeepsTheKeysOutOfTheSearchAndClosingGivesThemBack)
+{
+    Desk d;
+    d.desk.loadRegions("CA", &d.desk, [](const auto&) {});
+    d.loads.takeFirst()(kCA);
+    Picked picked;
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    window.resize(700, 760);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    auto* host = new NVPlacePickerOverlay(new NVPlacePicker(NVPlacePickerRoute::regions("CA", true),
+                                                            {Place::Country::of("CA"), Place::Region::none()},
+                                                            picked.actions(), d.desk),
+                                          &window);
+    NVPlacePicker* picker = host->picker();
+    EXPECT_EQ(picker->accessibleName(), u"Your state or region");
+    EXPECT_EQ(picker->title()->text(), u"Your state or region");
+    EXPECT_EQ(picker->backButton()->leadingSymbol(), u"chevron.left");
+    EXPECT_EQ(picker->backButton()->text(), u"Back");
+    // Letters typed now reach neither the search nor the field behind.
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_TRUE(picker->search()->text().isEmpty());
+    EXPECT_TRUE(before->text().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(picked.cancel, 1);
+    delete host;
+    EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
+TEST(NVPlacePickerTest, AStillCardShowsWhatItIsGivenAndNothingMore)
+{
+    Desk d;
+    Picked picked;
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed);
+        NVPlacePicker picker(NVPlacePickerRoute::regions("CA", true), {Place::Country::of("CA"), Place::Region::of("CA-QC", "Québec")},
+                             picked.actions(), d.desk, nullptr, NVPlacePicker::Still{kCA, failed});
+        picker.setListHeight(300);
+        picker.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.loads.isEmpty());
+        EXPECT_TRUE(picker.search()->isReadOnly());
+        EXPECT_EQ(picker.search()->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(picker.list()->height(), 300);
+        const QStringList rows = failed ? QStringList{"Rather not say"}
+                                        : QStringList{"Rather not say", "British Columbia", "Ontario", "Québec"};
+        EXPECT_EQ(shownNames(picker.list()), rows);
+        EXPECT_EQ(picker.failureBlock()->isVisible(), failed);
+        EXPECT_EQ(picker.waiting(), nullptr);
+        EXPECT_FALSE(test::saveScreen(&picker, QStringLiteral("setup-place-picker-still") + (failed ? "-failed" : "")).isEmpty());
+    }
 }

@@ -7,11 +7,14 @@
 #include "core/setupdesks/SetupDesk.h"
 #include "core/setupdesks/SetupSim.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVHairline.h"
+#include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/setup/NVAboutChip.h"
 #include "gui/setup/SetupAgeSheet.h"
 #include "gui/setup/SetupPlaceSheet.h"
+#include "support/AboutSim.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 
@@ -124,14 +127,6 @@ TEST(SetupAnswersSectionTest, RowsShowTheAnswersAndChangeThemThroughTheDesk)
     EXPECT_TRUE(shows(section.get(), QStringLiteral("25\u201334")));
     EXPECT_TRUE(shows(section.get(), QStringLiteral("Germany")));
 
-    QTest::qWait(50);
-    section->resize(720, section->heightForWidth(720) > 0 ? section->heightForWidth(720) : section->sizeHint().height());
-    NVScope::on(section.get()).set({.dark = true});
-    QTest::qWait(20);
-    test::saveScreen(section.get(), QStringLiteral("setup-answers-dark"));
-    NVScope::on(section.get()).set({});
-    QTest::qWait(20);
-    test::saveScreen(section.get(), QStringLiteral("setup-answers"));
 
     section->button(QStringLiteral("nv.set.gender.remove"))->click();
     EXPECT_EQ(d.setup.answers()->gender, NVSetupGender::notSaid);
@@ -204,11 +199,11 @@ TEST(SetupAnswersSectionTest, ThePlaceSheetPicksACountryFromTheKeyboard)
     EXPECT_EQ(sheet.placeLabel()->text(), "Austria");
     QTest::mouseClick(sheet.changeButton(), Qt::LeftButton);
     ASSERT_TRUE(sheet.pickerOpen());
-    EXPECT_TRUE(sheet.search()->hasFocus());
+    EXPECT_FALSE(sheet.search()->hasFocus()); // only a click or Tab puts the keys there
     QTest::keyClicks(sheet.search(), QStringLiteral("fra"));
     test::saveScreen(&sheet, QStringLiteral("setup-place-picker"));
-    // Return picks the first match; it neither saves nor closes the sheet.
-    QTest::keyClick(sheet.search(), Qt::Key_Return);
+    // Return in the list picks the first match; it neither saves nor closes the sheet.
+    QTest::keyClick(sheet.list(), Qt::Key_Return);
     EXPECT_FALSE(sheet.pickerOpen());
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(sheet.place().country, NVSetupPlace::Country::of(QStringLiteral("FR")));
@@ -243,4 +238,108 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
     d.setup.handOver([&](const auto&) { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     EXPECT_EQ(SetupAnswersSection::statusLine(d.setup), "Saved to your account.");
+}
+
+namespace {
+
+// The about-me rows over the stand-in; the section is shown.
+struct AboutRows {
+    test::AboutSim sim;
+    CategoryDesk categories{CategoryDesk::liveBackend()};
+    std::unique_ptr<SetupAnswersSection> section;
+
+    void show()
+    {
+        section = std::make_unique<SetupAnswersSection>(sim.setup, categories, [] { return std::pair{900.0, 900.0}; },
+                                                        [] { return qint64(60); });
+        section->showAboutMe({*sim.state, *sim.about, sim.other});
+        section->resize(720, 900);
+        section->show();
+    }
+    // The about-me row's lines under its title.
+    QString aboutSub() const
+    {
+        for (NVSettingsRow* row : section->findChildren<NVSettingsRow*>())
+            if (row->findChild<NVButton*>(QStringLiteral("nv.set.aboutMe")))
+                return row->words()->accessibleDescription();
+        return {};
+    }
+    bool saysUnder(const char* key) const { return aboutSub().endsWith(nv::tr(QString::fromLatin1(key))); }
+};
+
+} // namespace
+
+TEST(SetupAnswersSectionTest, AboutMeFactsStandAfterTheAboutRowsAndAreRemovedFromTheAnswers)
+{
+    AboutRows r;
+    NVSetupAnswers a = stored();
+    a.birthYear = 1990;
+    a.city = QStringLiteral("Pune");
+    a.contactPhone = QStringLiteral("+919876543210");
+    r.sim.setup.keepQuietly(a);
+    r.show();
+    // Appearing reads the account's facts, without the sheet.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.sim.asked("about-me") == 1 && r.sim.about->check() == NVAboutMeCheck::known; },
+                                5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.fromAccount"); }, 2000)) << r.aboutSub().toStdString();
+    EXPECT_TRUE(r.aboutSub().contains(u"1990")) << r.aboutSub().toStdString();
+    QApplication::processEvents(); // the rows built anew are laid out
+
+    // The Part's order: the about rows' note, the about-me row, the other-apps row, then the categories.
+    const auto top = [&](const QString& name) {
+        QWidget* w = r.section->findChild<QWidget*>(name);
+        return w ? w->mapTo(r.section.get(), QPoint(0, 0)).y() : -1;
+    };
+    EXPECT_LT(top("aboutNote"), top("nv.set.aboutMe"));
+    EXPECT_LT(top("nv.set.aboutMe"), top("nv.set.otherApps"));
+    EXPECT_LT(top("nv.set.otherApps"), top("nv.set.categories.change"));
+    EXPECT_EQ(r.section->button("nv.set.aboutMe")->accessibleName(), nv::tr(QStringLiteral("mc.about.title")));
+    r.section->resize(720, r.section->heightForWidth(720) > 0 ? r.section->heightForWidth(720) : r.section->sizeHint().height());
+    for (const bool dark : {false, true}) {
+        NVScope::on(r.section.get()).set({.dark = dark});
+        QApplication::processEvents();
+        EXPECT_FALSE(test::saveScreen(r.section.get(), dark ? "setup-answers-dark" : "setup-answers").isEmpty());
+    }
+    NVScope::on(r.section.get()).set({});
+
+    NVButton* remove = r.section->button("nv.set.aboutMeRemove");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->accessibleName(), nv::tr(QStringLiteral("dk.about.removeSpoken")));
+    remove->click();
+    EXPECT_FALSE(r.sim.setup.answers()->birthYear);
+    EXPECT_TRUE(r.sim.setup.answers()->city.value_or(QString()).isEmpty());
+    EXPECT_TRUE(r.sim.setup.answers()->contactPhone.value_or(QString()).isEmpty());
+    EXPECT_EQ(r.sim.setup.answers()->ageGroup, "25-34"); // nothing else is touched
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.removed"); }, 2000)) << r.aboutSub().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") == nullptr; }, 2000));
+}
+
+TEST(SetupAnswersSectionTest, WithoutAnswersTheAccountsFactsAreRemovedThroughTheEngine)
+{
+    AboutRows r;
+    // The account keeps a birth year and a city.
+    bool stored = false;
+    r.sim.about->change({{"birth_year", "1990"}, {"city", "Pune"}}, [&](const ControlReply& reply) { stored = reply.ok(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored; }, 5000));
+    r.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
+    r.section->button("nv.set.aboutMeRemove")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.removed"); }, 5000)) << r.aboutSub().toStdString();
+    const sim::Request change = r.sim.sent("about-me").last();
+    EXPECT_EQ(change.items.value("birth_year", "absent"), QString());
+    EXPECT_EQ(change.items.value("city", "absent"), QString());
+    EXPECT_FALSE(change.items.contains("contact_phone")); // the account kept none
+
+    // Facts read while signed in, then signed out: the removal asks to sign in.
+    r.sim.about->change({{"city", "Goa"}}, [&](const ControlReply&) {});
+    r.sim.about->refresh(true, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
+    r.sim.setLinked(false);
+    r.sim.state->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.sim.state->account().linked; }, 5000));
+    const qsizetype before = r.sim.asked("about-me");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
+    r.section->button("nv.set.aboutMeRemove")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.signIn"); }, 2000)) << r.aboutSub().toStdString();
+    EXPECT_EQ(r.sim.asked("about-me"), before);
 }

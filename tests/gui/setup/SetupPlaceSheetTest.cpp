@@ -70,6 +70,7 @@ TEST(SetupPlaceSheetTest, FindsTheStateOrSaysItFoundNone)
     sheet.show();
     NVButton* find = sheet.findButton();
     ASSERT_TRUE(find->isVisible()); // a country with states and none chosen
+    EXPECT_EQ(find->leadingSymbol(), u"globe");
     QTest::mouseClick(find, Qt::LeftButton);
     EXPECT_TRUE(sheet.model().finding());
     EXPECT_FALSE(find->isEnabled());
@@ -106,7 +107,9 @@ TEST(SetupPlaceSheetTest, ChangeGoesThroughTheRegionsAndSaveStoresTheRegion)
     QTest::keyClick(sheet.changeButton(), Qt::Key_Space);
     ASSERT_TRUE(sheet.pickerOpen());
     QTest::keyClicks(sheet.search(), "canad");
-    QTest::keyClick(sheet.search(), Qt::Key_Return);
+    QTest::keyClick(sheet.search(), Qt::Key_Return); // Return in the search takes nothing
+    EXPECT_EQ(sheet.model().picker(), NVPlacePickerRoute::countries());
+    QTest::keyClick(sheet.list(), Qt::Key_Return);
     // Canada has regions: its list follows on the same card, loaded from the stand-in.
     ASSERT_TRUE(sheet.pickerOpen());
     EXPECT_EQ(sheet.model().picker(), NVPlacePickerRoute::regions("CA", true));
@@ -116,7 +119,7 @@ TEST(SetupPlaceSheetTest, ChangeGoesThroughTheRegionsAndSaveStoresTheRegion)
     sheet.search()->clear();
     QTest::keyClicks(sheet.search(), "queb");
     shoot(&sheet, QStringLiteral("setup-place-regions"));
-    QTest::keyClick(sheet.search(), Qt::Key_Return);
+    QTest::keyClick(sheet.list(), Qt::Key_Return);
     QTRY_VERIFY(!sheet.pickerOpen());
     EXPECT_EQ(sheet.placeLabel()->text(), QStringLiteral("Canada · Québec"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheet.changeButton()));
@@ -124,7 +127,7 @@ TEST(SetupPlaceSheetTest, ChangeGoesThroughTheRegionsAndSaveStoresTheRegion)
     // Back from a region list returns to the countries; Escape closes only the list.
     QTest::keyClick(sheet.changeButton(), Qt::Key_Space);
     QTest::keyClicks(sheet.search(), "canad");
-    QTest::keyClick(sheet.search(), Qt::Key_Return);
+    QTest::keyClick(sheet.list(), Qt::Key_Return);
     ASSERT_NE(sheet.picker(), nullptr);
     sheet.picker()->backButton()->click();
     EXPECT_EQ(sheet.model().picker(), NVPlacePickerRoute::countries());
