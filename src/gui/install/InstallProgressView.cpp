@@ -12,6 +12,7 @@
 #include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVStack.h"
+#include "gui/kit/NVSpinner.h"
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/NVSurfaceBox.h"
 #include "gui/kit/QuobiWait.h"
@@ -34,8 +35,10 @@ QString en(const char* key, const char* english)
 bool stopped(Kind kind) { return kind == Kind::failed || kind == Kind::needsCert; }
 } // namespace
 
-InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()> installed, Prefs* prefs, QWidget* parent)
-    : QWidget(parent), m_flow(&flow), m_installed(std::move(installed)), m_prefs(prefs), m_announced(flow.phase())
+InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()> installed, Prefs* prefs, QWidget* parent,
+                                         Part part)
+    : QWidget(parent), m_flow(&flow), m_part(part), m_installed(std::move(installed)), m_prefs(prefs),
+      m_announced(flow.phase())
 {
     auto* column = nvVStack(kSpacing, {}, this);
     m_column = column;
@@ -54,7 +57,12 @@ InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()
         auto* frame = new QWidget(row);
         frame->setFixedSize(QSizeF(kGlyphFrame, kGlyphFrame).toSize());
         auto* glyph = new NVStateGlyph(NVStateGlyphKind::open, kGlyphSize, frame);
-        nvVStack(0, {}, frame)->addWidget(glyph, 0, Qt::AlignCenter);
+        auto* spinner = new NVSpinner(kSpinnerControl * kSpinnerScale, NVRoleKey::text2, frame);
+        spinner->hide();
+        auto* inFrame = nvVStack(0, {}, frame);
+        inFrame->addWidget(glyph, 0, Qt::AlignCenter);
+        inFrame->addWidget(spinner, 0, Qt::AlignCenter);
+        m_spinners << spinner;
         auto* name = installLabel(row, NV::Typography::bodyDesktop, NVRoleKey::text);
         name->setText(InstallFlow::stepName(i));
         line->addWidget(frame, 0, Qt::AlignVCenter);
@@ -101,6 +109,11 @@ InstallProgressView::InstallProgressView(InstallFlow& flow, std::function<bool()
     column->addWidget(m_logBox);
     connect(m_details, &QAbstractButton::toggled, m_logBox, &QWidget::setVisible);
     column->addStretch(1);
+    // A slice keeps only its own pieces.
+    m_title->setVisible(drawsHead());
+    m_rule->setVisible(drawsHead());
+    steps->setVisible(drawsBody());
+    m_details->setVisible(drawsBody());
 
     connect(&flow, &InstallFlow::changed, this, &InstallProgressView::refresh);
     refresh();
@@ -127,12 +140,12 @@ QString InstallProgressView::title(const InstallFlow::Phase& phase, InstallFlow:
     return QString();
 }
 
-NVStateGlyphKind InstallProgressView::glyph(const InstallFlow::Phase& phase, int step, int row)
+std::optional<NVStateGlyphKind> InstallProgressView::glyph(const InstallFlow::Phase& phase, int step, int row)
 {
     if (phase.kind == Kind::done)
         return NVStateGlyphKind::check;
     if (phase.kind == Kind::running && row == step)
-        return NVStateGlyphKind::pending;
+        return std::nullopt;
     if (stopped(phase.kind) && row == step)
         return NVStateGlyphKind::warning;
     return row < step ? NVStateGlyphKind::check : NVStateGlyphKind::open;
@@ -177,7 +190,11 @@ void InstallProgressView::refresh()
     m_title->setText(title(phase, m_flow->mode()));
     m_rule->set(step, phase.kind == Kind::done, stopped(phase.kind) ? std::optional<int>(step) : std::nullopt);
     for (int i = 0; i < InstallFlow::kSteps; ++i) {
-        m_glyphs[i]->setKind(glyph(phase, step, i));
+        const std::optional<NVStateGlyphKind> kind = glyph(phase, step, i);
+        if (kind)
+            m_glyphs[i]->setKind(*kind);
+        m_glyphs[i]->setVisible(kind.has_value());
+        m_spinners[i]->setVisible(!kind);
         NVTextStyle style = NV::Typography::bodyDesktop;
         if (running && i == step) {
             style = NV::Typography::label;
@@ -190,14 +207,14 @@ void InstallProgressView::refresh()
     }
 
     // While the run works the mascot waits; afterwards the flow's last detail shows.
-    if (running)
+    if (running && drawsBody())
         showWait(step >= 5);
     else if (m_wait) {
         m_wait->deleteLater();
         m_wait = nullptr;
     }
     m_middle->setText(m_flow->detail());
-    m_middle->setVisible(!running && !m_flow->detail().isEmpty());
+    m_middle->setVisible(drawsBody() && !running && !m_flow->detail().isEmpty());
 
     if (phase.kind == Kind::failed)
         m_outcome->setText(phase.text);
@@ -206,7 +223,7 @@ void InstallProgressView::refresh()
                                 QStringLiteral("The protection is installed. Without the certificate, browsers say \"not "
                                                "private\" on YouTube and Instagram. %1$@"),
                                 phase.text));
-    m_outcome->setVisible(stopped(phase.kind));
+    m_outcome->setVisible(drawsBody() && stopped(phase.kind));
 
     if (phase.kind == Kind::needsCert) {
         m_first->setText(en("common.close", "Close"));
@@ -216,11 +233,15 @@ void InstallProgressView::refresh()
         m_first->setText(later ? en("mac.set.later", "Later") : en("mac.set.back", "Back"));
         m_second->setText(step < 4 ? en("mac.set.tryAgain", "Try again") : en("mac.set.checkAgain", "Check again"));
     }
-    m_buttons->setVisible(stopped(phase.kind));
+    m_buttons->setVisible(drawsButtons() && stopped(phase.kind));
+    // The log stays where it was opened, in the slices that hold it.
+    if (!drawsBody())
+        m_logBox->hide();
 
     m_log->setPlainText(m_flow->log().isEmpty() ? en("mac.set.nothingYet", "Nothing yet.") : m_flow->log());
 
-    if (!(phase == m_announced)) {
+    // Only the body speaks, so a sheet that draws the slices apart announces once.
+    if (!(phase == m_announced) && drawsBody()) {
         m_announced = phase;
         const QString said = announcement(phase, m_flow->mode());
         if (!said.isEmpty())

@@ -66,12 +66,17 @@ UpdateSheet::UpdateSheet(Parts parts, InstallFlow& flow, GuardState& state, Pref
     head->setContentsMargins(0, 0, 0, 0);
     m_offerHead = new QuobiSheetHead(QStringLiteral("quobi_08_flying_free"), title, std::nullopt, std::nullopt, kArt);
     head->addWidget(m_offerHead);
+    // The run in three slices of one view's worth: title and rule stay in the
+    // head, the steps scroll in the body, the outcome buttons stand in the foot.
+    const auto installed = [this] { return m_state.installed(); };
+    m_progressHead = new InstallProgressView(flow, installed, m_prefs, nullptr, InstallProgressView::Part::head);
+    head->addWidget(m_progressHead);
 
     auto* body = new QVBoxLayout(parts.body);
     body->setContentsMargins(0, 0, 0, 0);
     m_offer = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text2, true);
     body->addWidget(m_offer);
-    m_progress = new InstallProgressView(flow, [this] { return m_state.installed(); }, m_prefs);
+    m_progress = new InstallProgressView(flow, installed, m_prefs, nullptr, InstallProgressView::Part::body);
     body->addWidget(m_progress);
 
     auto* foot = new QVBoxLayout(parts.foot);
@@ -87,6 +92,8 @@ UpdateSheet::UpdateSheet(Parts parts, InstallFlow& flow, GuardState& state, Pref
                           {NVButtonStyle::Kind::primary, NVButtonStyle::Size::regular, true});
     nvSheetMeasure(m_done, QStringLiteral("main"));
     foot->addWidget(m_done);
+    m_progressButtons = new InstallProgressView(flow, installed, m_prefs, nullptr, InstallProgressView::Part::buttons);
+    foot->addWidget(m_progressButtons);
     const QList<QShortcut*> doneKeys = nvDefaultKeys(this, m_done);
 
     connect(m_later, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -124,9 +131,11 @@ void UpdateSheet::follow()
     m_offerHead->setVisible(idle);
     m_offer->setVisible(idle);
     m_offer->setText(offerText(m_state, m_carried ? m_carried() : 0));
+    m_progressHead->setVisible(!idle);
     m_progress->setVisible(!idle);
     m_offerFoot->setVisible(idle);
     m_done->setVisible(kind == Kind::done);
+    m_progressButtons->setVisible(kind == Kind::needsCert || kind == Kind::failed);
     const Kind before = m_phase;
     m_phase = kind;
     refit();

@@ -1,7 +1,8 @@
 // Offers to update the installed engine to the one this application carries,
 // then shows the run. While the install flow rests it makes the offer (the two
 // versions, Later and Update now); once a run starts it shows the run's
-// progress, outcome and buttons; after a successful update it offers Done.
+// title and rule in its head, its steps and outcome in the body and its
+// outcome buttons in the foot; after a successful update it offers Done.
 // The flow going back to rest from any other phase closes the sheet.
 #pragma once
 
@@ -49,7 +50,10 @@ public:
     NVButton* laterButton() const { return m_later; }
     NVButton* updateButton() const { return m_update; }
     NVButton* doneButton() const { return m_done; }
+    // The run's body; its head and its buttons stand in the sheet's head and foot.
     InstallProgressView* progress() const { return m_progress; }
+    InstallProgressView* progressHead() const { return m_progressHead; }
+    InstallProgressView* progressButtons() const { return m_progressButtons; }
 
 private:
     struct Parts {
@@ -69,7 +73,9 @@ private:
     InstallFlow::Phase::Kind m_phase;
     QWidget* m_offerHead;
     QLabel* m_offer;
+    InstallProgressView* m_progressHead;
     InstallProgressView* m_progress;
+    InstallProgressView* m_progressButtons;
     QWidget* m_offerFoot;
     NVButton* m_later;
     NVButton* m_update;

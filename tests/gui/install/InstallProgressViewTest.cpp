@@ -6,6 +6,7 @@
 #include "core/base/Prefs.h"
 #include "gui/install/InstallProgressRule.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVSpinner.h"
 #include "gui/kit/QuobiWait.h"
 #include "core/kit/NVWaitStep.h"
 #include "support/Gallery.h"
@@ -91,6 +92,9 @@ TEST_F(InstallProgressViewTest, FollowsARunToItsFailureAndGoesBackToRest)
     EXPECT_EQ(rowName(view, 3), "Starting protection: to come");
     EXPECT_EQ(view.rule()->accessibleName(), "Install progress: 2 of 6 steps done");
     EXPECT_FALSE(view.buttonsShown());
+    // The running step turns a spinner in place of a glyph.
+    for (int i = 0; i < InstallFlow::kSteps; ++i)
+        EXPECT_EQ(view.spinner(i)->isVisible(), i == 2) << i;
 
     installer.release();
     QTRY_COMPARE(flow.phase().kind, Kind::failed);
@@ -180,4 +184,41 @@ TEST_F(InstallProgressViewTest, WritesTheSheetOfThreeRuns)
     EXPECT_FALSE(test::saveScreen(canvas, "install-progress").isEmpty());
     running.release();
     QTRY_VERIFY(!flows[0]->running());
+}
+
+// A slice draws its own pieces only, and only the body speaks.
+TEST_F(InstallProgressViewTest, EachSliceDrawsItsOwnPieces)
+{
+    HeldInstaller installer;
+    installer.result = {false, "ERROR: no room left on the disk\n", {}};
+    installer.release();
+    InstallFlow flow(installer.backend(), &prefs);
+    using Part = InstallProgressView::Part;
+    struct Shown {
+        Part part;
+        bool title, steps, outcome, buttons;
+    };
+    const Shown slices[] = {
+        {Part::all, true, true, true, true},
+        {Part::head, true, false, false, false},
+        {Part::body, false, true, true, false},
+        {Part::buttons, false, false, false, true},
+    };
+    std::vector<std::unique_ptr<InstallProgressView>> views;
+    for (const Shown& s : slices) {
+        views.push_back(std::make_unique<InstallProgressView>(flow, [] { return false; }, &prefs, nullptr, s.part));
+        views.back()->show();
+    }
+    flow.run(InstallFlow::Mode::install, false, false, 15, std::nullopt, true);
+    QTRY_COMPARE(flow.phase().kind, Kind::failed);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(int(i));
+        InstallProgressView& v = *views[i];
+        EXPECT_EQ(v.titleLabel()->isVisible(), slices[i].title);
+        EXPECT_EQ(v.rule()->isVisible(), slices[i].title);
+        EXPECT_EQ(v.stepRow(0)->isVisible(), slices[i].steps);
+        EXPECT_EQ(v.detailsButton()->isVisible(), slices[i].steps);
+        EXPECT_EQ(v.outcomeLabel()->isVisible(), slices[i].outcome);
+        EXPECT_EQ(v.buttonsShown(), slices[i].buttons);
+    }
 }

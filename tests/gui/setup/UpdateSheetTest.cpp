@@ -10,6 +10,7 @@
 #include "gui/install/InstallProgressView.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSpinner.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
@@ -118,13 +119,28 @@ TEST_F(UpdateSheetTest, LaterAndAFailureBackToRestCloseTheSheet)
     UpdateSheet sheet(flow, *guard.store, &prefs, [] { return qint64(41); });
     sheet.show();
     sheet.updateButton()->click();
+    // The run's title and rule hold still in the head, its steps scroll in the body.
+    ASSERT_TRUE(flow.running());
+    EXPECT_TRUE(sheet.headPart()->isAncestorOf(sheet.progressHead()));
+    EXPECT_TRUE(sheet.progressHead()->titleLabel()->isVisible());
+    EXPECT_FALSE(sheet.progress()->titleLabel()->isVisible());
+    EXPECT_TRUE(sheet.progress()->stepRow(0)->isVisible());
+    EXPECT_FALSE(sheet.progressHead()->stepRow(0)->isVisible());
+    EXPECT_TRUE(sheet.progress()->spinner(flow.step())->isVisible());
+    test::saveScreen(&sheet, QStringLiteral("onboarding-update-sheet-running"));
     QTRY_VERIFY_WITH_TIMEOUT(flow.phase().kind != Kind::running, 30'000);
     ASSERT_EQ(flow.phase().kind, Kind::failed);
     EXPECT_TRUE(!asked.at(0).adultFilter);
-    // The progress view's own Later puts the flow to rest, which closes the sheet.
-    ASSERT_TRUE(sheet.progress()->buttonsShown());
-    EXPECT_EQ(sheet.progress()->firstButton()->text(), "Later");
-    sheet.progress()->firstButton()->click();
+    // The outcome buttons stand in the foot; the body keeps the reason.
+    InstallProgressView* buttons = sheet.progressButtons();
+    EXPECT_TRUE(sheet.footPart()->isAncestorOf(buttons));
+    ASSERT_TRUE(buttons->buttonsShown());
+    EXPECT_FALSE(sheet.progress()->buttonsShown());
+    EXPECT_TRUE(sheet.progress()->outcomeLabel()->isVisible());
+    test::saveScreen(&sheet, QStringLiteral("onboarding-update-sheet-failed"));
+    // Its own Later puts the flow to rest, which closes the sheet.
+    EXPECT_EQ(buttons->firstButton()->text(), "Later");
+    buttons->firstButton()->click();
     EXPECT_EQ(flow.phase().kind, Kind::idle);
     EXPECT_FALSE(sheet.isVisible());
 }
