@@ -1,5 +1,7 @@
 // Items at their ideal sizes, left to right, starting a new row whenever
-// the next would cross the right edge, like words in a paragraph.
+// the next would cross the right edge, like words in a paragraph. An item
+// wider than the row is laid at the row's width (its text wraps or is
+// shortened), so the flow never reports more than the width it is given.
 #pragma once
 
 #include "gui/kit/NVMeasuredLayout.h"

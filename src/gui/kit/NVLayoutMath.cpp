@@ -163,6 +163,14 @@ QList<QRectF> rowPlace(const Row& row, const QRectF& bounds, const QList<Measure
             QRectF(bounds.left(), bounds.top() + wh + row.stackSpacing, control.width(), control.height())};
 }
 
+QList<QSizeF> flowSizes(const QList<Measured>& items, qreal maxW)
+{
+    QList<QSizeF> sizes;
+    for (const Measured& item : items)
+        sizes << (item.ideal.width() <= maxW ? item.ideal : QSizeF(maxW, item.height(maxW)));
+    return sizes;
+}
+
 QSizeF flowSize(qreal spacing, qreal rowSpacing, std::optional<qreal> width, const QList<QSizeF>& ideals)
 {
     if (ideals.isEmpty())

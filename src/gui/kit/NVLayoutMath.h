@@ -36,6 +36,7 @@ qreal byTextSize(DynamicTypeSize size, const std::array<qreal, 6>& steps);
 struct Measured {
     QSizeF ideal;
     std::function<qreal(qreal width)> heightFor; // empty: always the ideal height
+    qreal minWidth = 0;                           // the narrowest it can be drawn
 
     qreal height(qreal width) const { return heightFor ? heightFor(width) : ideal.height(); }
 };
@@ -68,6 +69,9 @@ QSizeF rowSize(const Row& row, std::optional<qreal> width, const QList<Measured>
 QList<QRectF> rowPlace(const Row& row, const QRectF& bounds, const QList<Measured>& children, bool hug = false);
 
 // Children at their ideal sizes, left to right, wrapping like words.
+// Each item at its ideal size, or, when that is wider than `maxW`, at `maxW`
+// with the height it takes there (a long text wraps or is shortened).
+QList<QSizeF> flowSizes(const QList<Measured>& items, qreal maxW);
 QSizeF flowSize(qreal spacing, qreal rowSpacing, std::optional<qreal> width, const QList<QSizeF>& ideals);
 QList<QRectF> flowPlace(qreal spacing, qreal rowSpacing, const QRectF& bounds, const QList<QSizeF>& ideals);
 

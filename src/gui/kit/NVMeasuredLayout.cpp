@@ -44,7 +44,12 @@ QList<NVLayoutMath::Measured> NVMeasuredLayout::measured() const
 {
     QList<NVLayoutMath::Measured> out;
     for (QLayoutItem* item : visibleItems()) {
-        NVLayoutMath::Measured m{QSizeF(item->sizeHint()), {}};
+        // The narrowest a widget can be drawn is its own minimum, whatever its size
+        // policy says of growing in a box (a chip shortens its text below its hint).
+        const QWidget* w = item->widget();
+        const int least = w ? std::max(w->minimumSize().width(), w->minimumSizeHint().width())
+                            : item->minimumSize().width();
+        NVLayoutMath::Measured m{QSizeF(item->sizeHint()), {}, qreal(least)};
         if (item->hasHeightForWidth())
             m.heightFor = [item](qreal width) { return qreal(item->heightForWidth(int(std::floor(width)))); };
         out << m;

@@ -38,6 +38,14 @@ QSize NVSetupChip::sizeHint() const
     return {int(std::ceil(w)), int(std::ceil(qMax(m_minHeight, m.height() + 8)))};
 }
 
+QSize NVSetupChip::minimumSizeHint() const
+{
+    const QSize ideal = sizeHint();
+    const qreal least = QFontMetricsF(font()).horizontalAdvance(QStringLiteral("…")) + 2 * kPadH + 1
+                        + (mark() ? kSymbol + kGap : 0);
+    return {std::min(ideal.width(), int(std::ceil(least))), ideal.height()};
+}
+
 void NVSetupChip::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
@@ -68,7 +76,9 @@ void NVSetupChip::paintEvent(QPaintEvent*)
     }
     p.setPen(env[NVRoleKey::text]);
     p.setFont(font());
-    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    // Given less than its ideal width (a long text in a narrow row), the text is shortened.
+    const QString shown = m.elidedText(text(), Qt::ElideRight, width() - x - kPadH);
+    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
 }
 
 } // namespace nv

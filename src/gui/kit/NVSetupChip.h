@@ -26,7 +26,8 @@ public:
 
     QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Narrower than its text, down to the symbol and an ellipsis: a long text is shortened.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

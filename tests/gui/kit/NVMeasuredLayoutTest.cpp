@@ -1,8 +1,10 @@
-// The split, row and flow arithmetic as tables over measured sizes, and the
-// Qt glue placing real widgets by it.
+// The split, row and flow arithmetic as tables over measured sizes (a flow
+// item wider than its row measured at the row's width), and the Qt glue
+// placing real widgets by it.
 #include "gui/kit/NVFlowLayout.h"
 #include "gui/kit/NVLayoutMath.h"
 #include "gui/kit/NVRowLayout.h"
+#include "gui/kit/NVSetupChip.h"
 #include "gui/kit/NVSplitLayout.h"
 
 #include <QWidget>
@@ -138,6 +140,25 @@ TEST(NVLayoutMathTest, FlowWrapsLikeWords)
     }
 }
 
+TEST(NVLayoutMathTest, FlowMeasuresAnItemWiderThanTheRowAtTheRowsWidth)
+{
+    struct Case {
+        const char* name;
+        Measured item;
+        QSizeF size;
+    };
+    const QList<Case> cases = {
+        {"fits: its ideal", pane(100, 20, 2000), {100, 20}},
+        {"ends exactly at the width: its ideal", pane(360, 20, 7200), {360, 20}},
+        {"wider: at the width, as tall as it gets there", pane(500, 20, 10000), {360, 28}},
+        {"wider, a fixed height: at the width", pane(500, 20), {360, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NVLayoutMath::flowSizes({c.item}, 360), QList<QSizeF>{c.size});
+    }
+}
+
 QWidget* fixedChild(QWidget* parent, QSize size)
 {
     auto* w = new QWidget(parent);
@@ -169,6 +190,21 @@ TEST(NVMeasuredLayoutTest, PlacesRealWidgetsAndAnswersHeightForWidth)
         flow->addWidget(fixedChild(&flowHost, {100, 10}));
     EXPECT_EQ(flow->heightForWidth(306), 24);
     EXPECT_EQ(flow->minimumSize().width(), 100);
+
+    // A chip with a long text in a 360-point row: its own row, shortened to the width.
+    QWidget chipHost;
+    auto* chips = new NVFlowLayout(8, 8, &chipHost);
+    auto* shortChip = new NVSetupChip(QStringLiteral("Short"), &chipHost);
+    auto* longChip = new NVSetupChip(QStringLiteral("Games, streaming, shopping, dating and every other app that "
+                                                    "keeps you scrolling"),
+                                     &chipHost);
+    chips->addWidget(shortChip);
+    chips->addWidget(longChip);
+    ASSERT_GT(longChip->sizeHint().width(), 360);
+    EXPECT_LE(chips->minimumSize().width(), 360);
+    chipHost.resize(360, chips->heightForWidth(360));
+    chipHost.show();
+    EXPECT_EQ(longChip->geometry(), QRect(0, shortChip->height() + 8, 360, longChip->sizeHint().height()));
 
     QWidget splitHost;
     auto* split = new NVSplitLayout({900, 376, 20, false, false}, &splitHost);
