@@ -339,7 +339,7 @@ void SetupAnswersSection::addAboutMeRows()
                              QStringLiteral("nv.set.aboutMeRemove"));
         connect(remove, &QAbstractButton::clicked, this, [this] { removeAboutMe(m_desk.answers()); });
     }
-    addRow(title, sub.join(u'\n'), true, trailing({change, remove}));
+    addRow(title, sub.join(QChar(QChar::LineSeparator)), true, trailing({change, remove}));
 
     const QString otherTitle = nv::tr(QStringLiteral("mc.about.otherApps"));
     auto* toggle = new NVRowSwitch(otherTitle, other.on());
