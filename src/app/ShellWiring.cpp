@@ -4,9 +4,11 @@
 #include "app/AppTray.h"
 #include "app/FocusLog.h"
 #include "app/MainWindow.h"
+#include "core/base/SaveTrouble.h"
 #include "core/install/RelocateDesk.h"
 #include "core/kit/NVToast.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/l10n/NVText.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVFonts.h"
@@ -63,6 +65,17 @@ void wireLook()
     // A screen reader keeps toasts up longer.
     NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     NVToastCenter::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
+    // The old files stay as they were; the person hears of it once.
+    QObject::connect(&SaveTrouble::shared(), &SaveTrouble::firstFailure, &NVToastCenter::shared(), [](bool diskFull) {
+        NVToast toast;
+        toast.glyph = NVStateGlyphKind::warning;
+        toast.lead = trEn(QStringLiteral("save.failedLead"), QStringLiteral("Your settings can't be saved."));
+        toast.text = diskFull ? trEn(QStringLiteral("save.diskFullText"),
+                                     QStringLiteral("The disk is full. Free some space and Norvale saves them again."))
+                              : trEn(QStringLiteral("save.failedText"),
+                                     QStringLiteral("Norvale can't write to its folder. Your last saved settings are kept."));
+        NVToastCenter::shared().show(toast);
+    });
     FocusLog::start();
     // A desktop without a program for links (no xdg-open) still gets the address.
     platform::setOnUnopened([](const QUrl& url) {

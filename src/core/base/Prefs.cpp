@@ -3,7 +3,9 @@
 #include "core/base/FileRead.h"
 #include "core/base/FileWrite.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -104,27 +106,42 @@ void Prefs::load()
 {
     QMutexLocker locker(&m_lock);
     m_values.clear();
+    if (m_path.isEmpty())
+        return;
     auto read = FileRead::read(m_path, kMaxBytes);
     using Kind = FileRead::Failure::Kind;
     if (!read && read.error().kind == Kind::Missing)
         return;
+    // A file an older copy left readable to others is mended at start, with
+    // the damaged copies set aside beside it.
+    FileWrite::keepPrivate(m_path);
+    const QFileInfo file(m_path);
+    for (const QFileInfo& aside : file.dir().entryInfoList({file.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files))
+        FileWrite::keepPrivate(aside.filePath());
     // A FIFO or device in the file's place is not set aside: the next save replaces it.
     if (!read && read.error().kind != Kind::TooLarge) {
         qCWarning(lcPrefs).noquote() << "Preferences could not be read:" << read.error().reason();
         return;
     }
-    QJsonParseError error{};
-    const QJsonDocument doc = read ? QJsonDocument::fromJson(read.value(), &error) : QJsonDocument();
-    const QJsonObject root = doc.object();
-    if (!read || error.error != QJsonParseError::NoError || !doc.isObject() || root.value(QLatin1String("format")).toString() != QLatin1String(kFormat)) {
+    if (!read || !parse(read.value())) {
         // Keep the damaged file for a person to look at, and start afresh.
         const QString aside = m_path + QStringLiteral(".corrupt-")
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
         QFile::remove(aside);
-        QFile::rename(m_path, aside);
+        if (QFile::rename(m_path, aside))
+            FileWrite::keepPrivate(aside);
         qCWarning(lcPrefs) << "Preferences file was damaged and has been set aside as" << aside;
-        return;
     }
+}
+
+bool Prefs::parse(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonObject root = doc.object();
+    if (error.error != QJsonParseError::NoError || !doc.isObject()
+        || root.value(QLatin1String("format")).toString() != QLatin1String(kFormat))
+        return false;
     const QJsonObject values = root.value(QLatin1String("values")).toObject();
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QJsonObject e = it.value().toObject();
@@ -133,16 +150,28 @@ void Prefs::load()
         if (type && fits(*type, v))
             m_values.insert(it.key(), Entry{*type, v});
     }
+    return true;
+}
+
+std::unique_ptr<Prefs> Prefs::inMemory(const QByteArray& contents)
+{
+    auto prefs = std::make_unique<Prefs>(QString());
+    QMutexLocker locker(&prefs->m_lock);
+    prefs->parse(contents);
+    return prefs;
 }
 
 bool Prefs::save()
 {
+    if (m_path.isEmpty())
+        return true;
     QJsonObject values;
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         values.insert(it.key(), QJsonObject{{QStringLiteral("type"), QLatin1String(nameOf(it->type))},
                                             {QStringLiteral("value"), it->value}});
     const QJsonObject root{{QStringLiteral("format"), QLatin1String(kFormat)}, {QStringLiteral("values"), values}};
-    if (const auto problem = FileWrite::atomically(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented))) {
+    // Setup answers, names and the account's ids: for the person only.
+    if (const auto problem = FileWrite::personal(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented))) {
         qCWarning(lcPrefs).noquote() << "Preferences could not be saved:" << *problem;
         return false;
     }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace nv {
@@ -21,6 +22,9 @@ public:
     enum class Type { Bool, Int, Double, Text, List, Dict, Date };
 
     explicit Prefs(QString filePath, QObject* parent = nullptr);
+    // A store read from `contents` that keeps its changes in memory only, for
+    // readers of stored values that are fed without a file (fuzz targets).
+    static std::unique_ptr<Prefs> inMemory(const QByteArray& contents);
 
     // The application's store, in the standard application-data folder.
     static Prefs& shared();
@@ -71,6 +75,8 @@ private:
     void put(const QString& key, Type type, const QJsonValue& value);
     std::optional<Entry> entry(const QString& key, Type type) const;
     void load();
+    // The values in a file's bytes; false when they are not a preferences file.
+    bool parse(const QByteArray& bytes);
     bool save();
 
     QString m_path;

@@ -126,7 +126,8 @@ bool AppDiagnostics::checkAndMarkRun()
         marker = m_marker;
     }
     const bool earlier = QFileInfo::exists(marker);
-    if (const auto problem = FileWrite::atomically(marker, QByteArray::number(QCoreApplication::applicationPid()) + '\n'))
+    if (const auto problem = FileWrite::atomically(marker, QByteArray::number(QCoreApplication::applicationPid()) + '\n',
+                                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         qCWarning(lcDiagnostics).noquote() << "The run marker could not be written:" << *problem;
     return earlier;
 }

@@ -174,6 +174,8 @@ Feedback::Feedback(Setup setup, QObject* parent)
 {
     if (!QFileInfo::exists(m_setup.queueFile))
         return;
+    // A queue an older copy left readable to others is mended at start.
+    FileWrite::keepPrivate(m_setup.queueFile);
     const std::optional<QByteArray> bytes = FileRead::capped(m_setup.queueFile, kMaxQueueBytes);
     QueueRead read = bytes ? readQueue(*bytes) : QueueRead{{}, true};
     m_queued = std::move(read.items);
@@ -344,7 +346,6 @@ void Feedback::enqueue(const Item& item)
 
 void Feedback::saveQueue()
 {
-    QDir().mkpath(QFileInfo(m_setup.queueFile).absolutePath());
     if (m_spoiltFile) {
         // Kept beside ours for a person to look at, never written over.
         const QString aside = m_setup.queueFile + QStringLiteral(".unreadable-")
@@ -361,7 +362,7 @@ void Feedback::saveQueue()
     for (const Item& item : m_queued)
         array.append(item.toJson());
     // Addresses and free text: for the person only.
-    FileWrite::atomically(m_setup.queueFile, QJsonDocument(array).toJson(QJsonDocument::Compact), kOwnerOnly);
+    FileWrite::personal(m_setup.queueFile, QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 void Feedback::retryQueued(std::function<void()> done)

@@ -108,7 +108,7 @@ std::optional<QByteArray> encode(const NVWidgetSnapshot& snapshot)
 
 std::optional<QString> write(const QByteArray& bytes, const QString& path)
 {
-    return FileWrite::atomically(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return FileWrite::personal(path, bytes);
 }
 
 std::optional<NVWidgetSnapshot> read(const QString& path)

@@ -1,17 +1,16 @@
 #include "gui/design/QuobiImages.h"
 
 #include "core/base/FileRead.h"
+#include "core/base/FileWrite.h"
 #include "core/base/Resources.h"
 #include "gui/design/PngFile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QHash>
 #include <QJsonArray>
@@ -259,13 +258,11 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
     if (pixels.width() >= full->width() && pixels.height() >= full->height())
         return full;
     QImage made = full->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!copy.isEmpty() && QDir().mkpath(QFileInfo(copy).path())) {
+    if (!copy.isEmpty()) {
         // Written whole and then moved in, so a reader never sees half a file;
         // a failed write only means decoding again next time.
-        QSaveFile out(copy);
-        const auto png = PngFile::encode(made);
-        if (png && out.open(QIODevice::WriteOnly) && out.write(*png) == png->size())
-            out.commit();
+        if (const auto png = PngFile::encode(made))
+            FileWrite::atomically(copy, *png);
     }
     return made;
 }

@@ -1,0 +1,188 @@
+// The program's own files: a write the disk refuses keeps the old file and
+// tells the person once; what the person wrote or chose is theirs alone.
+#include "AppProcess.h"
+
+#include "core/base/FileWrite.h"
+#include "core/base/Prefs.h"
+#include "core/base/SaveTrouble.h"
+#include "core/support/Feedback.h"
+#include "core/widgets/NVWidgetStore.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace nv;
+
+namespace {
+
+// Files of this process grow no larger than `bytes` while it lives, as on a
+// disk that is full: writes past it fail with EFBIG instead of a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = SIG_DFL;
+};
+
+Feedback::Setup feedbackSetup(const test::TempDir& dir)
+{
+    Feedback::Setup s;
+    // Nobody listens there: every submission stays in the queue.
+    s.endpoint = QStringLiteral("http://127.0.0.1:9/feedback");
+    s.queueFile = dir.filePath(QStringLiteral("Norvale/feedback-queue.json"));
+    s.deviceIdFile = dir.filePath(QStringLiteral("device-id"));
+    s.engineVersionFile = dir.write(QStringLiteral("version"), "54\n");
+    s.timeoutMs = 3000;
+    return s;
+}
+
+void submit(Feedback& feedback, const QString& text)
+{
+    bool answered = false;
+    feedback.submit(Feedback::Kind::site, QStringLiteral("example.org"), text, {},
+                    [&](const Feedback::Answer&) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString modeOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("missing");
+    return QString::number(st.st_mode & 0777, 8);
+}
+
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+} // namespace
+
+TEST(OwnFilesTest, AFullDiskKeepsThePersonsFilesAndTellsThemOnce)
+{
+    const test::TempDir dir;
+    Prefs prefs(dir.filePath(QStringLiteral("Norvale/prefs.json")));
+    prefs.setText(QStringLiteral("nv.setup.name"), QStringLiteral("Ada"));
+    const QString snapshot = dir.filePath(QStringLiteral("app.norvale.shared/widget-snapshot.json"));
+    ASSERT_FALSE(NVWidgetStore::write("{\"v\":1}", snapshot));
+    Feedback feedback(feedbackSetup(dir));
+    submit(feedback, QStringLiteral("first"));
+
+    const QStringList files = {prefs.filePath(), snapshot, feedback.setup().queueFile};
+    QList<QByteArray> before;
+    for (const QString& f : files) {
+        before << contents(f);
+        ASSERT_FALSE(before.last().isEmpty()) << f.toStdString();
+    }
+
+    SaveTrouble::shared().resetForTests();
+    QSignalSpy told(&SaveTrouble::shared(), &SaveTrouble::firstFailure);
+    {
+        const FileSizeLimit full(16);
+        prefs.setText(QStringLiteral("nv.setup.name"), QString(400, u'x'));
+        prefs.setInt(QStringLiteral("nv.setup.birthYear"), 1990);
+        EXPECT_TRUE(NVWidgetStore::write(QByteArray(400, ' ') + "{\"v\":2}", snapshot));
+        submit(feedback, QStringLiteral("second"));
+    }
+    QCoreApplication::processEvents();
+
+    for (int i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(contents(files[i]), before[i]) << files[i].toStdString();
+        // No half-written copy is left beside it either.
+        const QFileInfo file(files[i]);
+        EXPECT_EQ(file.dir().entryList({file.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden),
+                  QStringList{file.fileName()});
+    }
+    EXPECT_EQ(told.count(), 1) << "the person is told once, not for every file";
+    // The values stay in memory, so the next save that fits keeps them.
+    EXPECT_EQ(prefs.text(QStringLiteral("nv.setup.name")), QString(400, u'x'));
+    prefs.setBool(QStringLiteral("nv.later"), true);
+    EXPECT_TRUE(Prefs(prefs.filePath()).intValue(QStringLiteral("nv.setup.birthYear")));
+}
+
+// Every file and folder a session of the program writes, under both common
+// umasks: the person's files 0600 in 0700 folders, nothing writable by others.
+TEST(OwnFilesTest, ASessionWritesThePersonsFilesForThemAlone)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(002)}) {
+        SCOPED_TRACE(mask == 022 ? "umask 022" : "umask 002");
+        const Umask umask(mask);
+        test::AppProcess app;
+        // Left by an older copy: readable to all, and a damaged copy set aside beside it.
+        const QString prefs = app.prefsFile();
+        const QString aside = prefs + QStringLiteral(".corrupt-20260101000000");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(prefs).path()));
+        for (const QString& f : {prefs, aside}) {
+            QFile file(f);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(R"({"format":"norvale-prefs-1","values":{"nv.setup.name":{"type":"text","value":"Ada"}}})");
+            file.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0644), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(prefs).path()).constData(), 0755), 0);
+
+        ASSERT_TRUE(app.start(54));
+        ASSERT_TRUE(app.waitFor("installed true, engine 54 running", 20000)) << app.seen().constData();
+        const QString snapshot = app.home() + QStringLiteral("/app.norvale.shared/widget-snapshot.json");
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(snapshot) && clock.elapsed() < 15000)
+            QTest::qWait(100);
+        ASSERT_TRUE(QFileInfo::exists(snapshot));
+        app.killApp();
+
+        const QStringList personal = {prefs, aside, app.home() + QStringLiteral("/Norvale/Norvale/run.marker"), snapshot};
+        for (const QString& f : personal) {
+            EXPECT_EQ(modeOf(f), "600") << f.toStdString();
+            EXPECT_EQ(modeOf(QFileInfo(f).path()), "700") << QFileInfo(f).path().toStdString();
+        }
+        QStringList listed;
+        QDirIterator it(app.home(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            listed << modeOf(path) + u' ' + QDir(app.home()).relativeFilePath(path);
+            EXPECT_FALSE(it.fileInfo().permissions() & QFileDevice::WriteOther) << path.toStdString();
+        }
+        std::cout << listed.join(u'\n').toStdString() << std::endl;
+    }
+}
