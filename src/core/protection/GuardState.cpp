@@ -174,23 +174,33 @@ void GuardState::runPass()
 
     LimitSet limits = LimitSet::load();
 
-    // A state file caught halfway through a write reads as garbage for one
-    // pass; the last good reading stands in for that pass only, so a blocked
-    // site never flashes its whole allowance.
+    // A state file that is there but does not read (caught halfway through
+    // a write, cut short, replaced by something that is no file) never reads
+    // as a day with nothing used: the last good reading stands in, and after
+    // a pass that may only have caught a write, the store says since when.
     const QString statePath = StateFile::path();
     std::optional<QJsonObject> root = StateFile::read(statePath);
-    bool stateFresh = root.has_value();
+    const bool stateFresh = root.has_value();
+    std::optional<UnreadDay> unread;
     if (!root) {
-        const bool present = FileCache::stamp(statePath).regular;
-        if (present && m_lastState && !m_stateUnreadableLastPass)
+        // Something in the data folder's place counts too: the path falls back
+        // to the old place when the new one holds no plain file.
+        const bool present = FileCache::stamp(statePath).exists
+            || FileCache::stamp(paths.dataFile(QStringLiteral("state.json"))).exists;
+        if (present && m_lastState)
             root = m_lastState;
+        if (present && (m_stateUnreadableLastPass || !m_lastState))
+            unread = UnreadDay{m_lastState ? m_lastStateAt : m_unreadDay ? m_unreadDay->since : nowDate,
+                               m_lastState.has_value()};
         m_stateUnreadableLastPass = present;
     } else {
         m_stateUnreadableLastPass = false;
         m_lastState = root;
+        m_lastStateAt = nowDate;
     }
     if (!root)
         m_lastState.reset();
+    set(m_unreadDay, unread);
 
     limits.verticals = Limits::vertFreeSeconds(root ? root->value(QStringLiteral("rules")) : QJsonValue());
     set(m_limits, limits);

@@ -39,6 +39,7 @@
 #include "core/protection/PassInfo.h"
 #include "core/protection/PlatformStatus.h"
 #include "core/protection/UninstallPhase.h"
+#include "core/protection/UnreadDay.h"
 #include "core/protection/VerticalsStatus.h"
 #include "core/setup/NVDayAdjust.h"
 
@@ -178,6 +179,8 @@ public:
     // the file is caught mid-write); nothing without one. For whoever follows
     // `refreshed()`, so nobody reads the file a second time.
     const std::optional<QJsonObject>& stateReading() const { return m_lastState; }
+    // While the state file is there but cannot be read.
+    const std::optional<UnreadDay>& unreadDay() const { return m_unreadDay; }
 
     // Derived values, worked out from the published ones on each read.
     bool engineOutdated() const;
@@ -324,6 +327,8 @@ private:
     std::optional<QJsonObject> m_lastState;
     HistoryFigures m_historyFigures;
     bool m_stateUnreadableLastPass = false;
+    QDateTime m_lastStateAt;
+    std::optional<UnreadDay> m_unreadDay;
     QPointer<QTimer> m_relock;
     std::optional<QDateTime> m_relockAt;
 };

@@ -21,6 +21,7 @@
 #include "core/todaydesks/TodayFacts.h"
 #include "core/wallet/MoneyStore.h"
 #include "gui/design/NVAppearance.h"
+#include "gui/display/UnreadDayCard.h"
 #include "gui/design/NVMetrics.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVMedallion.h"
@@ -54,6 +55,9 @@ namespace F = MenuBarPanelFacts;
 class MenuBarPanel::Parts {
 public:
     MenuBarHeader* header = nullptr;
+    // The warning that the day cannot be read, and the text it shows.
+    QWidget* unreadSlot = nullptr;
+    QString unreadText;
     QWidget* heroBox = nullptr;
     QWidget* heroSlot = nullptr;
     MenuBarHeroView* hero = nullptr;
@@ -137,6 +141,7 @@ void MenuBarPanel::redraw()
     Parts& p = *m_parts;
 
     p.header->update(now, m_state.engineRunning() && !m_state.healthAlarm());
+    showUnreadDay(now);
 
     // The same progress block the desktop widgets show, built from the state and
     // the engine's statistics at this moment; the panel asks for them too (paced).
@@ -229,6 +234,25 @@ void MenuBarPanel::redraw()
     measure();
 }
 
+void MenuBarPanel::showUnreadDay(const QDateTime& now)
+{
+    Parts& p = *m_parts;
+    const auto& unread = m_state.unreadDay();
+    const QString text = unread ? UnreadDayCard::text(*unread, now) : QString();
+    if (text == p.unreadText)
+        return;
+    p.unreadText = text;
+    QLayout* slot = p.unreadSlot->layout();
+    while (QLayoutItem* item = slot->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    if (unread)
+        slot->addWidget(new UnreadDayCard(*unread, now, p.unreadSlot));
+    p.unreadSlot->setVisible(unread.has_value());
+}
+
 void MenuBarPanel::rebuild()
 {
     while (QLayoutItem* item = m_outer->takeAt(0)) {
@@ -290,6 +314,11 @@ void MenuBarPanel::buildInstalled()
 
     p.header = new MenuBarHeader(stacked, m_column);
     section(p.header, false);
+    p.unreadSlot = new QWidget(m_column);
+    p.unreadSlot->setObjectName(QStringLiteral("unreadDay"));
+    nvVStack(0, {NV::Space::l, 0, NV::Space::l, NV::Space::m}, p.unreadSlot);
+    p.unreadSlot->hide();
+    column->addWidget(p.unreadSlot);
     // The hero's hairline goes with it.
     p.heroBox = new QWidget(m_column);
     auto* heroColumn = nvVStack(0, {}, p.heroBox);

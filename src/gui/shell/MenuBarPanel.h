@@ -87,6 +87,7 @@ protected:
 
 private:
     void rebuild();
+    void showUnreadDay(const QDateTime& now);
     void buildInstalled();
     void buildNotInstalled();
     void measure();

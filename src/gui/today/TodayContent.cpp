@@ -30,6 +30,7 @@
 #include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodaySceneView.h"
 #include "gui/onboarding/PermissionExplainerCard.h"
+#include "gui/display/UnreadDayCard.h"
 #include "gui/today/DiskFullCard.h"
 #include "gui/today/HowDoingCard.h"
 #include "gui/today/NowCard.h"
@@ -292,7 +293,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     // The rows name minutes and clock times: a new minute may change them, a new second not.
     SideKey key{m_now, rows, TodayPageFacts::detail(m_now, g, d), d.noticesForToday, g.sectors,
                 g.now.toSecsSinceEpoch() / 60, g.linked, notSynced, TodayPageFacts::shieldOfferDue(g, d),
-                m_state.diskFull()};
+                m_state.diskFull(), m_state.unreadDay()};
     for (NVSector& s : key.sectors)
         s.state.secondsLeft = std::floor(s.state.secondsLeft / 60);
     if (m_sideKey == key)
@@ -300,6 +301,8 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     m_sideKey = key;
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
+    if (key.unreadDay)
+        side->addWidget(new UnreadDayCard(*key.unreadDay, g.now, m_sideRest));
     if (key.diskFull)
         side->addWidget(new DiskFullCard(m_sideRest));
     if (!rows.isEmpty())

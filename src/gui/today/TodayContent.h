@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/kit/NVDestination.h"
+#include "core/protection/UnreadDay.h"
 #include "core/todaydesks/NVNowItem.h"
 #include "core/todaydesks/NVTodoRow.h"
 #include "core/todaydesks/TodayPageFacts.h"
@@ -154,6 +155,7 @@ private:
         std::optional<QDateTime> notSynced;
         bool shieldOffer = false;
         bool diskFull = false;
+        std::optional<UnreadDay> unreadDay;
         bool operator==(const SideKey&) const = default;
     };
     std::optional<LeadKey> m_leadKey;

@@ -3,12 +3,19 @@
 #include "support/GuardStore.h"
 
 #include "core/protection/DayKey.h"
+#include "core/protection/StateFile.h"
 #include "support/EngineStateFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace nv;
 using namespace nv::test::guard;
@@ -99,32 +106,79 @@ TEST(GuardStateTest, PublishesTheDayFromTheEngineFiles)
     EXPECT_EQ(g.ig(), PlatformStatus::pass(600)) << "the pass has opened";
 }
 
-TEST(GuardStateTest, AStateFileCaughtMidWriteKeepsTheLastGoodReadingForOnePass)
+TEST(GuardStateTest, AnUnreadableStateFileKeepsTheLastGoodDayAndSaysSinceWhen)
 {
-    Store s;
-    test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 3600, 900).writeTo(s.folder);
-    GuardState& g = s.make();
-    const PlatformStatus blocked = PlatformStatus::blocked(at(T0 - 3600 + 86400));
-    ASSERT_EQ(g.yt(), blocked);
+    // What can stand in the file's place, each read as no state at all.
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> plant;
+    } cases[] = {
+        {"cut in half", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write("{\"yt\": {\"ws\": 17672"); }},
+        {"empty", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); }},
+        {"an array", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write("[1, 2]"); }},
+        {"not UTF-8", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write("{\"yt\": \"\xff\xfe\"}"); }},
+        {"a folder", [](const QString& p) { QDir().mkpath(p); }},
+        {"a FIFO", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 3600, 900).writeTo(s.folder);
+        GuardState& g = s.make();
+        const PlatformStatus blocked = PlatformStatus::blocked(at(T0 - 3600 + 86400));
+        ASSERT_EQ(g.yt(), blocked);
+        const QString path = StateFile::path();
+        ASSERT_TRUE(QFile::exists(path));
+        const QByteArray good = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
-    QSignalSpy changed(&g, &GuardState::changed);
-    s.clock.advance(5);
-    s.folder.dataFile(QStringLiteral("state.json"), "{\"yt\": {\"ws\": 17672");
-    g.refresh();
-    EXPECT_EQ(g.yt(), blocked) << "never the whole allowance of a blocked site";
-    EXPECT_EQ(g.lastRefresh(), at(T0)) << "the state was not read";
-    EXPECT_EQ(changed.count(), 0);
+        QSignalSpy changed(&g, &GuardState::changed);
+        s.clock.advance(5);
+        QFile::remove(path);
+        c.plant(path);
+        g.refresh();
+        EXPECT_EQ(g.yt(), blocked) << "never the whole allowance of a blocked site";
+        EXPECT_FALSE(g.unreadDay()) << "one pass may only have caught a write";
+        EXPECT_EQ(changed.count(), 0);
 
-    // Still unreadable on the next pass: the file really is broken.
-    s.clock.advance(5);
-    g.refresh();
-    EXPECT_EQ(g.yt(), PlatformStatus::notStarted(900));
+        // Still unreadable: the day stays as last read, and the store says since when.
+        for (int pass = 0; pass < 3; ++pass) {
+            s.clock.advance(5);
+            g.refresh();
+        }
+        EXPECT_EQ(g.yt(), blocked);
+        ASSERT_TRUE(g.unreadDay());
+        EXPECT_EQ(g.unreadDay()->since, at(T0));
+        EXPECT_TRUE(g.unreadDay()->kept);
+        EXPECT_EQ(changed.count(), 1);
 
-    // A JSON array counts as unreadable too; with no good reading before it,
-    // it is an empty day at once.
+        // The real file back: live figures, and no word of it any more.
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        QFile restored(path);
+        ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+        restored.write(good);
+        restored.close();
+        g.refresh();
+        EXPECT_FALSE(g.unreadDay());
+        EXPECT_EQ(g.yt(), blocked);
+    }
+
+    // With no good reading before it, the store says at once that it shows no day.
     Store t;
     t.folder.dataFile(QStringLiteral("state.json"), "[1, 2]");
-    EXPECT_EQ(t.make().yt(), PlatformStatus::notStarted(900));
+    GuardState& g = t.make();
+    EXPECT_EQ(g.yt(), PlatformStatus::notStarted(900));
+    ASSERT_TRUE(g.unreadDay());
+    EXPECT_FALSE(g.unreadDay()->kept);
+    EXPECT_EQ(g.unreadDay()->since, at(T0));
+    t.clock.advance(5);
+    g.refresh();
+    EXPECT_EQ(g.unreadDay()->since, at(T0)) << "since when it was first found so";
+
+    // A file that is gone is no unread day: the engine has none yet.
+    QFile::remove(StateFile::path());
+    g.refresh();
+    EXPECT_FALSE(g.unreadDay());
 }
 
 TEST(GuardStateTest, VersionFile)

@@ -512,3 +512,39 @@ TEST(MenuBarPanelTest, TheProgressBlockShowsTheTimeTheEngineCountsAsWonBack)
     ASSERT_TRUE(hero->hero().improvement.words.wonBack);
     EXPECT_EQ(hero->findChild<QLabel*>("nv.panel.progress")->text(), *hero->hero().improvement.words.wonBack);
 }
+
+#include "core/l10n/NVFormat.h"
+#include "gui/display/UnreadDayCard.h"
+#include "gui/kit/NVRunsText.h"
+
+// The engine's day cut in half while the panel shows it: the featured site
+// keeps its last figures, the panel says since when, the whole file restores it.
+TEST(MenuBarPanelTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
+{
+    Harness h(TodayDay::underway);
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    auto* block = child<MenuBarSectorBlock>(panel.get(), "featured");
+    ASSERT_TRUE(block);
+    const QStringList figures = test::shownTexts(block);
+    EXPECT_FALSE(panel->findChild<UnreadDayCard*>());
+
+    const QByteArray whole = test::cutState(h.store, *h.state);
+    ASSERT_FALSE(whole.isEmpty());
+    panel->redraw();
+    QTest::qWait(20);
+    auto* card = panel->findChild<UnreadDayCard*>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisibleTo(panel.get()));
+    EXPECT_TRUE(card->sentence()->text().contains(NVFormat::hhmm(test::guard::at(test::guard::T0))));
+    // The open door's countdown moves on from the last reading; nothing reads as a fresh day.
+    EXPECT_EQ(test::shownTexts(block).size(), figures.size());
+    EXPECT_EQ(block->accessibleName(), QStringLiteral("YouTube"));
+    ASSERT_TRUE(block->meter());
+    EXPECT_FALSE(test::saveScreen(panel.get(), "panel-day-unread").isEmpty());
+
+    test::putState(h.store, *h.state, whole);
+    panel->redraw();
+    QTest::qWait(20);
+    EXPECT_FALSE(panel->findChild<UnreadDayCard*>() && panel->findChild<UnreadDayCard*>()->isVisibleTo(panel.get()));
+}

@@ -8,7 +8,12 @@
 #include "support/EngineStateFixture.h"
 #include "support/GuardStore.h"
 
+#include "core/protection/StateFile.h"
+
+#include <QFile>
 #include <QJsonObject>
+#include <QLabel>
+#include <QStringList>
 
 namespace nv::test {
 
@@ -59,6 +64,43 @@ inline GuardState& writeDay(guard::Store& s, TodayDay day)
     GuardState& g = s.make();
     g.refresh();
     return g;
+}
+
+// Cuts the engine's state file in half, as a crash mid-write or a full disk
+// leaves it, and runs passes until the store says so; the whole file, to put back.
+inline QByteArray cutState(guard::Store& s, GuardState& g)
+{
+    QFile file(StateFile::path());
+    if (!file.open(QIODevice::ReadWrite))
+        return {};
+    const QByteArray whole = file.readAll();
+    file.resize(whole.size() / 2);
+    file.close();
+    for (int pass = 0; pass < 3; ++pass) {
+        s.clock.advance(5);
+        g.refresh();
+    }
+    return whole;
+}
+
+inline void putState(guard::Store& s, GuardState& g, const QByteArray& whole)
+{
+    QFile file(StateFile::path());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(whole);
+    file.close();
+    s.clock.advance(5);
+    g.refresh();
+}
+
+// The texts a part of a page shows, in order.
+inline QStringList shownTexts(const QWidget* root)
+{
+    QStringList out;
+    for (const QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisibleTo(root) && !l->text().isEmpty())
+            out << l->text();
+    return out;
 }
 
 } // namespace nv::test
