@@ -31,6 +31,11 @@
 
 namespace nv::ShellWiring {
 
+namespace {
+// How long a launch waits for the copy that runs (or is starting) to take its address.
+constexpr int kHandOverMs = 10000;
+} // namespace
+
 std::optional<int> claimInstance(platform::SingleInstance& instance, const QStringList& arguments)
 {
     // A copy outside the applications folder runs beside the one that holds
@@ -39,11 +44,15 @@ std::optional<int> claimInstance(platform::SingleInstance& instance, const QStri
     if (relocate.mayOffer() && instance.othersListening()) {
         relocate.setup().socketPath = instance.socketPath();
     } else {
-        switch (instance.handOver(arguments)) {
+        // A copy that is still starting is waited for; it answers once its window is up.
+        switch (instance.handOver(arguments, kHandOverMs)) {
         case platform::SingleInstance::HandOver::taken: return 0;
         case platform::SingleInstance::HandOver::noAnswer:
             std::fputs("Norvale is already running but did not answer. Try again in a moment.\n", stderr);
             return 1;
+        case platform::SingleInstance::HandOver::tooLong:
+            std::fputs("Norvale is already running, but that address is too long to open.\n", stderr);
+            return 2;
         case platform::SingleInstance::HandOver::noneRunning: instance.listen(); break;
         }
     }

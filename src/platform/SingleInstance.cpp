@@ -16,8 +16,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <utility>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -30,6 +34,7 @@ Q_LOGGING_CATEGORY(lc, "nv.instance")
 
 constexpr char kAck[] = "ok\n";
 constexpr char kNo[] = "no\n";
+constexpr char kTooLong[] = "long\n";
 constexpr char kQuitAsk[] = "{\"ask\":\"quit\"}\n";
 constexpr char kPlacedAsk[] = "{\"ask\":\"placed\"}\n";
 // A peer that stays silent this long is dropped.
@@ -64,7 +69,9 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
 }
 
 // A connection to whoever listens at `path`; none when no one does in time.
-int connectTo(const QString& path, int timeoutMs)
+// With `starting`, a socket not there yet or not yet listening is waited for
+// too (a copy holds the claim and is on its way to listen).
+int connectTo(const QString& path, int timeoutMs, const std::function<bool()>& starting = {})
 {
     const auto address = addressOf(path);
     if (!address)
@@ -77,9 +84,11 @@ int connectTo(const QString& path, int timeoutMs)
         if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0)
             return fd.release();
         // A full backlog: the listener is busy, not gone; try again until the deadline.
-        if (errno != EAGAIN || deadline.hasExpired())
+        const bool busy = errno == EAGAIN;
+        const bool notYet = (errno == ENOENT || errno == ECONNREFUSED) && starting && starting();
+        if ((!busy && !notYet) || deadline.hasExpired())
             return -1;
-        QThread::msleep(10);
+        QThread::msleep(busy ? 10 : 50);
     }
 }
 
@@ -132,9 +141,10 @@ struct Exchange {
     QByteArray answer;
 };
 
-Exchange exchange(const QString& path, const QByteArray& message, int timeoutMs)
+Exchange exchange(const QString& path, const QByteArray& message, int timeoutMs,
+                  const std::function<bool()>& starting = {})
 {
-    const Descriptor socket(connectTo(path, timeoutMs));
+    const Descriptor socket(connectTo(path, timeoutMs, starting));
     if (!socket)
         return {};
     Exchange out;
@@ -157,6 +167,26 @@ Exchange exchange(const QString& path, const QByteArray& message, int timeoutMs)
             break;
     }
     return out;
+}
+
+SingleInstance::HandOver answered(const Exchange& e, const QStringList& arguments)
+{
+    using HandOver = SingleInstance::HandOver;
+    switch (e.kind) {
+    case Exchange::Kind::noneRunning: return HandOver::noneRunning;
+    case Exchange::Kind::otherUser:
+        // Only a copy of our own user may be given the arguments.
+        qCWarning(lc) << "the socket belongs to another user; not handing over";
+        return HandOver::noAnswer;
+    case Exchange::Kind::sent: break;
+    }
+    if (e.answer.startsWith(kAck))
+        return HandOver::taken;
+    // A copy that cut the message off mid-way may not have got its answer out.
+    if (e.answer.startsWith(kTooLong)
+        || (e.answer.isEmpty() && SingleInstance::overCaps(SingleInstance::encode(arguments.mid(0, SingleInstance::kMaxArguments)))))
+        return HandOver::tooLong;
+    return HandOver::noAnswer;
 }
 
 } // namespace
@@ -209,16 +239,46 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_listener < 0)
-        return;
-    delete m_accepting;
-    ::close(m_listener);
-    QFile::remove(m_path);
+    if (m_listener >= 0) {
+        delete m_accepting;
+        ::close(m_listener);
+        QFile::remove(m_path);
+    }
+    if (m_claim >= 0)
+        ::close(m_claim);
+}
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    if (m_claim >= 0)
+        return Claim::taken;
+    // Held for the life of the copy (the system lets go when it ends however
+    // it ends); never handed to a child process.
+    Descriptor fd(::open(QFile::encodeName(m_path + QStringLiteral(".lock")).constData(),
+                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    if (!fd) {
+        // A folder that takes no lock leaves the socket alone to decide, as before.
+        qCWarning(lc) << "cannot open the lock beside" << m_path << std::strerror(errno);
+        return Claim::unavailable;
+    }
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? Claim::heldElsewhere : Claim::unavailable;
+    m_claim = fd.release();
+    return Claim::taken;
 }
 
 QByteArray SingleInstance::encode(const QStringList& arguments)
 {
     return QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool SingleInstance::overCaps(const QByteArray& message)
+{
+    if (message.size() > kMaxMessageBytes)
+        return true;
+    const QJsonArray list = QJsonDocument::fromJson(message.trimmed()).array();
+    return list.size() > kMaxArguments
+        || std::any_of(list.begin(), list.end(), [](const QJsonValue& v) { return v.toString().size() > kMaxArgumentLength; });
 }
 
 std::optional<QStringList> SingleInstance::decode(const QByteArray& message)
@@ -240,7 +300,28 @@ std::optional<QStringList> SingleInstance::decode(const QByteArray& message)
 
 SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments, int timeoutMs)
 {
-    return handOverTo(m_path, arguments, timeoutMs);
+    const QDeadlineTimer deadline(timeoutMs);
+    // The claim taken: any socket there is a dead copy's, unless a copy of
+    // an older kind (that takes no claim) answers on it.
+    const Claim first = claim();
+    if (first != Claim::heldElsewhere) {
+        const HandOver older = handOverTo(m_path, arguments, timeoutMs);
+        if (older != HandOver::noneRunning && m_claim >= 0)
+            ::close(std::exchange(m_claim, -1));
+        return older;
+    }
+    // Another copy holds it: running, or starting and soon listening. It is
+    // waited for until it listens, or until it ends and leaves the claim here.
+    bool claimed = false;
+    const auto starting = [&] {
+        claimed = claim() == Claim::taken;
+        return !claimed;
+    };
+    const Exchange e = exchange(m_path, encode(arguments.mid(0, kMaxArguments)),
+                                int(std::max<qint64>(deadline.remainingTime(), 0)), starting);
+    if (claimed)
+        return HandOver::noneRunning;
+    return answered(e, arguments);
 }
 
 bool SingleInstance::othersListening(int timeoutMs) const
@@ -250,16 +331,7 @@ bool SingleInstance::othersListening(int timeoutMs) const
 
 SingleInstance::HandOver SingleInstance::handOverTo(const QString& path, const QStringList& arguments, int timeoutMs)
 {
-    const Exchange e = exchange(path, encode(arguments.mid(0, kMaxArguments)), timeoutMs);
-    switch (e.kind) {
-    case Exchange::Kind::noneRunning: return HandOver::noneRunning;
-    case Exchange::Kind::otherUser:
-        // Only a copy of our own user may be given the arguments.
-        qCWarning(lc) << "the socket" << path << "belongs to another user; not handing over";
-        return HandOver::noAnswer;
-    case Exchange::Kind::sent: break;
-    }
-    return e.answer.startsWith(kAck) ? HandOver::taken : HandOver::noAnswer;
+    return answered(exchange(path, encode(arguments.mid(0, kMaxArguments)), timeoutMs), arguments);
 }
 
 SingleInstance::QuitAnswer SingleInstance::askToQuit(const QString& path, int timeoutMs, qint64* holder)
@@ -287,6 +359,10 @@ bool SingleInstance::listen()
 {
     if (m_listener >= 0)
         return true;
+    if (claim() == Claim::heldElsewhere) {
+        qCWarning(lc) << "another copy holds the claim on" << m_path;
+        return false;
+    }
     const auto address = addressOf(m_path);
     if (!address) {
         qCWarning(lc) << "cannot listen on" << m_path << "(path too long)";
@@ -349,8 +425,9 @@ void SingleInstance::readFrom(Connection* connection)
         break;
     }
     if (buffer.size() > kMaxMessageBytes) {
-        qCWarning(lc) << "dropped an oversized message";
-        connection->close();
+        // The launch is told, so it can say why rather than that nobody answered.
+        qCWarning(lc) << "refused an oversized message";
+        connection->close(kTooLong);
         return;
     }
     const qsizetype end = buffer.indexOf('\n');
@@ -371,6 +448,11 @@ void SingleInstance::readFrom(Connection* connection)
         return;
     }
     const auto arguments = decode(message);
+    if (!arguments && overCaps(message)) {
+        qCWarning(lc) << "refused a message over the caps";
+        connection->close(kTooLong);
+        return;
+    }
     if (!arguments) {
         qCWarning(lc) << "dropped a malformed message";
         connection->close();

@@ -1,5 +1,8 @@
 // One running copy per user. The first copy listens on a local socket in the
 // user's runtime folder; a later launch hands its arguments to it and exits.
+// The copy that is to run holds a lock beside the socket from its first look
+// on, so two copies started together never both listen, and a launch that
+// finds a copy still starting waits for it instead of giving up.
 // Plain Unix sockets under Qt's event loop: the widget program needs nothing
 // else of Qt's network module, which would cost it resident memory.
 // The socket accepts only connections of the same user, and what arrives is
@@ -30,9 +33,11 @@ public:
 
     QString socketPath() const { return m_path; }
 
-    // Hands the arguments to a running copy and waits up to the timeout for
-    // it to take them. Blocks; meant for start-up, before any window exists.
-    enum class HandOver { taken, noneRunning, noAnswer };
+    // Hands the arguments to a running (or starting) copy and waits up to the
+    // timeout for it to take them. Blocks; meant for start-up, before any
+    // window exists. `noneRunning`: this copy now holds the claim and listens
+    // next. `tooLong`: the running copy refused a message over the caps.
+    enum class HandOver { taken, noneRunning, noAnswer, tooLong };
     HandOver handOver(const QStringList& arguments, int timeoutMs = 3000);
     // The same to the copy listening at `path`.
     static HandOver handOverTo(const QString& path, const QStringList& arguments, int timeoutMs = 3000);
@@ -52,12 +57,16 @@ public:
     static std::optional<QStringList> askPlaced(const QString& path, int timeoutMs = 1000);
     // Who answers that ask; none answers with an empty list.
     void setPlacedAsk(std::function<QStringList()> placed) { m_placed = std::move(placed); }
-    // Becomes the running copy. A socket left by a copy that died is replaced.
+    // Becomes the running copy. A socket left by a copy that died is replaced;
+    // false while another copy holds the claim.
     bool listen();
 
     // The message a later launch sends, and its reading (nothing for anything malformed).
     static QByteArray encode(const QStringList& arguments);
     static std::optional<QStringList> decode(const QByteArray& message);
+    // Whether a message is refused for its size: over the byte cap, or a list
+    // with too many or too long texts.
+    static bool overCaps(const QByteArray& message);
 
 Q_SIGNALS:
     // Arguments another launch of the same user handed over.
@@ -67,8 +76,11 @@ private:
     class Connection;
     void accept();
     void readFrom(Connection* connection);
+    enum class Claim { taken, heldElsewhere, unavailable };
+    Claim claim();
 
     QString m_path;
+    int m_claim = -1;
     int m_listener = -1;
     QSocketNotifier* m_accepting = nullptr;
     std::function<bool()> m_mayQuit;

@@ -32,11 +32,16 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsArgumentsToTheRunningCopy)
     nv::test::TempDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
 
+    {
+        // Nobody listens yet: the launch takes the claim, and lets go of it as it ends.
+        SingleInstance alone(QStringLiteral("norvale-test"));
+        EXPECT_EQ(alone.handOver({QStringLiteral("x")}, 500), SingleInstance::HandOver::noneRunning);
+        SingleInstance beside(QStringLiteral("norvale-test"));
+        EXPECT_FALSE(beside.listen()) << "a copy beside the claim's holder never listens";
+    }
     SingleInstance first(QStringLiteral("norvale-test"));
     EXPECT_TRUE(first.socketPath().startsWith(runtime.path()));
     SingleInstance second(QStringLiteral("norvale-test"));
-    // Nobody listens yet.
-    EXPECT_EQ(second.handOver({QStringLiteral("x")}, 500), SingleInstance::HandOver::noneRunning);
     ASSERT_TRUE(first.listen());
     QSignalSpy received(&first, &SingleInstance::received);
 
@@ -105,5 +110,67 @@ TEST(SingleInstanceTest, ThePlacedAskIsAnsweredWithTheShownFamilies)
     program.setPlacedAsk([] { return QStringList{QStringLiteral("small"), QStringLiteral("medium")}; });
     EXPECT_EQ(ask(), (QStringList{QStringLiteral("small"), QStringLiteral("medium")}));
     EXPECT_EQ(received.size(), 0) << "the ask is no hand-over";
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+// An address over the caps is refused with a word back, so the launch can say
+// why; the running copy goes on taking what fits.
+TEST(SingleInstanceTest, AnOverLongAddressIsRefusedAndTheCopyStaysResponsive)
+{
+    nv::test::TempDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    SingleInstance running(QStringLiteral("norvale-long"));
+    ASSERT_TRUE(running.listen());
+    QSignalSpy received(&running, &SingleInstance::received);
+    const auto handOver = [&](const QStringList& arguments) {
+        auto handed = QtConcurrent::run([&running, arguments] {
+            return SingleInstance::handOverTo(running.socketPath(), arguments, 3000);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return handed.isFinished(); }, 10000));
+        return handed.result();
+    };
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } cases[] = {
+        {"a 70,000-character address", {QStringLiteral("norvale://today#") + QString(70000, u'A')}},
+        {"an argument over its cap", {QStringLiteral("--demo") + QString(5000, u'x')}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(handOver(c.arguments), SingleInstance::HandOver::tooLong) << c.name;
+        EXPECT_EQ(handOver({QStringLiteral("norvale://wallet")}), SingleInstance::HandOver::taken) << c.name;
+    }
+    EXPECT_EQ(received.size(), 2) << "only what fits reaches the application";
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+// Two copies started together: the one that took the claim is still starting
+// (not yet listening); the other waits for it and hands over.
+TEST(SingleInstanceTest, ALaunchBesideACopyStillStartingWaitsAndHandsOver)
+{
+    nv::test::TempDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    SingleInstance starting(QStringLiteral("norvale-race"));
+    ASSERT_EQ(starting.handOver({}, 500), SingleInstance::HandOver::noneRunning);
+    SingleInstance later(QStringLiteral("norvale-race"));
+    auto handed = QtConcurrent::run([&later] { return later.handOver({QStringLiteral("norvale://today")}, 5000); });
+    QTest::qWait(300);
+    EXPECT_FALSE(handed.isFinished()) << "the later launch waits rather than giving up";
+    QSignalSpy received(&starting, &SingleInstance::received);
+    ASSERT_TRUE(starting.listen());
+    ASSERT_TRUE(received.wait(5000));
+    handed.waitForFinished();
+    EXPECT_EQ(handed.result(), SingleInstance::HandOver::taken);
+
+    // A claim whose holder ended passes to the next launch.
+    SingleInstance* gone = new SingleInstance(QStringLiteral("norvale-gone"));
+    ASSERT_EQ(gone->handOver({}, 500), SingleInstance::HandOver::noneRunning);
+    SingleInstance next(QStringLiteral("norvale-gone"));
+    auto nextHanded = QtConcurrent::run([&next] { return next.handOver({}, 5000); });
+    QTest::qWait(200);
+    delete gone;
+    nextHanded.waitForFinished();
+    EXPECT_EQ(nextHanded.result(), SingleInstance::HandOver::noneRunning);
+    EXPECT_TRUE(next.listen());
     qunsetenv("XDG_RUNTIME_DIR");
 }
