@@ -29,6 +29,12 @@ set(version "${NV_APP_VERSION}")
 if(version STREQUAL "")
   set(version dev)
 endif()
+# A development build (its environment names the engine folder, and with it
+# what a root run takes) says so, and scripts/package.sh refuses to release it.
+set(development "")
+if(NV_DEV_OVERRIDES)
+  set(development "development=1\n")
+endif()
 file(WRITE "${app}/norvale.identity"
-     "identifier=${NV_BUNDLE_ID}\nversion=${version}\nbuild=${NV_BUILD_NUMBER}\ndigest=${digest}\n")
+     "identifier=${NV_BUNDLE_ID}\nversion=${version}\nbuild=${NV_BUILD_NUMBER}\ndigest=${digest}\n${development}")
 message(STATUS "Installing: ${app}/norvale.identity (version ${version}, build ${NV_BUILD_NUMBER})")

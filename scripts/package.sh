@@ -41,13 +41,18 @@ openssl pkey -in "$key" -noout -text 2>/dev/null | grep -q 'prime256v1\|P-256' \
 work=$(mktemp -d -t norvale-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
+development="a development build (configured with NV_DEV_OVERRIDES=ON, whose environment steers the engine folder and root runs) is never released"
 if [ -z "$tree" ]; then
+  ! grep -qs '^NV_DEV_OVERRIDES:BOOL=\(ON\|1\|TRUE\|YES\)$' "$root/build/release/CMakeCache.txt" \
+    || fail "$root/build/release is $development; configure it again with -DNV_DEV_OVERRIDES=OFF or remove it"
   "$root/scripts/build.sh" "$root/build/release" -DNV_BUILD_TESTS=OFF >/dev/null
   tree="$work/install"
   cmake --install "$root/build/release" --prefix "$tree" >/dev/null
 fi
 [ -x "$tree/norvale" ] && [ -f "$tree/norvale.identity" ] \
   || fail "$tree is not an installed application folder (no norvale program and identity)"
+
+! grep -qs '^development=1$' "$tree/norvale.identity" || fail "$tree is $development"
 
 version=$(sed -n 's/^version=//p' "$tree/norvale.identity" | head -n 1)
 [[ "$version" =~ ^[0-9]+(\.[0-9]+){0,3}$ ]] \

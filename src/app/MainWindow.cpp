@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "core/install/BuildConfig.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVToastHost.h"
 #include "gui/shell/DashboardView.h"
@@ -9,7 +10,8 @@ namespace nv {
 MainWindow::MainWindow(GuardState& state, QWidget* parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Norvale"));
+    // A development build's environment can name the engine folder: it says what it is.
+    setWindowTitle(BuildConfig::devOverrides() ? QStringLiteral("Norvale (development build)") : QStringLiteral("Norvale"));
     setObjectName(QStringLiteral("nv.mainWindow"));
     setMinimumSize(kMinimumSize);
     resize(kDefaultSize);

@@ -1,5 +1,6 @@
 #include "TestPrograms.h"
 #include "app/MainWindow.h"
+#include "core/install/BuildConfig.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
@@ -14,7 +15,8 @@ TEST(MainWindowTest, OpensWithTitleAndDefaultSize)
     store.install();
     nv::MainWindow window(store.make());
     window.show();
-    EXPECT_EQ(window.windowTitle(), "Norvale");
+    EXPECT_EQ(window.windowTitle(),
+              nv::BuildConfig::devOverrides() ? "Norvale (development build)" : "Norvale");
     EXPECT_EQ(window.size(), QSize(1180, 780));
     EXPECT_EQ(window.minimumSize(), QSize(900, 640));
     EXPECT_FALSE(nv::test::saveScreen(&window, "main-window-offscreen").isEmpty());

@@ -64,6 +64,16 @@ protected:
         // Stripped, as a release build carries no debug info: a sanitizer build's whole debug
         // info (a gigabyte) would make each packing take minutes.
         run(QStringLiteral(NV_CMAKE_COMMAND), {"--install", TestFolders::build({}), "--prefix", installed(), "--strip"});
+        // The tests' build is a development one, which is never released: its identity is
+        // kept aside, and the copy stands for a release build from here on.
+        const QByteArray identity = read(installed() + "/norvale.identity");
+        QFile aside(key("development.identity"));
+        if (identity.contains("\ndevelopment=1\n") && aside.open(QIODevice::WriteOnly)) {
+            aside.write(identity);
+            QFile f(installed() + "/norvale.identity");
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(QByteArray(identity).replace("development=1\n", ""));
+        }
         for (const char* name : {"release.pem", "stranger.pem"})
             run("openssl", {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", key(name)});
     }
@@ -123,6 +133,27 @@ TEST_F(ReleasePackageTest, TheInstallIsAnApplicationFolderThatKnowsItself)
     QFile::rename(dir.filePath("identity"), installed() + "/norvale.identity");
     ASSERT_TRUE(digest.has_value());
     EXPECT_TRUE(read(installed() + "/norvale.identity").contains(QByteArray("digest=" + digest->toLatin1() + "\n")));
+}
+
+TEST_F(ReleasePackageTest, ADevelopmentBuildIsNeverPackaged)
+{
+    const QByteArray identity = read(key("development.identity"));
+    if (identity.isEmpty())
+        GTEST_SKIP() << "this build is not a development one";
+    const QString tree = dir.filePath("development");
+    run("/bin/cp", {"-a", installed(), tree});
+    QFile f(tree + "/norvale.identity");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(identity);
+    f.close();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(nv::TestFolders::source(QStringLiteral("scripts/package.sh")),
+            {key("release.pem"), "--tree", tree, "--out", dir.filePath("out"), "--url", "https://dl.example.org/a"});
+    ASSERT_TRUE(p.waitForFinished(60'000));
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAll().contains("is a development build (configured with NV_DEV_OVERRIDES=ON"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out"))) << "nothing is written";
 }
 
 TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheInstalledOne)
