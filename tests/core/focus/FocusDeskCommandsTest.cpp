@@ -44,8 +44,10 @@ TEST(FocusDeskCommandsTest, ASessionFromConfirmToPaidBreakAndSlowExit)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 5000));
     ASSERT_TRUE(s.reload(true, true));
     ASSERT_TRUE(s.desk->deep().active);
+    ASSERT_TRUE(s.desk->deep().session);
     const V3DeepSession session = *s.desk->deep().session;
     EXPECT_EQ(s.desk->deep().engineId, session.id);
+    ASSERT_TRUE(session.startedAt && session.endsAt);
     EXPECT_EQ(session.startedAt->secsTo(*session.endsAt), 90 * 60);
 
     // Past the cancel window, the exit panel offers a paid break and the slow exit.

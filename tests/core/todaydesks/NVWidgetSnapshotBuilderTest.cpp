@@ -151,13 +151,16 @@ TEST(NVWidgetSnapshotBuilderTest, OneMomentOneSnapshotAndTheInputCanBeAdjusted)
     int calls = 0;
     B::Stores focused = stores();
     focused.focus->deep.active = true;
-    EXPECT_EQ(B::make(g, at(T0), focused).improvement->mood->id, a.improvement->mood->id)
+    const Snap flagged = B::make(g, at(T0), focused);
+    ASSERT_TRUE(flagged.improvement && flagged.improvement->mood && a.improvement && a.improvement->mood);
+    EXPECT_EQ(flagged.improvement->mood->id, a.improvement->mood->id)
         << "deep focus flagged without a session is no session";
     const Snap adjusted = B::make(g, at(T0), stores(), [&](NVImprovementInput& in) {
         ++calls;
         in.focusRunning = true;
     });
     EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(adjusted.improvement && adjusted.improvement->mood);
     EXPECT_EQ(adjusted.improvement->mood->id, "focus-zen");
     EXPECT_EQ(adjusted.improvement->mood->lock, true);
 }

@@ -114,6 +114,7 @@ TEST(SpendWarningSheetTest, ASpendFromTheWalletOpensTheSiteForTheMinutesBought)
 
     // A press while the yes button is still locked sends nothing.
     NVSpendNotice* notice = sheet->body()->notice();
+    ASSERT_TRUE(notice);
     w.clocks.advance(2);
     QTest::mouseClick(notice->yesButton(), Qt::LeftButton);
     QTest::qWait(50);
