@@ -1,9 +1,11 @@
 // The engine's state files may hold anything: the first byte picks the file,
-// the rest is its content, and a whole refresh pass reads the folder.
+// the rest is its content, and a whole refresh pass reads the folder. The
+// content is also read as the health report it may be.
 #include "FuzzInput.h"
 #include "core/base/EnginePaths.h"
 #include "core/install/RemovalClock.h"
 #include "core/protection/GuardState.h"
+#include "core/protection/Health.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,10 +35,7 @@ nv::GuardState::Backend quietBackend()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "EngineFilesFuzz";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    nv::fuzz::application<QCoreApplication>();
     static QTemporaryDir dir;
     static const bool ready = [] {
         QDir(dir.path()).mkpath(QStringLiteral("data"));
@@ -62,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options.intervalMs = 0;
     nv::GuardState state(quietBackend(), {}, options);
     state.refresh();
+    (void)nv::Health::parse(nv::fuzz::objectOf(nv::fuzz::bytesOf(data + 1, size - 1)));
     (void)nv::RemovalClock::liveSkew(0.0);
     QFile::remove(file);
     return 0;

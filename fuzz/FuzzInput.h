@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,18 @@
 #include <cstdint>
 
 namespace nv::fuzz {
+
+// The one application object a target needs, made on first use and kept
+// for the process (`App` is QCoreApplication or QApplication).
+template <typename App>
+App& application()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static App app(argc, argv);
+    return app;
+}
 
 inline QByteArray bytesOf(const uint8_t* data, size_t size)
 {

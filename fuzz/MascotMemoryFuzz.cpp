@@ -1,6 +1,7 @@
 // The mascot's memory reads its four keys from the preferences file, which a
 // person may have edited into anything; reading them and going on with a
-// day must never crash or raise a streak out of range.
+// day must never crash or raise a streak out of range. Fed from memory: a
+// file written and read for each input would leave the fuzzer a few runs a second.
 #include "FuzzInput.h"
 #include "core/base/Prefs.h"
 #include "core/scene/QuobiMemory.h"
@@ -10,11 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = nv::fuzz::fileOf(data, size, QStringLiteral("prefs.json"));
-    if (path.isEmpty())
-        return 0;
-    nv::Prefs prefs(path);
-    nv::QuobiMemory memory(&prefs);
+    const auto prefs = nv::Prefs::inMemory(nv::fuzz::bytesOf(data, size));
+    nv::QuobiMemory memory(prefs.get());
     if (memory.best() < 0 || (memory.lastSeen() && *memory.lastSeen() < 0))
         std::abort();
     memory.saw(3, QStringLiteral("2027-03-10"), nv::DayVerdict::within, 2);

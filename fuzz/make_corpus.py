@@ -51,18 +51,26 @@ TARGETS = {
 LITERALS = {
     "LocalMessagesFuzz": ["tests/platform/SingleInstanceTest.cpp", "tests/platform/RunningAppsTest.cpp",
                           "tests/core/install/RunLogTest.cpp", "tests/core/install/CertificateFileTest.cpp"],
+    "LaunchArgumentsFuzz": ["tests/core/shell/AppRouterTest.cpp", "tests/gui/shell/AppDelegateTest.cpp",
+                            "tests/core/focus/NVFocusPresetsTest.cpp", "tests/platform/SingleInstanceTest.cpp"],
+    "EngineOwnerFuzz": ["tests/platform/TcpTableTest.cpp"],
+    "RootRunInputsFuzz": ["tests/core/install/RelocateLookTest.cpp"],
 }
 # Shipped files that are seeds as they stand.
 FILES = {
     "SetupRecordsFuzz": ["resources/setup/presets.json"],
     "SceneAnchorsFuzz": ["resources/scene/scene-anchors.json"],
     "WidgetMoodsFuzz": ["resources/MoodsV3/widget-moods.json"],
-    "LocalFilesFuzz": ["src/app/norvale.desktop.in"],
+    "LocalFilesFuzz": ["src/app/norvale.desktop.in", "fuzz/seeds/norvale.identity"],
     "WidgetTextsFuzz": ["resources/Localizable_widgets.json"],
     "LocalMessagesFuzz": ["fuzz/seeds/certificate.pem"],
     "WidgetPrefsFuzz": ["fuzz/seeds/widget-prefs.json"],
     "GrowthRepliesFuzz": ["fuzz/seeds/house-ad.png"],
+    "PrefsValuesFuzz": ["fuzz/seeds/prefs-values.json"],
+    "MascotMemoryFuzz": ["fuzz/seeds/prefs-values.json"],
 }
+# Engine files as seeds of EngineFilesFuzz, with the index of the file each stands for.
+ENGINE_FILE_SEEDS = {"fuzz/seeds/health.json": 2}
 # The number of engine files EngineFilesFuzz chooses from.
 ENGINE_FILES = 17
 
@@ -114,6 +122,11 @@ def main():
     for target, blob in literal_seeds():
         folder = OUT / target
         folder.mkdir(parents=True, exist_ok=True)
+        (folder / hashlib.sha256(blob).hexdigest()[:16]).write_bytes(blob)
+        written += 1
+    for file, index in ENGINE_FILE_SEEDS.items():
+        folder = OUT / "EngineFilesFuzz"
+        blob = bytes([index]) + (ROOT / file).read_bytes()
         (folder / hashlib.sha256(blob).hexdigest()[:16]).write_bytes(blob)
         written += 1
     for target, files in FILES.items():

@@ -117,6 +117,8 @@ Prepared prepareInstall(const QString& bundle, const QString& resources, const Q
         } else {
             treeDigestValue = treeDigest(app);
         }
+        // The digest (the script's output, or the build's) goes into the root script as
+        // data: only 64 lower-case hex digits pass, so it can never be code there.
         if (treeDigestValue && isDigest(*treeDigestValue))
             out.inputs << TreeInput{QStringLiteral("MITM_BUNDLE"), app, QStringLiteral("mitmproxy.app"), *treeDigestValue};
     }

@@ -405,8 +405,7 @@ void RelocateDesk::relaunch(const std::optional<QString>& eject)
     QString script = AppInstall::relaunchScript(m_setup.where.target, {});
     // The medium is let go once this copy, which ran from it, is gone.
     if (eject)
-        script = QStringLiteral("(sleep 2; gio mount -u ") + AdminRun::quoted(*eject) + QStringLiteral(" || umount ")
-            + AdminRun::quoted(*eject) + QStringLiteral(") >/dev/null 2>&1 & ") + script;
+        script = RelocateLook::releaseLater(*eject, 2) + script;
     m_setup.startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
     QTimer::singleShot(m_setup.quitDelayMs, this, [this] { m_setup.quit(); });
 }

@@ -1,6 +1,7 @@
 #include "core/install/RelocateLook.h"
 
 #include "core/base/FileRead.h"
+#include "core/base/ShellWord.h"
 #include "core/install/AppInstall.h"
 
 #include <QDir>
@@ -63,11 +64,22 @@ QStringList imageMounts(const QString& mountinfo)
         if (f.size() < 6 || dash < 6 || dash + 1 >= f.size())
             continue;
         const QString point = unescape(f[4]);
+        // No path holds a NUL, and only a full path names a mount.
+        if (point.contains(QChar(0)) || !point.startsWith(u'/'))
+            continue;
         const bool readOnly = f[5].split(u',').contains(QStringLiteral("ro"));
         if (readOnly || removable(point, f[dash + 1]))
             points.append(point);
     }
     return points;
+}
+
+QString releaseLater(const QString& point, int waitSeconds)
+{
+    // The point comes from the mount table, which a user's own mount names:
+    // it is one quoted word, never code.
+    const QString word = ShellWord::quoted(point);
+    return QStringLiteral("(sleep %1; gio mount -u %2 || umount %2) >/dev/null 2>&1 & ").arg(QString::number(waitSeconds), word);
 }
 
 std::optional<QString> diskImageMount(const QString& path, const QStringList& mounts)

@@ -16,7 +16,12 @@ namespace nv::RelocateLook {
 // The mount points of /proc/self/mountinfo text that stand for a disk image:
 // mounted read-only, or a removable medium (under /media or /run/media, or an
 // optical or packed file system). In the listed order.
+// A point is taken as the kernel wrote it (spaces, quotes and newlines come
+// through): whoever puts one into a script quotes it as one word.
 QStringList imageMounts(const QString& mountinfo);
+// The shell text that lets go of the medium at `point` after `waitSeconds`,
+// in the background: the point from the mount table travels as data only.
+QString releaseLater(const QString& point, int waitSeconds);
 // The longest of `mounts` that holds `path`, both standardised with their
 // links resolved; nothing when none does.
 std::optional<QString> diskImageMount(const QString& path, const QStringList& mounts);

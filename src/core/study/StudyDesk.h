@@ -48,6 +48,9 @@ public:
     // the store; the name is taken by the change signal).
     bool draftChanged() const;
     QString rowSub() const;
+    // The plan names kept in the preferences, as a person may have edited them;
+    // none when any of them is not a text.
+    NVStudyDraft::Names storedNames() const;
 
     // Polite announcements of notes; wired to the screen reader by the program.
     void setAnnouncer(std::function<void(const QString&)> announce) { m_announce = std::move(announce); }
@@ -63,7 +66,6 @@ private:
     void run(Call call, const NVStudy::Plan& plan, NoteStep done);
     void take(const NVStudyAnswer& answer);
     QString waitsText(qint64 at, const QTimeZone& tz) const;
-    NVStudyDraft::Names storedNames() const;
     void say(const QString& text);
 
     Phase m_phase = Phase::loading;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <mutex>
 
 #include <unistd.h>
@@ -37,9 +38,11 @@ QString appGroup(const std::optional<QByteArray>& identityFile)
             if (!line.startsWith(kAppGroupLine))
                 continue;
             const QString value = line.mid(kAppGroupLine.size());
-            // The value names a folder: it must stay one name inside the data folder.
+            // The value names a folder: it must stay one name inside the data folder,
+            // short enough for any file system, with nothing a terminal or log would act on.
             const bool oneName = !value.contains(u'/') && value != QLatin1String(".") && value != QLatin1String("..")
-                && !value.contains(QChar(0));
+                && value.toUtf8().size() <= 128
+                && std::none_of(value.begin(), value.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
             if (!value.isEmpty() && !value.contains(QLatin1String("$(")) && oneName)
                 return value;
             break;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -127,4 +128,31 @@ TEST(RelocateLookTest, OtherRunningCopiesAreFoundByTheirProgram)
     ASSERT_EQ(others.size(), 2);
     EXPECT_EQ(others[0], (RelocateLook::Other{20, dir.filePath("apps/a"), {"1.2", 0}}));
     EXPECT_EQ(others[1].pid, 300);
+}
+
+// A medium mounted under a name with a quote, a space and a newline: the
+// point reads back whole, and the script that lets it go hands it to the
+// unmount tools as one argument, run by a real /bin/sh.
+TEST(RelocateLookTest, AMountPointWithAQuoteASpaceAndANewlineIsOneArgument)
+{
+    const QString point = QStringLiteral("/run/media/ann/it's a\nname");
+    const QStringList mounts = RelocateLook::imageMounts(QStringLiteral(
+        "41 22 8:17 / /run/media/ann/it's\\040a\\012name rw,nosuid shared:20 - vfat /dev/sdb1 rw\n"
+        "42 22 8:18 / /run/media/ann/nul\\000name rw - vfat /dev/sdb2 rw\n"));
+    ASSERT_EQ(mounts, QStringList{point}) << "no mount point holds a NUL";
+
+    TempDir dir;
+    // The tools the script calls, standing in: the first fails, the second records what it was given.
+    dir.write("bin/gio", "#!/bin/sh\nexit 1\n");
+    dir.write("bin/umount", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$NV_SEEN\"\n");
+    for (const char* tool : {"bin/gio", "bin/umount"})
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath(tool), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QProcess sh;
+    QProcessEnvironment env;
+    env.insert("PATH", dir.filePath("bin") + ":/usr/bin:/bin");
+    env.insert("NV_SEEN", dir.filePath("seen"));
+    sh.setProcessEnvironment(env);
+    sh.start("/bin/sh", {"-c", RelocateLook::releaseLater(mounts.first(), 0) + "wait"});
+    ASSERT_TRUE(sh.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(dir.read("seen")), "1|" + point);
 }
