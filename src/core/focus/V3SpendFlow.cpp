@@ -223,7 +223,7 @@ QString FocusTexts::refusal(const FocusReply& reply)
     const V3Words w{V3Language::resolveNow()};
     const QString code = reply.code.value_or(QString());
     if (code == u"spend_cap_reached")
-        return reply.message ? *reply.message : w.t(QStringLiteral("limit.dayReached"), {QuobiStrings::Arg::text(QString())});
+        return reply.message ? *reply.message : w.t(QStringLiteral("limit.dayReachedPlain"));
     if (code == u"offline" || code == u"engine_unreachable" || code == u"server_unreachable")
         return w.t(QStringLiteral("deep.needsOnline"));
     if (reply.message)

@@ -45,7 +45,8 @@ QString WalletPageData::taxLineOf(const std::optional<QString>& taxWords, const 
         return pageText("wallet.gstMoney", {}, language);
     if (words == u"taxes_included" || words == u"tax_included")
         return pageText("wallet.taxMoney", {}, language);
-    return pageText("wallet.neverMoney", {}, language);
+    // Without tax words there is nothing true to say about taxes.
+    return {};
 }
 
 QString WalletPageData::itemName(const QString& id, const std::optional<QString>& language)

@@ -269,7 +269,7 @@ TEST(FocusTextsTest, RefusalWords)
     const auto say = [](std::optional<QString> code, std::optional<QString> message) {
         return FocusTexts::refusal({false, code, message, {}});
     };
-    EXPECT_EQ(say("spend_cap_reached", std::nullopt), words("limit.dayReached", {QuobiStrings::Arg::text("")}));
+    EXPECT_EQ(say("spend_cap_reached", std::nullopt), QStringLiteral("You reached today's spending limit."));
     EXPECT_EQ(say("spend_cap_reached", "Daily limit reached."), "Daily limit reached.");
     for (const char* code : {"offline", "engine_unreachable", "server_unreachable"})
         EXPECT_EQ(say(QString(code), "ignored"), words("deep.needsOnline")) << code;

@@ -206,9 +206,9 @@ TEST(WalletPageDataTest, TaxWordsAndPayServiceFollowThePriceGroup)
     for (const Case& c : {Case{QStringLiteral("plus_tax"), "wallet.plusTaxMoney"},
                           Case{QStringLiteral("gst_included"), "wallet.gstMoney"},
                           Case{QStringLiteral("taxes_included"), "wallet.taxMoney"},
-                          Case{QStringLiteral("tax_included"), "wallet.taxMoney"}, Case{std::nullopt, "wallet.neverMoney"},
-                          Case{QStringLiteral("odd"), "wallet.neverMoney"}})
-        EXPECT_EQ(WalletPageData::taxLineOf(c.words, en), t(c.key));
+                          Case{QStringLiteral("tax_included"), "wallet.taxMoney"}, Case{std::nullopt, nullptr},
+                          Case{QStringLiteral("odd"), nullptr}})
+        EXPECT_EQ(WalletPageData::taxLineOf(c.words, en), c.key ? t(c.key) : QString());
 
     PricingInfo p = pricing({100});
     EXPECT_EQ(page(wallet(), p).payVia, t("pay.via.webRazorpay"));

@@ -80,7 +80,7 @@ TEST(SpendPickDataTest, AnOptionIsEnabledWhenItCanBePaidWithinTheLimits)
 
     w.limits.spentTodayMinor = 100000;
     EXPECT_EQ(SpendPickData::make("yt", "YouTube", w, p, std::nullopt, "en").limitNote,
-              "You reached today's spending limit.\u20B91,000");
+              "You reached today's spending limit (\u20B91,000).");
 
     w.limits.dayLimitMinor = 0; // no limit at all
     EXPECT_EQ(enabled(SpendPickData::make("yt", "YouTube", w, p, std::nullopt, "en")), (QList<bool>{true, true, true}));
@@ -105,7 +105,7 @@ TEST(SpendPickDataTest, TheLineUnderThePickerAndTheRefusals)
     cap.period = "month";
     EXPECT_EQ(SpendPickData::refusal(cap, rupees, "en"), "You reached your \u20B92,000 monthly limit. It resets on .");
     cap.period = "day";
-    EXPECT_EQ(SpendPickData::refusal(cap, rupees, "en"), "You reached today's spending limit.\u20B92,000");
+    EXPECT_EQ(SpendPickData::refusal(cap, rupees, "en"), "You reached today's spending limit (\u20B92,000).");
     EXPECT_EQ(SpendPickData::refusal(MoneyError("exact_not_available", "No page."), rupees, "en"),
               "That didn't go through, and nothing was taken: No page.");
 }
