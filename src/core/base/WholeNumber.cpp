@@ -22,6 +22,14 @@ std::optional<qint64> parse(QStringView text)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+std::optional<qint64> checkedAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return std::nullopt;
+    return sum;
+}
+
 qint64 saturatingAdd(qint64 a, qint64 b)
 {
     qint64 sum = 0;

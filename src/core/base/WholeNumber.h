@@ -17,5 +17,7 @@ std::optional<qint64> parse(QStringView text);
 qint64 saturatingAdd(qint64 a, qint64 b);
 qint64 saturatingSub(qint64 a, qint64 b);
 qint64 saturatingMul(qint64 a, qint64 b);
+// a + b, or none when the sum leaves the 64-bit range (amounts from outside).
+std::optional<qint64> checkedAdd(qint64 a, qint64 b);
 
 } // namespace nv::WholeNumber

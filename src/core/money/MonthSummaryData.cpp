@@ -1,8 +1,11 @@
 #include "core/money/MonthSummaryData.h"
 
+#include "core/base/WholeNumber.h"
 #include "core/l10n/NVText.h"
 #include "core/money/MoneyDates.h"
 #include "core/money/MoneyWords.h"
+
+#include <limits>
 
 namespace nv {
 
@@ -56,13 +59,18 @@ std::optional<MonthSummaryData> MonthSummaryData::make(const WalletInfo& wallet,
                       : row.item->startsWith(u"minutes.") ? &minutes
                                                           : nullptr;
         // Amounts come from the server: a sum past the range cannot match the total.
-        qint64 spent = 0;
-        if (sum && (__builtin_sub_overflow(qint64(0), row.amountMinor, &spent) || __builtin_add_overflow(*sum, spent, sum)))
+        if (!sum)
+            continue;
+        const std::optional<qint64> added = row.amountMinor == std::numeric_limits<qint64>::min()
+                                                ? std::nullopt
+                                                : WholeNumber::checkedAdd(*sum, -row.amountMinor);
+        if (!added)
             return std::nullopt;
+        *sum = *added;
     }
-    qint64 total = 0;
-    if (__builtin_add_overflow(breaks, passes, &total) || __builtin_add_overflow(total, minutes, &total)
-        || total != last.spentMinor)
+    const std::optional<qint64> two = WholeNumber::checkedAdd(breaks, passes);
+    const std::optional<qint64> total = two ? WholeNumber::checkedAdd(*two, minutes) : std::nullopt;
+    if (!total || *total != last.spentMinor)
         return std::nullopt;
 
     const MoneyCurrency& c = wallet.currency;

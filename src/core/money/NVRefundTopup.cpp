@@ -1,7 +1,6 @@
 #include "core/money/NVRefundTopup.h"
 
 #include "core/base/JSONRead.h"
-#include "core/money/MinorMoneyText.h"
 #include "core/money/MoneyCurrency.h"
 #include "core/money/NVCheckout.h"
 
@@ -38,7 +37,7 @@ bool NVRefundTopup::openForRefund(const QDateTime& now) const
 QString refundMoneyText(qint64 minor, const QString& currency)
 {
     const MoneyCurrency c = MoneyCurrency::from(QJsonObject{{QStringLiteral("currency"), currency.toUpper()}});
-    return minorMoneyText(minor, c);
+    return c.text(minor);
 }
 
 } // namespace nv

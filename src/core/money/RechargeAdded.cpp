@@ -1,7 +1,6 @@
 #include "core/money/RechargeAdded.h"
 
 #include "core/l10n/NVText.h"
-#include "core/money/MinorMoneyText.h"
 
 #include <QtNumeric>
 
@@ -28,11 +27,11 @@ RechargeAdded RechargeAdded::make(const std::optional<NVPurchaseInfo>& paid, boo
         bonus = rise - amount;
     }
     RechargeAdded a;
-    a.title = nv::tr(QStringLiteral("recharge.addedMoney"), minorMoneyText(amount, currency), inLanguage(language));
+    a.title = nv::tr(QStringLiteral("recharge.addedMoney"), currency.text(amount), inLanguage(language));
     if (bonus >= 1)
-        a.bonus = nv::tr(QStringLiteral("recharge.bonusAddedAmt"), u'+' + minorMoneyText(bonus, currency),
+        a.bonus = nv::tr(QStringLiteral("recharge.bonusAddedAmt"), u'+' + currency.text(bonus),
                          inLanguage(language));
-    a.balance = nv::tr(QStringLiteral("recharge.addedText3"), minorMoneyText(after, currency), inLanguage(language));
+    a.balance = nv::tr(QStringLiteral("recharge.addedText3"), currency.text(after), inLanguage(language));
     return a;
 }
 

@@ -1,9 +1,9 @@
 #include "core/money/RechargeData.h"
 
+#include "core/base/WholeNumber.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/PlatformNames.h"
 #include "core/l10n/QuobiStrings.h"
-#include "core/money/MinorMoneyText.h"
 #include "core/money/MoneyWords.h"
 
 #include <QtNumeric>
@@ -39,17 +39,17 @@ bool RechargeData::overCap(qint64 balance, qint64 amount, qint64 bonus, qint64 c
 {
     if (cap < 1)
         return false;
-    qint64 total = 0;
-    if (qAddOverflow(balance, amount, &total) || qAddOverflow(total, bonus, &total))
-        return true;
-    return cap < total;
+    // Balance, price and bonus come from the server: a total past the range is past any cap.
+    const std::optional<qint64> total = WholeNumber::checkedAdd(balance, amount);
+    const std::optional<qint64> withBonus = total ? WholeNumber::checkedAdd(*total, bonus) : std::nullopt;
+    return !withBonus || cap < *withBonus;
 }
 
 RechargeData RechargeData::make(const QString& item, qint64 minor, const WalletInfo& wallet, const PricingInfo& pricing,
                                 const QString& language)
 {
     const MoneyCurrency& currency = wallet.currency;
-    const auto money = [&](qint64 amount) { return minorMoneyText(amount, currency); };
+    const auto money = [&](qint64 amount) { return currency.text(amount); };
     const auto t = [&](const char* key) { return nv::tr(QString::fromLatin1(key), inLanguage(language)); };
     const qint64 bonus = pricing.firstBonusOffered ? pricing.firstBonusMinor : 0;
     const qint64 cap = wallet.balanceCapMinor >= 1 ? wallet.balanceCapMinor : pricing.balanceCapMinor;

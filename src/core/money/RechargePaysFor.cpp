@@ -2,7 +2,6 @@
 
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiStrings.h"
-#include "core/money/MinorMoneyText.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,7 +19,9 @@ std::optional<qint64> minutesFor(qint64 amount, const PricingInfo& pricing)
     const auto ten = std::find_if(minutes.begin(), minutes.end(), [](const PricedItem& i) { return i.minutes == kPricedMinutes; });
     if (ten == minutes.end() || ten->amountMinor < 1)
         return std::nullopt;
-    // Divided first where the product could pass 64 bits; the same whole result.
+    // Multiplied first, so no minutes are lost to rounding. Only where the
+    // product would pass 64 bits is it divided first: floor(A/P)*10 is not
+    // floor(10A/P), and after the step below it can be one step short.
     const qint64 bought = amount <= std::numeric_limits<qint64>::max() / kPricedMinutes
                               ? amount * kPricedMinutes / ten->amountMinor
                               : amount / ten->amountMinor * kPricedMinutes;
@@ -92,7 +93,7 @@ std::optional<RechargePaysFor> RechargePaysFor::make(qint64 amountMinor, const P
     }
     if (out.lines.isEmpty())
         return std::nullopt;
-    out.title = nv::tr(QStringLiteral("wallet3.enough.title"), minorMoneyText(amountMinor, currency), inLanguage(language));
+    out.title = nv::tr(QStringLiteral("wallet3.enough.title"), currency.text(amountMinor), inLanguage(language));
     return out;
 }
 

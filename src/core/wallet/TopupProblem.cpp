@@ -1,7 +1,6 @@
 #include "core/wallet/TopupProblem.h"
 
 #include "core/l10n/NVText.h"
-#include "core/money/MinorMoneyText.h"
 
 #include <QLocale>
 
@@ -87,14 +86,14 @@ TopupProblem TopupProblem::make(const MoneyError& error, const std::optional<Mon
         p.refreshPrices = true;
         // Told with its amount only in the wallet's own currency.
         const bool priced = error.priceMinor && currency && (!error.currencyCode || error.currencyCode->toUpper() == currency->code.toUpper());
-        p.message = priced ? nv::tr(QStringLiteral("pay.err.priceChanged"), minorMoneyText(*error.priceMinor, *currency),
+        p.message = priced ? nv::tr(QStringLiteral("pay.err.priceChanged"), currency->text(*error.priceMinor),
                                     inLanguage(language))
                            : serverElse("pay.err.priceChangedPlain");
     } else if (code == u"balance_cap") {
         if (server)
             p.message = *server;
         else if (error.capMinor && currency)
-            p.message = nv::tr(QStringLiteral("recharge.capReason"), minorMoneyText(*error.capMinor, *currency),
+            p.message = nv::tr(QStringLiteral("recharge.capReason"), currency->text(*error.capMinor),
                                 inLanguage(language));
         else
             p.message = keyed("pay.err.balanceCap", language);

@@ -9,21 +9,12 @@
 #include "core/l10n/PlatformNames.h"
 #include "core/money/MoneyDates.h"
 #include "core/money/MoneyWords.h"
+#include "core/money/RechargeData.h"
 #include "core/wallet/MoneyError.h"
 
 namespace nv {
 
 namespace {
-
-// Balance, price and bonus come from the server: a total past the range is
-// past any cap.
-bool withinCap(qint64 cap, qint64 balance, qint64 price, qint64 bonus)
-{
-    qint64 total = 0;
-    if (__builtin_add_overflow(balance, price, &total) || __builtin_add_overflow(total, bonus, &total))
-        return false;
-    return total <= cap;
-}
 
 bool reasonKnown(const QString& key)
 {
@@ -119,7 +110,7 @@ WalletPageData WalletPageData::make(const std::optional<WalletInfo>& wallet,
         card.add = text("wallet.add");
         if (d.plusTax)
             card.taxShort = text("price.taxShort");
-        card.enabled = !capped || withinCap(cap, w.balanceMinor, item.amountMinor, bonus);
+        card.enabled = !capped || !RechargeData::overCap(w.balanceMinor, item.amountMinor, bonus, cap);
         card.accessibleName = text("recharge.titleMoney", card.amount);
         if (!card.enabled)
             blocked << card.amount;
