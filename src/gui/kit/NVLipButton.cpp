@@ -1,6 +1,7 @@
 #include "gui/kit/NVLipButton.h"
 
 #include "gui/design/QuobiColors.h"
+#include "gui/design/QuobiImages.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
@@ -43,15 +44,29 @@ qreal NVLipButton::lipDrop() const
 
 void NVLipButton::setLeadSymbol(const QString& symbol, qreal size)
 {
+    if (symbol == m_symbol && m_picture.isEmpty() && size == m_symbolSize)
+        return;
     m_symbol = symbol;
+    m_picture.clear();
     m_symbolSize = symbol.isEmpty() ? 0 : size;
+    updateGeometry();
+    update();
+}
+
+void NVLipButton::setLeadPicture(const QString& picture, qreal size)
+{
+    if (picture == m_picture && size == m_symbolSize)
+        return;
+    m_picture = picture;
+    m_symbol.clear();
+    m_symbolSize = picture.isEmpty() ? 0 : size;
     updateGeometry();
     update();
 }
 
 qreal NVLipButton::symbolRoom() const
 {
-    return m_symbol.isEmpty() ? 0 : m_symbolSize + kSymbolGap;
+    return m_symbol.isEmpty() && m_picture.isEmpty() ? 0 : m_symbolSize + kSymbolGap;
 }
 
 QSizeF NVLipButton::labelSize(qreal width) const
@@ -100,15 +115,26 @@ void NVLipButton::paintEvent(QPaintEvent*)
     p.setFont(labelSetting().font());
     p.setPen(env.resolve(c.ink));
     const QRectF inner = face.adjusted(m.padH, m.padV, -m.padH, -m.padV);
-    if (m_symbol.isEmpty()) {
+    if (m_symbol.isEmpty() && m_picture.isEmpty()) {
         p.drawText(inner, kTextFlags, text());
         return;
     }
     // The symbol and the label stand centred together.
     const QSizeF label = labelSize(inner.width());
     const qreal left = inner.left() + std::max<qreal>(0, (inner.width() - label.width()) / 2);
-    NVSymbols::paint(p, m_symbol, QRectF(left, inner.center().y() - m_symbolSize / 2, m_symbolSize, m_symbolSize),
-                     env.resolve(c.ink), NVSymbols::Weight::bold);
+    const QRectF lead(left, inner.center().y() - m_symbolSize / 2, m_symbolSize, m_symbolSize);
+    if (!m_picture.isEmpty()) {
+        // Fitted into its square, never stretched.
+        const QSizeF natural = QSizeF(QuobiImages::size(m_picture).value_or(QSize(1, 1)));
+        const QSizeF fitted = natural.scaled(lead.size(), Qt::KeepAspectRatio);
+        const qreal ratio = devicePixelRatioF();
+        if (const auto image = QuobiImages::scaled(m_picture, (fitted * ratio).toSize())) {
+            const QRectF at(lead.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+            p.drawImage(at, *image);
+        }
+    } else {
+        NVSymbols::paint(p, m_symbol, lead, env.resolve(c.ink), NVSymbols::Weight::bold);
+    }
     p.drawText(QRectF(left + symbolRoom(), inner.top(), label.width() - symbolRoom(), inner.height()), kTextFlags,
                text());
 }

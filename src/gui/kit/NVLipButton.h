@@ -40,6 +40,9 @@ public:
     // A symbol before the label, `size` points square and 6 points from it.
     void setLeadSymbol(const QString& symbol, qreal size);
     const QString& leadSymbol() const { return m_symbol; }
+    // A mascot picture there instead, `size` points square.
+    void setLeadPicture(const QString& picture, qreal size);
+    const QString& leadPicture() const { return m_picture; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -62,6 +65,7 @@ private:
     qreal symbolRoom() const;
 
     QString m_symbol;
+    QString m_picture;
     qreal m_symbolSize = 0;
 };
 

@@ -13,6 +13,7 @@ NVPressMotion::NVPressMotion(QAbstractButton* button, Spec spec)
         m_offset = v.toReal();
         if (m_button)
             m_button->update();
+        Q_EMIT moved();
     });
     connect(button, &QAbstractButton::pressed, this, &NVPressMotion::follow);
     connect(button, &QAbstractButton::released, this, &NVPressMotion::follow);
@@ -37,6 +38,7 @@ void NVPressMotion::follow()
     if (reduce || jump || target == m_offset) {
         m_offset = target;
         m_button->update();
+        Q_EMIT moved();
         return;
     }
     m_glide.setStartValue(m_offset);

@@ -34,6 +34,10 @@ public:
     // Glides towards where the button's state says the face belongs.
     void follow();
 
+Q_SIGNALS:
+    // The offset changed.
+    void moved();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

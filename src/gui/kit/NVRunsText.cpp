@@ -121,6 +121,31 @@ void NVRunsText::setWraps(bool wraps)
     updateGeometry();
 }
 
+void NVRunsText::setShrinks(qreal scale)
+{
+    m_minScale = std::clamp<qreal>(scale, 0.1, 1);
+    m_shrinks = true;
+    setWraps(false);
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Preferred);
+    setSizePolicy(policy);
+}
+
+qreal NVRunsText::shownScale() const
+{
+    const qreal natural = lay(NVViewEnv::of(this), -1).size.width();
+    const qreal room = contentsRect().width();
+    if (m_wraps || natural <= room || natural <= 0)
+        return 1;
+    return std::max(m_minScale, room / natural);
+}
+
+bool NVRunsText::isElided() const
+{
+    const qreal natural = lay(NVViewEnv::of(this), -1).size.width();
+    return !m_wraps && natural * shownScale() > contentsRect().width() + 0.5;
+}
+
 void NVRunsText::setHeading(bool heading) { m_heading = heading; }
 
 NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
@@ -212,6 +237,9 @@ QSize NVRunsText::sizeHint() const
 
 QSize NVRunsText::minimumSizeHint() const
 {
+    // A shrinking line may be offered any width: it shrinks, then is cut.
+    if (!m_wraps && m_shrinks)
+        return {int(horizontalMargins()), sizeHint().height()};
     if (!m_wraps)
         return sizeHint();
     // Wrapping text gives way down to a short word's width; its height then
@@ -232,9 +260,37 @@ void NVRunsText::paintEvent(QPaintEvent*)
     p.setPen(m_color ? resolve(*m_color, env) : env.resolve(env.palette.text));
     // Without wrapping, centred text is centred in the whole width.
     // Trailing text without wrapping ends at the trailing edge.
+    if (!m_wraps && m_shrinks && laid.size.width() > inner.width()) {
+        paintShrunk(p, laid, inner);
+        return;
+    }
     const qreal room = inner.width() - laid.size.width();
     const qreal shift = m_wraps ? 0 : m_centered ? room / 2 : m_trailing && layoutDirection() == Qt::LeftToRight ? room : 0;
     laid.layout->draw(&p, QPointF(inner.left() + std::max<qreal>(0, shift), inner.top()));
+}
+
+void NVRunsText::paintShrunk(QPainter& p, const Laid& laid, const QRect& inner) const
+{
+    const qreal scale = shownScale();
+    const qreal natural = laid.size.width();
+    // Smaller about the line's vertical middle, so it keeps its place in the row.
+    const qreal shown = natural * scale;
+    const qreal x = m_centered && shown < inner.width() ? inner.left() + (inner.width() - shown) / 2 : inner.left();
+    p.save();
+    p.translate(x, inner.top() + laid.size.height() * (1 - scale) / 2);
+    p.scale(scale, scale);
+    if (shown <= inner.width() + 0.5) {
+        laid.layout->draw(&p, QPointF(0, 0));
+        p.restore();
+        return;
+    }
+    // Still too long at the smallest size: cut, with an ellipsis.
+    const qreal room = inner.width() / scale;
+    const QFontMetricsF metrics(laid.layout->font());
+    const QString cut = metrics.elidedText(laid.layout->text(), Qt::ElideRight, room);
+    p.setFont(laid.layout->font());
+    p.drawText(QPointF(0, laid.firstBaseline), cut);
+    p.restore();
 }
 
 bool NVRunsText::event(QEvent* event)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QTextLayout;
 
 namespace nv {
@@ -49,6 +50,12 @@ public:
     void setTrailing(bool trailing);
     // Off: one line at its natural width, never wrapped.
     void setWraps(bool wraps);
+    // One line that gives way: drawn smaller, down to `scale` of its size,
+    // when its width is short, and cut with an ellipsis only below that.
+    void setShrinks(qreal scale);
+    // How much smaller the line is drawn at its present width (1 when whole).
+    qreal shownScale() const;
+    bool isElided() const;
     // Read as a heading.
     void setHeading(bool heading);
     bool isHeading() const { return m_heading; }
@@ -80,6 +87,7 @@ private:
     // How many layouts of its text the widget keeps, newest first.
     static constexpr size_t kKept = 4;
     Laid lay(const NVViewEnv& env, qreal width) const;
+    void paintShrunk(QPainter& p, const Laid& laid, const QRect& inner) const;
     qreal horizontalMargins() const;
     TypeSetting baseSetting(const NVViewEnv& env) const;
 
@@ -89,6 +97,8 @@ private:
     bool m_centered = false;
     bool m_trailing = false;
     bool m_wraps = true;
+    qreal m_minScale = 1;
+    bool m_shrinks = false;
     bool m_heading = false;
     bool m_decorative = false;
     mutable std::vector<Kept> m_kept;

@@ -33,9 +33,19 @@ QuobiMessagePage::QuobiMessagePage(const QString& title, const QString& text, co
     auto* line = nvHStack(kCardSpacing, {}, row);
     line->addWidget(new QuobiPicture(QStringLiteral("quobi_07_proud"), kPictureWidth, std::nullopt, row), 0,
                     Qt::AlignVCenter);
-    m_text = new QuobiText(text, T::row, &QuobiColors::ink, row);
+    // The sentence stands centred on the picture's middle: an aligned text would
+    // keep to a one-line height, so spacers above and below share what is left.
+    auto* middle = new QWidget(row);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    middle->setSizePolicy(policy);
+    auto* upright = nvVStack(0, {}, middle);
+    m_text = new QuobiText(text, T::row, &QuobiColors::ink, middle);
     m_text->setObjectName(QStringLiteral("nv.message.text"));
-    line->addWidget(m_text, 1);
+    upright->addStretch(1);
+    upright->addWidget(m_text);
+    upright->addStretch(1);
+    line->addWidget(middle, 1);
     card->content()->addWidget(row);
     if (button) {
         m_button = new QuobiButton(*button, {QuobiButtonKind::primary, false, true}, card);

@@ -2,8 +2,12 @@
 
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVStack.h"
+#include "gui/kit/QuobiPressStyle.h"
+
+#include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nv {
 
@@ -40,6 +44,37 @@ bool QuobiTapButton::hasHeightForWidth() const
 int QuobiTapButton::heightForWidth(int width) const
 {
     return std::max(m_face->heightForWidth(width), m_face->minimumHeight());
+}
+
+void QuobiTapButton::setSinks(bool sinks)
+{
+    if (sinks == (m_press != nullptr))
+        return;
+    if (!sinks) {
+        delete m_press;
+        m_press = nullptr;
+        placeFace();
+        return;
+    }
+    m_press = QuobiPressStyle::apply(this);
+    connect(m_press, &NVPressMotion::moved, this, &QuobiTapButton::placeFace);
+}
+
+qreal QuobiTapButton::sunk() const
+{
+    return m_press ? m_press->offset() : 0;
+}
+
+void QuobiTapButton::resizeEvent(QResizeEvent* event)
+{
+    NVPressable::resizeEvent(event);
+    placeFace();
+}
+
+void QuobiTapButton::placeFace()
+{
+    // The layout puts the face at the top; a press moves it down, keeping its size.
+    m_face->move(0, int(std::lround(sunk())));
 }
 
 } // namespace nv

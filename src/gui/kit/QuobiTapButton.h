@@ -7,12 +7,17 @@
 
 namespace nv {
 
+class NVPressMotion;
+
 class QuobiTapButton : public NVPressable {
     Q_OBJECT
 public:
     QuobiTapButton(QWidget* face, qreal ringRadius, QWidget* parent = nullptr);
 
     QWidget* face() const { return m_face; }
+    // The face sinks 2 points while pressed, in the skin's press style.
+    void setSinks(bool sinks);
+    qreal sunk() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -21,9 +26,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {}
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeFace();
+
     QWidget* m_face;
+    NVPressMotion* m_press = nullptr;
 };
 
 } // namespace nv

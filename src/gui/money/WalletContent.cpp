@@ -3,6 +3,7 @@
 #include "core/base/Clock.h"
 #include "core/display/NVGuardValues.h"
 #include "core/display/NVSectorAdapter.h"
+#include "core/l10n/QuobiLocaleStore.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/NVText.h"
@@ -14,6 +15,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiMessagePage.h"
+#include "gui/mascot/SceneToastHost.h"
 #include "gui/money/WalletPageView.h"
 
 #include <QCalendar>
@@ -52,6 +54,10 @@ WalletContent::WalletContent(GuardState& state, MoneyStore& store, BuyingGuardDe
     });
     connect(&store, &MoneyStore::changed, this, changed);
     connect(&buying, &BuyingGuardDesk::changed, this, changed);
+    // The page data's words are the language's: a new language draws them again.
+    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, changed);
+    // The mascot's toasts (a hidden interaction found on the jar) show over the tab too.
+    m_toasts = new SceneToastHost(this);
     redraw();
 }
 
@@ -156,6 +162,7 @@ void WalletContent::redraw()
         m_shown->setObjectName(m_shown->objectName().isEmpty() ? QStringLiteral("nv.wallet.messagePage")
                                                                : m_shown->objectName());
         layout()->addWidget(m_shown);
+        m_toasts->raise();
     }
     if (WalletPageView* view = page())
         view->setInputs({data(), m_store.status(), focusLockedLine(), m_buying.walletLine(), m_store.loading()});

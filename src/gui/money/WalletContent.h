@@ -22,6 +22,7 @@ namespace nv {
 class BuyingGuardDesk;
 class GuardState;
 class MoneyStore;
+class SceneToastHost;
 class WalletPageView;
 
 class WalletContent : public QWidget {
@@ -41,6 +42,7 @@ public:
     // The full page while the wallet is ready, else none.
     WalletPageView* page() const;
     QWidget* shown() const { return m_shown; }
+    SceneToastHost* toasts() const { return m_toasts; }
     WalletPageData data() const;
     std::optional<QString> focusLockedLine() const;
 
@@ -59,6 +61,7 @@ private:
     BuyingGuardDesk& m_buying;
     Actions m_actions;
     QWidget* m_shown = nullptr;
+    SceneToastHost* m_toasts = nullptr;
     // What the shown page stands for: the availability and its words.
     std::optional<std::pair<WalletAvailability::Kind, QString>> m_shownKey;
     bool m_ready = false;

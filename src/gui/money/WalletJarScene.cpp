@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QEasingCurve>
 #include <QElapsedTimer>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -32,7 +34,8 @@ namespace nv {
 namespace {
 
 constexpr qreal kBubbleRadius = 20, kBubblePadH = 13, kBubblePadV = 9, kTail = 14;
-constexpr int kFrameMs = 16, kLongPressMs = 600;
+constexpr int kFrameMs = 16, kBreathFrameMs = 100, kLongPressMs = 600;
+constexpr qreal kBubbleShadowRadius = 9, kBubbleShadowDrop = 6, kBubbleShadowOpacity = 0.22;
 constexpr qreal kLongPressSlop = 10, kRiseScale = 0.18, kRise = 24, kBreatheX = 0.012, kBreatheY = 0.03, kFlap = 9;
 constexpr double kBreatheSeconds = 3.4, kFlapSeconds = 0.38;
 const QColor kBubbleInk(24, 33, 64);
@@ -134,6 +137,72 @@ private:
     QTimer m_press;
     QPointF m_at;
     bool m_longPressed = false;
+};
+
+// The mascot's bubble: white with its tail, in both schemes, in the language's
+// faces, with a soft shadow; a screen reader reads its words.
+class JarBubble : public QWidget, public NVAccessibleSource {
+public:
+    explicit JarBubble(QWidget* parent) : QWidget(parent)
+    {
+        NVAccessible::install();
+        setObjectName(QStringLiteral("nv.wallet.jarBubble"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setColor(QColor(0, 0, 0, int(std::lround(kBubbleShadowOpacity * 255))));
+        shadow->setBlurRadius(kBubbleShadowRadius);
+        shadow->setOffset(0, kBubbleShadowDrop);
+        setGraphicsEffect(shadow);
+    }
+    void setWords(const QString& text)
+    {
+        if (text == m_text)
+            return;
+        m_text = text;
+        setAccessibleName(text);
+        update();
+    }
+    const QString& words() const { return m_text; }
+    void setAppear(qreal appear)
+    {
+        if (appear == m_appear)
+            return;
+        m_appear = appear;
+        update();
+    }
+    QFont face() const { return QuobiTokens::Typography::row.font(NVViewEnv::of(this).script); }
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QRectF bubble(0, 0, width(), height() - kTail);
+        p.setOpacity(m_appear);
+        p.translate(bubble.center());
+        const qreal grow = 0.9 + 0.1 * m_appear;
+        p.scale(grow, grow);
+        p.translate(-bubble.center());
+        QPainterPath shape;
+        shape.addRoundedRect(bubble, kBubbleRadius, kBubbleRadius);
+        QPainterPath tail;
+        const QPointF tailCentre = bubble.bottomLeft() + QPointF(22 + kTail / 2, 6 - kTail / 2);
+        QTransform turn;
+        turn.translate(tailCentre.x(), tailCentre.y());
+        turn.rotate(45);
+        tail.addRect(QRectF(-kTail / 2, -kTail / 2, kTail, kTail));
+        shape = shape.united(turn.map(tail));
+        p.fillPath(shape, Qt::white);
+        p.setFont(face());
+        p.setPen(kBubbleInk);
+        p.drawText(bubble.adjusted(kBubblePadH, kBubblePadV, -kBubblePadH, -kBubblePadV), Qt::TextWordWrap, m_text);
+    }
+
+private:
+    QString m_text;
+    qreal m_appear = 1;
 };
 
 } // namespace
@@ -274,6 +343,7 @@ WalletJarScene::WalletJarScene(const WalletJarInputs& inputs, Motion motion, QWi
     m_frames->setInterval(kFrameMs);
     connect(m_frames, &QTimer::timeout, this, &WalletJarScene::frame);
     m_square = new JarSquare(this);
+    m_bubble = new JarBubble(this);
     setInputs(inputs);
 }
 
@@ -305,14 +375,91 @@ void WalletJarScene::play(QuobiSfx sfx, double volume)
 void WalletJarScene::setInputs(const WalletJarInputs& inputs)
 {
     const std::optional<QString> before = m_in.dropToken;
-    const bool first = m_square->accessibleName().isEmpty();
+    const bool first = !m_started;
+    m_started = true;
     m_in = inputs;
     setFixedHeight(int(m_in.height));
     m_square->setAccessibleName(nv::tr(QStringLiteral("wallet3.a11y.jar"), m_in.balance));
     m_square->setAccessibleDescription(nv::tr(QStringLiteral("wallet3.a11y.flip")));
+    if (first) {
+        // What the scene is made with stands at once.
+        m_mascotNow = mascotShown();
+        m_lookNow = m_in.look;
+    }
+    followPictures();
     // A token the scene was made with, or none, plays nothing.
     if (!first && m_in.dropToken && m_in.dropToken != before)
         playDrop();
+    placeBubble();
+    frame();
+}
+
+void WalletJarScene::followPictures()
+{
+    const double t = now();
+    const QString mascot = mascotShown();
+    if (mascot != m_mascotNow) {
+        // No motion when it is reduced: the new picture simply stands.
+        m_mascotBefore = reduced() ? QString() : m_mascotNow;
+        m_mascotSince = t;
+        m_mascotNow = mascot;
+    }
+    if (m_in.look != m_lookNow) {
+        m_lookLinear = reduced();
+        m_lookSeconds = m_lookLinear ? kLookReducedSeconds : kLookSeconds;
+        m_lookBefore = m_lookNow;
+        m_lookNow = m_in.look;
+        m_lookSince = t;
+    }
+}
+
+qreal WalletJarScene::pictureChange() const
+{
+    return m_mascotBefore.isEmpty() ? 1 : clamp01((now() - m_mascotSince) / kPictureFade);
+}
+
+qreal WalletJarScene::lookChange() const
+{
+    return clamp01((now() - m_lookSince) / m_lookSeconds);
+}
+
+void WalletJarScene::placeBubble()
+{
+    auto* bubble = static_cast<JarBubble*>(m_bubble);
+    const std::optional<QString> text = bubbleShown();
+    bubble->setVisible(text.has_value());
+    if (!text)
+        return;
+    bubble->setWords(*text);
+    const Geometry g = Geometry::of(width(), height());
+    const QFontMetricsF metrics(bubble->face());
+    const qreal inner = g.bubbleWidth - 2 * kBubblePadH;
+    const QRectF measured = metrics.boundingRect(QRectF(0, 0, inner, 1000), Qt::TextWordWrap, *text);
+    const QSizeF size(std::min(g.bubbleWidth, measured.width() + 2 * kBubblePadH), measured.height() + 2 * kBubblePadV);
+    const QRectF at(QPointF(12, g.bubbleCentre.y() - size.height() / 2), size);
+    // Room below for the tail.
+    bubble->setGeometry(at.adjusted(0, 0, 0, kTail).toAlignedRect());
+}
+
+QImage WalletJarScene::chipFace(const QString& text, bool dark)
+{
+    // Drawn once per text and scheme, not at every frame of the pulse.
+    const QString key = text + (dark ? u'1' : u'0');
+    if (const auto it = m_chipFaces.constFind(key); it != m_chipFaces.constEnd())
+        return *it;
+    QuobiChip chip(text, QuobiChipKind::ok);
+    nvScope(&chip, {.dark = dark});
+    chip.resize(chip.sizeHint());
+    const QImage face = chip.grab().toImage();
+    if (m_chipFaces.size() > 8)
+        m_chipFaces.clear();
+    m_chipFaces.insert(key, face);
+    return face;
+}
+
+void WalletJarScene::setClipRadius(qreal radius)
+{
+    m_clipRadius = radius;
     update();
 }
 
@@ -327,10 +474,18 @@ void WalletJarScene::showEvent(QShowEvent* event)
     frame();
 }
 
+void WalletJarScene::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Off screen nothing is drawn, so no frame is asked for.
+    m_frames->stop();
+}
+
 void WalletJarScene::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeSquare();
+    placeBubble();
 }
 
 void WalletJarScene::placeSquare()
@@ -348,18 +503,27 @@ bool WalletJarScene::moving() const
 {
     const double t = now();
     return m_life || t < m_jiggleStart + kJiggleSeconds || t < m_flipStart + kSpinSeconds + kSettleSeconds
-           || t < m_chipStart + kChipSeconds || m_dropping || t < m_proudStart + kProudSeconds;
+           || t < m_chipStart + kChipSeconds || m_dropping || t < m_proudStart + kProudSeconds || pictureChange() < 1
+           || lookChange() < 1;
 }
 
 void WalletJarScene::frame()
 {
+    followPictures();
+    placeBubble();
     update();
-    if (moving() && isVisible()) {
-        if (!m_frames->isActive())
-            m_frames->start();
-    } else {
+    const bool onScreen = isVisible() && window()->windowHandle() && window()->windowHandle()->isExposed();
+    if (!moving() || !onScreen) {
         m_frames->stop();
+        return;
     }
+    // The breath alone moves a few hundredths of the mascot's size: a few frames a second carry it.
+    const bool breathOnly = m_life && !m_dropping && pictureChange() >= 1 && lookChange() >= 1 && !flipRise()
+                            && !(now() < m_jiggleStart + kJiggleSeconds) && !(now() < m_chipStart + kChipSeconds)
+                            && !(now() < m_proudStart + kProudSeconds) && !(now() < m_flipStart + kSpinSeconds + kSettleSeconds);
+    m_frames->setInterval(breathOnly ? kBreathFrameMs : kFrameMs);
+    if (!m_frames->isActive())
+        m_frames->start();
 }
 
 void WalletJarScene::jiggle()
@@ -506,7 +670,14 @@ void WalletJarScene::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setClipRect(rect());
+    if (m_clipRadius > 0) {
+        // Only the top corners round: the scene's lower edge meets the card's text.
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(0, 0, w, h + m_clipRadius), m_clipRadius, m_clipRadius);
+        p.setClipPath(clip);
+    } else {
+        p.setClipRect(rect());
+    }
 
     const auto fitted = [&](const QString& name, const QSizeF& box) {
         const std::optional<QSize> natural = QuobiImages::size(name);
@@ -540,7 +711,14 @@ void WalletJarScene::paintEvent(QPaintEvent*)
         const QPointF bottom(g.mascotCentre.x(), g.mascotCentre.y() + g.mascot / 2 - kFlap * flap);
         p.translate(bottom);
         p.scale(1 + kBreatheX * breathe, 1 + kBreatheY * breathe);
-        drawCentred(mascotShown(), QPointF(0, -g.mascot / 2), QSizeF(g.mascot, g.mascot));
+        const qreal change = pictureChange();
+        if (change < 1) {
+            const qreal e = QEasingCurve(QEasingCurve::InOutQuad).valueForProgress(change);
+            drawCentred(m_mascotBefore, QPointF(0, -g.mascot / 2), QSizeF(g.mascot, g.mascot), 1 - e);
+            drawCentred(m_mascotNow, QPointF(0, -g.mascot / 2), QSizeF(g.mascot, g.mascot), e);
+        } else {
+            drawCentred(m_mascotNow, QPointF(0, -g.mascot / 2), QSizeF(g.mascot, g.mascot));
+        }
         p.restore();
     }
 
@@ -551,17 +729,28 @@ void WalletJarScene::paintEvent(QPaintEvent*)
     p.translate(g.jarCentre.x(), g.jarCentre.y() + g.jar / 2);
     p.rotate(qRadiansToDegrees(jiggleAngle(jiggles())));
     p.translate(-g.jarCentre.x(), -(g.jarCentre.y() + g.jar / 2));
-    if (jarPictures) {
-        drawCentred(jarPicture(m_in.look), g.jarCentre, QSizeF(g.jar, g.jar));
-    } else {
-        for (int i = 0; i < slotCount(m_in.look); ++i) {
+    const auto jarOf = [&](WalletJarLook look, qreal opacity) {
+        if (jarPictures) {
+            drawCentred(jarPicture(look), g.jarCentre, QSizeF(g.jar, g.jar), opacity);
+            return;
+        }
+        for (int i = 0; i < slotCount(look); ++i) {
             const Slot& s = slots().at(size_t(i));
             p.save();
             p.translate(jarTopLeft + QPointF(s.x * g.jar, s.y * g.jar));
             p.rotate(s.tilt);
-            drawCentred(QStringLiteral("prop_10_gold_coin"), QPointF(0, 0), QSizeF(kPileCoin, kPileCoin));
+            drawCentred(QStringLiteral("prop_10_gold_coin"), QPointF(0, 0), QSizeF(kPileCoin, kPileCoin), opacity);
             p.restore();
         }
+    };
+    // A new look comes in over the old one.
+    const qreal look = lookChange();
+    if (look < 1) {
+        const qreal e = m_lookLinear ? look : QEasingCurve(QEasingCurve::InOutQuad).valueForProgress(look);
+        jarOf(m_lookBefore, 1 - e);
+        jarOf(m_lookNow, e);
+    } else {
+        jarOf(m_lookNow, 1);
     }
     p.restore();
 
@@ -588,10 +777,7 @@ void WalletJarScene::paintEvent(QPaintEvent*)
         if (m_flipChip) {
             const auto [opacity, chipScale] = chipPulse(chipPhase());
             if (opacity > 0) {
-                QuobiChip chip(*m_flipChip, QuobiChipKind::ok);
-                nvScope(&chip, {.dark = env.dark});
-                chip.resize(chip.sizeHint());
-                const QImage face = chip.grab().toImage();
+                const QImage face = chipFace(*m_flipChip, env.dark);
                 p.save();
                 p.setOpacity(opacity);
                 p.translate(jarTopLeft + QPointF(g.jar / 2, -6));
@@ -602,39 +788,11 @@ void WalletJarScene::paintEvent(QPaintEvent*)
             }
         }
 
-        // The mascot's bubble, white with its tail, in both schemes.
-        if (const std::optional<QString> text = bubbleShown()) {
-            QFont font = QuobiTokens::Typography::row.font(QuobiScript::latn);
-            p.setFont(font);
-            const qreal inner = g.bubbleWidth - 2 * kBubblePadH;
-            const QRectF measured = p.fontMetrics().boundingRect(QRect(0, 0, int(inner), 1000), Qt::TextWordWrap, *text);
-            const QRectF bubble(QPointF(12, g.bubbleCentre.y() - (measured.height() + 2 * kBubblePadV) / 2),
-                                QSizeF(std::min(g.bubbleWidth, measured.width() + 2 * kBubblePadH),
-                                       measured.height() + 2 * kBubblePadV));
-            qreal appear = 1;
-            if (m_proud && !reduced())
-                appear = springy((t - m_proudStart) / kProudSeconds);
-            p.save();
-            p.setOpacity(clamp01(appear));
-            p.translate(bubble.center());
-            const qreal grow = 0.9 + 0.1 * appear;
-            p.scale(grow, grow);
-            p.translate(-bubble.center());
-            QPainterPath shape;
-            shape.addRoundedRect(bubble, kBubbleRadius, kBubbleRadius);
-            QPainterPath tail;
-            const QPointF tailCentre = bubble.bottomLeft() + QPointF(22 + kTail / 2, 6 - kTail / 2);
-            QTransform turn;
-            turn.translate(tailCentre.x(), tailCentre.y());
-            turn.rotate(45);
-            tail.addRect(QRectF(-kTail / 2, -kTail / 2, kTail, kTail));
-            shape = shape.united(turn.map(tail));
-            p.fillPath(shape.translated(0, 6), QColor(0, 0, 0, int(0.22 * 255 * 0.5)));
-            p.fillPath(shape, Qt::white);
-            p.setPen(kBubbleInk);
-            p.drawText(bubble.adjusted(kBubblePadH, kBubblePadV, -kBubblePadH, -kBubblePadV), Qt::TextWordWrap, *text);
-            p.restore();
-        }
+        // The mascot's bubble is its own element; here it only learns how far it has appeared.
+        qreal appear = 1;
+        if (m_proud && !reduced())
+            appear = springy((t - m_proudStart) / kProudSeconds);
+        static_cast<JarBubble*>(m_bubble)->setAppear(clamp01(appear));
     }
 
     // The celebration: three coins falling into the jar, then a ring of sparkles.

@@ -37,6 +37,8 @@ public:
                             kSettleSeconds = 0.25, kLandDelay = 0.35, kLandSeconds = 0.7, kCoinStagger = 0.14,
                             kProudSeconds = 0.65, kBurstSeconds = 1.6, kResetAfter = 1.7, kReducedProud = 0.15;
     static constexpr int kDropCoins = 3;
+    // A new picture of the mascot cross-fades; a new look of the jar follows (linear when motion is reduced).
+    static constexpr double kPictureFade = 0.5, kLookSeconds = 0.2, kLookReducedSeconds = 0.15;
 
     struct Geometry {
         bool narrow = false;
@@ -72,6 +74,9 @@ public:
     // A new drop token (not none, not the one before) drops coins.
     void setInputs(const WalletJarInputs& inputs);
 
+    // Keeps the scene inside rounded top corners of this radius (the card it tops).
+    void setClipRadius(qreal radius);
+
     void jiggle();
     void flip();
 
@@ -90,6 +95,13 @@ public:
     QString mascotShown() const;
     std::optional<QString> bubbleShown() const;
     QWidget* jarSquare() const { return m_square; }
+    // The mascot's bubble, a text a screen reader reads.
+    QWidget* bubble() const { return m_bubble; }
+    // How far the last change of picture or of look has come: 1 when it is done.
+    qreal pictureChange() const;
+    qreal lookChange() const;
+    // The length of the last look change, in seconds.
+    double lookSeconds() const { return m_lookSeconds; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -97,6 +109,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -108,12 +121,26 @@ private:
     bool moving() const;
     QImage picture(const QString& name, QSize size);
     void placeSquare();
+    // Notes a new mascot picture or jar look, so each changes with its motion.
+    void followPictures();
+    void placeBubble();
+    QImage chipFace(const QString& text, bool dark);
 
     WalletJarInputs m_in;
     Motion m_motion;
     QTimer* m_frames = nullptr;
     QWidget* m_square = nullptr;
     QHash<QString, QImage> m_pictures;
+    qreal m_clipRadius = 0;
+    bool m_started = false;
+    QWidget* m_bubble = nullptr;
+    QHash<QString, QImage> m_chipFaces;
+    QString m_mascotNow, m_mascotBefore;
+    double m_mascotSince = -1e9;
+    WalletJarLook m_lookNow = WalletJarLook::normal, m_lookBefore = WalletJarLook::normal;
+    double m_lookSince = -1e9;
+    double m_lookSeconds = kLookSeconds;
+    bool m_lookLinear = false;
 
     bool m_life = false;
     double m_lifeStart = 0;

@@ -39,6 +39,15 @@ void WalletLimitsSection::redraw()
     const std::optional<WalletInfo> wallet = m_state.moneyWallet();
     const bool shows = wallet && wallet->walletActive
                        && m_state.walletAvailability().kind == WalletAvailability::Kind::Ready;
+    // The protection state publishes every few seconds: the card is made again only when what it shows changed.
+    std::optional<Drawn> drawn;
+    if (shows)
+        drawn = Drawn{LimitsData::make(*wallet, NVLanguage::current()), m_desk.status(), m_desk.busy(),
+                      QuobiWorlds::of(m_state), *wallet};
+    if (m_drawnOnce && drawn == m_drawn)
+        return;
+    m_drawnOnce = true;
+    m_drawn = drawn;
     // The choice that had keyboard focus keeps it in the new card.
     QWidget* focused = QApplication::focusWidget();
     const QString focusName = m_view && focused && m_view->isAncestorOf(focused) ? focused->objectName() : QString();
@@ -51,7 +60,7 @@ void WalletLimitsSection::redraw()
         return;
     nvScope(this, {.world = QuobiWorlds::of(m_state)});
     QPointer<WalletLimitsDesk> desk(&m_desk);
-    m_view = new WalletLimitsView(LimitsData::make(*wallet, NVLanguage::current()), m_showsTitle, m_desk.status(),
+    m_view = new WalletLimitsView(drawn->data, m_showsTitle, m_desk.status(),
                                   m_desk.busy(), [desk, wallet = *wallet](WalletLimitsDesk::Kind kind, qint64 minor) {
                                       if (desk)
                                           desk->choose(kind, minor, wallet);

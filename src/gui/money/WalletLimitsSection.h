@@ -4,7 +4,13 @@
 // screen it asks for a fresh wallet (the store skips a recent load).
 #pragma once
 
+#include "core/money/LimitsData.h"
+#include "core/money/WalletInfo.h"
+#include "gui/design/QuobiColors.h"
+
 #include <QWidget>
+
+#include <optional>
 
 namespace nv {
 
@@ -24,6 +30,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the card was last made from.
+    struct Drawn {
+        LimitsData data;
+        QString status;
+        bool busy = false;
+        QuobiWorld world;
+        WalletInfo wallet; // the card's choices act on it
+        bool operator==(const Drawn&) const = default;
+    };
     void redraw();
 
     GuardState& m_state;
@@ -31,6 +46,8 @@ private:
     MoneyStore& m_store;
     WalletLimitsDesk& m_desk;
     QWidget* m_view = nullptr;
+    std::optional<Drawn> m_drawn;
+    bool m_drawnOnce = false;
 };
 
 } // namespace nv

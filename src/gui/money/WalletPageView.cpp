@@ -1,15 +1,19 @@
 #include "gui/money/WalletPageView.h"
 
 #include "core/base/Prefs.h"
-#include "core/engine/NVNamespace.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/install/NVMakerPage.h"
 #include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocaleStore.h"
 #include "core/money/NVAppTile.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVAccessible.h"
+#include "gui/kit/NVFade.h"
 #include "gui/kit/NVFlowLayout.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVHairline.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
@@ -25,16 +29,18 @@
 #include "gui/kit/QuobiTapButton.h"
 #include "gui/kit/QuobiText.h"
 #include "gui/kit/QuobiWait.h"
+#include "gui/money/WalletColumnsLayout.h"
 #include "gui/money/WalletDetails.h"
+#include "gui/money/WalletJarScene.h"
 #include "gui/money/WalletRechargeSection.h"
 #include "gui/money/WalletStatement.h"
-#include "gui/money/WalletJarScene.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QPointer>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <QShortcut>
+
+#include <tuple>
 
 namespace nv {
 
@@ -43,7 +49,7 @@ namespace {
 namespace T = QuobiTokens::Typography;
 
 constexpr qreal kCardPadding = 16, kTileHeight = 116, kTileRadius = 22, kUseTile = 34, kUseTileRadius = 10,
-                kMinTap = 44;
+                kMinTap = 44, kRefreshGlyph = 14, kRefreshBird = 22;
 
 QString offlineText()
 {
@@ -60,6 +66,12 @@ QuobiText* words(const QString& text, const QuobiTextStyle& style, QuobiColors::
     return new QuobiText(text, style, ink, parent);
 }
 
+void setWords(NVRunsText* t, const QString& text)
+{
+    if (t->text() != text)
+        t->setText(text);
+}
+
 QuobiSectionTitle* sectionTitle(const QString& text, QWidget* parent)
 {
     auto* title = new QuobiSectionTitle(text, parent);
@@ -72,6 +84,13 @@ QuobiCard* card(QWidget* parent, qreal spacing = 12)
     auto* c = quobiWrappingCard(kCardPadding, parent);
     c->content()->setSpacing(int(spacing));
     return c;
+}
+
+// Small state changes ease out over 0.2 seconds; at once when motion is reduced.
+Animation quick(const QWidget* w)
+{
+    const bool reduced = NVViewEnv::of(w).reduceMotion;
+    return QuobiTokens::Easing::easeOut(reduced ? QuobiTokens::ReducedDuration::quick : QuobiTokens::Duration::quick);
 }
 
 // A placeholder while the wallet loads.
@@ -88,16 +107,91 @@ protected:
     }
 };
 
+// The row of placeholders says nothing to assistive technology, nor do its tiles.
+class TileRow : public QWidget, public NVAccessibleSource {
+public:
+    explicit TileRow(QWidget* parent) : QWidget(parent)
+    {
+        NVAccessible::install();
+        setObjectName(QStringLiteral("nv.wallet.tiles"));
+        auto* row = nvHStack(12, {}, this);
+        for (int i = 0; i < 3; ++i)
+            row->addWidget(new Tile(this), 1);
+    }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Pane; }
+    void addAccessibleState(QAccessible::State& state) const override { state.invisible = true; }
+    bool accessibleLeaf() const override { return true; }
+};
+
+// The 2-point edge of the balance hero, drawn over the jar so the scene never covers it.
+class HeroEdge : public QWidget {
+public:
+    explicit HeroEdge(QuobiCard* hero) : QWidget(hero), m_hero(hero)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        hero->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+            setGeometry(m_hero->rect());
+            raise();
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        const NVViewEnv env = NVViewEnv::of(this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        NVSurface::insideBorder(p, m_hero->faceRect(), WalletPageView::kHeroRadius, env.resolve(env.quobiColors.line),
+                                WalletPageView::kHeroEdge);
+    }
+
+private:
+    QuobiCard* m_hero;
+};
+
 // A column whose height follows its content's height for its width.
-QWidget* stackColumn(QWidget* parent)
+QWidget* stackColumn(QWidget* parent, const char* name)
 {
     auto* w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     w->setSizePolicy(policy);
     // No alignment of its own: an aligned column keeps to a one-line height guess.
     nvVStack(WalletPageView::kSpacing, {}, w);
     return w;
+}
+
+// A section whose content is made afresh as a whole when it changes.
+QWidget* section(QWidget* parent, const char* name, qreal spacing = WalletPageView::kSpacing)
+{
+    auto* w = stackColumn(parent, name);
+    static_cast<QVBoxLayout*>(w->layout())->setSpacing(int(spacing));
+    return w;
+}
+
+// Empties a section and fills it again, the keyboard focus staying on the control of the same name.
+template <typename Fill>
+void refill(QWidget* sectionWidget, Fill fill)
+{
+    NVFocusKeeper keep(sectionWidget);
+    auto* stack = static_cast<QVBoxLayout*>(sectionWidget->layout());
+    while (QLayoutItem* item = stack->takeAt(0)) {
+        // A press inside may still be under way: the old widgets go later.
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    fill(stack);
+    sectionWidget->setVisible(stack->count() > 0);
 }
 
 // A button at its own width at the leading edge of a column.
@@ -120,6 +214,20 @@ QVBoxLayout* stackOf(QWidget* w)
 
 } // namespace
 
+// What each section was last drawn from; a section is made again only when its part differs.
+struct WalletPageView::Drawn {
+    qint64 language = -1;
+    std::optional<std::tuple<bool, QString, std::optional<MonthSummaryData>, QStringList, QList<RefundOfferData>, QString>>
+        notes;
+    std::optional<std::tuple<bool, bool, std::optional<QString>, bool, std::optional<QString>, std::optional<QString>,
+                             QList<TopupCardData>, bool, QString, QString, QString, std::optional<QString>,
+                             std::optional<QString>>>
+        action;
+    std::optional<QList<UseRowData>> use;
+    std::optional<std::pair<bool, QString>> waiting;
+    std::optional<std::tuple<QList<StatementRowData>, QString, QString>> statement;
+};
+
 WalletPageView::CreditMark WalletPageView::CreditMark::of(const WalletPageData& data)
 {
     return {data.ready, data.balanceMinor, data.newestCreditID, data.newestCreditAmount};
@@ -127,29 +235,27 @@ WalletPageView::CreditMark WalletPageView::CreditMark::of(const WalletPageData& 
 
 WalletPageView::WalletPageView(Inputs inputs, Actions actions, Prefs* prefs, QWidget* parent)
     : QWidget(parent), m_inputs(std::move(inputs)), m_actions(std::move(actions)),
-      m_prefs(prefs ? prefs : &Prefs::shared())
+      m_prefs(prefs ? prefs : &Prefs::shared()), m_drawn(std::make_unique<Drawn>())
 {
     setObjectName(QStringLiteral("nv.wallet.page"));
-    setAccessibleName(nv::tr(QStringLiteral("wallet.title")));
     m_detailsOpen = m_prefs->boolValue(kDetailsKey).value_or(false);
     m_mark = CreditMark::of(m_inputs.data);
 
     auto* page = new QuobiPage(kMaxWidth, true, this);
     nvVStack(0, {}, this)->addWidget(page);
-    buildHeader(page->content());
-    m_columns = new QWidget(page->column());
+    page->content()->addWidget(buildHeader());
+    auto* columns = new QWidget(page->column());
+    columns->setObjectName(QStringLiteral("nv.wallet.columns"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
-    m_columns->setSizePolicy(policy);
-    page->content()->addWidget(m_columns);
-    // The jar's place lives across rebuilds, so the jar keeps its own motion.
-    m_jar = new QWidget(this);
-    m_jar->setObjectName(QStringLiteral("nv.wallet.jar"));
-    m_jarSlot = nvVStack(0, {}, m_jar);
-    auto* scene = new WalletJarScene(jarInputs(), {}, m_jar);
-    m_jarSlot->addWidget(scene);
-    connect(this, &WalletPageView::jarInputsChanged, scene, &WalletJarScene::setInputs);
-    m_jar->hide();
+    columns->setSizePolicy(policy);
+    m_left = stackColumn(columns, "nv.wallet.left");
+    m_right = stackColumn(columns, "nv.wallet.right");
+    m_columns = new WalletColumnsLayout(m_left, m_right, {kLeftWidth, kRightMin, kColumnGap, kNarrowMax, kSpacing},
+                                        columns);
+    page->content()->addWidget(columns);
+    buildLeft();
+    buildRight();
 
     auto* reload = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     reload->setContext(Qt::WindowShortcut);
@@ -157,27 +263,38 @@ WalletPageView::WalletPageView(Inputs inputs, Actions actions, Prefs* prefs, QWi
         if (!m_inputs.loading && m_actions.onRefresh)
             m_actions.onRefresh();
     });
-    rebuild();
+    // Every word of the page follows the language at once, the page data's with the next inputs.
+    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] { draw(false); });
+    draw(false);
 }
 
-void WalletPageView::buildHeader(QVBoxLayout* into)
+WalletPageView::~WalletPageView() = default;
+
+bool WalletPageView::twoColumns() const
+{
+    return m_columns->twoColumns();
+}
+
+QWidget* WalletPageView::buildHeader()
 {
     auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("nv.wallet.header"));
     auto* row = nvHStack(12, {}, header);
     auto* lead = new QWidget(header);
     auto* stack = nvVStack(2, {}, lead);
-    auto* title = words(nv::tr(QStringLiteral("wallet.title")), T::title, &QuobiColors::ink, lead);
-    title->setHeading(true);
-    stack->addWidget(title);
-    stack->addWidget(words(nv::tr(QStringLiteral("wallet.sub")), T::subtitle, &QuobiColors::ink2, lead));
-    auto* why = new QuobiLink(nv::tr(QStringLiteral("growth.mac.wallet.whyPay")),
-                              NVMakerPage::url(QStringLiteral("/norvale/why-pay")), lead);
-    why->setQuobiStyle(T::label);
-    why->setObjectName(QStringLiteral("nv.wallet.whyPay"));
-    why->setAccessibleDescription(nv::tr(QStringLiteral("growth.mac.opensBrowser")));
-    stack->addWidget(why, 0, Qt::AlignLeft);
+    m_title = words(QString(), T::title, &QuobiColors::ink, lead);
+    m_title->setObjectName(QStringLiteral("nv.wallet.title"));
+    m_title->setHeading(true);
+    stack->addWidget(m_title);
+    m_sub = words(QString(), T::subtitle, &QuobiColors::ink2, lead);
+    m_sub->setObjectName(QStringLiteral("nv.wallet.sub"));
+    stack->addWidget(m_sub);
+    m_why = new QuobiLink(QString(), NVMakerPage::url(QStringLiteral("/norvale/why-pay")), lead);
+    m_why->setQuobiStyle(T::label);
+    m_why->setObjectName(QStringLiteral("nv.wallet.whyPay"));
+    stack->addWidget(m_why, 0, Qt::AlignLeft);
     row->addWidget(lead, 1);
-    m_refresh = new QuobiButton(nv::tr(QStringLiteral("wallet3.refresh")), {QuobiButtonKind::ghost, true, false}, header);
+    m_refresh = new QuobiButton(QString(), {QuobiButtonKind::ghost, true, false}, header);
     m_refresh->setObjectName(QStringLiteral("nv.wallet.refresh"));
     m_refresh->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText));
     connect(m_refresh, &QAbstractButton::clicked, this, [this] {
@@ -185,27 +302,228 @@ void WalletPageView::buildHeader(QVBoxLayout* into)
             m_actions.onRefresh();
     });
     row->addWidget(m_refresh, 0, Qt::AlignTop);
-    into->addWidget(header);
+    return header;
+}
+
+void WalletPageView::drawHeader()
+{
+    setAccessibleName(nv::tr(QStringLiteral("wallet.title")));
+    setWords(m_title, nv::tr(QStringLiteral("wallet.title")));
+    setWords(m_sub, nv::tr(QStringLiteral("wallet.sub")));
+    const QString why = nv::tr(QStringLiteral("growth.mac.wallet.whyPay"));
+    if (m_why->text() != why)
+        m_why->setText(why);
+    m_why->setAccessibleDescription(nv::tr(QStringLiteral("growth.mac.opensBrowser")));
+    const QString refresh = nv::tr(QStringLiteral("wallet3.refresh"));
+    if (m_refresh->text() != refresh) {
+        m_refresh->setText(refresh);
+        m_refresh->updateGeometry();
+    }
     followLoading();
 }
 
 void WalletPageView::followLoading()
 {
     m_refresh->setEnabled(!m_inputs.loading);
+    // The flying mascot while the wallet loads, else the arrow.
+    if (m_inputs.loading)
+        m_refresh->setLeadPicture(QStringLiteral("quobi_08_flying_free"), kRefreshBird);
+    else
+        m_refresh->setLeadSymbol(QStringLiteral("arrow.clockwise"), kRefreshGlyph);
+}
+
+QWidget* WalletPageView::buildHero()
+{
+    m_hero = quobiWrappingCard(0, m_left);
+    m_hero->setObjectName(QStringLiteral("nv.wallet.hero"));
+    m_hero->content()->setSpacing(0);
+    m_jar = new WalletJarScene(jarInputs(), {}, m_hero);
+    // The scene keeps inside the hero's rounded face.
+    m_jar->setClipRadius(kHeroRadius);
+    connect(this, &WalletPageView::jarInputsChanged, m_jar, &WalletJarScene::setInputs);
+    m_hero->content()->addWidget(m_jar);
+
+    auto* block = new QWidget(m_hero);
+    auto* stack = nvVStack(4, {16, 12, 16, 12}, block);
+    m_balanceLabel = words(QString(), T::caps, &QuobiColors::ink2, block);
+    stack->addWidget(m_balanceLabel);
+    m_balance = words(QString(), T::numberXl, &QuobiColors::ink, block);
+    m_balance->setObjectName(QStringLiteral("nv.wallet.balance"));
+    m_balance->setShrinks(kMinBalanceScale);
+    stack->addWidget(m_balance);
+    m_moneyNote = words(QString(), T::small, &QuobiColors::ink2, block);
+    m_moneyNote->setObjectName(QStringLiteral("nv.wallet.moneyNote"));
+    stack->addWidget(m_moneyNote);
+    m_androidOnly = words(QString(), T::small, &QuobiColors::ink2, block);
+    stack->addWidget(m_androidOnly);
+    m_chips = new QWidget(block);
+    m_chips->setContentsMargins(0, 4, 0, 0);
+    m_chipFlow = new NVFlowLayout(8, 6, m_chips);
+    stack->addWidget(m_chips);
+    m_hero->content()->addWidget(block);
+    new HeroEdge(m_hero);
+    return m_hero;
+}
+
+void WalletPageView::drawHero(bool animate)
+{
+    const WalletPageData& d = m_inputs.data;
+    const QString label = nv::tr(QStringLiteral("wallet.balance"));
+    setWords(m_balanceLabel, label);
+    const QString balance = d.ready ? d.balance : nv::tr(QStringLiteral("wallet.x.loading"));
+    if (m_balance->text() != balance) {
+        // A new balance cross-fades from the one shown.
+        const QPixmap before =
+            animate && !m_balance->text().isEmpty() && m_balance->isVisible() ? NVFade::still(m_balance) : QPixmap();
+        m_balance->setQuobiStyle(d.ready ? T::numberXl : T::row);
+        m_balance->setInk(d.ready ? &QuobiColors::ink : &QuobiColors::ink2);
+        m_balance->setText(balance);
+        NVFade::cross(m_balance, before, QuobiTokens::Easing::easeInOut(quick(this).duration));
+    }
+    m_balance->setAccessibleName(label + QLatin1Char(' ') + d.balance);
+    setWords(m_moneyNote, nv::tr(QString::fromLatin1(testEdition() ? "wallet.x.testMoney" : "wallet.neverOnly")));
+    m_moneyNote->setVisible(d.ready);
+    if (d.androidOnly)
+        setWords(m_androidOnly, *d.androidOnly);
+    m_androidOnly->setVisible(d.ready && d.androidOnly);
+
+    // The chips are few and small: made again only when one of their words changes.
+    QStringList chips;
+    if (d.ready) {
+        chips << d.keptReady.value_or(QString()) << m_addedChip.value_or(QString())
+              << (testEdition() ? nv::tr(QStringLiteral("wallet3.testChip")) : QString());
+    }
+    if (m_chips->property("nvChips").toStringList() != chips) {
+        m_chips->setProperty("nvChips", chips);
+        while (QLayoutItem* item = m_chipFlow->takeAt(0)) {
+            if (QWidget* w = item->widget())
+                w->deleteLater();
+            delete item;
+        }
+        if (d.ready && d.keptReady)
+            m_chipFlow->addWidget(new QuobiStatusChip(*d.keptReady, QuobiStatusChip::Tone::plain,
+                                                      QStringLiteral("heart.fill"), m_chips));
+        if (d.ready && m_addedChip) {
+            auto* added = new QuobiStatusChip(*m_addedChip, QuobiStatusChip::Tone::ok, QStringLiteral("checkmark"), m_chips);
+            added->setObjectName(QStringLiteral("nv.wallet.added"));
+            m_chipFlow->addWidget(added);
+        }
+        if (d.ready && testEdition())
+            m_chipFlow->addWidget(new QuobiStatusChip(nv::tr(QStringLiteral("wallet3.testChip")),
+                                                      QuobiStatusChip::Tone::warn, std::nullopt, m_chips));
+    }
+    m_chips->setVisible(d.ready);
+}
+
+void WalletPageView::buildLeft()
+{
+    QVBoxLayout* into = stackOf(m_left);
+    into->addWidget(buildHero());
+    m_helper = words(QString(), T::subtitle, &QuobiColors::ink2, m_left);
+    m_helper->setObjectName(QStringLiteral("nv.wallet.helper"));
+    m_helper->setCentered(true);
+    into->addWidget(m_helper);
+    m_notes = section(m_left, "nv.wallet.notes");
+    into->addWidget(m_notes);
+    m_action = section(m_left, "nv.wallet.action");
+    into->addWidget(m_action);
+    m_useTitle = sectionTitle(QString(), m_left);
+    into->addWidget(m_useTitle);
+    m_useCard = quobiWrappingCard(kCardPadding, m_left);
+    m_useCard->setObjectName(QStringLiteral("nv.wallet.use"));
+    m_useCard->content()->setSpacing(0);
+    m_useRows = section(m_useCard, "nv.wallet.useRows", 0);
+    m_useCard->content()->addWidget(m_useRows);
+    into->addWidget(m_useCard);
+    m_useNoteText = words(QString(), T::row, &QuobiColors::ink2, m_left);
+    m_useNoteText->setObjectName(QStringLiteral("nv.wallet.useNote"));
+    m_useNoteText->hide();
+    into->addWidget(m_useNoteText);
+    m_waiting = section(m_left, "nv.wallet.waitingSection");
+    into->addWidget(m_waiting);
+    into->addStretch(1);
+}
+
+void WalletPageView::buildRight()
+{
+    QVBoxLayout* into = stackOf(m_right);
+    m_spending = card(m_right, 8);
+    m_spending->setObjectName(QStringLiteral("nv.wallet.spending"));
+    m_spendingHead = words(QString(), T::section, &QuobiColors::ink, m_spending);
+    m_spendingHead->setHeading(true);
+    m_spending->content()->addWidget(m_spendingHead);
+    m_spent = words(QString(), T::row, &QuobiColors::ink, m_spending);
+    m_spending->content()->addWidget(m_spent);
+    m_limitsLine = words(QString(), T::small, &QuobiColors::ink2, m_spending);
+    m_spending->content()->addWidget(m_limitsLine);
+    m_change = new QuobiLink(QString(), [this] {
+        if (m_actions.onLimits)
+            m_actions.onLimits();
+    }, QString(), m_spending);
+    m_change->setQuobiStyle(T::label);
+    m_change->setObjectName(QStringLiteral("nv.wallet.limits"));
+    m_spending->content()->addWidget(m_change, 0, Qt::AlignLeft);
+    into->addWidget(m_spending);
+    m_statementTitle = sectionTitle(QString(), m_right);
+    into->addWidget(m_statementTitle);
+    auto* box = quobiWrappingCard(kCardPadding, m_right);
+    box->setObjectName(QStringLiteral("nv.wallet.statementCard"));
+    box->content()->setSpacing(0);
+    m_statement = section(box, "nv.wallet.statementRows", 0);
+    box->content()->addWidget(m_statement);
+    into->addWidget(box);
+    m_details = new WalletDetails(m_detailsOpen, [this] { toggleDetails(); }, m_actions.onRefunds,
+                                  m_actions.onPayments, m_right);
+    into->addWidget(m_details);
+    into->addStretch(1);
 }
 
 void WalletPageView::setInputs(const Inputs& inputs)
 {
     if (inputs == m_inputs)
         return;
+    const bool newStatus = inputs.status != m_inputs.status && !inputs.status.isEmpty();
     m_inputs = inputs;
-    followLoading();
-    rebuild();
+    draw(true);
+    // An outcome line stays until the next one, and is read out politely when it comes.
+    if (newStatus)
+        NVAnnounce::polite(m_inputs.status);
     const CreditMark mark = CreditMark::of(m_inputs.data);
     if (mark != m_mark) {
         m_mark = mark;
         noteCredit(mark);
     }
+}
+
+void WalletPageView::draw(bool animate)
+{
+    // A new language redraws every section: their fixed words come from the catalog.
+    const qint64 language = QuobiLocaleStore::shared().revision();
+    if (m_drawn->language != language) {
+        *m_drawn = Drawn{};
+        m_drawn->language = language;
+        animate = false;
+    }
+    const WalletPageData& d = m_inputs.data;
+    drawHeader();
+    drawHero(animate);
+    const std::optional<QString> helper = helperLine(d, offlineText());
+    if (helper)
+        setWords(m_helper, *helper);
+    m_helper->setVisible(helper.has_value());
+    drawNotes();
+    drawAction();
+    drawUse();
+    drawUseNote(false);
+    drawWaiting();
+    m_right->setVisible(d.ready);
+    if (d.ready) {
+        drawSpending();
+        drawStatement();
+        m_details->retitle();
+        m_details->setLines({d.plusTax, d.taxLine, d.spendableOn});
+    }
+    emitJar();
 }
 
 bool WalletPageView::offline() const
@@ -249,7 +567,8 @@ void WalletPageView::noteCredit(const CreditMark& mark)
                                   : std::nullopt;
         m_dropToken = mark.credit;
         NVAnnounce::polite(m_addedChip.value_or(QString()));
-        rebuild();
+        drawHero(true);
+        emitJar();
         return;
     }
     if (mark.balance < *m_seenBalance)
@@ -281,189 +600,34 @@ std::optional<QString> WalletPageView::helperLine(const WalletPageData& data, co
 void WalletPageView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The whole page's width decides, not the column's.
     m_measuredWidth = event->size().width();
-    if ((m_measuredWidth >= kTwoColumnsFrom) != m_twoColumns)
-        rebuild();
+    m_columns->setTwoColumns(m_measuredWidth >= kTwoColumnsFrom);
 }
 
-void WalletPageView::rebuild()
-{
-    // Keyboard focus stays on the control of the same name, or on refresh when it went.
-    QWidget* focused = QApplication::focusWidget();
-    const bool hadFocus = focused && m_columns->isAncestorOf(focused);
-    const QString focusName = hadFocus ? focused->objectName() : QString();
-
-    m_jar->setParent(this);
-    m_jar->hide();
-    if (QLayout* old = m_columns->layout()) {
-        while (QLayoutItem* item = old->takeAt(0)) {
-            if (QWidget* w = item->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            delete item;
-        }
-        delete old;
-    }
-    for (QWidget* child : m_columns->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        child->hide();
-        child->deleteLater();
-    }
-
-    m_twoColumns = m_measuredWidth >= kTwoColumnsFrom;
-    m_left = stackColumn(m_columns);
-    m_left->setObjectName(QStringLiteral("nv.wallet.left"));
-    m_right = stackColumn(m_columns);
-    m_right->setObjectName(QStringLiteral("nv.wallet.right"));
-    buildLeft(stackOf(m_left));
-    buildRight(stackOf(m_right));
-    // The shorter column keeps its pieces at the top.
-    stackOf(m_left)->addStretch(1);
-    stackOf(m_right)->addStretch(1);
-    if (m_twoColumns) {
-        auto* row = nvHStack(kColumnGap, {}, m_columns);
-        m_left->setFixedWidth(int(kLeftWidth));
-        m_right->setMinimumWidth(int(kRightMin));
-        row->addWidget(m_left, 0);
-        row->addWidget(m_right, 1);
-    } else {
-        // One column: the left's pieces, then the right's, at most 560 wide and centred.
-        auto* row = nvHStack(0, {}, m_columns);
-        auto* single = stackColumn(m_columns);
-        single->setMaximumWidth(int(kNarrowMax));
-        stackOf(single)->addWidget(m_left);
-        stackOf(single)->addWidget(m_right);
-        stackOf(single)->addStretch(1);
-        row->addStretch(0);
-        row->addWidget(single, 100);
-        row->addStretch(0);
-    }
-    m_right->setVisible(m_inputs.data.ready);
-    emitJar();
-
-    if (!hadFocus)
-        return;
-    QWidget* again = focusName.isEmpty() ? nullptr : m_columns->findChild<QWidget*>(focusName);
-    (again && again->isEnabled() ? again : static_cast<QWidget*>(m_refresh))->setFocus(Qt::TabFocusReason);
-}
-
-QWidget* WalletPageView::hero()
+void WalletPageView::drawNotes()
 {
     const WalletPageData& d = m_inputs.data;
-    auto* box = quobiWrappingCard(0, m_left);
-    box->setObjectName(QStringLiteral("nv.wallet.hero"));
-    m_jar->setParent(box);
-    box->content()->addWidget(m_jar);
-    m_jar->setVisible(m_jarSlot->count() > 0);
-
-    auto* block = new QWidget(box);
-    auto* stack = nvVStack(4, {16, 12, 16, 12}, block);
-    const QString label = nv::tr(QStringLiteral("wallet.balance"));
-    stack->addWidget(words(label, T::caps, &QuobiColors::ink2, block));
-    auto* balance = d.ready ? words(d.balance, T::numberXl, &QuobiColors::ink, block)
-                            : words(nv::tr(QStringLiteral("wallet.x.loading")), T::row, &QuobiColors::ink2, block);
-    balance->setObjectName(QStringLiteral("nv.wallet.balance"));
-    balance->setWraps(false);
-    balance->setAccessibleName(label + QLatin1Char(' ') + d.balance);
-    stack->addWidget(balance);
-    if (d.ready) {
-        const QString note = nv::tr(QString::fromLatin1(testEdition() ? "wallet.x.testMoney" : "wallet.neverOnly"));
-        stack->addWidget(words(note, T::small, &QuobiColors::ink2, block));
-        if (d.androidOnly)
-            stack->addWidget(words(*d.androidOnly, T::small, &QuobiColors::ink2, block));
-        auto* chips = new QWidget(block);
-        chips->setContentsMargins(0, 4, 0, 0);
-        auto* flow = new NVFlowLayout(8, 6, chips);
-        if (d.keptReady)
-            flow->addWidget(new QuobiStatusChip(*d.keptReady, QuobiStatusChip::Tone::plain, QStringLiteral("heart.fill"), chips));
-        if (m_addedChip) {
-            auto* added = new QuobiStatusChip(*m_addedChip, QuobiStatusChip::Tone::ok, QStringLiteral("checkmark"), chips);
-            added->setObjectName(QStringLiteral("nv.wallet.added"));
-            flow->addWidget(added);
-        }
-        if (testEdition())
-            flow->addWidget(new QuobiStatusChip(nv::tr(QStringLiteral("wallet3.testChip")), QuobiStatusChip::Tone::warn,
-                                                std::nullopt, chips));
-        stack->addWidget(chips);
-    }
-    box->content()->addWidget(block);
-    return box;
-}
-
-void WalletPageView::buildLeft(QVBoxLayout* into)
-{
-    const WalletPageData& d = m_inputs.data;
-    into->addWidget(hero());
-    if (!d.ready) {
-        QuobiWaitOptions wait;
-        wait.onRetry = [this] {
-            if (m_actions.onRefresh)
-                m_actions.onRefresh();
-        };
-        wait.compact = true;
-        auto* waiting = new QuobiWait(d.message, wait, m_left);
-        waiting->setObjectName(QStringLiteral("nv.wallet.waiting"));
-        into->addWidget(waiting);
-        auto* tiles = new QWidget(m_left);
-        auto* row = nvHStack(12, {}, tiles);
-        for (int i = 0; i < 3; ++i)
-            row->addWidget(new Tile(tiles), 1);
-        tiles->setAccessibleName(QString());
-        into->addWidget(tiles);
+    auto key = std::make_tuple(d.ready, d.message, d.monthSummary, d.priceRises, d.refundOffers, m_inputs.status);
+    if (m_drawn->notes == key)
         return;
-    }
-    if (const auto helper = helperLine(d, offlineText())) {
-        auto* line = words(*helper, T::subtitle, &QuobiColors::ink2, m_left);
-        line->setObjectName(QStringLiteral("nv.wallet.helper"));
-        line->setCentered(true);
-        into->addWidget(line);
-    }
-    notes(into);
-    if (offline()) {
-        auto* box = card(m_left);
-        box->setObjectName(QStringLiteral("nv.wallet.offline"));
-        box->content()->addWidget(words(offlineText(), T::row, &QuobiColors::ink, box));
-        auto* retry = new QuobiButton(nv::tr(QStringLiteral("common.try_again")), {QuobiButtonKind::ghost, false, false}, box);
-        retry->setObjectName(QStringLiteral("nv.wallet.tryAgain"));
-        connect(retry, &QAbstractButton::clicked, this, [this] {
-            if (m_actions.onRefresh)
-                m_actions.onRefresh();
-        });
-        box->content()->addWidget(leading(retry, box));
-        into->addWidget(box);
-    } else if (m_inputs.buyingOffLine) {
-        auto* box = card(m_left);
-        box->setObjectName(QStringLiteral("nv.wallet.buyingOff"));
-        box->content()->addWidget(words(*m_inputs.buyingOffLine, T::row, &QuobiColors::ink, box));
-        into->addWidget(box);
-    } else {
-        into->addWidget(new WalletRechargeSection(d, m_actions.onTopup, m_left));
-    }
-    if (!m_inputs.buyingOffLine) {
-        into->addWidget(sectionTitle(nv::tr(QStringLiteral("wallet.use")), m_left));
-        auto* box = quobiWrappingCard(kCardPadding, m_left);
-        box->setObjectName(QStringLiteral("nv.wallet.use"));
-        box->content()->setSpacing(0);
-        box->content()->addWidget(useRows());
-        into->addWidget(box);
-    }
-    if (m_useNote) {
-        auto* note = words(*m_useNote, T::row, &QuobiColors::ink2, m_left);
-        note->setObjectName(QStringLiteral("nv.wallet.useNote"));
-        into->addWidget(note);
-    }
+    m_drawn->notes = key;
+    refill(m_notes, [&](QVBoxLayout* into) {
+        if (d.ready)
+            fillNotes(into);
+    });
 }
 
-void WalletPageView::notes(QVBoxLayout* into)
+void WalletPageView::fillNotes(QVBoxLayout* into)
 {
     const WalletPageData& d = m_inputs.data;
     if (!d.message.isEmpty() && !offline()) {
-        auto* line = words(d.message, T::row, &QuobiColors::badInk, m_left);
+        auto* line = words(d.message, T::row, &QuobiColors::badInk, m_notes);
         line->setObjectName(QStringLiteral("nv.wallet.message"));
         into->addWidget(line);
     }
     if (d.monthSummary) {
-        auto* box = card(m_left);
+        auto* box = card(m_notes);
         box->setObjectName(QStringLiteral("nv.wallet.summary"));
         box->content()->addWidget(words(d.monthSummary->text, T::row, &QuobiColors::ink, box));
         auto* done = new QuobiButton(d.monthSummary->done, {QuobiButtonKind::ghost, false, false}, box);
@@ -476,7 +640,7 @@ void WalletPageView::notes(QVBoxLayout* into)
         into->addWidget(box);
     }
     for (const QString& rise : d.priceRises) {
-        auto* box = card(m_left);
+        auto* box = card(m_notes);
         box->setObjectName(QStringLiteral("nv.wallet.priceRise"));
         auto* row = new QWidget(box);
         auto* line = nvHStack(12, {}, row);
@@ -486,7 +650,7 @@ void WalletPageView::notes(QVBoxLayout* into)
         into->addWidget(box);
     }
     for (const RefundOfferData& offer : d.refundOffers) {
-        auto* box = card(m_left);
+        auto* box = card(m_notes);
         box->setObjectName(QStringLiteral("nv.wallet.offer.") + offer.purchaseID);
         box->content()->addWidget(words(offer.text, T::row, &QuobiColors::ink, box));
         auto* buttons = new QWidget(box);
@@ -509,16 +673,63 @@ void WalletPageView::notes(QVBoxLayout* into)
         into->addWidget(box);
     }
     if (!m_inputs.status.isEmpty()) {
-        auto* line = words(m_inputs.status, T::row, &QuobiColors::badInk, m_left);
+        auto* line = words(m_inputs.status, T::row, &QuobiColors::badInk, m_notes);
         line->setObjectName(QStringLiteral("nv.wallet.status"));
         into->addWidget(line);
     }
 }
 
-QWidget* WalletPageView::useRows()
+void WalletPageView::drawAction()
 {
-    auto* rows = new QWidget;
-    auto* stack = nvVStack(0, {}, rows);
+    const WalletPageData& d = m_inputs.data;
+    auto key = std::make_tuple(d.ready, offline(), m_inputs.buyingOffLine, d.canTopUp, d.priceChip, d.firstBonus,
+                               d.topups, d.plusTax, d.taxLine, d.capLine, d.payVia, d.capNow, d.noCheckout);
+    if (m_drawn->action == key)
+        return;
+    m_drawn->action = key;
+    refill(m_action, [&](QVBoxLayout* into) {
+        if (!d.ready)
+            return;
+        if (offline()) {
+            auto* box = card(m_action);
+            box->setObjectName(QStringLiteral("nv.wallet.offline"));
+            box->content()->addWidget(words(offlineText(), T::row, &QuobiColors::ink, box));
+            auto* retry = new QuobiButton(nv::tr(QStringLiteral("common.try_again")), {QuobiButtonKind::ghost, false, false}, box);
+            retry->setObjectName(QStringLiteral("nv.wallet.tryAgain"));
+            connect(retry, &QAbstractButton::clicked, this, [this] {
+                if (m_actions.onRefresh)
+                    m_actions.onRefresh();
+            });
+            box->content()->addWidget(leading(retry, box));
+            into->addWidget(box);
+        } else if (m_inputs.buyingOffLine) {
+            auto* box = card(m_action);
+            box->setObjectName(QStringLiteral("nv.wallet.buyingOff"));
+            box->content()->addWidget(words(*m_inputs.buyingOffLine, T::row, &QuobiColors::ink, box));
+            into->addWidget(box);
+        } else {
+            into->addWidget(new WalletRechargeSection(d, m_actions.onTopup, m_action));
+        }
+    });
+}
+
+void WalletPageView::drawUse()
+{
+    const WalletPageData& d = m_inputs.data;
+    const bool shown = d.ready && !m_inputs.buyingOffLine;
+    setWords(m_useTitle, nv::tr(QStringLiteral("wallet.use")));
+    m_useTitle->setVisible(shown);
+    m_useCard->setVisible(shown);
+    if (m_drawn->use == d.use)
+        return;
+    m_drawn->use = d.use;
+    refill(m_useRows, [&](QVBoxLayout* into) { fillUseRows(into); });
+    // The card stands even when there is no row.
+    m_useRows->show();
+}
+
+void WalletPageView::fillUseRows(QVBoxLayout* into)
+{
     const QList<UseRowData>& list = m_inputs.data.use;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const UseRowData& row = list[i];
@@ -531,15 +742,86 @@ QWidget* WalletPageView::useRows()
         line->addSpacing(6);
         line->addWidget(new QuobiChip(row.chip, row.open ? QuobiChipKind::ok : QuobiChipKind::bad, face), 0,
                         Qt::AlignVCenter);
-        auto* button = new QuobiTapButton(face, kUseTileRadius, rows);
+        auto* button = new QuobiTapButton(face, kUseTileRadius, m_useRows);
         button->setObjectName(QStringLiteral("nv.wallet.use.") + row.target);
         button->setAccessibleName(row.accessibleName);
         connect(button, &QAbstractButton::clicked, this, [this, row] { use(row); });
-        stack->addWidget(button);
+        into->addWidget(button);
         if (i + 1 < list.size())
-            stack->addWidget(new NVHairline(Qt::Horizontal, rows));
+            into->addWidget(new NVHairline(Qt::Horizontal, m_useRows));
     }
-    return rows;
+}
+
+void WalletPageView::drawUseNote(bool animate)
+{
+    const bool shown = m_useNote && m_inputs.data.ready;
+    const bool wasShown = !m_useNoteText->isHidden();
+    const QPixmap before = animate && wasShown && m_useNoteText->isVisible() ? NVFade::still(m_useNoteText) : QPixmap();
+    if (m_useNote)
+        setWords(m_useNoteText, *m_useNote);
+    if (!shown) {
+        m_useNoteText->hide();
+        return;
+    }
+    // A new note eases in; one in place of another cross-fades.
+    if (animate && !wasShown)
+        NVFade::in(m_useNoteText, quick(this));
+    else if (animate)
+        NVFade::cross(m_useNoteText, before, quick(this));
+    m_useNoteText->show();
+}
+
+void WalletPageView::drawWaiting()
+{
+    const WalletPageData& d = m_inputs.data;
+    const std::pair<bool, QString> key{d.ready, d.ready ? QString() : d.message};
+    if (m_drawn->waiting == key)
+        return;
+    m_drawn->waiting = key;
+    // A new line only: the waiting indicator starts over with it, its tiles stay.
+    if (!d.ready && !m_waiting->isHidden()) {
+        if (auto* wait = m_waiting->findChild<QuobiWait*>(); wait) {
+            wait->setLine(d.message);
+            return;
+        }
+    }
+    refill(m_waiting, [&](QVBoxLayout* into) {
+        if (d.ready)
+            return;
+        QuobiWaitOptions wait;
+        wait.onRetry = [this] {
+            if (m_actions.onRefresh)
+                m_actions.onRefresh();
+        };
+        wait.compact = true;
+        auto* waiting = new QuobiWait(d.message, wait, m_waiting);
+        waiting->setObjectName(QStringLiteral("nv.wallet.waiting"));
+        into->addWidget(waiting);
+        into->addWidget(new TileRow(m_waiting));
+    });
+}
+
+void WalletPageView::drawSpending()
+{
+    const WalletPageData& d = m_inputs.data;
+    setWords(m_spendingHead, nv::tr(QStringLiteral("mac.wallet3.spending")));
+    setWords(m_spent, d.weekLine + QStringLiteral(" · ") + d.monthLine);
+    setWords(m_limitsLine, d.limitsLine);
+    const QString change = nv::tr(QStringLiteral("wallet.limitsChange"));
+    if (m_change->text() != change)
+        m_change->setText(change);
+    m_change->setAccessibleDescription(nv::tr(QStringLiteral("wallet.limitsInApp")));
+    setWords(m_statementTitle, nv::tr(QStringLiteral("wallet.statement")));
+}
+
+void WalletPageView::drawStatement()
+{
+    const WalletPageData& d = m_inputs.data;
+    auto key = std::make_tuple(d.rows, d.noRows, d.closing);
+    if (m_drawn->statement == key)
+        return;
+    m_drawn->statement = key;
+    refill(m_statement, [&](QVBoxLayout* into) { into->addWidget(new WalletStatement(d.rows, d.noRows, d.closing, m_statement)); });
 }
 
 void WalletPageView::use(const UseRowData& row)
@@ -558,51 +840,14 @@ void WalletPageView::say(const QString& text)
 {
     NVAnnounce::polite(text);
     m_useNote = text;
-    rebuild();
-}
-
-QWidget* WalletPageView::spending()
-{
-    const WalletPageData& d = m_inputs.data;
-    auto* box = quobiWrappingCard(kCardPadding, m_right);
-    box->setObjectName(QStringLiteral("nv.wallet.spending"));
-    box->content()->setSpacing(8);
-    auto* heading = words(nv::tr(QStringLiteral("mac.wallet3.spending")), T::section, &QuobiColors::ink, box);
-    heading->setHeading(true);
-    box->content()->addWidget(heading);
-    box->content()->addWidget(words(d.weekLine + QStringLiteral(" · ") + d.monthLine, T::row, &QuobiColors::ink, box));
-    box->content()->addWidget(words(d.limitsLine, T::small, &QuobiColors::ink2, box));
-    auto* change = new QuobiLink(nv::tr(QStringLiteral("wallet.limitsChange")), [this] {
-        if (m_actions.onLimits)
-            m_actions.onLimits();
-    }, nv::tr(QStringLiteral("wallet.limitsInApp")), box);
-    change->setQuobiStyle(T::label);
-    change->setObjectName(QStringLiteral("nv.wallet.limits"));
-    box->content()->addWidget(change, 0, Qt::AlignLeft);
-    return box;
-}
-
-void WalletPageView::buildRight(QVBoxLayout* into)
-{
-    const WalletPageData& d = m_inputs.data;
-    if (!d.ready)
-        return;
-    into->addWidget(spending());
-    into->addWidget(sectionTitle(nv::tr(QStringLiteral("wallet.statement")), m_right));
-    auto* box = quobiWrappingCard(kCardPadding, m_right);
-    box->content()->setSpacing(0);
-    box->content()->addWidget(new WalletStatement(d.rows, d.noRows, d.closing, box));
-    into->addWidget(box);
-    into->addWidget(new WalletDetails(m_detailsOpen, {d.plusTax, d.taxLine, d.spendableOn}, [this] { toggleDetails(); },
-                                      m_actions.onRefunds, m_actions.onPayments, m_right));
+    drawUseNote(true);
 }
 
 void WalletPageView::toggleDetails()
 {
     m_detailsOpen = !m_detailsOpen;
     m_prefs->setBool(kDetailsKey, m_detailsOpen);
-    // Rebuilt after the press has returned: the pressed header goes with it.
-    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    m_details->setOpen(m_detailsOpen, quick(this));
 }
 
 } // namespace nv

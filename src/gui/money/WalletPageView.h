@@ -3,9 +3,10 @@
 // offline or buying-off card) and the use rows on the left, and the spending
 // card, the statement and its details on the right; one column below 900
 // points of width. It lays out finished texts only: every action leaves
-// through a callback. It also notices when money has just arrived (a higher
-// balance with a newest credit it has not seen): a coin drop for the jar, a
-// money-added chip and an announcement.
+// through a callback. Its sections stay and follow new inputs in place; a
+// section is made afresh only when what it shows changed. It also notices
+// when money has just arrived (a higher balance with a newest credit it has
+// not seen): a coin drop for the jar, a money-added chip and an announcement.
 #pragma once
 
 #include "core/money/RechargeRequest.h"
@@ -15,20 +16,30 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QVBoxLayout;
 
 namespace nv {
 
+class NVFlowLayout;
 class Prefs;
 class QuobiButton;
+class QuobiCard;
+class QuobiLink;
+class QuobiSectionTitle;
+class QuobiText;
+class WalletColumnsLayout;
+class WalletDetails;
+class WalletJarScene;
 
 class WalletPageView : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal kMaxWidth = 1080, kTwoColumnsFrom = 900, kLeftWidth = 420, kRightMin = 360,
-                           kNarrowMax = 560, kColumnGap = 24, kSpacing = 16;
+                           kNarrowMax = 560, kColumnGap = 24, kSpacing = 16, kMinBalanceScale = 0.6,
+                           kHeroRadius = 22, kHeroEdge = 2;
     static inline const QString kDetailsKey = QStringLiteral("nv.wallet3.details");
 
     struct Actions {
@@ -62,6 +73,7 @@ public:
     };
 
     WalletPageView(Inputs inputs, Actions actions, Prefs* prefs = nullptr, QWidget* parent = nullptr);
+    ~WalletPageView() override;
 
     void setInputs(const Inputs& inputs);
     const Inputs& inputs() const { return m_inputs; }
@@ -71,7 +83,7 @@ public:
     // Announces a short note and shows it under the use rows.
     void say(const QString& text);
 
-    bool twoColumns() const { return m_twoColumns; }
+    bool twoColumns() const;
     QWidget* leftColumn() const { return m_left; }
     QWidget* rightColumn() const { return m_right; }
     const std::optional<QString>& useNote() const { return m_useNote; }
@@ -79,8 +91,7 @@ public:
     const std::optional<QString>& dropToken() const { return m_dropToken; }
     bool detailsOpen() const { return m_detailsOpen; }
     QuobiButton* refreshButton() const { return m_refresh; }
-    // Where the coin jar stands, above the balance; it follows jarInputsChanged.
-    QVBoxLayout* jarSlot() const { return m_jarSlot; }
+    WalletJarScene* jar() const { return m_jar; }
     WalletJarInputs jarInputs() const;
     // The helper line under the hero, when there is one.
     static std::optional<QString> helperLine(const WalletPageData& data, const QString& offline);
@@ -93,15 +104,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildHeader(QVBoxLayout* into);
-    void rebuild();
-    void buildLeft(QVBoxLayout* into);
-    void buildRight(QVBoxLayout* into);
-    QWidget* hero();
-    void notes(QVBoxLayout* into);
-    QWidget* spending();
-    QWidget* recharge();
-    QWidget* useRows();
+    struct Drawn;
+
+    QWidget* buildHeader();
+    QWidget* buildHero();
+    void buildLeft();
+    void buildRight();
+    // Brings every section up to the inputs; a section whose content did not change keeps its widgets.
+    void draw(bool animate);
+    void drawHeader();
+    void drawHero(bool animate);
+    void drawNotes();
+    void drawAction();
+    void drawUse();
+    void drawWaiting();
+    void drawSpending();
+    void drawStatement();
+    void drawUseNote(bool animate);
+    void fillUseRows(QVBoxLayout* into);
+    void fillNotes(QVBoxLayout* into);
     void use(const UseRowData& row);
     void toggleDetails();
     void followLoading();
@@ -111,14 +132,45 @@ private:
     Inputs m_inputs;
     Actions m_actions;
     Prefs* m_prefs;
-    QWidget* m_columns = nullptr;
+    std::unique_ptr<Drawn> m_drawn;
+    WalletColumnsLayout* m_columns = nullptr;
     QWidget* m_left = nullptr;
     QWidget* m_right = nullptr;
-    QVBoxLayout* m_jarSlot = nullptr;
-    QWidget* m_jar = nullptr; // the jar's place, kept across rebuilds
-    QuobiButton* m_refresh = nullptr;
-    bool m_twoColumns = false;
     qreal m_measuredWidth = 0;
+
+    // The header.
+    QuobiText* m_title = nullptr;
+    QuobiText* m_sub = nullptr;
+    QuobiLink* m_why = nullptr;
+    QuobiButton* m_refresh = nullptr;
+    // The hero.
+    QuobiCard* m_hero = nullptr;
+    WalletJarScene* m_jar = nullptr;
+    QuobiText* m_balanceLabel = nullptr;
+    QuobiText* m_balance = nullptr;
+    QuobiText* m_moneyNote = nullptr;
+    QuobiText* m_androidOnly = nullptr;
+    QWidget* m_chips = nullptr;
+    NVFlowLayout* m_chipFlow = nullptr;
+    // The rest of the left column.
+    QuobiText* m_helper = nullptr;
+    QWidget* m_notes = nullptr;
+    QWidget* m_action = nullptr;
+    QuobiSectionTitle* m_useTitle = nullptr;
+    QuobiCard* m_useCard = nullptr;
+    QWidget* m_useRows = nullptr;
+    QuobiText* m_useNoteText = nullptr;
+    QWidget* m_waiting = nullptr;
+    // The right column.
+    QuobiCard* m_spending = nullptr;
+    QuobiText* m_spendingHead = nullptr;
+    QuobiText* m_spent = nullptr;
+    QuobiText* m_limitsLine = nullptr;
+    QuobiLink* m_change = nullptr;
+    QuobiSectionTitle* m_statementTitle = nullptr;
+    QWidget* m_statement = nullptr;
+    WalletDetails* m_details = nullptr;
+
     bool m_detailsOpen = false;
     std::optional<QString> m_useNote;
     std::optional<qint64> m_seenBalance;
@@ -126,7 +178,6 @@ private:
     std::optional<QString> m_dropToken;
     std::optional<QString> m_addedChip;
     CreditMark m_mark;
-    bool m_captured = false;
 };
 
 } // namespace nv

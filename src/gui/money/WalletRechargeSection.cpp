@@ -116,16 +116,17 @@ QWidget* WalletRechargeSection::card(const TopupCardData& c, const WalletPageDat
     stack->addWidget(new QuobiPicture(QStringLiteral("prop_10_gold_coin"), 40, std::nullopt, inner), 0, Qt::AlignHCenter);
     const auto centred = [&](const QString& text, const QuobiTextStyle& style, QuobiColors::Field ink) {
         auto* t = new QuobiText(text, style, ink, inner);
-        t->setWraps(false);
+        // One line that shrinks before it is cut: three cards share a narrow column.
+        t->setShrinks(kMinTextScale);
         t->setCentered(true);
         t->setSizePolicy(QSizePolicy::Expanding, t->sizePolicy().verticalPolicy());
         stack->addWidget(t);
         return t;
     };
-    centred(c.amount, T::numberLg, &QuobiColors::accentInk);
+    centred(c.amount, T::numberLg, &QuobiColors::accentInk)->setObjectName(QStringLiteral("nv.wallet.topupAmount"));
     if (c.taxShort)
         centred(*c.taxShort, T::small, &QuobiColors::ink2);
-    centred(c.add, T::label, &QuobiColors::ink2);
+    centred(c.add, T::label, &QuobiColors::ink2)->setObjectName(QStringLiteral("nv.wallet.topupAdd"));
     stack->addStretch(1);
     face->content()->addWidget(inner);
     if (!c.enabled) {
@@ -134,6 +135,7 @@ QWidget* WalletRechargeSection::card(const TopupCardData& c, const WalletPageDat
         face->setGraphicsEffect(dim);
     }
     auto* button = new QuobiTapButton(face, 22, this);
+    button->setSinks(true);
     button->setObjectName(QStringLiteral("nv.wallet.topup.") + c.item);
     button->setAccessibleName(c.accessibleName);
     button->setAccessibleDescription(c.enabled ? QString() : data.capNow.value_or(QString()));

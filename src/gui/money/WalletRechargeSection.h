@@ -16,7 +16,7 @@ namespace nv {
 class WalletRechargeSection : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qreal kCardMinHeight = 116, kDimmed = 0.45;
+    static constexpr qreal kCardMinHeight = 116, kDimmed = 0.45, kMinTextScale = 0.6;
 
     WalletRechargeSection(const WalletPageData& data, std::function<void(const RechargeRequest&)> onTopup,
                           QWidget* parent = nullptr);

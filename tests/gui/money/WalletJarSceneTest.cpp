@@ -2,12 +2,16 @@
 // and its motion on a driven clock with the test's sounds: jiggles with their
 // gap, flips that add two turns each, a coin drop's clinks, sparkles and
 // reset, and the still forms under reduced motion. With its screenshot sheet.
+#include "core/l10n/L10nFixture.h"
 #include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocale.h"
 #include "gui/kit/NVScope.h"
 #include "gui/money/WalletJarScene.h"
 #include "support/Gallery.h"
 #include "support/ScreenSheet.h"
 
+#include <QAccessible>
+#include <QGraphicsDropShadowEffect>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -264,6 +268,21 @@ TEST(WalletJarSceneTest, SpaceFlipsAndAClickJigglesTheFocusedJar)
     EXPECT_EQ(scene.jiggles(), 1);
 }
 
+// Hindi ready, chosen, with its own bubble text.
+std::unique_ptr<test::L10nFixture> hindi()
+{
+    auto fixture = std::make_unique<test::L10nFixture>();
+    fixture
+        ->registry(R"({"languages":[{"code":"en","name":"English","native":"English","script":"latn","dir":"ltr","tier":1,)"
+                   R"("status":"ready","plurals":["one","other"]},{"code":"hi","name":"Hindi","native":"N","script":"deva",)"
+                   R"("dir":"ltr","tier":1,"status":"ready","plurals":["one","other"]}]})")
+        .main(R"({"wallet3.bubble.normal":{"localizations":{"en":{"stringUnit":{"state":"translated","value":"Nice and full."}},)"
+              R"("hi":{"stringUnit":{"state":"translated","value":"\u092C\u0922\u093C\u093F\u092F\u093E, \u091C\u093E\u0930 \u092D\u0930\u093E \u0939\u0948\u0964"}}}}})")
+        .load();
+    QuobiLocale::setChoice(QStringLiteral("hi"), true);
+    return fixture;
+}
+
 TEST(WalletJarSceneTest, Pictures)
 {
     struct State {
@@ -305,7 +324,89 @@ TEST(WalletJarSceneTest, Pictures)
             }
         }
     }
+    {
+        const auto fixture = hindi();
+        Driven d;
+        std::unique_ptr<QWidget> canvas(test::galleryCanvas(false));
+        auto* scene = new WalletJarScene(ready(), d.motion(), canvas.get());
+        (new QVBoxLayout(canvas.get()))->addWidget(scene);
+        canvas->layout()->setContentsMargins(0, 0, 0, 0);
+        canvas->setFixedSize(600, 240);
+        canvas->show();
+        QTest::qWait(10);
+        sheet.add(canvas.get(), QStringLiteral("normal, Hindi, 600 pt (light)"));
+    }
     EXPECT_FALSE(sheet.save(QStringLiteral("wallet-jar")).isEmpty());
+}
+
+
+TEST(WalletJarSceneTest, AModeChangeCrossFadesTheMascotAndALookChangeFollowsIt)
+{
+    Driven d;
+    WalletJarScene scene(ready(), d.motion());
+    scene.resize(600, 240);
+    scene.show();
+    EXPECT_EQ(scene.pictureChange(), 1);
+    WalletJarInputs off = ready();
+    off.mode = WalletHeroMode::offline;
+    scene.setInputs(off);
+    EXPECT_EQ(scene.mascotShown(), "quobi_24_sleepy");
+    EXPECT_EQ(scene.pictureChange(), 0);
+    d.to(0.25);
+    EXPECT_NEAR(scene.pictureChange(), 0.5, 1e-9);
+    d.to(0.5);
+    EXPECT_EQ(scene.pictureChange(), 1);
+
+    scene.setInputs(ready(WalletJarLook::plenty));
+    EXPECT_EQ(scene.lookSeconds(), WalletJarScene::kLookSeconds);
+    d.to(0.6);
+    EXPECT_NEAR(scene.lookChange(), 0.5, 1e-9);
+    d.to(0.71);
+    EXPECT_EQ(scene.lookChange(), 1);
+
+    // Reduced: the look still follows, linear and shorter; the picture simply changes.
+    nvScope(&scene, {.forceReduceMotion = true});
+    scene.setInputs(ready(WalletJarLook::low));
+    EXPECT_EQ(scene.lookSeconds(), WalletJarScene::kLookReducedSeconds);
+    EXPECT_EQ(scene.lookChange(), 0);
+    EXPECT_EQ(scene.pictureChange(), 1);
+    d.to(0.785);
+    EXPECT_NEAR(scene.lookChange(), 0.5, 1e-9);
+}
+
+TEST(WalletJarSceneTest, TheBubbleIsAStaticTextWithASoftShadow)
+{
+    Driven d;
+    WalletJarScene scene(ready(), d.motion());
+    scene.resize(600, 240);
+    scene.show();
+    QWidget* bubble = scene.bubble();
+    ASSERT_TRUE(bubble->isVisible());
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(bubble);
+    ASSERT_TRUE(a11y);
+    EXPECT_EQ(a11y->role(), QAccessible::StaticText);
+    EXPECT_EQ(a11y->text(QAccessible::Name), nv::tr(QStringLiteral("wallet3.bubble.normal")));
+    auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(bubble->graphicsEffect());
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->blurRadius(), 9);
+    EXPECT_EQ(shadow->offset(), QPointF(0, 6));
+    EXPECT_NEAR(shadow->color().alphaF(), 0.22, 0.01);
+    WalletJarInputs loading = ready();
+    loading.mode = WalletHeroMode::loading;
+    scene.setInputs(loading);
+    EXPECT_FALSE(bubble->isVisible());
+}
+
+TEST(WalletJarSceneTest, AHindiBubbleIsInTheHindiScript)
+{
+    const auto fixture = hindi();
+    Driven d;
+    WalletJarScene scene(ready(), d.motion());
+    scene.resize(600, 240);
+    scene.show();
+    EXPECT_EQ(scene.bubble()->accessibleName(),
+              QString::fromUtf8("\u092C\u0922\u093C\u093F\u092F\u093E, \u091C\u093E\u0930 \u092D\u0930\u093E \u0939\u0948\u0964"));
+    EXPECT_EQ(NVViewEnv::of(scene.bubble()).script, QuobiScript::deva);
 }
 
 } // namespace jar_scene_test

@@ -7,12 +7,18 @@
 #include "core/base/Prefs.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
+#include "core/scene/QuobiMemory.h"
 #include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
 #include "core/wallet/WalletLimitsDesk.h"
+#include "gui/kit/NVFade.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/QuobiMessagePage.h"
+#include "gui/kit/QuobiPicture.h"
+#include "gui/kit/QuobiTapButton.h"
+#include "gui/mascot/SceneToastHost.h"
+#include "gui/money/WalletJarScene.h"
 #include "gui/money/WalletContent.h"
 #include "gui/money/WalletLimitsSheet.h"
 #include "gui/money/WalletPageView.h"
@@ -22,8 +28,11 @@
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -177,6 +186,8 @@ TEST(WalletScreenTest, RefundOffersAreRefundedOnceKeptOrRefusedInTheStatusLine)
         EXPECT_EQ(t.find<NVRunsText>("nv.wallet.status")->text(),
                   nv::tr(QStringLiteral("spend.failedNothingTaken"), QStringLiteral("Part of this top-up is already spent.")));
         EXPECT_TRUE(t.find("nv.wallet.offer.pur_offer"));
+        // The balance that the refusal's reload brought has faded in.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return NVFade::opacity(t.find("nv.wallet.balance")) == 1; }, 5000));
         test::saveScreen(&t.window, "wallet-page-refused");
 
         ASSERT_TRUE(t.press("nv.wallet.keep.pur_offer"));
@@ -298,4 +309,195 @@ TEST(WalletScreenTest, ATopUpAskedForElsewhereOpensOnceAfterItsDelay)
     ASSERT_TRUE(t.press("nv.wallet.topup.topup.500"));
     ASSERT_EQ(t.topups.size(), 2);
     EXPECT_EQ(t.topups[1].item, "topup.500");
+}
+
+namespace {
+
+// Where a widget lies in the page's scrolled content.
+QRect inPage(QWidget* w, QWidget* page)
+{
+    return QRect(w->mapTo(page, QPoint(0, 0)), w->size());
+}
+
+bool inside(QWidget* w, QWidget* outer)
+{
+    return outer->rect().contains(QRect(w->mapTo(outer, QPoint(0, 0)), w->size()));
+}
+
+} // namespace
+
+TEST(WalletScreenTest, ThePageIsWholeAtEveryWidth)
+{
+    test::FakeClock clock(QDateTime(QDate(2026, 12, 1), QTime(5, 30)));
+    Prefs::shared().remove(MoneyStore::kSummariesSeenKey);
+    const auto lastMonth = [](sim::SimWorld& w) { w.setLastMonth(QJsonObject{{"month", "2026-11"}, {"spent_minor", 5400}}); };
+    Tab t(45, true, [] { return Clock::nowSeconds(); }, lastMonth);
+    ASSERT_TRUE(t.loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.summary"); }, 15000));
+    WalletPageView* page = t.page();
+    auto* scroll = page->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    const auto geometry = [&] {
+        QList<QRect> out;
+        for (const char* name : {"nv.wallet.hero", "nv.wallet.balance", "nv.wallet.left", "nv.wallet.right",
+                                 "nv.wallet.recharge", "nv.wallet.summaryDone", "nv.wallet.spending"})
+            if (QWidget* w = t.find(QString::fromLatin1(name)))
+                out << inPage(w, page);
+        return out;
+    };
+    // The window's own margins lie around the page: the page is the width asked for.
+    const int around = t.window.width() - page->width();
+    const auto at = [&](int width) {
+        t.window.resize(width + around, 900);
+        QTest::qWait(80);
+        QApplication::processEvents();
+        return geometry();
+    };
+
+    at(899);
+    EXPECT_FALSE(page->twoColumns());
+    QWidget* hero = t.find("nv.wallet.hero");
+    auto* balance = t.find<NVRunsText>("nv.wallet.balance");
+    ASSERT_TRUE(hero && balance);
+    EXPECT_TRUE(inside(balance, hero));
+    EXPECT_FALSE(balance->isElided());
+    EXPECT_GE(balance->height(), balance->sizeHint().height());
+    EXPECT_TRUE(inside(page->jar(), hero));
+    EXPECT_EQ(page->jar()->height(), 240);
+    const QList<QuobiTapButton*> cards = t.find("nv.wallet.recharge")->findChildren<QuobiTapButton*>();
+    ASSERT_FALSE(cards.isEmpty());
+    for (QuobiTapButton* card : cards) {
+        for (const char* part : {"nv.wallet.topupAmount", "nv.wallet.topupAdd"}) {
+            auto* text = card->findChild<NVRunsText*>(QString::fromLatin1(part));
+            ASSERT_TRUE(text) << part;
+            EXPECT_TRUE(text->isVisible()) << part;
+            EXPECT_TRUE(inside(text, card)) << part;
+            EXPECT_FALSE(text->isElided()) << part;
+        }
+    }
+    QWidget* done = t.find("nv.wallet.summaryDone");
+    ASSERT_TRUE(done);
+    EXPECT_GE(done->height(), done->sizeHint().height());
+    EXPECT_TRUE(inside(done, t.find("nv.wallet.summary")));
+    // The first statement row: its lines stand one under the other, within the row.
+    QWidget* firstRow = nullptr;
+    for (QWidget* w : t.find("nv.wallet.statement")->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(u"nv.wallet.row.") && w->isVisible()) {
+            firstRow = w;
+            break;
+        }
+    }
+    ASSERT_TRUE(firstRow);
+    QList<QRect> lines;
+    for (NVRunsText* text : firstRow->findChildren<NVRunsText*>()) {
+        EXPECT_TRUE(inside(text, firstRow)) << qPrintable(text->text());
+        lines << QRect(text->mapTo(firstRow, QPoint(0, 0)), text->size());
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (qsizetype j = i + 1; j < lines.size(); ++j)
+            EXPECT_FALSE(lines[i].intersects(lines[j])) << i << " " << j;
+    // Nothing runs past the right edge of what the window shows.
+    const int right = scroll->viewport()->mapTo(page, QPoint(scroll->viewport()->width(), 0)).x();
+    for (QWidget* w : scroll->widget()->findChildren<QWidget*>()) {
+        if (w->isVisible() && !w->isWindow()) {
+            EXPECT_LE(inPage(w, page).right(), right) << qPrintable(w->objectName()) << " " << w->metaObject()->className();
+        }
+    }
+
+    at(900);
+    ASSERT_TRUE(page->twoColumns());
+    EXPECT_EQ(page->leftColumn()->width(), 420);
+
+    // Resizing back and forth lands where a page at each width stands.
+    const QList<QRect> wide = at(1100);
+    const QList<QRect> narrow = at(700);
+    EXPECT_EQ(at(1100), wide);
+    EXPECT_EQ(at(700), narrow);
+}
+
+TEST(WalletScreenTest, TheWordsUnderTheCardsAndInTheDetailsAreTrue)
+{
+    Prefs::shared().setBool(WalletPageView::kDetailsKey, true);
+    Tab t;
+    ASSERT_TRUE(t.loaded());
+    QStringList under;
+    for (NVRunsText* text : t.find("nv.wallet.recharge")->findChildren<NVRunsText*>())
+        under << text->text();
+    const auto capLine = std::find_if(under.begin(), under.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("Your wallet holds at most \u20B92,000"));
+    });
+    ASSERT_NE(capLine, under.end()) << qPrintable(under.join(u'|'));
+    EXPECT_TRUE(capLine->endsWith(QStringLiteral(" \u00B7 Paid on our web checkout (Razorpay)."))) << qPrintable(*capLine);
+    for (const QString& line : under)
+        EXPECT_FALSE(line.contains(QStringLiteral(". \u00B7"))) << qPrintable(line);
+
+    // The balance is on screen: the details never say it is about to show.
+    QWidget* body = t.find("nv.wallet.detailsBody");
+    ASSERT_TRUE(body);
+    for (NVRunsText* text : body->findChildren<NVRunsText*>()) {
+        if (text->isVisible()) {
+            EXPECT_NE(text->text(), QStringLiteral("Your balance will show in a moment."));
+        }
+    }
+    EXPECT_EQ(t.find<QAbstractButton>("nv.wallet.link.account")->text(), QStringLiteral("Refunds on the web"));
+    EXPECT_EQ(t.find<QAbstractButton>("nv.wallet.link.refunds")->text(), QStringLiteral("Refunds"));
+    Prefs::shared().remove(WalletPageView::kDetailsKey);
+}
+
+TEST(WalletScreenTest, TheFirstCoinFlipShowsItsToastOverTheTab)
+{
+    Prefs::shared().remove(QString::fromLatin1(QuobiMemory::kSecretsKey));
+    Tab t;
+    ASSERT_TRUE(t.loaded());
+    auto* square = t.find("nv.wallet.jarSquare");
+    ASSERT_TRUE(square);
+    square->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(square, Qt::Key_Space);
+    SceneToastHost* host = t.screen->content()->toasts();
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->shown().has_value(); }, 3000));
+    EXPECT_FALSE(host->shownText().isEmpty());
+    EXPECT_TRUE(host->isVisible());
+    // Risen into the tab.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.screen->content()->rect().contains(host->capsuleRect()); }, 3000));
+    test::saveScreen(&t.window, "wallet-flip-toast");
+}
+
+TEST(WalletScreenTest, TheMessagePageCentresItsSentenceOnThePicture)
+{
+    Tab t(45, false);
+    auto* page = t.find<QuobiMessagePage>("nv.wallet.messagePage");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = t.find<QuobiMessagePage>("nv.wallet.messagePage")) != nullptr; }, 10000));
+    auto* text = t.find<NVRunsText>("nv.message.text");
+    QuobiPicture* picture = page->findChild<QuobiPicture*>();
+    ASSERT_TRUE(text && picture);
+    const int textMiddle = text->mapTo(page, text->rect().center()).y();
+    const int pictureMiddle = picture->mapTo(page, picture->rect().center()).y();
+    EXPECT_LE(std::abs(textMiddle - pictureMiddle), 2);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+}
+
+TEST(WalletScreenTest, APublishThatChangesNothingMakesNoWidget)
+{
+    test::FakeClock clock(QDateTime(QDate(2026, 12, 3), QTime(9, 0)));
+    Tab t(45, true, [] { return Clock::nowSeconds(); });
+    ASSERT_TRUE(t.loaded());
+    QTest::qWait(300);
+    const qsizetype before = t.window.findChildren<QWidget*>().size();
+    QList<QPointer<QWidget>> kept;
+    for (const char* name : {"nv.wallet.recharge", "nv.wallet.statement", "nv.wallet.use.yt", "nv.wallet.spending"})
+        kept << t.find(QString::fromLatin1(name));
+    // The protection state's poll and a wallet load that bring the same wallet.
+    bool refreshed = false;
+    const auto once = QObject::connect(t.state.get(), &GuardState::refreshed, &t.window, [&refreshed] { refreshed = true; });
+    t.state->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed; }, 10000));
+    QObject::disconnect(once);
+    const int gets = t.sent("get");
+    MoneyStore::shared().load(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.sent("get") > gets && !MoneyStore::shared().loading(); }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(t.window.findChildren<QWidget*>().size(), before);
+    for (const QPointer<QWidget>& w : kept)
+        EXPECT_TRUE(w && w->isVisible());
 }
