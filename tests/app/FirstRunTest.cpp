@@ -52,8 +52,11 @@ TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
     ASSERT_TRUE(app.tabTo(x, "nv.setup.changeCountry")) << app.seen().constData();
     app.clearSeen();
     x.key({QStringLiteral("Return")});
-    ASSERT_TRUE(app.waitFor("focus nv.setup.placeSearch |")) << app.seen().constData();
+    // The picker holds the keys on its card; Tab enters the search, Tab again the list.
+    ASSERT_TRUE(app.waitFor("focus nv.setup.placePicker |")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.setup.placeSearch")) << app.seen().constData();
     x.type(QStringLiteral("Franc"));
+    ASSERT_TRUE(app.tabTo(x, "nv.setup.placeList")) << app.seen().constData();
     app.clearSeen();
     x.key({QStringLiteral("Return")});
     ASSERT_TRUE(app.waitFor("focus nv.setup.changeCountry |")) << app.seen().constData();
