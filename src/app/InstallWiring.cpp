@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "core/install/InstallFlow.h"
 #include "core/install/RelocateDesk.h"
+#include "core/install/TestBuildDesk.h"
 #include "core/install/Updater.h"
 #include "core/notify/Notifier.h"
 #include "core/protection/GuardState.h"
@@ -50,10 +51,13 @@ void wireLaunch(AppParts& parts)
     // Release checks on the hourly schedule; a new version is told once.
     QObject::connect(&Updater::shared(), &Updater::noticeDue, &Updater::shared(),
                      [](const QString& version) { Notifier::shared().updateAvailable(version); });
-    AppDelegate::addLaunchStep([] {
+    const auto startWhenAllowed = [] {
         if (Updater::mayContactServer())
             Updater::shared().start();
-    });
+    };
+    AppDelegate::addLaunchStep(startWhenAllowed);
+    // The test edition's checks wait for its agreement and start once the tester accepts it.
+    QObject::connect(&TestBuildDesk::shared(), &TestBuildDesk::changed, &Updater::shared(), startWhenAllowed);
     // The relocation offer, in a window of its own; not at a hidden login start.
     RelocateDesk& relocate = RelocateDesk::shared();
     QObject::connect(&relocate, &RelocateDesk::showWanted, &relocate, [&relocate] { RelocateWindow::show(relocate); });

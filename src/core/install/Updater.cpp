@@ -6,6 +6,7 @@
 #include "core/install/BuildConfig.h"
 #include "core/install/AppInstall.h"
 #include "core/install/DemoTestBuild.h"
+#include "core/install/TestBuildDesk.h"
 #include "core/install/EngineAdmin.h"
 #include "core/install/EngineInstall.h"
 #include "core/install/UpdateDownload.h"
@@ -143,8 +144,16 @@ bool Updater::enabled() const
 
 bool Updater::mayContactServer()
 {
-    // Only a demonstration keeps the server out; every build, a test-channel one too, may check.
-    return !DemoTestBuild::state().has_value();
+    return mayContactServer(DemoTestBuild::testEdition(), TestBuildDesk::shared());
+}
+
+bool Updater::mayContactServer(bool testEdition, const TestBuildDesk& desk)
+{
+    // The test edition, a test-channel build or a demonstration of one, keeps the maker's server
+    // out until its tester has accepted the current agreement, and for good once they declined it.
+    if (!testEdition)
+        return true;
+    return !desk.declined() && !desk.needsAgreement(true);
 }
 
 QString Updater::installID() const

@@ -21,6 +21,7 @@ class QNetworkReply;
 namespace nv {
 
 class Prefs;
+class TestBuildDesk;
 
 class Updater : public QObject {
     Q_OBJECT
@@ -68,7 +69,10 @@ public:
     ~Updater() override;
 
     bool enabled() const;
+    // Whether checks may reach the maker's server now: always in an ordinary
+    // build; in the test edition only once the current agreement is accepted.
     static bool mayContactServer();
+    static bool mayContactServer(bool testEdition, const TestBuildDesk& desk);
     QString installID() const;
 
     // The hourly schedule, first run 30 seconds on; a second call does nothing.

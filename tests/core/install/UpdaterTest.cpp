@@ -1,5 +1,8 @@
 #include "core/base/Clock.h"
 #include "core/base/Prefs.h"
+#include "core/install/DemoTestBuild.h"
+#include "core/install/NVTesterAgreement.h"
+#include "core/install/TestBuildDesk.h"
 #include "core/install/UpdaterFixture.h"
 #include "support/FakeClock.h"
 #include "support/TempDir.h"
@@ -147,4 +150,46 @@ TEST(UpdaterTest, TheEnginesInstallIdWinsWhenWellFormed)
     const QString made = fresh.updater->installID();
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(made).hasMatch()) << made.toStdString();
     EXPECT_EQ(fresh.updater->installID(), made);
+}
+
+TEST(UpdaterTest, TheTestEditionReachesTheServerOnlyOnceTheCurrentAgreementIsAccepted)
+{
+    UpdaterFixture f;
+    f.offer(releasePayload("1.5", f.now()));
+    TestBuildDesk desk(f.prefs);
+    const auto at = QDateTime(QDate(2026, 11, 7), QTime(9, 0), Qt::UTC);
+    enum Step { none, older, current, declined };
+    const struct {
+        Step step;
+        bool testEdition, may;
+    } cases[] = {
+        {none, false, true}, {none, true, false},  {older, true, false},
+        {current, true, true}, {declined, true, false}, {declined, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.step) * 10 + c.testEdition);
+        if (c.step == older)
+            desk.accept(QStringLiteral("2026-01-15"), at);
+        if (c.step == current)
+            desk.accept(NVTesterAgreement::kCurrent, at);
+        desk.setDeclined(c.step == declined);
+        EXPECT_EQ(Updater::mayContactServer(c.testEdition, desk), c.may);
+    }
+
+    // A demonstration whose agreement waits asks the feed nothing, even when the person presses Check.
+    TempDir other;
+    Prefs waiting(other.filePath("prefs.json"));
+    TestBuildDesk ask(waiting);
+    TestBuildDesk::setShared(&ask);
+    DemoTestBuild::setState(DemoTestBuild::Case::agreement);
+    f.updater->check(true);
+    QTest::qWait(100);
+    EXPECT_TRUE(f.server.requests().isEmpty());
+    EXPECT_EQ(f.updater->phase(), Updater::Phase{});
+    // Accepted: the same press reaches it.
+    ask.accept(NVTesterAgreement::kCurrent, at);
+    f.check(true);
+    EXPECT_EQ(f.server.requests().size(), 1);
+    DemoTestBuild::setState(std::nullopt);
+    TestBuildDesk::setShared(nullptr);
 }
