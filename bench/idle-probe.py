@@ -9,7 +9,9 @@ scene's idle life runs while it is looked at), then 15 with the window open
 while another program has the focus (the scene rests), then 15 minimised. Then it places the four desktop widgets
 (`norvale-widgets --add small`, then medium, large and extra large handed to
 the running copy), reads the widget program's resident memory and counts its
-wake-ups the same way. The snapshot the widgets show is the one `norvale`
+wake-ups the same way, and beside it the resident memory of the yardstick
+(`nv_minimal_widgets`, four small frameless windows and nothing else) in the
+same run, for the ratio of the two. The snapshot the widgets show is the one `norvale`
 published during its run, so no timeline entry falls inside the windows.
 
 Usage: bench/idle-probe.py BUILD_DIR [--windows 15] [--seconds 4] [--rest 8]
@@ -17,6 +19,7 @@ Usage: bench/idle-probe.py BUILD_DIR [--windows 15] [--seconds 4] [--rest 8]
 
 import argparse
 import os
+import statistics
 import subprocess
 import time
 
@@ -66,6 +69,8 @@ def main():
 
         minimal = os.path.join(world.build, "bench/nv_minimal_window")
         world.require(minimal)
+        yardstick = os.path.join(world.build, "bench/nv_minimal_widgets")
+        world.require(yardstick)
 
         def idle_and_minimised(process):
             looked_at = windows_of(process.pid, max(1, args.windows // 3), args.seconds)
@@ -110,6 +115,20 @@ def main():
             program.terminate()
             program.wait(10)
 
+        least = []
+        for _ in range(3):
+            other = subprocess.Popen([yardstick], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                time.sleep(3)
+                for _ in range(2):
+                    kib = resident_kib(other)
+                    if kib is not None:
+                        least.append(kib / 1024)
+                    time.sleep(0.5)
+            finally:
+                other.terminate()
+                other.wait(10)
+
     print(f"idle probe, {args.windows} windows of {args.seconds:g} s (min / median / max)")
     print(f"  looked at, the scene's life going {spread(looked_at[0], '%', 3)}")
     print(f"  idle, window open, scene resting  {spread(shown[0], '%', 3)}  "
@@ -121,6 +140,8 @@ def main():
     print(f"  widget program, windows placed    {len(placed)}")
     print(f"  widget program resident memory    {spread(rss, 'MiB')}")
     print(f"  widget program wake-ups           {spread(widget_wakeups, '/min', 0)}")
+    print(f"  yardstick, four windows, resident {spread(least, 'MiB')}")
+    print(f"  widget program / yardstick        {statistics.median(rss) / statistics.median(least):.2f} ratio")
     if retried:
         print(f"  ({retried} windows measured again: a thread ended inside them)")
 

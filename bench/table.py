@@ -70,9 +70,9 @@ def probe(script, build, cores, *options):
 
 
 def figure(lines, label):
-    """(\"min / median / max\", unit) of the probe line that starts with `label`."""
+    """(\"min / median / max\" or one value, unit) of the probe line that starts with `label`."""
     for line in lines:
-        match = re.match(r"\s+" + re.escape(label) + r"\s+(\S+ / \S+ / \S+) (\S+)", line)
+        match = re.match(r"\s+" + re.escape(label) + r"\s+(\S+(?: / \S+ / \S+)?) (\S+)", line)
         if match:
             return match.groups()
     return None
@@ -179,7 +179,9 @@ def main():
             ("looked at, the scene's life going", "program looked at, the scene's idle life going", "none (shown only)"),
             ("idle, window open, scene resting", "idle program, window open, scene resting", "<= 0.1 %"),
             ("minimised", "program minimised (scene's clocks stopped)", "0 %"),
-            ("widget program resident memory", "norvale-widgets, four widgets placed, resident", "<= 25 MiB"),
+            ("widget program resident memory", "norvale-widgets, four widgets placed, resident", "(shown only)"),
+            ("yardstick, four windows", "least Qt Widgets program, four small frameless windows", "(shown only)"),
+            ("widget program / yardstick", "norvale-widgets resident / the yardstick's", "<= 1.10"),
             ("widget program wake-ups", "norvale-widgets wake-ups between timeline entries", "0 /min"),
         ])
     if "pages" in only:

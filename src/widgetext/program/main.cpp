@@ -6,6 +6,7 @@
 #include "core/widgets/NVWidgetFamily.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
 #include "platform/LoginItem.h"
 #include "platform/SingleInstance.h"
@@ -25,6 +26,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The widgets draw only the product's texts in the product's faces; fontconfig
+    // need not index the machine's fonts for them, which costs several MiB.
+    nv::platform::FontConfig::useOnly(
+        {nv::NVFonts::folder(), nv::QuobiFonts::directory()},
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/norvale-widgets/fontconfig"));
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationName(QStringLiteral("norvale-widgets"));
