@@ -1,7 +1,8 @@
-// The mascot's twenty hidden interactions as the secrets card shows them, and
-// the toast that announces one found. Two of them live in the wallet, so a
-// build without it can neither reach nor count them: every count here is of
-// the interactions this build can reach.
+// The mascot's hidden interactions as the secrets card shows them, and the
+// toast that announces one found. Two of them live in the wallet, so a build
+// without it can neither reach nor count them, and the golden feather's card
+// is shown by no window: every count here is of the interactions this build
+// can reach.
 #pragma once
 
 #include "core/l10n/QuobiWords.h"
@@ -16,7 +17,7 @@
 namespace nv {
 
 namespace SecretIDs {
-// In case order; without `snap` and `flip` when the wallet is not part of the build.
+// In case order, without `shiny`; without `snap` and `flip` too when the wallet is not part of the build.
 QList<SecretID> reachable(bool walletRuns);
 // The words under "secret.<name>.name" and "secret.<name>.hint".
 QuobiWords name(SecretID secret);

@@ -1,8 +1,9 @@
 #include "gui/mascot/SceneToy.h"
 
 #include "core/scene/QuobiMemory.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
-#include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneFrames.h"
 #include "gui/mascot/SceneLayers.h"
 #include "gui/mascot/SceneParticles.h"
 
@@ -14,27 +15,23 @@
 
 namespace nv {
 
-SceneToy::SceneToy(QWidget* parent) : QWidget(parent)
+SceneToy::SceneToy(QWidget* parent, qreal ringRadius) : QWidget(parent)
 {
+    NVAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    m_frame.setInterval(16);
-    connect(&m_frame, &QTimer::timeout, this, [this] {
-        update();
-        follow();
-    });
-    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &SceneToy::follow);
+    new NVFocusRing(this, {std::nullopt, 2, ringRadius});
+    m_frames = new SceneFrames(this, [this] { return moving(); }, [this] { Q_EMIT framed(); });
+}
+
+bool SceneToy::animating() const
+{
+    return m_frames->running();
 }
 
 void SceneToy::follow()
 {
-    const bool run = moving() && SceneActivity::shared().visible();
-    if (run && !m_frame.isActive())
-        m_frame.start();
-    else if (!run && m_frame.isActive())
-        m_frame.stop();
-    update();
-    Q_EMIT framed();
+    m_frames->follow();
 }
 
 void SceneToy::paintMoved(QPainter& p, const QString& name, const QRectF& frame, const SceneTransform& transform,
@@ -51,11 +48,11 @@ void SceneToy::paintMoved(QPainter& p, const QString& name, const QRectF& frame,
 }
 
 bool SceneToy::playShared(const SceneCue& cue, QuobiSoundPlayer& sound, QuobiSoundPlace place, double volume,
-                          QuobiMemory& memory, bool walletRuns)
+                          QuobiMemory& memory, bool walletRuns, bool touches)
 {
     switch (cue.kind) {
     case SceneCue::Kind::sound:
-        if (!sound.touched())
+        if (touches && !sound.touched())
             sound.setTouched();
         sound.play(cue.sound, place, volume);
         return true;

@@ -1,38 +1,47 @@
 // What the small hidden toys of the mascot pages share (the streak page's
 // sky, the peeking mascot of the sound settings, the Today streak card's
-// feather): a click, Space or Return
-// plays it, its frames run only while something moves and the window is
-// looked at, and its picture is drawn through a scene transform.
+// feather): a click, Space or Return plays it, a screen reader offers it as
+// a button, the kit's ring shows its keyboard focus, its frames run only
+// while something moves and the window is looked at, and its picture is
+// drawn through a scene transform.
 #pragma once
 
 #include "core/scene/QuobiSfx.h"
 #include "core/scene/SceneReactions.h"
 #include "core/scene/SceneReactor.h"
+#include "gui/kit/NVAccessible.h"
 
-#include <QTimer>
 #include <QWidget>
 
 namespace nv {
 
 class QuobiMemory;
 class QuobiSoundPlayer;
+class SceneFrames;
 
-class SceneToy : public QWidget {
+class SceneToy : public QWidget, public NVAccessibleSource {
     Q_OBJECT
 public:
-    explicit SceneToy(QWidget* parent = nullptr);
+    // `ringRadius` rounds the focus ring's corners.
+    explicit SceneToy(QWidget* parent = nullptr, qreal ringRadius = 12);
 
-    bool animating() const { return m_frame.isActive(); }
+    bool animating() const;
     virtual void tap() = 0;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { tap(); }
+    bool accessibleLeaf() const override { return true; }
 
     // `name` in `frame`, moved by `transform` about `anchor` (a unit point of the frame).
     static void paintMoved(QPainter& p, const QString& name, const QRectF& frame, const SceneTransform& transform,
                            QPointF anchor);
-    // Plays the cues every toy plays alike: a sound (the first touch of a
-    // mascot lets music start) and a found secret. False for any other cue,
-    // which the toy plays its own way.
+    // Plays the cues every toy plays alike: a sound and a found secret. A
+    // toy that `touches` the mascot marks the player touched at its first
+    // sound, which lets mood music start. False for any other cue, which the
+    // toy plays its own way.
     static bool playShared(const SceneCue& cue, QuobiSoundPlayer& sound, QuobiSoundPlace place, double volume,
-                           QuobiMemory& memory, bool walletRuns);
+                           QuobiMemory& memory, bool walletRuns, bool touches = true);
 
 Q_SIGNALS:
     // A frame was asked for: what draws beyond the toy's own square redraws too.
@@ -47,7 +56,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTimer m_frame;
+    SceneFrames* m_frames;
 };
 
 } // namespace nv

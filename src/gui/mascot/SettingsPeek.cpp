@@ -3,6 +3,7 @@
 #include "core/l10n/QuobiVoice.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/scene/SmallSecrets.h"
+#include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVMotionReader.h"
@@ -10,6 +11,7 @@
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneLayers.h"
+#include "gui/mascot/SceneMotion.h"
 #include "gui/mascot/SceneParticles.h"
 #include "gui/mascot/ScenePictures.h"
 
@@ -19,6 +21,12 @@
 #include <QPainterPath>
 
 namespace nv {
+
+namespace {
+
+constexpr SceneSpring kBooSpring{0.4, 0.6};
+
+} // namespace
 
 SettingsPeek::SettingsPeek(bool walletRuns, QWidget* parent, SceneStage::Timing timing, QuobiMemory* memory,
                            QuobiSoundPlayer* sound)
@@ -36,7 +44,7 @@ void SettingsPeek::tap()
     const bool reduced = m_motion->reduced();
     QuobiSoundPlayer& sound = m_sound ? *m_sound : QuobiSoundPlayer::shared();
     for (const SceneCue& cue : SmallSecrets::peekTap()) {
-        if (playShared(cue, sound, QuobiSoundPlace::page, 0.55, m_memory, m_walletRuns))
+        if (playShared(cue, sound, QuobiSoundPlace::page, 0.55, m_memory, m_walletRuns, false))
             continue;
         switch (cue.kind) {
         case SceneCue::Kind::motion: {
@@ -54,13 +62,17 @@ void SettingsPeek::tap()
         case SceneCue::Kind::line: {
             const int n = m_boo + 1;
             m_timing.later(reduced ? 0 : kBooDelay, this, [this, n] {
+                // A bubble still on screen stays; a new one springs in.
+                if (m_boo == 0 && m_timing.now() - m_booSince >= kBooSpring.settle())
+                    m_booSince = m_timing.now();
                 m_boo = n;
-                update();
+                follow();
             });
             m_timing.later(cue.seconds, this, [this, n] {
                 if (m_boo == n) {
                     m_boo = 0;
-                    update();
+                    m_booSince = m_timing.now();
+                    follow();
                 }
             });
             break;
@@ -70,6 +82,30 @@ void SettingsPeek::tap()
         }
     }
     follow();
+}
+
+double SettingsPeek::booShown() const
+{
+    const double towards = 1 - kBooSpring.at(std::max(0.0, m_timing.now() - m_booSince));
+    return m_boo > 0 ? towards : 1 - towards;
+}
+
+bool SettingsPeek::moving() const
+{
+    return m_duck.has_value() || m_timing.now() - m_booSince < kBooSpring.settle();
+}
+
+SettingsPeek::BooLook SettingsPeek::booLook() const
+{
+    const QFont f = quobiSetting(QuobiTokens::Typography::label, this).font();
+    const QString text = QuobiVoice::say({QStringLiteral("settings.boo"), {}});
+    const QFontMetricsF m(f);
+    BooLook look;
+    look.size = QSizeF(m.horizontalAdvance(text) + 20, m.height() + 8);
+    const double shown = booShown();
+    look.opacity = std::clamp(shown, 0.0, 1.0);
+    look.scale = m_motion->reduced() ? 1.0 : kBooFrom + (1 - kBooFrom) * shown;
+    return look;
 }
 
 void SettingsPeek::paintEvent(QPaintEvent*)
@@ -85,21 +121,19 @@ void SettingsPeek::paintEvent(QPaintEvent*)
     const SceneTransform t = m_duck ? ReactionMotions::transform(ReactionMotion::ducky, m_timing.now() - *m_duck, m_motion->reduced())
                                     : SceneTransform::identity();
     paintMoved(p, name, picture, t, QPointF(0.5, 1.0));
-    if (m_boo > 0) {
-        QFont f = QuobiTokens::Typography::label.font(env.script);
-        f.setPixelSize(12);
-        p.setFont(f);
-        const QString text = QuobiVoice::say({QStringLiteral("settings.boo"), {}});
-        const QSizeF s(QFontMetricsF(f).horizontalAdvance(text) + 20, QFontMetricsF(f).height() + 8);
+    const BooLook boo = booLook();
+    if (boo.opacity > 0) {
+        p.setFont(quobiSetting(QuobiTokens::Typography::label, this).font());
+        const QRectF bubble(QPointF(0, 0), boo.size);
+        p.translate(bubble.center());
+        p.scale(boo.scale, boo.scale);
+        p.translate(-bubble.center());
+        p.setOpacity(boo.opacity);
         QPainterPath capsule;
-        capsule.addRoundedRect(QRectF(QPointF(0, 0), s), s.height() / 2, s.height() / 2);
+        capsule.addRoundedRect(bubble, bubble.height() / 2, bubble.height() / 2);
         p.fillPath(capsule, env.resolve(QuobiTokens::StatusLight::warnBg));
         p.setPen(env.resolve(QuobiTokens::StatusLight::warnInk));
-        p.drawText(QRectF(QPointF(0, 0), s), Qt::AlignCenter, text);
-    }
-    if (hasFocus()) {
-        p.setPen(QPen(env[NVRoleKey::focus], 2));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+        p.drawText(bubble, Qt::AlignCenter, QuobiVoice::say({QStringLiteral("settings.boo"), {}}));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "gui/mascot/SceneParticles.h"
 #include "gui/mascot/ScenePictures.h"
 #include "gui/mascot/StoryActorPainter.h"
+#include "gui/mascot/StoryCloseButton.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -74,6 +75,8 @@ StoryPlayerView::StoryPlayerView(StoryBook::Pick pick, std::function<void()> clo
     m_heading->setQuobiStyle(QuobiTokens::Typography::caps);
     m_heading->setColor(QuobiTokens::Fixed::white);
     m_heading->setWraps(false);
+    // A long chapter name first gives way down to three quarters, then is cut.
+    m_heading->setShrinks(0.75);
     m_heading->setHeading(true);
     column->addWidget(m_headingBox, 0, Qt::AlignLeft);
     column->addStretch(1);
@@ -98,6 +101,9 @@ StoryPlayerView::StoryPlayerView(StoryBook::Pick pick, std::function<void()> clo
     m_hint->setWraps(false);
     bottom->addWidget(m_hint);
     column->addLayout(bottom);
+    m_closeButton = new StoryCloseButton(this);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &StoryPlayerView::reject);
+    setTabOrder(m_closeButton, m_back);
     for (QWidget* w : {m_headingBox, m_captionBox, static_cast<QWidget*>(m_heading), static_cast<QWidget*>(m_caption),
                        static_cast<QWidget*>(m_hint)})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -268,18 +274,15 @@ void StoryPlayerView::reject()
     QDialog::reject();
 }
 
-QRectF StoryPlayerView::closeMark() const
+void StoryPlayerView::resizeEvent(QResizeEvent* event)
 {
-    return {width() - 24.0 - 36, 24, 36, 36};
+    QDialog::resizeEvent(event);
+    m_closeButton->move(width() - 24 - int(StoryCloseButton::kSide), 24);
 }
 
 void StoryPlayerView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (closeMark().contains(event->position()))
-        reject();
-    else
+    if (event->button() == Qt::LeftButton)
         tap();
 }
 
@@ -319,7 +322,7 @@ void StoryPlayerView::paintEvent(QPaintEvent*)
     }
     p.restore();
 
-    // The progress segments and the close mark along the top.
+    // The progress segments along the top, left of the close button.
     const int n = int(m_player.chapter().panels.size());
     const QRectF bar(24, 24 + 16, size.width() - 48 - 46, 4);
     const double gap = 4, seg = (bar.width() - gap * (n - 1)) / std::max(n, 1);
@@ -329,14 +332,6 @@ void StoryPlayerView::paintEvent(QPaintEvent*)
         capsule.addRoundedRect(QRectF(bar.left() + i * (seg + gap), bar.top(), seg, bar.height()), 2, 2);
         p.fillPath(capsule, QColor(255, 255, 255, int(alpha * 255)));
     }
-    const QRectF closeMark = this->closeMark();
-    p.setPen(QPen(QColor(255, 255, 255, int(0.35 * 255)), 1));
-    p.setBrush(QColor(255, 255, 255, int(0.18 * 255)));
-    p.drawEllipse(closeMark.adjusted(0.5, 0.5, -0.5, -0.5));
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-    const QPointF c = closeMark.center();
-    p.drawLine(c + QPointF(-5, -5), c + QPointF(5, 5));
-    p.drawLine(c + QPointF(5, -5), c + QPointF(-5, 5));
 
     // The heading's capsule and the caption's box behind their texts.
     QPainterPath pill;
@@ -344,7 +339,7 @@ void StoryPlayerView::paintEvent(QPaintEvent*)
     p.fillPath(pill, QColor(7, 8, 26, int(0.55 * 255)));
     QPainterPath box;
     box.addRoundedRect(QRectF(m_captionBox->geometry()), 22, 22);
-    p.fillPath(box, QColor(0, 0, 0, int(0.4 * 255)));
+    p.fillPath(box, QColor(0, 0, 0, int(kCaptionShade * 255)));
 }
 
 } // namespace nv

@@ -23,6 +23,7 @@ class NVMotionReader;
 class NVRunsText;
 class QuobiSoundPlayer;
 class SceneButton;
+class StoryCloseButton;
 
 class StoryPlayerView : public QDialog {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
     static constexpr int kMinWidth = 640, kMinHeight = 520, kIdealWidth = 760, kIdealHeight = 600;
     static constexpr double kActorGap = 0.18, kTypeStep = 0.028;
     static constexpr double kDriftZoom = 1.08, kDriftSeconds = 9;
+    static constexpr double kCaptionShade = 0.45;
 
     StoryPlayerView(StoryBook::Pick pick, std::function<void()> close, QWidget* parent = nullptr,
                     SceneStage::Timing timing = {}, QuobiSoundPlayer* sound = nullptr);
@@ -41,6 +43,7 @@ public:
     // The caption's first `shown` user-perceived characters.
     QString typed() const;
     SceneButton* backButton() const { return m_back; }
+    StoryCloseButton* closeButton() const { return m_closeButton; }
     // The background's scale now: 1 on coming on screen, 1.08 nine seconds later.
     double backgroundZoom() const;
     bool animating() const { return m_frame.isActive(); }
@@ -58,11 +61,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void run();
     void typeNext(quint64 token);
-    QRectF closeMark() const;
     void layoutTexts();
     // Frames run while something moves and the window is looked at.
     void follow();
@@ -87,6 +90,7 @@ private:
     NVRunsText* m_caption = nullptr;
     NVRunsText* m_hint = nullptr;
     SceneButton* m_back = nullptr;
+    StoryCloseButton* m_closeButton = nullptr;
     QTimer m_frame;
     bool m_closed = false;
     bool m_started = false;

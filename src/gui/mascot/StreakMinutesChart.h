@@ -7,6 +7,8 @@
 #include "core/scene/StreakChartModel.h"
 #include "gui/mascot/SceneCard.h"
 
+#include <QFont>
+
 namespace nv {
 
 class StreakMinutesChart : public SceneCard {
@@ -18,6 +20,9 @@ public:
     // A bar's height in points for the plot's height.
     static qreal barHeight(const StreakChartModel& model, const StreakChartModel::Bar& bar, qreal plot);
     static qreal limitHeight(const StreakChartModel& model, qreal plot);
+    // The faces of the values and day letters, and of the limit, at the text size of `in`'s window.
+    static QFont valueFont(const QWidget* in);
+    static QFont limitFont(const QWidget* in);
 
 private:
     StreakChartModel m_model;

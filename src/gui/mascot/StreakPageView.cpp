@@ -8,7 +8,9 @@
 #include "core/scene/StreakChartModel.h"
 #include "core/scene/StreakPageModel.h"
 #include "core/todaydesks/TodayFacts.h"
+#include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVPressable.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
@@ -50,6 +52,7 @@ public:
         else if (cell.kind != StreakDayCell::Kind::blank)
             setAccessibleName(QString::number(cell.day));
         setObjectName(QStringLiteral("day.%1").arg(cell.day));
+        quobi(this, QuobiTokens::Typography::label);
     }
     QSize sizeHint() const override { return {34, 34}; }
     const StreakDayCell& cell() const { return m_cell; }
@@ -76,9 +79,7 @@ protected:
             break;
         case K::plain: break;
         }
-        QFont f = QuobiTokens::Typography::label.font(env.script);
-        f.setPixelSize(12);
-        p.setFont(f);
+        p.setFont(font());
         p.setPen(env.resolve(m_cell.kind == K::today ? c.ink : c.ink2));
         p.drawText(r, Qt::AlignCenter, QString::number(m_cell.day));
     }
@@ -108,24 +109,33 @@ protected:
         if (!img)
             return;
         QImage shown = img->scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!m_m.done)
-            shown = shown.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         shown.setDevicePixelRatio(devicePixelRatioF());
+        if (!m_m.done)
+            shown = ScenePictures::greyed(shown);
         const QSizeF s = shown.deviceIndependentSize();
-        if (!m_m.done) {
-            // A grey copy keeps no alpha; the original's shape cuts it out again.
-            QImage mask = img->scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QPainter mp(&shown);
-            mp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mp.drawImage(0, 0, mask);
-        }
         p.setOpacity(m_m.done ? 1 : 0.45);
         p.drawImage(QRectF((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height()), shown);
     }
 
 private:
     StreakMilestone m_m;
+};
+
+// A milestone's picture and name, read as one element that is selected once reached.
+class MilestoneColumn : public QWidget, public NVAccessibleSource {
+public:
+    MilestoneColumn(const StreakMilestone& m, QWidget* parent) : QWidget(parent), m_done(m.done)
+    {
+        NVAccessible::install();
+        setObjectName(QStringLiteral("milestone.%1").arg(m.days));
+        setAccessibleName(QuobiVoice::say(m.label));
+    }
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    void addAccessibleState(QAccessible::State& state) const override { state.selected = m_done; }
+    bool accessibleLeaf() const override { return true; }
+
+private:
+    bool m_done;
 };
 
 } // namespace
@@ -283,8 +293,7 @@ QWidget* StreakPageView::journey(const StreakPageModel& model)
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     for (const StreakMilestone& m : model.milestones) {
-        auto* column = new QWidget(card);
-        column->setObjectName(QStringLiteral("milestone.%1").arg(m.days));
+        auto* column = new MilestoneColumn(m, card);
         auto* stack = new QVBoxLayout(column);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(4);
@@ -293,7 +302,6 @@ QWidget* StreakPageView::journey(const StreakPageModel& model)
                                          column);
         label->setCentered(true);
         stack->addWidget(label);
-        column->setAccessibleName(QuobiVoice::say(m.label));
         row->addWidget(column, 1, Qt::AlignTop);
     }
     card->content()->addLayout(row);

@@ -19,7 +19,7 @@ namespace nv {
 
 StreakSkyCard::StreakSkyCard(const QString& image, const QuobiWords& label, bool walletRuns, QWidget* parent,
                              SceneStage::Timing timing, QuobiMemory* memory, QuobiSoundPlayer* sound)
-    : SceneToy(parent), m_image(image), m_walletRuns(walletRuns),
+    : SceneToy(parent, kRadius), m_image(image), m_walletRuns(walletRuns),
       m_memory(memory ? *memory : QuobiMemory::shared()), m_sound(sound)
 {
     setObjectName(QStringLiteral("nv.streak.sky"));
@@ -113,11 +113,6 @@ void StreakSkyCard::paintEvent(QPaintEvent*)
         const QString couple = QStringLiteral("couple_02_flying_together");
         const double h = kFlyBy * ScenePictures::aspect(couple);
         SceneParticles::drawPicture(p, couple, QRectF(width() / 2.0 + 90 - kFlyBy / 2.0, height() / 2.0 - 60 - h / 2, kFlyBy, h));
-    }
-    if (hasFocus()) {
-        p.setClipping(false);
-        p.setPen(QPen(QColor(255, 255, 255, 200), 2));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kRadius, kRadius);
     }
 }
 

@@ -31,11 +31,10 @@ const QString kFeatherPicture = QStringLiteral("prop_05_golden_feather_streak");
 // The feather's own square: it takes the taps and the keyboard, and speaks
 // as a button; the card draws the spinning feather and its sparkles, which
 // reach past the square.
-class FeatherToy : public SceneToy, public NVAccessibleSource {
+class FeatherToy : public SceneToy {
 public:
     explicit FeatherToy(TodayStreakCardView* card) : SceneToy(card), m_card(card)
     {
-        NVAccessible::install();
         setObjectName(QStringLiteral("nv.today.feather"));
         setFixedSize(TodayStreakCardView::kFeather, TodayStreakCardView::kFeather);
         setAttribute(Qt::WA_TranslucentBackground);
@@ -44,23 +43,8 @@ public:
     void tap() override { m_card->tapFeather(); }
     void refresh() { follow(); }
 
-    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
-    bool accessiblePressable() const override { return true; }
-    void accessiblePress() override { tap(); }
-    bool accessibleLeaf() const override { return true; }
-
 protected:
     bool moving() const override { return m_card->spinning() || !m_card->fx().particles().isEmpty(); }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!hasFocus())
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(NVViewEnv::of(this)[NVRoleKey::focus], 2));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
-    }
 
 private:
     TodayStreakCardView* m_card;

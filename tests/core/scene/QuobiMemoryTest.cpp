@@ -130,7 +130,7 @@ TEST(QuobiMemoryTest, FindRecordsOnceWithinTheBuildsReach)
         test::TempDir dir;
         Prefs prefs(dir.filePath(QStringLiteral("prefs.json")));
         QuobiMemory memory(&prefs);
-        const QString total = walletRuns ? QStringLiteral("20") : QStringLiteral("18");
+        const QString total = walletRuns ? QStringLiteral("19") : QStringLiteral("17");
 
         const std::optional<QuobiWords> first = memory.find(SecretID::shoo, walletRuns);
         ASSERT_TRUE(first);

@@ -4,11 +4,13 @@
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneButton.h"
+#include "gui/mascot/StoryCloseButton.h"
 
 #include "SceneDriver.h"
 #include "SceneSounds.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/TabFocus.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -78,6 +80,35 @@ TEST(StoryPlayerViewTest, AClickFinishesTheLineTheNextTurnsThePageSpaceEndsTheSt
     QTest::keyClick(&player, Qt::Key_Space);
     QTest::keyClick(&player, Qt::Key_Space);
     EXPECT_EQ(closed, 1) << "the last panel's second press ends the story";
+}
+
+TEST(StoryPlayerViewTest, TabReachesANamedCloseButtonThatSpaceAndAClickPress)
+{
+    test::galleryCanvas(false)->deleteLater();
+    const QString close = QuobiVoice::say({QStringLiteral("story.close"), {}});
+    ASSERT_FALSE(close.isEmpty());
+    for (const bool byKey : {true, false}) {
+        test::SceneDriver driver;
+        test::SceneSounds sounds;
+        int closed = 0;
+        StoryPlayerView player(StoryBook::Pick::of(0), [&] { ++closed; }, nullptr, driver.timing(), sounds.player.get());
+        player.show();
+        QApplication::setActiveWindow(&player);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&player));
+        auto* button = player.findChild<QAbstractButton*>(QStringLiteral("nv.story.close"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->accessibleName(), close);
+        EXPECT_EQ(button->toolTip(), close);
+        EXPECT_EQ(button->geometry(), QRect(player.width() - 24 - 36, 24, 36, 36)) << "in the top right corner";
+        if (byKey) {
+            ASSERT_TRUE(test::tabTo(&player, button));
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(player.player().index, 0) << "closing turns no page";
+    }
 }
 
 TEST(StoryPlayerViewTest, TheBackgroundDriftsCloserOnceAndTheActorsKeepMovingUnlessMotionIsReduced)

@@ -1,9 +1,13 @@
 #include "gui/mascot/StreakPageView.h"
 
 #include "core/scene/QuobiMemory.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/ShareStreakSheet.h"
+#include "gui/mascot/StreakMinutesChart.h"
 #include "gui/mascot/StreakSkyCard.h"
+#include "core/l10n/QuobiVoice.h"
+#include "core/scene/StreakPageModel.h"
 
 #include "SceneDriver.h"
 #include "SceneSounds.h"
@@ -12,6 +16,8 @@
 #include "support/Screens.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
@@ -56,31 +62,100 @@ TEST(StreakPageViewTest, EverySeventhSkyClickBringsTheCoupleAndFindsGlimpse)
     page.shareSheet()->close();
 }
 
+TEST(StreakPageViewTest, NumbersGrowWithTheTextSizeAndReachedMilestonesAreSelected)
+{
+    galleryCanvas(false)->deleteLater();
+    QuobiMemory memory(nullptr);
+    memory.saw(7, QStringLiteral("2026-01-01"), std::nullopt, 0);
+    guard::Store store;
+    GuardState& g = writeDay(store, TodayDay::underway);
+    StreakPageView page(g, {}, nullptr, {{}, &memory, nullptr});
+    page.resize(600, 1900);
+    page.show();
+    QApplication::processEvents();
+    const auto sizes = [&] {
+        const QList<QWidget*> days = page.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^day\\.[1-9]")));
+        auto* chart = page.findChild<StreakMinutesChart*>();
+        EXPECT_FALSE(days.isEmpty());
+        EXPECT_NE(chart, nullptr);
+        if (days.isEmpty() || !chart)
+            return std::array<qreal, 3>{};
+        return std::array<qreal, 3>{QFontMetricsF(days.first()->font()).height(),
+                                    QFontMetricsF(StreakMinutesChart::valueFont(chart)).height(),
+                                    QFontMetricsF(StreakMinutesChart::limitFont(chart)).height()};
+    };
+    const std::array<qreal, 3> normal = sizes();
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility5);
+    QApplication::processEvents();
+    const std::array<qreal, 3> large = sizes();
+    NVAppearance::shared().setTextSize(before);
+    const char* what[] = {"day numbers", "chart values and day letters", "the limit label"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(large[i], normal[i] * 1.3) << what[i];
+
+    for (const auto& [days, reached] : {std::pair{3, true}, {7, true}, {14, false}, {100, false}}) {
+        QWidget* column = page.findChild<QWidget*>(QStringLiteral("milestone.%1").arg(days));
+        ASSERT_NE(column, nullptr) << days;
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(column);
+        ASSERT_NE(a11y, nullptr);
+        EXPECT_EQ(bool(a11y->state().selected), reached) << days;
+        EXPECT_FALSE(a11y->text(QAccessible::Name).isEmpty());
+    }
+}
+
+TEST(StreakPageViewTest, TheMascotsWordsSayClickAndCountOneDay)
+{
+    const struct {
+        QuobiWords words;
+        const char* english;
+    } cases[] = {
+        {StreakPageModel(1, 1, {}, true).bestLine, "Best: 1 day. Next milestone: 3."},
+        {StreakPageModel(2, 2, {}, true).bestLine, "Best: 2 days. Next milestone: 3."},
+        {{QStringLiteral("story.tapNext"), {}}, "Click to go on"},
+        {{QStringLiteral("story.tapClose"), {}}, "Click to close"},
+        {{QStringLiteral("secret.kiss.hint"), {}}, "Click her on a free day."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuobiVoice::say(c.words), QLatin1String(c.english));
+}
+
 TEST(StreakPageViewTest, Screen)
 {
-    const int streaks[] = {3, 30};
-    QImage sheet(4 * 600, 1900, QImage::Format_ARGB32);
+    // Light and dark at two streaks, then the largest text size.
+    const struct {
+        int streak;
+        bool dark;
+        DynamicTypeSize size;
+    } shots[] = {{3, false, DynamicTypeSize::large},
+                 {30, false, DynamicTypeSize::large},
+                 {3, true, DynamicTypeSize::large},
+                 {30, true, DynamicTypeSize::large},
+                 {30, false, DynamicTypeSize::accessibility5}};
+    QImage sheet(5 * 600, 2300, QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     int x = 0;
-    for (int dark = 0; dark < 2; ++dark)
-        for (int streak : streaks) {
-            galleryCanvas(dark)->deleteLater();
-            QuobiMemory memory(nullptr);
-            memory.saw(streak, QStringLiteral("2026-01-01"), std::nullopt, 0);
-            memory.find(SecretID::kiss, true);
-            memory.setToast(std::nullopt);
-            guard::Store store;
-            GuardState* g = &writeDay(store, TodayDay::underway);
-            // The stand-in day's run, with the best run the memory remembers.
-            StreakPageView page(*g, {}, nullptr, {{}, &memory, nullptr});
-            nvScope(&page, {.dark = bool(dark), .world = QuobiWorld::free});
-            page.resize(600, 1900);
-            page.show();
-            QApplication::processEvents();
-            p.drawImage(QPoint(x, 0), page.grab().toImage());
-            x += 600;
-        }
+    for (const auto& shot : shots) {
+        galleryCanvas(shot.dark)->deleteLater();
+        const DynamicTypeSize before = NVAppearance::shared().textSize();
+        NVAppearance::shared().setTextSize(shot.size);
+        QuobiMemory memory(nullptr);
+        memory.saw(shot.streak, QStringLiteral("2026-01-01"), std::nullopt, 0);
+        memory.find(SecretID::kiss, true);
+        memory.setToast(std::nullopt);
+        guard::Store store;
+        GuardState* g = &writeDay(store, TodayDay::underway);
+        // The stand-in day's run, with the best run the memory remembers.
+        StreakPageView page(*g, {}, nullptr, {{}, &memory, nullptr});
+        nvScope(&page, {.dark = shot.dark, .world = QuobiWorld::free});
+        page.resize(600, 2300);
+        page.show();
+        QApplication::processEvents();
+        p.drawImage(QPoint(x, 0), page.grab().toImage());
+        NVAppearance::shared().setTextSize(before);
+        x += 600;
+    }
     p.end();
     EXPECT_TRUE(sheet.save(screensDir() + QStringLiteral("/streak-page.png")));
 }

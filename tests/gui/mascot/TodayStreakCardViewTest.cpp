@@ -81,7 +81,7 @@ TEST(TodayStreakCardViewTest, OneFeatherLitPerDayOfTheRunsWeek)
         EXPECT_TRUE(f->faded());
 }
 
-TEST(TodayStreakCardViewTest, TheFirstTapFindsShinyASecondSpinsAndSparklesWithoutAToast)
+TEST(TodayStreakCardViewTest, ATapSpinsAndSparklesButRecordsNoSecretNoWindowShows)
 {
     CardOnPage page(3);
     QTest::mouseClick(page.card->feather(), Qt::LeftButton);
@@ -90,8 +90,8 @@ TEST(TodayStreakCardViewTest, TheFirstTapFindsShinyASecondSpinsAndSparklesWithou
     EXPECT_TRUE(page.card->feather()->animating());
     EXPECT_FALSE(page.card->fx().particles().isEmpty());
     EXPECT_EQ(page.sounds.played, QStringList{QStringLiteral("sparkle")});
-    EXPECT_TRUE(page.memory.found().contains(QStringLiteral("shiny")));
-    EXPECT_TRUE(page.host->shown()) << "the page's toast host shows the find";
+    EXPECT_FALSE(page.memory.found().contains(QStringLiteral("shiny"))) << "never recorded, never counted";
+    EXPECT_FALSE(page.host->shown());
     EXPECT_EQ(page.opened, 0) << "the feather does not open the streak page";
 
     page.driver.advance(0.5);
@@ -109,7 +109,7 @@ TEST(TodayStreakCardViewTest, TheFirstTapFindsShinyASecondSpinsAndSparklesWithou
     EXPECT_TRUE(page.card->spinning());
     EXPECT_FALSE(page.card->fx().particles().isEmpty());
     EXPECT_EQ(page.sounds.played.count(QStringLiteral("sparkle")), 3);
-    EXPECT_FALSE(page.memory.toast()) << "shiny is found already";
+    EXPECT_FALSE(page.memory.toast());
     EXPECT_FALSE(page.host->shown());
 }
 
