@@ -1,9 +1,8 @@
 #include "gui/mascot/HeroIconButton.h"
 
-#include "core/l10n/QuobiVoice.h"
-#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSymbols.h"
+#include "gui/mascot/SceneFrames.h"
 #include "gui/mascot/SceneMotion.h"
 
 #include <QPainter>
@@ -20,19 +19,9 @@ constexpr SceneSpring kSpinSpring{0.55, 0.7};
 
 HeroIconButton::HeroIconButton(const QString& symbol, const QuobiWords& label, const QString& id,
                                std::function<double()> now, QWidget* parent)
-    : NVPressable(parent), m_symbol(symbol), m_label(label), m_now(std::move(now))
+    : SceneRoundButton(kSide, label, id, parent), m_symbol(symbol), m_now(std::move(now))
 {
-    setObjectName(id);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCursor(Qt::PointingHandCursor);
-    new NVFocusRing(this, {std::nullopt, 2, kSide / 2});
-    m_frames.setInterval(16);
-    connect(&m_frames, &QTimer::timeout, this, [this] {
-        if (m_now() - m_start >= kSpinSpring.settle())
-            m_frames.stop();
-        update();
-    });
-    environmentChanged();
+    m_frames = new SceneFrames(this, [this] { return !reduceMotion() && m_now() - m_start < kSpinSpring.settle(); });
 }
 
 void HeroIconButton::setSymbol(const QString& symbol)
@@ -41,12 +30,6 @@ void HeroIconButton::setSymbol(const QString& symbol)
         return;
     m_symbol = symbol;
     update();
-}
-
-void HeroIconButton::setLabel(const QuobiWords& label)
-{
-    m_label = label;
-    environmentChanged();
 }
 
 bool HeroIconButton::reduceMotion() const
@@ -62,11 +45,12 @@ void HeroIconButton::setSpin(int spin)
     m_from = angle();
     m_spin = spin;
     m_start = m_now();
-    if (reduceMotion())
-        m_frames.stop();
-    else
-        m_frames.start();
-    update();
+    m_frames->follow();
+}
+
+bool HeroIconButton::spinning() const
+{
+    return m_frames->running();
 }
 
 double HeroIconButton::angle() const
@@ -75,20 +59,6 @@ double HeroIconButton::angle() const
         return 0;
     const double target = m_spin * 360.0;
     return target + (m_from - target) * kSpinSpring.at(m_now() - m_start);
-}
-
-void HeroIconButton::environmentChanged()
-{
-    const QString text = QuobiVoice::say(m_label);
-    setAccessibleName(text);
-    setToolTip(text);
-    update();
-}
-
-bool HeroIconButton::hitButton(const QPoint& pos) const
-{
-    const QPointF d = QPointF(pos) - QRectF(rect()).center();
-    return d.x() * d.x() + d.y() * d.y() <= kSide * kSide / 4;
 }
 
 void HeroIconButton::paintEvent(QPaintEvent*)

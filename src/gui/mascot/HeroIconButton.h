@@ -5,16 +5,15 @@
 // and the name a screen reader says.
 #pragma once
 
-#include "core/l10n/QuobiWords.h"
-#include "gui/kit/NVPressable.h"
-
-#include <QTimer>
+#include "gui/mascot/SceneRoundButton.h"
 
 #include <functional>
 
 namespace nv {
 
-class HeroIconButton : public NVPressable {
+class SceneFrames;
+
+class HeroIconButton : public SceneRoundButton {
     Q_OBJECT
 public:
     static constexpr qreal kSide = 44, kSymbol = 16, kRing = 1.5;
@@ -24,7 +23,6 @@ public:
                    QWidget* parent = nullptr);
 
     void setSymbol(const QString& symbol);
-    void setLabel(const QuobiWords& label);
     QString symbol() const { return m_symbol; }
 
     // Turns to `spin` full turns.
@@ -32,26 +30,20 @@ public:
     int spin() const { return m_spin; }
     // The symbol's turn now, in degrees.
     double angle() const;
-    bool spinning() const { return m_frames.isActive(); }
-
-    QSize sizeHint() const override { return QSize(int(kSide), int(kSide)); }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    bool spinning() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void environmentChanged() override;
-    bool hitButton(const QPoint& pos) const override;
 
 private:
     bool reduceMotion() const;
 
     QString m_symbol;
-    QuobiWords m_label;
     std::function<double()> m_now;
     int m_spin = 0;
     double m_from = 0;
     double m_start = 0;
-    QTimer m_frames;
+    SceneFrames* m_frames;
 };
 
 } // namespace nv

@@ -1,34 +1,14 @@
 #include "gui/mascot/StoryCloseButton.h"
 
-#include "core/l10n/QuobiVoice.h"
-#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVSymbols.h"
 
 #include <QPainter>
 
 namespace nv {
 
-StoryCloseButton::StoryCloseButton(QWidget* parent) : NVPressable(parent)
+StoryCloseButton::StoryCloseButton(QWidget* parent)
+    : SceneRoundButton(kSide, {QStringLiteral("story.close"), {}}, QStringLiteral("nv.story.close"), parent)
 {
-    setObjectName(QStringLiteral("nv.story.close"));
-    setFixedSize(sizeHint());
-    setCursor(Qt::PointingHandCursor);
-    new NVFocusRing(this, {std::nullopt, 2, kSide / 2});
-    environmentChanged();
-}
-
-void StoryCloseButton::environmentChanged()
-{
-    const QString text = QuobiVoice::say({QStringLiteral("story.close"), {}});
-    setAccessibleName(text);
-    setToolTip(text);
-    update();
-}
-
-bool StoryCloseButton::hitButton(const QPoint& pos) const
-{
-    const QPointF d = QPointF(pos) - QRectF(rect()).center();
-    return d.x() * d.x() + d.y() * d.y() <= kSide * kSide / 4;
 }
 
 void StoryCloseButton::paintEvent(QPaintEvent*)

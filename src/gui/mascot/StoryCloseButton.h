@@ -3,24 +3,19 @@
 // screen reader says are the story's "Close".
 #pragma once
 
-#include "gui/kit/NVPressable.h"
+#include "gui/mascot/SceneRoundButton.h"
 
 namespace nv {
 
-class StoryCloseButton : public NVPressable {
+class StoryCloseButton : public SceneRoundButton {
     Q_OBJECT
 public:
     static constexpr qreal kSide = 36, kSymbol = 14;
 
     explicit StoryCloseButton(QWidget* parent = nullptr);
 
-    QSize sizeHint() const override { return QSize(int(kSide), int(kSide)); }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void environmentChanged() override;
-    bool hitButton(const QPoint& pos) const override;
 };
 
 } // namespace nv

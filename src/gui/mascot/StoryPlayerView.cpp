@@ -7,7 +7,7 @@
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
-#include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneFrames.h"
 #include "gui/mascot/SceneButton.h"
 #include "gui/mascot/SceneLayers.h"
 #include "gui/mascot/SceneParticles.h"
@@ -29,7 +29,6 @@ namespace nv {
 
 namespace {
 
-constexpr int kPlayerFrameMs = 16;
 constexpr Color kHintInk = Color::quobiHex(0xFFFFFF, 0.85);
 
 QString playerWords(const char* key)
@@ -61,6 +60,7 @@ StoryPlayerView::StoryPlayerView(StoryBook::Pick pick, std::function<void()> clo
     nvRoot(this);
     nvScope(this, {.world = QuobiWorld::free});
     m_player.pick = pick;
+    m_frames = new SceneFrames(this, [this] { return moving(); });
     m_motion = new NVMotionReader(this, [this](bool) { follow(); });
 
     auto* column = new QVBoxLayout(this);
@@ -107,10 +107,11 @@ StoryPlayerView::StoryPlayerView(StoryBook::Pick pick, std::function<void()> clo
     for (QWidget* w : {m_headingBox, m_captionBox, static_cast<QWidget*>(m_heading), static_cast<QWidget*>(m_caption),
                        static_cast<QWidget*>(m_hint)})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
-    m_frame.setInterval(kPlayerFrameMs);
-    connect(&m_frame, &QTimer::timeout, this, &StoryPlayerView::follow);
-    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &StoryPlayerView::follow);
+bool StoryPlayerView::animating() const
+{
+    return m_frames->running();
 }
 
 bool StoryPlayerView::moving() const
@@ -125,12 +126,7 @@ bool StoryPlayerView::moving() const
 
 void StoryPlayerView::follow()
 {
-    const bool run = isVisible() && SceneActivity::shared().visible() && moving();
-    if (run && !m_frame.isActive())
-        m_frame.start();
-    else if (!run && m_frame.isActive())
-        m_frame.stop();
-    update();
+    m_frames->follow();
 }
 
 double StoryPlayerView::backgroundZoom() const

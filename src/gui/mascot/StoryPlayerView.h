@@ -12,7 +12,6 @@
 #include "gui/mascot/SceneStage.h"
 
 #include <QDialog>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -22,6 +21,7 @@ namespace nv {
 class NVMotionReader;
 class NVRunsText;
 class QuobiSoundPlayer;
+class SceneFrames;
 class SceneButton;
 class StoryCloseButton;
 
@@ -46,7 +46,7 @@ public:
     StoryCloseButton* closeButton() const { return m_closeButton; }
     // The background's scale now: 1 on coming on screen, 1.08 nine seconds later.
     double backgroundZoom() const;
-    bool animating() const { return m_frame.isActive(); }
+    bool animating() const;
 
     void tap();
     void back();
@@ -91,7 +91,7 @@ private:
     NVRunsText* m_hint = nullptr;
     SceneButton* m_back = nullptr;
     StoryCloseButton* m_closeButton = nullptr;
-    QTimer m_frame;
+    SceneFrames* m_frames = nullptr;
     bool m_closed = false;
     bool m_started = false;
 };
