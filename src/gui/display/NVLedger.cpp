@@ -92,7 +92,6 @@ void NVLedger::rebuild()
     line->addWidget(heading, 1, Qt::AlignBottom);
     if (m_fields.caption) {
         auto* caption = new NVEyebrow(*m_fields.caption, header);
-        caption->setColor(&NVPalette::text3);
         line->addWidget(caption, 0, Qt::AlignBottom);
     }
     layout()->addWidget(header);

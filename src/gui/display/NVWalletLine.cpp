@@ -23,7 +23,6 @@ NVWalletLine::NVWalletLine(const QString& balance, std::function<void()> onOpen,
     auto* words = new QWidget(this);
     auto* column = nvVStack(kStackGap, {}, words);
     auto* eyebrow = new NVEyebrow(title + QStringLiteral(" \u00B7 ") + neverOnly, words);
-    eyebrow->setColor(&NVPalette::text3);
     column->addWidget(eyebrow, 0, Qt::AlignLeft);
     auto* amount = new NVRunsText(balance, words);
     amount->setObjectName(QStringLiteral("nv.walletLine.balance"));

@@ -16,7 +16,7 @@ NVEyebrow::NVEyebrow(const QString& text, QWidget* parent)
     setWraps(false);
     setContentsMargins(int(kPadH), int(kPadV), int(kPadH), int(kPadV));
     setQuobiStyle(QuobiTokens::Typography::label);
-    setColor(&NVPalette::accentInk);
+    NVRunsText::setColor(&NVPalette::accentInk);
 }
 
 void NVEyebrow::paintEvent(QPaintEvent* event)

@@ -1,5 +1,5 @@
 // A short tag drawn as a chip: the skin's label style in the accent ink on a
-// soft capsule. Read as a heading.
+// soft capsule, whatever the caller would like. Read as a heading.
 #pragma once
 
 #include "gui/kit/NVRunsText.h"
@@ -11,6 +11,8 @@ class NVEyebrow : public NVRunsText {
 public:
     static constexpr qreal kPadH = 10, kPadV = 4;
     explicit NVEyebrow(const QString& text, QWidget* parent = nullptr);
+    // The one look keeps every eyebrow in the accent ink.
+    void setColor(const NVInk&) = delete;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -36,6 +36,7 @@ NVTextLink::NVTextLink(const QString& title, const QUrl& url, const QString& hin
 
 void NVTextLink::init(const QString& title, const QString& hint)
 {
+    NVAccessible::install();
     setText(title);
     setAccessibleName(title);
     setAccessibleDescription(hint);

@@ -1,8 +1,11 @@
 // A button drawn as a text link: its title in a colour and text style,
 // underlined. Activating it (click, Space, Return) runs its action, or else
 // opens its address through the one outside-link opener, which takes only
-// https and mailto addresses.
+// https and mailto addresses. A screen reader meets it as a link whose hint
+// is its description.
 #pragma once
+
+#include "gui/kit/NVAccessible.h"
 
 #include "gui/design/NVTextStyle.h"
 #include "gui/kit/NVTextRun.h"
@@ -17,7 +20,7 @@ namespace nv {
 class NVFocusRing;
 struct NVViewEnv;
 
-class NVTextLink : public QAbstractButton {
+class NVTextLink : public QAbstractButton, public NVAccessibleSource {
     Q_OBJECT
 public:
     NVTextLink(const QString& title, const QUrl& url, const NVInk& color, const NVTextStyle& style,
@@ -28,6 +31,10 @@ public:
     static bool isNoticeInk(const NVInk& color);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Link; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     // A link in the surrounding font, whose colour the subclass gives.

@@ -29,7 +29,6 @@ QWidget* head()
     auto* box = new QWidget;
     auto* column = nvVStack(LanguageSheet::kHeadSpacing, {}, box);
     auto* eyebrow = new NVEyebrow(sheetText(QStringLiteral("lang.title")), box);
-    eyebrow->setColor(&NVPalette::text3);
     nvAdd(column, eyebrow, Qt::AlignLeading);
     auto* heading = new NVRunsText(sheetText(QStringLiteral("lang.sub")), box);
     nvType(heading, NV::Typography::displayM);
@@ -47,7 +46,6 @@ QWidget* body(GuardState* state, LanguageDesk& desk)
     if (!soon.isEmpty()) {
         auto* header = nvHStack(LanguageSheet::kSoonSpacing);
         auto* eyebrow = new NVEyebrow(sheetText(QStringLiteral("lang.soonTitle")), box);
-        eyebrow->setColor(&NVPalette::text3);
         header->addWidget(eyebrow);
         auto* count = new NVRunsText(QString::number(soon.size()), box);
         NVTextStyle digits = NV::Typography::label;

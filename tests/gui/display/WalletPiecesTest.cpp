@@ -10,9 +10,11 @@
 #include "gui/display/NVWalletLine.h"
 #include "gui/display/NVWalletSlotView.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/QuobiText.h"
 #include "support/Gallery.h"
+#include "support/Pixels.h"
 #include "support/ScreenSheet.h"
 
 #include <QTest>
@@ -140,6 +142,26 @@ TEST(WalletPiecesTest, WalletAndMonthLines)
     EXPECT_FALSE(without.openButton());
     NVMonthLine month(QStringLiteral("You spent ₹120 this month."));
     EXPECT_EQ(month.accessibleName(), u"You spent ₹120 this month.");
+}
+
+// The wallet line and the ledger head carry an eyebrow: in the accent ink, never grey.
+TEST(WalletPiecesTest, TheEyebrowsReadInTheAccentInk)
+{
+    for (const bool dark : {false, true}) {
+        std::unique_ptr<QWidget> canvas(test::galleryCanvas(dark));
+        auto* column = new QVBoxLayout(canvas.get());
+        column->addWidget(new NVWalletLine(QStringLiteral("\u20B9450"), {}, canvas.get()));
+        column->addWidget(new NVLedger(day(), canvas.get()));
+        canvas->setFixedWidth(700);
+        canvas->show();
+        const QList<NVEyebrow*> eyebrows = canvas->findChildren<NVEyebrow*>();
+        ASSERT_EQ(eyebrows.size(), 2);
+        for (NVEyebrow* eyebrow : eyebrows) {
+            const NVViewEnv env = NVViewEnv::of(eyebrow);
+            EXPECT_TRUE(test::draws(eyebrow, env.resolve(env.palette.accentInk))) << eyebrow->text().toStdString();
+            EXPECT_FALSE(test::draws(eyebrow, env.resolve(env.palette.text3))) << eyebrow->text().toStdString();
+        }
+    }
 }
 
 TEST(WalletPiecesTest, LedgerColumnsByWidth)

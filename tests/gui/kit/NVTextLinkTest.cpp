@@ -4,7 +4,9 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
+#include "support/Pixels.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,15 +14,7 @@
 namespace nv {
 namespace {
 
-bool draws(QWidget* w, const QColor& ink)
-{
-    const QImage image = w->grab().toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == ink)
-                return true;
-    return false;
-}
+using test::draws;
 
 // Callers pass colours the product's look overrides: a link reads as a link,
 // in the palette's accent ink, except on the notice, whose text colour it keeps.
@@ -48,6 +42,25 @@ TEST(NVTextLinkTest, DrawsInTheAccentInkWhateverColourItIsGivenButTheNoticesText
         EXPECT_TRUE(NVTextLink::isNoticeInk(NV::Notice::text));
         EXPECT_FALSE(NVTextLink::isNoticeInk(&NVPalette::text));
     }
+}
+
+// A screen reader announces a link, with its hint, and can follow it.
+TEST(NVTextLinkTest, ReadsAsALinkWithItsHintAndCanBeFollowed)
+{
+    QWidget top;
+    nvScope(&top, {});
+    int followed = 0;
+    auto* link = new NVTextLink(QStringLiteral("Read the terms"), QUrl(), &NVPalette::text2, NV::Typography::callout,
+                                [&] { ++followed; }, QStringLiteral("Opens in your browser"), &top);
+    top.show();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Link);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Read the terms"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Opens in your browser"));
+    ASSERT_NE(face->actionInterface(), nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(followed, 1);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/settingsdesks/LanguageDesk.h"
+#include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVTextLink.h"
 #include "gui/l10n/LanguageRow.h"
 #include "gui/l10n/LanguageSheet.h"
 #include "support/GuardStore.h"
+#include "support/Pixels.h"
 #include "support/Screens.h"
 
 #include <QTest>
@@ -89,6 +91,14 @@ TEST(LanguageSectionTest, Screens)
         LanguageSheet sheet(nullptr);
         nvScope(&sheet, {.dark = dark});
         sheet.show();
+        // Its heads read in the accent ink, as every eyebrow does, never grey.
+        const QList<NVEyebrow*> eyebrows = sheet.findChildren<NVEyebrow*>();
+        EXPECT_FALSE(eyebrows.isEmpty());
+        for (NVEyebrow* eyebrow : eyebrows) {
+            const NVViewEnv env = NVViewEnv::of(eyebrow);
+            EXPECT_TRUE(test::draws(eyebrow, env.resolve(env.palette.accentInk))) << eyebrow->text().toStdString();
+            EXPECT_FALSE(test::draws(eyebrow, env.resolve(env.palette.text3))) << eyebrow->text().toStdString();
+        }
         EXPECT_FALSE(test::saveScreen(&sheet, dark ? "language-sheet-dark" : "language-sheet").isEmpty());
     }
     // The section as the Look page holds it, with its link to the sheet.
