@@ -122,6 +122,15 @@ std::optional<QByteArray> sign(const QByteArray& privateKey, const QByteArray& m
     return raw;
 }
 
+bool isPublicPoint(const QByteArray& point)
+{
+    const PKey key = loadPublic(point);
+    if (!key)
+        return false;
+    PKeyCtx ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr), &EVP_PKEY_CTX_free);
+    return ctx && EVP_PKEY_public_check(ctx.get()) == 1;
+}
+
 bool verify(const QByteArray& publicPoint, const QByteArray& message, const QByteArray& rawSignature)
 {
     if (rawSignature.size() != 2 * kCoordinate)

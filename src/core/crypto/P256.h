@@ -18,6 +18,9 @@ std::optional<QByteArray> publicKey(const QByteArray& privateKey);
 // The raw 64-byte signature over SHA-256 of `message`.
 std::optional<QByteArray> sign(const QByteArray& privateKey, const QByteArray& message);
 
+// True only when the 65 bytes are an uncompressed point on the curve.
+bool isPublicPoint(const QByteArray& point);
+
 // True only for a well-formed 64-byte signature by the key's owner.
 bool verify(const QByteArray& publicPoint, const QByteArray& message, const QByteArray& rawSignature);
 

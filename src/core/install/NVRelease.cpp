@@ -40,7 +40,11 @@ QMap<QString, QByteArray> keys(const QString& jwks)
         const auto y = crypto::fromBase64Url(k.value(QStringLiteral("y")).toString().toLatin1());
         if (!x || !y || x->size() != kCoordinate || y->size() != kCoordinate)
             continue;
-        out.insert(k.value(QStringLiteral("kid")).toString(), QByteArray(1, '\x04') + *x + *y);
+        // An entry off the curve must not push out a good key of the same kid.
+        const QByteArray point = QByteArray(1, '\x04') + *x + *y;
+        if (!crypto::p256::isPublicPoint(point))
+            continue;
+        out.insert(k.value(QStringLiteral("kid")).toString(), point);
     }
     return out;
 }

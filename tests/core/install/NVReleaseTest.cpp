@@ -32,6 +32,26 @@ TEST(NVReleaseTest, KeySetsGiveOnlyPublicP256Keys)
     EXPECT_TRUE(NVRelease::keys("not json").isEmpty());
 }
 
+// A later entry of the same kid replaces an earlier one only when it is a
+// point on the curve: a bad entry neither pushes out the good key nor stands alone.
+TEST(NVReleaseTest, AnEntryOffTheCurveIsSkipped)
+{
+    const QByteArray key = crypto::p256::newPrivateKey();
+    const QByteArray point = *crypto::p256::publicKey(key);
+    QByteArray off = point;
+    off[64] = char(off.at(64) ^ 0x01);
+    ASSERT_FALSE(crypto::p256::isPublicPoint(off));
+    const QByteArray later = *crypto::p256::publicKey(crypto::p256::newPrivateKey());
+
+    const auto kept = NVRelease::keys(keySet({jwk(point, "k1"), jwk(off, "k1")}));
+    EXPECT_EQ(kept.value("k1"), point);
+    const QJsonObject header{{"alg", "ES256"}, {"typ", "nv-test"}, {"kid", "k1"}};
+    EXPECT_TRUE(NVRelease::verifyJWS(jws(header, QJsonObject{{"a", 1}}, key), "nv-test", kept, 4096));
+
+    EXPECT_TRUE(NVRelease::keys(keySet({jwk(off, "k1")})).isEmpty());
+    EXPECT_EQ(NVRelease::keys(keySet({jwk(point, "k1"), jwk(later, "k1")})).value("k1"), later);
+}
+
 TEST(NVReleaseTest, OnlyAWellFormedSignatureByAKnownKeyGivesThePayload)
 {
     const QByteArray key = crypto::p256::newPrivateKey();
