@@ -79,7 +79,9 @@ QString releaseLater(const QString& point, int waitSeconds)
     // The point comes from the mount table, which a user's own mount names:
     // it is one quoted word, never code.
     const QString word = ShellWord::quoted(point);
-    return QStringLiteral("(sleep %1; gio mount -u %2 || umount %2) >/dev/null 2>&1 & ").arg(QString::number(waitSeconds), word);
+    return QStringLiteral("(sleep %1; n=1; until gio mount -u %2 || umount %2; do [ $n -ge %3 ] && break; "
+                          "n=$((n + 1)); sleep %4; done) >/dev/null 2>&1 & ")
+        .arg(QString::number(waitSeconds), word, QString::number(kReleaseTries), QString::number(kReleaseGapSeconds));
 }
 
 std::optional<QString> diskImageMount(const QString& path, const QStringList& mounts)

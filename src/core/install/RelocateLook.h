@@ -21,6 +21,10 @@ namespace nv::RelocateLook {
 QStringList imageMounts(const QString& mountinfo);
 // The shell text that lets go of the medium at `point` after `waitSeconds`,
 // in the background: the point from the mount table travels as data only.
+// A medium still busy (the old copy's files just closed) is tried again, up
+// to kReleaseTries times kReleaseGapSeconds apart, until one try succeeds.
+constexpr int kReleaseTries = 6;
+constexpr int kReleaseGapSeconds = 2;
 QString releaseLater(const QString& point, int waitSeconds);
 // The longest of `mounts` that holds `path`, both standardised with their
 // links resolved; nothing when none does.

@@ -156,3 +156,36 @@ TEST(RelocateLookTest, AMountPointWithAQuoteASpaceAndANewlineIsOneArgument)
     ASSERT_TRUE(sh.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(dir.read("seen")), "1|" + point);
 }
+
+// A medium still busy is let go at a later try: the tools are asked again,
+// a gap apart, until one succeeds or the tries run out.
+TEST(RelocateLookTest, ABusyMediumIsTriedAgainUntilItLetsGo)
+{
+    const struct {
+        int failures;
+        int tries;
+    } cases[] = {{0, 1}, {3, 4}, {100, RelocateLook::kReleaseTries}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        // Stand-ins: gio always fails, umount fails `failures` times, sleep only notes how long it was asked.
+        dir.write("bin/gio", "#!/bin/sh\nexit 1\n");
+        dir.write("bin/umount", "#!/bin/sh\necho try >> \"$NV_DIR/tries\"\n"
+                                "[ \"$(wc -l < \"$NV_DIR/tries\")\" -gt \"$NV_FAILURES\" ]\n");
+        dir.write("bin/sleep", "#!/bin/sh\necho \"$1\" >> \"$NV_DIR/sleeps\"\n");
+        for (const char* tool : {"bin/gio", "bin/umount", "bin/sleep"})
+            ASSERT_TRUE(QFile::setPermissions(dir.filePath(tool), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QProcess sh;
+        QProcessEnvironment env;
+        env.insert("PATH", dir.filePath("bin") + ":/usr/bin:/bin");
+        env.insert("NV_DIR", dir.filePath("."));
+        env.insert("NV_FAILURES", QString::number(c.failures));
+        sh.setProcessEnvironment(env);
+        sh.start("/bin/sh", {"-c", RelocateLook::releaseLater("/run/media/ann/NORVALE", 1) + "wait"});
+        ASSERT_TRUE(sh.waitForFinished(10000));
+        EXPECT_EQ(QString::fromUtf8(dir.read("tries")).count("try"), c.tries) << c.failures;
+        QStringList sleeps{"1"};
+        for (int i = 1; i < c.tries; ++i)
+            sleeps << QString::number(RelocateLook::kReleaseGapSeconds);
+        EXPECT_EQ(QString::fromUtf8(dir.read("sleeps")).split('\n', Qt::SkipEmptyParts), sleeps) << c.failures;
+    }
+}
