@@ -89,8 +89,12 @@ void NVMeasuredLayout::setGeometry(const QRect& rect)
     // The arithmetic is left to right; right-to-left languages see it mirrored.
     const Qt::LayoutDirection direction = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
     for (int i = 0; i < items.size(); ++i) {
-        if (i < frames.size())
-            items[i]->setGeometry(QStyle::visualRect(direction, rect, frames[i].toAlignedRect()));
+        if (i < frames.size()) {
+            // A pane offered more than it takes keeps its top-left corner (Qt would centre it).
+            const QRect frame = frames[i].toAlignedRect();
+            const QRect kept(frame.topLeft(), frame.size().boundedTo(items[i]->maximumSize()));
+            items[i]->setGeometry(QStyle::visualRect(direction, rect, kept));
+        }
         else
             items[i]->setGeometry(QRect()); // a layout that places fewer children leaves the rest out
     }

@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <memory>
+#include <tuple>
 
 using namespace nv;
 using test::TodayDay;
@@ -80,6 +81,17 @@ TEST(ProgressScreenTest, TheDayWithASummaryInBothLooksAndWidths)
     nvScope(&page, {.dark = false});
     page.resize(1180, 1900);
     QTest::qWait(50);
+    // Side by side, a shorter card stands at the top of its row, not halfway down.
+    for (const auto& [row, main, side] : {std::tuple{"charts", "nv.progress.minutes", "nv.progress.streak"},
+                                          std::tuple{"week", "nv.progress.focus", "nv.progress.week"}}) {
+        QWidget* split = page.findChild<QWidget*>(QString::fromLatin1(row));
+        ASSERT_TRUE(split) << row;
+        QWidget* left = split->findChild<QWidget*>(QString::fromLatin1(main), Qt::FindDirectChildrenOnly);
+        QWidget* right = split->findChild<QWidget*>(QString::fromLatin1(side), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(left && right) << main;
+        EXPECT_LT(left->mapTo(&page, QPoint()).x(), right->mapTo(&page, QPoint()).x()) << main;
+        EXPECT_EQ(left->mapTo(&page, QPoint()).y(), right->mapTo(&page, QPoint()).y()) << main;
+    }
     EXPECT_FALSE(test::saveScreen(&page, "progress-1180").isEmpty());
     page.resize(900 - 64, 2400);
     QTest::qWait(50);
