@@ -1,5 +1,6 @@
 #include "core/shell/MenuBarPanelFacts.h"
 
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/todaydesks/FreeWords.h"
@@ -25,11 +26,6 @@ QString clock(const std::optional<QDateTime>& at)
 }
 
 } // namespace
-
-QString displayName()
-{
-    return QStringLiteral("Norvale");
-}
 
 int tickSeconds(const QList<NVSector>& sectors)
 {
@@ -162,7 +158,7 @@ QList<Alert> alerts(bool engineRunning, const QList<NVDevice>& devices, const st
                     true});
     }
     if (updateVersion)
-        out.append({tr(QStringLiteral("mac.panel.updateReady"), displayName(), *updateVersion), false});
+        out.append({tr(QStringLiteral("mac.panel.updateReady"), DemoTestBuild::shownName(), *updateVersion), false});
     return out;
 }
 

@@ -18,9 +18,6 @@
 
 namespace nv::MenuBarPanelFacts {
 
-// The product's name as the panel's texts take it.
-QString displayName();
-
 // 1 second while a countdown shows (paid, door or pending), else 15.
 int tickSeconds(const QList<NVSector>& sectors);
 

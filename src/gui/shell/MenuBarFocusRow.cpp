@@ -1,5 +1,6 @@
 #include "gui/shell/MenuBarFocusRow.h"
 
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "core/shell/MenuBarPanelFacts.h"
 #include "gui/design/NVColors.h"
@@ -24,7 +25,7 @@ MenuBarFocusRow::MenuBarFocusRow(bool stacked, std::function<void()> onLock, QWi
     m_text->setObjectName(QStringLiteral("focusText"));
     m_button = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact}, this);
     m_button->setObjectName(QStringLiteral("focusLock"));
-    m_button->setAccessibleDescription(nv::tr(QStringLiteral("mac.panel.focusHint"), MenuBarPanelFacts::displayName()));
+    m_button->setAccessibleDescription(nv::tr(QStringLiteral("mac.panel.focusHint"), DemoTestBuild::shownName()));
     connect(m_button, &NVButton::clicked, this, [onLock = std::move(onLock)] {
         if (onLock)
             onLock();

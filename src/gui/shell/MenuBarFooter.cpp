@@ -1,5 +1,6 @@
 #include "gui/shell/MenuBarFooter.h"
 
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "core/kit/NVStateGlyphKind.h"
 #include "gui/design/NVColors.h"
@@ -60,7 +61,7 @@ MenuBarFooter::MenuBarFooter(Actions actions, QWidget* parent) : QWidget(parent)
 
     auto* bottom = nvHStack(NV::Space::s);
     bottom->addStretch(1);
-    const QString name = MenuBarPanelFacts::displayName();
+    const QString name = DemoTestBuild::shownName();
     auto* open = new NVButton(nv::tr(QStringLiteral("mac.panel.open"), name),
                               {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact}, this);
     open->setObjectName(QStringLiteral("open"));

@@ -1,7 +1,7 @@
 #include "gui/shell/MenuBarNotInstalled.h"
 
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
-#include "core/shell/MenuBarPanelFacts.h"
 #include "gui/design/NVMetrics.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
@@ -17,7 +17,7 @@ MenuBarNotInstalled::MenuBarNotInstalled(std::function<void()> onSetUp, QWidget*
 {
     const qreal pad = NV::Space::xl2;
     auto* column = nvVStack(NV::Space::l, {pad, pad, pad, pad}, this);
-    const QString name = MenuBarPanelFacts::displayName();
+    const QString name = DemoTestBuild::shownName();
     column->addWidget(new NVMedallion(52, NVMedallion::Bezel::automatic, std::nullopt, this), 0, Qt::AlignHCenter);
     QLabel* title = NVDisplayText::productLabel(NV::Typography::title, NVRoleKey::text, true, this);
     title->setObjectName(QStringLiteral("title"));

@@ -4,6 +4,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Prefs.h"
 #include "core/display/NVGuardAdapters.h"
+#include "core/install/DemoTestBuild.h"
 #include "core/display/NVGuardValues.h"
 #include "core/display/NVSectorAdapter.h"
 #include "core/display/NVWalletSlot.h"
@@ -109,7 +110,7 @@ void MenuBarPanel::redrawSoon()
 
 QString MenuBarPanel::accessibleTitle()
 {
-    return F::displayName();
+    return DemoTestBuild::shownName();
 }
 
 bool MenuBarPanel::stackTags() const

@@ -1,5 +1,7 @@
 #include "gui/shell/MenuBarPanelWindow.h"
 
+#include "core/install/DemoTestBuild.h"
+#include "core/l10n/NVText.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVToastHost.h"
@@ -23,7 +25,7 @@ MenuBarPanelWindow::MenuBarPanelWindow(Mode mode, GuardState& state, DoorDesk& d
     column->addWidget(m_panel);
     if (mode == Mode::window) {
         setObjectName(QStringLiteral("panel"));
-        setWindowTitle(QStringLiteral("Norvale menu-bar panel"));
+        setWindowTitle(nv::tr(QStringLiteral("panel.window.title"), DemoTestBuild::shownName()));
     } else {
         setObjectName(QStringLiteral("panelPopup"));
         // Leaving for the main window closes the popup.

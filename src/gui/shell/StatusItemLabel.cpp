@@ -2,6 +2,7 @@
 
 #include "core/display/NVGuardValues.h"
 #include "core/display/NVSectorAdapter.h"
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/protection/GuardState.h"
@@ -46,7 +47,7 @@ StatusItemLabel::StatusItemLabel(const GuardState& state, DeepSource deep, QObje
 
 QString StatusItemLabel::displayName()
 {
-    return QStringLiteral("Norvale");
+    return DemoTestBuild::shownName();
 }
 
 StatusItemModel StatusItemLabel::model() const

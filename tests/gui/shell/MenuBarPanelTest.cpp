@@ -1,6 +1,8 @@
 #include "gui/shell/MenuBarPanel.h"
 
+#include "core/install/DemoTestBuild.h"
 #include "core/install/Updater.h"
+#include "core/shell/MenuBarPanelFacts.h"
 #include "core/l10n/NVText.h"
 #include "core/shell/AppRouter.h"
 #include "core/todaydesks/DoorDesk.h"
@@ -414,6 +416,42 @@ TEST(MenuBarPanelTest, PopupStandsByTheTrayOrAtTheTopRight)
     EXPECT_EQ(MenuBarPanelWindow::placement(size, QRect(1000, 0, 24, 24), screen), QPoint(831, 24));
     // Kept on the screen at its right edge, and above a tray at the bottom.
     EXPECT_EQ(MenuBarPanelWindow::placement(size, QRect(1900, 1056, 20, 24), screen), QPoint(1560, 456));
+}
+
+// Every panel text that takes the product's name says "Norvale Test" in the
+// test edition (here its demonstration, which shares the test with a
+// test-channel build) and "Norvale" otherwise.
+TEST(MenuBarPanelTest, TheTestEditionNamesItselfInEveryText)
+{
+    for (const std::optional<DemoTestBuild::Case> edition : {std::optional<DemoTestBuild::Case>(),
+                                                              std::optional(DemoTestBuild::Case::accepted)}) {
+        DemoTestBuild::setState(edition);
+        const QString name = edition ? QStringLiteral("Norvale Test") : QStringLiteral("Norvale");
+        {
+            Harness h(TodayDay::morning);
+            std::unique_ptr<MenuBarPanel> panel(h.make());
+            panel->show();
+            EXPECT_EQ(panel->accessibleName(), name);
+            EXPECT_EQ(panel->findChild<MenuBarFooter*>()->findChild<NVButton*>("open")->text(),
+                      tr("mac.panel.open", name));
+            EXPECT_EQ(panel->findChild<MenuBarFocusRow*>()->button()->accessibleDescription(),
+                      tr("mac.panel.focusHint", name));
+            const QList<MenuBarPanelFacts::Alert> alerts =
+                MenuBarPanelFacts::alerts(true, {}, QStringLiteral("2.4.0"), QDateTime::currentDateTimeUtc());
+            ASSERT_EQ(alerts.size(), 1);
+            EXPECT_EQ(alerts[0].text, tr("mac.panel.updateReady", name, QStringLiteral("2.4.0")));
+        }
+        Harness h(std::nullopt);
+        std::unique_ptr<MenuBarPanel> panel(h.make());
+        panel->show();
+        EXPECT_EQ(panel->findChild<QLabel*>("title")->text(), tr("mac.panel.notSetUp", name));
+        EXPECT_EQ(panel->findChild<NVButton*>("setUp")->text(), tr("mac.panel.setUp", name));
+        EXPECT_EQ(panel->accessibleName(), name);
+        // The panel's own window (Ctrl+Shift+M) is named in this desktop's words.
+        MenuBarPanelWindow window(MenuBarPanelWindow::Mode::window, *h.state, idleDoors(), Updater::shared(), {}, {});
+        EXPECT_EQ(window.windowTitle(), name + QStringLiteral(" panel"));
+    }
+    DemoTestBuild::setState(std::nullopt);
 }
 
 TEST(MenuBarPanelTest, Screens)
