@@ -64,6 +64,7 @@ bool StatusNotifierItem::show()
         return false;
     }
     m_shown = true;
+    m_menuExported = m_menu.exportOn(m_bus);
     // A panel that restarts brings a new watcher, which knows nothing of us.
     m_watcher = new QDBusServiceWatcher(kWatcher, m_bus, QDBusServiceWatcher::WatchForRegistration, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, &StatusNotifierItem::registerWithWatcher);
@@ -77,6 +78,11 @@ void StatusNotifierItem::registerWithWatcher()
                                                        QStringLiteral("RegisterStatusNotifierItem"));
     call << m_service;
     m_bus.asyncCall(call);
+}
+
+QString StatusNotifierItem::menuPath() const
+{
+    return m_menuExported ? DBusMenu::kPath : QStringLiteral("/NO_DBUSMENU");
 }
 
 void StatusNotifierItem::setTitle(const QString& title)

@@ -4,9 +4,11 @@
 // and a tooltip. A tray host draws an icon in a square, so the label cannot
 // be painted into the picture and stay readable; this way it keeps its size.
 // The item registers with the bus's StatusNotifierWatcher, and again whenever
-// a new watcher takes its place (a panel restarting). GUI thread.
+// a new watcher takes its place (a panel restarting). Its menu is exported
+// beside it, for hosts that show only a menu they read. GUI thread.
 #pragma once
 
+#include "platform/DBusMenu.h"
 #include "platform/StatusNotifierTypes.h"
 
 #include <QDBusConnection>
@@ -40,6 +42,11 @@ public:
     void setIcon(const QImage& image);
     void setLabel(const QString& label, const QString& guide);
     void setToolTip(const QString& title, const QString& text);
+    // The exported menu's entries (right click on hosts that read it).
+    void setMenu(const QList<DBusMenu::Entry>& entries) { m_menu.setEntries(entries); }
+    const DBusMenu& menu() const { return m_menu; }
+    // The path the Menu property names: the exported menu once it is on the bus.
+    QString menuPath() const;
 
     // What the protocol's properties read.
     QString id() const { return m_id; }
@@ -73,6 +80,8 @@ private:
     SniToolTip m_toolTip;
     QString m_label;
     QString m_guide;
+    DBusMenu m_menu;
+    bool m_menuExported = false;
     bool m_shown = false;
     QDBusServiceWatcher* m_watcher = nullptr;
 };

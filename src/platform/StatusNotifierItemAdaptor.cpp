@@ -17,6 +17,7 @@ QString StatusNotifierItemAdaptor::id() const { return m_item->id(); }
 QString StatusNotifierItemAdaptor::title() const { return m_item->title(); }
 SniPictures StatusNotifierItemAdaptor::iconPixmap() const { return m_item->icon(); }
 SniToolTip StatusNotifierItemAdaptor::toolTip() const { return m_item->toolTip(); }
+QDBusObjectPath StatusNotifierItemAdaptor::menu() const { return QDBusObjectPath(m_item->menuPath()); }
 QString StatusNotifierItemAdaptor::label() const { return m_item->label(); }
 QString StatusNotifierItemAdaptor::labelGuide() const { return m_item->labelGuide(); }
 

@@ -43,9 +43,9 @@ public:
     SniPictures iconPixmap() const;
     SniPictures noPictures() const { return {}; }
     SniToolTip toolTip() const;
+    // A click is the item's own action (the panel); the menu is for the right click.
     bool itemIsMenu() const { return false; }
-    // No exported menu: a right click comes as ContextMenu and the item opens its own.
-    QDBusObjectPath menu() const { return QDBusObjectPath(QStringLiteral("/NO_DBUSMENU")); }
+    QDBusObjectPath menu() const;
     QString label() const;
     QString labelGuide() const;
 

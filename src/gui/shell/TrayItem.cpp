@@ -40,16 +40,26 @@ void TrayItem::clicked(const QRect& where)
         m_open();
 }
 
+QList<platform::DBusMenu::Entry> TrayItem::menuEntries() const
+{
+    const QString name = StatusItemLabel::displayName();
+    return {{nv::tr(QStringLiteral("mac.panel.open"), name),
+             [this] {
+                 if (m_open)
+                     m_open();
+             }},
+            {nv::tr(QStringLiteral("mac.panel.quit"), name), [] { AppQuitGate::requestQuit(); }}};
+}
+
 void TrayItem::buildMenu()
 {
-    if (!m_menu.isEmpty())
-        return;
-    m_menu.addAction(nv::tr(QStringLiteral("widget2.open")), this, [this] {
-        if (m_open)
-            m_open();
-    });
-    m_menu.addAction(nv::tr(QStringLiteral("mac.panel.quit"), StatusItemLabel::displayName()), this,
-                     [] { AppQuitGate::requestQuit(); });
+    // One list of entries serves the exported menu and the menu the item pops itself.
+    const QList<platform::DBusMenu::Entry> entries = menuEntries();
+    if (m_item)
+        m_item->setMenu(entries);
+    m_menu.clear();
+    for (const platform::DBusMenu::Entry& entry : entries)
+        m_menu.addAction(entry.title, this, entry.chosen);
 }
 
 bool TrayItem::show()
@@ -59,13 +69,10 @@ bool TrayItem::show()
         // The host gives the click's point; the panel drops from there.
         connect(item.get(), &platform::StatusNotifierItem::activated, this,
                 [this](const QPoint& at) { clicked(at.isNull() ? QRect() : QRect(at, QSize(1, 1))); });
-        connect(item.get(), &platform::StatusNotifierItem::menuAsked, this, [this](const QPoint& at) {
-            buildMenu();
-            m_menu.popup(at);
-        });
+        connect(item.get(), &platform::StatusNotifierItem::menuAsked, this, [this](const QPoint& at) { m_menu.popup(at); });
         if (item->show()) {
-            buildMenu();
             m_item = std::move(item);
+            buildMenu();
             m_item->setTitle(StatusItemLabel::displayName());
             refresh();
             return true;
@@ -84,6 +91,9 @@ void TrayItem::refresh()
 {
     if (!m_item && !m_tray.isVisible() && m_tray.contextMenu() == nullptr)
         return;
+    // The menu follows the language; the exported one tells the host only of a change.
+    if (m_item)
+        m_item->setMenu(menuEntries());
     const StatusItemModel model = m_label.model();
     // The label changes its words every second at most; redraw only then.
     if (m_hasShown && model == m_shown)

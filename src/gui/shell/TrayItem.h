@@ -4,10 +4,12 @@
 // itself when a host (a panel) answers on the session bus, so the text keeps
 // its size as the item's label; elsewhere it falls back to Qt's tray icon,
 // whose square shows the glyph alone. A click opens the panel by the item;
-// the menu opens the window or quits.
+// the menu (exported over the bus for hosts that read it) opens the window
+// or quits.
 #pragma once
 
 #include "gui/shell/StatusItemLabel.h"
+#include "platform/DBusMenu.h"
 
 #include <QDBusConnection>
 #include <QMenu>
@@ -53,6 +55,7 @@ public:
     void refresh();
 
 private:
+    QList<platform::DBusMenu::Entry> menuEntries() const;
     void buildMenu();
     void clicked(const QRect& where);
 

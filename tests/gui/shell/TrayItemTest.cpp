@@ -1,6 +1,9 @@
 #include "gui/shell/TrayItem.h"
 
+#include "core/install/DemoTestBuild.h"
+#include "core/l10n/NVText.h"
 #include "gui/design/NVAppearance.h"
+#include "platform/DBusMenu.h"
 #include "platform/StatusNotifierItem.h"
 #include "support/EngineStateFixture.h"
 #include "support/FakeStatusNotifierWatcher.h"
@@ -43,6 +46,24 @@ template <typename T>
 T hostReadsAs(const QDBusConnection& bus, const QString& service, const char* name)
 {
     return qdbus_cast<T>(hostReads(bus, service, name).value<QDBusArgument>());
+}
+
+// The exported menu as a host reads it: the titles of the root's entries, by id.
+QList<std::pair<int, QString>> hostReadsMenu(const QDBusConnection& bus, const QString& service, const QString& path)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(service, path, platform::DBusMenu::kInterface,
+                                                      QStringLiteral("GetLayout"));
+    get << 0 << -1 << QStringList();
+    QDBusPendingCall call = bus.asyncCall(get, 5000);
+    if (!QTest::qWaitFor([&] { return call.isFinished(); }, 6000))
+        return {};
+    const QDBusPendingReply<uint, platform::DBusMenuLayoutItem> reply = call;
+    if (!reply.isValid())
+        return {};
+    QList<std::pair<int, QString>> out;
+    for (const platform::DBusMenuLayoutItem& item : reply.argumentAt<1>().children)
+        out.append({item.id, item.properties.value(QStringLiteral("label")).toString()});
+    return out;
 }
 
 struct Host {
@@ -106,6 +127,55 @@ TEST(TrayItemTest, ThroughAHostTheTextIsTheItemsLabelAndTheIconIsSquare)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.isEmpty(); }, 5000));
     EXPECT_EQ(clicks[0].topLeft(), QPoint(40, 12));
     NVAppearance::resetSharedForTests();
+}
+
+// Hosts that show only an exported menu find "Open" and "Quit" under the
+// item's Menu property, named as the edition is; choosing "Open" opens the
+// window, while a click still drops the panel. The title, the tooltip and
+// the spoken summary take the edition's name too.
+TEST(TrayItemTest, TheMenuIsExportedForHostsThatReadIt)
+{
+    for (const bool testEdition : {false, true}) {
+        DemoTestBuild::setState(testEdition ? std::optional(DemoTestBuild::Case::accepted) : std::nullopt);
+        const QString name = testEdition ? QStringLiteral("Norvale Test") : QStringLiteral("Norvale");
+        Host h;
+        ASSERT_TRUE(h.bus.started());
+        ASSERT_TRUE(h.watcher.serveOn(h.host));
+        test::guard::Store store;
+        int opened = 0, clicks = 0;
+        TrayItem item(store.make(), [&] { ++opened; });
+        item.setActivate([&](const QRect&) { ++clicks; });
+        item.setBus(h.app);
+        ASSERT_TRUE(item.show());
+        const QString service = item.notifierItem()->serviceName();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h.watcher.registered().contains(service); }, 5000));
+
+        EXPECT_FALSE(hostReads(h.host, service, "ItemIsMenu").toBool());
+        const QString path = hostReads(h.host, service, "Menu").value<QDBusObjectPath>().path();
+        ASSERT_EQ(path, platform::DBusMenu::kPath);
+        const auto entries = hostReadsMenu(h.host, service, path);
+        ASSERT_EQ(entries.size(), 2) << testEdition;
+        EXPECT_EQ(entries[0].second, "Open " + name);
+        EXPECT_EQ(entries[1].second, "Quit " + name);
+        EXPECT_EQ(hostReads(h.host, service, "Title").toString(), name);
+        const SniToolTip tip = hostReadsAs<SniToolTip>(h.host, service, "ToolTip");
+        EXPECT_EQ(tip.title, name);
+        EXPECT_TRUE(tip.text.startsWith(name)) << tip.text.toStdString();
+
+        QDBusMessage choose = QDBusMessage::createMethodCall(service, path, platform::DBusMenu::kInterface,
+                                                             QStringLiteral("Event"));
+        choose << entries[0].first << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(QString()))
+               << uint(0);
+        h.host.asyncCall(choose);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened == 1; }, 5000));
+        QDBusMessage click = QDBusMessage::createMethodCall(service, StatusNotifierItem::kPath,
+                                                            StatusNotifierItem::kInterface, QStringLiteral("Activate"));
+        click << 40 << 12;
+        h.host.asyncCall(click);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, 5000));
+        EXPECT_EQ(opened, 1);
+    }
+    DemoTestBuild::setState(std::nullopt);
 }
 
 // A panel that restarts brings a new watcher: the item registers again.
