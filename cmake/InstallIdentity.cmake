@@ -1,21 +1,18 @@
-# Runs at install time (from nv_install_app): writes the desktop entry and then
-# the identity file into the installed application folder.
+# Runs at install time (from nv_install_app): writes the copy's own desktop
+# entry, then the identity file, into the installed application folder, and
+# last makes the copy known to the desktop where it reads entries for that folder.
 
 set(app "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(register "${app}/share/norvale/desktop-entry.sh")
 
-# The entry's Exec line: a plain path as it is, anything else quoted as
-# desktop entries quote (\ " ` $ escaped, then backslashes again for the value; % doubled).
-set(exec "${CMAKE_INSTALL_PREFIX}/norvale")
-if(NOT exec MATCHES "^[A-Za-z0-9/._+-]+$")
-  string(REPLACE "\\" "\\\\\\\\" exec "${exec}")
-  string(REPLACE "\"" "\\\\\"" exec "${exec}")
-  string(REPLACE "`" "\\\\`" exec "${exec}")
-  string(REPLACE "$" "\\\\$" exec "${exec}")
-  string(REPLACE "%" "%%" exec "${exec}")
-  set(exec "\"${exec}\"")
-endif()
-set(NV_DESKTOP_EXEC "${exec}")
+# The copy's own entry, whose Exec line the registration writes for the folder.
+set(NV_DESKTOP_EXEC norvale)
 configure_file("${NV_DESKTOP_TEMPLATE}" "${app}/share/applications/norvale.desktop" @ONLY)
+execute_process(COMMAND /bin/sh "${register}" "${CMAKE_INSTALL_PREFIX}" "${CMAKE_INSTALL_PREFIX}/share"
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "Could not write the desktop entry of ${app}.")
+endif()
 message(STATUS "Installing: ${app}/share/applications/norvale.desktop")
 
 # A stale identity from an earlier install must not enter the digest.
@@ -38,3 +35,33 @@ endif()
 file(WRITE "${app}/norvale.identity"
      "identifier=${NV_BUNDLE_ID}\nversion=${version}\nbuild=${NV_BUILD_NUMBER}\ndigest=${digest}\n${development}")
 message(STATUS "Installing: ${app}/norvale.identity (version ${version}, build ${NV_BUILD_NUMBER})")
+
+# The desktop reads entries from its data folders, never from inside the copy.
+set(home "$ENV{HOME}")
+set(data "")
+set(config "")
+if(CMAKE_INSTALL_PREFIX STREQUAL "/opt/norvale")
+  set(data /usr/local/share)
+elseif(NOT home STREQUAL "" AND CMAKE_INSTALL_PREFIX STREQUAL "${home}/.local/opt/norvale")
+  set(data "$ENV{XDG_DATA_HOME}")
+  if(NOT data MATCHES "^/")
+    set(data "${home}/.local/share")
+  endif()
+  set(config "$ENV{XDG_CONFIG_HOME}")
+  if(NOT config MATCHES "^/")
+    set(config "${home}/.config")
+  endif()
+endif()
+if(data STREQUAL "")
+  message(STATUS "Not made known to the desktop: only copies in /opt/norvale and ~/.local/opt/norvale are.")
+  return()
+endif()
+execute_process(COMMAND /bin/sh "${register}" "${CMAKE_INSTALL_PREFIX}" "${data}" ${config} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "Could not write the desktop entry and icon into $ENV{DESTDIR}${data}.")
+endif()
+message(STATUS "Installing: $ENV{DESTDIR}${data}/applications/norvale.desktop")
+message(STATUS "Installing: $ENV{DESTDIR}${data}/icons/hicolor/scalable/apps/norvale.svg")
+if(NOT config STREQUAL "")
+  message(STATUS "Installing: $ENV{DESTDIR}${config}/mimeapps.list (norvale: addresses open this copy)")
+endif()

@@ -23,6 +23,7 @@
 #include "app/WidgetsWiring.h"
 #include "core/crypto/Crypto.h"
 #include "core/engine/NVNamespace.h"
+#include "core/install/AppInstall.h"
 #include "core/l10n/L10nTables.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVPowerNotice.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Norvale"));
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationVersion(QStringLiteral(NV_VERSION));
+    // The desktop matches the windows to the entry an install writes, and shows its name and icon.
+    QGuiApplication::setDesktopFileName(nv::AppInstall::kDesktopEntry);
     // The tray item keeps the application when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

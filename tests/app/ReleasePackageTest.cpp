@@ -124,6 +124,7 @@ TEST_F(ReleasePackageTest, TheInstallIsAnApplicationFolderThatKnowsItself)
     EXPECT_EQ(id->build, BuildConfig::buildNumber());
     EXPECT_TRUE(QFileInfo::exists(installed() + "/resources/languages.json"));
     EXPECT_TRUE(QFileInfo::exists(installed() + "/lib/norvale/norvale-sound.so"));
+    EXPECT_TRUE(QFileInfo(installed() + "/norvale-widgets").isExecutable()) << "both programs, side by side";
     EXPECT_FALSE(QFileInfo::exists(installed() + "/resources/.copied")) << "the build's copy stamps stay behind";
     EXPECT_TRUE(read(installed() + "/share/applications/norvale.desktop")
                     .contains(QByteArray("Exec=" + QFile::encodeName(installed()) + "/norvale %u")));
@@ -160,9 +161,14 @@ TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheIn
 {
     const QByteArray archive = package(installed(), key("release.pem"), dir.filePath("out"), "https://dl.example.org/a");
     ASSERT_FALSE(archive.isEmpty());
-    const QString a = unpack(archive, dir.filePath("opt"));
+    // Copy A lies in the person's own application folder, in a home of the test's.
+    const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME")};
+    qputenv("HOME", QFile::encodeName(dir.filePath("home")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    const QString a = unpack(archive, dir.filePath("home/.local/opt"));
     ASSERT_TRUE(AppInstall::isApp(a));
-    dir.write("opt/norvale/left-by-A", "A");
+    dir.write("home/.local/opt/norvale/left-by-A", "A");
     const QString media = unpack(archive, dir.filePath("run/media/usb"));
 
     const QByteArray mountinfo = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n36 22 7:0 / " + QFile::encodeName(dir.filePath("run/media/usb"))
@@ -170,6 +176,8 @@ TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheIn
     RelocateDesk::Setup s = relocateSetup(dir, prefs, "run/media/usb/norvale", mountinfo);
     s.where.bundleID = NVNamespace::bundleId;
     s.where.mine = {BuildConfig::appVersion(), NVRelocate::build(BuildConfig::buildNumber())};
+    s.where.targetFolder = dir.filePath("home/.local/opt");
+    s.where.target = a;
     QStringList started;
     int quits = 0;
     s.startDetached = [&](const QString& program, const QStringList& arguments) {
@@ -189,10 +197,21 @@ TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheIn
     ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == RelocateDesk::Stage::Kind::failed; },
                                 60'000));
     ASSERT_EQ(quits, 1) << desk.stage().text.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("opt/norvale/left-by-A"))) << "A was replaced";
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("home/.local/opt/norvale/left-by-A"))) << "A was replaced";
     EXPECT_EQ(AdminRun::treeDigest(a), AdminRun::treeDigest(media));
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started[0].contains("exec '" + a + "/norvale'")) << started[0].toStdString();
+    // Before the moved copy starts, the desktop is told where it now is, by the script the copy carries.
+    const QString tell = AppInstall::registerScript(a);
+    ASSERT_FALSE(tell.isEmpty());
+    EXPECT_TRUE(started[0].contains(tell + "sleep 1; exec ")) << started[0].toStdString();
+    run("/bin/sh", {"-c", tell});
+    EXPECT_TRUE(read(dir.filePath("data/applications/norvale.desktop")).contains(QByteArray("\nExec=" + QFile::encodeName(a) + "/norvale %u\n")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("data/icons/hicolor/scalable/apps/norvale.svg")));
+    EXPECT_TRUE(read(dir.filePath("config/mimeapps.list")).contains("x-scheme-handler/norvale=norvale.desktop\n"));
+    qputenv("HOME", saved[0]);
+    qputenv("XDG_DATA_HOME", saved[1]);
+    qputenv("XDG_CONFIG_HOME", saved[2]);
 }
 
 TEST_F(ReleasePackageTest, AnUpdateIsVerifiedAndSwappedInAndAnotherKeysPackageIsRefused)

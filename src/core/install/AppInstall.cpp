@@ -267,9 +267,37 @@ QString rootSwapCommand(const QString& dest, const QString& version, const QStri
     return l.join(u'\n');
 }
 
+std::optional<DesktopPlaces> desktopPlaces(const QString& app)
+{
+    const QString home = qEnvironmentVariable("HOME");
+    const QString folder = QDir::cleanPath(app);
+    const bool own = home.startsWith(u'/') && folder == QDir::cleanPath(home + QStringLiteral("/.local/opt/norvale"));
+    if (!own && folder != QLatin1String("/opt/norvale"))
+        return std::nullopt;
+    if (!home.startsWith(u'/'))
+        return std::nullopt;
+    // A relative XDG folder is invalid and is ignored, as the desktop ignores it.
+    const auto xdg = [&](const char* name, const QString& fallback) {
+        const QString set = qEnvironmentVariable(name);
+        return set.startsWith(u'/') ? QDir::cleanPath(set) : QDir::cleanPath(home + fallback);
+    };
+    return DesktopPlaces{xdg("XDG_DATA_HOME", QStringLiteral("/.local/share")),
+                         xdg("XDG_CONFIG_HOME", QStringLiteral("/.config"))};
+}
+
+QString registerScript(const QString& app)
+{
+    const auto places = desktopPlaces(app);
+    if (!places)
+        return {};
+    // A desktop that cannot be told is no reason to stay closed.
+    return QStringLiteral("DESTDIR= /bin/sh %1 %2 %3 %4 >/dev/null 2>&1; ")
+        .arg(q(app + QStringLiteral("/share/norvale/desktop-entry.sh")), q(app), q(places->data), q(places->config));
+}
+
 QString relaunchScript(const QString& dest, const QStringList& extra)
 {
-    QString script = QStringLiteral("sleep 1; exec ") + q(dest + u'/' + kProgram);
+    QString script = registerScript(dest) + QStringLiteral("sleep 1; exec ") + q(dest + u'/' + kProgram);
     for (const QString& arg : extra)
         script += u' ' + q(arg);
     return script;

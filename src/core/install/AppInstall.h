@@ -27,6 +27,8 @@ struct Failure {
 
 inline const QString kProgram = QStringLiteral("norvale");
 inline const QString kIdentityFile = QStringLiteral("norvale.identity");
+// The desktop entry's name (norvale.desktop) an install writes, without its ending.
+inline const QString kDesktopEntry = QStringLiteral("norvale");
 
 struct Identity {
     QString identifier;
@@ -72,7 +74,23 @@ std::optional<Failure> replaceAsUser(const QString& dest, const QString& source,
 QString rootSwapCommand(const QString& dest, const QString& version, const QString& bundleID, const QString& user,
                         bool replacing);
 
-// Starts the copy at `dest` a second after this process is gone.
+// Where the desktop reads the entry of a copy in an application folder:
+// the person's own data folder (applications/, icons/) and configuration
+// folder (the scheme's handler), from the XDG variables or their defaults.
+// Nothing for a copy anywhere else, which the desktop is not told of.
+struct DesktopPlaces {
+    QString data;
+    QString config;
+    bool operator==(const DesktopPlaces&) const = default;
+};
+std::optional<DesktopPlaces> desktopPlaces(const QString& app);
+// The shell text that makes the desktop know the copy at `app` (its
+// entry, icon and scheme handler) by the script installed in it; empty
+// where the desktop is not told of it.
+QString registerScript(const QString& app);
+
+// Starts the copy at `dest` a second after this process is gone, first
+// telling the desktop where it now is.
 QString relaunchScript(const QString& dest, const QStringList& extra);
 
 // The staging names beside a destination.

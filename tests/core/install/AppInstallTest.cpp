@@ -5,6 +5,7 @@
 #include "ReleaseTree.h"
 #include "ScriptPlaces.h"
 #include "support/TempDir.h"
+#include "support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,4 +212,44 @@ TEST(AppInstallRootTest, TheRelaunchStartsTheNewCopyWithItsArguments)
     r.arguments = {"-c", AppInstall::relaunchScript(dest, {"--login-item", "a 'quoted' word"})};
     EXPECT_TRUE(platform::QProcessRunner().run(r).succeeded());
     EXPECT_EQ(dir.read("started"), "--login-item|a 'quoted' word|");
+}
+
+// A move or an update into the person's application folder tells their
+// desktop where the copy now is before it starts: the entry names it (quoted,
+// as the folder's name needs), its icon is there, norvale: opens it. A copy
+// anywhere else tells the desktop nothing.
+TEST(AppInstallRootTest, TheRelaunchTellsTheDesktopWhereTheCopyNowIs)
+{
+    TempDir dir;
+    const QString home = dir.filePath("Ann's home");
+    const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME")};
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString dest = home + "/.local/opt/norvale";
+    writeApp(dest, "2.0", kBundleID, "#!/bin/sh\nexit 0\n");
+    dir.write("Ann's home/.local/opt/norvale/share/applications/norvale.desktop",
+              "[Desktop Entry]\nName=Norvale\nExec=/opt/norvale/norvale %u\nIcon=norvale\n");
+    dir.write("Ann's home/.local/opt/norvale/share/icons/hicolor/scalable/apps/norvale.svg", "<svg/>");
+    ASSERT_TRUE(QDir().mkpath(dest + "/share/norvale"));
+    ASSERT_TRUE(QFile::copy(TestFolders::source("src/app/desktop-entry.sh"), dest + "/share/norvale/desktop-entry.sh"));
+
+    EXPECT_EQ(AppInstall::desktopPlaces(dest), (AppInstall::DesktopPlaces{dir.filePath("data"), home + "/.config"}));
+    platform::ProcessRequest r;
+    r.program = "/bin/sh";
+    r.arguments = {"-c", AppInstall::relaunchScript(dest, {})};
+    EXPECT_TRUE(platform::QProcessRunner().run(r).succeeded());
+    EXPECT_EQ(dir.read("data/applications/norvale.desktop"),
+              "[Desktop Entry]\nName=Norvale\nExec=\"" + QFile::encodeName(dest) + "/norvale\" %u\nIcon=norvale\n");
+    EXPECT_EQ(dir.read("data/icons/hicolor/scalable/apps/norvale.svg"), "<svg/>");
+    EXPECT_EQ(dir.read("Ann's home/.config/mimeapps.list"),
+              "[Default Applications]\nx-scheme-handler/norvale=norvale.desktop\n");
+
+    EXPECT_FALSE(AppInstall::desktopPlaces(dir.filePath("elsewhere/norvale")));
+    EXPECT_EQ(AppInstall::relaunchScript(dir.filePath("elsewhere/norvale"), {}),
+              "sleep 1; exec '" + dir.filePath("elsewhere/norvale") + "/norvale'");
+    EXPECT_TRUE(AppInstall::desktopPlaces("/opt/norvale/"));
+    qputenv("HOME", saved[0]);
+    qputenv("XDG_DATA_HOME", saved[1]);
+    qputenv("XDG_CONFIG_HOME", saved[2]);
 }

@@ -1,0 +1,159 @@
+// This build installed the way the README says, in temporary folders that
+// stand for the person's home and for the machine: the copy is one folder
+// with both programs and their resources, the desktop finds its entry and
+// icon where it reads them, and norvale: addresses open the copy. Nothing is
+// written outside the folders the test gives.
+#include "core/install/AdminRun.h"
+#include "core/install/AppInstall.h"
+#include "support/TempDir.h"
+#include "support/TestFolders.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+using namespace nv::test;
+
+namespace {
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// `cmake --install` of this build with `arguments`, in `env`; what it said when it failed.
+bool install(const QProcessEnvironment& env, const QStringList& arguments)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    // Stripped, as a release carries no debug info, which keeps the copy quick.
+    p.start(QStringLiteral(NV_CMAKE_COMMAND), QStringList{"--install", TestFolders::build({}), "--strip"} + arguments);
+    const bool ok = p.waitForFinished(240'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!ok)
+        ADD_FAILURE() << p.readAll().toStdString();
+    return ok;
+}
+
+// The folder's digest as its identity carries it: of everything but the identity itself.
+void expectTheIdentityCoversTheFolder(const QString& app, const QString& aside)
+{
+    ASSERT_TRUE(AppInstall::isApp(app));
+    ASSERT_TRUE(QFile::rename(app + "/norvale.identity", aside));
+    const auto digest = AdminRun::treeDigest(app);
+    ASSERT_TRUE(QFile::rename(aside, app + "/norvale.identity"));
+    ASSERT_TRUE(digest.has_value());
+    EXPECT_TRUE(read(app + "/norvale.identity").contains(QByteArray("digest=" + digest->toLatin1() + "\n")));
+}
+
+// Every program of the copy sits in the folder's top, beside the resources it reads.
+void expectOneFolder(const QString& app)
+{
+    for (const char* program : {"norvale", "norvale-widgets"})
+        EXPECT_TRUE(QFileInfo(app + "/" + program).isExecutable()) << program;
+    EXPECT_FALSE(QFileInfo::exists(app + "/bin")) << "no program apart from the others";
+    EXPECT_TRUE(QFileInfo::exists(app + "/resources/languages.json"));
+    EXPECT_TRUE(QFileInfo::exists(app + "/resources/Localizable_widgets.json"));
+    EXPECT_TRUE(QFileInfo::exists(app + "/lib/norvale/norvale-sound.so"));
+}
+
+// Where the fallback icon theme finds an icon among the data folders, or nothing.
+QString themeIcon(const QStringList& dataDirs, const QString& name)
+{
+    for (const QString& data : dataDirs) {
+        QDirIterator it(data + "/icons/hicolor", {name + ".svg", name + ".png"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (QFileInfo(file).dir().dirName() == "apps")
+                return file;
+        }
+    }
+    return {};
+}
+
+QString execLine(const QByteArray& entry)
+{
+    static const QRegularExpression exec(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption);
+    return exec.match(QString::fromUtf8(entry)).captured(1);
+}
+
+} // namespace
+
+// Into the person's own application folder: the entry and icon land in their
+// data folder, the copy becomes the handler of norvale: addresses, and the
+// identity still covers the folder with both programs in it.
+TEST(InstalledCopyTest, AnInstallInTheOwnFolderIsKnownToThePersonsDesktop)
+{
+    TempDir dir;
+    const QString home = dir.filePath("home");
+    const QString data = dir.filePath("data");
+    const QString config = dir.filePath("config");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DESTDIR");
+    env.insert("HOME", home);
+    env.insert("XDG_DATA_HOME", data);
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("XDG_DATA_DIRS", dir.filePath("system"));
+    // The person has chosen other handlers already; they stay.
+    dir.write("config/mimeapps.list", "[Added Associations]\ntext/html=web.desktop;\n"
+                                      "[Default Applications]\ntext/html=web.desktop\nx-scheme-handler/norvale=old.desktop\n");
+    const QString app = home + "/.local/opt/norvale";
+    ASSERT_TRUE(install(env, {"--prefix", app}));
+
+    expectOneFolder(app);
+    const QByteArray entry = read(data + "/applications/norvale.desktop");
+    ASSERT_FALSE(entry.isEmpty());
+    EXPECT_EQ(execLine(entry), app + "/norvale %u");
+    EXPECT_TRUE(entry.contains("\nIcon=norvale\n"));
+    EXPECT_TRUE(entry.contains("\nMimeType=x-scheme-handler/norvale;\n"));
+    // The icon theme's lookup (the data folders in order, the fallback theme's
+    // sizes, an SVG or PNG file) finds the icon the entry names, the copy's own.
+    EXPECT_EQ(themeIcon({data, dir.filePath("system")}, "norvale"), data + "/icons/hicolor/scalable/apps/norvale.svg");
+    EXPECT_EQ(read(data + "/icons/hicolor/scalable/apps/norvale.svg"), read(app + "/share/icons/hicolor/scalable/apps/norvale.svg"));
+    EXPECT_EQ(read(config + "/mimeapps.list"),
+              "[Added Associations]\ntext/html=web.desktop;\n"
+              "[Default Applications]\ntext/html=web.desktop\nx-scheme-handler/norvale=norvale.desktop\n");
+    expectTheIdentityCoversTheFolder(app, dir.filePath("identity"));
+}
+
+// Staged for /opt/norvale (the default): the entry and icon land in the
+// machine's data folder below DESTDIR, naming /opt/norvale, and nothing is
+// written anywhere else.
+TEST(InstalledCopyTest, AStagedInstallForOptWritesOnlyBelowDestdir)
+{
+    TempDir dir;
+    const QString stage = dir.filePath("stage");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DESTDIR", stage);
+    env.insert("HOME", dir.filePath("home"));
+    env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    const bool systemEntryBefore = QFileInfo::exists("/usr/local/share/applications/norvale.desktop");
+    ASSERT_TRUE(install(env, {}));
+
+    expectOneFolder(stage + "/opt/norvale");
+    const QByteArray entry = read(stage + "/usr/local/share/applications/norvale.desktop");
+    EXPECT_EQ(execLine(entry), "/opt/norvale/norvale %u");
+    EXPECT_TRUE(QFileInfo::exists(stage + "/usr/local/share/icons/hicolor/scalable/apps/norvale.svg"));
+    EXPECT_EQ(QFileInfo::exists("/usr/local/share/applications/norvale.desktop"), systemEntryBefore);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("home")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("data")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("config")));
+    QStringList tops;
+    for (QDirIterator it(stage, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next().mid(stage.size());
+        if (!path.startsWith("/opt/norvale") && !path.startsWith("/usr/local/share/applications")
+            && !path.startsWith("/usr/local/share/icons") && path != "/opt" && path != "/usr" && path != "/usr/local"
+            && path != "/usr/local/share")
+            tops << path;
+    }
+    EXPECT_TRUE(tops.isEmpty()) << tops.join(' ').toStdString();
+    expectTheIdentityCoversTheFolder(stage + "/opt/norvale", dir.filePath("identity"));
+}
