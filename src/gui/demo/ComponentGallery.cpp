@@ -10,13 +10,16 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVLimitTiles.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
+#include "gui/kit/NVSetupCheckbox.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateTag.h"
+#include "gui/kit/NVToastHost.h"
 #include "gui/kit/NVToastView.h"
 #include "gui/kit/QuobiWait.h"
 
@@ -91,6 +94,31 @@ QWidget* others(QWidget* parent)
     toast.lead = QStringLiteral("Saved.");
     toast.text = QStringLiteral("A toast says how it went.");
     column->addWidget(new NVToastView(toast, box), 0, Qt::AlignLeft);
+    // The same toast as the window's own host shows it, over everything.
+    auto* show = new NVButton(QStringLiteral("Show a toast"), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false},
+                              box);
+    show->setObjectName(QStringLiteral("showToast"));
+    QObject::connect(show, &NVButton::clicked, box, [toast] { NVToastCenter::shared().show(toast); });
+    column->addWidget(show, 0, Qt::AlignLeft);
+    return box;
+}
+
+// Three choices with one chosen, at a width that holds them in a row and at one that stacks them.
+QWidget* limitTiles(QWidget* parent)
+{
+    const QList<NVLimitTiles::Choice> choices{
+        {15, QStringLiteral("Strict")}, {30, QStringLiteral("Balanced")}, {60, QStringLiteral("Gentle")}};
+    auto* box = new QWidget(parent);
+    auto* column = nvVStack(16, {}, box);
+    auto* wide = new NVLimitTiles(choices, box);
+    wide->setObjectName(QStringLiteral("tilesWide"));
+    wide->setSelection(30);
+    column->addWidget(wide);
+    auto* narrow = new NVLimitTiles(choices, box);
+    narrow->setObjectName(QStringLiteral("tilesNarrow"));
+    narrow->setSelection(15);
+    narrow->setFixedWidth(int(NVLimitTiles::kMinRowWidth) - 60);
+    column->addWidget(narrow, 0, Qt::AlignLeft);
     return box;
 }
 
@@ -106,7 +134,7 @@ ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
     m_desk = std::make_unique<TestBuildDesk>(*m_prefs);
 
     auto* outer = nvVStack(12, {24, 16, 24, 0}, this);
-    m_darkBox = new QCheckBox(QStringLiteral("Dark"), this);
+    m_darkBox = new NVSetupCheckbox(QStringLiteral("Dark"), true, this);
     m_darkBox->setObjectName(QStringLiteral("dark"));
     outer->addWidget(m_darkBox, 0, Qt::AlignLeft);
     auto* scroller = new QScrollArea(this);
@@ -123,6 +151,7 @@ ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
     group(QStringLiteral("State tags"), tags(m_content));
     column->addWidget(rows(m_content));
     group(QStringLiteral("Field, waiting, toast"), others(m_content));
+    group(QStringLiteral("Limit tiles"), limitTiles(m_content));
     group(QStringLiteral("Test edition banner"), new TestBuildBanner(m_content));
     auto* agreement = new TesterAgreementScreen(*m_desk, TesterAgreementScreen::builtInURL(),
                                                 [] { return QDateTime::currentDateTimeUtc(); }, m_content);
@@ -135,6 +164,7 @@ ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
     scroller->setWidget(m_content);
     outer->addWidget(scroller, 1);
     connect(m_darkBox, &QCheckBox::toggled, this, &ComponentGallery::setDark);
+    NVToastHost::attach(this);
 }
 
 ComponentGallery::~ComponentGallery() = default;

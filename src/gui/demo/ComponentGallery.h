@@ -1,7 +1,8 @@
 // The "Norvale components" window's content: the kit's components in their
 // states (buttons of every kind and size, switches, state tags, settings
-// rows, fields, the waiting indicator, a toast), the tester screens and the
-// test edition's banner, light or dark.
+// rows, fields, the waiting indicator, a toast, the limit tiles), the tester
+// screens and the test edition's banner, light or dark. Its window shows
+// toasts as the main window does.
 #pragma once
 
 #include <QTemporaryDir>
@@ -31,6 +32,8 @@ public:
     static QWidget* openWindow();
     // That window while it is open.
     static ComponentGallery* shown();
+
+    QCheckBox* darkBox() const { return m_darkBox; }
 
 private:
     QWidget* m_content;

@@ -14,17 +14,24 @@
 #include "gui/demo/TesterDeclinedScreen.h"
 #include "gui/design/NVFonts.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVChoiceButton.h"
+#include "gui/kit/NVLimitTiles.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVTextLink.h"
+#include "gui/kit/NVToastHost.h"
+#include "support/Pixels.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
 
@@ -169,9 +176,37 @@ TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
     EXPECT_EQ(gallery->size(), QSize(1280, 780));
     // Asked again, the one window comes forward.
     EXPECT_EQ(ComponentGallery::openWindow(), gallery);
+    // At its own size nothing is wider than the window.
+    auto* scroller = gallery->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroller);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    // The limit tiles in a row and stacked, each with a choice made, and a tile picks.
+    auto* wide = gallery->findChild<NVLimitTiles*>("tilesWide");
+    auto* narrow = gallery->findChild<NVLimitTiles*>("tilesNarrow");
+    ASSERT_TRUE(wide && narrow);
+    EXPECT_EQ(wide->selection(), 30);
+    EXPECT_EQ(narrow->selection(), 15);
+    EXPECT_EQ(wide->tiles()[0]->y(), wide->tiles()[2]->y());
+    EXPECT_LT(narrow->tiles()[0]->y(), narrow->tiles()[2]->y());
+    scroller->ensureWidgetVisible(wide);
+    QTest::mouseClick(wide->tiles()[2], Qt::LeftButton);
+    EXPECT_EQ(wide->selection(), 60);
+    // A toast shows over the gallery as it does over the main window.
+    QTest::mouseClick(gallery->findChild<NVButton*>("showToast"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        NVToastView* view = gallery->findChild<NVToastView*>(QString(), Qt::FindDirectChildrenOnly);
+        return view && view->isVisible();
+    }, 2000));
+    NVToastCenter::shared().setCurrent(std::nullopt);
+    scroller->verticalScrollBar()->setValue(0);
     EXPECT_FALSE(test::saveScreen(gallery, "component-gallery").isEmpty());
     gallery->setDark(true);
     QApplication::processEvents();
+    // The "Dark" box reads in the scheme's own text colour, light on dark.
+    const NVViewEnv env = NVViewEnv::of(gallery->darkBox());
+    EXPECT_TRUE(test::draws(gallery->darkBox(), env[NVRoleKey::text]));
+    EXPECT_GT(env[NVRoleKey::text].lightness(), env[NVRoleKey::canvas].lightness());
     EXPECT_FALSE(test::saveScreen(gallery, "component-gallery-dark").isEmpty());
     gallery->close();
 }
