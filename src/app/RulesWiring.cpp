@@ -7,6 +7,7 @@
 #include "core/todaydesks/DoorDesk.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/money/SpendWarningSheet.h"
+#include "gui/rules/BlockListPane.h"
 #include "gui/rules/BlockListView.h"
 #include "gui/shell/NVPages.h"
 #include "gui/support/FeedbackView.h"
@@ -22,7 +23,7 @@ void wire(AppParts&)
     AdjustDesk::shared().setAnnouncer(announce);
     NVPages::setPage(NVDestination::blocklist, [](GuardState& state) { return new BlockListView(state); });
     // The block list's wallet item opens the spend sheet for "site:" and the domain.
-    BlockListView::Sheets sheets;
+    BlockListPane::Sheets sheets;
     sheets.spend = [](QWidget* page, GuardState& state, const QString& target, std::function<void()> done) {
         QObject::connect(openSpendSheet(target, page, &state), &QObject::destroyed, page, std::move(done));
     };
@@ -35,7 +36,7 @@ void wire(AppParts&)
     sheets.suggest = [](QWidget* page, const QString& domain, std::function<void()> done) {
         FeedbackView::openSite(page, domain, std::move(done));
     };
-    BlockListView::setSheets(std::move(sheets));
+    BlockListPane::setSheets(std::move(sheets));
 }
 
 } // namespace nv::RulesWiring

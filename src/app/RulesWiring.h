@@ -1,4 +1,4 @@
-// The rules area's wiring: its desks' announcements and the block list page
+// The rules area's wiring: its desks' announcements and the block list
 // with the sheets other areas lend it.
 #pragma once
 

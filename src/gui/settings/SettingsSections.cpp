@@ -7,6 +7,7 @@
 #include "core/setupdesks/SetupDesk.h"
 #include "core/shell/AppRouter.h"
 #include "gui/l10n/LanguageChoices.h"
+#include "gui/rules/BlockListPane.h"
 #include "gui/settings/CategoryLimitsSection.h"
 #include "gui/settings/LanguageSection.h"
 #include "gui/settings/LimitsAdvancedRows.h"
@@ -36,6 +37,12 @@ LanguageDesk& languageDesk()
     return *desk;
 }
 
+quint64& changes()
+{
+    static quint64 count = 0;
+    return count;
+}
+
 void goTo(NVSettingsPage page)
 {
     AppRouter::shared().setSettingsPage(page);
@@ -46,11 +53,18 @@ void goTo(NVSettingsPage page)
 void set(const QString& id, Maker maker)
 {
     makers().insert(id, [maker = std::move(maker)](SettingsPageParts& page) { return maker(page.state); });
+    ++changes();
 }
 
 void setWithPage(const QString& id, PageMaker maker)
 {
     makers().insert(id, std::move(maker));
+    ++changes();
+}
+
+quint64 generation()
+{
+    return changes();
 }
 
 bool has(const QString& id)
@@ -76,6 +90,7 @@ void registerBuiltIn()
     });
     set(QStringLiteral("limits-advanced-rows"),
         [](GuardState&) { return new LimitsAdvancedRows([] { goTo(NVSettingsPage::blockList); }); });
+    set(QStringLiteral("blocklist"), [](GuardState& state) { return new BlockListPane(state); });
     set(QStringLiteral("language"), [](GuardState& state) { return new LanguageSection(state, languageDesk()); });
     set(QStringLiteral("setup"), [](GuardState& state) {
         GuardState* guard = &state;
@@ -90,6 +105,7 @@ void registerBuiltIn()
 void resetForTests()
 {
     makers().clear();
+    ++changes();
 }
 
 } // namespace nv::SettingsSections

@@ -45,6 +45,8 @@ void set(const QString& id, Maker maker);
 void setWithPage(const QString& id, PageMaker maker);
 QWidget* make(const QString& id, SettingsPageParts& page);
 bool has(const QString& id);
+// Counts every change of the makers, so a page built before one can tell.
+quint64 generation();
 // The sections the settings pages bring themselves.
 void registerBuiltIn();
 // Tests start from no makers again.

@@ -9,6 +9,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVStateTag.h"
+#include "gui/rules/BlockListPane.h"
 #include "gui/rules/BlockListRow.h"
 #include "gui/support/FeedbackView.h"
 #include "gui/today/FreeSiteSheet.h"
@@ -37,10 +38,11 @@ struct Page {
         auto b = BlockListContent::liveBackend();
         b.toasts = &toasts;
         toasts.setScheduler([](int, QObject*, std::function<void()>) {});
-        view = new BlockListView(*sim.state, std::make_unique<BlockListContent>(*sim.state, b), canvas);
+        screen = new BlockListView(*sim.state, std::make_unique<BlockListContent>(*sim.state, b), canvas);
+        view = screen->pane();
         auto* layout = new QVBoxLayout(canvas);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(view);
+        layout->addWidget(screen);
         canvas->resize(960, 900);
         canvas->show();
         QCoreApplication::processEvents();
@@ -60,7 +62,8 @@ struct Page {
 
     NVToastCenter toasts;
     QWidget* canvas;
-    BlockListView* view;
+    BlockListView* screen;
+    BlockListPane* view;
 };
 
 // Light and dark side by side, each as tall as its page, drawn as they are now.
@@ -69,7 +72,7 @@ void shoot(test::RulesSim& sim, QGridLayout* grid, int row)
     for (bool dark : {false, true}) {
         Page page(sim, dark);
         for (int i = 0; i < 3; ++i) {
-            page.canvas->resize(860, page.view->widget()->sizeHint().height() + 8);
+            page.canvas->resize(860, page.screen->widget()->sizeHint().height() + 8);
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
@@ -88,7 +91,7 @@ struct Plugged {
         setup.queueFile = dir.filePath("feedback-queue.json");
         setup.supportAddress = "help@example.org";
         feedback = std::make_unique<Feedback>(setup);
-        BlockListView::Sheets sheets;
+        BlockListPane::Sheets sheets;
         sheets.doors = &doors;
         sheets.pass = [this](QWidget* page, GuardState& state, const QString& domain, std::function<void()> done,
                              std::function<void()> useWallet) {
@@ -97,9 +100,9 @@ struct Plugged {
         sheets.suggest = [this](QWidget* page, const QString& domain, std::function<void()> done) {
             FeedbackView::openSite(page, domain, std::move(done), *feedback);
         };
-        BlockListView::setSheets(sheets);
+        BlockListPane::setSheets(sheets);
     }
-    ~Plugged() { BlockListView::setSheets({}); }
+    ~Plugged() { BlockListPane::setSheets({}); }
 
     DoorDesk doors;
     test::TempDir dir;
