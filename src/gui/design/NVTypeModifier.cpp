@@ -91,6 +91,8 @@ TypeSetting TypeBinding::setting() const
     case Kind::productDirect: return nvTextSetting(m_product);
     case Kind::mascot: return m_mascot.setting(m_script.value_or(QuobiScript::latn));
     case Kind::mascotLang: return quobiSetting(m_mascot, m_widget);
+    case Kind::productInScript:
+        return NVTypeModifier{m_product}.setting(NVEnvironment::of(m_widget).textSize, m_script.value_or(QuobiScript::latn));
     }
     return {};
 }
@@ -127,6 +129,11 @@ TypeBinding* bind(QWidget* widget, TypeBinding::Kind kind, const NVTextStyle& pr
 TypeBinding* nvType(QWidget* widget, const NVTextStyle& style, bool)
 {
     return bind(widget, TypeBinding::Kind::product, style, {}, std::nullopt);
+}
+
+TypeBinding* nvTypeInScript(QWidget* widget, const NVTextStyle& style, QuobiScript script)
+{
+    return bind(widget, TypeBinding::Kind::productInScript, style, {}, script);
 }
 
 TypeBinding* nvText(QWidget* widget, const NVTextStyle& style)

@@ -37,7 +37,7 @@ TypeSetting nvTextSetting(const NVTextStyle& style);
 class TypeBinding : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { product, mascot, productDirect, mascotLang };
+    enum class Kind { product, mascot, productDirect, mascotLang, productInScript };
 
     TypeBinding(QWidget* widget, Kind kind, const NVTextStyle& product, const QuobiTextStyle& mascot,
                 std::optional<QuobiScript> script);
@@ -62,6 +62,9 @@ private:
 TypeBinding* nvType(QWidget* widget, const NVTextStyle& style, bool italic = false);
 // Draws the widget's text in a product style in the product's own faces.
 TypeBinding* nvText(QWidget* widget, const NVTextStyle& style);
+// Draws the widget's text in a product style in the faces of a fixed script (a
+// language's own name in its own letters), at the window's text size.
+TypeBinding* nvTypeInScript(QWidget* widget, const NVTextStyle& style, QuobiScript script);
 // Draws the widget's text in a mascot style and a fixed script, at the style's own size.
 TypeBinding* quobiText(QWidget* widget, const QuobiTextStyle& style, QuobiScript script);
 

@@ -21,7 +21,12 @@ QuobiScript current()
 {
     if (state().widget)
         return state().widgetScript;
-    const auto entry = QuobiLanguages::language(QuobiLocale::current());
+    return of(QuobiLocale::current());
+}
+
+QuobiScript of(const QString& language)
+{
+    const auto entry = QuobiLanguages::language(language);
     return quobiScriptOrLatin(entry ? entry->script : QString());
 }
 

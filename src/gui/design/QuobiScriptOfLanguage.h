@@ -9,6 +9,8 @@ namespace nv::QuobiScriptOfLanguage {
 // The registry script of the current language; Latin when the language has
 // no entry or an unknown script code.
 QuobiScript current();
+// The registry script of a language by its code; Latin the same way.
+QuobiScript of(const QString& language);
 
 // The widget program draws in this script instead; Latin at start.
 QuobiScript widgetScript();

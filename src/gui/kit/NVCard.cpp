@@ -10,13 +10,30 @@
 
 namespace nv {
 
+namespace {
+// The card's column: its parts at the top and across its width. A layout
+// alignment would do that too, but it caps the parts at their size hints,
+// which cuts wrapped text; this column gives them their height at the width.
+class TopColumn : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+    void setGeometry(const QRect& rect) override
+    {
+        QRect used = rect;
+        const int wanted = hasHeightForWidth() ? heightForWidth(rect.width()) : sizeHint().height();
+        if (wanted < rect.height())
+            used.setHeight(wanted);
+        QVBoxLayout::setGeometry(used);
+    }
+};
+} // namespace
+
 NVCard::NVCard(NVCardStyle style, qreal padding, qreal radius, bool fillHeight, QWidget* parent)
     : QWidget(parent), m_style(style), m_padding(padding), m_radius(radius)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    m_content = new QVBoxLayout(this);
+    m_content = new TopColumn(this);
     m_content->setSpacing(0);
-    m_content->setAlignment(Qt::AlignTop | Qt::AlignLeading);
     setShadow({}, false);
     setSizePolicy(QSizePolicy::Expanding, fillHeight ? QSizePolicy::Expanding : QSizePolicy::Maximum);
 }

@@ -12,6 +12,17 @@
 
 namespace nv {
 
+bool NVFocusRing::keyboardFocus(const QWidget* focused)
+{
+    if (!focused)
+        return false;
+    // The ring keeps the reason of the focus it follows, whichever widget holds it.
+    for (const NVFocusRing* ring : focused->window()->findChildren<NVFocusRing*>())
+        if (ring->m_focusOf == focused)
+            return ring->ringShown();
+    return false;
+}
+
 NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face, QWidget* focusOf)
     : QWidget(target->parentWidget()), m_target(target), m_focusOf(focusOf ? focusOf : target), m_spec(spec),
       m_face(std::move(face))

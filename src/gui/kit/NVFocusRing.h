@@ -34,6 +34,8 @@ public:
 
     // Whether the target's focus came from the keyboard (Tab, Back-tab, a shortcut).
     bool ringShown() const { return m_keyboardFocus; }
+    // Whether a focused widget's ring follows keyboard focus; false for one without a ring.
+    static bool keyboardFocus(const QWidget* focused);
 
     // Only a picture: screen readers pass it by.
     QAccessible::Role accessibleRole() const override { return QAccessible::NoRole; }

@@ -4,6 +4,7 @@
 #include "gui/kit/NVSurface.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace nv {
 
@@ -13,11 +14,36 @@ NVSurfaceBox::NVSurfaceBox(qreal radius, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void NVSurfaceBox::setArrowBelow(bool arrow)
+{
+    if (m_arrow == arrow)
+        return;
+    m_arrow = arrow;
+    update();
+}
+
 void NVSurfaceBox::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
     QPainter p(this);
-    NVSurface::surfaceBox(p, rect(), m_radius, env.palette, env.scheme());
+    const QRectF box = QRectF(rect()).adjusted(0, 0, 0, m_arrow ? -kArrowHeight : 0);
+    NVSurface::surfaceBox(p, box, m_radius, env.palette, env.scheme());
+    if (!m_arrow)
+        return;
+    // The arrow's sides carry the box's border; its base covers the border it crosses.
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal mid = box.center().x(), base = box.bottom() - 2, half = kArrowHeight;
+    QPainterPath arrow;
+    arrow.moveTo(mid - half, base);
+    arrow.lineTo(mid, box.bottom() + kArrowHeight - 1);
+    arrow.lineTo(mid + half, base);
+    p.fillPath(arrow, env.palette.surface.resolve(env.scheme()));
+    p.setPen(QPen(env.palette.hairline.resolve(env.scheme()), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    QPainterPath sides;
+    sides.moveTo(mid - half, box.bottom() - 1);
+    sides.lineTo(mid, box.bottom() + kArrowHeight - 1);
+    sides.lineTo(mid + half, box.bottom() - 1);
+    p.drawPath(sides);
 }
 
 } // namespace nv

@@ -211,6 +211,7 @@ qreal strokeUnits(Weight weight)
 {
     switch (weight) {
     case Weight::regular: return 1.75;
+    case Weight::medium: return 1.9;
     case Weight::semibold: return 2.1;
     case Weight::bold: return 2.5;
     }

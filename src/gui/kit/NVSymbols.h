@@ -16,7 +16,7 @@ class QPainter;
 
 namespace nv::NVSymbols {
 
-enum class Weight { regular, semibold, bold };
+enum class Weight { regular, medium, semibold, bold };
 
 // The line width on the icons' 24-unit grid.
 qreal strokeUnits(Weight weight);
