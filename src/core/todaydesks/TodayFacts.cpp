@@ -8,6 +8,7 @@
 #include "core/money/MoneyFormat.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/UsageHistory.h"
+#include "core/todaydesks/StatsDesk.h"
 
 #include <cmath>
 
@@ -31,6 +32,11 @@ QString key(const char* k)
     return QString::fromLatin1(k);
 }
 } // namespace
+
+TodayFacts::TodayFacts(const GuardState& state, QDateTime now)
+    : TodayFacts(state, std::move(now), StatsDesk::shared().summary())
+{
+}
 
 TodayFacts::TodayFacts(const GuardState& state, QDateTime now, std::optional<NVStatsSummary> summary)
     : m_state(state), m_now(std::move(now)), m_summary(std::move(summary))
@@ -62,7 +68,7 @@ QString TodayFacts::dayKey() const
 std::optional<NVDevice> TodayFacts::firstOffDevice(const QList<NVDevice>& devices)
 {
     for (const NVDevice& d : devices)
-        if (!d.isThisDevice && !d.asleep && d.protectionOn == false && d.offConfirmed.value_or(true))
+        if (d.offElsewhere())
             return d;
     return std::nullopt;
 }

@@ -3,7 +3,9 @@
 // key-figure tiles, the day key, a device of the account whose protection is
 // off, each area's allowance and what is left of it, and yesterday's verdict
 // with the run before it. Nothing is cached: each member reads the store
-// (and the statistics summary it was given) when asked.
+// (and the statistics summary) when asked. Every screen reads the one shared
+// summary, so they all count the same streak; a screen with a desk of its
+// own (a test's) hands that desk's summary in.
 #pragma once
 
 #include "core/display/NVDevice.h"
@@ -25,8 +27,10 @@ enum class DayVerdict { over, overPaid, within };
 
 class TodayFacts {
 public:
+    // With the shared statistics desk's summary while it is fresh.
+    TodayFacts(const GuardState& state, QDateTime now);
     // `summary`: the statistics summary while it is fresh.
-    TodayFacts(const GuardState& state, QDateTime now, std::optional<NVStatsSummary> summary = std::nullopt);
+    TodayFacts(const GuardState& state, QDateTime now, std::optional<NVStatsSummary> summary);
 
     struct Streak {
         qint64 days = 0;

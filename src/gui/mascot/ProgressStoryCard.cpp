@@ -6,6 +6,7 @@
 #include "core/protection/GuardState.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/scene/StreakPageModel.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/StreakTiles.h"
@@ -31,6 +32,7 @@ ProgressStoryCard::ProgressStoryCard(GuardState& state, QWidget* parent, Options
     row->setSpacing(12);
     rebuild();
     connect(&m_state, &GuardState::changed, this, &ProgressStoryCard::rebuild);
+    connect(&StatsDesk::shared(), &StatsDesk::changed, this, &ProgressStoryCard::rebuild);
     connect(&m_memory, &QuobiMemory::changed, this, &ProgressStoryCard::rebuild);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &ProgressStoryCard::rebuild);
 }

@@ -7,6 +7,7 @@
 #include "core/scene/QuobiMemory.h"
 #include "core/scene/SceneReactions.h"
 #include "core/scene/StoryPageModel.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVMotionReader.h"
@@ -163,6 +164,7 @@ StoryPageView::StoryPageView(GuardState& state, std::function<void()> close, QWi
     connect(&m_shake, &QTimer::timeout, this, &StoryPageView::shakeFrame);
     refill();
     connect(&m_state, &GuardState::changed, this, &StoryPageView::refill);
+    connect(&StatsDesk::shared(), &StatsDesk::changed, this, &StoryPageView::refill);
     connect(&m_memory, &QuobiMemory::changed, this, &StoryPageView::refill);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &StoryPageView::refill);
 }

@@ -7,6 +7,7 @@
 #include "core/scene/QuobiMemory.h"
 #include "core/scene/StreakChartModel.h"
 #include "core/scene/StreakPageModel.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiTokens.h"
@@ -175,6 +176,7 @@ StreakPageView::StreakPageView(GuardState& state, Moves moves, QWidget* parent, 
         });
     };
     connect(&m_state, &GuardState::changed, this, soon);
+    connect(&StatsDesk::shared(), &StatsDesk::changed, this, soon);
     // A toast comes and goes without changing the page; a found secret or a new best does.
     connect(&m_memory, &QuobiMemory::changed, this, [this, soon, found = m_memory.found().size(), best = m_memory.best()]() mutable {
         if (m_memory.found().size() == found && m_memory.best() == best)

@@ -4,6 +4,7 @@
 #include "core/protection/GuardState.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/scene/TodayCards.h"
+#include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/HeroBannerRow.h"
@@ -86,6 +87,8 @@ TodayHeroView::TodayHeroView(GuardState& state, std::function<void()> onFocusLoc
     connect(&m_tick, &QTimer::timeout, this, &TodayHeroView::refresh);
     m_tick.start();
     connect(&m_state, &GuardState::changed, this, &TodayHeroView::refresh);
+    // The streak is the server's count once its summary comes.
+    connect(&StatsDesk::shared(), &StatsDesk::changed, this, &TodayHeroView::refresh);
     connect(&m_memory, &QuobiMemory::changed, this, [this] {
         if (m_memory.moment() && !sheet())
             showMoment();
