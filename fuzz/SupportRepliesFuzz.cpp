@@ -1,10 +1,11 @@
-// Support, notice, complaint and legal replies come from the server through
+// Support, notice, complaint, seller and legal replies come from the server through
 // the engine (read whole through the live backend too), the feedback queue is
 // a file a person could edit and the feedback server answers in any shape:
 // any bytes must read as records or as nothing.
 #include "FuzzInput.h"
 #include "core/account/NVComplaintReceipt.h"
 #include "core/account/NVLegalRequired.h"
+#include "core/account/NVSeller.h"
 #include "core/support/Feedback.h"
 #include "core/support/NVAppNotice.h"
 #include "core/support/NVSupportTopic.h"
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)summary->line();
     if (const auto legal = nv::NVLegalRequired::fromJson(o))
         (void)legal->changeLine();
+    if (const auto seller = nv::NVSeller::fromJson(o.value(QStringLiteral("seller"))))
+        (void)seller->lines();
     const nv::LiveSupportBackend live([&o](const QString&, const QMap<QString, QString>&) {
         return nv::ControlReply{200, o};
     });

@@ -26,6 +26,7 @@ import hashlib
 import io
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -109,6 +110,14 @@ def member(cache, package, name):
 def name_record(font, name_id):
     record = font["name"].getDebugName(name_id)
     return record.strip() if record else ""
+
+
+def font_version(font):
+    """The face's version number ("2.003"), without the tools' notes that name record 5 often carries."""
+    match = re.search(r"\d+(?:\.\d+)+", name_record(font, 5))
+    if match:
+        return match.group(0)
+    return f"{font['head'].fontRevision:.3f}" if "head" in font else ""
 
 
 def face_record(data):
@@ -199,7 +208,7 @@ def build(cache, out):
         shutil.copyfile(f"/usr/share/doc/{package}/copyright", os.path.join(stage, "Fonts", licence_file))
         notices.append({
             "family": family,
-            "version": name_record(font, 5),
+            "version": font_version(font),
             "licence": "SIL Open Font License 1.1",
             "licence_file": licence_file,
             "copyright": name_record(font, 0),
@@ -213,7 +222,7 @@ def build(cache, out):
         font = TTFont(io.BytesIO(merged_font(cache, package, 400)))
         notices.append({
             "family": family,
-            "version": name_record(font, 5),
+            "version": font_version(font),
             "licence": "SIL Open Font License 1.1" if meta.get("license") == "OFL-1.1" else str(meta.get("license", "")),
             "licence_file": licence_file,
             "copyright": name_record(font, 0),

@@ -4,8 +4,10 @@
 #include "app/MainWindow.h"
 #include "core/account/AccountStore.h"
 #include "core/accountdesks/AddEmailDesk.h"
+#include "core/base/Clock.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/protection/GuardState.h"
+#include "core/settingscontent/SettingsContent.h"
 #include "core/setupdesks/OtherAppsDesk.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "core/accountdesks/ProductEmailsDesk.h"
@@ -57,16 +59,12 @@ void registerSections()
     // The settings page opens these sheets by their case.
     using K = SettingsSheet::Kind;
     SettingsSheets::set(K::delete_, [](const SettingsSheet&, GuardState& s, QWidget* w) { return new DeleteAccountSheet(s, w); });
-    SettingsSheets::set(K::rename, [](const SettingsSheet& sheet, GuardState&, QWidget* w) -> QDialog* {
-        for (const DeviceInfo& d : AccountStore::shared().devices()) {
-            if (d.id == sheet.payload) {
-                NVDevice device;
-                device.id = d.id;
-                device.name = d.name;
-                device.isThisDevice = d.thisDevice;
-                return new RenameDeviceSheet(device, AccountStore::shared(), NVToastCenter::shared(), w);
-            }
-        }
+    // The device of the row that asked: the rows come from the account file
+    // before the store's own list, so both are looked in alike.
+    SettingsSheets::set(K::rename, [](const SettingsSheet& sheet, GuardState& s, QWidget* w) -> QDialog* {
+        for (const SettingsContent::DeviceRow& row : SettingsContent::deviceRows(s, AccountStore::shared(), Clock::now()))
+            if (row.device.id == sheet.payload)
+                return new RenameDeviceSheet(row.device, AccountStore::shared(), NVToastCenter::shared(), w);
         return nullptr; // a device no longer on the list
     });
 }

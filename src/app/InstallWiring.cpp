@@ -65,9 +65,13 @@ void wireLaunch(AppParts& parts)
         if (!delegate->hiddenLaunch())
             relocate.checkAtLaunch();
     });
-    // The engine update, offered once over the window while no move offer waits.
-    auto* offer = new UpdateOffer(*parts.window, parts.guard, InstallFlow::shared(),
-                                  [&relocate] { return relocate.offer().kind != NVRelocate::Offer::Kind::none; });
+    // The engine update, offered once over the working window while no move offer waits
+    // (never over the first run or the required update).
+    DashboardView* dashboard = parts.window->dashboard();
+    auto* offer = new UpdateOffer(*parts.window, parts.guard, InstallFlow::shared(), [&relocate, dashboard] {
+        return relocate.offer().kind != NVRelocate::Offer::Kind::none || dashboard->screen() != DashboardScreen::working;
+    });
+    QObject::connect(dashboard, &DashboardView::screenChanged, offer, &UpdateOffer::consider);
 
     // The engine's update gate: at once, then every 15 minutes. Its release
     // notes come up over the working window, after the engine update sheet.
@@ -78,7 +82,6 @@ void wireLaunch(AppParts& parts)
         gate.setIntervalMs(seconds * 1000);
 #endif
     AppDelegate::addLaunchStep([&gate] { gate.start(); });
-    DashboardView* dashboard = parts.window->dashboard();
     auto* notes = new WhatsNewPresenter(*parts.window, gate, [dashboard, offer] {
         return dashboard->screen() == DashboardScreen::working && !offer->sheet();
     });

@@ -6,11 +6,11 @@
 #include "core/install/InstallFlow.h"
 #include "core/notify/QuobiNotifyPrefs.h"
 #include "core/settingsdesks/FilterDesk.h"
-#include "core/shell/AppRouter.h"
 #include "core/support/Feedback.h"
 #include "core/wallet/BuyingGuardDesk.h"
 #include "gui/account/SignInSheet.h"
 #include "gui/design/NVAppearance.h"
+#include "gui/focus/FocusLockSheet.h"
 #include "gui/l10n/LanguageSheet.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/settings/DisplaySection.h"
@@ -38,6 +38,7 @@
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/GuardSnapshot.h"
 #include "core/accountdesks/ProductEmailsDesk.h"
+#include "core/accountdesks/ReferralDesk.h"
 #include "core/accountdesks/SupportDesk.h"
 #include "core/accountdesks/WeeklyReportDesk.h"
 #include "core/base/Prefs.h"
@@ -69,13 +70,7 @@ void registerSections()
     SettingsSections::set(QStringLiteral("doors"), [](GuardState& s) { return new DoorsSection(s); });
     SettingsSections::setWithPage(QStringLiteral("focus"), [](SettingsPageParts& page) {
         auto open = page.open;
-        return new FocusLockSection(page.state, [open] {
-            // Until the focus area brings its sheet, its page takes the request.
-            if (SettingsSheets::has(SettingsSheet::Kind::focusLock))
-                open(SettingsSheet::of(SettingsSheet::Kind::focusLock));
-            else
-                AppRouter::shared().open(AppRouter::Destination::focusLock);
-        });
+        return new FocusLockSection(page.state, [open] { open(SettingsSheet::of(SettingsSheet::Kind::focusLock)); });
     });
     SettingsSections::setWithPage(QStringLiteral("protection"), [](SettingsPageParts& page) {
         return new ProtectionSection({page.state, page.actions, FilterDesk::shared(), BuyingGuardDesk::shared(),
@@ -107,9 +102,12 @@ void registerSections()
             BuyingGuardDesk::shared().refresh();
         }
         ProductEmailsDesk::shared().refresh(linked);
+        ReferralDesk::shared().refresh(snapshot);
         WeeklyReportDesk::shared().refresh(snapshot);
         if (!linkedChanged)
             SupportDesk::shared().refreshLegal(nullptr);
+        // A new sign-in may sell through someone else: asked again then.
+        SupportDesk::shared().refreshSeller(linked, linkedChanged);
         SupportDesk::shared().refreshComplaints(linked);
     });
     using K = SettingsSheet::Kind;
@@ -120,6 +118,9 @@ void registerSections()
     SettingsSheets::set(K::suggest, [](const SettingsSheet&, GuardState&, QWidget* w) {
         return new FeedbackView(Feedback::Kind::site, QString(), Feedback::shared(), w);
     });
+    // The lock is started or made longer over the settings, which stay on screen.
+    SettingsSheets::set(K::focusLock,
+                        [](const SettingsSheet&, GuardState& s, QWidget* w) { return new FocusLockSheet(s, {}, w); });
     SettingsSheets::set(K::openSource, [](const SettingsSheet&, GuardState&, QWidget* w) { return new OpenSourceSheet(w); });
     SettingsSheets::set(K::language,
                         [](const SettingsSheet&, GuardState& s, QWidget* w) { return new LanguageSheet(&s, false, {}, w); });

@@ -8,6 +8,7 @@
 #include "core/l10n/NVText.h"
 #include "core/notify/Notifier.h"
 #include "core/protection/GuardState.h"
+#include "core/shell/AppRouter.h"
 #include "core/support/AppNoticesDesk.h"
 #include "core/support/ComplaintDesk.h"
 #include "core/support/Feedback.h"
@@ -34,10 +35,14 @@ void registerSections()
     SettingsSheets::set(K::help, [](const SettingsSheet&, GuardState& s, QWidget* w) {
         return new HelpDeskSheet(s.account().linked, HelpDesk::shared(), w);
     });
-    SettingsSheets::set(K::complaint, [](const SettingsSheet&, GuardState& s, QWidget* w) {
-        auto* desk = new ComplaintDesk;
+    SettingsSheets::set(K::complaint, [](const SettingsSheet& request, GuardState& s, QWidget* w) {
+        // The form another screen asked for, or a new empty one.
+        auto* desk = qobject_cast<ComplaintDesk*>(request.desk.data());
+        if (!desk)
+            desk = new ComplaintDesk;
         auto* sheet = new ComplaintSheet(*desk, s.account().linked, false, SupportDesk::shared(), w);
-        desk->setParent(sheet);
+        if (!desk->parent())
+            desk->setParent(sheet);
         SupportDesk::shared().refreshComplaints(s.account().linked);
         return sheet;
     });
@@ -76,6 +81,8 @@ void wire(AppParts& parts)
                     });
     if (window)
         LegalUpdateSheet::follow(legal, window);
+    // A door or a Focus Lock asked for from the tray or a link comes first: the terms wait.
+    QObject::connect(&AppRouter::shared(), &AppRouter::sheetAsked, &legal, &LegalUpdateDesk::stepAside);
     QObject::connect(&parts.app, &QGuiApplication::applicationStateChanged, &legal, [](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive)
             LegalUpdateDesk::shared().ask();

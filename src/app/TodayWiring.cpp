@@ -54,6 +54,8 @@ void wire(AppParts&)
             const FocusDesk& focus = FocusDesk::shared();
             const V3DeepState& deep = focus.deep();
             d.deepRunning = deep.active && deep.session.has_value();
+            // Goals typed when the session started list themselves on the to-do card.
+            d.goals = !NVFocusGoals::shared().goals().isEmpty();
             // The server's keep banner fills the to-do card's keep row.
             d.keepBannerAsked = focus.prompt().banner.show;
             d.walletCheckout = focus.pricing() && focus.pricing()->walletActive() && focus.pricing()->checkout();

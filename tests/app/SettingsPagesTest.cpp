@@ -10,6 +10,7 @@
 #include "app/SettingsWiring.h"
 #include "app/SupportWiring.h"
 #include "core/account/AccountStore.h"
+#include "core/accountdesks/SupportDesk.h"
 #include "core/engine/RunningEngine.h"
 #include "core/install/AdminRun.h"
 #include "core/install/DemoTestBuild.h"
@@ -24,8 +25,11 @@
 #include "gui/kit/NVField.h"
 #include "core/shell/AppRouter.h"
 #include "gui/demo/TestBuildSettingsSection.h"
+#include "core/shell/NVLinks.h"
 #include "gui/design/NVFonts.h"
+#include "gui/focus/FocusLockSheet.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/QuobiSegmentedBar.h"
@@ -315,6 +319,75 @@ TEST(SettingsPagesTest, RenamingADeviceByKeyboardShowsTheWholeHintAndReloadsTheL
         5000));
 }
 
+TEST(SettingsPagesTest, LockUntilOpensTheFocusLockSheetOverTheSettings)
+{
+    Pages p(false);
+    AppRouter::shared().setTab(NVDestination::settings);
+    SettingsScreen& screen = p.show(NVSettingsPage::focus);
+    NVButton* lock = p.find("nv.set.focusLock");
+    ASSERT_TRUE(lock);
+    ASSERT_TRUE(tabTo(lock));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.sheetDialog() != nullptr; }, 2000));
+    auto* sheet = qobject_cast<FocusLockSheet*>(screen.sheetDialog());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->parentWidget()->window(), screen.window());
+    EXPECT_FALSE(AppRouter::shared().wantsFocusLock()) << "no request is left for the Today page";
+    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
+    sheet->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.sheetDialog() == nullptr; }, 2000));
+    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
+    EXPECT_EQ(screen.shownPage(), NVSettingsPage::focus);
+    AppRouter::shared().resetForTests();
+}
+
+TEST(SettingsPagesTest, ADeviceKnownOnlyFromTheAccountFileCanBeRenamed)
+{
+    Pages p(true, threeDevices());
+    SettingsScreen& screen = p.show(NVSettingsPage::account);
+    // The engine's own device list has not come (or failed): only the account file names the phone.
+    AccountStore::shared().clear();
+    ASSERT_TRUE(AccountStore::shared().devices().isEmpty());
+    screen.open({SettingsSheet::Kind::rename, QStringLiteral("phone-1"), {}});
+    ASSERT_TRUE(screen.sheetDialog());
+    auto* field = screen.sheetDialog()->findChild<NVField*>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "Phone");
+    screen.sheetDialog()->reject();
+}
+
+TEST(SettingsPagesTest, TheSellerAndItsSupportAddressShowOnlyWhenSignedIn)
+{
+    const auto shown = [](SettingsScreen& screen, const QString& text) {
+        for (auto* label : screen.section("support")->findChildren<QLabel*>())
+            if (label->isVisibleTo(&screen) && label->text() == text)
+                return true;
+        for (auto* runs : screen.section("support")->findChildren<NVRunsText*>())
+            if (runs->isVisibleTo(&screen) && runs->text() == text)
+                return true;
+        return false;
+    };
+    {
+        Pages p(true);
+        SettingsScreen& screen = p.show(NVSettingsPage::help);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return SupportDesk::shared().seller().has_value(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(screen, "Sold by Orvanta Digital Pvt Ltd, 14 Lake Road, Pune 411001, India"); }, 2000));
+        EXPECT_TRUE(shown(screen, "Grievance officer: R. Mehta, grievance@orvanta.example"));
+        EXPECT_TRUE(shown(screen, "help@orvanta.example")) << "the seller's support address under Email support";
+        auto* seller = screen.findChild<QWidget*>("nv.settings.seller");
+        ASSERT_TRUE(seller);
+        EXPECT_TRUE(seller->accessibleName().contains("Orvanta Digital Pvt Ltd"));
+        SupportDesk::shared().refreshSeller(false, false);
+    }
+    Pages p(false);
+    SettingsScreen& screen = p.show(NVSettingsPage::help);
+    QTest::qWait(100);
+    EXPECT_FALSE(SupportDesk::shared().seller());
+    EXPECT_TRUE(shown(screen, "The seller's address and our grievance officer are on the contact page."));
+    EXPECT_TRUE(shown(screen, NVLinks::supportAddress()));
+}
+
 TEST(SettingsPagesTest, AskingToRemoveStartsTheWaitAndCancellingEndsIt)
 {
     Pages p(false);
@@ -490,6 +563,8 @@ TEST(SettingsPagesTest, Screens)
         ASSERT_TRUE(p.find("nv.set.removeNow"));
         shoot(screen.section("remove"), "settings-removal-open");
         p.engine.folder().remove("uninstall.request");
+        // The shielded removal, whose wait's fact wraps.
+        p.engine.folder().file("removal-shield", "");
         p.state->refresh();
 
         screen.confirmations().askRemoval(Engine::UninstallAction::request);

@@ -122,6 +122,16 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
         a.devices.removeIf([&id](const QJsonObject& d) { return d.value(QStringLiteral("id")).toString() == id; });
         return Answer::ok();
     });
+    // Who sells to the account, as the maker's server tells the engine.
+    on("seller", [](Account& a, const Request&) {
+        if (!a.linked)
+            return Answer::refused(QStringLiteral("not_linked"));
+        return Answer::ok({{"seller", QJsonObject{{"name", "Orvanta Digital Pvt Ltd"},
+                                                  {"address", "14 Lake Road, Pune 411001, India"},
+                                                  {"support_email", "help@orvanta.example"},
+                                                  {"grievance_officer", "R. Mehta"},
+                                                  {"grievance_email", "grievance@orvanta.example"}}}});
+    });
     on("logout", [](Account& a, const Request&) {
         a.setLinked(false);
         return Answer::ok();

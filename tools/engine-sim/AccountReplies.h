@@ -1,6 +1,6 @@
 // The stand-in's account: one account with a few devices, held in memory.
 // It answers the account operations the application sends (codes, sign-in,
-// sign-up, status, sign-out, devices, rename, remove, deletion, language, the contact
+// sign-up, status, sign-out, devices, rename, remove, deletion, language, the seller, the contact
 // change with its proof step) and records diagnostic events, the way the
 // application relies on the engine to.
 //

@@ -174,6 +174,7 @@ QJsonObject StatsEngine::weekOf(const QString& week, const QDate& todayGiven, co
     qint64 total = 0;
     qint64 over = 0;
     bool any = false;
+    QJsonObject best;
     for (int i = 0; i < 7; ++i) {
         const QDate day = monday.addDays(i);
         QJsonObject entry{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("weekday"), i + 1}};
@@ -190,10 +191,13 @@ QJsonObject StatsEngine::weekOf(const QString& week, const QDate& todayGiven, co
             over += d.within ? 0 : 1;
             entry.insert(QStringLiteral("total_minutes"), d.minutes);
             entry.insert(QStringLiteral("within_limit"), d.within);
+            // The week's best day: the earliest with the fewest minutes.
+            if (best.isEmpty() || d.minutes < best.value(QStringLiteral("total_minutes")).toInteger())
+                best = QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("total_minutes"), d.minutes}};
         }
         days.append(entry);
     }
-    return {{QStringLiteral("week"), week},
+    QJsonObject report{{QStringLiteral("week"), week},
             {QStringLiteral("start_day"), monday.toString(Qt::ISODate)},
             {QStringLiteral("end_day"), monday.addDays(6).toString(Qt::ISODate)},
             {QStringLiteral("complete"), monday.addDays(6) < today},
@@ -203,6 +207,9 @@ QJsonObject StatsEngine::weekOf(const QString& week, const QDate& todayGiven, co
             // Each day over the limit came after the engine had turned the site away twice.
             {QStringLiteral("stopped_attempts"), any ? over * 2 : 0},
             {QStringLiteral("history_days"), kHistoryDays}};
+    if (!best.isEmpty())
+        report.insert(QStringLiteral("best_day"), best);
+    return report;
 }
 
 std::optional<Answer> StatsEngine::refusalHeld(const QString& op)

@@ -25,6 +25,8 @@ SupportDesk::SupportDesk(Backend backend, QObject* parent)
         m_backend.fetchLegal = [] { return Engine::accountAction(QStringLiteral("legal"), {}); };
     if (!m_backend.fetchComplaints)
         m_backend.fetchComplaints = [] { return Engine::accountAction(QStringLiteral("complaints"), {}); };
+    if (!m_backend.fetchSeller)
+        m_backend.fetchSeller = [] { return Engine::accountAction(QStringLiteral("seller"), {}); };
     if (!m_backend.took)
         m_backend.took = [](const std::optional<NVWeeklySchedule>& s) { WeeklyReportDesk::shared().took(s); };
 }
@@ -44,6 +46,49 @@ QUrl SupportDesk::builtInContactForm()
 {
     static const QUrl form(QStringLiteral(NV_CONTACT_FORM_URL));
     return form;
+}
+
+void SupportDesk::refreshSeller(bool linked, bool force)
+{
+    if (!linked) {
+        ++m_sellerGeneration;
+        m_fetchingSeller = false;
+        if (m_seller) {
+            m_seller.reset();
+            Q_EMIT changed();
+        }
+        return;
+    }
+    if (m_fetchingSeller || (m_seller && !force))
+        return;
+    m_fetchingSeller = true;
+    inBackground(this, m_backend.fetchSeller, [this, asked = m_sellerGeneration](const ControlReply& reply) {
+        if (asked != m_sellerGeneration)
+            return; // signed out meanwhile
+        m_fetchingSeller = false;
+        if (!reply.ok())
+            return; // what was known stays
+        const std::optional<NVSeller> seller = NVSeller::fromJson(reply.json.value(QStringLiteral("seller")));
+        if (seller == m_seller)
+            return;
+        m_seller = seller;
+        Q_EMIT changed();
+    });
+}
+
+QString SupportDesk::supportEmail() const
+{
+    if (m_seller && m_seller->supportEmail)
+        return *m_seller->supportEmail;
+    return QStringLiteral(NV_SUPPORT_EMAIL);
+}
+
+void SupportDesk::setComplaintRequest(QObject* desk)
+{
+    if (m_complaintRequest == desk)
+        return;
+    m_complaintRequest = desk;
+    Q_EMIT complaintRequestChanged();
 }
 
 QUrl SupportDesk::complaintFallback() const

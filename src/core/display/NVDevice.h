@@ -26,6 +26,13 @@ struct NVDevice {
     std::optional<QDateTime> deepFocusSince;
 
     bool operator==(const NVDevice&) const = default;
+
+    // Another device, awake, that reports its protection off (known false) with
+    // the off state confirmed or not stated: the one rule every warning uses.
+    bool offElsewhere() const
+    {
+        return !isThisDevice && !asleep && protectionOn == std::optional<bool>(false) && offConfirmed.value_or(true);
+    }
 };
 
 // The signed-in account in the sidebar.

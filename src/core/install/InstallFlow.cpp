@@ -4,6 +4,7 @@
 #include "core/base/Prefs.h"
 #include "core/engine/Engine.h"
 #include "core/install/BuildConfig.h"
+#include "core/install/InstallChoices.h"
 #include "core/install/EngineCertificate.h"
 #include "core/l10n/NVText.h"
 
@@ -160,9 +161,10 @@ void InstallFlow::retry()
     }
     Run r;
     r.mode = m_mode;
-    r.contentFilter = prefs().boolValue(kContentFilter).value_or(false);
-    r.strictNetwork = prefs().boolValue(kStrictNetwork).value_or(false);
-    r.dailyLimit = prefs().intValue(kDailyLimit).value_or(15);
+    // The remembered choices, read as the settings read them.
+    r.contentFilter = InstallChoices::contentFilter(prefs());
+    r.strictNetwork = InstallChoices::strictNetwork(prefs());
+    r.dailyLimit = InstallChoices::dailyLimit(prefs());
     start(r);
 }
 

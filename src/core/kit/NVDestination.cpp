@@ -28,14 +28,6 @@ Entry entry(NVDestination destination)
 
 QString rawValue(NVDestination destination) { return QString::fromLatin1(entry(destination).raw); }
 
-std::optional<NVDestination> destinationFromRaw(const QString& raw)
-{
-    for (NVDestination d : kAllDestinations)
-        if (rawValue(d) == raw)
-            return d;
-    return std::nullopt;
-}
-
 QString title(NVDestination destination) { return tr(QString::fromLatin1(entry(destination).titleKey)); }
 
 QString glyph(NVDestination destination) { return QString::fromLatin1(entry(destination).glyph); }

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 namespace nv {
 
@@ -18,7 +17,6 @@ inline constexpr std::array<NVDestination, 5> kAllDestinations{
 
 // "today", "progress", "blocklist", "wallet", "settings".
 QString rawValue(NVDestination destination);
-std::optional<NVDestination> destinationFromRaw(const QString& raw);
 
 // The page's title in the current language.
 QString title(NVDestination destination);

@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kNames[] = {
     "youtube", "instagram", "verticals", "shorts",   "site",     "wallet",    "lock",
     "info",    "warning",   "check",     "chevron",  "plus",     "external",  "share",
-    "today",   "progress",  "blocklist", "settings", "adjMore",  "adjLess",   "doorShut", "more",
+    "today",   "progress",  "blocklist", "settings", "adjMore",  "adjLess",   "doorShut",
 };
 static_assert(std::size(kNames) == kAllIconKinds.size());
 } // namespace
@@ -36,7 +36,6 @@ QString symbolOf(NVIconKind kind, bool filled)
     case NVIconKind::progress: name = filled ? "chart.bar.fill" : "chart.bar"; break;
     case NVIconKind::blocklist: name = filled ? "slash.circle.fill" : "slash.circle"; break;
     case NVIconKind::settings: name = "slider.horizontal.3"; break;
-    case NVIconKind::more: name = "ellipsis"; break;
     default: break;
     }
     return name ? QString::fromLatin1(name) : QString();

@@ -12,16 +12,16 @@ namespace nv {
 
 enum class NVIconKind {
     youtube, instagram, verticals, shorts, site, wallet, lock, info, warning, check, chevron, plus, external,
-    share, today, progress, blocklist, settings, adjMore, adjLess, doorShut, more,
+    share, today, progress, blocklist, settings, adjMore, adjLess, doorShut,
 };
 
-inline constexpr std::array<NVIconKind, 22> kAllIconKinds{
+inline constexpr std::array<NVIconKind, 21> kAllIconKinds{
     NVIconKind::youtube,  NVIconKind::instagram, NVIconKind::verticals, NVIconKind::shorts,
     NVIconKind::site,     NVIconKind::wallet,    NVIconKind::lock,      NVIconKind::info,
     NVIconKind::warning,  NVIconKind::check,     NVIconKind::chevron,   NVIconKind::plus,
     NVIconKind::external, NVIconKind::share,     NVIconKind::today,     NVIconKind::progress,
     NVIconKind::blocklist, NVIconKind::settings, NVIconKind::adjMore,   NVIconKind::adjLess,
-    NVIconKind::doorShut, NVIconKind::more,
+    NVIconKind::doorShut,
 };
 
 QString rawValue(NVIconKind kind);

@@ -50,17 +50,4 @@ std::optional<NVNoticeRound::Read> NVNoticeRound::read(const QDateTime& now) con
     return out;
 }
 
-std::optional<QStringList> NVNoticeRound::run(const QDateTime& now) const
-{
-    const auto round = read(now);
-    if (!round)
-        return std::nullopt;
-    if (const auto through = round->ackThrough(round->shown.size()))
-        acknowledge(*through);
-    QStringList texts;
-    for (const Shown& s : round->shown)
-        texts << s.body;
-    return texts;
-}
-
 } // namespace nv

@@ -38,8 +38,6 @@ struct NVNoticeRound {
 
     // None when the queue could not be read. Blocks: off the GUI thread.
     std::optional<Read> read(const QDateTime& now) const;
-    // Reads, counts every notice as posted and acknowledges; the texts to show.
-    std::optional<QStringList> run(const QDateTime& now) const;
 };
 
 } // namespace nv

@@ -178,11 +178,9 @@ QList<DeviceRow> deviceRows(const GuardState& state, const AccountStore& store, 
 
 std::optional<NVDevice> offDevice(const QList<DeviceRow>& rows)
 {
-    for (const DeviceRow& row : rows) {
-        const NVDevice& d = row.device;
-        if (!d.isThisDevice && !d.asleep && d.protectionOn == std::optional<bool>(false) && d.offConfirmed.value_or(true))
-            return d;
-    }
+    for (const DeviceRow& row : rows)
+        if (row.device.offElsewhere())
+            return row.device;
     return std::nullopt;
 }
 

@@ -12,14 +12,16 @@ Steps liveSteps()
     return {[] { return Engine::certificateTrusted(); }, [] { return Engine::trustCertificate().ok; }};
 }
 
-void trust(GuardState& state, Steps steps)
+void trust(GuardState& state, Steps steps, std::function<void()> done)
 {
     inBackground(
         &state, [steps = std::move(steps)] { return steps.trusted() || steps.trust(); },
-        [&state](bool ok) {
+        [&state, done = std::move(done)](bool ok) {
             if (ok)
                 Prefs::shared().remove(kPendingKey);
             state.refresh();
+            if (done)
+                done();
         });
 }
 

@@ -21,8 +21,9 @@ struct Steps {
 };
 Steps liveSteps();
 
-// Returns at once; the checks run off the GUI thread.
-void trust(GuardState& state, Steps steps = liveSteps());
+// Returns at once; the checks run off the GUI thread. `done` follows the
+// refresh, trusted or not, so a page can show what holds now.
+void trust(GuardState& state, Steps steps = liveSteps(), std::function<void()> done = {});
 
 } // namespace NVFinishProtection
 } // namespace nv

@@ -154,8 +154,8 @@ QList<QPair<QString, QString>> sections(const NVAdjustNumbers& n)
         fixed("daysCount.walletH", "Your wallet", "daysCount.walletT",
               "Spending wallet minutes never makes a day good or hard."),
         fixed("daysCount.iphoneH", "iPhone and iPad", "daysCount.iphoneT",
-              "The minutes Screen Time counts stay on your iPhone or iPad and are never part of the score. There, "
-              "only doors, passes and protection count."),
+              "The minutes your iPhone or iPad counts for its own limits stay on it and are never part of the score. "
+              "There, only doors, passes and protection count."),
         fixed("daysCount.serverH", "Only our server decides", "daysCount.serverT",
               "No device can give itself extra minutes, and a day is scored only on our server. If our checks see "
               "signs of faked reports or reused extra time, rewards pause while our support team looks. Stricter "

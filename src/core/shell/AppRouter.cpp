@@ -120,9 +120,19 @@ void AppRouter::setWantsSignIn(bool value) { assign(m_wantsSignIn, value); }
 void AppRouter::setWantsTodaySignIn(bool value) { assign(m_wantsTodaySignIn, value); }
 void AppRouter::setWantsRecharge(bool value) { assign(m_wantsRecharge, value); }
 void AppRouter::setWantsRechargeItem(std::optional<QString> value) { assign(m_wantsRechargeItem, value); }
-void AppRouter::setWantsFocusLock(bool value) { assign(m_wantsFocusLock, value); }
+void AppRouter::setWantsFocusLock(bool value)
+{
+    if (value && !m_wantsFocusLock)
+        Q_EMIT sheetAsked();
+    assign(m_wantsFocusLock, value);
+}
 void AppRouter::setWantsDeepMinutes(std::optional<int> value) { assign(m_wantsDeepMinutes, value); }
-void AppRouter::setWantsSpend(std::optional<QString> value) { assign(m_wantsSpend, value); }
+void AppRouter::setWantsSpend(std::optional<QString> value)
+{
+    if (value && value != m_wantsSpend)
+        Q_EMIT sheetAsked();
+    assign(m_wantsSpend, value);
+}
 void AppRouter::setWantsFree(std::optional<FreeAsk> value) { assign(m_wantsFree, value); }
 
 } // namespace nv

@@ -80,6 +80,9 @@ Q_SIGNALS:
     void tabChanged(nv::NVDestination tab);
     // Any published field changed.
     void changed();
+    // A spend or a Focus Lock sheet is about to be asked for: sent before the
+    // request is published, so a sheet in its way can step aside first.
+    void sheetAsked();
 
 private:
     template <typename T>

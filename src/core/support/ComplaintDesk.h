@@ -18,6 +18,8 @@ namespace nv {
 
 class ComplaintDesk : public QObject {
     Q_OBJECT
+    // Read by the settings page, which names a requested form by it.
+    Q_PROPERTY(QUuid id READ id CONSTANT)
 public:
     static constexpr qint64 kComplaintVersion = 36;
 

@@ -10,17 +10,17 @@ namespace nv {
 
 namespace {
 
-// Nothing a week or a life can hold more of: a count past these is no reading
-// (and would overflow once minutes turn into seconds).
-constexpr qint64 kWeekMinutes = 7 * 24 * 60;
-constexpr qint64 kWeekSeconds = kWeekMinutes * 60;
-constexpr qint64 kDaySeconds = 24 * 60 * 60;
-constexpr qint64 kMaxLifeDays = 100 * 366;
+// No range of its own: a count that cannot be held reads as absent.
+std::optional<qint64> counted(const QJsonValue& v)
+{
+    return EFRead::count(v);
+}
 
+// What the figure itself means bounds it: a week has seven days.
 std::optional<qint64> notNegative(const QJsonValue& v, qint64 most)
 {
-    const std::optional<qint64> n = EFRead::whole(v);
-    return n && *n >= 0 && *n <= most ? n : std::nullopt;
+    const std::optional<qint64> n = counted(v);
+    return n && *n <= most ? n : std::nullopt;
 }
 
 std::optional<QString> weekKey(const QJsonValue& v)
@@ -39,18 +39,20 @@ std::optional<NVImprovement> NVImprovement::fromJson(const QJsonValue& value)
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject o = value.toObject();
-    auto read = [&o](const char* key, qint64 most) { return notNegative(o.value(QLatin1String(key)), most); };
+    auto read = [&o](const char* key, qint64 most = EFRead::kMostCounted) {
+        return notNegative(o.value(QLatin1String(key)), most);
+    };
     NVImprovement i;
-    i.streak = read("streak", kMaxLifeDays);
+    i.streak = read("streak");
     i.daysOnTrack7 = read("days_on_track_7", 7);
-    i.wonBackWeekSeconds = read("won_back_week_seconds", kWeekSeconds);
-    i.thisWeekSeconds = read("this_week_seconds", kWeekSeconds);
-    i.lastWeekSeconds = read("last_week_seconds", kWeekSeconds);
+    i.wonBackWeekSeconds = read("won_back_week_seconds");
+    i.thisWeekSeconds = read("this_week_seconds");
+    i.lastWeekSeconds = read("last_week_seconds");
     i.firstWeekDay = read("first_week_day", 7);
     if (i.firstWeekDay && *i.firstWeekDay < 1)
         i.firstWeekDay.reset();
-    i.wonBackTodaySeconds = read("won_back_today_seconds", kDaySeconds);
-    i.daysOnTrackTotal = read("days_on_track_total", kMaxLifeDays);
+    i.wonBackTodaySeconds = read("won_back_today_seconds");
+    i.daysOnTrackTotal = read("days_on_track_total");
     return i;
 }
 
@@ -59,7 +61,7 @@ std::optional<NVReclaimed> NVReclaimed::fromJson(const QJsonValue& value)
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject o = value.toObject();
-    const auto minutes = [&o](const char* key) { return notNegative(o.value(QLatin1String(key)), kWeekMinutes); };
+    const auto minutes = [&o](const char* key) { return counted(o.value(QLatin1String(key))); };
     const std::optional<qint64> reclaimed = minutes("reclaimed_minutes");
     const std::optional<qint64> baseline = minutes("baseline_minutes");
     if (!reclaimed || !baseline)
@@ -114,8 +116,8 @@ std::optional<NVStatsSummary> NVStatsSummary::fromJson(const QJsonObject& reply)
     if (const std::optional<QString> zone = EFRead::string(o.value(QLatin1String("timezone")));
         zone && QTimeZone(zone->toUtf8()).isValid())
         s.timezone = zone;
-    s.streak = notNegative(o.value(QLatin1String("streak")), kMaxLifeDays);
-    s.goodDays = notNegative(o.value(QLatin1String("good_days")), kMaxLifeDays);
+    s.streak = counted(o.value(QLatin1String("streak")));
+    s.goodDays = counted(o.value(QLatin1String("good_days")));
     if (const std::optional<qint64> score = EFRead::whole(o.value(QLatin1String("focus_score"))); score && *score >= 0 && *score <= 100)
         s.focusScore = score;
     s.saysReclaimed = o.contains(QLatin1String("time_reclaimed_week"));

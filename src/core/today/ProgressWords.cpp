@@ -57,6 +57,14 @@ const Names& names(const QString& language)
 
 } // namespace
 
+QuobiStrings::Args texts(const QStringList& values)
+{
+    QuobiStrings::Args args;
+    for (const QString& v : values)
+        args << QuobiStrings::Arg::text(v);
+    return args;
+}
+
 QString say(const QString& key, const QuobiStrings::Args& args, const QString& english, const QString& language)
 {
     if (language == u"en" || !QuobiLocale::has(key))
@@ -68,7 +76,9 @@ QString duration(double seconds, const QString& language)
 {
     if (language == u"en")
         return NVFormat::duration(seconds);
-    const qint64 m = std::isfinite(seconds) ? std::max<qint64>(0, qint64(std::ceil(seconds / 60))) : 0;
+    // Checked before it becomes a whole number: a time no clock could hold reads as none.
+    const double minutes = std::isfinite(seconds) ? std::ceil(seconds / 60) : 0;
+    const qint64 m = minutes > 0 && minutes < 1e12 ? qint64(minutes) : 0;
     using A = QuobiStrings::Arg;
     if (m > 59)
         return QuobiLocale::text(QStringLiteral("time.hm"),

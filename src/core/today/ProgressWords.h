@@ -12,6 +12,8 @@
 namespace nv::ProgressWords {
 
 QString say(const QString& key, const QuobiStrings::Args& args, const QString& english, const QString& language);
+// Texts as the arguments of a lookup.
+QuobiStrings::Args texts(const QStringList& values);
 
 // A started minute counts whole.
 QString duration(double seconds, const QString& language);

@@ -11,23 +11,18 @@ namespace nv {
 
 namespace {
 
-// What a day or a week can hold; a figure past it is no reading.
-constexpr qint64 kDayMinutes = 24 * 60;
-constexpr qint64 kWeekMinutes = 7 * kDayMinutes;
-constexpr qint64 kWeekDays = 7;
-constexpr qint64 kMaxHistoryDays = 100 * 366;
-constexpr qint64 kMaxAttempts = 1'000'000'000;
+// The engine's days of the week asked for; a list past this is no week.
+constexpr qsizetype kMaxDays = 400;
 
 std::optional<qint64> wholeAt(const QJsonObject& o, const char* key)
 {
     return EFRead::whole(o.value(QLatin1String(key)));
 }
 
-// A count from 0 to `most`; anything else reads as absent.
-std::optional<qint64> countAt(const QJsonObject& o, const char* key, qint64 most)
+// No range of its own: a count that cannot be held reads as absent.
+std::optional<qint64> countAt(const QJsonObject& o, const char* key)
 {
-    const std::optional<qint64> n = wholeAt(o, key);
-    return n && *n >= 0 && *n <= most ? n : std::nullopt;
+    return EFRead::count(o.value(QLatin1String(key)));
 }
 
 std::optional<QString> textAt(const QJsonObject& o, const char* key)
@@ -50,7 +45,7 @@ std::optional<NVWeeklyReport::Day> dayOf(const QJsonValue& value)
     d.locked = EFRead::bool_(o.value(QLatin1String("locked"))).value_or(false);
     // A locked day's figures are withheld, whatever the object holds.
     if (!d.locked) {
-        d.totalMinutes = countAt(o, "total_minutes", kDayMinutes);
+        d.totalMinutes = countAt(o, "total_minutes");
         d.withinLimit = EFRead::bool_(o.value(QLatin1String("within_limit")));
     }
     return d;
@@ -72,32 +67,32 @@ std::optional<NVWeeklyReport> NVWeeklyReport::fromJson(const QJsonObject& reply)
     r.startDay = textAt(o, "start_day");
     r.endDay = textAt(o, "end_day");
     r.complete = EFRead::bool_(o.value(QLatin1String("complete"))).value_or(false);
-    r.limitMinutes = countAt(o, "limit_minutes", kDayMinutes);
-    // A week's days; entries past seven are none of this week's.
+    r.limitMinutes = countAt(o, "limit_minutes");
+    // Every day the engine gives, in its order.
     for (const QJsonValue& v : o.value(QLatin1String("days")).toArray())
-        if (const std::optional<Day> d = dayOf(v); d && r.days.size() < kWeekDays)
+        if (const std::optional<Day> d = dayOf(v); d && r.days.size() < kMaxDays)
             r.days.append(*d);
     if (const QJsonValue totals = o.value(QLatin1String("totals")); totals.isObject())
-        r.totalMinutes = countAt(totals.toObject(), "total_minutes", kWeekMinutes);
-    r.daysWithinLimit = countAt(o, "days_within_limit", kWeekDays);
-    r.daysCounted = countAt(o, "days_counted", kWeekDays);
-    r.stoppedAttempts = countAt(o, "stopped_attempts", kMaxAttempts);
+        r.totalMinutes = countAt(totals.toObject(), "total_minutes");
+    r.daysWithinLimit = countAt(o, "days_within_limit");
+    r.daysCounted = countAt(o, "days_counted");
+    r.stoppedAttempts = countAt(o, "stopped_attempts");
     r.stoppedReported = EFRead::bool_(o.value(QLatin1String("stopped_reported")))
                             .value_or(r.stoppedAttempts.value_or(0) > 0);
     if (const QJsonValue wallet = o.value(QLatin1String("wallet")); wallet.isObject()) {
         const QJsonObject w = wallet.toObject();
-        r.walletMinutes = countAt(w, "minutes_spent", kWeekMinutes);
+        r.walletMinutes = countAt(w, "minutes_spent");
         if (const QJsonValue money = w.value(QLatin1String("money_spent")); money.isObject())
             r.moneySpent = textAt(money.toObject(), "display");
     }
     r.reclaimed = NVReclaimed::fromJson(o.value(QLatin1String("time_reclaimed")));
     if (const QJsonValue best = o.value(QLatin1String("best_day")); best.isObject()) {
         const std::optional<QString> day = textAt(best.toObject(), "day");
-        const std::optional<qint64> minutes = countAt(best.toObject(), "total_minutes", kDayMinutes);
+        const std::optional<qint64> minutes = countAt(best.toObject(), "total_minutes");
         if (day && minutes)
             r.bestDay = BestDay{*day, *minutes};
     }
-    r.historyDays = countAt(o, "history_days", kMaxHistoryDays);
+    r.historyDays = countAt(o, "history_days");
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/QuobiLocale.h"
+#include "core/protection/DayKey.h"
 #include "core/protection/GuardState.h"
 #include "core/today/NVReportWeeks.h"
 #include "core/today/ProgressWords.h"
@@ -38,13 +39,7 @@ QString capitalised(QString text)
     return text;
 }
 
-QuobiStrings::Args texts(const QStringList& values)
-{
-    QuobiStrings::Args args;
-    for (const QString& v : values)
-        args << QuobiStrings::Arg::text(v);
-    return args;
-}
+using ProgressWords::texts;
 
 } // namespace
 
@@ -99,12 +94,17 @@ bool ProgressFacts::counted(const DayUsage& record, const std::optional<QString>
 
 QTimeZone ProgressFacts::timeZone() const
 {
-    if (m_summary && m_summary->timezone) {
-        const QTimeZone zone(m_summary->timezone->toUtf8());
-        if (zone.isValid())
-            return zone;
-    }
-    return QTimeZone::systemTimeZone();
+    return NVStatsSummary::zoneOf(m_summary);
+}
+
+QStringList ProgressFacts::lastDays(const QDateTime& now, int count, const QTimeZone& zone)
+{
+    // Calendar days, not 24-hour steps: a clock change skips or repeats no day.
+    const QDate today = now.toTimeZone(zone).date();
+    QStringList keys;
+    for (int back = count - 1; back >= 0; --back)
+        keys << DayKey::of(today.addDays(-back));
+    return keys;
 }
 
 std::optional<QString> ProgressFacts::reclaimedWeek() const
@@ -323,9 +323,9 @@ NVStatsGrid ProgressFacts::grid() const
     const QHash<QString, DayUsage> records = byDay();
     NVStatsGrid g;
     g.today = GuardState::dayKey(m_now);
+    const QStringList keys = lastDays(m_now, kGridDays);
     for (int back = kGridDays - 1; back >= 0; --back) {
-        const QDateTime date = m_now.addDays(-back);
-        NVGridDay cell{GuardState::dayKey(date.isValid() ? date : m_now), NVGridStatus::none};
+        NVGridDay cell{keys[kGridDays - 1 - back], NVGridStatus::none};
         const auto found = records.constFind(cell.day);
         if (back < kColouredDays && found != records.constEnd() && counted(*found, m_source.firstDay)) {
             if (found->within(m_source.limits.yt.daily, m_source.limits.ig.daily))

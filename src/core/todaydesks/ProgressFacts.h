@@ -72,6 +72,8 @@ public:
     const QString& language() const { return m_language; }
 
     QTimeZone timeZone() const;
+    // The day keys of the `count` calendar days that end with the one holding `now`, oldest first.
+    static QStringList lastDays(const QDateTime& now, int count, const QTimeZone& zone = QTimeZone::systemTimeZone());
     std::optional<QString> reclaimedWeek() const;
     QString weekRange() const;
     QString eyebrow() const;

@@ -14,6 +14,10 @@ SelfTestRow::SelfTestRow(GuardState& state, ProtectionTestDesk& test, QWidget* p
     : QWidget(parent), m_state(state), m_test(test)
 {
     nvVStack(0, {}, this);
+    // Its line wraps: the card measures the row for its width.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_button = new NVButton(nv::tr(QStringLiteral("mac.selftest.button")),
                             {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false}, this);
     m_button->setObjectName(QStringLiteral("nv.selftest.run"));
@@ -36,10 +40,15 @@ void SelfTestRow::redraw()
     m_button->setText(nv::tr(running ? QStringLiteral("mac.selftest.running") : QStringLiteral("mac.selftest.button")));
     m_button->setAccessibleName(m_button->text());
     m_button->setEnabled(!running && m_state.installed());
-    auto* row = new NVSettingsRow(nv::tr(QStringLiteral("mac.selftest.title")), line(), true,
-                                  QStringLiteral("checkmark.shield"), m_button, this);
-    row->setObjectName(QStringLiteral("nv.selftest.row"));
-    m_row.show(row);
+    // A poll that changes nothing the row says keeps the row.
+    const QString drawn = line();
+    if (!m_row.current() || drawn != m_drawn) {
+        m_drawn = drawn;
+        auto* row = new NVSettingsRow(nv::tr(QStringLiteral("mac.selftest.title")), drawn, true,
+                                      QStringLiteral("checkmark.shield"), m_button, this);
+        row->setObjectName(QStringLiteral("nv.selftest.row"));
+        m_row.show(row);
+    }
     if (m_refocus && m_button->isEnabled()) {
         m_refocus = false;
         m_button->setFocus(Qt::OtherFocusReason);

@@ -31,6 +31,7 @@ private:
     NVButton* m_button = nullptr;
     RedrawnPart m_row{this};
     bool m_refocus = false;
+    QString m_drawn;
 };
 
 } // namespace nv

@@ -39,6 +39,14 @@ QLabel* heading(const QString& key, QWidget* parent)
     return label;
 }
 
+// A heading with its paragraph, read out as one element.
+class ReadAsOne : public QWidget, public NVAccessibleSource {
+public:
+    explicit ReadAsOne(QWidget* parent) : QWidget(parent) { NVAccessible::install(); }
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    bool accessibleLeaf() const override { return true; }
+};
+
 QWidget* levelMark(NVYourSetup::Level level, QWidget* parent)
 {
     using L = NVYourSetup::Level;
@@ -96,10 +104,17 @@ YourSetupSection::YourSetupSection(GuardState& state, ProtectionTestDesk& test, 
     section->addRow(daily);
     section->addRow(new NVHairline(Qt::Horizontal, section));
 
-    QLabel* scopeTitle = heading(QStringLiteral("mac.yourSetup.scopeTitle"), section);
+    auto* scope = new ReadAsOne(section);
+    scope->setObjectName(QStringLiteral("nv.yourSetup.scope"));
+    followsWidth(scope);
+    auto* scopeColumn = nvVStack(0, {}, scope);
+    QLabel* scopeTitle = heading(QStringLiteral("mac.yourSetup.scopeTitle"), scope);
     scopeTitle->setContentsMargins(0, 12, 0, 4);
-    section->addRow(scopeTitle);
-    section->addRow(wrappedLine(nv::tr(QStringLiteral("mac.yourSetup.scope")), QMarginsF(0, 0, 0, 12), section));
+    scopeColumn->addWidget(scopeTitle);
+    QLabel* scopeText = wrappedLine(nv::tr(QStringLiteral("mac.yourSetup.scope")), QMarginsF(0, 0, 0, 12), scope);
+    scopeColumn->addWidget(scopeText);
+    scope->setAccessibleName(scopeTitle->text() + QStringLiteral(". ") + scopeText->text());
+    section->addRow(scope);
     section->addRow(new NVHairline(Qt::Horizontal, section));
 
     QLabel* works = heading(QStringLiteral("mac.yourSetup.worksTitle"), section);
@@ -141,11 +156,11 @@ YourSetupSection::YourSetupSection(GuardState& state, ProtectionTestDesk& test, 
     auto* how = new NVButton(nv::tr(QStringLiteral("mac.yourSetup.howItWorks")),
                              {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, section);
     how->setObjectName(QStringLiteral("nv.yourSetup.howItWorks"));
+    how->setLabelLeading(true);
     connect(how, &QAbstractButton::clicked, this,
             [] { platform::openOutsideLink(NVMakerPage::url(kHowItWorksPath)); });
     auto* howRow = new QWidget(section);
-    // The quiet button's text lines up with the lines above it.
-    auto* howLine = nvHStack(0, QMarginsF(-10, 0, 0, 12), howRow);
+    auto* howLine = nvHStack(0, QMarginsF(0, 0, 0, 12), howRow);
     howLine->addWidget(how);
     howLine->addStretch(1);
     section->addRow(howRow);

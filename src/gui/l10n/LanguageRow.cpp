@@ -3,6 +3,7 @@
 #include "core/l10n/QuobiLanguages.h"
 #include "core/l10n/QuobiLocale.h"
 #include "gui/design/NVTypeModifier.h"
+#include "gui/design/QuobiScriptOfLanguage.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/Chip.h"
 #include "gui/kit/NVFocusRing.h"
@@ -56,7 +57,11 @@ LanguageRow::LanguageRow(const Spec& spec, QWidget* parent)
     m_title = new NVRunsText(spec.title, this);
     NVTextStyle titleStyle = NV::Typography::bodyDesktop;
     titleStyle.face = NV::FontFace::sansMedium;
-    nvType(m_title, titleStyle);
+    // A language's own name is measured and drawn in the faces of its own letters.
+    if (spec.language)
+        nvTypeInScript(m_title, titleStyle, QuobiScriptOfLanguage::of(*spec.language));
+    else
+        nvType(m_title, titleStyle);
     // A right-to-left language's own name reads right to left in any interface.
     if (rightToLeft(spec.language))
         m_title->setLayoutDirection(Qt::RightToLeft);

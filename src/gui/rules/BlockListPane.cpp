@@ -201,7 +201,7 @@ void BlockListPane::build()
     m_suggest = new NVButton(QStringLiteral("Suggest a site to close for everyone"),
                              {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
     m_suggest->setObjectName(QStringLiteral("nv.blocklist.suggest"));
-    m_suggest->setLeadingInset(NVButton::kQuietInset);
+    m_suggest->setLabelLeading(true);
     connect(m_suggest, &QAbstractButton::clicked, this, [this] { m_content->setSuggest(true); });
     auto* suggestRow = new QHBoxLayout;
     suggestRow->setContentsMargins(0, 8, 0, 0);

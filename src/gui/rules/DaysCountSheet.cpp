@@ -5,6 +5,7 @@
 #include "gui/design/NV.h"
 #include "gui/design/NVTypeExtra.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVFitSheet.h"
@@ -113,7 +114,7 @@ NVFitSheet* DaysCountSheet::make(const NVAdjustNumbers& numbers, bool walletRuns
         pair->setSpacing(4);
         QLabel* h = NVDisplayText::productLabel(NV::TypeExtra::strong, NVRoleKey::text, true);
         h->setText(heading);
-        h->setAccessibleDescription(QStringLiteral("Heading"));
+        NVAccessible::markHeading(h);
         QLabel* b = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text2, true);
         b->setText(text);
         pair->addWidget(h);

@@ -10,10 +10,10 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiArt.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 namespace nv {
@@ -29,32 +29,28 @@ QLabel* wrapped(const QString& text, const NVTextStyle& style, NVRoleKey ink, QW
 
 } // namespace
 
-BeforeYouGoSheet::BeforeYouGoSheet(qint64 streak, bool signedIn, bool shield, std::function<void()> lighter,
-                                   std::function<void()> keep, std::function<void()> startWait, QWidget* parent)
-    : QDialog(parent), m_keepAction(keep)
+BeforeYouGoSheet::Parts BeforeYouGoSheet::parts(qint64 streak, bool signedIn, bool shield)
 {
-    setObjectName(QStringLiteral("nv.beforeYouGo"));
-    setModal(true);
-    setAccessibleName(nv::tr(QStringLiteral("mac.bye.title")));
-    setFixedWidth(int(kWidth));
-    nvFill(this, NVRoleKey::canvas);
-    nvRoot(this, std::nullopt);
-    auto* column = nvVStack(kSpacing, {kMargin, kMargin, kMargin, kMargin}, this);
-
-    auto* head = nvHStack(12);
-    auto* art = new QuobiArt(QStringLiteral("quobi_20_worried_thinking"), std::nullopt, 72.0, false, this);
+    Parts parts{new QWidget, new QWidget, new QWidget};
+    auto* head = nvHStack(12, {}, parts.head);
+    auto* art = new QuobiArt(QStringLiteral("quobi_20_worried_thinking"), std::nullopt, 72.0, false, parts.head);
     head->addWidget(art, 0, Qt::AlignVCenter);
     auto* words = nvVStack(4);
-    QLabel* title = wrapped(nv::tr(QStringLiteral("mac.bye.title")), NV::Typography::displayM, NVRoleKey::text, this);
+    auto* title = new NVRunsText(nv::tr(QStringLiteral("mac.bye.title")), parts.head);
+    nvType(title, NV::Typography::displayM);
     title->setObjectName(QStringLiteral("title"));
-    title->setAccessibleDescription(QStringLiteral("Heading"));
+    title->setHeading(true);
     words->addWidget(title);
-    words->addWidget(wrapped(nv::tr(QStringLiteral("mac.bye.lead")), NV::Typography::body, NVRoleKey::text2, this));
+    words->addWidget(wrapped(nv::tr(QStringLiteral("mac.bye.lead")), NV::Typography::body, NVRoleKey::text2, parts.head));
     head->addLayout(words, 1);
-    column->addLayout(head);
 
-    auto* card = new NVCard(NVCardStyle::plain, 16, 14, false, this);
+    auto* column = nvVStack(0, {}, parts.body);
+    auto* card = new NVCard(NVCardStyle::plain, 16, 14, false, parts.body);
     card->setObjectName(QStringLiteral("facts"));
+    // As tall as its facts at the sheet's width, not capped at their one-line hints.
+    QSizePolicy grows(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grows.setHeightForWidth(true);
+    card->setSizePolicy(grows);
     card->content()->setSpacing(8);
     for (const QString& fact : NVBeforeYouGo::facts(streak, signedIn, shield, NVLanguage::current())) {
         auto* row = nvHStack(8);
@@ -63,27 +59,48 @@ BeforeYouGoSheet::BeforeYouGoSheet(qint64 streak, bool signedIn, bool shield, st
         dot->setAccessibleName(QString());
         row->addWidget(dot, 0, Qt::AlignTop);
         QLabel* line = wrapped(fact, NV::Typography::callout, NVRoleKey::text, card);
-        m_facts << line;
+        line->setObjectName(QStringLiteral("fact"));
         row->addWidget(line, 1);
         card->content()->addLayout(row);
     }
     column->addWidget(card);
 
-    auto* buttons = nvHStack(12);
+    auto* buttons = nvHStack(12, {}, parts.foot);
     const NVButtonStyle style{NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true};
-    m_lighter = new NVButton(nv::tr(QStringLiteral("mac.bye.lighter")), style, this);
-    m_lighter->setObjectName(QStringLiteral("nv.bye.lighter"));
-    m_keep = new NVButton(nv::tr(QStringLiteral("mac.set.keepNorvale")), style, this);
-    m_keep->setObjectName(QStringLiteral("nv.bye.keep"));
-    m_startWait = new NVButton(nv::tr(shield ? QStringLiteral("mac.set.startWait") : QStringLiteral("mac.set.removeNow")),
-                               style, this);
-    m_startWait->setObjectName(QStringLiteral("nv.bye.startWait"));
+    auto* lighter = new NVButton(nv::tr(QStringLiteral("mac.bye.lighter")), style, parts.foot);
+    lighter->setObjectName(QStringLiteral("nv.bye.lighter"));
+    auto* keep = new NVButton(nv::tr(QStringLiteral("mac.set.keepNorvale")), style, parts.foot);
+    keep->setObjectName(QStringLiteral("nv.bye.keep"));
+    auto* startWait = new NVButton(nv::tr(shield ? QStringLiteral("mac.set.startWait") : QStringLiteral("mac.set.removeNow")),
+                                   style, parts.foot);
+    startWait->setObjectName(QStringLiteral("nv.bye.startWait"));
     // One height for the three, however their words wrap.
-    for (NVButton* b : {m_lighter, m_keep, m_startWait}) {
+    for (NVButton* b : {lighter, keep, startWait}) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         buttons->addWidget(b, 1);
     }
-    column->addLayout(buttons);
+    return parts;
+}
+
+BeforeYouGoSheet::BeforeYouGoSheet(qint64 streak, bool signedIn, bool shield, std::function<void()> lighter,
+                                   std::function<void()> keep, std::function<void()> startWait, QWidget* parent)
+    : BeforeYouGoSheet(parts(streak, signedIn, shield), std::move(lighter), std::move(keep), std::move(startWait), parent)
+{
+}
+
+BeforeYouGoSheet::BeforeYouGoSheet(Parts parts, std::function<void()> lighter, std::function<void()> keep,
+                                   std::function<void()> startWait, QWidget* parent)
+    : NVFitSheet(kWidth, kMargin, kSpacing, false, {}, parts.head, parts.body, parts.foot, parent),
+      m_lighter(parts.foot->findChild<NVButton*>(QStringLiteral("nv.bye.lighter"))),
+      m_keep(parts.foot->findChild<NVButton*>(QStringLiteral("nv.bye.keep"))),
+      m_startWait(parts.foot->findChild<NVButton*>(QStringLiteral("nv.bye.startWait"))),
+      m_facts(parts.body->findChildren<QLabel*>(QStringLiteral("fact"))), m_keepAction(keep)
+{
+    setObjectName(QStringLiteral("nv.beforeYouGo"));
+    if (!parent)
+        setModal(true);
+    setAccessibleName(nv::tr(QStringLiteral("mac.bye.title")));
+    nvRoot(this, std::nullopt);
 
     // Each choice closes the sheet first, then acts.
     const auto choose = [this](std::function<void()> action) {

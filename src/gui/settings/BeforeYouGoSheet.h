@@ -2,10 +2,10 @@
 // keeps and what going involves, and three ways out: lighter limits, keep
 // Norvale (Escape), or go on (the wait with the shield on, else the last
 // question of an immediate removal). It holds no state; the page carries out
-// the three choices.
+// the three choices. It is drawn whole, as tall as its wrapped facts, so none is cut.
 #pragma once
 
-#include <QDialog>
+#include "gui/kit/NVFitSheet.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ namespace nv {
 
 class NVButton;
 
-class BeforeYouGoSheet : public QDialog {
+class BeforeYouGoSheet : public NVFitSheet {
     Q_OBJECT
 public:
     static constexpr qreal kWidth = 600, kMargin = 24, kSpacing = 16;
@@ -32,6 +32,15 @@ protected:
     void reject() override;
 
 private:
+    struct Parts {
+        QWidget* head;
+        QWidget* body;
+        QWidget* foot;
+    };
+    static Parts parts(qint64 streak, bool signedIn, bool shield);
+    BeforeYouGoSheet(Parts parts, std::function<void()> lighter, std::function<void()> keep,
+                     std::function<void()> startWait, QWidget* parent);
+
     NVButton* m_lighter;
     NVButton* m_keep;
     NVButton* m_startWait;

@@ -33,6 +33,9 @@ namespace nv {
 
 namespace {
 
+constexpr qreal kMoreIcon = 16;
+
+
 QLabel* line(const QString& text, const NVTextStyle& style, NVRoleKey ink)
 {
     QLabel* label = NVDisplayText::productLabel(style, ink, true);
@@ -89,7 +92,9 @@ QString DevicesSection::title() const
 
 QWidget* DevicesSection::menuButton(const NVDevice& device)
 {
-    auto* button = new NVButton(QStringLiteral("•••"), {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false});
+    // A borderless key with the ellipsis alone; its name says whose menu it is.
+    auto* button = new NVButton(QString(), {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false});
+    button->setLeadingSymbol(QStringLiteral("ellipsis"), kMoreIcon, 0);
     button->setObjectName(QStringLiteral("nv.settings.device.more.") + device.id);
     button->setAccessibleName(nv::tr(QStringLiteral("mac.set.moreFor"), device.name));
     button->setMinimumSize(44, 36);
@@ -129,7 +134,10 @@ QWidget* DevicesSection::offWarning(const NVDevice& device, const QDateTime& now
     auto* art = new QuobiArt(QStringLiteral("quobi_04_scared"), 64.0, std::nullopt, false, block);
     row->addWidget(art, 0, Qt::AlignVCenter);
     auto* words = nvVStack(2);
-    QLabel* head = line(heading, NV::Typography::bodyDesktop, NVRoleKey::text);
+    NVTextStyle headStyle = NV::Typography::bodyDesktop;
+    headStyle.face = NV::FontFace::sansMedium;
+    headStyle.weight = 500;
+    QLabel* head = line(heading, headStyle, NVRoleKey::text);
     head->setObjectName(QStringLiteral("heading"));
     words->addWidget(head);
     words->addWidget(line(body, NV::Typography::callout, NVRoleKey::text2));

@@ -1,20 +1,24 @@
 #include "gui/settings/FocusLockSection.h"
 
 #include "core/base/Clock.h"
+#include "core/kit/NVIconKind.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/protection/GuardState.h"
 #include "gui/kit/NVButton.h"
-#include "gui/kit/NVIcon.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace nv {
+
+namespace {
+// The lock before the button's text, on its centre line.
+constexpr qreal kIconSize = 14, kIconGap = 8;
+} // namespace
 
 std::optional<QDateTime> FocusLockSection::lockEnd(const std::optional<QDateTime>& focusUntil, const QDateTime& now)
 {
@@ -46,7 +50,11 @@ QString FocusLockSection::title() const
 
 void FocusLockSection::follow()
 {
+    // Drawn again only when the lock's end does, so a poll keeps the focus and the row.
     const auto end = lockEnd(m_state.focusUntil(), Clock::now());
+    if (m_button && end == m_shownEnd)
+        return;
+    m_shownEnd = end;
     const bool hadFocus = m_button && m_button->hasFocus();
     QLayout* l = m_holder->layout();
     while (QLayoutItem* item = l->takeAt(0)) {
@@ -70,13 +78,8 @@ void FocusLockSection::follow()
         if (m_open)
             m_open();
     });
-    auto* trailing = new QWidget;
-    auto* row = new QHBoxLayout(trailing);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(new NVIcon(NVIconKind::lock, 14, false, true), 0, Qt::AlignVCenter);
-    row->addWidget(m_button, 0, Qt::AlignVCenter);
-    l->addWidget(new NVSettingsRow(m_title, sub, false, QStringLiteral("moon"), trailing));
+    m_button->setLeadingSymbol(symbolOf(NVIconKind::lock, false), kIconSize, kIconGap);
+    l->addWidget(new NVSettingsRow(m_title, sub, false, QStringLiteral("moon"), m_button));
     if (hadFocus)
         m_button->setFocus(Qt::OtherFocusReason);
 }

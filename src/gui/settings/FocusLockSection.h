@@ -31,6 +31,7 @@ private:
     QWidget* m_holder;
     NVButton* m_button = nullptr;
     QString m_title;
+    std::optional<QDateTime> m_shownEnd;
     std::function<void()> m_open;
 };
 

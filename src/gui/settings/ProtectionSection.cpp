@@ -107,6 +107,30 @@ bool ProtectionSection::filterOn(NVFilter filter) const
                                      : SettingsActions::chosenStrictNetwork(prefs());
 }
 
+QString ProtectionSection::drawnKey() const
+{
+    const ProtectionRows::Inputs in = inputs();
+    QStringList key{statusTitle(), QString::number(m_parts.state.engineVersion()), ProtectionRows::checkLine(in.health),
+                    m_parts.actions.checkedAt() ? NVFormat::hhmm(*m_parts.actions.checkedAt()) : QString(),
+                    QString::number(m_parts.filters.busy().has_value()), QString::number(m_parts.installedVersion() > 34)};
+    for (const ProtectionRows::Problem& p : ProtectionRows::problems(in))
+        key << p.text << p.sub.value_or(QString()) << p.button.value_or(QString()) << QString::number(int(p.fix));
+    const QDateTime now = Clock::now();
+    for (const NVFilter filter : NVFilters::allCases()) {
+        const auto& state = m_parts.filters.filters();
+        key << (state ? state->waitingLine(filter, now).value_or(QStringLiteral("-")) : QStringLiteral("-"))
+            << QString::number(filterOn(filter)) << QString::number(m_parts.filters.busy() == filter);
+    }
+    if (const auto q = question())
+        key << NVFilters::rawValue(q->filter) << QString::number(q->on);
+    return key.join(u'\n');
+}
+
+std::optional<ProtectionSection::FilterQuestion> ProtectionSection::question() const
+{
+    return m_question ? m_question : m_parts.demoQuestion;
+}
+
 void ProtectionSection::scheduleRebuild()
 {
     // Later: the control that caused the change may still be in its own signal.
@@ -115,7 +139,9 @@ void ProtectionSection::scheduleRebuild()
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
         m_pending = false;
-        rebuild();
+        // A poll that changes nothing shown keeps the rows and the focus where they are.
+        if (drawnKey() != m_drawn)
+            rebuild();
     });
 }
 
@@ -134,6 +160,7 @@ void ProtectionSection::rebuild()
         delete item;
     }
 
+    m_drawn = drawnKey();
     const ProtectionRows::Inputs in = inputs();
     const bool safe = ProtectionRows::protectedNow(in);
     auto* tag = new NVStateTag(NVTagState::of(safe ? NVTagState::Kind::on : NVTagState::Kind::off));
@@ -200,7 +227,8 @@ void ProtectionSection::rebuild()
             });
             trailing = flip;
         }
-        const bool divider = filter == NVFilter::adult || (m_question && m_question->filter == NVFilter::strict);
+        const std::optional<FilterQuestion> asked = question();
+        const bool divider = filter == NVFilter::adult || (asked && asked->filter == NVFilter::strict);
         auto* row = new NVSettingsRow(title, waiting.value_or(plainSub), divider,
                                       filter == NVFilter::adult ? QStringLiteral("lock") : QStringLiteral("network"), trailing);
         row->setObjectName(QStringLiteral("nv.set.filter.") + NVFilters::rawValue(filter));
@@ -216,8 +244,8 @@ void ProtectionSection::rebuild()
             l->addWidget(link, 0, Qt::AlignLeft);
             rows->addWidget(holder);
         }
-        if (m_question && m_question->filter == filter) {
-            const FilterQuestion q = *m_question;
+        if (asked && asked->filter == filter) {
+            const FilterQuestion q = *asked;
             auto* panel = new FilterQuestionPanel(
                 filter, q.on, m_parts.installedVersion() > 34, busyHere, filter == NVFilter::adult,
                 [this] {

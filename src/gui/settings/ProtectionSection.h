@@ -44,6 +44,8 @@ public:
         std::function<void(const SettingsSheet&)> open;
         std::function<qint64()> installedVersion;
         Prefs* prefs = nullptr; // the shared preferences when none
+        // A question that stands in while the person has opened none (a demonstration's).
+        std::optional<FilterQuestion> demoQuestion = std::nullopt;
     };
 
     explicit ProtectionSection(Parts parts, QWidget* parent = nullptr);
@@ -53,7 +55,8 @@ public:
     static ProtectionRows::Inputs inputsOf(const GuardState& state, const SettingsActions& actions,
                                            const BuyingGuardDesk& buying);
     QString statusTitle() const;
-    const std::optional<FilterQuestion>& question() const { return m_question; }
+    // The question in force: the one the person opened, else the demonstration's.
+    std::optional<FilterQuestion> question() const;
 
     // The shown controls, for tests and focus.
     NVRowSwitch* filterSwitch(NVFilter filter) const;
@@ -63,6 +66,8 @@ public:
 private:
     void scheduleRebuild();
     void rebuild();
+    // What the rows show; they are drawn again only when it changes.
+    QString drawnKey() const;
     bool filterOn(NVFilter filter) const;
     void runFix(ProtectionRows::Fix fix);
     void turnOn(NVFilter filter);
@@ -72,6 +77,7 @@ private:
     QWidget* m_body = nullptr;
     std::optional<FilterQuestion> m_question;
     bool m_pending = false;
+    QString m_drawn;
 };
 
 } // namespace nv

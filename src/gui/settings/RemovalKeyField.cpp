@@ -8,6 +8,7 @@
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVRowLayout.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateGlyph.h"
 
@@ -36,18 +37,31 @@ RemovalKeyField::RemovalKeyField(GuardState& state, RemovalKeyDesk& desk, QWidge
     m_reveal = new NVButton(QStringLiteral("I have a key from support"),
                             {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
     m_reveal->setObjectName(QStringLiteral("nv.set.removalKey.reveal"));
+    m_reveal->setLabelLeading(true);
     column->addWidget(m_reveal, 0, Qt::AlignLeft);
 
     m_entry = new QWidget(this);
+    auto* entryColumn = nvVStack(NVField::kSpacing, {}, m_entry);
+    // The words over the entry are for the eye; the entry carries its own name.
+    auto* label = new NVRunsText(QStringLiteral("A support key"), m_entry);
+    NVTextStyle labelStyle = NV::Typography::bodyDesktop;
+    labelStyle.face = NV::FontFace::sansMedium;
+    nvType(label, labelStyle);
+    label->setDecorative(true);
+    entryColumn->addWidget(label);
+    auto* entryRow = new QWidget(m_entry);
+    entryColumn->addWidget(entryRow);
     // The button drops under the field when the field would keep less than 240 points.
-    auto* entry = new NVRowLayout({kEntryMinWidth, kEntrySpacing, kSpacing}, m_entry);
-    m_field = new NVField(QStringLiteral("A support key"), QStringLiteral("Paste the key support sent you"),
-                          std::nullopt, false, m_entry);
+    auto* entry = new NVRowLayout({kEntryMinWidth, kEntrySpacing, kSpacing}, entryRow);
+    m_field = new NVField(QString(), QStringLiteral("Paste the key support sent you"), std::nullopt, false, entryRow);
     m_field->input()->setAccessibleName(QStringLiteral("Support key"));
+    // Keys are read character by character: the system's fixed-width face at 13 points.
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(13);
+    delete TypeBinding::of(m_field->input());
     m_field->input()->setFont(mono);
     m_send = new NVButton(QStringLiteral("Use the key"), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false},
-                          m_entry);
+                          entryRow);
     m_field->input()->setObjectName(QStringLiteral("nv.set.removalKey.input"));
     m_send->setObjectName(QStringLiteral("nv.set.removalKey.send"));
     entry->addWidget(m_field);

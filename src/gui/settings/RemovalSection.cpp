@@ -83,11 +83,7 @@ void RemovalSection::follow()
     m_wasAsked = asked;
     if (ended)
         m_parts.keys.reset(); // comes back here through the desk's change, now with nothing to end
-    const QString key = drawnKey();
-    if (key == m_drawn && section())
-        return;
-    m_drawn = key;
-    rebuild();
+    rebuildFor(drawnKey());
 }
 
 void RemovalSection::preview()

@@ -52,7 +52,6 @@ private:
     void preview();
 
     Parts m_parts;
-    QString m_drawn;
     bool m_wasAsked = false;
     QTimer* m_tick;
 };

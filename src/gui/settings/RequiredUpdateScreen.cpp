@@ -7,6 +7,7 @@
 #include "core/settingsdesks/UpdateGateDesk.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVEyebrow.h"
@@ -100,7 +101,7 @@ RequiredUpdateScreen::RequiredUpdateScreen(UpdateGateDesk& desk, Updater& update
     QLabel* title = NVDisplayText::productLabel(NV::Typography::displayM, NVRoleKey::text, true, panel);
     title->setObjectName(QStringLiteral("title"));
     title->setText(nv::tr(QStringLiteral("Update %@."), product));
-    title->setAccessibleDescription(QStringLiteral("Heading"));
+    NVAccessible::markHeading(title);
     titles->addWidget(title);
     header->addLayout(titles, 1);
     column->addLayout(header);

@@ -36,6 +36,14 @@ void SettingsRowsSection::rebuild()
             again->setFocus(Qt::OtherFocusReason);
 }
 
+void SettingsRowsSection::rebuildFor(const QString& key)
+{
+    if (m_section && key == m_drawn)
+        return;
+    m_drawn = key;
+    rebuild();
+}
+
 NVButton* SettingsRowsSection::rowButton(const QString& text, const QString& name, std::function<void()> press,
                                          const QString& hint)
 {

@@ -1,6 +1,6 @@
 // A settings section drawn afresh from its desks: it titles one card, lets
-// the subclass add the rows for what holds now, and on each change draws
-// the card again. The control that had the keyboard focus keeps it when the
+// the subclass add the rows for what holds now, and when what it shows
+// changes draws the card again. The control that had the keyboard focus keeps it when the
 // new card has one of the same name, and the old card goes only after the
 // click that changed things has finished with it. Also the row buttons the
 // later sections share.
@@ -36,9 +36,13 @@ protected:
     virtual void fill(NVSettingsSection& section) = 0;
     // Draws the card again, now.
     void rebuild();
+    // Draws it again only when `key` (what the card shows) differs from the
+    // last drawing's, so a desk's publish that changes nothing keeps the card.
+    void rebuildFor(const QString& key);
 
 private:
     QPointer<NVSettingsSection> m_section;
+    QString m_drawn;
 };
 
 } // namespace nv

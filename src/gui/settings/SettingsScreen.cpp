@@ -7,11 +7,14 @@
 #include "core/settingsdesks/SettingsActions.h"
 #include "core/shell/AppRouter.h"
 #include "core/l10n/NVText.h"
-#include "gui/design/NVMetrics.h"
+#include "gui/design/Animation.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVPageHeader.h"
+#include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/NVStack.h"
 #include "core/account/AccountStore.h"
+#include "core/accountdesks/SupportDesk.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/settingscontent/SettingsContent.h"
@@ -24,7 +27,11 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUuid>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -40,15 +47,6 @@ SettingsScreen::Refresh& refresher()
     return refresh;
 }
 
-// One reading width for every settings page, narrower when the window is.
-class PageColumn : public QWidget {
-public:
-    using QWidget::QWidget;
-    QSize sizeHint() const override
-    {
-        return {int(NV::Size::blockPageNarrow), QWidget::sizeHint().height()};
-    }
-};
 } // namespace
 
 SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
@@ -86,9 +84,10 @@ SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
         if (refresher())
             refresher()(m_state, true);
     });
-    takeSectionRequest();
+    // Another screen can ask for the complaint form through the support desk.
+    connect(&SupportDesk::shared(), &SupportDesk::complaintRequestChanged, this, &SettingsScreen::takeComplaintRequest);
     follow();
-    qApp->installEventFilter(this);
+    takeComplaintRequest();
 }
 
 void SettingsScreen::setRefresh(Refresh refresh)
@@ -99,9 +98,10 @@ void SettingsScreen::setRefresh(Refresh refresh)
 void SettingsScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    takeFocusRequest();
-    takeSectionRequest();
-    takeSignIn();
+    // An area that brought its section after the page was drawn is drawn in now.
+    if (m_built && m_sectionsSeen != SettingsSections::generation())
+        build(m_shown, focusInside());
+    takeRequests();
     m_actions->selfCheck(m_state);
     SettingsActions::registerLoginItem(false);
     FilterDesk::shared().refresh();
@@ -133,12 +133,40 @@ void SettingsScreen::sheetClosed(QDialog* dialog)
         m_dialog = nullptr;
         m_sheet.reset();
     }
+    // Whichever sheet goes, a complaint form still waiting is dropped with it.
+    SupportDesk::shared().setComplaintRequest(nullptr);
+}
+
+void SettingsScreen::takeComplaintRequest()
+{
+    QObject* desk = SupportDesk::shared().complaintRequest();
+    if (desk) {
+        const QString id = desk->property("id").toUuid().toString(QUuid::WithoutBraces).toUpper();
+        open(SettingsSheet{SettingsSheet::Kind::complaint, id, desk});
+    } else if (m_sheet && m_sheet->kind == SettingsSheet::Kind::complaint && m_dialog) {
+        m_dialog->close();
+    }
+}
+
+bool SettingsScreen::onScreen() const
+{
+    return isVisible();
+}
+
+void SettingsScreen::takeRequests()
+{
+    // Requests wait while the page is away and are taken when it shows.
+    if (!onScreen())
+        return;
+    takeFocusRequest();
+    takeSectionRequest();
+    takeSignIn();
 }
 
 void SettingsScreen::takeSignIn()
 {
     AppRouter& router = AppRouter::shared();
-    if (!router.wantsSignIn() || !isVisible())
+    if (!router.wantsSignIn())
         return;
     router.setWantsSignIn(false);
     const auto wallet = m_state.walletAvailability().kind;
@@ -153,34 +181,50 @@ void SettingsScreen::takeFocusRequest()
 {
     AppRouter& router = AppRouter::shared();
     const auto focus = router.settingsFocus();
-    if (!focus || !isVisible())
+    if (!focus || m_focusScroll)
         return;
     if (*focus == AppRouter::Destination::account && m_shown != NVSettingsPage::account) {
         router.setSettingsPage(NVSettingsPage::account);
         build(NVSettingsPage::account, false);
     }
-    const QString anchor = AppRouter::rawValue(*focus);
-    QTimer::singleShot(300, this, [this, anchor] {
-        if (QWidget* s = m_sections.value(anchor))
-            m_screen->ensureWidgetVisible(s, 0, 0);
+    m_focusScroll = true;
+    QTimer::singleShot(kRequestDelayMs, this, [this, anchor = AppRouter::rawValue(*focus)] {
+        m_focusScroll = false;
+        scrollToTop(anchor, false);
         AppRouter::shared().setSettingsFocus(std::nullopt);
     });
 }
 
-bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
+void SettingsScreen::scrollToTop(const QString& id, bool animated)
 {
-    if (event->type() == QEvent::KeyPress)
-        m_keyboard = true;
-    else if (event->type() == QEvent::MouseButtonPress)
-        m_keyboard = false;
-    return QWidget::eventFilter(watched, event);
+    QWidget* s = m_sections.value(id);
+    if (!s || !m_screen->widget())
+        return;
+    QScrollBar* bar = m_screen->verticalScrollBar();
+    // Laid out first, so the section's place is where it will be drawn.
+    m_screen->widget()->layout()->activate();
+    const int target = std::clamp(s->mapTo(m_screen->widget(), QPoint(0, 0)).y(), bar->minimum(), bar->maximum());
+    if (m_scroll)
+        m_scroll->stop();
+    if (!animated || target == bar->value()) {
+        bar->setValue(target);
+        return;
+    }
+    if (!m_scroll) {
+        m_scroll = new QVariantAnimation(this);
+        connect(m_scroll, &QVariantAnimation::valueChanged, bar, [bar](const QVariant& v) { bar->setValue(v.toInt()); });
+    }
+    const bool reduced = NVViewEnv::of(this).reduceMotion;
+    const Animation motion = reduced ? Animation{{0, 0, 1, 1}, 0.15} : Animation{{0.2, 0.7, 0.1, 1.0}, 0.32};
+    motion.applyTo(*m_scroll);
+    m_scroll->setStartValue(bar->value());
+    m_scroll->setEndValue(target);
+    m_scroll->start();
 }
 
 void SettingsScreen::follow()
 {
-    takeFocusRequest();
-    takeSectionRequest();
-    takeSignIn();
+    takeRequests();
     const NVSettingsPage wanted = AppRouter::shared().settingsPage();
     if (m_built && wanted == m_shown)
         return;
@@ -197,25 +241,29 @@ void SettingsScreen::takeSectionRequest()
 {
     AppRouter& router = AppRouter::shared();
     const auto id = router.settingsSection();
-    if (!id)
+    if (!id || m_sectionScroll == id)
         return;
-    router.setSettingsSection(std::nullopt);
-    const auto page = NVSettingsPages::page(*id);
-    if (!page)
-        return;
-    router.setSettingsPage(*page);
-    if (!m_built || m_shown != *page)
-        build(*page, false);
-    // Once laid out, the section comes into view.
-    QTimer::singleShot(0, this, [this, id = *id] {
-        if (QWidget* s = m_sections.value(id))
-            m_screen->ensureWidgetVisible(s, 0, 0);
+    // A section no page holds keeps the page; the scroll then finds nothing.
+    if (const auto page = NVSettingsPages::page(*id)) {
+        if (router.settingsPage() != *page)
+            router.setSettingsPage(*page);
+        if (!m_built || m_shown != *page)
+            build(*page, false);
+    }
+    m_sectionScroll = *id;
+    QTimer::singleShot(kRequestDelayMs, this, [this, id = *id] {
+        m_sectionScroll.reset();
+        scrollToTop(id, true);
+        if (AppRouter::shared().settingsSection() == id)
+            AppRouter::shared().setSettingsSection(std::nullopt);
     });
 }
 
 void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
 {
     const NVSettingsPage from = m_shown;
+    // The new page's control shows its ring when the focus came from the keyboard.
+    const bool keyboard = hadFocus && NVFocusRing::keyboardFocus(QApplication::focusWidget());
     // Focus leaves the old page with it, not to whatever follows it in the chain.
     if (hadFocus)
         QApplication::focusWidget()->clearFocus();
@@ -227,8 +275,13 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
     m_sections.clear();
     m_shown = page;
     m_built = true;
+    m_sectionsSeen = SettingsSections::generation();
 
-    auto* content = new PageColumn(m_screen->column());
+    // One reading column for every settings page, at most 760 points wide, from the
+    // leading edge (added without an alignment flag, so it takes its width).
+    auto* content = new QWidget(m_screen->column());
+    content->setMaximumWidth(int(kColumnWidth));
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     content->setObjectName(QStringLiteral("nv.settings.page.") + NVSettingsPages::rawValue(page));
     // Room around for the focus rings.
     auto* column = nvVStack(kSectionSpacing, {kRingRoom, kRingRoom, kRingRoom, 0}, content);
@@ -283,7 +336,7 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
         if (row->leadsTo() == from && from != page)
             focusTarget = row;
     if (hadFocus && focusTarget)
-        focusTarget->setFocus(m_keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        focusTarget->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 } // namespace nv

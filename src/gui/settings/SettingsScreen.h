@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QVariantAnimation;
+
 #include <functional>
 #include <optional>
 
@@ -28,7 +30,9 @@ class SettingsConfirmations;
 class SettingsScreen : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qreal kSectionSpacing = 24, kRingRoom = 4;
+    static constexpr qreal kSectionSpacing = 32, kRingRoom = 4, kColumnWidth = 760;
+    // Requests for a place on the page scroll this long after they are taken.
+    static constexpr int kRequestDelayMs = 300;
 
     explicit SettingsScreen(GuardState& state, QWidget* parent = nullptr);
 
@@ -53,16 +57,21 @@ public:
     QDialog* sheetDialog() const { return m_dialog; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void follow();
     void build(NVSettingsPage page, bool hadFocus);
     bool focusInside() const;
+    // The one rule for every request: taken only while the page is on screen.
+    bool onScreen() const;
+    void takeRequests();
     void takeSectionRequest();
     void takeFocusRequest();
     void takeSignIn();
+    void takeComplaintRequest();
+    // Brings a section of the shown page to the top of the view.
+    void scrollToTop(const QString& id, bool animated);
     void sheetClosed(QDialog* dialog);
 
     GuardState& m_state;
@@ -76,8 +85,11 @@ private:
     QMap<QString, QWidget*> m_sections;
     NVSettingsPage m_shown = NVSettingsPage::root;
     bool m_built = false;
-    // Whether the person's last press was a key (then focus shows its ring).
-    bool m_keyboard = false;
+    quint64 m_sectionsSeen = 0;
+    // A request's scroll is waiting; the request stays until it ran.
+    bool m_focusScroll = false;
+    std::optional<QString> m_sectionScroll;
+    QVariantAnimation* m_scroll = nullptr;
 };
 
 } // namespace nv

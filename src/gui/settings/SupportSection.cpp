@@ -51,8 +51,17 @@ SupportSection::SupportSection(SettingsPageParts& page, SupportDesk& support, QW
     : SettingsRowsSection(QStringLiteral("nv.settings.support"), parent), m_state(page.state), m_open(page.open),
       m_support(support)
 {
-    connect(&m_support, &SupportDesk::changed, this, &SupportSection::rebuild);
-    rebuild();
+    connect(&m_support, &SupportDesk::changed, this, [this] { rebuildFor(drawnKey()); });
+    rebuildFor(drawnKey());
+}
+
+QString SupportSection::drawnKey() const
+{
+    const auto url = [](const std::optional<QUrl>& u) { return u ? u->toString() : QString(); };
+    return QStringList{url(m_support.boardURL()), url(m_support.darkPatternURL()), m_support.complaintFallback().toString(),
+                       m_support.supportEmail(), m_support.seller() ? m_support.seller()->lines().join(u'\t') : QString(),
+                       QString::number(SettingsContent::complaintInApp(m_state, SettingsContent::engineVersion()))}
+        .join(u'\n');
 }
 
 QString SupportSection::title() const
@@ -81,8 +90,8 @@ void SupportSection::fill(NVSettingsSection& section)
                                      QStringLiteral("bubble.left.and.bubble.right"),
                                      rowButton(nv::tr(QStringLiteral("mac.help.write")), QStringLiteral("nv.settings.writeToSupport"),
                                                sheet(SettingsSheet::Kind::help))));
-    const QUrl mail = NVLinks::mail(QStringLiteral("Norvale support"));
-    section.addRow(new NVSettingsRow(nv::tr(QStringLiteral("mac.set.emailSupport")), NVLinks::supportAddress(), true,
+    const QUrl mail = NVLinks::mail(m_support.supportEmail(), QStringLiteral("Norvale support"));
+    section.addRow(new NVSettingsRow(nv::tr(QStringLiteral("mac.set.emailSupport")), m_support.supportEmail(), true,
                                      QStringLiteral("envelope"),
                                      rowButton(nv::tr(QStringLiteral("mac.set.write")), QStringLiteral("nv.settings.emailSupport"),
                                                [mail] { platform::openOutsideLink(mail); })));
@@ -90,8 +99,8 @@ void SupportSection::fill(NVSettingsSection& section)
     auto* seller = new QWidget;
     seller->setObjectName(QStringLiteral("nv.settings.seller"));
     auto* lines = nvVStack(2, {0, 12, 0, 12}, seller);
-    // No seller details reach this build yet: the pointer to the contact page stands in.
-    const QStringList sellerLines = SettingsContent::sellerLines({});
+    // Without a seller (signed out, or not told yet) the pointer to the contact page stands in.
+    const QStringList sellerLines = SettingsContent::sellerLines(m_support.seller() ? m_support.seller()->lines() : QStringList());
     for (const QString& text : sellerLines)
         lines->addWidget(smallLine(text, NVRoleKey::text2, true));
     seller->setAccessibleName(nv::tr(QStringLiteral("mac.set.seller")) + sellerLines.join(QStringLiteral(", ")));
@@ -138,7 +147,7 @@ void SupportSection::fill(NVSettingsSection& section)
     auto* notices = new NVButton(nv::tr(QStringLiteral("mac.set.openSource")),
                                  {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, foot);
     notices->setObjectName(QStringLiteral("nv.settings.openSource"));
-    notices->setContentsMargins(-10, 0, 0, 0);
+    notices->setLabelLeading(true);
     connect(notices, &QAbstractButton::clicked, this, sheet(SettingsSheet::Kind::openSource));
     column->addWidget(notices, 0, Qt::AlignLeft);
     QLabel* version = smallLine(SettingsContent::versionLine(DemoTestBuild::shownName(), BuildConfig::appVersion(),

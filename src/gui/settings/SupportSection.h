@@ -25,6 +25,7 @@ protected:
     void fill(NVSettingsSection& section) override;
 
 private:
+    QString drawnKey() const;
     GuardState& m_state;
     std::function<void(const SettingsSheet&)> m_open;
     SupportDesk& m_support;

@@ -4,6 +4,7 @@
 #include "core/l10n/NVText.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVRoleInk.h"
@@ -32,7 +33,7 @@ QWidget* noteCard(const NVWhatsNew& entry)
     QLabel* title = NVDisplayText::productLabel(headline, NVRoleKey::text, true, card);
     title->setObjectName(QStringLiteral("title"));
     title->setText(entry.title);
-    title->setAccessibleDescription(QStringLiteral("Heading"));
+    NVAccessible::markHeading(title);
     words->addWidget(title);
     if (!entry.body.isEmpty()) {
         QLabel* body = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text2, true, card);

@@ -9,6 +9,7 @@
 #include "core/setup/NVSetupCopy.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVFlowLayout.h"
 #include "gui/kit/NVSetupChip.h"
@@ -142,7 +143,7 @@ void RecommendedSetupBlock::rebuild()
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(int(kGroupSpacing));
     m_heading = words(NV::Typography::displayM, NVRoleKey::text, m_facts.heading);
-    m_heading->setAccessibleDescription(QStringLiteral("Heading"));
+    NVAccessible::markHeading(m_heading);
     h->addWidget(m_heading);
     NVTextStyle line = NV::Typography::body;
     line.size = 16;

@@ -7,9 +7,9 @@
 
 namespace nv {
 
-UpdateOffer::UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, std::function<bool()> movePending,
+UpdateOffer::UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, std::function<bool()> waits,
                          std::function<bool()> outdated)
-    : QObject(&window), m_window(window), m_state(state), m_flow(flow), m_movePending(std::move(movePending)),
+    : QObject(&window), m_window(window), m_state(state), m_flow(flow), m_waits(std::move(waits)),
       m_outdated(outdated ? std::move(outdated) : std::function<bool()>([&state] { return state.engineOutdated(); }))
 {
     connect(&state, &GuardState::changed, this, &UpdateOffer::consider);
@@ -17,7 +17,7 @@ UpdateOffer::UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, 
 
 void UpdateOffer::consider()
 {
-    if (m_offered || !m_outdated() || !m_window.isVisible() || (m_movePending && m_movePending()))
+    if (m_offered || !m_outdated() || !m_window.isVisible() || (m_waits && m_waits()))
         return;
     m_offered = true;
     m_sheet = new UpdateSheet(m_flow, m_state, nullptr, Engine::bundledEngineVersion, false, &m_window);

@@ -1,6 +1,7 @@
 // The main window's own offer of the engine update: at most once while the
 // window lives (also after Later), when the installed engine is older than the
-// one this application carries and no offer to move the application waits.
+// one this application carries and nothing holds it back (an offer to move
+// the application, or a whole-window screen in place of the working window).
 #pragma once
 
 #include "gui/setup/UpdateSheet.h"
@@ -19,9 +20,9 @@ class GuardState;
 class UpdateOffer : public QObject {
     Q_OBJECT
 public:
-    // Lives as long as `window`; `movePending` tells whether a move offer waits.
+    // Lives as long as `window`; `waits` tells whether something holds the offer back.
     // `outdated` is the state's own verdict unless a test gives another.
-    UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, std::function<bool()> movePending,
+    UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, std::function<bool()> waits,
                 std::function<bool()> outdated = {});
 
     bool offered() const { return m_offered; }
@@ -37,7 +38,7 @@ private:
     QWidget& m_window;
     GuardState& m_state;
     InstallFlow& m_flow;
-    std::function<bool()> m_movePending;
+    std::function<bool()> m_waits;
     std::function<bool()> m_outdated;
     bool m_offered = false;
     QPointer<UpdateSheet> m_sheet;

@@ -14,7 +14,6 @@
 #include "core/display/NVGuardAdapters.h"
 #include "core/display/NVGuardValues.h"
 #include "core/settingsdesks/UpdateGateDesk.h"
-#include "core/setupdesks/SetupDesk.h"
 #include "gui/kit/NVMedallion.h"
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/QuobiArt.h"
@@ -260,8 +259,6 @@ void DashboardView::showEvent(QShowEvent* event)
             w->raise();
         }
     };
-    // Setup answers still waiting for the engine go out once a window is up.
-    SetupDesk::shared().handOverIfPending(m_state.installed() && m_state.engineRunning());
 }
 
 void DashboardView::paintEvent(QPaintEvent*)

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <cmath>
+
 namespace nv {
 
 namespace {
@@ -35,9 +37,16 @@ public:
     explicit InfoButton(QWidget* parent)
         : QAbstractButton(parent)
     {
-        setFixedSize(NVNumberNoteLine::kButtonSide, NVNumberNoteLine::kButtonSide);
+        setTopInset(0);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
+    }
+    // Room above the frame, so the symbol can come down to a larger caption's baseline.
+    void setTopInset(int inset)
+    {
+        m_inset = inset;
+        setFixedSize(NVNumberNoteLine::kButtonSide, NVNumberNoteLine::kButtonSide + inset);
+        update();
     }
 
 protected:
@@ -47,14 +56,18 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const NVViewEnv env = NVViewEnv::of(this);
         const qreal side = NVNumberNoteLine::kSymbolSize;
-        const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
-        NVSymbols::paint(p, QStringLiteral("info.circle"), box, env[NVRoleKey::text2], NVSymbols::Weight::semibold);
+        const QRectF frame(0, m_inset, width(), NVNumberNoteLine::kButtonSide);
+        const QRectF box(frame.center().x() - side / 2, frame.center().y() - side / 2, side, side);
+        NVSymbols::paint(p, QStringLiteral("info.circle"), box, env[NVRoleKey::text2], NVSymbols::Weight::medium);
         if (hasFocus()) {
             p.setPen(QPen(env.resolve(env.palette.accent), 2));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+            p.drawEllipse(frame.adjusted(2, 2, -2, -2));
         }
     }
+
+private:
+    int m_inset = 0;
 };
 
 } // namespace
@@ -66,8 +79,8 @@ NVNumberNoteLine::NVNumberNoteLine(NVFigure figure, bool shared, QWidget* parent
     m_caption = TodayText::label(small(NV::Typography::callout), NVRoleKey::text3, true, this);
     m_button = new InfoButton(this);
     // The caption grows to its one-line width before anything else; it wraps only when the row is narrower.
-    row->addWidget(m_caption, kCaptionStretch, Qt::AlignVCenter);
-    row->addWidget(m_button, 0, Qt::AlignVCenter);
+    row->addWidget(m_caption, kCaptionStretch, Qt::AlignTop);
+    row->addWidget(m_button, 0, Qt::AlignTop);
     row->addStretch(1);
     m_caption->installEventFilter(this);
     connect(m_button, &QAbstractButton::clicked, this, [this] { setOpen(!isOpen()); });
@@ -98,6 +111,11 @@ void NVNumberNoteLine::retext()
 void NVNumberNoteLine::fitCaption()
 {
     m_caption->setMaximumWidth(m_caption->fontMetrics().horizontalAdvance(m_caption->text()) + 1);
+    // The symbol sits on the caption's first baseline, however many lines follow.
+    const int symbolBase = int(std::lround((kButtonSide + kSymbolSize) / 2));
+    const int ascent = m_caption->fontMetrics().ascent();
+    m_caption->setContentsMargins(0, std::max(0, symbolBase - ascent), 0, 0);
+    static_cast<InfoButton*>(m_button)->setTopInset(std::max(0, ascent - symbolBase));
 }
 
 bool NVNumberNoteLine::eventFilter(QObject* watched, QEvent* event)
@@ -123,13 +141,16 @@ void NVNumberNoteLine::setOpen(bool open)
     const NVNumberNote note = NVNumberNote::of(m_figure, m_shared);
     const QString lang = language();
     auto* popover = new NVSurfaceBox(kPopoverRadius, this);
+    popover->setArrowBelow(true);
     popover->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     popover->setAttribute(Qt::WA_TranslucentBackground);
     popover->setAttribute(Qt::WA_DeleteOnClose);
     // The click that closes it by landing on the button must not open it again.
     popover->setAttribute(Qt::WA_NoMouseReplay);
     popover->setFixedWidth(kPopoverWidth);
-    auto* column = nvVStack(kPopoverSpacing, {kPopoverPadding, kPopoverPadding, kPopoverPadding, kPopoverPadding}, popover);
+    auto* column = nvVStack(kPopoverSpacing,
+                            {kPopoverPadding, kPopoverPadding, kPopoverPadding, kPopoverPadding + NVSurfaceBox::kArrowHeight},
+                            popover);
     QLabel* heading = TodayText::label(NV::Typography::headline, NVRoleKey::text, true, popover);
     heading->setText(nv::tr(note.title, inLanguage(lang)));
     TodayText::markHeader(heading);
@@ -141,7 +162,7 @@ void NVNumberNoteLine::setOpen(bool open)
     }
     popover->setAccessibleName(heading->text());
     popover->adjustSize();
-    // Above the button, its arrow edge towards it.
+    // Above the button, its arrow's tip towards it.
     const QPoint anchor = m_button->mapToGlobal(QPoint(m_button->width() / 2, 0));
     popover->move(anchor.x() - popover->width() / 2, anchor.y() - popover->height() - kPopoverGap);
     m_popover = popover;

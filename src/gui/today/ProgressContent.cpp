@@ -38,14 +38,9 @@ namespace nv {
 namespace {
 
 constexpr qreal kPad = 20, kRadius = 14, kPlotHeight = 118, kTrendHeight = 72, kStreakMax = 440;
+constexpr qreal kShareIcon = 14, kShareGap = 8;
 
-QuobiStrings::Args texts(const QStringList& values)
-{
-    QuobiStrings::Args args;
-    for (const QString& v : values)
-        args << QuobiStrings::Arg::text(v);
-    return args;
-}
+using ProgressWords::texts;
 
 // A card of the page: its parts in one column, read out as one group under `label`.
 NVCard* card(const QString& name, const QString& label, bool fillHeight, QWidget* parent)
@@ -57,12 +52,7 @@ NVCard* card(const QString& name, const QString& label, bool fillHeight, QWidget
     return c;
 }
 
-QLabel* callout(const QString& text, QWidget* parent)
-{
-    QLabel* label = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, parent);
-    label->setText(text);
-    return label;
-}
+using TodayText::callout;
 
 } // namespace
 
@@ -171,6 +161,7 @@ QWidget* ProgressContent::shareButton(QWidget* parent)
     auto* share = new NVButton(nv::tr(QStringLiteral("weekly.share")),
                                {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular}, parent);
     share->setObjectName(QStringLiteral("nv.progress.share"));
+    share->setLeadingSymbol(symbolOf(NVIconKind::share, false), kShareIcon, kShareGap);
     share->setAccessibleName(nv::tr(QStringLiteral("weekly.share")));
     share->setAccessibleDescription(nv::tr(QStringLiteral("growth.mac.card.hint")));
     share->setToolTip(nv::tr(QStringLiteral("growth.mac.card.help")));
@@ -238,9 +229,9 @@ QWidget* ProgressContent::focusCard(const ProgressFacts& facts)
     const QList<qint64> scores = facts.focusByDay();
     c->content()->addWidget(new NVCardTitle(
         nv::tr(QStringLiteral("weekly.score")), std::nullopt,
-        ProgressWords::say(QStringLiteral("mac.prog.focus.eyebrow"),
-                           texts({QString::number(std::max<qsizetype>(1, scores.size()))}),
-                           QStringLiteral("0–100 · last %1$@ days"), language),
+        // A count of days: the catalog's plural forms, also in English.
+        QuobiLocale::text(QStringLiteral("mac.prog.focus.eyebrow"),
+                          {QuobiStrings::Arg::number(std::max<qsizetype>(1, scores.size()))}, language),
         c));
     if (scores.size() < 2) {
         QLabel* summary = callout(facts.focusSummary(), c);

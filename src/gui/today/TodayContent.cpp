@@ -4,11 +4,13 @@
 #include "core/display/NVGuardValues.h"
 #include "core/display/NVSectorAdapter.h"
 #include "core/focus/FocusDesk.h"
+#include "core/focus/NVFocusGoals.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/onboarding/PermissionDesk.h"
 #include "core/scene/SceneInputs.h"
 #include "core/protection/GuardState.h"
+#include "core/settingsdesks/NVFinishProtection.h"
 #include "core/growth/HouseAdsDesk.h"
 #include "core/rating/NVRatingHook.h"
 #include "core/rating/RatingGate.h"
@@ -33,6 +35,7 @@
 #include "gui/display/UnreadDayCard.h"
 #include "gui/today/DiskFullCard.h"
 #include "gui/today/HowDoingCard.h"
+#include "gui/today/FocusGoalsTodoRow.h"
 #include "gui/today/NowCard.h"
 #include "gui/today/RemovalShieldOfferCard.h"
 #include "gui/today/TodayLayout.h"
@@ -388,9 +391,9 @@ QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks
         banner->setObjectName(QStringLiteral("keep-banner"));
         return banner;
     }
-    case NVTodoRow::Kind::focusGoals:
+    case NVTodoRow::Kind::focusGoals: return new FocusGoalsTodoRow(NVFocusGoals::shared(), parent);
     case NVTodoRow::Kind::removalShield:
-        // Drawn by the focus and removal-shield parts once they are on this page.
+        // Drawn by the removal-shield part once it is on this page.
         return nullptr;
     }
     return nullptr;
@@ -430,7 +433,18 @@ void TodayContent::act(const NVNowItem& item)
             settings(NVSettingsPage::protection);
         break;
     }
-    case K::finishProtection: settings(NVSettingsPage::protection); break;
+    case K::finishProtection: {
+        // Trusted there and then; a refusal leaves the step on the card.
+        auto redrawn = [page = QPointer<TodayContent>(this)] {
+            if (page)
+                page->redraw();
+        };
+        if (m_desks.finishProtection)
+            m_desks.finishProtection(m_state, redrawn);
+        else
+            NVFinishProtection::trust(m_state, NVFinishProtection::liveSteps(), redrawn);
+        break;
+    }
     case K::signIn:
         if (m_actions.onSignIn)
             m_actions.onSignIn();

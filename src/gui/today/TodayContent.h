@@ -58,6 +58,9 @@ public:
         QPointer<StatsDesk> stats;
         // The daily self-test: a failed test turns protection off, and the now card's fix runs it again.
         QPointer<ProtectionTestDesk> selfTest;
+        // The now card's certificate step: trusts it (the system asks), then calls `done`;
+        // the live steps when none.
+        std::function<void(GuardState& state, std::function<void()> done)> finishProtection;
     };
 
     static constexpr int kStatsMs = 60'000;

@@ -4,6 +4,7 @@
 #include "core/l10n/QuobiLocale.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 
 #include <QLabel>
 
@@ -17,6 +18,13 @@ QLabel* label(const NVTextStyle& style, NVRoleKey ink, bool wrap, QWidget* paren
         s.weight = 500;
     }
     return NVDisplayText::productLabel(s, ink, wrap, parent);
+}
+
+QLabel* callout(const QString& text, QWidget* parent, NVRoleKey ink)
+{
+    QLabel* l = label(NV::Typography::callout, ink, true, parent);
+    l->setText(text);
+    return l;
 }
 
 QString page(const QString& key, const QuobiStrings::Args& args)

@@ -16,6 +16,8 @@ namespace nv::TodayText {
 
 // A plain-text label; `medium` draws it in the medium face of its family.
 QLabel* label(const NVTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent, bool medium = false);
+// A wrapping callout line in `ink`, the pages' small print.
+QLabel* callout(const QString& text, QWidget* parent, NVRoleKey ink = NVRoleKey::text2);
 // A "today2." or "settings." key in the language the person picked, else the automatic one.
 QString page(const QString& key, const QuobiStrings::Args& args = {});
 // Marks a title as a heading for assistive technologies.

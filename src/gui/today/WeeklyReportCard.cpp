@@ -34,13 +34,6 @@ namespace {
 constexpr qreal kPad = 20, kRadius = 14, kStepperMax = 420, kGap = 12, kNoteGap = 8;
 constexpr qreal kBestPad = 12, kBestRadius = 16, kBestPicture = 56;
 
-QLabel* callout(const QString& text, NVRoleKey ink, QWidget* parent)
-{
-    QLabel* label = TodayText::label(NV::Typography::callout, ink, true, parent);
-    label->setText(text);
-    return label;
-}
-
 // The proud mascot beside the best day, on the soft blue of the free world.
 class BestDayCard : public QWidget {
 public:
@@ -53,7 +46,7 @@ public:
         row->addWidget(picture, 0, Qt::AlignVCenter);
         const QString text =
             nv::tr(QStringLiteral("mac.weekly.best"), NVReportWeeks::dayLabel(day), NVFormat::duration(double(totalMinutes) * 60));
-        row->addWidget(callout(text, NVRoleKey::text, this), 1, Qt::AlignVCenter);
+        row->addWidget(TodayText::callout(text, this, NVRoleKey::text), 1, Qt::AlignVCenter);
         setAccessibleName(text);
     }
 
@@ -97,7 +90,8 @@ WeeklyReportCard::WeeklyReportCard(GuardState& state, WeekReportDesk& desk, Stat
     m_title = new QWidget(card);
     m_body = new QWidget(card);
     m_column->addWidget(m_title);
-    m_column->addWidget(m_stepper, 0, Qt::AlignLeft);
+    // No alignment flag: the pair fills its 420 points (or the card) from the leading edge.
+    m_column->addWidget(m_stepper);
     m_column->addWidget(m_body);
     m_column->addSpacing(int(kNoteGap));
     m_note = new QWidget(card);
@@ -178,7 +172,7 @@ void WeeklyReportCard::redraw()
     } else {
         auto* body = new QWidget(this);
         auto* column = nvVStack(0, {}, body);
-        QLabel* signIn = callout(nv::tr(QStringLiteral("mac.weekly.signIn")), NVRoleKey::text2, body);
+        QLabel* signIn = TodayText::callout(nv::tr(QStringLiteral("mac.weekly.signIn")), body, NVRoleKey::text2);
         signIn->setObjectName(QStringLiteral("nv.weekly.signIn"));
         column->addWidget(signIn);
         delete m_column->replaceWidget(m_body, body);
@@ -228,13 +222,13 @@ void WeeklyReportCard::fill(const WeekReportDesk::Load& load, const QString& lab
         }
         if (load.outcome->email) {
             column->addSpacing(int(kGap));
-            QLabel* note = callout(load.outcome->email->line(), NVRoleKey::text2, body);
+            QLabel* note = TodayText::callout(load.outcome->email->line(), body, NVRoleKey::text2);
             note->setObjectName(QStringLiteral("nv.weekly.email"));
             column->addWidget(note);
         }
     } else if (load.outcome->kind == O::failed) {
         column->setSpacing(8);
-        QLabel* message = callout(load.outcome->message, NVRoleKey::text2, body);
+        QLabel* message = TodayText::callout(load.outcome->message, body, NVRoleKey::text2);
         message->setObjectName(QStringLiteral("nv.weekly.failed"));
         column->addWidget(message);
         auto* again = new NVButton(nv::tr(QStringLiteral("common.try_again")),
@@ -246,7 +240,7 @@ void WeeklyReportCard::fill(const WeekReportDesk::Load& load, const QString& lab
         row->addStretch(1);
         column->addLayout(row);
     } else {
-        QLabel* needs = callout(nv::tr(QStringLiteral("mac.weekly.needsEngine")), NVRoleKey::text2, body);
+        QLabel* needs = TodayText::callout(nv::tr(QStringLiteral("mac.weekly.needsEngine")), body, NVRoleKey::text2);
         needs->setObjectName(QStringLiteral("nv.weekly.needsEngine"));
         column->addWidget(needs);
     }

@@ -126,6 +126,15 @@ TEST(InstallFlowTest, HandsTheChoicesOnAndRetriesWithTheLastRun)
     EXPECT_TRUE(seen[3].strictNetwork);
     EXPECT_EQ(seen[3].dailyLimit, 15);
     EXPECT_FALSE(seen[3].ytLimit.has_value());
+    // Read as the settings read them: no stored filter choice is on, a limit other than 5, 10 or 15 is 15.
+    prefs.remove("contentFilter");
+    prefs.setInt("dailyLimit", 7);
+    InstallFlow unset(b, &prefs);
+    unset.retry();
+    QTRY_VERIFY(unset.phase().kind == Kind::failed);
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_TRUE(seen[4].adultFilter);
+    EXPECT_EQ(seen[4].dailyLimit, 15);
 }
 
 namespace {

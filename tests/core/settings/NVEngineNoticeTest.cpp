@@ -96,7 +96,7 @@ TEST(NVEngineNoticeTest, ScheduledTurnOffsAreWordedWithADay)
     EXPECT_EQ(NVNoticePolicy::body(notice("", "Something else at 21:00"), state, now), "Something else at 21:00");
 }
 
-TEST(NVEngineNoticeTest, ARoundWordsAcknowledgesAndDoesNotRepeat)
+TEST(NVEngineNoticeTest, ARoundWordsWhatItShowsAndReadsTheFiltersOnlyWhenAsked)
 {
     test::SimEngine engine(40);
     sim::FeatureEngine features(engine.sim());
@@ -110,30 +110,20 @@ TEST(NVEngineNoticeTest, ARoundWordsAcknowledgesAndDoesNotRepeat)
     features.pushNotice("spend_returned", "A spend was returned.");
 
     const QDateTime clock = QDateTime::fromSecsSinceEpoch(now, Qt::UTC);
-    const auto texts = NVNoticeRound{}.run(clock);
-    ASSERT_TRUE(texts);
-    EXPECT_EQ(*texts, (QStringList{"The adult filter turns off on "
-                                       + EFDay::dayOnly(clock.addSecs(3 * 86400), clock)
-                                       + ". You can keep it on until then.",
-                                   "Your limit for YouTube went up on your phone."}));
-    // Everything received is acknowledged, also what the app tells itself.
-    EXPECT_EQ(features.acked(), 4);
+    const auto round = NVNoticeRound{}.read(clock);
+    ASSERT_TRUE(round);
+    QStringList texts;
+    for (const NVNoticeRound::Shown& shown : round->shown)
+        texts << shown.body;
+    EXPECT_EQ(texts, (QStringList{"The adult filter turns off on " + EFDay::dayOnly(clock.addSecs(3 * 86400), clock)
+                                      + ". You can keep it on until then.",
+                                  "Your limit for YouTube went up on your phone."}));
+    // Reading acknowledges nothing: the notice desk does, for what it posted.
+    EXPECT_EQ(features.acked(), 0);
     QStringList sent;
     for (const auto& r : engine->requests())
-        sent << r.action + "/" + r.op + (r.items.contains("id") ? "/" + r.items.value("id") : QString());
-    EXPECT_EQ(sent, (QStringList{"notices/list", "filters/status", "notices/ack/4"}));
-
-    // Nothing again; and no acknowledgement for an empty list.
-    engine->clearRequests();
-    EXPECT_EQ(NVNoticeRound{}.run(clock), QStringList{});
-    ASSERT_EQ(engine->requests().size(), 1);
-
-    // Only the new one comes next, without a filter read it does not need.
-    features.pushNotice("", "Hello again.");
-    engine->clearRequests();
-    EXPECT_EQ(NVNoticeRound{}.run(clock), QStringList{"Hello again."});
-    EXPECT_EQ(features.acked(), 5);
-    EXPECT_EQ(engine->requests().size(), 2);
+        sent << r.action + "/" + r.op;
+    EXPECT_EQ(sent, (QStringList{"notices/list", "filters/status"}));
 }
 
 TEST(NVEngineNoticeTest, RequestsAndTheirGates)
@@ -149,7 +139,7 @@ TEST(NVEngineNoticeTest, RequestsAndTheirGates)
               (AccountError{"unexpected", "The answer about the notices was incomplete. Try again.", {}, {}, {}, {}}));
     engine->setReply("notices", "list", {{"ok", false}, {"error", "unknown_op"}});
     EXPECT_EQ(Engine::notices().error().code, "engine_outdated");
-    EXPECT_FALSE(NVNoticeRound{}.run(QDateTime::currentDateTimeUtc()));
+    EXPECT_FALSE(NVNoticeRound{}.read(QDateTime::currentDateTimeUtc()));
 
     engine->clearRequests();
     engine.folder().version("34");

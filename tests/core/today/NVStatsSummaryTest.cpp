@@ -102,11 +102,10 @@ TEST(NVStatsSummaryTest, ReclaimedFigure)
         {R"({"time_reclaimed_week":{"reclaimed_minutes":"95","baseline_minutes":420,"expected_minutes":300,
              "week":"2025-W23","week_minutes":205}})",
          true, reclaimed(QStringLiteral("2025-W23"), 420, 300, 95, 205)},
-        // More minutes than a week holds is no reading.
-        {R"({"time_reclaimed_week":{"reclaimed_minutes":10080,"baseline_minutes":10080}})", true,
-         reclaimed(std::nullopt, 10080, 10080, 10080)},
+        // The figures have no range; only one that cannot be held is no reading.
+        {R"({"time_reclaimed_week":{"reclaimed_minutes":10080,"baseline_minutes":10081}})", true,
+         reclaimed(std::nullopt, 10081, 10081, 10080)},
         {R"({"time_reclaimed_week":{"reclaimed_minutes":9223372036854775807,"baseline_minutes":420}})", true, std::nullopt},
-        {R"({"time_reclaimed_week":{"reclaimed_minutes":5,"baseline_minutes":10081}})", true, std::nullopt},
         {R"({"time_reclaimed_week":{"reclaimed_minutes":5,"baseline_minutes":420,"expected_minutes":1e15,
              "week_minutes":"4e18"}})",
          true, reclaimed(std::nullopt, 420, 420, 5)},
@@ -130,16 +129,18 @@ TEST(NVStatsSummaryTest, ImprovementFigures)
     EXPECT_EQ(NVImprovement::fromJson(QJsonArray{}), std::nullopt);
     EXPECT_EQ(NVImprovement::fromJson(QJsonObject{{"first_week_day", 1}})->firstWeekDay, 1);
 
-    // Counts past what a week, a day or a life holds read as absent.
-    const auto far = NVImprovement::fromJson(QJsonObject{{"streak", 36'601}, {"days_on_track_7", 8},
-                                                         {"won_back_week_seconds", 604'801}, {"this_week_seconds", 9e18},
-                                                         {"last_week_seconds", "1e12"}, {"won_back_today_seconds", 86'401},
+    // Counts that cannot be held read as absent; seven days bound only what counts the last seven.
+    const auto far = NVImprovement::fromJson(QJsonObject{{"streak", 1e13}, {"days_on_track_7", 8},
+                                                         {"won_back_week_seconds", 1e15}, {"this_week_seconds", 9e18},
+                                                         {"last_week_seconds", "1e13"}, {"won_back_today_seconds", 4e18},
                                                          {"days_on_track_total", 4e18}});
     EXPECT_EQ(far, NVImprovement{});
-    const auto edge = NVImprovement::fromJson(QJsonObject{{"streak", 36'600}, {"days_on_track_7", 7},
-                                                          {"won_back_week_seconds", 604'800}, {"won_back_today_seconds", 86'400}});
-    EXPECT_EQ(edge, (NVImprovement{36'600, 7, 604'800, std::nullopt, std::nullopt, std::nullopt, 86'400, std::nullopt}));
-    EXPECT_EQ(NVStatsSummary::fromJson(json(R"({"streak":36601,"good_days":1e17})"))->streak, std::nullopt);
+    const auto large = NVImprovement::fromJson(QJsonObject{{"streak", 36'601}, {"days_on_track_7", 7},
+                                                           {"won_back_week_seconds", 604'801}, {"won_back_today_seconds", 86'401}});
+    EXPECT_EQ(large, (NVImprovement{36'601, 7, 604'801, std::nullopt, std::nullopt, std::nullopt, 86'401, std::nullopt}));
+    const auto summary = NVStatsSummary::fromJson(json(R"({"streak":36601,"good_days":1e17})"));
+    EXPECT_EQ(summary->streak, 36'601);
+    EXPECT_EQ(summary->goodDays, std::nullopt);
 }
 
 TEST(NVStatsSummaryTest, PeriodWordsFollowTheWeek)

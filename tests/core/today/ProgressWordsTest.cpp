@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -12,7 +14,7 @@ TEST(ProgressWordsTest, DurationOutsideEnglishCountsStartedMinutes)
         double seconds;
         const char* text;
     } cases[] = {{59, "1 min"}, {0, "0 min"}, {-30, "0 min"}, {3540, "59 min"}, {3541, "1 h 0 min"}, {3600, "1 h 0 min"},
-                 {7380, "2 h 3 min"}};
+                 {7380, "2 h 3 min"}, {1e300, "0 min"}, {std::numeric_limits<double>::infinity(), "0 min"}};
     for (const auto& c : cases)
         EXPECT_EQ(ProgressWords::duration(c.seconds, QStringLiteral("de")), c.text) << c.seconds;
 }

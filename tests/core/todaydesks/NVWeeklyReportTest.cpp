@@ -78,42 +78,39 @@ TEST(NVWeeklyReportTest, DaysAndFigures)
         EXPECT_EQ(NVWeeklyReport::fromJson(reportJson(c.text))->stoppedReported, c.reported) << c.text;
 }
 
-TEST(NVWeeklyReportTest, FiguresPastWhatAWeekHoldsReadAsAbsent)
+TEST(NVWeeklyReportTest, EveryEntryIsKeptAndOnlyFiguresThatCannotBeHeldReadAsAbsent)
 {
     const auto r = NVWeeklyReport::fromJson(reportJson(R"({"week":"2025-W23","limit_minutes":1441,
         "days":[{"day":"2025-06-02","weekday":1,"total_minutes":1441},{"day":"2025-06-03","weekday":2,"total_minutes":-1},
                 {"day":"2025-06-04","weekday":3,"total_minutes":9.2e18}],
-        "totals":{"total_minutes":10081},"days_within_limit":8,"days_counted":-1,"stopped_attempts":1e12,
+        "totals":{"total_minutes":10081},"days_within_limit":8,"days_counted":-1,"stopped_attempts":1e13,
         "wallet":{"minutes_spent":"1e15"},"best_day":{"day":"2025-06-02","total_minutes":1e300},"history_days":36601})"));
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->limitMinutes, std::nullopt);
+    // The report's own figures have no range: a long day is still a reading.
+    EXPECT_EQ(r->limitMinutes, 1441);
     ASSERT_EQ(r->days.size(), 3);
-    for (const NVWeeklyReport::Day& d : r->days)
-        EXPECT_EQ(d.totalMinutes, std::nullopt) << d.day.toStdString();
-    EXPECT_EQ(r->totalMinutes, std::nullopt);
-    EXPECT_EQ(r->daysWithinLimit, std::nullopt);
+    EXPECT_EQ(r->days[0].totalMinutes, 1441);
+    EXPECT_EQ(r->days[1].totalMinutes, std::nullopt) << "below zero";
+    EXPECT_EQ(r->days[2].totalMinutes, std::nullopt) << "more than can be held";
+    EXPECT_EQ(r->totalMinutes, 10081);
+    EXPECT_EQ(r->daysWithinLimit, 8);
     EXPECT_EQ(r->daysCounted, std::nullopt);
     EXPECT_EQ(r->stoppedAttempts, std::nullopt);
     EXPECT_EQ(r->walletMinutes, std::nullopt);
     EXPECT_EQ(r->bestDay, std::nullopt);
-    EXPECT_EQ(r->historyDays, std::nullopt);
+    EXPECT_EQ(r->historyDays, 36601);
 
-    // The edges still read, and a week keeps seven days at most.
+    // Every day the engine gives is kept, in its order.
     QJsonArray days;
     for (int i = 0; i < 9; ++i)
         days.append(QJsonObject{{"day", QStringLiteral("2025-06-%1").arg(i + 2, 2, 10, QLatin1Char('0'))}, {"weekday", i % 7 + 1},
                                 {"total_minutes", 1440}});
-    const auto edge = NVWeeklyReport::fromJson(QJsonObject{{"week", "2025-W23"}, {"limit_minutes", 1440}, {"days", days},
-                                                           {"totals", QJsonObject{{"total_minutes", 10080}}},
-                                                           {"days_within_limit", 7}, {"days_counted", 0}, {"history_days", 36600}});
-    ASSERT_TRUE(edge);
-    EXPECT_EQ(edge->limitMinutes, 1440);
-    ASSERT_EQ(edge->days.size(), 7);
-    EXPECT_EQ(edge->days.last().totalMinutes, 1440);
-    EXPECT_EQ(edge->totalMinutes, 10080);
-    EXPECT_EQ(edge->daysWithinLimit, 7);
-    EXPECT_EQ(edge->daysCounted, 0);
-    EXPECT_EQ(edge->historyDays, 36600);
+    const auto all = NVWeeklyReport::fromJson(QJsonObject{{"week", "2025-W23"}, {"days", days},
+                                                          {"stopped_attempts", 1e12}});
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->days.size(), 9);
+    EXPECT_EQ(all->days.last().day, "2025-06-10");
+    EXPECT_EQ(all->stoppedAttempts, qint64(1e12)) << "the most that can be held";
 }
 
 TEST(NVWeeklyReportTest, OutcomeOfAReply)

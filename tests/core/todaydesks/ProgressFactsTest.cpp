@@ -2,6 +2,8 @@
 
 #include "core/protection/GuardState.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -139,6 +141,24 @@ TEST(ProgressFactsTest, LocalGridColoursOnlyTheLastFortnight)
     EXPECT_EQ(ProgressFacts::verdict(f.withinThisWeek(), QStringLiteral("en")), "Your week fills in from tonight.");
     EXPECT_TRUE(f.focusByDay().isEmpty());
     EXPECT_EQ(f.bestDay(), std::nullopt);
+}
+
+TEST(ProgressFactsTest, TheLocalDaysAreCalendarDaysAcrossAClockChange)
+{
+    // Half past midnight in London, the first night of summer time and a
+    // month after it: 24-hour steps back would land on the wrong side of midnight.
+    const QTimeZone london("Europe/London");
+    ASSERT_TRUE(london.isValid());
+    for (const QDateTime& now : {QDateTime(QDate(2026, 3, 30), QTime(0, 30), london),
+                                QDateTime(QDate(2026, 4, 20), QTime(0, 30), london),
+                                QDateTime(QDate(2026, 10, 26), QTime(0, 30), london)}) {
+        const QStringList keys = ProgressFacts::lastDays(now.toUTC(), 30, london);
+        ASSERT_EQ(keys.size(), 30);
+        EXPECT_EQ(keys.last(), now.date().toString(Qt::ISODate));
+        for (qsizetype i = 1; i < keys.size(); ++i)
+            EXPECT_EQ(QDate::fromString(keys[i - 1], Qt::ISODate).addDays(1), QDate::fromString(keys[i], Qt::ISODate))
+                << keys[i].toStdString();
+    }
 }
 
 TEST(ProgressFactsTest, LegendOutsideEnglishNamesOnlyWhatIsThere)

@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QRawFont>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -322,6 +324,9 @@ TEST_F(FontRegistration, ShippedNoticesCoverEveryFamilyWithItsLicence)
         families.append(n.family);
         EXPECT_TRUE(n.licenceText.contains("Open Font License")) << n.family.toStdString();
         EXPECT_FALSE(n.copyright.isEmpty()) << n.family.toStdString();
+        // A version number alone, not the font tools' notes that travel with it.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(n.version).hasMatch())
+            << n.family.toStdString() << ": " << n.version.toStdString();
     }
     EXPECT_EQ(families, (QStringList{"Noto Serif Display", "Inter", "IBM Plex Mono", "Fredoka", "Baloo 2",
                                      "Nunito", "Hind"}));

@@ -54,9 +54,6 @@ TEST(NVSidebarTest, RowsFollowTheWalletAndTheBlockListNeverHasOne)
     using D = NVDestination;
     EXPECT_EQ(NVSidebar::shownDestinations(true), (QList<D>{D::today, D::progress, D::wallet, D::settings}));
     EXPECT_EQ(NVSidebar::shownDestinations(false), (QList<D>{D::today, D::progress, D::settings}));
-    for (D d : kAllDestinations)
-        EXPECT_EQ(destinationFromRaw(rawValue(d)), d);
-    EXPECT_EQ(destinationFromRaw(QStringLiteral("Today")), std::nullopt);
 }
 
 TEST(NVSidebarTest, EveryRowIsChosenByMouseArrowsAndCtrlDigits)

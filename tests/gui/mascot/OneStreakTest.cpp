@@ -42,7 +42,7 @@ TEST(OneStreakTest, EveryScreenCountsTheEnginesStreakOverALocalRunOfAllHistory)
     const QDate today = QDate::currentDate();
     for (int back = 30; back >= 0; --back)
         world.setHistoryDay(today.addDays(-back).toString(Qt::ISODate), QJsonObject{{"yt", 120}, {"ig", 60}});
-    stats.setStreak(40);
+    stats.setSummary(QJsonObject{{"streak", 40}});
     GuardState::Options options;
     options.intervalMs = 0;
     GuardState g(GuardState::Backend::live(), GuardState::Neighbours{}, options);

@@ -1,11 +1,13 @@
 #include "gui/settings/DoorsSection.h"
 #include "gui/settings/FocusLockSection.h"
 
+#include "core/kit/NVIconKind.h"
 #include "core/l10n/NVFormat.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "support/GuardStore.h"
+#include "support/InkBounds.h"
 #include "support/Screens.h"
 
 #include <QHBoxLayout>
@@ -52,6 +54,19 @@ TEST(DoorsFocusSectionsTest, APastLockEndCountsAsNoLockAndTheButtonOpensTheSheet
     section.show();
     EXPECT_EQ(section.title(), "Lock everything until a time");
     EXPECT_EQ(section.button()->text(), "Lock until…");
+    // The lock icon is drawn inside the key: icon and text stand together in the face's middle.
+    NVButton* key = section.button();
+    EXPECT_EQ(key->leadingSymbol(), symbolOf(NVIconKind::lock, false));
+    const QRect face = key->faceRect().toAlignedRect().adjusted(3, 3, -3, -3);
+    const QRect ink = test::inkBounds(key, face, face.topLeft());
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.center().x(), face.center().x(), 2);
+    EXPECT_NEAR(ink.center().y(), face.center().y(), 2);
+    EXPECT_GT(ink.width(), QFontMetrics(key->font()).horizontalAdvance(key->text()) / 2 + 14) << "the icon before the text";
+    EXPECT_GE(key->width(), key->sizeHint().width());
+    // A poll that changes nothing the row shows keeps the same key.
+    Q_EMIT store.store->changed();
+    EXPECT_EQ(section.button(), key);
     section.button()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(section.button(), Qt::Key_Space);
     EXPECT_EQ(opened, 1);

@@ -12,6 +12,8 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QAccessible>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,9 @@ TEST(RequiredUpdateScreenTest, ReturnUpdatesOnlyWhileTheButtonIsEnabledAndHelpOp
     QApplication::setActiveWindow(&screen);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     EXPECT_EQ(screen.updateButton()->text(), "Download the update");
+    auto* title = screen.findChild<QLabel*>(QStringLiteral("title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
 
     // Without a held release the button sends the person to the product's page.
     QTest::keyClick(&screen, Qt::Key_Return);

@@ -1,11 +1,17 @@
 #include "gui/settings/SettingsScreen.h"
 
+#include "core/accountdesks/SupportDesk.h"
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
+#include "core/rules/BlockListContent.h"
+#include "core/rules/RulesSim.h"
 #include "core/shell/AppRouter.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVField.h"
 #include "gui/kit/NVScreen.h"
+#include "gui/rules/BlockListPane.h"
+#include "gui/rules/BlockListRow.h"
 #include "gui/settings/CategoryLimitsSection.h"
 #include "core/setupdesks/SetupSim.h"
 #include "gui/settings/SettingsNavRow.h"
@@ -15,7 +21,14 @@
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QUuid>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -104,6 +117,13 @@ TEST(SettingsScreenTest, TheMouseReachesEveryPageAndEachHeaderLeadsBack)
     QTest::mouseClick(w.rowTo(P::blockList), Qt::LeftButton);
     EXPECT_EQ(w.screen->shownPage(), P::blockList);
     EXPECT_EQ(w.header()->backButton()->text(), titleOf(P::limitsAdvanced));
+    // The page holds the list itself: its empty state and the card that adds a site.
+    auto* list = qobject_cast<BlockListPane*>(w.screen->section(QStringLiteral("blocklist")));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->emptyState()->isVisible());
+    EXPECT_TRUE(list->siteField()->isVisible());
+    EXPECT_GT(list->height(), 300);
     for (P expected : {P::limitsAdvanced, P::limits, P::root}) {
         QTest::keyClick(&w.window, Qt::Key_Escape);
         EXPECT_EQ(w.screen->shownPage(), expected);
@@ -149,7 +169,7 @@ TEST(SettingsScreenTest, ASectionRequestOpensItsPage)
     AppRouter::shared().setSettingsSection(QStringLiteral("schedules"));
     EXPECT_EQ(w.screen->shownPage(), P::schedules);
     EXPECT_EQ(w.header()->backButton()->text(), titleOf(P::focus));
-    EXPECT_FALSE(AppRouter::shared().settingsSection());
+    QTRY_VERIFY_WITH_TIMEOUT(!AppRouter::shared().settingsSection(), 2000);
 
     AppRouter::shared().setSettingsSection(QStringLiteral("limits-advanced-rows"));
     EXPECT_EQ(AppRouter::shared().settingsPage(), P::limitsAdvanced);
@@ -271,4 +291,162 @@ TEST(SettingsScreenTest, AFocusRequestForTheAccountOpensItsPageAndIsClearedAfter
     router.setSettingsFocus(AppRouter::Destination::wallet);
     EXPECT_EQ(w.screen->shownPage(), P::look);
     QTRY_VERIFY_WITH_TIMEOUT(!router.settingsFocus(), 2000);
+}
+
+TEST(SettingsScreenTest, TheBlockListPageAddsAndRemovesSitesThroughTheEngine)
+{
+    test::RulesSim sim;
+    sim.settle();
+    AppRouter::shared().resetForTests();
+    SettingsSections::resetForTests();
+    SettingsSections::registerBuiltIn();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* screen = new SettingsScreen(*sim.state, &window);
+    layout->addWidget(screen);
+    nvRoot(&window);
+    window.resize(900, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    AppRouter::shared().setSettingsPage(P::limitsAdvanced);
+    SettingsNavRow* row = screen->pageWidget()->findChild<SettingsNavRow*>(QStringLiteral("nv.settings.blockList"));
+    ASSERT_TRUE(row);
+    QTest::mouseClick(row, Qt::LeftButton);
+    auto* list = qobject_cast<BlockListPane*>(screen->section(QStringLiteral("blocklist")));
+    ASSERT_TRUE(list);
+
+    QTest::keyClicks(list->siteField()->input(), "news.example.org");
+    QTest::mouseClick(list->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->model().busy(); }, 10000));
+    ASSERT_TRUE(sim.settle());
+    EXPECT_EQ(sim.sent("custom", "add").size(), 1);
+    ASSERT_EQ(list->rows().size(), 1);
+    EXPECT_EQ(list->rows()[0]->entry().domain, "news.example.org");
+    EXPECT_TRUE(list->rows()[0]->isVisible());
+
+    // Removing asks once, then the engine starts the site's wait.
+    QMenu* menu = list->rows()[0]->more()->menu();
+    Q_EMIT menu->aboutToShow();
+    ASSERT_FALSE(menu->actions().isEmpty());
+    menu->actions()[0]->trigger();
+    ASSERT_TRUE(list->removal());
+    for (QAbstractButton* b : list->removal()->buttons())
+        if (b->text() == "Remove in 3–4 days")
+            b->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->model().busy(); }, 10000));
+    ASSERT_TRUE(sim.settle());
+    EXPECT_EQ(sim.sent("custom", "remove").size(), 1);
+    ASSERT_EQ(sim.state->customDomains().size(), 1);
+    EXPECT_TRUE(sim.state->customDomains()[0].removeAt.has_value());
+    EXPECT_TRUE(list->rows()[0]->keep()->isVisible());
+    SettingsSections::resetForTests();
+    AppRouter::shared().resetForTests();
+}
+
+namespace {
+// Sections of the account page tall enough to scroll, for the requests that bring one to the top.
+void tallAccountSections()
+{
+    for (const char* id : {"account", "devices", "buying", "payments", "invite"})
+        SettingsSections::set(QString::fromLatin1(id), [](GuardState&) {
+            auto* w = new QWidget;
+            w->setFixedHeight(700);
+            return w;
+        });
+}
+
+int offsetFromTop(SettingsScreen* screen, const QString& id)
+{
+    QWidget* s = screen->section(id);
+    return s ? s->mapTo(screen->scroller()->viewport(), QPoint(0, 0)).y() : 9999;
+}
+} // namespace
+
+TEST(SettingsScreenTest, ARequestBringsItsSectionToTheTopOnceThePageIsOnScreen)
+{
+    Window w;
+    tallAccountSections();
+    AppRouter& router = AppRouter::shared();
+    router.setSettingsPage(P::look);
+    QCoreApplication::processEvents();
+
+    // From another screen: the page changes at once, the section comes to the top after its delay and animation.
+    QElapsedTimer clock;
+    clock.start();
+    router.setSettingsSection(QStringLiteral("payments"));
+    EXPECT_EQ(w.screen->shownPage(), P::account);
+    EXPECT_TRUE(router.settingsSection()) << "kept until its scroll has run";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsSection(); }, 3000));
+    EXPECT_GE(clock.elapsed(), SettingsScreen::kRequestDelayMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(offsetFromTop(w.screen, "payments")) <= 2; }, 1000))
+        << offsetFromTop(w.screen, "payments");
+
+    // Asked while the settings are away: nothing moves until they are shown again.
+    w.window.hide();
+    router.setSettingsSection(QStringLiteral("devices"));
+    QTest::qWait(700);
+    EXPECT_TRUE(router.settingsSection());
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsSection(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(offsetFromTop(w.screen, "devices")) <= 2; }, 1000))
+        << offsetFromTop(w.screen, "devices");
+
+    // The destination's scroll: straight to the top, no animation, also only when shown.
+    w.window.hide();
+    router.setSettingsFocus(AppRouter::Destination::account);
+    QTest::qWait(400);
+    EXPECT_TRUE(router.settingsFocus());
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsFocus(); }, 3000));
+    EXPECT_LE(std::abs(offsetFromTop(w.screen, "account")), 2);
+}
+
+TEST(SettingsScreenTest, AComplaintRequestOpensTheFormAndAnySheetGoingClearsIt)
+{
+    Window w;
+    SettingsSheets::resetForTests();
+    QList<QObject*> desks;
+    for (auto kind : {SettingsSheet::Kind::complaint, SettingsSheet::Kind::language})
+        SettingsSheets::set(kind, [&desks](const SettingsSheet& s, GuardState&, QWidget* parent) {
+            desks << s.desk.data();
+            return new QDialog(parent);
+        });
+    SupportDesk& support = SupportDesk::shared();
+    QObject form;
+    form.setProperty("id", QUuid::createUuid());
+    support.setComplaintRequest(&form);
+    ASSERT_TRUE(w.screen->sheet());
+    EXPECT_EQ(w.screen->sheet()->kind, SettingsSheet::Kind::complaint);
+    EXPECT_EQ(w.screen->sheet()->id(),
+              "complaint-" + form.property("id").toUuid().toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(desks, QList<QObject*>{&form}) << "the form is the requested one";
+    w.screen->sheetDialog()->reject();
+    EXPECT_FALSE(support.complaintRequest()) << "dismissing clears the request";
+
+    // Cleared while another sheet is up: that sheet stays; while the form is up: it closes.
+    support.setComplaintRequest(&form);
+    w.screen->open(SettingsSheet::of(SettingsSheet::Kind::language));
+    EXPECT_FALSE(support.complaintRequest()) << "the form it replaced went";
+    support.setComplaintRequest(nullptr);
+    EXPECT_EQ(w.screen->sheet()->kind, SettingsSheet::Kind::language);
+    w.screen->sheetDialog()->reject();
+    support.setComplaintRequest(&form);
+    ASSERT_TRUE(w.screen->sheet());
+    support.setComplaintRequest(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.screen->sheet(), 2000);
+    SettingsSheets::resetForTests();
+}
+
+TEST(SettingsScreenTest, ASectionBroughtAfterThePageWasDrawnShowsWhenThePageComesBack)
+{
+    Window w;
+    AppRouter::shared().setSettingsPage(P::limitsAdvanced);
+    ASSERT_FALSE(w.screen->section(QStringLiteral("limits-switches")));
+    w.window.hide();
+    SettingsSections::set(QStringLiteral("limits-switches"), [](GuardState&) { return new QWidget; });
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    EXPECT_TRUE(w.screen->section(QStringLiteral("limits-switches")));
+    EXPECT_EQ(w.screen->shownPage(), P::limitsAdvanced);
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,12 @@ TEST(WhatsNewSheetTest, ShowsTheServersWordsAndReturnRunsDone)
     QLabel* title = first->findChild<QLabel*>(QStringLiteral("title"));
     EXPECT_EQ(title->text(), "<b>Change 1</b>");
     EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    // Read as a heading by its role, with its words as its name.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(title);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->role(), QAccessible::Heading);
+    EXPECT_EQ(read->text(QAccessible::Name), "<b>Change 1</b>");
+    EXPECT_TRUE(title->accessibleDescription().isEmpty());
     EXPECT_TRUE(first->findChild<QLabel*>(QStringLiteral("body")));
     EXPECT_FALSE(second->findChild<QLabel*>(QStringLiteral("body")));
     EXPECT_GE(sheet.height(), WhatsNewSheet::kMinHeight);

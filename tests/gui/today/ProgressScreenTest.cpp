@@ -5,6 +5,7 @@
 #include "gui/today/ProgressScreen.h"
 
 #include "core/base/Clock.h"
+#include "core/kit/NVIconKind.h"
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
@@ -12,6 +13,7 @@
 #include "core/todaydesks/WeekReportDesk.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVButton.h"
 #include "gui/kit/NVPageHeader.h"
 #include "gui/kit/NVScope.h"
 #include "gui/today/NVFactRow.h"
@@ -36,20 +38,25 @@ using test::TodayDay;
 
 namespace {
 
+// The stand-in's summary and reports as of `now` (seconds), the day the store's state sits on.
 struct Desks {
+    explicit Desks(qint64 now = QDateTime::currentSecsSinceEpoch())
+        : stats{StatsDesk::Backend{[] { return qint64(45); }, [asked = asked, now] {
+                                       ++*asked;
+                                       const QJsonObject day = sim::StatsEngine::dayOf(now);
+                                       return Engine::StatsSummaryResult(*NVStatsSummary::fromJson({{"summary", day}}));
+                                   }}},
+          reports{WeekReportDesk::Backend{
+              [today = QDateTime::fromSecsSinceEpoch(now).date()](const QString& week) {
+                  return NVWeeklyReportOutcome::read(
+                      ControlReply{200, {{"ok", true}, {"report", sim::StatsEngine::weekOf(week, today)}}});
+              },
+              [] { return std::optional<NVStatsSummary>(); }}}
+    {
+    }
     std::shared_ptr<std::atomic<int>> asked = std::make_shared<std::atomic<int>>(0);
-    StatsDesk stats{StatsDesk::Backend{[] { return qint64(45); }, [asked = asked] {
-                                           ++*asked;
-                                           const QJsonObject day = sim::StatsEngine::dayOf(
-                                               QDateTime::currentSecsSinceEpoch());
-                                           return Engine::StatsSummaryResult(*NVStatsSummary::fromJson({{"summary", day}}));
-                                       }}};
-    WeekReportDesk reports{WeekReportDesk::Backend{
-        [](const QString& week) {
-            return NVWeeklyReportOutcome::read(
-                ControlReply{200, {{"ok", true}, {"report", sim::StatsEngine::weekOf(week)}}});
-        },
-        [] { return std::optional<NVStatsSummary>(); }}};
+    StatsDesk stats;
+    WeekReportDesk reports;
 };
 
 void fonts()
@@ -65,7 +72,8 @@ TEST(ProgressScreenTest, TheDayWithASummaryInBothLooksAndWidths)
     fonts();
     test::guard::Store s;
     GuardState& g = test::writeDay(s, TodayDay::underway);
-    Desks d;
+    // The summary of the store's own day, so the pictures show one week.
+    Desks d(s.clock.now().toSecsSinceEpoch());
     ProgressScreen page(g, &d.stats, &d.reports);
     page.resize(1180 - 240, 1900);
     page.show();
@@ -93,6 +101,16 @@ TEST(ProgressScreenTest, TheDayWithASummaryInBothLooksAndWidths)
         EXPECT_EQ(left->mapTo(&page, QPoint()).y(), right->mapTo(&page, QPoint()).y()) << main;
     }
     EXPECT_FALSE(test::saveScreen(&page, "progress-1180").isEmpty());
+    // The share key carries its icon; the week's stepper is two equal keys, 420 points together.
+    auto* share = page.findChild<NVButton*>(QStringLiteral("nv.progress.share"));
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->leadingSymbol(), symbolOf(NVIconKind::share, false));
+    auto* older = page.findChild<NVButton*>(QStringLiteral("nv.weekly.older"));
+    auto* newer = page.findChild<NVButton*>(QStringLiteral("nv.weekly.newer"));
+    ASSERT_TRUE(older && newer);
+    EXPECT_EQ(older->width(), newer->width());
+    EXPECT_NEAR(newer->mapTo(&page, QPoint(newer->width(), 0)).x() - older->mapTo(&page, QPoint(0, 0)).x(), 420, 1);
+    EXPECT_LT(older->mapTo(older->parentWidget()->parentWidget(), QPoint(0, 0)).x(), 40) << "at the leading edge";
     page.resize(900 - 64, 2400);
     QTest::qWait(50);
     EXPECT_FALSE(test::saveScreen(&page, "progress-900").isEmpty());

@@ -1,7 +1,9 @@
+#include "core/focus/NVFocusGoals.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/onboarding/PermissionDesk.h"
 #include "core/shell/AppRouter.h"
+#include "core/settingsdesks/NVFinishProtection.h"
 #include "core/settingsdesks/UpdateGateDesk.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/StatsDesk.h"
@@ -11,10 +13,12 @@
 #include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVSetupCheckbox.h"
 #include "gui/onboarding/PermissionExplainerCard.h"
 #include "gui/display/NVDoorCard.h"
 #include "gui/display/NVDoorPair.h"
 #include "gui/today/ExtraTimeSheet.h"
+#include "gui/today/FocusGoalsTodoRow.h"
 #include "gui/today/FreeStepView.h"
 #include "gui/today/TodayScreen.h"
 #include "gui/mascot/TodayHeroView.h"
@@ -714,4 +718,66 @@ TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
     page.content()->redraw();
     QTest::qWait(20);
     EXPECT_FALSE(page.findChild<UnreadDayCard*>() && page.findChild<UnreadDayCard*>()->isVisible());
+}
+
+TEST(TodayScreenTest, TheCertificateStepTrustsInPlaceAndStaysWhenDeclined)
+{
+    for (const bool accepted : {false, true}) {
+        test::guard::Store s;
+        GuardState& g = test::writeDay(s, TodayDay::morning);
+        // The install left the certificate to trust; no report has told otherwise yet.
+        s.folder.remove("health.json");
+        Prefs::shared().setBool(NVFinishProtection::kPendingKey, true);
+        g.refresh();
+        int asked = 0;
+        TodayContent::Desks desks;
+        desks.finishProtection = [&asked, accepted](GuardState& state, std::function<void()> done) {
+            NVFinishProtection::trust(state,
+                                      {[] { return false; },
+                                       [&asked, accepted] {
+                                           ++asked;
+                                           return accepted;
+                                       }},
+                                      std::move(done));
+        };
+        TodayScreen page(g, idleDoors(), TodayScreen::Sheets::fallback(), desks);
+        page.resize(940, 780);
+        page.show();
+        ASSERT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::finishProtection);
+        QTest::mouseClick(button(&page, "nv.today.nowButton"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 5000));
+        QTest::qWait(100);
+        EXPECT_EQ(AppRouter::shared().tab(), NVDestination::today) << "no trip to the settings";
+        EXPECT_EQ(Prefs::shared().boolValue(NVFinishProtection::kPendingKey).has_value(), !accepted);
+        EXPECT_EQ(page.content()->nowItem().kind == NVNowItem::Kind::finishProtection, !accepted);
+        Prefs::shared().remove(NVFinishProtection::kPendingKey);
+        AppRouter::shared().resetForTests();
+    }
+}
+
+TEST(TodayScreenTest, ASessionWithGoalsListsThemOnTheToDoCard)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    NVFocusGoals::shared().start({QStringLiteral("Finish the essay"), QStringLiteral("Reply to Sam")},
+                                 Clock::now().addSecs(3600));
+    TodayContent::Desks desks;
+    desks.values = [] {
+        TodayPageFacts::Desks d;
+        d.deepRunning = true;
+        d.goals = !NVFocusGoals::shared().goals().isEmpty();
+        return d;
+    };
+    TodayScreen page(g, idleDoors(), TodayScreen::Sheets::fallback(), desks);
+    page.resize(940, 900);
+    page.show();
+    QCoreApplication::processEvents();
+    auto* row = page.findChild<FocusGoalsTodoRow*>();
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->boxes().size(), 2);
+    EXPECT_EQ(row->boxes()[1]->text(), "Reply to Sam");
+    EXPECT_TRUE(row->boxes()[0]->isVisible());
+    QTest::mouseClick(row->boxes()[0], Qt::LeftButton);
+    EXPECT_TRUE(NVFocusGoals::shared().goals()[0].done);
+    NVFocusGoals::shared().finish();
 }

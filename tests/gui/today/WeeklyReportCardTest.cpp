@@ -66,6 +66,8 @@ TEST(WeeklyReportCardTest, LoadsLastWeekAndStepsFromTheKeyboard)
 {
     CardFixture f(45);
     ASSERT_TRUE(f.guard->account().linked);
+    // The weekly e-mail is on, so the report says where it went.
+    f.stats.setWeeklyEmail([] { return QJsonObject{{"enabled", true}}; });
     const QDateTime now = QDateTime::currentDateTime();
     const QString lastWeek = *NVReportWeeks::shift(NVReportWeeks::week(now, QTimeZone::systemTimeZone()), -1,
                                                    QTimeZone::systemTimeZone());
@@ -77,6 +79,11 @@ TEST(WeeklyReportCardTest, LoadsLastWeekAndStepsFromTheKeyboard)
     QTest::qWait(20);
     EXPECT_GE(f.rows(), 2);
     EXPECT_FALSE(f.find("nv.weekly.loading"));
+    // The e-mail setting comes in its own answer, which may follow the report's.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.find("nv.weekly.best") != nullptr; }, 5000)) << "the best day's card";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.find("nv.weekly.email") != nullptr; }, 5000)) << "where the e-mail went";
+    f.card->resize(560, f.card->heightForWidth(560) > 0 ? f.card->heightForWidth(560) : 720);
+    QTest::qWait(20);
     EXPECT_FALSE(test::saveScreen(f.card.get(), "weekly-report-card").isEmpty());
     const int asked = f.stats.asked();
 
