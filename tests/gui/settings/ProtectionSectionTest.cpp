@@ -20,6 +20,7 @@
 #include "tools/engine-sim/FeatureEngine.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTest>
@@ -215,4 +216,33 @@ TEST(ProtectionSectionTest, Screen)
     page.show();
     QTest::qWait(50);
     EXPECT_FALSE(test::saveScreen(&page, "settings-protection").isEmpty());
+}
+
+TEST(ProtectionSectionTest, APollKeepsTheRowsAndADemonstrationsQuestionStandsInForNone)
+{
+    ProtectionStage stage;
+    QWidget window;
+    stage.make(&window);
+    window.resize(720, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    stage.settle();
+    // The 5-second poll with nothing new keeps the same rows (and so the focus).
+    const QPointer<NVRowSwitch> adult = stage.section->filterSwitch(NVFilter::adult);
+    ASSERT_TRUE(adult);
+    for (int i = 0; i < 3; ++i)
+        Q_EMIT stage.state->changed();
+    QTest::qWait(50);
+    EXPECT_EQ(stage.section->filterSwitch(NVFilter::adult), adult.data());
+
+    // A demonstration hands a question: it is in force while the person has opened none.
+    ProtectionSection demo({*stage.state, stage.actions, stage.filters, stage.buying, stage.flow,
+                            [](const SettingsSheet&) {}, [] { return 40; }, nullptr,
+                            ProtectionSection::FilterQuestion{NVFilter::strict, true}},
+                           &window);
+    demo.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(demo.question());
+    EXPECT_EQ(demo.question()->filter, NVFilter::strict);
+    EXPECT_TRUE(demo.panel());
 }
