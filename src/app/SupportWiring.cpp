@@ -81,8 +81,6 @@ void wire(AppParts& parts)
                     });
     if (window)
         LegalUpdateSheet::follow(legal, window);
-    // A door or a Focus Lock asked for from the tray or a link comes first: the terms wait.
-    QObject::connect(&AppRouter::shared(), &AppRouter::sheetAsked, &legal, &LegalUpdateDesk::stepAside);
     QObject::connect(&parts.app, &QGuiApplication::applicationStateChanged, &legal, [](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive)
             LegalUpdateDesk::shared().ask();

@@ -9,6 +9,8 @@
 #include "core/focus/FocusEngine.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/shell/AppRouter.h"
+#include "core/account/NVLegalRequired.h"
+#include "core/support/LegalUpdateDesk.h"
 #include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/FocusPageContent.h"
 #include "gui/focus/KeepBannerContent.h"
@@ -21,9 +23,11 @@
 #include "gui/mascot/TodayHeroView.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/NVPages.h"
+#include "gui/support/LegalUpdateSheet.h"
 #include "gui/today/TodayContent.h"
 #include "gui/today/TodayScreen.h"
 #include "gui/today/TodayTimeRows.h"
+#include "gui/today/TodayDay.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
 #include "support/GuardStore.h"
@@ -32,6 +36,7 @@
 #include "support/VisibleTexts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QJsonArray>
 #include <QPointer>
 #include <QTest>
@@ -249,4 +254,61 @@ TEST(WiringTest, TheServersKeepBannerFillsTheTodayPagesKeepRowUntilItsHideIsAnsw
     }, 5000));
     NVToastCenter::shared().setCurrent(std::nullopt);
     NVPages::resetForTests();
+}
+
+// The updated terms are up when a door or a Focus Lock is asked for (from the
+// tray or a link): the terms step aside and the asked-for sheet is the only one.
+TEST(WiringTest, TheUpdatedTermsStepAsideForADoorOrAFocusLockRequest)
+{
+    for (const bool spend : {true, false}) {
+        SCOPED_TRACE(spend ? "spend" : "focus lock");
+        test::guard::Store s;
+        GuardState& g = test::writeDay(s, test::TodayDay::morning);
+        QWidget window;
+        window.resize(1180, 780);
+        const auto sheet = [&window](const QString& name) {
+            auto* made = new QDialog(&window);
+            made->setObjectName(name);
+            made->setAttribute(Qt::WA_DeleteOnClose);
+            made->open();
+            return made;
+        };
+        TodayScreen::Sheets sheets = TodayScreen::Sheets::fallback();
+        sheets.spend = [&](const QString&, QWidget*) -> QWidget* { return sheet(QStringLiteral("spend")); };
+        sheets.focusLock = [&](QWidget*) -> QWidget* { return sheet(QStringLiteral("focusLock")); };
+        auto* page = new TodayScreen(g, test::idleDoors(), sheets, {}, nullptr, &window);
+        page->resize(window.size());
+        window.show();
+
+        LegalUpdateDesk::Setup setup;
+        setup.engineVersion = [] { return 45; };
+        setup.linked = [] { return true; };
+        setup.refreshLegal = [](auto then) { then(std::nullopt); };
+        LegalUpdateDesk desk(setup);
+        LegalUpdateSheet::follow(desk, &window);
+        desk.took(NVLegalRequired::fromJson(QJsonObject{{"terms", "4"}}));
+        desk.considerShowing(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<LegalUpdateSheet*>() != nullptr; }, 5000));
+
+        if (spend)
+            AppRouter::shared().setWantsSpend(QStringLiteral("youtube"));
+        else
+            AppRouter::shared().setWantsFocusLock(true);
+        const QString asked = spend ? QStringLiteral("spend") : QStringLiteral("focusLock");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<QDialog*>(asked) != nullptr; }, 5000));
+        QTest::qWait(50);
+        QList<QDialog*> shown;
+        for (QDialog* d : window.findChildren<QDialog*>())
+            if (d->isVisible())
+                shown << d;
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.first()->objectName(), asked);
+        EXPECT_FALSE(desk.presented());
+
+        // The request is done with: the terms do not come back by themselves.
+        shown.first()->close();
+        QTest::qWait(100);
+        EXPECT_FALSE(window.findChild<LegalUpdateSheet*>() && window.findChild<LegalUpdateSheet*>()->isVisible());
+        AppRouter::shared().resetForTests();
+    }
 }

@@ -1,6 +1,7 @@
 #include "gui/support/LegalUpdateSheet.h"
 
 #include "core/l10n/NVText.h"
+#include "core/shell/AppRouter.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypography.h"
@@ -172,6 +173,9 @@ void LegalUpdateSheet::follow(LegalUpdateDesk& desk, QWidget* window)
         *sheet = made;
         made->open();
     });
+    // A door or a Focus Lock asked for from the tray or a link comes first: the terms
+    // step aside, and come back only when asked again.
+    QObject::connect(&AppRouter::shared(), &AppRouter::sheetAsked, window, [&desk] { desk.stepAside(); });
 }
 
 } // namespace nv
