@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace nv::NVFonts {
 
@@ -141,7 +142,9 @@ QList<Notice> notices()
             continue;
         Notice n;
         n.family = textMember(o, "family");
-        n.version = textMember(o, "version");
+        // The number alone: a list written by an older set-up carries the font tools' notes after it.
+        static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)+"));
+        n.version = number.match(textMember(o, "version")).captured(0);
         n.licence = textMember(o, "licence");
         n.copyright = textMember(o, "copyright");
         n.source = textMember(o, "source");

@@ -298,7 +298,7 @@ TEST_F(FontRegistration, NoticesReadEachFamily)
     test::TempDir dir;
     FontFolders::setResourcesForTests(dir.path());
     write(dir.filePath("Fonts/fonts.json"), R"({"families":[
-        {"family":"Inter","version":"3.019","licence":"OFL","licence_file":"Inter-LICENCE.txt",
+        {"family":"Inter","version":"Version 3.019; ttfautohint (v1.8.3) -l 8","licence":"OFL","licence_file":"Inter-LICENCE.txt",
          "copyright":"(c) Inter","source":"Debian"},
         {"version":"no family"},
         {"family":"Hind","licence":5},
