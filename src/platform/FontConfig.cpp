@@ -1,7 +1,5 @@
 #include "platform/FontConfig.h"
 
-#include "platform/FontMatch.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
@@ -12,10 +10,7 @@ namespace nv::platform::FontConfig {
 
 void loadAhead()
 {
-    QThreadPool::globalInstance()->start([] {
-        if (FcInit())
-            FontMatch::indexAhead();
-    });
+    QThreadPool::globalInstance()->start([] { FcInit(); });
 }
 
 bool useOnly(const QStringList& folders, const QString& cacheFolder)

@@ -9,8 +9,8 @@
 
 namespace nv::platform::FontConfig {
 
-// Loads fontconfig's current configuration on a worker of the global pool,
-// and indexes its faces by file for the program's font match. fontconfig
+// Loads fontconfig's current configuration on a worker of the global pool.
+// fontconfig
 // makes its configuration once, however many threads ask at a time, so Qt's
 // own first lookup finds it made (or waits for it).
 void loadAhead();

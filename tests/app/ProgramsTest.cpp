@@ -37,9 +37,9 @@ TEST(ProgramsTest, PrintNamespaceAnswersAndExitsBeforeAnyWindow)
     EXPECT_EQ(QJsonDocument::fromJson(out).object().size(), 15);
 }
 
-// Qt's font matches must reach the program's own answer (the loader binds it
-// there only while the program exports it), or every face costs a full match again.
-TEST(ProgramsTest, QtsFontMatchesReachTheProgramsOwn)
+// The program defines no fontconfig function of its own: every library's
+// font match, Qt's among them, is fontconfig's.
+TEST(ProgramsTest, FontMatchesAreFontconfigsOwn)
 {
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,8 +49,11 @@ TEST(ProgramsTest, QtsFontMatchesReachTheProgramsOwn)
     app.start(nv::TestPrograms::app(), {"--print-namespace"});
     ASSERT_TRUE(app.waitForFinished(10000));
     const QString bindings = QString::fromUtf8(app.readAllStandardError());
-    static const QRegularExpression toProgram(QStringLiteral(R"(libQt6Gui\S* \[0\] to \S*/norvale \[0\]: normal symbol `FcFontMatch')"));
-    EXPECT_TRUE(toProgram.match(bindings).hasMatch());
+    static const QRegularExpression toFontconfig(
+        QStringLiteral(R"(libQt6Gui\S* \[0\] to \S*libfontconfig\S* \[0\]: normal symbol `FcFontMatch')"));
+    static const QRegularExpression toProgram(QStringLiteral(R"(to \S*/norvale \[0\]: normal symbol `Fc)"));
+    EXPECT_TRUE(toFontconfig.match(bindings).hasMatch());
+    EXPECT_FALSE(toProgram.match(bindings).hasMatch());
 }
 
 TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
