@@ -3,6 +3,8 @@
 // with both programs and their resources, the desktop finds its entry and
 // icon where it reads them, and norvale: addresses open the copy. Nothing is
 // written outside the folders the test gives.
+#include "AppProcess.h"
+#include "XServer.h"
 #include "core/install/AdminRun.h"
 #include "core/install/AppInstall.h"
 #include "support/TempDir.h"
@@ -156,4 +158,62 @@ TEST(InstalledCopyTest, AStagedInstallForOptWritesOnlyBelowDestdir)
     }
     EXPECT_TRUE(tops.isEmpty()) << tops.join(' ').toStdString();
     expectTheIdentityCoversTheFolder(stage + "/opt/norvale", dir.filePath("identity"));
+}
+
+// The copy as the desktop runs it, on a real X display against the engine
+// stand-in: the program started is the installed one, the scheme's handler
+// (the Exec line of the entry the person's default names) hands
+// norvale://focus-lock to it, and the widget program it starts from its own
+// folder finds its pictures there.
+TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidgetProgram)
+{
+#ifndef NV_DEV_OVERRIDES
+    GTEST_SKIP() << "an ordinary build ignores the engine folder override";
+#endif
+    if (!test::XServer::available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    test::XServer x;
+    ASSERT_TRUE(x.started());
+    test::AppProcess app;
+    const QProcessEnvironment home = app.homeEnvironment();
+    const QString copy = app.home() + "/.local/opt/norvale";
+    ASSERT_TRUE(install(home, {"--prefix", copy}));
+    app.setAppProgram(copy + "/norvale");
+    app.setAppEnv("QT_QPA_PLATFORM", "xcb");
+    app.setAppEnv("DISPLAY", x.display());
+    app.setAppEnv("QT_LOGGING_RULES", "nv.app.info=true;nv.guard.debug=true");
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.waitFor("launched", 30000)) << app.seen().constData();
+
+    // The handler the person's desktop finds for the scheme, started as the desktop starts it.
+    const QByteArray defaults = read(app.home() + "/mimeapps.list");
+    ASSERT_TRUE(defaults.contains("x-scheme-handler/norvale=norvale.desktop\n")) << defaults.constData();
+    QString exec = execLine(read(app.home() + "/applications/norvale.desktop"));
+    ASSERT_TRUE(exec.endsWith(" %u")) << exec.toStdString();
+    exec.chop(3);
+    EXPECT_EQ(exec, copy + "/norvale");
+    QProcess opener;
+    QProcessEnvironment openerEnv = home;
+    openerEnv.insert("QT_QPA_PLATFORM", "xcb");
+    openerEnv.insert("DISPLAY", x.display());
+    opener.setProcessEnvironment(openerEnv);
+    opener.setProcessChannelMode(QProcess::MergedChannels);
+    opener.start(exec, {"norvale://focus-lock"});
+    ASSERT_TRUE(opener.waitForFinished(20000)) << opener.readAll().constData() << app.seen().constData();
+    EXPECT_EQ(opener.exitCode(), 0);
+    EXPECT_TRUE(app.waitFor("opened \"focus-lock\"", 20000)) << app.seen().constData();
+
+    // Add to desktop starts the program beside the running one, which reads the copy's resources.
+    QProcess widgets;
+    QProcessEnvironment widgetsEnv = openerEnv;
+    widgetsEnv.insert("QT_LOGGING_RULES", "nv.widgets.desktop.debug=true");
+    widgets.setProcessEnvironment(widgetsEnv);
+    widgets.setProcessChannelMode(QProcess::MergedChannels);
+    widgets.start(copy + "/norvale-widgets", {"--add", "medium"});
+    ASSERT_TRUE(widgets.waitForStarted(10000));
+    QByteArray seen;
+    EXPECT_TRUE(test::AppProcess::waitFor(widgets, seen, "medium shows the snapshot written at", 30000)) << seen.constData();
+    EXPECT_FALSE(seen.contains("missing")) << seen.constData();
+    widgets.terminate();
+    widgets.waitForFinished(5000);
 }

@@ -59,7 +59,9 @@ RelocateDesk::Setup RelocateDesk::buildSetup()
     Setup s;
     s.where.self = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
     s.ownFolder = QDir::homePath() + QStringLiteral("/.local/opt");
-    const bool own = Prefs::shared().text(kFolderKey) == u"own";
+    // A copy installed in the person's own folder is in its place, as one in the shared folder is.
+    const bool own = Prefs::shared().text(kFolderKey) == u"own"
+        || NVRelocate::standard(s.where.self) == NVRelocate::standard(s.ownFolder + u'/' + AppInstall::kProgram);
     s.where.targetFolder = own ? s.ownFolder : QStringLiteral("/opt");
     s.where.target = s.where.targetFolder + u'/' + AppInstall::kProgram;
     s.where.bundleID = NVNamespace::bundleId;
