@@ -164,7 +164,7 @@ TEST(InstalledCopyTest, AStagedInstallForOptWritesOnlyBelowDestdir)
 // stand-in: the program started is the installed one, the scheme's handler
 // (the Exec line of the entry the person's default names) hands
 // norvale://focus-lock to it, and the widget program it starts from its own
-// folder finds its pictures there.
+// folder finds its pictures there; a click on its widget opens Today.
 TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidgetProgram)
 {
 #ifndef NV_DEV_OVERRIDES
@@ -172,7 +172,8 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
 #endif
     if (!test::XServer::available())
         GTEST_SKIP() << "needs Xvfb and xdotool";
-    test::XServer x;
+    // Wide enough that a new widget, near the top right, lies beside the window.
+    test::XServer x(QStringLiteral("1920x1080x24"));
     ASSERT_TRUE(x.started());
     test::AppProcess app;
     const QProcessEnvironment home = app.homeEnvironment();
@@ -214,6 +215,10 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
     QByteArray seen;
     EXPECT_TRUE(test::AppProcess::waitFor(widgets, seen, "medium shows the snapshot written at", 30000)) << seen.constData();
     EXPECT_FALSE(seen.contains("missing")) << seen.constData();
+    // A click on it brings the installed window to Today.
+    app.clearSeen();
+    EXPECT_TRUE(x.click({1920 - 24 - 8, 24 + 8}));
+    EXPECT_TRUE(app.waitFor("opened \"today\"", 20000)) << app.seen().constData();
     widgets.terminate();
     widgets.waitForFinished(5000);
 }

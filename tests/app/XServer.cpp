@@ -125,6 +125,12 @@ bool XServer::key(const QStringList& keys)
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} + keys);
 }
 
+bool XServer::click(const QPoint& at)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                    QStringLiteral("1")});
+}
+
 bool XServer::type(const QString& text)
 {
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});

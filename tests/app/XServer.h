@@ -38,6 +38,8 @@ public:
     bool focusWindow(const QString& title, int ms = 10000);
     // Types the keys (xdotool's names: Return, Tab, shift+Tab, Escape, space).
     bool key(const QStringList& keys);
+    // Clicks the left button at a point of the screen, as a person's pointer would.
+    bool click(const QPoint& at);
     // Types text as a person would, key by key.
     bool type(const QString& text);
     // Where the first visible window whose title holds `title` lies, once there is one; empty when none.
