@@ -12,6 +12,7 @@
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVFonts.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/shell/AppDelegate.h"
@@ -71,6 +72,8 @@ void wireLook()
     QuobiFonts::registerOnFirstUse();
     // Scroll bars drawn in the palette of the view they scroll, dark ones in dark views.
     NVScrollBarStyle::install();
+    // Menus, message boxes and pop-up lists follow the look and text size like our own windows.
+    nvRootEveryWindow();
     // A screen reader keeps toasts up longer.
     NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     NVToastCenter::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });

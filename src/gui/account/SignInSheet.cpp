@@ -1,7 +1,6 @@
 #include "gui/account/SignInSheet.h"
 
 #include "gui/account/SignInFlowView.h"
-#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVRoleInk.h"
 
 #include <QKeyEvent>
@@ -41,7 +40,6 @@ SignInSheet::SignInSheet(SignInFlowView* view, QWidget* parent)
 {
     setObjectName(QStringLiteral("nv.signin.sheet"));
     nvFill(this, NVRoleKey::canvas);
-    nvRoot(this);
     view->setActions([this] { accept(); }, [this] { reject(); });
     setAccessibleName(view->titleText());
     // The root's fonts and text size change every part's height.

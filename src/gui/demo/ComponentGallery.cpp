@@ -6,6 +6,7 @@
 #include "gui/demo/TestBuildBanner.h"
 #include "gui/demo/TesterAgreementScreen.h"
 #include "gui/demo/TesterDeclinedScreen.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
@@ -127,6 +128,7 @@ QWidget* limitTiles(QWidget* parent)
 ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("nv.gallery"));
+    nvRoot(this);
     setAccessibleName(QStringLiteral("Norvale components"));
     setMinimumSize(kMinWidth, kMinHeight);
     nvFill(this, NVRoleKey::canvas);

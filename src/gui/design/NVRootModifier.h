@@ -44,4 +44,8 @@ private:
 // replaces the earlier root and its override.
 NVRootModifier* nvRoot(QWidget* window, std::optional<DynamicTypeSize> textSize = std::nullopt);
 
+// From now on every window Qt builds for us (menus, message boxes, lists that
+// pop up) gets a root before it is first laid out, unless it applied its own.
+void nvRootEveryWindow();
+
 } // namespace nv

@@ -2,6 +2,7 @@
 
 #include "core/kit/V3Clock.h"
 #include "core/kit/V3Words.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVScope.h"
@@ -35,6 +36,7 @@ protected:
 DeepQuitRefused::DeepQuitRefused(const std::optional<QDateTime>& endsAt, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("nv.deep.quitRefused"));
+    nvRoot(this);
     v3Theme(this, QuobiWorld::free);
     const V3Words w{v3Lang(this)};
     const QString title = w.t(QStringLiteral("deep.quit.title"));

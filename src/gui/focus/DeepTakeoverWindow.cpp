@@ -3,6 +3,7 @@
 #include "core/focus/SlowHoldKeys.h"
 #include "core/kit/V3Clock.h"
 #include "core/kit/V3Words.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
 #include "gui/focus/SlowExitView.h"
@@ -40,6 +41,7 @@ DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, QWidget* p
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_openApp(std::move(openApp))
 {
     setObjectName(QStringLiteral("nv.deep.takeover"));
+    nvRoot(this);
     v3Theme(this, QuobiWorld::free, QuobiMode::dark);
     const V3Words w{v3Lang(this)};
     setWindowTitle(w.t(QStringLiteral("deep.takeover.title")));

@@ -3,6 +3,7 @@
 #include "core/base/Async.h"
 #include "core/kit/V3Words.h"
 #include "core/l10n/NVText.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
@@ -59,6 +60,7 @@ DesktopAppPicker::DesktopAppPicker(const QList<platform::DesktopApps::Entry>& ap
 void DesktopAppPicker::build()
 {
     setObjectName(QStringLiteral("nv.deep.appPicker"));
+    nvRoot(this);
     const V3Words w{v3Lang(parentWidget())};
     setWindowTitle(w.t(QStringLiteral("deep.pickApp.title")));
     setAccessibleName(windowTitle());

@@ -4,6 +4,7 @@
 #include "core/kit/V3Language.h"
 #include "core/protection/GuardState.h"
 #include "core/shell/AppRouter.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/EmergencyArt.h"
 #include "gui/focus/FocusSheetFrame.h"
@@ -24,6 +25,7 @@ EmergencySheetView::EmergencySheetView(GuardState& state, FocusDesk& desk, Focus
     : QDialog(parent), m_state(state), m_desk(desk), m_router(router), m_onClose(std::move(onClose))
 {
     setObjectName(QStringLiteral("nv.emergency.sheet"));
+    nvRoot(this);
     auto* outer = nvVStack(0, {}, this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     m_frame = new FocusSheetFrame(kWidth, this);

@@ -1,6 +1,7 @@
 #include "gui/focus/PassEndSheet.h"
 
 #include "core/focus/FocusDesk.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusSheetFrame.h"
 #include "gui/focus/FocusText.h"
@@ -21,6 +22,7 @@ PassEndSheet::PassEndSheet(V3PassEndView view, FocusDesk& desk, FocusRouter& rou
     : QDialog(parent), m_view(std::move(view)), m_desk(desk), m_router(router), m_onClose(std::move(onClose))
 {
     setObjectName(QStringLiteral("nv.pass.end"));
+    nvRoot(this);
     auto* outer = nvVStack(0, {}, this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     m_frame = new FocusSheetFrame(kWidth, this);

@@ -4,6 +4,7 @@
 #include "core/focus/FocusDesk.h"
 #include "core/focus/V3SpendFlow.h"
 #include "core/l10n/QuobiLocale.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusSheetFrame.h"
 #include "gui/focus/FocusText.h"
@@ -25,6 +26,7 @@ PassSheet::PassSheet(FocusDesk& desk, FocusRouter& router, std::function<void()>
     : QDialog(parent), m_desk(desk), m_router(router), m_onClose(std::move(onClose))
 {
     setObjectName(QStringLiteral("nv.pass.sheet"));
+    nvRoot(this);
     auto* outer = nvVStack(0, {}, this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     m_frame = new FocusSheetFrame(kWidth, this);

@@ -2,6 +2,7 @@
 
 #include "core/focus/FocusDesk.h"
 #include "core/l10n/NVText.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
 #include "gui/focus/V3NoticeView.h"
@@ -60,6 +61,7 @@ V3NoticeSheet::V3NoticeSheet(std::shared_ptr<V3SpendFlow> flow, FocusDesk& desk,
 {
     setFixedWidth(kWidth);
     auto* column = nvVStack(0, {}, this);
+    nvRoot(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
     m_art = new V3NoticeArt(m_parts.background, m_parts.quobi, kArtHeight, this);
     m_art->setFixedWidth(kWidth);

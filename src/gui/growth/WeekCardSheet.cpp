@@ -10,6 +10,7 @@
 #include "core/protection/GuardState.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/growth/NVWeekCardExport.h"
@@ -73,6 +74,7 @@ WeekCardSheet::WeekCardSheet(GuardState& state, StatsDesk& stats, InviteDesk& in
     if (!m_parts.askWhere)
         m_parts.askWhere = askWhereToSave;
     setObjectName(QStringLiteral("nv.weekCard"));
+    nvRoot(this);
     nvFill(this, NVRoleKey::canvas);
     setFixedSize(int(kMargin * 2 + kPreviewW + kGap + kSideW), int(kMargin * 2 + kPreviewH));
 

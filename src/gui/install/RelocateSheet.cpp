@@ -1,6 +1,7 @@
 #include "gui/install/RelocateSheet.h"
 
 #include "core/l10n/NVText.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/install/InstallLabel.h"
@@ -218,6 +219,7 @@ void show(RelocateDesk& desk)
         sheet->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
         sheet->setWindowTitle(kApp);
         sheet->setAttribute(Qt::WA_DeleteOnClose);
+        nvRoot(sheet);
         QObject::connect(&desk, &RelocateDesk::closeWanted, sheet, &QWidget::close);
         held() = sheet;
     }

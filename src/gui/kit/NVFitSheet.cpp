@@ -1,5 +1,6 @@
 #include "gui/kit/NVFitSheet.h"
 
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 
@@ -58,6 +59,8 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
     column->addWidget(foot);
     for (QWidget* part : {head, body, foot})
         part->installEventFilter(this);
+    // A window of its own: the look and text size do not pass to it from its parent.
+    nvRoot(this);
     refit();
 }
 

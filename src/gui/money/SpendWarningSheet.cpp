@@ -1,4 +1,5 @@
 #include "gui/money/SpendWarningSheet.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/DeepSafeArea.h"
 
 #include "core/account/LegalInfo.h"
@@ -61,6 +62,7 @@ SpendWarningSheet::SpendWarningSheet(const QString& target, GuardState* state, Q
     : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("nv.spendSheet"));
+    nvRoot(this);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     // The sheet closes through its own buttons only.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

@@ -2,6 +2,7 @@
 
 #include "core/l10n/NVText.h"
 #include "gui/design/NVRoleKey.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVRoleInk.h"
@@ -16,6 +17,7 @@ AdjustOffSheet::AdjustOffSheet(std::function<void()> onKeep, std::function<void(
     , m_onKeep(std::move(onKeep))
 {
     setModal(true);
+    nvRoot(this);
     setFixedWidth(520);
     setAccessibleName(nv::tr(QStringLiteral("adjust.askTitle")));
     nvFill(this, NVRoleKey::canvas);

@@ -2,7 +2,6 @@
 
 #include "core/l10n/NVText.h"
 #include "gui/design/NVAnnounce.h"
-#include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
@@ -58,7 +57,6 @@ FeedbackView::FeedbackView(Feedback::Kind kind, const QString& domain, Feedback&
 {
     setObjectName(QStringLiteral("nv.feedback"));
     nvFill(this, NVRoleKey::canvas);
-    nvRoot(this);
     nvVStack(0, {}, m_headHolder);
     buildBody(parts.body);
     buildFoot(parts.foot);

@@ -3,7 +3,6 @@
 #include "core/l10n/NVText.h"
 #include "core/shell/AppRouter.h"
 #include "gui/design/NVAnnounce.h"
-#include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
@@ -52,7 +51,6 @@ LegalUpdateSheet::LegalUpdateSheet(const NVLegalRequired& required, LegalUpdateD
     setObjectName(QStringLiteral("nv.legal"));
     setWindowTitle(required.title());
     nvFill(this, NVRoleKey::canvas);
-    nvRoot(this);
     auto* head = nvVStack(0, {}, parts.head);
     head->addWidget(new QuobiSheetHead(QStringLiteral("quobi_32_reading_letter"), required.title(), std::nullopt,
                                        required.eyebrow(), 64, parts.head));

@@ -9,7 +9,6 @@
 #include "core/money/TargetName.h"
 #include "core/protection/GuardState.h"
 #include "core/todaydesks/DoorDesk.h"
-#include "gui/design/NVRootModifier.h"
 #include "gui/display/NVSectorCard.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRoleInk.h"
@@ -54,7 +53,6 @@ ExtraTimeSheet::ExtraTimeSheet(QString target, GuardState& state, DoorDesk& door
     if (scroller())
         scroller()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     nvFill(this, NVRoleKey::canvas);
-    nvRoot(this);
 
     const std::optional<NVSector> sector = sectorOf(state, m_target);
     setWindowTitle(TodayText::page(QStringLiteral("free.shield.title"),

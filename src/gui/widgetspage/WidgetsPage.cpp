@@ -7,6 +7,7 @@
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "gui/design/NVAppearance.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiImages.h"
 #include "gui/display/NVDisplayText.h"
@@ -84,6 +85,7 @@ QWidget* howRow(const QString& symbol, const QString& text, QWidget* parent)
 WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("nv.widgetsPage"));
+    nvRoot(this);
     const QString title = pageText("settings.widgets", "Widgets");
     setWindowTitle(title);
     setAccessibleName(title);
