@@ -119,7 +119,11 @@ QWidget* limitTiles(QWidget* parent)
     narrow->setObjectName(QStringLiteral("tilesNarrow"));
     narrow->setSelection(15);
     narrow->setFixedWidth(int(NVLimitTiles::kMinRowWidth) - 60);
-    column->addWidget(narrow, 0, Qt::AlignLeft);
+    // In a row of its own, so its height is measured at its own width.
+    auto* row = nvHStack(0);
+    row->addWidget(narrow);
+    row->addStretch(1);
+    column->addLayout(row);
     return box;
 }
 

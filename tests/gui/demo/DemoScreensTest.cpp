@@ -189,9 +189,11 @@ TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
     EXPECT_EQ(narrow->selection(), 15);
     EXPECT_EQ(wide->tiles()[0]->y(), wide->tiles()[2]->y());
     EXPECT_LT(narrow->tiles()[0]->y(), narrow->tiles()[2]->y());
+    EXPECT_LE(narrow->tiles()[2]->geometry().bottom(), narrow->height()) << "the stacked tiles are whole";
     scroller->ensureWidgetVisible(wide);
     QTest::mouseClick(wide->tiles()[2], Qt::LeftButton);
     EXPECT_EQ(wide->selection(), 60);
+    EXPECT_FALSE(test::saveScreen(wide->parentWidget(), "component-gallery-tiles").isEmpty());
     // A toast shows over the gallery as it does over the main window.
     QTest::mouseClick(gallery->findChild<NVButton*>("showToast"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] {
