@@ -4,7 +4,9 @@
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -206,7 +208,25 @@ NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
         widest = std::max(widest, line.naturalTextWidth());
     }
     laid.layout->endLayout();
-    const qreal height = laid.layout->lineCount() > 0 ? y - gap : QFontMetricsF(baseFont).height();
+    qreal height = laid.layout->lineCount() > 0 ? y - gap : QFontMetricsF(baseFont).height();
+    // Marks that reach past their line (a vowel sign above a Devanagari word) get room, so none is cut.
+    QRectF ink;
+    for (const QGlyphRun& run : laid.layout->glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i)
+            ink |= face.boundingRect(glyphs[i]).translated(at[i]);
+    }
+    const qreal over = std::ceil(std::max<qreal>(0, -ink.top()));
+    if (over > 0) {
+        for (int i = 0; i < laid.layout->lineCount(); ++i) {
+            QTextLine line = laid.layout->lineAt(i);
+            line.setPosition(line.position() + QPointF(0, over));
+        }
+        laid.firstBaseline += over;
+    }
+    height += over + std::max<qreal>(0, ink.bottom() - height);
     laid.size = QSizeF(std::ceil(widest), std::ceil(height));
     m_kept.insert(m_kept.begin(), Kept{fonts, width, gap, text, baseFont, formats, option, laid});
     if (m_kept.size() > kKept)

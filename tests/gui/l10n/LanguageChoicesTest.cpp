@@ -7,6 +7,7 @@
 #include "gui/kit/NVRunsText.h"
 #include "gui/l10n/LanguageRow.h"
 #include "gui/l10n/LanguageSheet.h"
+#include "support/InkBounds.h"
 #include "support/Screens.h"
 #include "support/TestFolders.h"
 
@@ -147,4 +148,24 @@ TEST(LanguageChoicesTest, AnEmptyRegistryLeavesAutomaticAlone)
     EXPECT_FALSE(list.betaNote());
     LanguageSheet sheet(nullptr, true);
     EXPECT_FALSE(sheet.findChild<QWidget*>(QStringLiteral("nv.lang.soon")));
+}
+
+// A language's own name is whole: a row sized by the Latin face's metrics cut
+// the vowel sign above "हिन्दी", whose Devanagari face reaches higher.
+TEST(LanguageChoicesTest, EveryLanguagesOwnNameIsWhole)
+{
+    for (const auto& [title, language] : {std::pair{QStringLiteral("हिन्दी"), QStringLiteral("hi")},
+                                           std::pair{QStringLiteral("Français"), QStringLiteral("fr")}}) {
+        SCOPED_TRACE(language.toStdString());
+        LanguageRow row({title, std::nullopt, language, false, false, QStringLiteral("Soon")});
+        nvRoot(&row);
+        row.resize(row.sizeHint().expandedTo(QSize(360, 0)));
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        NVRunsText* text = row.titleText();
+        const QRect ink = test::inkBounds(text, text->rect(), QPoint(text->width() - 1, 0));
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.top(), 0) << "cut at the top";
+        EXPECT_LT(ink.bottom(), text->height() - 1) << "cut at the bottom";
+    }
 }
