@@ -4,6 +4,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 
+#include <QBoxLayout>
 #include <QDeadlineTimer>
 #include <QPaintEvent>
 #include <QPainter>
@@ -60,6 +61,14 @@ NVScreen::NVScreen(const QString& label, std::optional<Color> background, QWidge
     centre->addWidget(m_column, 1, Qt::AlignTop | Qt::AlignHCenter);
     setWidget(backdrop);
     viewport()->setAutoFillBackground(false);
+}
+
+void NVScreen::alignLeading()
+{
+    auto* row = static_cast<QBoxLayout*>(widget()->layout());
+    // No horizontal alignment, so the column is not held to its own width; the stretch takes what is left.
+    row->setAlignment(m_column, Qt::AlignTop);
+    row->addStretch(0);
 }
 
 QString NVScreen::timingKey(const QString& label) { return label.toLower().replace(QLatin1Char(' '), QLatin1Char('_')); }

@@ -27,6 +27,9 @@ public:
     // The page's content goes here, top to bottom.
     QVBoxLayout* content() const { return m_content; }
     QWidget* column() const { return m_column; }
+    // The column takes the width it is given, up to its cap, from the top
+    // leading corner instead of standing centred at its own width.
+    void alignLeading();
 
     // "Block list" times as block_list.
     static QString timingKey(const QString& label);

@@ -60,6 +60,7 @@ SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
     m_screen = new NVScreen(title(QStringLiteral("nav.settings")), std::nullopt, this);
     // Tab goes from control to control; the scroll area follows the focus.
     m_screen->setFocusPolicy(Qt::NoFocus);
+    m_screen->alignLeading();
     layout->addWidget(m_screen);
     AppRouter& router = AppRouter::shared();
     connect(&router, &AppRouter::changed, this, &SettingsScreen::follow);

@@ -450,3 +450,26 @@ TEST(SettingsScreenTest, ASectionBroughtAfterThePageWasDrawnShowsWhenThePageCome
     EXPECT_TRUE(w.screen->section(QStringLiteral("limits-switches")));
     EXPECT_EQ(w.screen->shownPage(), P::limitsAdvanced);
 }
+
+// One column on every page: at most 760 points wide from the leading edge,
+// its sections 32 points apart.
+TEST(SettingsScreenTest, AWideWindowKeepsOneLeadingColumnWithItsSectionsApart)
+{
+    Window w;
+    w.window.resize(1180, 760);
+    AppRouter::shared().setSettingsPage(P::limitsAdvanced);
+    QTest::qWait(50);
+    QWidget* page = w.screen->pageWidget();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->width(), int(SettingsScreen::kColumnWidth));
+    const int left = page->mapTo(w.screen, QPoint(0, 0)).x();
+    EXPECT_LT(left, (w.screen->width() - page->width()) / 2 - 40) << "at the leading edge, not centred";
+    QList<QWidget*> shown;
+    for (int i = 0; i < page->layout()->count(); ++i)
+        if (QWidget* item = page->layout()->itemAt(i)->widget(); item && item->isVisible())
+            shown << item;
+    ASSERT_GE(shown.size(), 2);
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i]->geometry().top() - shown[i - 1]->geometry().bottom() - 1, int(SettingsScreen::kSectionSpacing))
+            << shown[i]->objectName().toStdString();
+}
