@@ -1,7 +1,6 @@
 #include "gui/settings/FocusLockSection.h"
 
 #include "core/base/Clock.h"
-#include "core/kit/NVIconKind.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
@@ -78,7 +77,7 @@ void FocusLockSection::follow()
         if (m_open)
             m_open();
     });
-    m_button->setLeadingSymbol(symbolOf(NVIconKind::lock, false), kIconSize, kIconGap);
+    m_button->setLeadingSymbol(QStringLiteral("lock"), kIconSize, kIconGap);
     l->addWidget(new NVSettingsRow(m_title, sub, false, QStringLiteral("moon"), m_button));
     if (hadFocus)
         m_button->setFocus(Qt::OtherFocusReason);

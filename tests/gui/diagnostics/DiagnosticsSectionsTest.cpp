@@ -21,6 +21,7 @@
 #include "support/FakeClipboard.h"
 #include "support/FakeUrlOpener.h"
 #include "support/GuardStore.h"
+#include "support/InkBounds.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
@@ -196,6 +197,15 @@ TEST(DiagnosticsSectionsTest, TheFeatureTableAndTheWaysAroundAreFixedAndSpoken)
 
     auto* how = section.findChild<NVButton*>("nv.yourSetup.howItWorks");
     ASSERT_TRUE(how);
+    // The quiet key's text lines up with the lines above it.
+    section.resize(620, 1200);
+    section.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&section));
+    QWidget* above = section.findChild<QWidget*>(NVYourSetup::aroundKeys().last());
+    const QRect aboveInk = test::inkBounds(above, above->rect(), QPoint(above->width() - 1, 0));
+    const QRect howInk = test::inkBounds(how, how->rect(), QPoint(how->width() - 1, 0));
+    ASSERT_FALSE(aboveInk.isEmpty() || howInk.isEmpty());
+    EXPECT_NEAR(how->mapTo(&section, howInk.topLeft()).x(), above->mapTo(&section, aboveInk.topLeft()).x(), 1);
     how->click();
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened[0], NVMakerPage::url("/norvale/how-it-works"));

@@ -1,7 +1,6 @@
 #include "gui/settings/DoorsSection.h"
 #include "gui/settings/FocusLockSection.h"
 
-#include "core/kit/NVIconKind.h"
 #include "core/l10n/NVFormat.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
@@ -56,13 +55,18 @@ TEST(DoorsFocusSectionsTest, APastLockEndCountsAsNoLockAndTheButtonOpensTheSheet
     EXPECT_EQ(section.button()->text(), "Lock until…");
     // The lock icon is drawn inside the key: icon and text stand together in the face's middle.
     NVButton* key = section.button();
-    EXPECT_EQ(key->leadingSymbol(), symbolOf(NVIconKind::lock, false));
+    EXPECT_EQ(key->leadingSymbol(), QStringLiteral("lock"));
     const QRect face = key->faceRect().toAlignedRect().adjusted(3, 3, -3, -3);
     const QRect ink = test::inkBounds(key, face, face.topLeft());
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.center().x(), face.center().x(), 2);
     EXPECT_NEAR(ink.center().y(), face.center().y(), 2);
-    EXPECT_GT(ink.width(), QFontMetrics(key->font()).horizontalAdvance(key->text()) / 2 + 14) << "the icon before the text";
+    // Beside the same key without it, the icon and its gap add 14 + 8 points.
+    NVButton plain(key->text(), key->buttonStyle(), &section);
+    plain.resize(plain.sizeHint());
+    const QRect plainFace = plain.faceRect().toAlignedRect().adjusted(3, 3, -3, -3);
+    const QRect plainInk = test::inkBounds(&plain, plainFace, plainFace.topLeft());
+    EXPECT_NEAR(ink.width() - plainInk.width(), 14 + 8, 3) << "the icon, 8 points before the text";
     EXPECT_GE(key->width(), key->sizeHint().width());
     // A poll that changes nothing the row shows keeps the same key.
     Q_EMIT store.store->changed();

@@ -13,7 +13,9 @@
 #include "gui/design/NVFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/settings/RemovalKeyField.h"
+#include "support/InkBounds.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
@@ -73,6 +75,14 @@ TEST(RemovalSectionTest, AWaitingRemovalTakesAMasterKeyAndTheFormStartsAfreshAft
     ASSERT_TRUE(form);
     form->reveal()->click();
     EXPECT_TRUE(form->field()->isVisibleTo(form));
+    // The quiet key's text and the words over the entry start on one line.
+    QTest::qWait(20);
+    auto* words = form->findChild<NVRunsText*>();
+    ASSERT_TRUE(words);
+    const QRect keyInk = test::inkBounds(form->reveal(), form->reveal()->rect(), QPoint(form->reveal()->width() - 1, 0));
+    const QRect wordsInk = test::inkBounds(words, words->rect(), QPoint(words->width() - 1, 0));
+    ASSERT_FALSE(keyInk.isEmpty() || wordsInk.isEmpty());
+    EXPECT_NEAR(form->reveal()->mapTo(form, keyInk.topLeft()).x(), words->mapTo(form, wordsInk.topLeft()).x(), 1);
     form->field()->input()->setText("  \n");
     EXPECT_FALSE(form->send()->isEnabled());
     QTest::keyClick(form->field()->input(), Qt::Key_Return);
