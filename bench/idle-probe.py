@@ -14,7 +14,7 @@ wake-ups the same way, and beside it the resident memory of the yardstick
 same run, for the ratio of the two. The snapshot the widgets show is the one `norvale`
 published during its run, so no timeline entry falls inside the windows.
 
-Usage: bench/idle-probe.py BUILD_DIR [--windows 15] [--seconds 4] [--rest 8]
+Usage: bench/idle-probe.py BUILD_DIR [--windows 15] [--seconds 4] [--rest 8] [--settle 35]
 """
 
 import argparse
@@ -58,6 +58,8 @@ def main():
     parser.add_argument("build", help="the Release build folder")
     parser.add_argument("--windows", type=int, default=15, help="measured windows (default 15)")
     parser.add_argument("--seconds", type=float, default=4.0, help="length of one window (default 4)")
+    parser.add_argument("--settle", type=float, default=35.0,
+                        help="seconds after the last widget is placed before measuring the widget program (default 35)")
     parser.add_argument("--rest", type=float, default=8.0,
                         help="seconds after the first frame for the scene to come to rest (default 8)")
     args = parser.parse_args()
@@ -100,7 +102,9 @@ def main():
             for family in ("medium", "large", "extra-large"):
                 subprocess.run([widgets, "--add", family], env=env, timeout=20, check=False,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(3)
+            # Each change leaves work on the pool's threads, which end 30 s after their last task
+            # (with one wake-up of the window's thread): the figures are of the program at rest.
+            time.sleep(args.settle)
             placed = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)], env=env,
                                     capture_output=True, text=True, timeout=20, check=False).stdout.split()
             rss = []

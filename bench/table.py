@@ -180,7 +180,8 @@ def main():
             ("idle, window open, scene resting", "idle program, window open, scene resting", "<= 0.1 %"),
             ("minimised", "program minimised (scene's clocks stopped)", "0 %"),
             ("widget program resident memory", "norvale-widgets, four widgets placed, resident", "(shown only)"),
-            ("yardstick, four windows", "least Qt Widgets program, four small frameless windows", "(shown only)"),
+            ("yardstick, four windows, resident", "least Qt Widgets program, four small windows, resident",
+             "(shown only)"),
             ("widget program / yardstick", "norvale-widgets resident / the yardstick's", "<= 1.10"),
             ("widget program wake-ups", "norvale-widgets wake-ups between timeline entries", "0 /min"),
         ])
