@@ -1,12 +1,12 @@
 #include "core/diagnostics/AppDiagnostics.h"
 
 #include "core/base/Async.h"
-#include "core/base/Clock.h"
 #include "core/base/FileWrite.h"
 #include "core/diagnostics/EngineDiag.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -23,6 +23,17 @@ constexpr int kPerMinute = 30;
 constexpr double kWindowSeconds = 60;
 constexpr int kLowPriority = -1;
 
+// The cap counts on a clock that setting the time of day does not move.
+double steadySeconds()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return double(started.nsecsElapsed()) / 1e9;
+}
+
 QString defaultMarker()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/run.marker");
@@ -31,7 +42,7 @@ QString defaultMarker()
 } // namespace
 
 AppDiagnostics::AppDiagnostics()
-    : m_recorder(Engine::recordAppEvent), m_now(Clock::nowSeconds), m_marker(defaultMarker())
+    : m_recorder(Engine::recordAppEvent), m_now(steadySeconds), m_marker(defaultMarker())
 {
 }
 
@@ -70,7 +81,8 @@ void AppDiagnostics::send(const NVAppDiagEvent& event)
         if (!m_allowed || !event.params())
             return;
         const double now = m_now();
-        m_sentAt.removeIf([now](double at) { return now - at >= kWindowSeconds; });
+        // A send "after" now comes from a clock that went back: it no longer counts.
+        m_sentAt.removeIf([now](double at) { return now - at >= kWindowSeconds || at > now; });
         if (m_sentAt.size() >= kPerMinute)
             return;
         m_sentAt.append(now);
@@ -168,7 +180,7 @@ void AppDiagnostics::setRecorder(Recorder recorder)
 void AppDiagnostics::setNow(Now now)
 {
     QMutexLocker locker(&m_lock);
-    m_now = now ? std::move(now) : Now(Clock::nowSeconds);
+    m_now = now ? std::move(now) : Now(steadySeconds);
 }
 
 void AppDiagnostics::setMarkerFile(const QString& path)

@@ -51,6 +51,19 @@ StoryMoves::Entrance StoryMoves::entrance(StoryMove move)
     return {};
 }
 
+StoryMoves::Entrance StoryMoves::entrance(SceneEntrance entrance)
+{
+    switch (entrance) {
+    case SceneEntrance::pop: return StoryMoves::entrance(StoryMove::pop);
+    case SceneEntrance::drop: return StoryMoves::entrance(StoryMove::drop);
+    case SceneEntrance::slideL: return StoryMoves::entrance(StoryMove::slideL);
+    case SceneEntrance::slideR: return StoryMoves::entrance(StoryMove::slideR);
+    case SceneEntrance::fade: return StoryMoves::entrance(StoryMove::fade);
+    case SceneEntrance::rise: break;
+    }
+    return StoryMoves::entrance(StoryMove::rise);
+}
+
 StoryPlace StoryPlace::css(const QString& text)
 {
     QHash<QString, double> values;

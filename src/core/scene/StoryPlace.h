@@ -4,6 +4,8 @@
 // start scale and offset, timing curve and duration.
 #pragma once
 
+#include "core/scene/SceneVocabulary.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,6 +30,8 @@ struct Entrance {
     bool floats = false; // idles with the float loop instead of breathing
 };
 Entrance entrance(StoryMove move);
+// The scene's entrances are the story's moves of the same names.
+Entrance entrance(SceneEntrance entrance);
 } // namespace StoryMoves
 
 struct StoryPlace {

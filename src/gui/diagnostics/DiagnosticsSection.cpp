@@ -151,6 +151,17 @@ void DiagnosticsSection::redraw()
     else
         reportLine = nv::tr(QStringLiteral("mac.diag.reportSub"));
 
+    // A poll that changes none of the engine facts shown leaves the rows as they are.
+    QStringList key{QString::number(m_factsOpen), QString::number(handles), reportLine, m_send->text(),
+                    QString::number(m_send->isEnabled())};
+    if (m_factsOpen)
+        for (const auto& [label, value] : facts(m_desk, m_state))
+            key << label << value;
+    const QString drawn = key.join(QChar(0x1F));
+    if (drawn == m_drawnKey)
+        return;
+    m_drawnKey = drawn;
+
     auto* section = new NVSettingsSection(nv::tr(QStringLiteral("mac.diag.title")), true, this);
     section->addRow(new NVSettingsRow(nv::tr(QStringLiteral("mac.diag.shareMore")), nv::tr(QStringLiteral("mac.diag.shareMoreSub")),
                                       true, QStringLiteral("stethoscope"), m_share, section));

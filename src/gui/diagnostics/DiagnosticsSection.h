@@ -45,6 +45,8 @@ private:
     NVButton* m_factsButton = nullptr;
     NVButton* m_send = nullptr;
     RedrawnPart m_section{this};
+    // What the shown rows were made from.
+    QString m_drawnKey;
     bool m_refocusSend = false;
 };
 

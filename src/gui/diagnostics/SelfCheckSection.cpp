@@ -1,6 +1,7 @@
 #include "gui/diagnostics/SelfCheckSection.h"
 
 #include "core/accountdesks/DiagnosticsDesk.h"
+#include "core/base/Clock.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/selftest/NVSelfCheck.h"
@@ -17,6 +18,9 @@ namespace nv {
 
 namespace {
 
+// The status chips' warning ink of the surface below, light or dark.
+constexpr Color kWarning = Color::quobiDynamic(0x8A5B00, 1, 0xFFD45E, 1);
+
 QWidget* resultMark(bool failed, QWidget* parent)
 {
     auto* mark = new QWidget(parent);
@@ -24,7 +28,8 @@ QWidget* resultMark(bool failed, QWidget* parent)
     auto* symbol = new NVSymbolMark(failed ? QStringLiteral("exclamationmark.triangle.fill")
                                            : QStringLiteral("checkmark.circle.fill"),
                                     14, failed ? NVRoleKey::text : NVRoleKey::text2, NVSymbols::Weight::regular, mark);
-    symbol->setAccent(failed);
+    if (failed)
+        symbol->setTint(kWarning);
     row->addWidget(symbol, 0, Qt::AlignVCenter);
     QLabel* text = NVDisplayText::productLabel(NV::Typography::callout, failed ? NVRoleKey::text : NVRoleKey::text2,
                                                false, mark);
@@ -56,7 +61,8 @@ void SelfCheckSection::redraw()
         if (const std::optional<QDateTime>& at = m_desk.lastReportAt()) {
             QLabel* when = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text3, true, section);
             when->setObjectName(QStringLiteral("nv.selfcheck.at"));
-            when->setText(nv::tr(QStringLiteral("mac.selfcheck.at"), NVFormat::hhmm(*at)));
+            // The time alone for a report of today, else its day too.
+            when->setText(nv::tr(QStringLiteral("mac.selfcheck.at"), NVFormat::since(*at, Clock::now())));
             when->setContentsMargins(0, 8, 0, 4);
             section->addRow(when);
         }

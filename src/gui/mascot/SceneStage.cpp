@@ -2,6 +2,7 @@
 
 #include "core/scene/QuobiMemory.h"
 
+#include "core/scene/StoryPlace.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/ScenePictures.h"
 
@@ -84,16 +85,8 @@ const QList<double>& SceneStage::fixedTapPoint()
 
 SceneTween SceneStage::entrance(SceneEntrance e, bool reduceMotion, double start)
 {
-    struct Row {
-        double duration, reduced, x1, y1, x2, y2;
-    };
-    static const QHash<SceneEntrance, Row> rows{
-        {SceneEntrance::pop, {0.65, 0, 0.2, 1.5, 0.4, 1.0}},     {SceneEntrance::drop, {0.7, 0, 0.2, 1.4, 0.4, 1.0}},
-        {SceneEntrance::slideL, {0.8, 0, 0.2, 1.2, 0.4, 1.0}},  {SceneEntrance::slideR, {0.8, 0, 0.2, 1.2, 0.4, 1.0}},
-        {SceneEntrance::fade, {0.5, 0.15, 0.25, 0.1, 0.25, 1.0}}, {SceneEntrance::rise, {0.35, 0.15, 0.2, 1.2, 0.4, 1.0}},
-    };
-    const Row& r = *rows.find(e);
-    return {start, reduceMotion ? r.reduced : r.duration, SceneCurves::bezier(r.x1, r.y1, r.x2, r.y2)};
+    const StoryMoves::Entrance r = StoryMoves::entrance(e);
+    return {start, reduceMotion ? r.reducedDuration : r.duration, SceneCurves::bezier(r.x1, r.y1, r.x2, r.y2)};
 }
 
 SceneStage::SceneStage(QObject* parent)
@@ -439,6 +432,9 @@ void SceneStage::apply(const SceneCue& c)
         return;
     case K::line: {
         const quint64 token = ++m_lineToken;
+        // A line said over another moves the old one out as the new one comes in.
+        if (m_line)
+            m_lineLeaving = std::pair(*m_line, t);
         m_line = Line{c.words, c.tone, t};
         later(c.seconds, m_generation, [this, token] {
             if (m_lineToken == token) {

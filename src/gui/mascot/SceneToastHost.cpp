@@ -3,6 +3,7 @@
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/l10n/QuobiVoice.h"
 #include "core/scene/QuobiMemory.h"
+#include "gui/design/NVShadowPainter.h"
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVMotionReader.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QEasingCurve>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -21,6 +23,7 @@ namespace nv {
 namespace {
 
 constexpr int kToastPadH = 16, kToastPadV = 10;
+constexpr NVShadowLayer kToastShadow[] = {{Color::quobiHex(0x000000, 0.35), 0, 8, 12, 0, false}};
 
 SceneToastHost::Later toastTimers()
 {
@@ -45,12 +48,17 @@ SceneToastHost::SceneToastHost(QWidget* page, QuobiMemory* memory, Later later)
     text->setCentered(true);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->hide();
+    // The words fade with the capsule.
+    text->setGraphicsEffect(new QGraphicsOpacityEffect(text));
     m_label = text;
-    m_rise.setDuration(350);
-    m_rise.setEasingCurve(QEasingCurve::OutBack);
-    m_rise.setStartValue(0.0);
-    m_rise.setEndValue(1.0);
-    connect(&m_rise, &QVariantAnimation::valueChanged, this, [this] { place(); });
+    m_move.setDuration(kMoveMs);
+    m_move.setEasingCurve(QEasingCurve::OutBack);
+    connect(&m_move, &QVariantAnimation::valueChanged, this, [this] { place(); });
+    connect(&m_move, &QVariantAnimation::finished, this, [this] {
+        if (!m_shown)
+            m_label->hide();
+        place();
+    });
     page->installEventFilter(this);
     connect(&m_memory, &QuobiMemory::changed, this, &SceneToastHost::follow);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] {
@@ -68,38 +76,54 @@ QString SceneToastHost::shownText() const
     return m_shown ? m_label->text() : QString();
 }
 
+double SceneToastHost::presence() const
+{
+    if (m_move.state() == QAbstractAnimation::Running)
+        return m_move.currentValue().toDouble();
+    return m_shown ? 1.0 : 0.0;
+}
+
 QRect SceneToastHost::capsuleRect() const
 {
-    if (!m_shown)
+    if (!m_shown && !leaving())
         return {};
     const int maxText = std::max(40, width() - 48 - 2 * kToastPadH);
     const QSize text = m_label->sizeHint().boundedTo(QSize(maxText, 400));
     const int h = m_label->heightForWidth(text.width()) > 0 ? m_label->heightForWidth(text.width()) : text.height();
     const QSize box(text.width() + 2 * kToastPadH, h + 2 * kToastPadV);
-    const double shown = m_rise.state() == QAbstractAnimation::Running ? m_rise.currentValue().toDouble() : 1.0;
+    const double shown = NVMotionReader::reduced(this) ? 1.0 : presence();
     const int y = height() - kBelow - box.height() + int((1 - shown) * (box.height() + kBelow));
     return {(width() - box.width()) / 2, y, box.width(), box.height()};
 }
 
 void SceneToastHost::follow()
 {
+    // A hidden page's host leaves the toast to the memory until the page is back.
+    if (m_page && !m_page->isVisible())
+        return;
     const std::optional<QuobiWords>& toast = m_memory.toast();
     if (toast == m_shown)
         return;
+    const double from = presence();
+    m_move.stop();
     m_shown = toast;
     if (!toast) {
-        m_label->hide();
-        update();
+        // Out the way it came.
+        m_move.setEasingCurve(QEasingCurve::InCubic);
+        m_move.setStartValue(from);
+        m_move.setEndValue(0.0);
+        m_move.start();
+        place();
         return;
     }
     m_label->setText(QuobiVoice::say(*toast));
     m_label->setAccessibleName(m_label->text());
     m_label->show();
     raise();
-    if (NVMotionReader::reduced(this))
-        m_rise.stop();
-    else
-        m_rise.start();
+    m_move.setEasingCurve(QEasingCurve::OutBack);
+    m_move.setStartValue(0.0);
+    m_move.setEndValue(1.0);
+    m_move.start();
     place();
     QAccessibleEvent announce(m_label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&announce);
@@ -122,6 +146,7 @@ void SceneToastHost::place()
     const QRect box = capsuleRect();
     if (!box.isEmpty())
         m_label->setGeometry(box.adjusted(kToastPadH, kToastPadV, -kToastPadH, -kToastPadV));
+    static_cast<QGraphicsOpacityEffect*>(m_label->graphicsEffect())->setOpacity(std::clamp(presence(), 0.0, 1.0));
     update();
 }
 
@@ -131,21 +156,22 @@ bool SceneToastHost::eventFilter(QObject* watched, QEvent* event)
         place();
         raise();
     }
+    if (watched == m_page && event->type() == QEvent::Show)
+        follow();
     return QWidget::eventFilter(watched, event);
 }
 
 void SceneToastHost::paintEvent(QPaintEvent*)
 {
-    if (!m_shown)
-        return;
     const QRect box = capsuleRect();
+    if (box.isEmpty())
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const NVViewEnv env = NVViewEnv::of(this);
+    p.setOpacity(std::clamp(presence(), 0.0, 1.0));
     // A soft shadow below the capsule, then the capsule itself.
-    QPainterPath shadow;
-    shadow.addRoundedRect(QRectF(box).translated(0, 8).adjusted(-2, -2, 2, 2), box.height() / 2.0 + 2, box.height() / 2.0 + 2);
-    p.fillPath(shadow, QColor(0, 0, 0, int(0.35 * 255 * 0.5)));
+    NVShadowPainter::paintOuter(p, QRectF(box), box.height() / 2.0, kToastShadow, env.scheme());
     QPainterPath capsule;
     capsule.addRoundedRect(QRectF(box), box.height() / 2.0, box.height() / 2.0);
     p.fillPath(capsule, QuobiTokens::Fixed::toast.resolve(env.scheme()));

@@ -1,7 +1,10 @@
 // The mascot memory's toast at the bottom of a page: a dark capsule that
-// rises in, stays 2.6 seconds and clears the toast. A newer toast gets its
-// own 2.6 seconds and the older timer does nothing; the same toast set
-// again keeps its time. It lies over the page without taking clicks.
+// rises in from the bottom edge with a fade, stays 2.6 seconds, clears the
+// toast and leaves the same way (a fade alone when motion is reduced). A
+// newer toast gets its own 2.6 seconds and the older timer does nothing;
+// the same toast set again keeps its time. Only a shown page's host takes a
+// toast: a hidden page's leaves it waiting and shows it when the page comes
+// back. It lies over the page without taking clicks.
 #pragma once
 
 #include "core/l10n/QuobiWords.h"
@@ -25,7 +28,7 @@ public:
     using Later = std::function<void(double seconds, QObject* context, std::function<void()> action)>;
 
     static constexpr double kSeconds = 2.6;
-    static constexpr int kBelow = 12;
+    static constexpr int kBelow = 12, kMoveMs = 350;
 
     // Lies over `page`, following its size; the shared memory and real timers by default.
     explicit SceneToastHost(QWidget* page, QuobiMemory* memory = nullptr, Later later = {});
@@ -35,6 +38,10 @@ public:
     QString shownText() const;
     // Where the capsule is drawn, in the page's coordinates.
     QRect capsuleRect() const;
+    // 0 out of sight to 1 in place: how far in the capsule is, and so how opaque.
+    double presence() const;
+    // Whether a toast that was cleared is still on its way out.
+    bool leaving() const { return !m_shown && m_move.state() == QAbstractAnimation::Running; }
     int token() const { return m_token; }
 
 protected:
@@ -51,7 +58,8 @@ private:
     Later m_later;
     std::optional<QuobiWords> m_shown;
     NVRunsText* m_label;
-    QVariantAnimation m_rise;
+    // From 0 to 1 coming in, from 1 to 0 going out.
+    QVariantAnimation m_move;
     int m_token = 0;
 };
 

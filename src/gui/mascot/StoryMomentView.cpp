@@ -7,7 +7,7 @@
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
-#include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneFrames.h"
 #include "gui/mascot/SceneButton.h"
 #include "gui/mascot/SceneInkText.h"
 #include "gui/mascot/SceneMotion.h"
@@ -28,7 +28,6 @@ namespace nv {
 
 namespace {
 
-constexpr int kMomentFrameMs = 16;
 constexpr Color kMomentTextInk = Color::quobiHex(0xFFFFFF, 0.92);
 
 } // namespace
@@ -44,6 +43,7 @@ StoryMomentView::StoryMomentView(const StoryMoment& moment, bool walletRuns, std
     resize(kIdealWidth, kIdealHeight);
     nvRoot(this);
     nvScope(this, {.world = QuobiWorld::free});
+    m_frames = new SceneFrames(this, [this] { return m_fx && moving(); });
     m_fx = new SceneStage(std::move(timing), {sound, {}}, this);
     m_timing = m_fx->timing();
     m_fx->setPlace(QuobiSoundPlace::story);
@@ -88,11 +88,13 @@ StoryMomentView::StoryMomentView(const StoryMoment& moment, bool walletRuns, std
         connect(m_later, &QAbstractButton::clicked, this, &StoryMomentView::reject);
         row->addWidget(m_later, 1);
     }
-    column->addWidget(rowBox, 0, Qt::AlignHCenter);
-
-    m_frame.setInterval(kMomentFrameMs);
-    connect(&m_frame, &QTimer::timeout, this, [this] { update(); tick(); });
-    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, [this] { tick(); });
+    // The row takes the width up to its cap, centred; its buttons share it.
+    rowBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(rowBox, 1000);
+    centred->addStretch(1);
+    column->addLayout(centred);
 }
 
 bool StoryMomentView::reduced() const
@@ -153,6 +155,11 @@ void StoryMomentView::reveal()
 
 void StoryMomentView::tick()
 {
+    m_frames->follow();
+}
+
+bool StoryMomentView::moving() const
+{
     const double now = m_fx->now();
     bool moving = false;
     if (m_start)
@@ -162,12 +169,12 @@ void StoryMomentView::tick()
         }
     // The shown actors breathe (or float) until motion is reduced.
     moving = moving || (!reduced() && shown() > 0);
-    const bool run = isVisible() && SceneActivity::shared().visible() && (moving || !m_fx->particles().isEmpty());
-    if (run && !m_frame.isActive())
-        m_frame.start();
-    else if (!run && m_frame.isActive())
-        m_frame.stop();
-    update();
+    return moving || !m_fx->particles().isEmpty();
+}
+
+bool StoryMomentView::animating() const
+{
+    return m_frames->running();
 }
 
 void StoryMomentView::openShare()

@@ -11,7 +11,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
@@ -20,6 +19,7 @@ namespace nv {
 class NVMotionReader;
 class QuobiSoundPlayer;
 class SceneButton;
+class SceneFrames;
 
 class StoryMomentView : public QDialog {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     SceneButton* mainButton() const { return m_main; }
     SceneButton* laterButton() const { return m_later; }
     ShareStreakSheet* shareSheet() const { return m_share; }
-    bool animating() const { return m_frame.isActive(); }
+    bool animating() const;
 
     void reject() override;
 
@@ -51,6 +51,7 @@ private:
     void reveal();
     void openShare();
     void tick();
+    bool moving() const;
     bool reduced() const;
 
     StoryMoment m_moment;
@@ -59,13 +60,13 @@ private:
     StoryMoment::Look m_look;
     SceneStage::Timing m_timing;
     QuobiSoundPlayer* m_sound;
-    SceneStage* m_fx;
+    SceneStage* m_fx = nullptr;
     NVMotionReader* m_motion = nullptr;
     SceneButton* m_main = nullptr;
     SceneButton* m_later = nullptr;
     QPointer<ShareStreakSheet> m_share;
     std::optional<double> m_start;
-    QTimer m_frame;
+    SceneFrames* m_frames = nullptr;
     bool m_closed = false;
 };
 

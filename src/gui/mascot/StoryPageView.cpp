@@ -10,6 +10,7 @@
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVMotionReader.h"
 #include "gui/kit/NVPressable.h"
 #include "gui/kit/NVRunsText.h"
@@ -17,8 +18,10 @@
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 #include "gui/mascot/SceneChip.h"
+#include "gui/mascot/SceneFrames.h"
 #include "gui/mascot/SceneInkText.h"
 #include "gui/mascot/SceneLayers.h"
+#include "gui/mascot/SceneMoveEffect.h"
 #include "gui/mascot/SceneParticles.h"
 #include "gui/mascot/ScenePicture.h"
 #include "gui/mascot/ScenePictures.h"
@@ -92,6 +95,7 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        new NVFocusRing(this, {std::nullopt, 2, 22});
     }
 
 protected:
@@ -116,10 +120,6 @@ protected:
         }
         NVSymbols::paint(p, m_symbol, QRectF(width() - 12 - 16, height() / 2.0 - 8, 16, 16),
                          env.resolve(m_dashed ? c.accentInk : c.ink2));
-        if (hasFocus()) {
-            p.setPen(QPen(env[NVRoleKey::focus], 2));
-            p.drawPath(shape);
-        }
     }
 
 private:
@@ -160,8 +160,7 @@ StoryPageView::StoryPageView(GuardState& state, std::function<void()> close, QWi
     rows->setSpacing(kSpacing);
     page()->addWidget(m_rows);
     m_toast = new SceneToastHost(this, &m_memory, m_options.timing.later);
-    m_shake.setInterval(16);
-    connect(&m_shake, &QTimer::timeout, this, &StoryPageView::shakeFrame);
+    m_shake = new SceneFrames(this, [this] { return m_buzz.has_value(); }, [this] { shakeFrame(); });
     refill();
     connect(&m_state, &GuardState::changed, this, &StoryPageView::refill);
     connect(&StatsDesk::shared(), &StatsDesk::changed, this, &StoryPageView::refill);
@@ -243,12 +242,12 @@ void StoryPageView::refill()
             m_memory.setToast(*r.lockedToast);
             const double started = m_options.timing.now();
             m_buzz = std::pair(r.number, started);
-            m_shake.start();
+            m_shake->follow();
             const double shake = ReactionMotions::keyframes(ReactionMotion::shake).duration + 0.15;
             m_options.timing.later(shake, this, [this, started] {
                 if (m_buzz && m_buzz->second == started) {
                     m_buzz.reset();
-                    shakeFrame();
+                    m_shake->follow();
                 }
             });
         });
@@ -286,17 +285,23 @@ void StoryPageView::refill()
 
 void StoryPageView::shakeFrame()
 {
-    // The shaking row's content moves sideways; every other row stands still.
+    // The whole shaking card moves about its bottom centre (or dips, with
+    // reduced motion); every other row stands still and draws as itself.
     for (QAbstractButton* r : m_chapterRows) {
         const int number = int(m_chapterRows.indexOf(r)) + 1;
-        double dx = 0;
-        if (m_buzz && m_buzz->first == number && !NVMotionReader::reduced(this))
-            dx = ReactionMotions::transform(ReactionMotion::shake, m_options.timing.now() - m_buzz->second, false).dx;
-        if (QLayout* l = r->layout())
-            l->setContentsMargins(12 + int(dx), 12, 40 - int(dx), 12);
+        if (!m_buzz || m_buzz->first != number) {
+            if (r->graphicsEffect())
+                r->setGraphicsEffect(nullptr);
+            continue;
+        }
+        auto* effect = qobject_cast<SceneMoveEffect*>(r->graphicsEffect());
+        if (!effect) {
+            effect = new SceneMoveEffect(QPointF(0.5, 1.0), r);
+            r->setGraphicsEffect(effect);
+        }
+        effect->setMove(ReactionMotions::transform(ReactionMotion::shake, m_options.timing.now() - m_buzz->second,
+                                                   NVMotionReader::reduced(this)));
     }
-    if (!m_buzz)
-        m_shake.stop();
 }
 
 void StoryPageView::open(const StoryBook::Pick& pick)

@@ -10,11 +10,11 @@
 #include "gui/mascot/StoryPlayerView.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
 
+class SceneFrames;
 class QAbstractButton;
 
 namespace nv {
@@ -59,7 +59,7 @@ private:
     QPointer<StoryPlayerView> m_player;
     std::optional<std::pair<int, double>> m_buzz;
     QString m_drawnKey;
-    QTimer m_shake;
+    SceneFrames* m_shake = nullptr;
 };
 
 } // namespace nv

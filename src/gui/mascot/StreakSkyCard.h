@@ -1,8 +1,9 @@
 // The streak page's sky: 220 points of open sky with drifting petals and
-// the floating picture the page chooses. Each click rolls it with a whoosh
-// and a puff of sparkles; every seventh brings the couple flying past and
-// finds `glimpse`. It animates only while something moves and the window
-// is looked at.
+// the picture the page chooses, floating unless motion is reduced. Each
+// click rolls it with a whoosh and a puff of sparkles; every seventh brings
+// the couple flying past on a spring, gone again 2.4 seconds later with an
+// ease-in (a fade alone when motion is reduced), and finds `glimpse`. It
+// animates only while something moves and the window is looked at.
 #pragma once
 
 #include "core/l10n/QuobiWords.h"
@@ -23,6 +24,7 @@ class StreakSkyCard : public SceneToy {
     Q_OBJECT
 public:
     static constexpr int kHeight = 220, kPicture = 150, kFlyBy = 120, kRadius = 22;
+    static constexpr double kFlyByOut = 0.4, kFlyByFrom = 80;
 
     StreakSkyCard(const QString& image, const QuobiWords& label, bool walletRuns, QWidget* parent = nullptr,
                   SceneStage::Timing timing = {}, QuobiMemory* memory = nullptr, QuobiSoundPlayer* sound = nullptr);
@@ -30,6 +32,11 @@ public:
     void setImage(const QString& image);
     const SkyTaps& taps() const { return m_taps; }
     bool flyBy() const { return m_flyBy; }
+    // The couple's look now: 0 gone to 1 in place, and how far right of its place it is.
+    double flyByShown() const;
+    double flyByOffset() const;
+    // The floating picture's move now.
+    SceneTransform flyer() const;
     bool rolling() const { return m_roll.has_value(); }
     SceneStage& fx() { return *m_fx; }
     void tap() override;
@@ -53,6 +60,9 @@ private:
     std::optional<double> m_roll;
     bool m_flyBy = false;
     int m_flyToken = 0;
+    // When the couple last came or began to go.
+    double m_flySince = -1e9;
+    double m_born = 0;
 };
 
 } // namespace nv

@@ -189,7 +189,8 @@ void TodayHeroView::refresh()
         m_noteCard->setCard(TodayNoteCard(m_inputs.mood(), streak));
     }
     followWorld();
-    if (m_seen)
+    // Only while on screen: a hidden hero's day would raise a toast nobody sees.
+    if (isVisible())
         dayCheck();
 }
 
@@ -205,7 +206,6 @@ void TodayHeroView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    m_seen = true;
     m_checked.reset();
     dayCheck();
 }

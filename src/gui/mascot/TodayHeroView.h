@@ -125,7 +125,6 @@ private:
     MascotSheets* m_sheets;
     QTimer m_tick;
     bool m_covered = false;
-    bool m_seen = false;
     // The measured width; a full form starts side by side.
     int m_width = 900;
     bool m_wide = false;

@@ -6,6 +6,8 @@
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiVoice.h"
 #include "core/scene/SceneBudget.h"
+#include "core/scene/StoryPlace.h"
+#include "gui/design/NVShadowPainter.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVMotionReader.h"
@@ -75,21 +77,14 @@ double uniformWait(double lo, double hi)
     return lo + (hi - lo) * QRandomGenerator::global()->generateDouble();
 }
 
-// Start scale and offset of each entrance, in scene units.
+// Start scale and offset of each entrance, in scene units: a slide starts a share of the scene's width away.
 struct EntranceStart {
     double scale, dx, dy;
 };
 EntranceStart entranceStart(SceneEntrance e)
 {
-    switch (e) {
-    case SceneEntrance::pop: return {0.6, 0, 20};
-    case SceneEntrance::drop: return {0.9, 0, -40};
-    case SceneEntrance::slideL: return {1, -234, 0};
-    case SceneEntrance::slideR: return {1, 234, 0};
-    case SceneEntrance::fade: return {1, 0, 0};
-    case SceneEntrance::rise: break;
-    }
-    return {1, 0, 24};
+    const StoryMoves::Entrance m = StoryMoves::entrance(e);
+    return {m.startScale, m.startDx * TodaySceneView::kIdealWidth, m.startDy};
 }
 
 QPointF footAnchor(const ScenePlacement::Actor& a)
@@ -107,6 +102,21 @@ QColor rgb(int r, int g, int b, double a = 1)
 }
 
 using SceneParticles::drawPicture;
+
+// The speech bubble: a rounded box with its tail under the corner nearest the speaker.
+QPainterPath bubbleShape(const QRectF& box, bool tailLeft)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(box, 18, 18);
+    const QPointF corner = tailLeft ? box.bottomLeft() + QPointF(20, 7) : box.bottomRight() + QPointF(-20, 7);
+    QPainterPath tail;
+    tail.addRoundedRect(QRectF(-8, -8, 16, 16), 3, 3);
+    return shape.united(QTransform().translate(corner.x() + (tailLeft ? 8 : -8), corner.y() - 8).rotate(45).map(tail));
+}
+QPainterPath bubbleTailLeft(const QRectF& box, qreal) { return bubbleShape(box, true); }
+QPainterPath bubbleTailRight(const QRectF& box, qreal) { return bubbleShape(box, false); }
+
+constexpr NVShadowLayer kBubbleShadow[] = {{Color::quobiHex(0x000000, 0.3), 0, 10, 11, 0, false}};
 
 } // namespace
 
@@ -643,7 +653,7 @@ void TodaySceneView::paintMemory(QPainter& p, const ScenePlacement::Result& r)
     p.restore();
 }
 
-QRectF TodaySceneView::bubbleBox(const ScenePlacement::Result& r, const QString& text, BubbleTone, QSizeF* label)
+QRectF TodaySceneView::bubbleBox(const ScenePlacement::Result& r, const QString& text, QSizeF* label)
 {
     const QFont font = quobiSetting(QuobiTokens::Typography::row, this).font();
     const QFontMetricsF fm(font);
@@ -660,7 +670,7 @@ QRectF TodaySceneView::bubbleRect()
     const auto r = placement();
     if (!r)
         return {};
-    return bubbleBox(*r, speechText(), BubbleTone::plain, nullptr);
+    return bubbleBox(*r, speechText(), nullptr);
 }
 
 void TodaySceneView::paintBubble(QPainter& p, const ScenePlacement::Result& r, const SceneLayout& l)
@@ -670,13 +680,15 @@ void TodaySceneView::paintBubble(QPainter& p, const ScenePlacement::Result& r, c
     // A new bubble comes down from a little above as it fades in, the old one leaves the same way;
     // under reduced motion they only fade.
     const auto& leaving = m_stage->lineLeaving();
+    if (leaving && now < leaving->second + SceneStage::kLineOut)
+        paintBubbleShape(p, r, QuobiVoice::say(leaving->first.text), leaving->first.tone,
+                         1 - std::clamp((now - leaving->second) / SceneStage::kLineOut, 0.0, 1.0));
+    // The resting words come back as a line leaves; a new line comes in over them.
     double in = 1;
     if (line)
         in = std::clamp((now - line->start) / SceneStage::kLineIn, 0.0, 1.0);
     else if (leaving && now < leaving->second + SceneStage::kLineOut)
         in = std::clamp((now - leaving->second) / SceneStage::kLineOut, 0.0, 1.0);
-    if (!line && leaving && in < 1)
-        paintBubbleShape(p, r, QuobiVoice::say(leaving->first.text), leaving->first.tone, 1 - in);
     paintBubbleShape(p, r, speechText(), line ? line->tone : l.sayTone, in);
 }
 
@@ -687,20 +699,15 @@ void TodaySceneView::paintBubbleShape(QPainter& p, const ScenePlacement::Result&
         return;
     const auto [fill, ink] = SceneColors::bubble(tone);
     QSizeF label;
-    const QRectF box = bubbleBox(r, text, tone, &label);
+    const QRectF box = bubbleBox(r, text, &label);
     p.save();
     p.setOpacity(shown);
     if (!m_reduceMotion)
         p.translate(0, -12 * (1 - shown));
-    QPainterPath shape;
-    shape.addRoundedRect(box, 18, 18);
-    const bool right = r.bubble.side >= 1;
-    const QPointF corner = right ? box.bottomLeft() + QPointF(20, 7) : box.bottomRight() + QPointF(-20, 7);
-    QPainterPath tail;
-    tail.addRoundedRect(QRectF(-8, -8, 16, 16), 3, 3);
-    shape = shape.united(QTransform().translate(corner.x() + (right ? 8 : -8), corner.y() - 8).rotate(45).map(tail));
-    p.fillPath(shape.translated(0, 5), rgb(0, 0, 0, 0.12));
-    p.fillPath(shape, fill);
+    const bool tailLeft = r.bubble.side >= 1;
+    NVShadowPainter::paintOuter(p, box, 18, kBubbleShadow, NVViewEnv::of(this).scheme(),
+                                tailLeft ? bubbleTailLeft : bubbleTailRight);
+    p.fillPath(bubbleShape(box, tailLeft), fill);
     p.setPen(ink);
     p.setFont(quobiSetting(QuobiTokens::Typography::row, this).font());
     p.drawText(QRectF(box.left() + 13, box.top() + 9, label.width() + 1, label.height() + 1),

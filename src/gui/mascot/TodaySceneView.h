@@ -112,7 +112,7 @@ private:
     void paintBubbleShape(QPainter& p, const ScenePlacement::Result& r, const QString& text, BubbleTone tone,
                           double shown);
     void paintChip(QPainter& p, const ScenePlacement::Result& r, const SceneLayout& l);
-    QRectF bubbleBox(const ScenePlacement::Result& r, const QString& text, BubbleTone tone, QSizeF* label);
+    QRectF bubbleBox(const ScenePlacement::Result& r, const QString& text, QSizeF* label);
 
     SceneInputs m_inputs;
     std::function<void()> m_onOpenFocus;

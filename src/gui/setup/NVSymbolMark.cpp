@@ -28,12 +28,19 @@ void NVSymbolMark::setAccent(bool accent)
     update();
 }
 
+void NVSymbolMark::setTint(std::optional<Color> tint)
+{
+    m_tint = tint;
+    update();
+}
+
 void NVSymbolMark::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    NVSymbols::paint(p, m_symbol, QRectF(rect()), m_accent ? env.resolve(env.palette.accent) : env[m_ink], m_weight);
+    const QColor ink = m_tint ? env.resolve(*m_tint) : m_accent ? env.resolve(env.palette.accent) : env[m_ink];
+    NVSymbols::paint(p, m_symbol, QRectF(rect()), ink, m_weight);
 }
 
 } // namespace nv

@@ -2,10 +2,13 @@
 // clock before a rule, the tick before a chosen answer). Never spoken.
 #pragma once
 
+#include "gui/design/Color.h"
 #include "gui/design/NVRoleKey.h"
 #include "gui/kit/NVSymbols.h"
 
 #include <QWidget>
+
+#include <optional>
 
 namespace nv {
 
@@ -18,6 +21,8 @@ public:
     void setSymbol(const QString& symbol);
     // Drawn in the palette's accent instead of the role.
     void setAccent(bool accent);
+    // Drawn in a colour of its own (a warning's), over the role and the accent.
+    void setTint(std::optional<Color> tint);
     const QString& symbol() const { return m_symbol; }
 
 protected:
@@ -28,6 +33,7 @@ private:
     NVRoleKey m_ink;
     NVSymbols::Weight m_weight;
     bool m_accent = false;
+    std::optional<Color> m_tint;
 };
 
 } // namespace nv

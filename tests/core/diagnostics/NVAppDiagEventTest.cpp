@@ -1,5 +1,7 @@
 #include "core/diagnostics/AppDiagnostics.h"
+
 #include "core/base/Async.h"
+#include "core/base/Clock.h"
 #include "core/diagnostics/EngineDiag.h"
 #include "core/diagnostics/NVAppDiagEvent.h"
 #include "support/SimEngine.h"
@@ -191,6 +193,38 @@ TEST(AppDiagnosticsTest, ConsentCapAndCrashReport)
     d.reset();
     d.setRecorder({});
     d.setNow({});
+}
+
+TEST(AppDiagnosticsTest, AClockSetBackDoesNotSilenceTheCap)
+{
+    AppDiagnostics& d = AppDiagnostics::shared();
+    d.reset();
+    Sink sink;
+    d.setRecorder(sink.recorder());
+    d.setAllowed(true);
+    double now = 10'000;
+    d.setNow([&now] { return now; });
+    for (int i = 0; i < 30; ++i)
+        d.send(event());
+    ASSERT_EQ(sink.count(), 30);
+    now -= 3600;
+    d.send(event());
+    EXPECT_EQ(sink.count(), 31) << "an hour back, the earlier sends no longer hold the cap";
+
+    // By default the cap does not read the time of day at all.
+    d.reset();
+    d.setAllowed(true);
+    d.setNow({});
+    Clock::setSource([] { return QDateTime::fromSecsSinceEpoch(1'800'000'000); });
+    for (int i = 0; i < 30; ++i)
+        d.send(event());
+    ASSERT_EQ(sink.count(), 61);
+    Clock::setSource([] { return QDateTime::fromSecsSinceEpoch(1'800'000'000 + 120); });
+    d.send(event());
+    EXPECT_EQ(sink.count(), 61) << "two minutes of wall clock are not two minutes";
+    Clock::reset();
+    d.reset();
+    d.setRecorder({});
 }
 
 TEST(AppDiagnosticsTest, RunMarker)

@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -167,6 +168,12 @@ TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWork
     EXPECT_TRUE(run->isEnabled());
     EXPECT_TRUE(run->hasFocus()) << "focus comes back to the button";
     EXPECT_EQ(section->selfTest()->line(), t.desk->line("en"));
+    QPointer<NVSettingsRow> row = section->selfTest()->findChild<NVSettingsRow*>("nv.selftest.row");
+    ASSERT_TRUE(row);
+    for (int poll = 0; poll < 3; ++poll)
+        g.refresh();
+    QApplication::processEvents();
+    EXPECT_TRUE(row) << "a poll that changes nothing makes no new row";
     const QImage passedLight = shot(frame.get(), false);
     const QImage passedDark = shot(frame.get(), true);
 
@@ -275,6 +282,19 @@ TEST(DiagnosticsSectionsTest, ShareMoreFactsAndAReportAgainstTheEngineByKeyboard
     EXPECT_EQ(failed->accessibleName(), "certificate. " + tr("mac.selfcheck.fail") + ". not trusted");
     EXPECT_EQ(checks->findChildren<NVSettingsRow*>("nv.selfcheck.passed").size(), 2);
     ASSERT_TRUE(checks->findChild<QLabel*>("nv.selfcheck.at"));
+
+    // The engine's five-second polls that change nothing leave the rows and the focus alone.
+    g.refresh();
+    QApplication::processEvents();
+    QPointer<NVSettingsRow> reportRow = diagnostics->findChild<NVSettingsRow*>("nv.diag.reportRow");
+    ASSERT_TRUE(reportRow);
+    send->setFocus();
+    for (int poll = 0; poll < 3; ++poll)
+        g.refresh();
+    QApplication::processEvents();
+    EXPECT_TRUE(reportRow) << "not made again";
+    EXPECT_EQ(diagnostics->findChild<NVSettingsRow*>("nv.diag.reportRow"), reportRow.data());
+    EXPECT_TRUE(send->hasFocus());
     QTest::qWait(30);
     saveSheet({shot(frame.get(), false), shot(frame.get(), true)}, "settings-diagnostics");
     nvScope(frame.get(), {});

@@ -56,7 +56,39 @@ TEST(SceneToastHostTest, AToastShowsForItsTimeAndANewerOneKeepsItsOwn)
     p.driver.advance(0.15);
     EXPECT_FALSE(p.memory.toast());
     EXPECT_FALSE(p.host->shown());
+}
+
+TEST(SceneToastHostTest, AToastLeavesBySlidingToTheBottomEdgeAndFading)
+{
+    Page p;
+    p.memory.setToast(words("toast.newDay", 3));
+    QTest::qWait(SceneToastHost::kMoveMs + 150);
+    ASSERT_DOUBLE_EQ(p.host->presence(), 1);
+    const QRect in = p.host->capsuleRect();
+    p.memory.setToast(std::nullopt);
+    ASSERT_TRUE(p.host->leaving()) << "it leaves by moving and fading";
+    QTest::qWait(SceneToastHost::kMoveMs / 2);
+    EXPECT_GT(p.host->capsuleRect().top(), in.top()) << "towards the bottom edge";
+    EXPECT_LT(p.host->presence(), 1);
+    QTest::qWait(SceneToastHost::kMoveMs + 150);
+    EXPECT_FALSE(p.host->leaving());
     EXPECT_TRUE(p.host->capsuleRect().isEmpty());
+}
+
+TEST(SceneToastHostTest, AHiddenPagesToastWaitsUntilThePageIsBack)
+{
+    Page p;
+    p.page->hide();
+    p.memory.setToast(words("toast.newDay", 3));
+    EXPECT_FALSE(p.host->shown());
+    p.driver.advance(SceneToastHost::kSeconds + 1);
+    EXPECT_EQ(p.memory.toast(), words("toast.newDay", 3)) << "not cleared unseen";
+
+    p.page->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(p.host->shown());
+    p.driver.advance(SceneToastHost::kSeconds + 0.1);
+    EXPECT_FALSE(p.memory.toast()) << "seen for its time, then cleared";
 }
 
 TEST(SceneToastHostTest, TheSameToastAgainKeepsItsFirstTime)

@@ -83,6 +83,28 @@ TEST(StoryMomentViewTest, EscapeAndReturnCloseTheOneButtonMoments)
     }
 }
 
+TEST(StoryMomentViewTest, TheButtonsShareACentredRowOfAtMost520Points)
+{
+    test::galleryCanvas(false)->deleteLater();
+    for (const StoryMoment& m : {StoryMoment::lost(12, true), StoryMoment::escape(5)}) {
+        test::SceneSounds sounds;
+        StoryMomentView view(m, true, [] {}, nullptr, {}, sounds.player.get());
+        view.resize(720, 600);
+        view.show();
+        QApplication::processEvents();
+        QWidget* main = view.mainButton();
+        QWidget* row = main->parentWidget();
+        EXPECT_EQ(row->width(), 520) << m.text().toStdString();
+        EXPECT_EQ(row->geometry().center().x(), view.rect().center().x());
+        if (QWidget* later = view.laterButton()) {
+            EXPECT_EQ(main->width(), later->width()) << "equal halves";
+            EXPECT_EQ(main->width() + 12 + later->width(), 520);
+        } else {
+            EXPECT_EQ(main->width(), 520) << "a lone button takes the row";
+        }
+    }
+}
+
 TEST(StoryMomentViewTest, Screen)
 {
     test::galleryCanvas(false)->deleteLater();

@@ -1,9 +1,14 @@
 #include "gui/mascot/StoryPageView.h"
 
+#include "gui/kit/NVScope.h"
+#include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneMoveEffect.h"
+
 #include "core/scene/QuobiMemory.h"
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/StoryPlayerView.h"
 
+#include "MascotDay.h"
 #include "SceneDriver.h"
 #include "SceneSounds.h"
 #include "gui/today/TodayDay.h"
@@ -22,12 +27,11 @@ using namespace nv::test;
 TEST(StoryPageViewTest, ALockedChapterSaysWhenItOpensAnOpenOnePlays)
 {
     galleryCanvas(false)->deleteLater();
-    SceneDriver driver;
-    SceneSounds sounds;
-    QuobiMemory memory(nullptr);
-    memory.saw(20, QStringLiteral("2026-01-01"), std::nullopt, 0);
-    guard::Store store;
-    GuardState& g = writeDay(store, TodayDay::morning);
+    MascotDay day(TodayDay::morning, 20);
+    SceneDriver& driver = day.driver;
+    SceneSounds& sounds = day.sounds;
+    QuobiMemory& memory = day.memory;
+    GuardState& g = day.state;
     StoryPageView page(g, [] {}, nullptr, {driver.timing(), &memory, sounds.player.get()});
     page.show();
     QApplication::processEvents();
@@ -55,6 +59,40 @@ TEST(StoryPageViewTest, ALockedChapterSaysWhenItOpensAnOpenOnePlays)
     QApplication::processEvents();
     EXPECT_FALSE(page.player() && page.player()->isVisible());
     EXPECT_EQ(memory.best(), 20) << "playing records nothing";
+}
+
+TEST(StoryPageViewTest, ALockedRowsWholeCardShakesOrDipsWithReducedMotion)
+{
+    galleryCanvas(false)->deleteLater();
+    for (const bool reduced : {false, true}) {
+        MascotDay day(TodayDay::morning, 5);
+        StoryPageView page(day.state, [] {}, nullptr, {day.driver.timing(), &day.memory, day.sounds.player.get()});
+        nvScope(&page, {.forceReduceMotion = reduced});
+        page.show();
+        QApplication::setActiveWindow(&page);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        SceneActivity::shared().update();
+        QAbstractButton* locked = page.row(8);
+        ASSERT_TRUE(locked);
+        const QRect place = locked->geometry();
+        QTest::mouseClick(locked, Qt::LeftButton);
+        day.driver.advance(0.12);
+        // A frame or two draws the moment reached.
+        QTest::qWait(50);
+        auto* effect = qobject_cast<SceneMoveEffect*>(locked->graphicsEffect());
+        ASSERT_NE(effect, nullptr) << "the whole card is drawn moved";
+        if (reduced) {
+            EXPECT_EQ(effect->move().dx, 0);
+            EXPECT_LT(effect->move().opacity, 1) << "its opacity dips";
+        } else {
+            EXPECT_NE(effect->move().dx, 0);
+        }
+        EXPECT_EQ(locked->geometry(), place) << "the layout keeps it in place";
+        EXPECT_FALSE(page.row(7)->graphicsEffect()) << "the other rows stand still";
+        day.driver.advance(1);
+        QApplication::processEvents();
+        EXPECT_FALSE(locked->graphicsEffect());
+    }
 }
 
 TEST(StoryPageViewTest, Screen)

@@ -4,6 +4,7 @@
 #include "gui/design/NVAppearance.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/ShareStreakSheet.h"
+#include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/StreakMinutesChart.h"
 #include "gui/mascot/StreakSkyCard.h"
 #include "core/l10n/QuobiVoice.h"
@@ -60,6 +61,43 @@ TEST(StreakPageViewTest, EverySeventhSkyClickBringsTheCoupleAndFindsGlimpse)
     QTest::mouseClick(page.findChild<QAbstractButton*>(QStringLiteral("nv.streak.share")), Qt::LeftButton);
     ASSERT_TRUE(page.shareSheet());
     page.shareSheet()->close();
+}
+
+TEST(StreakPageViewTest, TheSkyFloatsAndTheCoupleSpringsInAndEasesOutOrFadesWhenMotionIsReduced)
+{
+    for (const bool reduced : {false, true}) {
+        std::unique_ptr<QWidget> page(galleryCanvas(false));
+        SceneDriver driver;
+        SceneSounds sounds;
+        QuobiMemory memory(nullptr);
+        auto* sky = new StreakSkyCard(QStringLiteral("quobi_08_flying_free"), {QStringLiteral("streak.title"), {}}, true,
+                                      page.get(), driver.timing(), &memory, sounds.player.get());
+        sky->resize(560, StreakSkyCard::kHeight);
+        nvScope(page.get(), {.forceReduceMotion = reduced});
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        SceneActivity::shared().update();
+        const SceneTransform before = sky->flyer();
+        driver.advance(1);
+        EXPECT_EQ(sky->flyer() != before, !reduced) << "it floats without a click";
+        EXPECT_EQ(sky->animating(), !reduced);
+
+        for (int i = 0; i < SkyTaps::kFlyBy; ++i)
+            sky->tap();
+        ASSERT_TRUE(sky->flyBy());
+        driver.advance(0.1);
+        EXPECT_GT(sky->flyByShown(), 0.05);
+        EXPECT_LT(sky->flyByShown(), 0.95);
+        EXPECT_EQ(sky->flyByOffset() > 1, !reduced) << "it moves in only with motion on";
+        driver.advance(1.5);
+        EXPECT_NEAR(sky->flyByShown(), 1, 0.02);
+        driver.advance(0.85);
+        ASSERT_FALSE(sky->flyBy());
+        EXPECT_GT(sky->flyByShown(), 0.05) << "it eases out over 0.4 s";
+        driver.advance(StreakSkyCard::kFlyByOut);
+        EXPECT_EQ(sky->flyByShown(), 0);
+    }
 }
 
 TEST(StreakPageViewTest, NumbersGrowWithTheTextSizeAndReachedMilestonesAreSelected)

@@ -21,6 +21,7 @@
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/StoryMomentView.h"
 
+#include "MascotDay.h"
 #include "SceneDriver.h"
 #include "SceneSounds.h"
 #include "gui/today/TodayDay.h"
@@ -29,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStackedWidget>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -175,6 +177,50 @@ TEST(TodayHeroViewTest, AFoundSecretToastsOverTheHero)
     EXPECT_TRUE(h.hero->toastHost()->shownText().contains(QuobiVoice::say(SecretIDs::name(SecretID::kiss))));
     h.driver.advance(2.7);
     EXPECT_FALSE(h.memory.toast());
+}
+
+TEST(TodayHeroViewTest, ANewDayWhileHiddenWaitsForTheHeroToComeBack)
+{
+    MascotDay day;
+    SceneDriver& driver = day.driver;
+    SceneSounds& sounds = day.sounds;
+    QuobiMemory& memory = day.memory;
+    guard::Store& store = day.store;
+    GuardState& g = day.state;
+    std::unique_ptr<QWidget> window(galleryCanvas(false));
+    window->resize(900, 400);
+    auto* stack = new QStackedWidget(window.get());
+    (new QVBoxLayout(window.get()))->addWidget(stack);
+    TodayHeroView::Options o;
+    o.scene = {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }};
+    o.memory = &memory;
+    o.sound = sounds.player.get();
+    auto* hero = new TodayHeroView(g, [] {}, stack, o);
+    stack->addWidget(hero);
+    auto* elsewhere = new QWidget(stack);
+    stack->addWidget(elsewhere);
+    window->show();
+    QApplication::processEvents();
+    const QString today = *memory.lastDay();
+    stack->setCurrentWidget(elsewhere);
+    // Midnight passes while Progress or Settings is on screen.
+    store.clock.advance(24 * 3600);
+    g.refresh();
+    QApplication::processEvents();
+    const QString tomorrow = TodayFacts(g, Clock::now()).dayKey();
+    ASSERT_NE(tomorrow, today);
+    EXPECT_EQ(memory.lastDay(), today) << "a hidden hero checks no day";
+    EXPECT_FALSE(memory.toast());
+    driver.advance(SceneToastHost::kSeconds + 1);
+
+    stack->setCurrentWidget(hero);
+    QApplication::processEvents();
+    EXPECT_EQ(memory.lastDay(), tomorrow) << "the check runs on coming back";
+    ASSERT_TRUE(memory.toast());
+    EXPECT_TRUE(QuobiVoice::say(*memory.toast()).endsWith(QLatin1String(". A new day, a new sky.")));
+    EXPECT_EQ(hero->toastHost()->shown(), memory.toast()) << "shown where it was raised";
+    driver.advance(SceneToastHost::kSeconds + 0.1);
+    EXPECT_FALSE(memory.toast()) << "once";
 }
 
 TEST(TodayHeroViewTest, Screen)
