@@ -31,7 +31,8 @@ struct StoryPageModel {
     QList<Row> rows;
     QuobiWords interludeCaption, interludeTitle, more, close;
 
-    StoryPageModel(qint64 streak, qint64 best);
+    // `watched`: the highest chapter number played; the newest open chapter is new until it is played.
+    StoryPageModel(qint64 streak, qint64 best, int watched = 0);
 
     bool operator==(const StoryPageModel&) const = default;
 };

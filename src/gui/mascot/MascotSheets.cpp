@@ -31,7 +31,7 @@ MascotSheets::FriendsPage MascotSheets::friendsPage() const
     // Growth registers its page; looked up when asked, so one wired after the sheets were made still counts.
     if (!MascotPages::has(HeroSheet::Kind::friends))
         return {};
-    return [this](QWidget* over, std::function<void()>) { return MascotPages::make(HeroSheet::Kind::friends, m_state, over); };
+    return [this](QWidget* over) { return MascotPages::make(HeroSheet::Kind::friends, m_state, over); };
 }
 
 void MascotSheets::moveTo(HeroSheet next)
@@ -55,7 +55,7 @@ QDialog* MascotSheets::make(const HeroSheet& sheet, QWidget* over)
         return new StoryPageView(m_state, {}, over, {m_options.timing, &m_memory, m_options.sound});
     case HeroSheet::Kind::friends:
         if (const FriendsPage page = friendsPage())
-            return page(over, [] {});
+            return page(over);
         return nullptr;
     case HeroSheet::Kind::moment:
         if (sheet.moment)

@@ -26,8 +26,8 @@ class QuobiSoundPlayer;
 class MascotSheets : public QObject {
     Q_OBJECT
 public:
-    // Makes the friends page as a sheet over `over`, closing with `close`.
-    using FriendsPage = std::function<QDialog*(QWidget* over, std::function<void()> close)>;
+    // Makes the friends page as a sheet over `over`; its closing ends the sheet.
+    using FriendsPage = std::function<QDialog*(QWidget* over)>;
     struct Options {
         SceneStage::Timing timing;
         QuobiMemory* memory = nullptr;

@@ -20,9 +20,9 @@ void apply(QTransform& t, const SceneTransform& s, QPointF anchor, QSizeF size)
     t.rotate(s.rotation);
     t.translate(-a.x(), -a.y());
     if (s.turn != 0) {
-        // A turn about the vertical axis, seen flat: the picture narrows and flips.
+        // A turn about the vertical axis through the middle, in perspective: the near edge grows, the far one shrinks.
         t.translate(c.x(), c.y());
-        t.scale(std::cos(s.turn * M_PI / 180), 1);
+        t.rotate(s.turn, Qt::YAxis);
         t.translate(-c.x(), -c.y());
     }
     t.translate(a.x(), a.y());

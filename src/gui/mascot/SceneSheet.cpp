@@ -34,7 +34,8 @@ protected:
 
 SceneSheet::SceneSheet(const QuobiWords& title, const QString& identifier, std::function<void()> close,
                        QWidget* parent)
-    : QDialog(parent), m_onClose(std::move(close))
+    : QDialog(parent), m_onClose(std::move(close)),
+      m_presenting(parent ? NVViewEnv::of(parent).quobiColors.world : QuobiWorld::free)
 {
     setObjectName(identifier + QStringLiteral(".sheet"));
     setModal(parent != nullptr);
@@ -99,9 +100,10 @@ void SceneSheet::reject()
 
 void SceneSheet::paintEvent(QPaintEvent*)
 {
+    // Only the strip behind the bar keeps the presenting screen's colours; the page below is free.
     QPainter p(this);
     const NVViewEnv env = NVViewEnv::of(this);
-    p.fillRect(rect(), env.resolve(env.quobiColors.appBg));
+    p.fillRect(rect(), env.resolve(QuobiColors::following(m_presenting).appBg));
 }
 
 } // namespace nv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/l10n/QuobiWords.h"
+#include "gui/design/QuobiColors.h"
 
 #include <QDialog>
 
@@ -42,6 +43,7 @@ protected:
 
 private:
     std::function<void()> m_onClose;
+    QuobiWorld m_presenting;
     SceneWordsText* m_title;
     SceneButton* m_close;
     QScrollArea* m_scroller;

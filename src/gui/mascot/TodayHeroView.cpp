@@ -60,7 +60,6 @@ TodayHeroView::TodayHeroView(GuardState& state, std::function<void()> onFocusLoc
     m_header = new HeroHeader(m_inputs.mood(), focusLock, m_memory,
                               {!m_options.simple, m_options.sound, m_options.scene.timing.now}, this);
     m_scene = new TodaySceneView(m_inputs, focusLock, m_options.scene, this);
-    m_scene->setObjectName(QStringLiteral("nv.today.band"));
     if (!m_options.simple) {
         const int streak = int(m_inputs.streak.value_or(0));
         m_streakCard = new TodayStreakCardView(TodayStreakCard(streak, m_inputs.hour), m_inputs.walletRuns,

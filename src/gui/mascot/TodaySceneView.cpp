@@ -283,6 +283,8 @@ void TodaySceneView::hideEvent(QHideEvent* event)
     if (!m_shown || isVisible())
         return;
     m_shown = false;
+    // The paid time's chip counts down only while it can be seen.
+    m_chipTick.stop();
     music();
     restartIdle();
     refreshTimers();

@@ -56,6 +56,8 @@ public:
     SceneStage& stage() { return *m_stage; }
     // The stage's layout once shown, else the one the inputs make.
     SceneLayout drawnLayout() const;
+    // Whether the paid time's chip redraws its countdown each second.
+    bool chipTicking() const { return m_chipTick.isActive(); }
     std::optional<ScenePlacement::Result> placement();
     bool timelineRunning() const { return m_frame.isActive(); }
     bool lifeRunning() const { return m_life.isActive(); }

@@ -60,15 +60,19 @@ SoundSettingsSection::SoundSettingsSection(QuobiSoundPlayer& sound, bool walletR
     QLabel* text = NVDisplayText::productLabel(small, NVRoleKey::text3, true, group);
     text->setText(QuobiVoice::say(QuobiSoundSettings::musicText()));
     stack->addWidget(text);
-    // The mascot peeks in at the right end of the music row.
-    auto* musicRow = new QWidget;
-    auto* line = new QHBoxLayout(musicRow);
+    // One row: the music group, a hairline and the effects row in a column, the mascot peeking in at its right end.
+    auto* soundRow = new QWidget;
+    auto* line = new QHBoxLayout(soundRow);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(group, 1);
-    m_peek = new SettingsPeek(walletRuns, musicRow);
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    left->addWidget(group);
+    left->addWidget(new NVHairline(Qt::Horizontal));
+    line->addLayout(left, 1);
+    m_peek = new SettingsPeek(walletRuns, soundRow);
     line->addWidget(m_peek, 0, Qt::AlignVCenter);
-    section->addRow(musicRow);
-    section->addRow(new NVHairline(Qt::Horizontal));
+    section->addRow(soundRow);
 
     const QString effectsTitle = QuobiVoice::say(QuobiSoundSettings::effectsTitle());
     m_effects = new NVRowSwitch(effectsTitle, sound.settings().effects);
@@ -77,7 +81,7 @@ SoundSettingsSection::SoundSettingsSection(QuobiSoundPlayer& sound, bool walletR
         if (on != m_sound.settings().effects)
             m_sound.setEffects(on);
     });
-    section->addRow(new NVSettingsRow(effectsTitle, std::nullopt, false, std::nullopt, m_effects));
+    left->addWidget(new NVSettingsRow(effectsTitle, std::nullopt, false, std::nullopt, m_effects));
 
     connect(&sound, &QuobiSoundPlayer::changed, this, &SoundSettingsSection::follow);
     follow();

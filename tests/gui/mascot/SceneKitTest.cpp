@@ -96,6 +96,20 @@ TEST(SceneKitTest, TheBubbleSitsBesideItsTipInsideItsBounds)
         << "too large: it sticks out right and below";
 }
 
+TEST(SceneKitTest, ATurnSpinsAboutTheUprightAxisInPerspective)
+{
+    SceneTransform turn;
+    turn.turn = 60;
+    QTransform t;
+    SceneLayers::apply(t, turn, {0.5, 1}, {200, 200});
+    const QPointF topLeft = t.map(QPointF(0, 0)), bottomLeft = t.map(QPointF(0, 200));
+    const QPointF topRight = t.map(QPointF(200, 0)), bottomRight = t.map(QPointF(200, 200));
+    EXPECT_NEAR(topLeft.x() + topRight.x(), 200, 40) << "about the middle";
+    EXPECT_LT(std::abs(topRight.x() - topLeft.x()), 200 * 0.6) << "narrowed";
+    EXPECT_GT(std::abs((bottomLeft.y() - topLeft.y()) - (bottomRight.y() - topRight.y())), 5)
+        << "the near edge taller than the far one";
+}
+
 TEST(SceneKitTest, PicturesAreReadOnceAndBadMoodNamesNever)
 {
     ScenePictures::resetForTests();

@@ -38,6 +38,11 @@ TEST(SceneSheetTest, FreeColoursACenteredColumnAndEscapeCloses)
     const int middle = sheet->pageWidget()->mapTo(sheet, QPoint(sheet->pageWidget()->width() / 2, 0)).x();
     EXPECT_NEAR(middle, sheet->width() / 2, 2);
     EXPECT_EQ(sheet->scroller()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QImage drawn = sheet->grab().toImage();
+    const Scheme scheme = NVViewEnv::of(sheet).scheme();
+    EXPECT_EQ(drawn.pixelColor(2, 2), QuobiColors::following(QuobiWorld::trapped).appBg.resolve(scheme))
+        << "the strip behind the bar keeps the presenting screen's colour";
+    EXPECT_EQ(drawn.pixelColor(2, drawn.height() - 3), QuobiColors::following(QuobiWorld::free).appBg.resolve(scheme));
 
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_EQ(closed, 1);

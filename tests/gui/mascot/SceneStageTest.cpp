@@ -69,6 +69,27 @@ TEST_F(SceneStageTest, EntrancesComeAfterTheirDelaysAndANewMoodDropsWhatIsPendin
     EXPECT_FALSE(s.animating() && s.reactions().size() > 0);
 }
 
+TEST_F(SceneStageTest, ANewLineMovesTheOldOneOutAsItComesIn)
+{
+    SceneStage& s = make();
+    s.show(SceneLayout::make(SceneMood::caged, stageInputs(0), false), true);
+    s.placement(*s.layout(), {900, 220});
+    const QString cage = QStringLiteral("cage");
+    s.fingerChanged(cage, {0, 0});
+    s.fingerEnded(cage, {0, 0});
+    ASSERT_TRUE(s.line());
+    const QuobiWords first = s.line()->text;
+    driver.advance(0.5);
+    s.fingerChanged(cage, {0, 0});
+    s.fingerEnded(cage, {0, 0});
+    ASSERT_TRUE(s.line());
+    ASSERT_TRUE(s.lineLeaving()) << "the old line is not simply replaced";
+    EXPECT_EQ(s.lineLeaving()->first.text, first);
+    EXPECT_DOUBLE_EQ(s.lineLeaving()->second, s.now());
+    EXPECT_DOUBLE_EQ(s.line()->start, s.now());
+    EXPECT_TRUE(s.animating()) << "both move while they cross";
+}
+
 TEST_F(SceneStageTest, LinesAndTheMemoryCardEachKeepTheirFullTime)
 {
     SceneStage& s = make();

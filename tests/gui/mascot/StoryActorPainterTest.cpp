@@ -1,5 +1,6 @@
 #include "gui/mascot/StoryActorPainter.h"
 
+#include "core/scene/StoryBook.h"
 #include "support/Gallery.h"
 
 #include <QImage>
@@ -41,4 +42,21 @@ TEST(StoryActorPainterTest, ShownActorsBreatheOrFloatUnlessMotionIsReduced)
         EXPECT_EQ(drawn(move, 1.5, true), still) << "no idle loop under reduced motion";
     }
     EXPECT_NE(drawn(StoryMove::pop, 1.5, false), drawn(StoryMove::float_, 1.5, false)) << "floating is not breathing";
+}
+
+TEST(StoryActorPainterTest, AWidePlayerShowsTheFirstChaptersFiguresWhole)
+{
+    test::galleryCanvas(false)->deleteLater();
+    // The player's stage at its usual size: 760 wide, 62 % of 600 high.
+    const QSizeF stage(760, 0.62 * 600);
+    const StoryChapter& first = StoryBook::chapters().first();
+    const StoryActor& owner = first.panels[0].actors[0];
+    const StoryActor& cage = first.panels[0].actors[1];
+    ASSERT_TRUE(owner.image.startsWith(QLatin1String("owner_")));
+    ASSERT_TRUE(cage.image.contains(QLatin1String("cage")));
+    const StoryPlace::Box c = StoryActorPainter::box(cage, stage);
+    EXPECT_GE(c.y, 0) << "the caged bird's head is inside the panel";
+    const StoryPlace::Box o = StoryActorPainter::box(owner, stage);
+    const QRectF seen = QRectF(o.x, o.y, o.w, o.h).intersected(QRectF(QPointF(0, 0), stage));
+    EXPECT_GT(seen.width() * seen.height(), 0.4 * o.w * o.h) << "more of the owner than a torso";
 }

@@ -2,6 +2,7 @@
 
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneChip.h"
 #include "gui/mascot/SceneMoveEffect.h"
 
 #include "core/scene/QuobiMemory.h"
@@ -93,6 +94,34 @@ TEST(StoryPageViewTest, ALockedRowsWholeCardShakesOrDipsWithReducedMotion)
         QApplication::processEvents();
         EXPECT_FALSE(locked->graphicsEffect());
     }
+}
+
+TEST(StoryPageViewTest, TheNewestChapterIsNewUntilItIsPlayed)
+{
+    galleryCanvas(false)->deleteLater();
+    MascotDay day(TodayDay::morning, 5);
+    StoryPageView page(day.state, [] {}, nullptr, {day.driver.timing(), &day.memory, day.sounds.player.get()});
+    page.show();
+    QApplication::processEvents();
+    int newest = 1;
+    while (page.row(newest + 1) && page.row(newest + 1)->property("nvOpen").toBool())
+        ++newest;
+    ASSERT_GT(newest, 1);
+    EXPECT_TRUE(page.row(newest)->findChild<SceneChip*>()) << "the newest open chapter says New";
+    EXPECT_FALSE(page.row(newest - 1)->findChild<SceneChip*>());
+
+    QTest::mouseClick(page.row(newest - 1), Qt::LeftButton);
+    ASSERT_TRUE(page.player());
+    QTest::keyClick(page.player(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.row(newest)->findChild<SceneChip*>()) << "an older chapter played leaves it new";
+
+    QTest::mouseClick(page.row(newest), Qt::LeftButton);
+    ASSERT_TRUE(page.player());
+    QTest::keyClick(page.player(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(day.memory.watched(), newest);
+    EXPECT_FALSE(page.row(newest)->findChild<SceneChip*>()) << "watched, it is new no more";
 }
 
 TEST(StoryPageViewTest, Screen)

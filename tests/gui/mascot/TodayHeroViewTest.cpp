@@ -20,6 +20,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/StoryMomentView.h"
+#include "gui/mascot/TodaySceneView.h"
 
 #include "MascotDay.h"
 #include "SceneDriver.h"
@@ -134,6 +135,7 @@ TEST(TodayHeroViewTest, ComingOnScreenTellsTheMemoryTheDay)
 {
     Hero h;
     EXPECT_EQ(h.memory.lastDay(), TodayFacts(*h.store.store, Clock::now()).dayKey());
+    EXPECT_TRUE(h.hero->findChild<TodaySceneView*>(QStringLiteral("nv.today.scene"))) << "the scene keeps its own name";
 }
 
 TEST(TodayHeroViewTest, AMomentRaisedWhileCoveredShowsOnceUncovered)

@@ -233,3 +233,15 @@ TEST_F(TodaySceneViewTest, EverySceneAfterItsEntrancesLightAndDark)
     ASSERT_FALSE(path.isEmpty());
     EXPECT_GT(QFileInfo(path).size(), 200'000);
 }
+
+TEST_F(TodaySceneViewTest, ThePaidChipsCountdownRestsWhileTheSceneIsHidden)
+{
+    SceneInputs in = moodInputs(SceneMood::hooked);
+    in.paidUntil = QDateTime::currentDateTimeUtc().addSecs(600);
+    make(in);
+    ASSERT_TRUE(view->chipTicking());
+    view->hide();
+    EXPECT_FALSE(view->chipTicking()) << "no clock runs for a hidden scene";
+    view->show();
+    EXPECT_TRUE(view->chipTicking());
+}

@@ -22,6 +22,24 @@
 
 using namespace nv;
 
+TEST(DisplaySectionTest, ThePeekStandsAtTheRightEndOfTheWholeSoundColumn)
+{
+    QWidget window;
+    auto* section = new SoundSettingsSection(QuobiSoundPlayer::shared(), true, &window);
+    window.resize(700, 400);
+    section->resize(700, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* peek = section->findChild<QWidget*>(QStringLiteral("nv.settings.peek"));
+    QWidget* music = section->findChild<QWidget*>(QStringLiteral("nv.settings.music"));
+    QWidget* effects = section->findChild<QWidget*>(QStringLiteral("nv.settings.soundEffects"));
+    ASSERT_TRUE(peek && music && effects);
+    const auto in = [&](QWidget* w) { return QRect(w->mapTo(section, QPoint(0, 0)), w->size()); };
+    EXPECT_GE(in(peek).left(), in(effects).right()) << "the effects row is in the column beside the peek";
+    EXPECT_GT(in(peek).center().y(), in(music).top());
+    EXPECT_LT(in(peek).center().y(), in(effects).bottom()) << "the peek is beside music and effects alike";
+}
+
 TEST(DisplaySectionTest, TheKeyboardStoresTheTextSizeAndTheTrayStyleAndTheTrayFollows)
 {
     NVAppearance::resetSharedForTests();
