@@ -2,39 +2,19 @@
 
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 #include "gui/kit/V3Button.h"
 
 #include <QHBoxLayout>
+#include <QSpacerItem>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace nv {
-
-namespace {
-
-class OfflineGlyph : public QWidget {
-public:
-    explicit OfflineGlyph(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(int(DeepOfflineCard::kGlyph), int(DeepOfflineCard::kGlyph));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const NVViewEnv env = NVViewEnv::of(this);
-        NVSymbols::paint(p, QStringLiteral("wifi.slash"), QRectF(rect()), env.resolve(env.quobiColors.badInk),
-                         NVSymbols::Weight::semibold);
-    }
-};
-
-} // namespace
 
 DeepOfflineCard::DeepOfflineCard(const QString& title, const QString& line, const QString& tryAgain,
                                  std::function<void()> onRetry, QWidget* parent)
@@ -48,9 +28,12 @@ DeepOfflineCard::DeepOfflineCard(const QString& title, const QString& line, cons
     column->setSpacing(int(kSpacing));
     auto* head = new QHBoxLayout;
     head->setSpacing(int(kSpacing));
-    head->addWidget(new OfflineGlyph(this), 0, Qt::AlignVCenter);
+    m_glyph = new QSpacerItem(int(kGlyph), int(kGlyph), QSizePolicy::Fixed, QSizePolicy::Fixed);
+    head->addItem(m_glyph);
     m_title = new FocusText(title, QuobiTokens::Typography::doorTitle, std::nullopt, true, this);
+    m_title->setObjectName(QStringLiteral("nv.deep.offlineTitle"));
     m_title->setAccessibleName(title);
+    NVAccessible::markHeading(m_title);
     head->addWidget(m_title, 1);
     column->addLayout(head);
     auto* text = new FocusText(line, QuobiTokens::Typography::small, &QuobiColors::ink2, true, this);
@@ -70,14 +53,17 @@ DeepOfflineCard::DeepOfflineCard(const QString& title, const QString& line, cons
 void DeepOfflineCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const NVViewEnv env = NVViewEnv::of(this);
-    QPainterPath face;
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    face.addRoundedRect(r, kRadius, kRadius);
-    p.fillPath(face, env.resolve(env.quobiColors.surface));
-    p.setPen(QPen(env.resolve(env.quobiColors.line), 1));
-    p.drawPath(face);
+    NVSurface::fill(p, QRectF(rect()), kRadius, env.resolve(env.quobiColors.surface));
+    NVSurface::insideBorder(p, QRectF(rect()), kRadius, env.resolve(env.quobiColors.line), kBorder);
+    NVSymbols::paint(p, QStringLiteral("wifi.slash"), glyphRect(), env.resolve(env.quobiColors.badInk),
+                     NVSymbols::Weight::semibold);
+}
+
+QRectF DeepOfflineCard::glyphRect() const
+{
+    const QRect space = m_glyph->geometry();
+    return {space.center().x() - kGlyph / 2 + 0.5, space.center().y() - kGlyph / 2 + 0.5, kGlyph, kGlyph};
 }
 
 } // namespace nv

@@ -5,10 +5,12 @@
 #include "core/kit/NVWaitStep.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVOTPField.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiLink.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Button.h"
@@ -18,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -43,6 +44,8 @@ DeepSignInInline::DeepSignInInline(SignInFlow::Backend backend, std::function<bo
     column->setContentsMargins(int(kPadding), int(kPadding), int(kPadding), int(kPadding));
     column->setSpacing(int(kSpacing));
     m_title = new FocusText({}, QuobiTokens::Typography::doorTitle, std::nullopt, true, this);
+    m_title->setObjectName(QStringLiteral("nv.deep.signInTitle"));
+    NVAccessible::markHeading(m_title);
     column->addWidget(m_title);
     m_line = new FocusText({}, QuobiTokens::Typography::small, &QuobiColors::ink2, true, this);
     column->addWidget(m_line);
@@ -305,11 +308,8 @@ bool DeepSignInInline::eventFilter(QObject* watched, QEvent* event)
 void DeepSignInInline::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const NVViewEnv env = NVViewEnv::of(this);
-    QPainterPath face;
-    face.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    p.fillPath(face, env.resolve(env.quobiColors.softViolet));
+    NVSurface::fill(p, QRectF(rect()), kRadius, env.resolve(env.quobiColors.softViolet));
 }
 
 } // namespace nv

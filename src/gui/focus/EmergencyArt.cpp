@@ -2,12 +2,16 @@
 
 #include "gui/design/QuobiImages.h"
 #include "gui/kit/NVMotionReader.h"
+#include "gui/kit/V3Spring.h"
 
 #include <QPainter>
 
 namespace nv {
 
 namespace {
+
+// The figures' spring: response 0.5 s, damping 0.6.
+constexpr V3Spring kSpring{0.5, 0.6};
 
 // The coin reaches past the box, as it does beside the mascot's corner.
 constexpr qreal kArtOverhang = EmergencyArt::kCoinRight + 12;
@@ -39,19 +43,31 @@ EmergencyArt::EmergencyArt(QWidget* parent) : QWidget(parent)
     });
 }
 
+void EmergencyArt::rest()
+{
+    m_resting = true;
+    if (m_animation)
+        m_animation->stop();
+    m_progress = 1;
+    update();
+}
+
 void EmergencyArt::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_resting || event->spontaneous())
+        return;
     if (m_animation)
         m_animation->stop();
     m_progress = 0;
+    ++m_entrances;
     auto* animation = new QVariantAnimation(this);
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
-    animation->setDuration(m_reduced ? kReducedMs : kSpringMs);
-    animation->setEasingCurve(m_reduced ? QEasingCurve::OutCubic : QEasingCurve::OutBack);
+    animation->setDuration(m_reduced ? kReducedMs : kSpring.settleMs());
+    animation->setEasingCurve(m_reduced ? QEasingCurve::OutCubic : QEasingCurve::Linear);
     connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        m_progress = v.toReal();
+        m_progress = m_reduced ? v.toReal() : kSpring.over(v.toReal());
         update();
     });
     m_animation = animation;

@@ -19,12 +19,16 @@ public:
     static constexpr qreal kBoxWidth = 150, kBoxHeight = 128, kMascotWidth = 128, kCoinWidth = 58;
     static constexpr qreal kCoinRight = 22, kCoinUp = 6;
     static constexpr qreal kMascotFrom = 0.4, kCoinFrom = 0.2;
-    static constexpr int kSpringMs = 500, kReducedMs = 250;
+    static constexpr int kReducedMs = 250;
 
     explicit EmergencyArt(QWidget* parent = nullptr);
 
     // 0 before it came in, 1 once in.
     qreal progress() const { return m_progress; }
+    // How often it came in.
+    int entrances() const { return m_entrances; }
+    // Drawn in, without coming in again (the sheet redrawn while on screen).
+    void rest();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,6 +38,8 @@ private:
     std::optional<QImage> m_mascot;
     std::optional<QImage> m_coin;
     qreal m_progress = 0;
+    int m_entrances = 0;
+    bool m_resting = false;
     bool m_reduced = false;
     QPointer<QVariantAnimation> m_animation;
 };

@@ -15,6 +15,7 @@
 #include "gui/kit/V3Grid.h"
 #include "gui/kit/V3Theme.h"
 
+#include <QHideEvent>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -50,8 +51,16 @@ void EmergencySheetView::close()
 void EmergencySheetView::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    m_entered = true;
     if (!m_answered && m_state.account().linked)
         send(QStringLiteral("sheet_shown"), std::nullopt, std::nullopt, V3Language::resolveNow());
+}
+
+void EmergencySheetView::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        m_entered = false;
 }
 
 void EmergencySheetView::reject()
@@ -136,8 +145,13 @@ void EmergencySheetView::redraw()
     };
 
     m_art = new EmergencyArt(body);
+    // The art comes in once each time the sheet comes on screen.
+    if (m_entered)
+        m_art->rest();
     nvAdd(column, m_art, Qt::AlignHCenter);
-    NVAccessible::markHeading(centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt));
+    FocusText* title = centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt);
+    title->setObjectName(QStringLiteral("nv.emergency.title"));
+    NVAccessible::markHeading(title);
     centred(m.text, QuobiTokens::Typography::body, &QuobiColors::ink2);
 
     auto* grid = new QWidget(body);

@@ -44,6 +44,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void redraw();
@@ -57,6 +58,7 @@ private:
     FocusRouter& m_router;
     std::function<void()> m_onClose;
     bool m_answered = false;
+    bool m_entered = false; // on screen, its art come in
     bool m_drawn = false;
     std::optional<EmergencySheetModel> m_model;
     FocusSheetFrame* m_frame = nullptr;

@@ -11,7 +11,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include "gui/kit/NVSurface.h"
 
 namespace nv {
 
@@ -87,13 +87,7 @@ void KeepBannerContent::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
-    QPainterPath path;
-    path.addRoundedRect(face, kRadius, kRadius);
-    p.fillPath(path, env.resolve(env.quobiColors.surface));
-    p.setPen(QPen(env.resolve(env.quobiColors.line), kBorder));
-    p.drawPath(path);
+    NVSurface::box(p, QRectF(rect()), kRadius, env.resolve(env.quobiColors.surface), env.resolve(env.quobiColors.line));
 }
 
 } // namespace nv

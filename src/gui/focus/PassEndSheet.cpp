@@ -101,7 +101,9 @@ void PassEndSheet::redraw()
     const auto centred = [&](const QString& text, const QuobiTextStyle& style, std::optional<QuobiColors::Field> ink) {
         return m_frame->addCentred(text, style, ink);
     };
-    NVAccessible::markHeading(centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt));
+    FocusText* title = centred(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt);
+    title->setObjectName(QStringLiteral("nv.pass.end.title"));
+    NVAccessible::markHeading(title);
     centred(m.count, QuobiTokens::Typography::doorTitle, &QuobiColors::ink2)->setObjectName(QStringLiteral("nv.pass.end.count"));
     centred(m.text, QuobiTokens::Typography::small, &QuobiColors::ink2)->setObjectName(QStringLiteral("nv.pass.end.text"));
     m_stop = new V3Button(m.stopTitle, V3ButtonKind::green, true, false, body);

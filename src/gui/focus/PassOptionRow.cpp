@@ -9,7 +9,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include "gui/kit/NVSurface.h"
 
 namespace nv {
 
@@ -62,13 +62,8 @@ void PassOptionRow::paintEvent(QPaintEvent*)
     const NVViewEnv env = NVViewEnv::of(this);
     const QuobiColors& c = env.quobiColors;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
-    QPainterPath path;
-    path.addRoundedRect(face, kRadius, kRadius);
-    p.fillPath(path, env.resolve(isChecked() ? c.softBlue : c.surface));
-    p.setPen(QPen(env.resolve(isChecked() ? c.accent : c.line), kBorder));
-    p.drawPath(path);
+    NVSurface::fill(p, QRectF(rect()), kRadius, env.resolve(isChecked() ? c.softBlue : c.surface));
+    NVSurface::insideBorder(p, QRectF(rect()), kRadius, env.resolve(isChecked() ? c.accent : c.line), kBorder);
 }
 
 } // namespace nv

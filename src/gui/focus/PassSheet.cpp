@@ -99,6 +99,7 @@ void PassSheet::redraw()
     head->addWidget(new V3Art(QStringLiteral("card_04_short_video"), 52, body), 0, Qt::AlignVCenter);
     auto* titles = nvVStack(2);
     auto* title = new FocusText(m.title, QuobiTokens::Typography::sheetTitle, std::nullopt, true, body);
+    title->setObjectName(QStringLiteral("nv.pass.title"));
     NVAccessible::markHeading(title);
     titles->addWidget(title);
     titles->addWidget(new FocusText(m.sub, QuobiTokens::Typography::small, &QuobiColors::ink2, true, body));

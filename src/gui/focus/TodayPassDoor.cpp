@@ -23,6 +23,7 @@ TodayPassDoor::TodayPassDoor(FocusDesk& desk, FocusRouter& router, QWidget* pare
     column->addWidget(m_running);
     m_door = new NVButton(QString(), {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, this);
     m_door->setObjectName(QStringLiteral("nv.today.passDoor"));
+    m_door->setTrailingSymbol(QStringLiteral("chevron.right"), kChevronSize, kChevronGap, NVSymbols::Weight::semibold);
     connect(m_door, &QAbstractButton::clicked, this, [this] { m_router.setSheet(FocusSheet::passSheet()); });
     nvAdd(column, m_door, Qt::AlignLeft);
     connect(&m_desk, &FocusDesk::changed, this, &TodayPassDoor::tick);
@@ -50,8 +51,8 @@ void TodayPassDoor::tick()
     }
     m_running->setVisible(running.has_value());
     if (row) {
-        if (m_door->text() != row->title + QStringLiteral(" \u203A")) {
-            m_door->setText(row->title + QStringLiteral(" \u203A"));
+        if (m_door->text() != row->title) {
+            m_door->setText(row->title);
             m_door->updateGeometry();
         }
         m_door->setAccessibleName(row->title);

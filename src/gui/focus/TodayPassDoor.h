@@ -20,6 +20,7 @@ class TodayPassDoor : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kTickMs = 1000;
+    static constexpr qreal kChevronSize = 11, kChevronGap = 2;
 
     TodayPassDoor(FocusDesk& desk, FocusRouter& router, QWidget* parent = nullptr);
 

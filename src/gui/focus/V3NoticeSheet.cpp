@@ -9,13 +9,13 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiWait.h"
+#include "gui/kit/QuobiWaitBird.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3NoticeArt.h"
 #include "gui/kit/V3Theme.h"
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QProgressBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -153,11 +153,7 @@ void V3NoticeSheet::redraw()
         clearFace();
         m_done = new QWidget(this);
         auto* column = nvVStack(0, {40, 40, 40, 40}, m_done);
-        auto* spinner = new QProgressBar(m_done);
-        spinner->setRange(0, 0);
-        spinner->setTextVisible(false);
-        spinner->setMaximumHeight(6);
-        column->addWidget(spinner);
+        nvAdd(column, new QuobiWaitBird(QuobiWait::kBirdCompact, m_done), Qt::AlignHCenter);
         m_body->addWidget(m_done);
         m_done->show();
         // Closes the moment it is on screen; after finish has closed the sheet this does no harm.

@@ -7,7 +7,8 @@
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
-#include "gui/kit/NVSurface.h"
+#include "gui/kit/NVSurfaceBox.h"
+#include "gui/kit/QuobiWaitBird.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Ring.h"
 #include "gui/kit/V3Theme.h"
@@ -45,62 +46,6 @@ void noticeSetText(FocusText* line, const QString& text)
     line->setAccessibleName(text);
 }
 
-// A surface of one colour and corner radius behind its children.
-class NoticeFill : public QWidget {
-public:
-    NoticeFill(Color fill, qreal radius, QWidget* parent) : QWidget(parent), m_fill(fill), m_radius(radius)
-    {
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal r = m_radius < 0 ? height() / 2.0 : m_radius;
-        NVSurface::fill(p, QRectF(rect()), r, NVViewEnv::of(this).resolve(m_fill));
-    }
-
-private:
-    Color m_fill;
-    qreal m_radius;
-};
-
-// The small spinner of the paying yes button.
-class NoticeSpinner : public QWidget {
-public:
-    explicit NoticeSpinner(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(16, 16);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_timer.setInterval(80);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 30) % 360;
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { m_timer.start(); }
-    void hideEvent(QHideEvent*) override { m_timer.stop(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPen pen;
-        pen.setWidthF(2);
-        pen.setColor(NVViewEnv::of(this).resolve(QuobiTokens::Fixed::btnDarkInk));
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
-    }
-
-private:
-    QTimer m_timer;
-    int m_angle = 0;
-};
-
 } // namespace
 
 V3NoticeView::V3NoticeView(State state, Actions actions, const V3Words& words, Options options, QWidget* parent)
@@ -111,6 +56,7 @@ V3NoticeView::V3NoticeView(State state, Actions actions, const V3Words& words, O
         m_options.uptime = [] { return platform::BootClock::uptime().value_or(0); };
     if (!m_options.tickSound)
         m_options.tickSound = [] { QuobiSoundPlayer::shared().play(QuobiSfx::tick, QuobiSoundPlace::notice, 1.0); };
+    NVAccessible::install();
     setObjectName(QStringLiteral("nv.notice"));
     setAttribute(Qt::WA_StyledBackground, false);
     setAccessibleName(m_state.content.title);
@@ -127,7 +73,7 @@ void V3NoticeView::build()
     auto* column = nvVStack(kSpacing, {kInset, kInset, kInset, kInset}, this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    m_badge = new NoticeFill(QuobiTokens::Notice::badge, -1, this);
+    m_badge = new NVSurfaceBox(QuobiTokens::Notice::badge, QuobiTokens::Radius::pill, this);
     auto* badgeLayout = nvVStack(0, {10, 5, 10, 5}, m_badge);
     m_badgeText = noticeText(QuobiTokens::Typography::caps, QuobiTokens::Notice::badgeInk, m_badge);
     m_badgeText->setWordWrap(false);
@@ -146,7 +92,7 @@ void V3NoticeView::build()
     m_extra = noticeText(QuobiTokens::Typography::row, QuobiTokens::Notice::ink, this);
     column->addWidget(m_extra);
 
-    m_rows = new NoticeFill(QuobiTokens::Notice::row, kRowsRadius, this);
+    m_rows = new NVSurfaceBox(QuobiTokens::Notice::row, kRowsRadius, this);
     m_rows->setObjectName(QStringLiteral("rows"));
     m_rowsColumn = nvVStack(0, {}, m_rows);
     column->addWidget(m_rows);
@@ -165,8 +111,9 @@ void V3NoticeView::build()
     m_yes = new V3Button(QString(), V3ButtonKind::dark, true, true, m_buttonRow);
     m_yes->setObjectName(QStringLiteral("yes"));
     m_yes->setGraphicsEffect(new QGraphicsOpacityEffect(m_yes));
-    m_spinner = new NoticeSpinner(m_yes);
-    m_spinner->move(int(V3Button::kPadH) - 8, 14);
+    m_spinner = new QuobiWaitBird(kSpinner, m_yes);
+    m_spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_spinner->move(int(V3Button::kPadH) - 8, 8);
     m_spinner->hide();
     m_askAgain = new V3Button(m_words.t(QStringLiteral("notice.askAgain")), V3ButtonKind::dark, true, false, m_buttonRow);
     m_askAgain->setObjectName(QStringLiteral("askAgain"));
@@ -174,13 +121,16 @@ void V3NoticeView::build()
     m_close->setObjectName(QStringLiteral("close"));
     for (V3Button* b : {m_keep, m_yes, m_askAgain, m_close}) {
         b->setAccessibleName(b->text());
-        m_buttonLayout->addWidget(b, 1, Qt::AlignTop);
+        m_buttonLayout->addWidget(b, 1);
     }
-    column->addWidget(m_buttonRow);
-
+    // The via line is pulled up 4 points towards the buttons.
+    m_tail = nvVStack(kSpacing - kViaPull);
+    m_tail->addWidget(m_buttonRow);
     m_via = noticeText(QuobiTokens::Typography::small, kViaInk, this);
+    m_via->setObjectName(QStringLiteral("via"));
     m_via->setAlignment(Qt::AlignHCenter);
-    column->addWidget(m_via);
+    m_tail->addWidget(m_via);
+    column->addLayout(m_tail);
 
     connect(m_keep, &QAbstractButton::clicked, this, [this] {
         if (m_actions.onKeep)
@@ -230,7 +180,7 @@ void V3NoticeView::showTexts()
         for (int i = 0; i < c.rows.size(); ++i) {
             const V3NoticeContent::Row& row = c.rows[i];
             if (i > 0) {
-                auto* rule = new NoticeFill(QuobiTokens::Notice::divider, 0, m_rows);
+                auto* rule = new NVSurfaceBox(QuobiTokens::Notice::divider, 0, m_rows);
                 rule->setFixedHeight(1);
                 m_rowsColumn->addWidget(rule);
             }
@@ -280,6 +230,11 @@ void V3NoticeView::showButtons()
     m_spinner->setVisible(busy && m_yes->isVisibleTo(this));
     m_askAgain->setVisible(failed && phase.askAgain);
     m_close->setVisible(payPage);
+    // The usual row's two buttons are as tall as the taller one; the failed
+    // face's keep button keeps its own height in a row centred on it.
+    const Qt::Alignment keep = failed ? Qt::AlignVCenter : Qt::Alignment();
+    m_buttonLayout->setAlignment(m_keep, keep);
+    m_buttonLayout->setAlignment(m_askAgain, keep);
 }
 
 bool V3NoticeView::reduceMotion() const

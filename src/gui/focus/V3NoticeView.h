@@ -12,6 +12,7 @@
 #include "core/focus/V3NoticeLock.h"
 #include "core/focus/V3SpendFlow.h"
 #include "core/kit/V3Words.h"
+#include "gui/kit/NVAccessible.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -29,7 +30,8 @@ class FocusText;
 class V3Button;
 class V3Ring;
 
-class V3NoticeView : public QWidget {
+// For assistive technologies the card is one modal container that keeps its children.
+class V3NoticeView : public QWidget, public NVAccessibleSource {
     Q_OBJECT
 public:
     using Phase = V3SpendFlow::Phase;
@@ -54,7 +56,7 @@ public:
     };
 
     static constexpr int kRedrawMs = 100;
-    static constexpr qreal kRing = 54, kInset = 24, kSpacing = 12, kShake = 3;
+    static constexpr qreal kRing = 54, kInset = 24, kSpacing = 12, kShake = 3, kViaPull = 4, kSpinner = 16;
     static constexpr int kShakeStepMs = 55;
     static constexpr double kLockedOpacity = 0.55;
 
@@ -78,6 +80,11 @@ public:
     V3Ring* ring() const { return m_ring; }
     FocusText* statusLine() const { return m_status; }
     FocusText* notYetLine() const { return m_notYetLine; }
+    FocusText* title() const { return m_title; }
+    FocusText* viaLine() const { return m_via; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    void addAccessibleState(QAccessible::State& state) const override { state.modal = true; }
 
     // One redraw and countdown step; the card's timer runs them every 0.1 s.
     void redraw();
@@ -124,6 +131,7 @@ private:
     FocusText* m_status = nullptr;
     FocusText* m_notYetLine = nullptr;
     QWidget* m_buttonRow = nullptr;
+    QVBoxLayout* m_tail = nullptr;
     QHBoxLayout* m_buttonLayout = nullptr;
     V3Button* m_keep = nullptr;
     V3Button* m_yes = nullptr;

@@ -192,17 +192,19 @@ void NVButton::paintEvent(QPaintEvent*)
     const qreal padV = face.height() > faceHeight(env) ? NVButtonStyle::kPadVWrapped : NVButtonStyle::kPadV;
     QRectF textBox = m_labelLeading ? moved.adjusted(0, padV, -2 * pad, -padV) : moved.adjusted(pad, padV, -pad, -padV);
     p.setFont(labelFont(env));
-    if (!m_symbol.isEmpty()) {
+    if (!m_symbol.name.isEmpty()) {
         // The symbol and the label stand together in the middle of the face.
-        const qreal side = m_symbolSize * env.textFactor;
+        const qreal side = m_symbol.size * env.textFactor;
         const qreal room = symbolRoom(env);
         const qreal label = std::min(labelSize(env).width(), textBox.width() - room);
         const qreal left = m_labelLeading ? textBox.left() : textBox.center().x() - (room + label) / 2;
-        NVSymbols::paint(p, m_symbol, QRectF(left, moved.center().y() - side / 2, side, side), ink);
-        textBox = QRectF(left + room, textBox.top(), label, textBox.height());
+        const qreal symbolLeft = m_symbol.trailing ? left + label + m_symbol.gap : left;
+        NVSymbols::paint(p, m_symbol.name, QRectF(symbolLeft, moved.center().y() - side / 2, side, side), ink,
+                         m_symbol.weight);
+        textBox = QRectF(m_symbol.trailing ? left : left + room, textBox.top(), label, textBox.height());
     }
     p.setPen(ink);
-    p.drawText(textBox, (m_labelLeading || !m_symbol.isEmpty() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter)
+    p.drawText(textBox, (m_labelLeading || !m_symbol.name.isEmpty() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter)
                             | Qt::TextWordWrap,
                text());
 }
@@ -215,18 +217,38 @@ void NVButton::setLabelLeading(bool leading)
     update();
 }
 
-void NVButton::setLeadingSymbol(const QString& symbol, qreal size, qreal gap)
+void NVButton::setSymbol(Symbol symbol)
 {
-    m_symbol = symbol;
-    m_symbolSize = size;
-    m_symbolGap = gap;
+    m_symbol = std::move(symbol);
     updateGeometry();
     update();
 }
 
+void NVButton::setLeadingSymbol(const QString& symbol, qreal size, qreal gap, NVSymbols::Weight weight)
+{
+    setSymbol({symbol, size, gap, weight, false});
+}
+
+void NVButton::setTrailingSymbol(const QString& symbol, qreal size, qreal gap, NVSymbols::Weight weight)
+{
+    setSymbol({symbol, size, gap, weight, true});
+}
+
+const QString& NVButton::leadingSymbol() const
+{
+    static const QString none;
+    return m_symbol.trailing ? none : m_symbol.name;
+}
+
+const QString& NVButton::trailingSymbol() const
+{
+    static const QString none;
+    return m_symbol.trailing ? m_symbol.name : none;
+}
+
 qreal NVButton::symbolRoom(const NVViewEnv& env) const
 {
-    return m_symbol.isEmpty() ? 0 : m_symbolSize * env.textFactor + m_symbolGap;
+    return m_symbol.name.isEmpty() ? 0 : m_symbol.size * env.textFactor + m_symbol.gap;
 }
 
 bool NVButton::hitButton(const QPoint& pos) const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gui/kit/NVButtonStyle.h"
+#include "gui/kit/NVSymbols.h"
 #include "core/kit/NVIconKind.h"
 
 #include <QAbstractButton>
@@ -36,10 +37,15 @@ public:
     // it, so quiet links in a row line their text up with the column above.
     void setLabelLeading(bool leading);
     bool labelLeading() const { return m_labelLeading; }
-    // A system symbol drawn before the label at `size` points (scaled with
-    // the text), `gap` points from it; decorative, so the name stays the label's.
-    void setLeadingSymbol(const QString& symbol, qreal size, qreal gap);
-    const QString& leadingSymbol() const { return m_symbol; }
+    // A system symbol drawn before (leading) or after (trailing, a door's
+    // chevron) the label at `size` points (scaled with the text), `gap` points
+    // from it; decorative, so the name stays the label's. One symbol a button.
+    void setLeadingSymbol(const QString& symbol, qreal size, qreal gap,
+                          NVSymbols::Weight weight = NVSymbols::Weight::regular);
+    void setTrailingSymbol(const QString& symbol, qreal size, qreal gap,
+                           NVSymbols::Weight weight = NVSymbols::Weight::regular);
+    const QString& leadingSymbol() const;
+    const QString& trailingSymbol() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -68,7 +74,7 @@ private:
     QFont labelFont(const NVViewEnv& env) const;
     // The face's height at a width, or on one line when the width is not given.
     qreal faceHeight(const NVViewEnv& env, qreal width = -1) const;
-    // The room the leading symbol and its gap take before the label.
+    // The room the symbol and its gap take beside the label.
     qreal symbolRoom(const NVViewEnv& env) const;
     void followWidth();
 
@@ -76,9 +82,15 @@ private:
     std::optional<NVIconKind> m_icon;
     bool m_hover = false;
     bool m_labelLeading = false;
-    QString m_symbol;
-    qreal m_symbolSize = 0;
-    qreal m_symbolGap = 0;
+    struct Symbol {
+        QString name;
+        qreal size = 0;
+        qreal gap = 0;
+        NVSymbols::Weight weight = NVSymbols::Weight::regular;
+        bool trailing = false;
+    };
+    Symbol m_symbol;
+    void setSymbol(Symbol symbol);
     NVPressMotion* m_motion = nullptr;
     NVFocusRing* m_ring = nullptr;
 };

@@ -14,6 +14,12 @@ NVSurfaceBox::NVSurfaceBox(qreal radius, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+NVSurfaceBox::NVSurfaceBox(Color fill, qreal radius, QWidget* parent)
+    : NVSurfaceBox(radius, parent)
+{
+    m_fill = fill;
+}
+
 void NVSurfaceBox::setArrowBelow(bool arrow)
 {
     if (m_arrow == arrow)
@@ -26,6 +32,10 @@ void NVSurfaceBox::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
     QPainter p(this);
+    if (m_fill) {
+        NVSurface::fill(p, QRectF(rect()), m_radius, env.resolve(*m_fill));
+        return;
+    }
     const QRectF box = QRectF(rect()).adjusted(0, 0, 0, m_arrow ? -kArrowHeight : 0);
     NVSurface::surfaceBox(p, box, m_radius, env.palette, env.scheme());
     if (!m_arrow)

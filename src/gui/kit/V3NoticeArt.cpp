@@ -2,6 +2,7 @@
 
 #include "gui/design/QuobiImages.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/V3Spring.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -32,18 +33,8 @@ void drawFigure(QPainter& p, const QImage& image, qreal x, qreal width, qreal bo
     p.drawImage(QRectF(x + (width - w) / 2, bottom - sh, w, sh), image);
 }
 
-// A spring of response 0.5 s and damping 0.72, as a curve over the spring's time.
-qreal springCurve(qreal t)
-{
-    if (t >= 1)
-        return 1;
-    constexpr double damping = 0.72;
-    const double omega = 2 * M_PI / 0.5;
-    const double secs = t * 0.5 * 1.6; // the curve's span covers the spring's settling
-    const double wd = omega * std::sqrt(1 - damping * damping);
-    const double decay = std::exp(-damping * omega * secs);
-    return qreal(1 - decay * (std::cos(wd * secs) + damping * omega / wd * std::sin(wd * secs)));
-}
+// The figures' spring: response 0.5 s, damping 0.72.
+constexpr V3Spring kSpring{0.5, 0.72};
 
 } // namespace
 
@@ -60,7 +51,7 @@ V3NoticeArt::V3NoticeArt(const QString& background, const QString& quobi, qreal 
     m_entrance.setStartValue(0.0);
     m_entrance.setEndValue(1.0);
     connect(&m_entrance, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        m_in = v.toDouble();
+        m_in = m_reduced ? v.toDouble() : kSpring.over(v.toDouble());
         update();
     });
 }
@@ -78,10 +69,8 @@ void V3NoticeArt::showEvent(QShowEvent* event)
         m_entrance.start();
         return;
     }
-    QEasingCurve spring;
-    spring.setCustomType(springCurve);
-    m_entrance.setDuration(int(kSpringMs * 1.6));
-    m_entrance.setEasingCurve(spring);
+    m_entrance.setDuration(kSpring.settleMs());
+    m_entrance.setEasingCurve(QEasingCurve::Linear);
     QTimer::singleShot(kSpringDelayMs, this, [this] { m_entrance.start(); });
 }
 

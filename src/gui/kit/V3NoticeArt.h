@@ -20,7 +20,7 @@ public:
     static constexpr double kSceneOpacity = 0.6, kShade = 0.35;
     static constexpr double kStartScale = 0.3;
     static constexpr qreal kStartOffset = 180;
-    static constexpr int kSpringMs = 500, kSpringDelayMs = 50, kFadeMs = 250;
+    static constexpr int kSpringDelayMs = 50, kFadeMs = 250;
 
     V3NoticeArt(const QString& background, const QString& quobi, qreal height, QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "gui/mascot/SceneMotion.h"
 
+#include "gui/kit/V3Spring.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -41,18 +43,13 @@ double SceneTween::progress(double now) const
 
 double SceneSpring::at(double t) const
 {
-    if (t <= 0)
-        return 1;
-    const double w = 2 * M_PI / response;
-    const double z = std::clamp(damping, 0.0, 0.999);
-    const double wd = w * std::sqrt(1 - z * z);
-    return std::exp(-z * w * t) * (std::cos(wd * t) + z * w / wd * std::sin(wd * t));
+    // Released at 1 and settling at 0: the entrance spring run backwards.
+    return 1 - V3Spring{response, damping}.at(t);
 }
 
 double SceneSpring::settle() const
 {
-    // Within half a percent of rest.
-    return std::log(200.0) / (std::clamp(damping, 0.05, 1.0) * 2 * M_PI / response);
+    return V3Spring{response, damping}.settle();
 }
 
 namespace {

@@ -20,6 +20,8 @@
 #include "gui/kit/V3NoticeArt.h"
 #include "gui/kit/V3Ring.h"
 #include "gui/kit/V3Theme.h"
+#include "gui/kit/NVRunsText.h"
+#include "support/Accessible.h"
 #include "support/FakeAnnouncer.h"
 #include "support/FakeUrlOpener.h"
 #include "support/Screens.h"
@@ -169,6 +171,49 @@ TEST(V3NoticeViewTest, KeepHoldsTheFocusAndEscapeKeepsExceptWhileSpending)
             EXPECT_EQ(c.keeps, 2);
         }
     }
+}
+
+TEST(V3NoticeViewTest, AScreenReaderHearsAModalCardWithAHeading)
+{
+    Card c;
+    QAccessibleInterface* card = test::accessibleOf(c.view);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->state().modal);
+    EXPECT_GT(card->childCount(), 0); // a container that keeps its children
+    ASSERT_TRUE(c.view->title());
+    EXPECT_EQ(c.view->title()->text(), breakContent().title);
+    EXPECT_TRUE(test::readsAsHeading(c.view->title()));
+    EXPECT_EQ(test::accessibleOf(c.view->title())->text(QAccessible::Name), breakContent().title);
+}
+
+TEST(V3NoticeViewTest, TheViaLineSitsCloserAndTheFailedKeepKeepsItsHeight)
+{
+    const auto natural = [](QWidget* b) { return b->hasHeightForWidth() ? b->heightForWidth(b->width()) : b->sizeHint().height(); };
+    V3NoticeContent content = breakContent(true);
+    ASSERT_TRUE(content.via);
+    content.yesUnlocked = QStringLiteral("Pay now and end the focus session for a while, then come back to it");
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    V3NoticeView::Options o;
+    o.frozenUptime = 140;
+    auto* view = new V3NoticeView({content, {Step::notice, {}, false}, {130, 100, 5}}, {}, kBreakW, o, &window);
+    column->addWidget(view);
+    column->addStretch();
+    window.resize(520, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    QWidget* row = view->keepButton()->parentWidget();
+    EXPECT_EQ(view->viaLine()->geometry().top() - row->geometry().bottom() - 1,
+              int(V3NoticeView::kSpacing - V3NoticeView::kViaPull));
+    // The usual row: the keep button as tall as the wrapped yes button.
+    EXPECT_GT(view->yesButton()->height(), natural(view->keepButton()));
+    EXPECT_EQ(view->keepButton()->height(), view->yesButton()->height());
+
+    view->setState({content, {Step::failed, QStringLiteral("Refused."), true}, {130, 100, 5}});
+    QTest::qWait(20);
+    ASSERT_TRUE(view->askAgainButton()->isVisible());
+    EXPECT_EQ(view->keepButton()->height(), natural(view->keepButton()));
 }
 
 TEST(V3NoticeArtTest, TheFiguresSpringInOrFadeUnderReducedMotion)

@@ -16,6 +16,7 @@
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
 #include "platform/OSInternet.h"
+#include "support/Accessible.h"
 #include "support/HeldSignIn.h"
 #include "support/Screens.h"
 #include "tools/engine-sim/AccountReplies.h"
@@ -27,6 +28,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace nv;
 using Stage = DeepSignInModel::Stage;
@@ -100,6 +103,10 @@ TEST(DeepSignInTest, AnEmailAndACodeSignInOnThePage)
     Gates g;
     ASSERT_TRUE(g.card());
     EXPECT_FALSE(g.sheet->content()->startButton()->isVisible());
+    auto* title = g.card()->findChild<FocusText*>("nv.deep.signInTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), V3Words{"en"}.t("mc.deep.signInTitle"));
+    EXPECT_TRUE(test::readsAsHeading(title));
     g.typeInto(g.card()->emailField()->input(), " someone@example.org");
     ASSERT_TRUE(g.idle());
     ASSERT_EQ(g.card()->stage(), Stage::code);
@@ -186,6 +193,23 @@ TEST(DeepSignInTest, OfflineTheCardTriesAgain)
     DeepOfflineCard* card = g.sheet->content()->offlineCard();
     ASSERT_TRUE(card);
     EXPECT_FALSE(g.card());
+    // Read as its heading, then the line and the button; the glyph is not there to reach.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->isVisible(); }, 5000));
+    EXPECT_TRUE(test::readsAsHeading(card->title()));
+    EXPECT_EQ(card->title()->text(), V3Words{"en"}.t("mc.deep.offlineTitle"));
+    const QList<QAccessibleInterface*> reached = test::reachable(card);
+    const QPoint glyph = card->mapToGlobal(card->glyphRect().center().toPoint());
+    for (QAccessibleInterface* i : reached) {
+        if (i->object() != card) {
+            EXPECT_FALSE(i->rect().contains(glyph)) << i->text(QAccessible::Name).toStdString();
+        }
+    }
+    QStringList names;
+    for (QAccessibleInterface* i : reached)
+        names << i->text(QAccessible::Name) + u'/' + QString::number(int(i->role()));
+    EXPECT_TRUE(std::any_of(reached.begin(), reached.end(),
+                            [&](QAccessibleInterface* i) { return i->object() == card->retryButton(); }))
+        << names.join(" | ").toStdString();
     // Each press reads the desk again.
     for (int press = 0; press < 2; ++press) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !g.l.s.desk->reloading(); }, 10000));

@@ -5,9 +5,11 @@
 
 #include "core/shell/AppRouter.h"
 #include "gui/focus/EmergencyArt.h"
+#include "gui/focus/FocusText.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
 #include "gui/focus/PassLive.h"
+#include "support/Accessible.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 
@@ -99,6 +101,36 @@ TEST(EmergencySheetViewTest, ShownOnceAndEscapeAnswersClosed)
     QTest::qWait(100);
     EXPECT_EQ(t.events().size(), 2);
     EXPECT_EQ(t.closed, 1);
+    delete sheet;
+}
+
+// A new prompt model while the sheet is up redraws it, but its picture came
+// in once for this showing; the title reads as a heading, and the money is
+// spendable on this computer as Linux.
+TEST(EmergencySheetViewTest, ANewModelRedrawsWithoutASecondEntrance)
+{
+    Suggested t;
+    ASSERT_TRUE(t.ready());
+    auto* sheet = t.open();
+    ASSERT_TRUE(sheet->art());
+    EXPECT_EQ(sheet->art()->entrances(), 1);
+    auto* title = sheet->findChild<FocusText*>("nv.emergency.title");
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(test::readsAsHeading(title));
+
+    EmergencyArt* first = sheet->art();
+    t.s.world.setSpendableOn({QStringLiteral("mac"), QStringLiteral("android")});
+    t.s.desk->loadPrompt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->model() && sheet->model()->deviceLine == u"Spendable on Linux and Android"; }, 5000));
+    ASSERT_TRUE(sheet->art());
+    EXPECT_NE(sheet->art(), first);
+    QTest::qWait(50);
+    EXPECT_EQ(sheet->art()->entrances(), 0);
+    EXPECT_EQ(sheet->art()->progress(), 1.0);
+    bool said = false;
+    for (FocusText* line : sheet->findChildren<FocusText*>())
+        said = said || (line->isVisibleTo(sheet) && line->text() == u"Spendable on Linux and Android");
+    EXPECT_TRUE(said);
     delete sheet;
 }
 

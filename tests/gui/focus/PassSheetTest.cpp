@@ -16,6 +16,8 @@
 #include "gui/kit/V3Theme.h"
 #include "gui/focus/V3NoticeView.h"
 #include "gui/focus/PassLive.h"
+#include "gui/focus/FocusText.h"
+#include "support/Accessible.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 
@@ -64,6 +66,10 @@ TEST(PassSheetTest, TheDoorOpensThePickerAndCountsARunningPassDown)
     ASSERT_TRUE(door->door()->isVisibleTo(&l.window));
     EXPECT_EQ(door->door()->objectName(), "nv.today.passDoor");
     EXPECT_EQ(door->door()->accessibleName(), "Scrolling pass");
+    // The chevron is drawn beside the title, not said with it.
+    EXPECT_EQ(door->door()->text(), "Scrolling pass");
+    EXPECT_EQ(door->door()->trailingSymbol(), u"chevron.right");
+    EXPECT_EQ(test::accessibleOf(door->door())->text(QAccessible::Name), "Scrolling pass");
     door->adjustSize();
     QTest::mouseClick(door->door(), Qt::LeftButton);
     ASSERT_TRUE(l.router.sheet());
@@ -144,6 +150,12 @@ TEST(PassSheetTest, ThePickerFollowsTheLimitsAndTheLock)
     auto* sheet = opened(new PassSheet(*l.s.desk, l.router, {}, &l.window));
     sheet->pick("pass.30");
     EXPECT_TRUE(sheet->model()->canContinue);
+    FocusText* title = nullptr;
+    for (FocusText* t : sheet->findChildren<FocusText*>("nv.pass.title"))
+        title = t->isVisibleTo(sheet) ? t : title;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), sheet->model()->title);
+    EXPECT_TRUE(test::readsAsHeading(title));
     // A day limit that leaves room for the short pass only: the chosen long one drops out.
     l.s.world.setWalletPage(true);
     l.s.world.setDayCap(4000);
@@ -181,6 +193,10 @@ TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
     auto* sheet = opened(new PassEndSheet(*l.router.sheet()->passEnd, *l.s.desk, l.router, [&] { ++closed; }, &l.window));
     ASSERT_TRUE(sheet->model());
     EXPECT_EQ(sheet->model()->count, "Pass 1 of 3 today");
+    auto* endTitle = sheet->findChild<FocusText*>("nv.pass.end.title");
+    ASSERT_TRUE(endTitle);
+    EXPECT_EQ(endTitle->text(), sheet->model()->title);
+    EXPECT_TRUE(test::readsAsHeading(endTitle));
     ASSERT_TRUE(sheet->buyAnotherButton());
     EXPECT_EQ(sheet->buyAnotherButton()->text(), "Buy another for ₹30.00");
     // Return stops, even from the buy-another button.
