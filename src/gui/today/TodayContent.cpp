@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -302,6 +303,15 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     if (m_sideKey == key)
         return;
     m_sideKey = key;
+    const bool banner = std::any_of(rows.begin(), rows.end(),
+                                    [](const NVTodoRow& r) { return r.kind == NVTodoRow::Kind::keepBanner; });
+    if (m_keepBanner && banner) {
+        m_keepBanner->setParent(this);
+    } else if (m_keepBanner) {
+        // Gone from the column: a banner that comes back is a new one.
+        m_keepBanner->deleteLater();
+        m_keepBanner = nullptr;
+    }
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
     if (key.unreadDay)
@@ -387,9 +397,15 @@ QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks
         return view;
     }
     case NVTodoRow::Kind::keepBanner: {
-        auto* banner = new KeepBannerView(FocusDesk::shared(), m_state, FocusRouter::shared(), parent);
-        banner->setObjectName(QStringLiteral("keep-banner"));
-        return banner;
+        if (!m_keepBanner) {
+            FocusDesk& focus = m_desks.focus ? *m_desks.focus : FocusDesk::shared();
+            m_keepBanner = new KeepBannerView(focus, m_state, FocusRouter::shared(), parent);
+            m_keepBanner->setObjectName(QStringLiteral("keep-banner"));
+        } else {
+            m_keepBanner->setParent(parent);
+            m_keepBanner->setVisible(m_keepBanner->content() != nullptr);
+        }
+        return m_keepBanner;
     }
     case NVTodoRow::Kind::focusGoals: return new FocusGoalsTodoRow(NVFocusGoals::shared(), parent);
     case NVTodoRow::Kind::removalShield:

@@ -25,7 +25,9 @@
 
 namespace nv {
 
+class FocusDesk;
 class GuardState;
+class KeepBannerView;
 class PermissionDesk;
 class StatsDesk;
 class ProtectionTestDesk;
@@ -61,6 +63,8 @@ public:
         // The now card's certificate step: trusts it (the system asks), then calls `done`;
         // the live steps when none.
         std::function<void(GuardState& state, std::function<void()> done)> finishProtection;
+        // The focus desk whose prompt the keep banner shows; the shared one when empty.
+        QPointer<FocusDesk> focus;
     };
 
     static constexpr int kStatsMs = 60'000;
@@ -163,6 +167,9 @@ private:
     };
     std::optional<LeadKey> m_leadKey;
     std::optional<SideKey> m_sideKey;
+    // The keep banner lives as long as the banner shows, through the side
+    // column's redraws, so the server hears once that it was shown.
+    QPointer<KeepBannerView> m_keepBanner;
     NVSoon m_soon{this, [this] { redraw(); }};
 };
 

@@ -8,6 +8,7 @@
 #include "gui/focus/FocusSheetsHost.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
+#include "gui/focus/PassLive.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -56,4 +57,66 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.focusHost()->currentID() == QString("confirm25"); }, 2000));
     FocusSheetsHost::setView(FocusSheet::Kind::deepConfirm, {});
     FocusRouter::shared().setSheet(std::nullopt);
+}
+
+// The keep banner in the side column against the stand-in: the column is
+// drawn again on every publish that changes what it shows, yet the server
+// hears once that the banner was shown; a banner that goes and comes back
+// is a new one and is told once more.
+TEST(TodayScreenFocusTest, TheKeepBannerIsReportedOncePerBanner)
+{
+    AppRouter::shared().resetForTests();
+    test::PassLive t;
+    t.s.world.setPromptBanner(true);
+    t.s.desk->loadPrompt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.desk->promptLoaded(); }, 5000));
+    ASSERT_TRUE(t.signIn());
+    FocusDesk* desk = t.s.desk.get();
+    TodayContent::Desks desks;
+    desks.focus = desk;
+    desks.values = [desk] {
+        TodayPageFacts::Desks d;
+        d.keepBannerAsked = desk->prompt().banner.show;
+        d.walletCheckout = desk->pricing() && desk->pricing()->walletActive() && desk->pricing()->checkout();
+        return d;
+    };
+    TodayScreen page(*t.state, idleDoors(), TodayScreen::Sheets::fallback(), desks);
+    QObject::connect(desk, &FocusDesk::changed, page.content(), &TodayContent::redraw);
+    page.resize(940, 780);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto shown = [&] {
+        int n = 0;
+        for (const auto& r : t.s.engine.sim().requests())
+            n += r.op == u"prompt-event" && r.items.value("event") == u"banner_shown";
+        return n;
+    };
+    const auto banner = [&] {
+        auto* b = page.findChild<QWidget*>(QStringLiteral("keep-banner"));
+        return b && b->isVisible() ? b : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() != nullptr; }, 5000));
+    QWidget* first = banner();
+    // Each round moves the used minutes, so the side column is made again.
+    for (int i = 1; i <= 6; ++i) {
+        t.s.world.setWindow(QStringLiteral("youtube"), double(t.s.clock.now().toSecsSinceEpoch() - 3600), 120.0 * i);
+        ASSERT_TRUE(t.refreshUntil([&] { return true; }));
+        page.content()->redraw();
+        QTest::qWait(30);
+    }
+    ASSERT_TRUE(banner());
+    EXPECT_EQ(banner(), first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() >= 1; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(shown(), 1);
+
+    t.s.world.setPromptBanner(false);
+    t.s.desk->loadPrompt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk->prompt().banner.show && !banner(); }, 5000));
+    t.s.world.setPromptBanner(true);
+    t.s.desk->loadPrompt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() != nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == 2; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(shown(), 2);
 }
