@@ -9,6 +9,10 @@
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/display/NVLedger.h"
+#include "gui/display/NVMonthLine.h"
+#include "gui/display/NVUseWalletButton.h"
+#include "gui/display/NVWalletLine.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVLimitTiles.h"
@@ -28,6 +32,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QUuid>
 
 namespace nv {
 
@@ -127,6 +132,59 @@ QWidget* limitTiles(QWidget* parent)
     return box;
 }
 
+// A day's allowance: what the day opened with, each use, a refused request
+// and what is left, with the reference column on.
+QWidget* ledger(QWidget* parent)
+{
+    using K = NVLedgerLine::Kind;
+    const auto line = [](const char* time, const char* entry, std::optional<QString> note, const char* ref,
+                         const char* amount, K kind) {
+        NVLedgerLine l;
+        l.id = QUuid::createUuid();
+        l.time = QString::fromUtf8(time);
+        l.entry = QString::fromUtf8(entry);
+        l.note = std::move(note);
+        l.ref = QString::fromUtf8(ref);
+        l.amount = QString::fromUtf8(amount);
+        l.kind = kind;
+        return l;
+    };
+    NVLedger::Fields f;
+    f.title = QStringLiteral("Today");
+    f.titleItalic = QStringLiteral("YouTube");
+    f.caption = QStringLiteral("Allowance");
+    f.firstColumn = QStringLiteral("Time");
+    f.lines = {line("07:00", "Daily allowance", std::nullopt, "DAY-0701", "30:00", K::opening),
+               line("08:12", "Watched", QStringLiteral("Morning break"), "USE-0812", "−6:30", K::normal),
+               line("12:40", "Watched", std::nullopt, "USE-1240", "−12:00", K::normal),
+               line("18:05", "Asked for more", QStringLiteral("Refused: the day's limit holds"), "REQ-1805", "0:00",
+                    K::refused)};
+    f.footLabel = QStringLiteral("Left today");
+    f.footValue = QStringLiteral("11:30");
+    f.showRefs = true;
+    auto* view = new NVLedger(f, parent);
+    view->setObjectName(QStringLiteral("nv.gallery.ledger"));
+    return view;
+}
+
+QWidget* walletPieces(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("nv.gallery.wallet"));
+    auto* column = nvVStack(12, {}, box);
+    const QString balance = QStringLiteral("₹1,500.00");
+    auto* withButton = new NVWalletLine(balance, [] {}, box);
+    // Narrow, so the eyebrow must give way to the button.
+    withButton->setMaximumWidth(360);
+    column->addWidget(withButton);
+    column->addWidget(new NVWalletLine(balance, {}, box));
+    column->addWidget(new NVMonthLine(QStringLiteral("You spent ₹540 this month, less than last month."), box));
+    auto* use = new NVUseWalletButton(QStringLiteral("₹50"), balance, NVButtonStyle::Size::regular, [] {}, box);
+    use->setMaximumWidth(420);
+    column->addWidget(use);
+    return box;
+}
+
 } // namespace
 
 ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
@@ -158,6 +216,8 @@ ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
     column->addWidget(rows(m_content));
     group(QStringLiteral("Field, waiting, toast"), others(m_content));
     group(QStringLiteral("Limit tiles"), limitTiles(m_content));
+    group(QStringLiteral("Ledger"), ledger(m_content));
+    group(QStringLiteral("Wallet pieces"), walletPieces(m_content));
     group(QStringLiteral("Test edition banner"), new TestBuildBanner(m_content));
     auto* agreement = new TesterAgreementScreen(*m_desk, TesterAgreementScreen::builtInURL(),
                                                 [] { return QDateTime::currentDateTimeUtc(); }, m_content);

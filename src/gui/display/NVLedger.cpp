@@ -12,6 +12,7 @@
 #include "gui/kit/NVPalette.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVLeafRow.h"
 #include "gui/kit/NVStack.h"
 
 #include <QBoxLayout>
@@ -27,6 +28,13 @@ NVRunsText* text(const QString& words, const NVTextStyle& style, const NVInk& in
     nvType(t, style);
     t->setColor(ink);
     return t;
+}
+
+// Times line up digit under digit.
+NVTextStyle tabular(NVTextStyle style)
+{
+    style.tabular = true;
+    return style;
 }
 
 bool standardSize(DynamicTypeSize size)
@@ -140,7 +148,7 @@ QWidget* NVLedger::table(bool refs, QWidget* parent)
         column->addWidget(new NVDottedRule(palette.hairline, {1, 2}, 1, t));
     }
 
-    auto* foot = new QWidget(t);
+    auto* foot = new NVLeafRow(t);
     foot->setObjectName(QStringLiteral("nv.ledger.foot"));
     foot->setAccessibleName(spokenFoot());
     auto* footRow = nvHStack(8, {0, kFootGap, 0, 0}, foot);
@@ -157,7 +165,7 @@ QWidget* NVLedger::table(bool refs, QWidget* parent)
 QWidget* NVLedger::row(const NVLedgerLine& l, bool refs, QWidget* parent)
 {
     const bool money = l.kind == NVLedgerLine::Kind::money;
-    auto* r = new QWidget(parent);
+    auto* r = new NVLeafRow(parent);
     r->setObjectName(QStringLiteral("nv.ledger.row"));
     r->setAccessibleName(spokenRow(l));
     auto* cells = nvHStack(kCellGap, {0, kRowPad, 0, kRowPad}, r);
@@ -165,9 +173,9 @@ QWidget* NVLedger::row(const NVLedgerLine& l, bool refs, QWidget* parent)
     auto* time = new QWidget(r);
     time->setFixedWidth(int(kTimeWidth));
     auto* timeColumn = nvVStack(2, {}, time);
-    timeColumn->addWidget(text(l.time, NV::Typography::callout, &NVPalette::text3, time));
+    timeColumn->addWidget(text(l.time, tabular(NV::Typography::callout), &NVPalette::text3, time));
     if (l.timeSecond)
-        timeColumn->addWidget(text(*l.timeSecond, sized(NV::Typography::callout, kSmallSize), &NVPalette::text3, time));
+        timeColumn->addWidget(text(*l.timeSecond, tabular(sized(NV::Typography::callout, kSmallSize)), &NVPalette::text3, time));
     timeColumn->addStretch(1);
     cells->addWidget(time, 0, Qt::AlignTop);
 

@@ -27,6 +27,7 @@ NVUseWalletButton::NVUseWalletButton(NVPaidDoorRow* row, const QString& from, st
     : QuobiTapButton(row, kRing, parent), m_from(from), m_row(row)
 {
     setObjectName(QStringLiteral("nv.wallet.useButton"));
+    setSinks(true);
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action)
             action();

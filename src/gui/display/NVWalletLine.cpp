@@ -23,6 +23,8 @@ NVWalletLine::NVWalletLine(const QString& balance, std::function<void()> onOpen,
     auto* words = new QWidget(this);
     auto* column = nvVStack(kStackGap, {}, words);
     auto* eyebrow = new NVEyebrow(title + QStringLiteral(" \u00B7 ") + neverOnly, words);
+    // Where the button leaves too little room, the eyebrow ends in an ellipsis.
+    eyebrow->setShrinks(1);
     column->addWidget(eyebrow, 0, Qt::AlignLeft);
     auto* amount = new NVRunsText(balance, words);
     amount->setObjectName(QStringLiteral("nv.walletLine.balance"));
@@ -33,8 +35,9 @@ NVWalletLine::NVWalletLine(const QString& balance, std::function<void()> onOpen,
     // The words take the room the button leaves; the button keeps the trailing end.
     row->addWidget(words, 1, Qt::AlignVCenter);
     if (onOpen) {
-        m_open = new NVButton(nv::tr(QStringLiteral("mac.panel.openWallet")) + QStringLiteral(" \u203A"),
+        m_open = new NVButton(nv::tr(QStringLiteral("mac.panel.openWallet")),
                               {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::regular, false}, this);
+        m_open->setTrailingSymbol(QStringLiteral("chevron.right"), kChevron, kChevronGap, NVSymbols::Weight::semibold);
         m_open->setObjectName(QStringLiteral("nv.walletLine.open"));
         connect(m_open, &QAbstractButton::clicked, this, [onOpen = std::move(onOpen)] { onOpen(); });
         row->addWidget(m_open, 0, Qt::AlignVCenter);

@@ -14,7 +14,7 @@ class NVButton;
 class NVWalletLine : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qreal kSpacing = 12, kStackGap = 4;
+    static constexpr qreal kSpacing = 12, kStackGap = 4, kChevron = 10, kChevronGap = 4;
 
     NVWalletLine(const QString& balance, std::function<void()> onOpen = {}, QWidget* parent = nullptr);
 

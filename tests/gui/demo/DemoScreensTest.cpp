@@ -13,9 +13,14 @@
 #include "gui/demo/TesterAgreementScreen.h"
 #include "gui/demo/TesterDeclinedScreen.h"
 #include "gui/design/NVFonts.h"
+#include "gui/display/NVLedger.h"
+#include "gui/display/NVMonthLine.h"
+#include "gui/display/NVUseWalletButton.h"
+#include "gui/display/NVWalletLine.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVChoiceButton.h"
 #include "gui/kit/NVLimitTiles.h"
+#include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVTextLink.h"
@@ -211,4 +216,46 @@ TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
     EXPECT_GT(env[NVRoleKey::text].lightness(), env[NVRoleKey::canvas].lightness());
     EXPECT_FALSE(test::saveScreen(gallery, "component-gallery-dark").isEmpty());
     gallery->close();
+}
+
+TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
+{
+    NVFonts::registerFonts();
+    ComponentGallery gallery;
+    gallery.resize(ComponentGallery::kWidth, ComponentGallery::kHeight);
+    gallery.show();
+    QTest::qWait(30);
+    auto* ledger = gallery.findChild<NVLedger*>(QStringLiteral("nv.gallery.ledger"));
+    ASSERT_TRUE(ledger);
+    // A day's allowance: the opening line, the uses, the refused request and what is left, with references.
+    EXPECT_TRUE(ledger->refsShown());
+    EXPECT_EQ(ledger->findChildren<QWidget*>(QStringLiteral("nv.ledger.row")).size() / 2, 4);
+    EXPECT_EQ(ledger->spokenFoot(), QStringLiteral("Left today: 11:30"));
+
+    QWidget* pieces = gallery.findChild<QWidget*>(QStringLiteral("nv.gallery.wallet"));
+    ASSERT_TRUE(pieces);
+    const QList<NVWalletLine*> lines = pieces->findChildren<NVWalletLine*>();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0]->findChild<NVButton*>(QStringLiteral("nv.walletLine.open")));
+    EXPECT_FALSE(lines[1]->findChild<NVButton*>(QStringLiteral("nv.walletLine.open")));
+    EXPECT_EQ(lines[0]->findChild<NVButton*>(QStringLiteral("nv.walletLine.open"))->trailingSymbol(), u"chevron.right");
+    // Beside the button the eyebrow is cut with an ellipsis, never mid-word.
+    auto* eyebrow = lines[0]->findChild<NVEyebrow*>();
+    ASSERT_TRUE(eyebrow);
+    EXPECT_TRUE(eyebrow->isElided());
+    EXPECT_FALSE(lines[1]->findChild<NVEyebrow*>()->isElided());
+    EXPECT_TRUE(pieces->findChild<NVMonthLine*>());
+    auto* use = pieces->findChild<NVUseWalletButton*>();
+    ASSERT_TRUE(use);
+    QTest::mousePress(use, Qt::LeftButton, {}, use->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return use->face()->y() == 2; }, 1000));
+    QTest::mouseRelease(use, Qt::LeftButton, {}, use->rect().center());
+
+    // The whole gallery, not only what the window shows.
+    QWidget* content = pieces->parentWidget();
+    for (bool dark : {false, true}) {
+        gallery.setDark(dark);
+        QApplication::processEvents();
+        EXPECT_FALSE(test::saveScreen(content, dark ? "component-gallery-all-dark" : "component-gallery-all").isEmpty());
+    }
 }
