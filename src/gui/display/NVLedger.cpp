@@ -180,11 +180,16 @@ QWidget* NVLedger::row(const NVLedgerLine& l, bool refs, QWidget* parent)
     cells->addWidget(time, 0, Qt::AlignTop);
 
     auto* entry = new QWidget(r);
+    // Its height follows its wrapped lines: added without an alignment, which would keep it to one line.
+    QSizePolicy grows(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grows.setHeightForWidth(true);
+    entry->setSizePolicy(grows);
     auto* entryColumn = nvVStack(2, {}, entry);
     entryColumn->addWidget(text(l.entry, NV::Typography::callout, money ? &NVPalette::money : &NVPalette::text, entry));
     if (l.note)
         entryColumn->addWidget(text(*l.note, sized(NV::Typography::callout, kSmallSize), &NVPalette::text3, entry));
-    cells->addWidget(entry, 1, Qt::AlignTop);
+    entryColumn->addStretch(1);
+    cells->addWidget(entry, 1);
 
     if (refs) {
         NVRunsText* ref = text(l.ref.value_or(QString()), NV::Typography::ref, &NVPalette::text3, r);

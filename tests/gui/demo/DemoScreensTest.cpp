@@ -22,6 +22,7 @@
 #include "gui/kit/NVLimitTiles.h"
 #include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVTextLink.h"
 #include "gui/kit/NVToastHost.h"
@@ -231,6 +232,20 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
     EXPECT_TRUE(ledger->refsShown());
     EXPECT_EQ(ledger->findChildren<QWidget*>(QStringLiteral("nv.ledger.row")).size() / 2, 4);
     EXPECT_EQ(ledger->spokenFoot(), QStringLiteral("Left today: 11:30"));
+    // An entry with its note stands on two lines, neither over the other.
+    for (QWidget* row : ledger->findChildren<QWidget*>(QStringLiteral("nv.ledger.row"))) {
+        if (!row->isVisible())
+            continue;
+        const QList<NVRunsText*> texts = row->findChildren<NVRunsText*>();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QRect a(texts[i]->mapTo(row, QPoint(0, 0)), texts[i]->size());
+            EXPECT_TRUE(row->rect().contains(a)) << qPrintable(texts[i]->text());
+            EXPECT_GE(texts[i]->height(), texts[i]->heightForWidth(texts[i]->width())) << qPrintable(texts[i]->text());
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(a.intersects(QRect(texts[j]->mapTo(row, QPoint(0, 0)), texts[j]->size())))
+                    << qPrintable(texts[i]->text()) << " / " << qPrintable(texts[j]->text());
+        }
+    }
 
     QWidget* pieces = gallery.findChild<QWidget*>(QStringLiteral("nv.gallery.wallet"));
     ASSERT_TRUE(pieces);
