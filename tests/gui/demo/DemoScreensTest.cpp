@@ -270,7 +270,8 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
     QWidget* content = pieces->parentWidget();
     for (bool dark : {false, true}) {
         gallery.setDark(dark);
-        QApplication::processEvents();
+        // The ledger is made again for the new scheme: its rows settle in the next turns of the loop.
+        QTest::qWait(100);
         EXPECT_FALSE(test::saveScreen(content, dark ? "component-gallery-all-dark" : "component-gallery-all").isEmpty());
     }
 }
