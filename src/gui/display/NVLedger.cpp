@@ -9,10 +9,10 @@
 #include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVFirstThatFits.h"
 #include "gui/kit/NVFocusKeeper.h"
+#include "gui/kit/NVOneElement.h"
 #include "gui/kit/NVPalette.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
-#include "gui/kit/NVLeafRow.h"
 #include "gui/kit/NVStack.h"
 
 #include <QBoxLayout>
@@ -148,7 +148,7 @@ QWidget* NVLedger::table(bool refs, QWidget* parent)
         column->addWidget(new NVDottedRule(palette.hairline, {1, 2}, 1, t));
     }
 
-    auto* foot = new NVLeafRow(t);
+    auto* foot = new NVOneElement(QAccessible::StaticText, t);
     foot->setObjectName(QStringLiteral("nv.ledger.foot"));
     foot->setAccessibleName(spokenFoot());
     auto* footRow = nvHStack(8, {0, kFootGap, 0, 0}, foot);
@@ -165,7 +165,7 @@ QWidget* NVLedger::table(bool refs, QWidget* parent)
 QWidget* NVLedger::row(const NVLedgerLine& l, bool refs, QWidget* parent)
 {
     const bool money = l.kind == NVLedgerLine::Kind::money;
-    auto* r = new NVLeafRow(parent);
+    auto* r = new NVOneElement(QAccessible::StaticText, parent);
     r->setObjectName(QStringLiteral("nv.ledger.row"));
     r->setAccessibleName(spokenRow(l));
     auto* cells = nvHStack(kCellGap, {0, kRowPad, 0, kRowPad}, r);

@@ -1,9 +1,9 @@
 #include "gui/focus/FocusChoiceCard.h"
 
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace nv {
 
@@ -42,19 +42,11 @@ void FocusChoiceCard::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const NVViewEnv env = NVViewEnv::of(this);
     const QRectF face = QRectF(rect()).adjusted(0, 0, 0, m_lip ? -kLip : 0);
-    if (m_lip) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(env.resolve(isSelected() ? env.quobiColors.accentDeep : env.quobiColors.line));
-        p.drawRoundedRect(face.translated(0, kLip), kRadius, kRadius);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(faceColor());
-    p.drawRoundedRect(face, kRadius, kRadius);
-    // Drawn inside the edge.
-    const QRectF inner = face.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
-    p.setPen(QPen(borderColor(), kBorder));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(inner, kRadius - kBorder / 2, kRadius - kBorder / 2);
+    if (m_lip)
+        NVSurface::pressLip(p, face, kRadius, env.resolve(isSelected() ? env.quobiColors.accentDeep : env.quobiColors.line),
+                            kLip);
+    NVSurface::fill(p, face, kRadius, faceColor());
+    NVSurface::insideBorder(p, face, kRadius, borderColor(), kBorder);
 }
 
 } // namespace nv

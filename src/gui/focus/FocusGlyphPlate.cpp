@@ -1,5 +1,6 @@
 #include "gui/focus/FocusGlyphPlate.h"
 
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 
 #include <QPainter>
@@ -22,9 +23,7 @@ void FocusGlyphPlate::paintEvent(QPaintEvent*)
     const Look l = look();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(l.plate);
-    p.drawRoundedRect(rect(), m_radius, m_radius);
+    NVSurface::fill(p, QRectF(rect()), m_radius, l.plate);
     const QRectF glyph(QPointF((width() - m_glyph) / 2, (height() - m_glyph) / 2), QSizeF(m_glyph, m_glyph));
     NVSymbols::paint(p, m_symbol, glyph, l.glyph, NVSymbols::Weight::bold);
 }

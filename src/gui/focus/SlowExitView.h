@@ -20,7 +20,6 @@
 namespace nv {
 
 class FocusText;
-class NVRunsText;
 class QuobiLink;
 class V3Button;
 
@@ -103,7 +102,7 @@ private:
     bool m_armed = false;
 
     FocusText* m_reason = nullptr;
-    NVRunsText* m_title = nullptr;
+    FocusText* m_title = nullptr;
     FocusText* m_how = nullptr;
     FocusText* m_waitingLine = nullptr;
     QWidget* m_holdArea = nullptr;

@@ -7,9 +7,9 @@
 #include "gui/focus/FocusText.h"
 #include "gui/focus/V3NoticeView.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSpinner.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiWait.h"
-#include "gui/kit/QuobiWaitBird.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3NoticeArt.h"
 #include "gui/kit/V3Theme.h"
@@ -153,7 +153,7 @@ void V3NoticeSheet::redraw()
         clearFace();
         m_done = new QWidget(this);
         auto* column = nvVStack(0, {40, 40, 40, 40}, m_done);
-        nvAdd(column, new QuobiWaitBird(QuobiWait::kBirdCompact, m_done), Qt::AlignHCenter);
+        nvAdd(column, new NVSpinner(kDoneSpinner, NVRoleKey::text2, m_done), Qt::AlignHCenter);
         m_body->addWidget(m_done);
         m_done->show();
         // Closes the moment it is on screen; after finish has closed the sheet this does no harm.

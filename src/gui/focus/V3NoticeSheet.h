@@ -33,7 +33,7 @@ class V3NoticeSheet : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kWidth = 520;
-    static constexpr qreal kArtHeight = 140;
+    static constexpr qreal kArtHeight = 140, kDoneSpinner = 16;
 
     using Finish = std::function<void(const std::optional<QString>& via)>;
 

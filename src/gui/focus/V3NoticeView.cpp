@@ -6,9 +6,9 @@
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSpinner.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurfaceBox.h"
-#include "gui/kit/QuobiWaitBird.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Ring.h"
 #include "gui/kit/V3Theme.h"
@@ -111,7 +111,7 @@ void V3NoticeView::build()
     m_yes = new V3Button(QString(), V3ButtonKind::dark, true, true, m_buttonRow);
     m_yes->setObjectName(QStringLiteral("yes"));
     m_yes->setGraphicsEffect(new QGraphicsOpacityEffect(m_yes));
-    m_spinner = new QuobiWaitBird(kSpinner, m_yes);
+    m_spinner = new NVSpinner(kSpinner, QuobiTokens::Fixed::btnDarkInk, m_yes);
     m_spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_spinner->move(int(V3Button::kPadH) - 8, 8);
     m_spinner->hide();

@@ -8,6 +8,11 @@
 
 namespace nv {
 
+NVSpinner::NVSpinner(qreal size, const Color& ink, QWidget* parent) : NVSpinner(size, NVRoleKey::text, parent)
+{
+    m_fixedInk = ink;
+}
+
 NVSpinner::NVSpinner(qreal size, NVRoleKey ink, QWidget* parent) : QWidget(parent), m_size(size), m_ink(ink)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -43,7 +48,7 @@ void NVSpinner::paintEvent(QPaintEvent*)
     const NVViewEnv env = NVViewEnv::of(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(env[m_ink], kStroke);
+    QPen pen(m_fixedInk ? env.resolve(*m_fixedInk) : env[m_ink], kStroke);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     const qreal side = std::min(width(), height()) - kStroke;

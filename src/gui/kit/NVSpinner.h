@@ -4,10 +4,13 @@
 // only while shown.
 #pragma once
 
+#include "gui/design/Color.h"
 #include "gui/design/NVRoleKey.h"
 
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace nv {
 
@@ -18,6 +21,8 @@ public:
     static constexpr qreal kStroke = 2;
 
     NVSpinner(qreal size, NVRoleKey ink, QWidget* parent = nullptr);
+    // In a colour of its own, for a face that is not the palette's (a dark key).
+    NVSpinner(qreal size, const Color& ink, QWidget* parent = nullptr);
 
     bool turning() const { return m_timer.isActive(); }
     QSize sizeHint() const override;
@@ -29,7 +34,8 @@ protected:
 
 private:
     qreal m_size;
-    NVRoleKey m_ink;
+    NVRoleKey m_ink = NVRoleKey::text;
+    std::optional<Color> m_fixedInk;
     QTimer m_timer;
     int m_angle = 0;
 };

@@ -3,8 +3,8 @@
 #include "core/l10n/NVText.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVHairline.h"
+#include "gui/kit/NVOneElement.h"
 #include "gui/kit/NVScope.h"
-#include "gui/kit/NVLeafRow.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiArt.h"
@@ -87,7 +87,7 @@ WalletStatement::WalletStatement(const QList<StatementRowData>& rows, const QStr
         column->addWidget(empty);
     }
     for (const StatementRowData& row : rows) {
-        auto* movement = new NVLeafRow(this);
+        auto* movement = new NVOneElement(QAccessible::StaticText, this);
         movement->setObjectName(QStringLiteral("nv.wallet.row.") + row.id);
         auto* line = nvHStack(6, {0, 8, 0, 8}, movement);
         line->addWidget(cell(row.date, T::row, &QuobiColors::ink2, kDateWidth, Qt::AlignLeft, movement), 0, Qt::AlignTop);
