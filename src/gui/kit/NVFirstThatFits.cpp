@@ -59,8 +59,11 @@ void NVFirstThatFits::resizeEvent(QResizeEvent*)
 
 bool NVFirstThatFits::event(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
         choose();
+        // An arrangement asks for another size (its texts grew): the layout around asks again too.
+        updateGeometry();
+    }
     return QWidget::event(event);
 }
 

@@ -7,6 +7,7 @@
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVAccessible.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/QuobiChip.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr qreal kBubbleRadius = 20, kBubblePadH = 13, kBubblePadV = 9, kTail = 14;
 constexpr int kFrameMs = 16, kBreathFrameMs = 100, kLongPressMs = 600;
+constexpr qreal kRingWidth = 2, kRingRadius = 16;
 constexpr qreal kBubbleShadowRadius = 9, kBubbleShadowDrop = 6, kBubbleShadowOpacity = 0.22;
 constexpr qreal kLongPressSlop = 10, kRiseScale = 0.18, kRise = 24, kBreatheX = 0.012, kBreatheY = 0.03, kFlap = 9;
 constexpr double kBreatheSeconds = 3.4, kFlapSeconds = 0.38;
@@ -75,6 +77,8 @@ public:
             m_longPressed = true;
             m_scene->flip();
         });
+        // Shown for focus from the keyboard only, as every control's ring.
+        new NVFocusRing(this, {std::nullopt, kRingWidth, kRingRadius});
     }
 
     QRectF coinRect;
@@ -120,16 +124,6 @@ protected:
             return;
         }
         QWidget::keyPressEvent(event);
-    }
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!hasFocus())
-            return;
-        const NVViewEnv env = NVViewEnv::of(this);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(env[NVRoleKey::focus], 2));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 16, 16);
     }
 
 private:

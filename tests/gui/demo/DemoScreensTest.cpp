@@ -232,20 +232,26 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
     EXPECT_TRUE(ledger->refsShown());
     EXPECT_EQ(ledger->findChildren<QWidget*>(QStringLiteral("nv.ledger.row")).size() / 2, 4);
     EXPECT_EQ(ledger->spokenFoot(), QStringLiteral("Left today: 11:30"));
-    // An entry with its note stands on two lines, neither over the other.
-    for (QWidget* row : ledger->findChildren<QWidget*>(QStringLiteral("nv.ledger.row"))) {
-        if (!row->isVisible())
-            continue;
-        const QList<NVRunsText*> texts = row->findChildren<NVRunsText*>();
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            const QRect a(texts[i]->mapTo(row, QPoint(0, 0)), texts[i]->size());
-            EXPECT_TRUE(row->rect().contains(a)) << qPrintable(texts[i]->text());
-            EXPECT_GE(texts[i]->height(), texts[i]->heightForWidth(texts[i]->width())) << qPrintable(texts[i]->text());
-            for (qsizetype j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(a.intersects(QRect(texts[j]->mapTo(row, QPoint(0, 0)), texts[j]->size())))
-                    << qPrintable(texts[i]->text()) << " / " << qPrintable(texts[j]->text());
+    // An entry with its note stands on two lines, neither over the other, also
+    // once the ledger is made again for another scheme.
+    const auto rowsWhole = [&](const char* when) {
+        for (QWidget* row : gallery.findChild<NVLedger*>(QStringLiteral("nv.gallery.ledger"))
+                                ->findChildren<QWidget*>(QStringLiteral("nv.ledger.row"))) {
+            if (!row->isVisible())
+                continue;
+            const QList<NVRunsText*> texts = row->findChildren<NVRunsText*>();
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                const QRect a(texts[i]->mapTo(row, QPoint(0, 0)), texts[i]->size());
+                EXPECT_TRUE(row->rect().contains(a)) << when << ": " << qPrintable(texts[i]->text());
+                EXPECT_GE(texts[i]->height(), texts[i]->heightForWidth(texts[i]->width()))
+                    << when << ": " << qPrintable(texts[i]->text());
+                for (qsizetype j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(a.intersects(QRect(texts[j]->mapTo(row, QPoint(0, 0)), texts[j]->size())))
+                        << when << ": " << qPrintable(texts[i]->text()) << " / " << qPrintable(texts[j]->text());
+            }
         }
-    }
+    };
+    rowsWhole("first");
 
     QWidget* pieces = gallery.findChild<QWidget*>(QStringLiteral("nv.gallery.wallet"));
     ASSERT_TRUE(pieces);
@@ -272,6 +278,7 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
         gallery.setDark(dark);
         // The ledger is made again for the new scheme: its rows settle in the next turns of the loop.
         QTest::qWait(100);
+        rowsWhole(dark ? "dark" : "light");
         EXPECT_FALSE(test::saveScreen(content, dark ? "component-gallery-all-dark" : "component-gallery-all").isEmpty());
     }
 }

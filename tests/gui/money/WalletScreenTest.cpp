@@ -349,9 +349,16 @@ TEST(WalletScreenTest, ThePageIsWholeAtEveryWidth)
     const int around = t.window.width() - page->width();
     const auto at = [&](int width) {
         t.window.resize(width + around, 900);
-        QTest::qWait(80);
-        QApplication::processEvents();
-        return geometry();
+        // Settled: two looks a moment apart agree (a loaded machine lays out late).
+        QList<QRect> last = geometry();
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(80);
+            const QList<QRect> now = geometry();
+            if (i > 0 && now == last)
+                break;
+            last = now;
+        }
+        return last;
     };
 
     at(899);
