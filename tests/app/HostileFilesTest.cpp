@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -126,15 +127,17 @@ bool mirror(const QString& from, const QString& to, const QStringList& except)
     return true;
 }
 
-// A copy of the programs (hard links, so the kernel names this folder as
-// theirs) beside a resources folder of their own: links to the real ones,
+// A copy of the programs (hard links where the temporary folder is on the
+// build's file system, else copies; either way the kernel names this folder
+// as theirs) beside a resources folder of their own: links to the real ones,
 // with the named files left for the test to plant.
 QString programsBeside(const nv::test::TempDir& dir, const QStringList& except)
 {
     const QFileInfo real(nv::TestPrograms::app());
     for (const QFileInfo& entry : QDir(real.path()).entryInfoList(QDir::Files | QDir::Executable)) {
         const QString link = dir.filePath(entry.fileName());
-        if (::link(QFile::encodeName(entry.absoluteFilePath()).constData(), QFile::encodeName(link).constData()) != 0)
+        if (::link(QFile::encodeName(entry.absoluteFilePath()).constData(), QFile::encodeName(link).constData()) != 0
+            && (errno != EXDEV || !QFile::copy(entry.absoluteFilePath(), link)))
             return {};
     }
     if (!mirror(real.path() + QStringLiteral("/resources"), dir.filePath(QStringLiteral("resources")), except))
