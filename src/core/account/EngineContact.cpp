@@ -43,7 +43,7 @@ AccountError contactOutdated()
     AccountError e;
     e.code = QStringLiteral("engine_outdated");
     e.message = QStringLiteral(
-        "This computer adds an email after its engine update (Settings › Updates). You can add one on your account page now.");
+        "This computer adds an email after its engine update (Settings › Advanced › Updates). You can add one on your account page now.");
     return e;
 }
 

@@ -100,7 +100,7 @@ QString ProtectionTestDesk::line(const QString& language) const
         switch (m_phase.check) {
         case NVProtectionTest::Check::blockPage: return text("mac.selftest.fix.blockPage");
         case NVProtectionTest::Check::engine: return text("mac.selftest.fix.engine");
-        case NVProtectionTest::Check::certificate: return text("mac.selftest.fix.certificate");
+        case NVProtectionTest::Check::certificate: return text("mac.selftest.fix.certificateHere");
         }
     }
     return {};

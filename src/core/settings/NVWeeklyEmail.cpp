@@ -103,12 +103,12 @@ QString NVReportEmail::line() const
         if (!running)
             return QStringLiteral("The weekly email is paused for everyone right now.");
         if (!at)
-            return QStringLiteral("Your weekly email is on (Settings › Weekly report).");
+            return QStringLiteral("Your weekly email is on (Settings › Advanced › Weekly report).");
         return QStringLiteral("It also comes by email every ") + *at + QStringLiteral(", in your time zone.");
     }
     if (running && at)
-        return QStringLiteral("Get it by email every ") + *at + QStringLiteral(": Settings › Weekly report.");
-    return QStringLiteral("Get it by email too: Settings › Weekly report.");
+        return QStringLiteral("Get it by email every ") + *at + QStringLiteral(": Settings › Advanced › Weekly report.");
+    return QStringLiteral("Get it by email too: Settings › Advanced › Weekly report.");
 }
 
 } // namespace nv

@@ -7,7 +7,7 @@
 namespace nv::Engine {
 
 namespace {
-const QString kOutdated = QStringLiteral("The engine on this computer is older than the app. Update it in Settings › Updates first.");
+const QString kOutdated = QStringLiteral("The engine on this computer is older than the app. Update it in Settings › Advanced › Updates first.");
 } // namespace
 
 MasterKeyAnswer useMasterKey(const QString& key)

@@ -161,7 +161,7 @@ QList<QPair<QString, QString>> sections(const NVAdjustNumbers& n)
               "signs of faked reports or reused extra time, rewards pause while our support team looks. Stricter "
               "days still apply."),
         fixed("daysCount.choiceH", "Your choice", "mac.days.choiceT2",
-              "You can switch this off in Settings › Daily limits. The switch waits a random 3 to 4 days, like every "
+              "You can switch this off in Settings › Limits. The switch waits a random 3 to 4 days, like every "
               "looser change, and your days stop counting at once. Turning it on is at once."),
     };
 }

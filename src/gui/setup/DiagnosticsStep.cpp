@@ -128,7 +128,7 @@ DiagnosticsStep::DiagnosticsStep(GuardState& state, DiagnosticsDesk& desk, bool 
         testEdition ? QStringLiteral("Detailed diagnostics are always on in Norvale Test")
                     : QStringLiteral("Help improve Norvale by sharing technical diagnostics"),
         testEdition ? QStringLiteral("You agreed to them in the tester agreement. They stop when you uninstall Norvale Test.")
-                    : QStringLiteral("You can change this at any time in Settings \u203A Privacy."),
+                    : QStringLiteral("You can change this at any time in Settings \u203A Advanced."),
         false, std::nullopt, control));
     column->addWidget(sharing);
 

@@ -40,7 +40,7 @@ TEST_F(EngineContactTest, VersionRule)
     engine->clearRequests();
     const auto old = Engine::addEmail(QStringLiteral("a@b.org"));
     EXPECT_EQ(old.error().code, u"engine_outdated");
-    EXPECT_EQ(old.error().message, u"This computer adds an email after its engine update (Settings › Updates). "
+    EXPECT_EQ(old.error().message, u"This computer adds an email after its engine update (Settings › Advanced › Updates). "
                                    u"You can add one on your account page now.");
     EXPECT_TRUE(engine->requests().isEmpty());
     RunningEngine::shared().setVersion(36);

@@ -8,11 +8,14 @@
 #include "core/focus/EmergencySheetModel.h"
 #include "core/money/RechargeData.h"
 #include "core/money/WalletPageData.h"
+#include "core/shell/NVSettingsPage.h"
+#include "core/l10n/NVText.h"
 #include "core/wallet/MoneyError.h"
 #include "support/MacWords.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +23,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,11 +89,13 @@ TEST(LinuxWordsTest, TheCheckCatchesTheMacsWordsAndLeavesOrdinaryOnes)
     for (const char* text : {"Protection on this Mac", "macOS will ask for your password.", "Open Login Items",
                              "Ask for Touch ID", "Move Norvale to Applications?", "Eject the disk image",
                              "Shown in the menu bar", "Approve it in System Settings", "Removes the login item",
-                             "Opens in Mail, addressed to you", "Opened in Mail — press Send there."})
+                             "Opens in Mail, addressed to you", "Opened in Mail — press Send there.",
+                             "Moving Norvale to the Bin doesn't remove the engine", "Tap to go on", "Taps left"})
         EXPECT_TRUE(kMacWords.match(QString::fromUtf8(text)).hasMatch()) << text;
     for (const char* text : {"Protection on this computer", "Open the applications folder", "Machine", "Macro",
                              "Shown in the tray", "Your desktop's startup applications", "Immaculate",
-                             "Opens in your mail program", "Mail us any time", "Log in to your account"})
+                             "Opens in your mail program", "Mail us any time", "Log in to your account",
+                             "Deleting the program's files", "Tapestry", "Binary", "Click to go on"})
         EXPECT_FALSE(kMacWords.match(QString::fromUtf8(text)).hasMatch()) << text;
 }
 
@@ -130,4 +137,38 @@ TEST(LinuxWordsTest, TextsBuiltFromPlatformIdsNameNoMac)
     for (const QString& text : texts)
         EXPECT_FALSE(kMacWords.match(text).hasMatch()) << text.toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Linux")));
+}
+
+// "Settings › …" leads somewhere: to a page settings has, in the catalogue's
+// texts and in the texts code puts together alike.
+TEST(LinuxWordsTest, EverySettingsPlaceATextNamesExists)
+{
+    QStringList pages;
+    for (const nv::NVSettingsPage page : nv::NVSettingsPages::allCases())
+        if (page != nv::NVSettingsPage::root)
+            pages << nv::tr(nv::NVSettingsPages::titleKey(page));
+    ASSERT_TRUE(pages.contains(QStringLiteral("Advanced")));
+    QStringList texts;
+    for (const Text& t : shippedEnglish())
+        texts << t.english;
+    QDirIterator sources(nv::TestFolders::source(QStringLiteral("src")), {QStringLiteral("*.cpp")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        QFile file(sources.next());
+        if (file.open(QIODevice::ReadOnly))
+            texts << QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\u203A"), QStringLiteral("›"));
+    }
+    static const QRegularExpression place(QStringLiteral("Settings › ([^.,;:)\"]+)"));
+    int seen = 0;
+    for (const QString& text : texts)
+        for (const QRegularExpressionMatch& m : place.globalMatch(text)) {
+            const QString where = m.captured(1);
+            // A placeholder filled in from the page's own title is a page by making.
+            if (where.startsWith(u'%'))
+                continue;
+            ++seen;
+            const bool known = std::any_of(pages.begin(), pages.end(), [&](const QString& p) { return where.startsWith(p); });
+            EXPECT_TRUE(known) << "no settings page \"" << where.toStdString() << "\"";
+        }
+    EXPECT_GT(seen, 5);
 }

@@ -151,7 +151,7 @@ TEST(ProtectionTestDeskTest, LineFollowsThePhase)
         {std::nullopt, tr("mac.selftest.passed", NVFormat::hhmm(clock.now()))},
         {Check::blockPage, tr("mac.selftest.fix.blockPage")},
         {Check::engine, tr("mac.selftest.fix.engine")},
-        {Check::certificate, tr("mac.selftest.fix.certificate")},
+        {Check::certificate, tr("mac.selftest.fix.certificateHere")},
     };
     for (const Case& c : cases) {
         rig.outcome = c.outcome;

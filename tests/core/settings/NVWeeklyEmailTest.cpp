@@ -86,12 +86,12 @@ TEST(NVWeeklyEmailTest, ReportLine)
         const char* line;
     } cases[] = {
         {true, false, 1, "The weekly email is paused for everyone right now."},
-        {true, true, std::nullopt, "Your weekly email is on (Settings › Weekly report)."},
-        {true, std::nullopt, 9, "Your weekly email is on (Settings › Weekly report)."},
+        {true, true, std::nullopt, "Your weekly email is on (Settings › Advanced › Weekly report)."},
+        {true, std::nullopt, 9, "Your weekly email is on (Settings › Advanced › Weekly report)."},
         {true, std::nullopt, 1, "It also comes by email every Monday 09:00, in your time zone."},
-        {false, false, 1, "Get it by email too: Settings › Weekly report."},
-        {false, true, std::nullopt, "Get it by email too: Settings › Weekly report."},
-        {false, true, 1, "Get it by email every Monday 09:00: Settings › Weekly report."},
+        {false, false, 1, "Get it by email too: Settings › Advanced › Weekly report."},
+        {false, true, std::nullopt, "Get it by email too: Settings › Advanced › Weekly report."},
+        {false, true, 1, "Get it by email every Monday 09:00: Settings › Advanced › Weekly report."},
     };
     for (const auto& c : cases) {
         NVReportEmail e;

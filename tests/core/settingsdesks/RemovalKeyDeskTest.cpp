@@ -104,7 +104,7 @@ TEST_F(RemovalKeyDeskTest, AnOldOrSilentEngineIsToldApart)
     RunningEngine::shared().setVersion(std::nullopt);
     EXPECT_EQ(Engine::useMasterKey("k"),
               Engine::MasterKeyAnswer::refused(
-                  "engine_outdated", "The engine on this computer is older than the app. Update it in Settings › Updates first."));
+                  "engine_outdated", "The engine on this computer is older than the app. Update it in Settings › Advanced › Updates first."));
     EXPECT_TRUE(sentKeys(engine).isEmpty());
     engine.folder().version(QStringLiteral("54"));
     engine->stop();
@@ -136,7 +136,7 @@ TEST(RemovalKeyAnswerTest, EveryReplyReadsAsOneSentence)
          Engine::MasterKeyAnswer::refused("not_here", "Use the key on the device it was made for.")},
         {refused("not_here"), Engine::MasterKeyAnswer::refused("not_here", invalid)},
         {refused("unknown_op"), Engine::MasterKeyAnswer::refused(
-                                    "unknown_op", "The engine on this computer is older than the app. Update it in Settings › Updates first.")},
+                                    "unknown_op", "The engine on this computer is older than the app. Update it in Settings › Advanced › Updates first.")},
         {reply({{"ok", false}}), Engine::MasterKeyAnswer::refused("failed", invalid)},
         {ControlReply{}, Engine::MasterKeyAnswer::refused(
                              "engine_unreachable", "Norvale's engine did not answer. Nothing was changed. Try again in a minute.")},

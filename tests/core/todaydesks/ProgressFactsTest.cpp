@@ -189,7 +189,7 @@ TEST(ProgressFactsTest, HeaderFromTheLocalWeek)
     const QList<NVWeekRow> rows = f.weekRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].limitMinutes, 30);
-    EXPECT_EQ(rows[2].name, "Shorts & Reels");
+    EXPECT_EQ(rows[2].name, "Shorts and Reels");
     ASSERT_EQ(rows[0].days.size(), 7);
     EXPECT_EQ(rows[0].days[2], (NVWeekDay{"Wed", 10, 40, false, std::nullopt}));
     EXPECT_TRUE(rows[0].days.last().isToday);

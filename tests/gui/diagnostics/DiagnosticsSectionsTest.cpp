@@ -179,7 +179,7 @@ TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWork
 
     run->click();
     t.finish(Check::certificate);
-    EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificate"));
+    EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificateHere"));
     saveSheet({passedLight, passedDark, shot(frame.get(), false), shot(frame.get(), true)}, "settings-your-setup");
 }
 
