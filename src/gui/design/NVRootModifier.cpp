@@ -96,9 +96,16 @@ void NVRootModifier::reapply()
     const QList<TypeBinding*> bindings = m_window->findChildren<TypeBinding*>();
     for (TypeBinding* binding : bindings)
         binding->apply();
+    // A new text size or script changes what every view measures: each is asked
+    // again, so layouts that keep their last answers lay the whole window out anew.
+    const bool remeasure = !m_applied || m_applied->textSize != env.textSize || m_applied->script != env.script;
+    m_applied = env;
     const QList<QWidget*> widgets = m_window->findChildren<QWidget*>();
-    for (QWidget* w : widgets)
+    for (QWidget* w : widgets) {
+        if (remeasure)
+            w->updateGeometry();
         w->update();
+    }
     m_window->update();
     Q_EMIT environmentChanged();
 }

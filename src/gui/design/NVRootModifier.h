@@ -38,6 +38,7 @@ private:
 
     QPointer<QWidget> m_window;
     std::optional<DynamicTypeSize> m_textSizeOverride;
+    std::optional<NVEnvironment> m_applied;
 };
 
 // Applies the root to a window (or a sheet's own body). Calling it again

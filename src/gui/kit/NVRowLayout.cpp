@@ -1,5 +1,7 @@
 #include "gui/kit/NVRowLayout.h"
 
+#include <QWidget>
+
 namespace nv {
 
 NVRowLayout::NVRowLayout(const NVLayoutMath::Row& row, QWidget* parent)
@@ -13,6 +15,9 @@ void NVRowLayout::setMinWords(qreal minWords)
         return;
     m_row.minWords = minWords;
     invalidate();
+    // The row may now stack: the layouts above ask its height again.
+    if (QWidget* owner = parentWidget())
+        owner->updateGeometry();
 }
 
 bool NVRowLayout::sideBySide() const

@@ -1,0 +1,212 @@
+#include "support/LayoutFaults.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nv::test {
+
+namespace {
+
+bool isViewport(const QWidget* w)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(w ? w->parentWidget() : nullptr);
+    return area && area->viewport() == w;
+}
+
+bool hasVisibleChildWidget(const QWidget* w)
+{
+    for (const QObject* o : w->children())
+        if (o->isWidgetType() && static_cast<const QWidget*>(o)->isVisibleTo(w)
+            && !o->inherits("nv::NVFocusRing"))
+            return true;
+    return false;
+}
+
+// A widget that shows text of its own: a label, or a kit text that lays out by its width.
+bool showsText(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return !label->text().trimmed().isEmpty();
+    if (hasVisibleChildWidget(w))
+        return false;
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
+    return cls.contains(QLatin1String("Text")) || cls.contains(QLatin1String("Label"));
+}
+
+bool focusable(const QWidget* w, const QWidget* window)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)
+        && !w->inherits("QScrollBar") && !isViewport(w) && !qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+QString textOf(const QWidget* w)
+{
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        text = label->text();
+    else if (w->property("text").isValid())
+        text = w->property("text").toString();
+    if (text.isEmpty())
+        text = w->accessibleName();
+    text.replace(u'\n', u' ');
+    return text.left(40);
+}
+
+bool cutShort(const QWidget* w)
+{
+    const QSize size = w->size();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->wordWrap())
+            return label->heightForWidth(size.width()) > size.height() + 1;
+        const QSize hint = label->sizeHint();
+        return hint.width() > size.width() + 1 || hint.height() > size.height() + 1;
+    }
+    if (w->hasHeightForWidth() && w->heightForWidth(size.width()) > size.height() + 1)
+        return true;
+    const QSize least = w->minimumSizeHint();
+    return least.width() > size.width() + 1 || least.height() > size.height() + 1;
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Pixels that changed clearly between two pictures of one place.
+int clearlyChanged(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 0;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += distance(a.pixel(x, y), b.pixel(x, y)) >= 64;
+    return count;
+}
+
+} // namespace
+
+QString faultName(const QWidget* widget)
+{
+    QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+        name = QString::fromLatin1(widget->metaObject()->className());
+    const QString text = textOf(widget);
+    return text.isEmpty() ? name : name + QStringLiteral(" \"") + text + u'"';
+}
+
+QRect seenRect(const QWidget* widget, const QWidget* window)
+{
+    QRect seen(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
+        const QRect pr(p->mapTo(window, QPoint(0, 0)), p->size());
+        if (isViewport(p)) {
+            // Scrolled content is whole along the axes the area scrolls.
+            const auto* area = static_cast<const QAbstractScrollArea*>(p->parentWidget());
+            if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                seen &= QRect(pr.x(), seen.y(), pr.width(), seen.height());
+            if (area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                seen &= QRect(seen.x(), pr.y(), seen.width(), pr.height());
+            return seen;
+        }
+        seen &= pr;
+    }
+    return seen & window->rect();
+}
+
+QStringList layoutFaults(QWidget* window)
+{
+    QStringList out;
+    struct Text {
+        const QWidget* widget;
+        QRect seen;
+    };
+    QList<Text> texts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow())
+            continue;
+        const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+        const QRect seen = seenRect(w, window);
+        if (focusable(w, window)) {
+            if (seen.width() < 4 || seen.height() < 4)
+                out << QStringLiteral("hidden control: ") + faultName(w);
+            else if (seen != whole)
+                out << QStringLiteral("cut control: ") + faultName(w);
+        }
+        if (!showsText(w))
+            continue;
+        if (seen.isEmpty())
+            continue;
+        if (cutShort(w) || seen != whole)
+            out << QStringLiteral("cut text: ") + faultName(w);
+        texts << Text{w, seen};
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const Text& a = texts[i];
+            const Text& b = texts[j];
+            if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                continue;
+            const QRect both = a.seen & b.seen;
+            if (both.width() > 2 && both.height() > 2)
+                out << QStringLiteral("texts overlap: ") + faultName(a.widget) + QStringLiteral(" / ")
+                        + faultName(b.widget);
+        }
+    return out;
+}
+
+QStringList focusFaults(QWidget* window)
+{
+    QStringList out;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QWidget* first = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (focusable(w, window) && w->isVisible()) {
+            first = w;
+            break;
+        }
+    if (!first)
+        return out;
+    first->setFocus(Qt::TabFocusReason);
+    QList<const QWidget*> seen;
+    for (int i = 0; i < 200; ++i) {
+        QApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        if (!f || seen.contains(f))
+            break;
+        seen << f;
+        if (f->window() == window) {
+            const QRect place = QRect(f->mapTo(window, QPoint(0, 0)), f->size()).adjusted(-6, -6, 6, 6) & window->rect();
+            const QImage on = window->grab(place).toImage();
+            f->clearFocus();
+            QApplication::processEvents();
+            const QImage off = window->grab(place).toImage();
+            f->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            // A ring round even a small control changes a good many pixels.
+            const int needed = std::min(40, (f->width() + f->height()) / 2);
+            if (seenRect(f, window).isEmpty())
+                out << QStringLiteral("focus on a hidden control: ") + faultName(f);
+            else if (clearlyChanged(on, off) < needed)
+                out << QStringLiteral("no visible ring: ") + faultName(f);
+            for (const QWidget* ring : window->findChildren<QWidget*>())
+                if (ring->inherits("nv::NVFocusRing") && ring->isVisible()
+                    && ring->geometry().intersects(QRect(f->mapTo(ring->parentWidget(), QPoint(0, 0)), f->size()))
+                    && seenRect(ring, window) != QRect(ring->mapTo(window, QPoint(0, 0)), ring->size()))
+                    out << QStringLiteral("ring cut: ") + faultName(f);
+        }
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    return out;
+}
+
+} // namespace nv::test
