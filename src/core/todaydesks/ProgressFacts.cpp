@@ -294,7 +294,7 @@ QList<NVWeekRow> ProgressFacts::weekRows() const
     const Sector sectors[] = {
         {"yt", QStringLiteral("YouTube"), NVIconKind::youtube, m_source.limits.yt.daily, &DayUsage::yt},
         {"ig", QStringLiteral("Instagram"), NVIconKind::instagram, m_source.limits.ig.daily, &DayUsage::ig},
-        {"vert", say(QStringLiteral("mac.prog.sector.vert"), QStringLiteral("Shorts & Reels")), NVIconKind::verticals,
+        {"vert", say(QStringLiteral("mac.prog.sector.vert"), QStringLiteral("Shorts and Reels")), NVIconKind::verticals,
          m_source.limits.verticals, &DayUsage::vert},
     };
     QList<NVWeekRow> rows;
