@@ -2,6 +2,7 @@
 
 #include "core/l10n/QuobiVoice.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSymbols.h"
 #include "gui/kit/QuobiText.h"
@@ -69,6 +70,7 @@ StreakTileButton::StreakTileButton(Face face, QWidget* parent) : NVPressable(par
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(kMinHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    new NVFocusRing(this, {std::nullopt, 2, kRadius});
 }
 
 StreakTileButton* StreakTileButton::story(const StreakPageModel& model, QWidget* parent)
@@ -113,10 +115,6 @@ void StreakTileButton::paintEvent(QPaintEvent*)
     }
     NVSymbols::paint(p, QStringLiteral("chevron.right"), QRectF(width() - 32, height() / 2.0 - 8, 16, 16),
                      m_face == Face::night ? env.resolve(kNightViolet) : env.resolve(env.quobiColors.ink2));
-    if (hasFocus()) {
-        p.setPen(QPen(env[NVRoleKey::focus], 2));
-        p.drawPath(shape);
-    }
 }
 
 } // namespace nv
