@@ -51,6 +51,13 @@ void wireLaunch(AppParts& parts)
     // Release checks on the hourly schedule; a new version is told once.
     QObject::connect(&Updater::shared(), &Updater::noticeDue, &Updater::shared(),
                      [](const QString& version) { Notifier::shared().updateAvailable(version); });
+#ifdef NV_DEV_OVERRIDES
+    // The test scripts watch queued feedback go out without waiting half a minute and an hour.
+    if (const int seconds = qEnvironmentVariableIntValue("NORVALE_SERVER_ROUND_SECONDS"); seconds > 0) {
+        Updater::shared().setup().firstCheckMs = seconds * 1000;
+        Updater::shared().setup().intervalMs = seconds * 1000;
+    }
+#endif
     const auto startWhenAllowed = [] {
         if (Updater::mayContactServer())
             Updater::shared().start();

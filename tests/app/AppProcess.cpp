@@ -133,7 +133,11 @@ std::unique_ptr<platform::SingleInstance> peerIn(const QString& runtimeDir)
 
 bool AppProcess::tabTo(XServer& x, const QByteArray& name, QByteArray* line)
 {
-    const QByteArray wanted = "focus " + name + " |";
+    return tabUntil(x, "focus " + name + " |", line);
+}
+
+bool AppProcess::tabUntil(XServer& x, const QByteArray& wanted, QByteArray* line)
+{
     for (int i = 0; i < 40; ++i) {
         clearSeen();
         if (!x.key({QStringLiteral("Tab")}))

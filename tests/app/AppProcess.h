@@ -45,6 +45,8 @@ public:
     // Tabs on `x` until the focus log (nv.keys) names `name`, as a person tabs
     // until the ring is on it; the log line is kept in `line` when given.
     bool tabTo(XServer& x, const QByteArray& name, QByteArray* line = nullptr);
+    // The same until the focus log prints `wanted` (a part of a line: "| Improve Norvale").
+    bool tabUntil(XServer& x, const QByteArray& wanted, QByteArray* line = nullptr);
     // Forgets what was printed so far, so the next wait sees only what follows.
     void clearSeen() { m_seen.clear(); }
     const QByteArray& seen() const { return m_seen; }

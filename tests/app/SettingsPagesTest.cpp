@@ -11,6 +11,7 @@
 #include "app/SupportWiring.h"
 #include "core/account/AccountStore.h"
 #include "core/accountdesks/SupportDesk.h"
+#include "core/engine/NVNamespace.h"
 #include "core/engine/RunningEngine.h"
 #include "core/install/AdminRun.h"
 #include "core/install/DemoTestBuild.h"
@@ -448,48 +449,85 @@ QMap<QString, QByteArray> filesUnder(const QString& dir)
 
 } // namespace
 
+// Settings › Advanced › Remove… › "Remove Norvale Test", with the keyboard,
+// in a home of its own holding a startup entry; gives the question's text.
+struct TestBuildRemoval {
+    Pages p{false};
+    int quits = 0;
+    test::TempDir home;
+    QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+
+    TestBuildRemoval()
+    {
+        SettingsSections::setWithPage(QStringLiteral("testbuild"), [this](SettingsPageParts& page) {
+            return new TestBuildSettingsSection(page.state, TestBuildDesk::shared(), page.actions, [this] { ++quits; });
+        });
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        home.write("autostart/norvale.desktop", "[Desktop Entry]\nType=Application\nExec=norvale --background\n");
+        p.engine.folder().file("norvale_filter.py", "# the engine's add-on\n");
+        Prefs::shared().setText(QStringLiteral("nv.demo.probe"), QStringLiteral("kept"));
+        p.engine->clearRequests();
+    }
+    ~TestBuildRemoval()
+    {
+        Prefs::shared().remove(QStringLiteral("nv.demo.probe"));
+        qputenv("XDG_CONFIG_HOME", configHome);
+    }
+    auto files()
+    {
+        return std::tuple{filesUnder(home.path()), filesUnder(p.engine.folder().path()), filesUnder(p.admin.path()),
+                          filesUnder(QFileInfo(Prefs::shared().filePath()).absolutePath())};
+    }
+    QString confirm()
+    {
+        p.show(NVSettingsPage::advanced);
+        NVButton* remove = p.find("nv.settings.testbuild.remove");
+        if (!remove || !tabTo(remove))
+            return {};
+        press(Qt::Key_Return);
+        QMessageBox* box = question();
+        if (!box)
+            return {};
+        const QString text = box->text();
+        if (!tabTo(box->findChild<QPushButton*>("yes")))
+            return {};
+        press(Qt::Key_Space);
+        return text;
+    }
+};
+
 TEST(SettingsPagesTest, RemovingNorvaleTestInADemonstrationChangesNothing)
 {
-    Pages p(false);
     DemoTestBuild::setState(DemoTestBuild::Case::accepted);
-    int quits = 0;
-    SettingsSections::setWithPage(QStringLiteral("testbuild"), [&quits](SettingsPageParts& page) {
-        return new TestBuildSettingsSection(page.state, TestBuildDesk::shared(), page.actions, [&quits] { ++quits; });
-    });
-    test::TempDir home;
-    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    home.write("autostart/norvale.desktop", "[Desktop Entry]\nType=Application\nExec=norvale --background\n");
-    Prefs::shared().setText(QStringLiteral("nv.demo.probe"), QStringLiteral("kept"));
-    const auto before = std::tuple{filesUnder(home.path()), filesUnder(p.engine.folder().path()), filesUnder(p.admin.path()),
-                                   filesUnder(QFileInfo(Prefs::shared().filePath()).absolutePath())};
-    p.engine->clearRequests();
-
-    p.show(NVSettingsPage::advanced);
-    NVButton* remove = p.find("nv.settings.testbuild.remove");
-    ASSERT_TRUE(remove);
-    ASSERT_TRUE(tabTo(remove));
-    press(Qt::Key_Return);
-    QMessageBox* box = question();
-    ASSERT_TRUE(box);
-    EXPECT_TRUE(box->text().startsWith("This is a demonstration")) << box->text().toStdString();
-    ASSERT_TRUE(tabTo(box->findChild<QPushButton*>("yes")));
-    press(Qt::Key_Space);
+    TestBuildRemoval r;
+    const auto before = r.files();
+    const QString asked = r.confirm();
+    EXPECT_TRUE(asked.startsWith("This is a demonstration")) << asked.toStdString();
     QTest::qWait(500);
     nv::backgroundPool().waitForDone();
 
-    for (const auto& r : p.engine->requests())
-        EXPECT_NE(r.op, "uninstall") << "the stand-in hears of no removal";
-    EXPECT_FALSE(QFileInfo::exists(p.engine.folder().path() + "/uninstall.request"));
-    EXPECT_EQ(before, (std::tuple{filesUnder(home.path()), filesUnder(p.engine.folder().path()), filesUnder(p.admin.path()),
-                                  filesUnder(QFileInfo(Prefs::shared().filePath()).absolutePath())}))
-        << "no administrator run, and the startup entry, the engine's folder and the data are as they were";
+    for (const auto& request : r.p.engine->requests())
+        EXPECT_NE(request.op, "uninstall") << "the stand-in hears of no removal";
+    EXPECT_FALSE(QFileInfo::exists(r.p.engine.folder().path() + "/uninstall.request"));
+    EXPECT_EQ(before, r.files()) << "no administrator run, and the startup entry, the engine's folder and the data are as they were";
     EXPECT_EQ(Prefs::shared().text(QStringLiteral("nv.demo.probe")), QStringLiteral("kept"));
-    EXPECT_EQ(quits, 0) << "it keeps running";
+    EXPECT_EQ(r.quits, 0) << "it keeps running";
     EXPECT_EQ(NVToastCenter::shared().current().value_or(NVToast{}).lead, "Nothing removed.");
-    Prefs::shared().remove(QStringLiteral("nv.demo.probe"));
-    qputenv("XDG_CONFIG_HOME", configHome);
     DemoTestBuild::setState(std::nullopt);
+}
+
+TEST(SettingsPagesTest, RemovingATestChannelBuildRunsTheUninstallerAndQuits)
+{
+    if (NVNamespace::channel != u"test")
+        GTEST_SKIP() << "only a build of the test channel removes itself";
+    TestBuildRemoval r;
+    const QString asked = r.confirm();
+    EXPECT_TRUE(asked.startsWith("Protection ends on this computer at once")) << asked.toStdString();
+    // The stand-in's uninstaller, run through the pkexec stand-in, removes the engine's add-on.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.quits == 1; }, 15000)) << r.p.screen->actions().note().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(r.p.engine.folder().path() + "/norvale_filter.py"));
+    EXPECT_FALSE(QFileInfo::exists(r.home.filePath("autostart/norvale.desktop"))) << "the startup entry goes";
+    EXPECT_FALSE(Prefs::shared().text(QStringLiteral("nv.demo.probe"))) << "the application's data goes";
 }
 
 TEST(SettingsPagesTest, SuggestASiteOpensTheSiteKindWithAnEmptySite)

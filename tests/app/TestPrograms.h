@@ -13,5 +13,6 @@ inline QString app() { return TestFolders::build(QStringLiteral(NV_APP_BINARY));
 inline QString engineSim() { return TestFolders::build(QStringLiteral(NV_ENGINE_SIM_BINARY)); }
 inline QString widgets() { return TestFolders::build(QStringLiteral(NV_WIDGETS_BINARY)); }
 inline QString screenGrab() { return TestFolders::build(QStringLiteral(NV_SCREEN_GRAB_BINARY)); }
+inline QString clipboardHold() { return TestFolders::build(QStringLiteral(NV_CLIPBOARD_HOLD_BINARY)); }
 
 } // namespace nv::TestPrograms

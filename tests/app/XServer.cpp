@@ -35,6 +35,7 @@ XServer::XServer(const QString& screen)
 
 XServer::~XServer()
 {
+    releaseClipboard();
     if (m_windowManager.state() != QProcess::NotRunning) {
         m_windowManager.terminate();
         m_windowManager.waitForFinished(5000);
@@ -164,6 +165,32 @@ QImage XServer::grab(const QSize& size) const
     if (!grabber.waitForFinished(30000) || grabber.exitCode() != 0)
         return {};
     return QImage(dir.filePath(QStringLiteral("shot.png")));
+}
+
+bool XServer::holdClipboard(const QString& text)
+{
+    releaseClipboard();
+    m_textFile = std::make_unique<TempDir>();
+    const QString file = m_textFile->write(QStringLiteral("text"), text.toUtf8());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_clipboard.setProcessEnvironment(env);
+    m_clipboard.start(TestPrograms::clipboardHold(), {file});
+    QByteArray said;
+    while (!said.contains("holding") && m_clipboard.waitForReadyRead(10000))
+        said += m_clipboard.readAllStandardOutput();
+    return said.contains("holding");
+}
+
+void XServer::releaseClipboard()
+{
+    if (m_clipboard.state() == QProcess::NotRunning)
+        return;
+    m_clipboard.terminate();
+    if (!m_clipboard.waitForFinished(5000))
+        m_clipboard.kill();
+    m_clipboard.waitForFinished(5000);
 }
 
 } // namespace nv::test

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/TempDir.h"
+
+#include <memory>
+
 namespace nv::test {
 
 class XServer {
@@ -42,6 +46,9 @@ public:
     bool click(const QPoint& at);
     // Types text as a person would, key by key.
     bool type(const QString& text);
+    // Puts `text` on the display's clipboard, as a program it was copied from holds it, for a Ctrl+V.
+    bool holdClipboard(const QString& text);
+    void releaseClipboard();
     // Where the first visible window whose title holds `title` lies, once there is one; empty when none.
     QRect windowGeometry(const QString& title, int ms = 10000);
     // What the display shows at its top left, `size` large, as a person sees it; null when the grab failed.
@@ -51,6 +58,8 @@ private:
     bool xdotool(const QStringList& arguments, int ms = 10000, QByteArray* out = nullptr);
     QProcess m_server;
     QProcess m_windowManager;
+    QProcess m_clipboard;
+    std::unique_ptr<TempDir> m_textFile;
     QString m_display;
 };
 

@@ -1,6 +1,9 @@
 #include "tools/engine-sim/MakerServer.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QSaveFile>
 
 namespace nv::sim::MakerServer {
@@ -19,8 +22,18 @@ bool writeKeys(const QString& dir, const QByteArray& keySet, QString* error)
     return false;
 }
 
-void serve(PackServer& server)
+void serve(PackServer& server, const QString& dir)
 {
+    server.setHandler(QStringLiteral("/norvale/feedback"), [dir](const PackServer::Asked& asked) {
+        const QDir folder(dir);
+        if (asked.method != "POST" || QFileInfo::exists(folder.filePath(kFeedbackDownFile)))
+            return PackServer::Reply{503, R"({"error":"Try again later."})", {}};
+        QFile kept(folder.filePath(kFeedbackFile));
+        if (dir.isEmpty() || !kept.open(QIODevice::Append)
+            || kept.write(QJsonDocument::fromJson(asked.body).toJson(QJsonDocument::Compact) + '\n') < 0)
+            return PackServer::Reply{500, R"({"error":"Not kept."})", {}};
+        return PackServer::Reply{200, "{}", {}};
+    });
     PackServer::Reply page;
     page.contentType = "text/html; charset=utf-8";
     page.body = "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Norvale checkout</title>"

@@ -33,6 +33,11 @@ void PackServer::setReply(const Reply& reply)
     m_reply = reply;
 }
 
+void PackServer::setHandler(const QString& path, std::function<Reply(const Asked&)> handler)
+{
+    m_handlers.insert(path, std::move(handler));
+}
+
 void PackServer::setReply(const QString& path, const Reply& reply)
 {
     m_paths.insert(path, reply);
@@ -77,15 +82,24 @@ void PackServer::serve()
                 return;
             const QList<QByteArray> lines = buffer->left(end).split('\n');
             Asked asked;
+            asked.method = lines.value(0).split(' ').value(0);
             asked.path = QString::fromLatin1(lines.value(0).split(' ').value(1));
             for (qsizetype i = 1; i < lines.size(); ++i) {
                 const qsizetype colon = lines[i].indexOf(':');
                 if (colon > 0)
                     asked.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
             }
+            // A body is answered once all of it came.
+            const qsizetype length = asked.headers.value("content-length").toLongLong();
+            if (buffer->size() - end - 4 < length)
+                return;
+            asked.body = buffer->mid(end + 4, length);
             m_asked << asked;
-            const QString below = asked.path.section(u'?', 0, 0).section(QStringLiteral("/norvale/v1/"), 1);
-            const Reply& reply = replyTo(below);
+            const QString whole = asked.path.section(u'?', 0, 0);
+            const auto handler = m_handlers.constFind(whole);
+            const Reply handled = handler != m_handlers.constEnd() ? (*handler)(asked) : Reply{};
+            const QString below = whole.section(QStringLiteral("/norvale/v1/"), 1);
+            const Reply& reply = handler != m_handlers.constEnd() ? handled : replyTo(below);
             QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Reply\r\n";
             out += "Content-Type: " + reply.contentType + "\r\nConnection: close\r\n";
             out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";

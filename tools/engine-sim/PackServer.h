@@ -24,6 +24,8 @@ public:
     struct Asked {
         QString path;  // with its query
         QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray method;
+        QByteArray body;
     };
     struct Reply {
         int status = 200;
@@ -43,6 +45,8 @@ public:
     // The answer to one path below the base ("location", "regions"), before the one above;
     // a path ending in "/" answers every path it begins.
     void setReply(const QString& path, const Reply& reply);
+    // The answer to a whole path of the server ("/norvale/feedback"), made for each request; before the others.
+    void setHandler(const QString& path, std::function<Reply(const Asked&)> handler);
     // A 200 answer with the pack as its body and its signature in the header.
     // `claims` are added to (or replace) the size and digest the signer takes.
     void servePack(const QByteArray& body, const QByteArray& privateKey, const QString& kid,
@@ -59,6 +63,7 @@ private:
     QTcpServer* m_server;
     Reply m_reply;
     QMap<QString, Reply> m_paths;
+    QMap<QString, std::function<Reply(const Asked&)>> m_handlers;
     QList<Asked> m_asked;
 };
 

@@ -242,7 +242,7 @@ int main(int argc, char* argv[])
             server,
             [&] {
                 listening = server->start(quint16(serverPortValue));
-                nv::sim::MakerServer::serve(*server);
+                nv::sim::MakerServer::serve(*server, options.dir);
             },
             Qt::BlockingQueuedConnection);
         if (!listening) {

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -34,6 +35,8 @@
 namespace nv {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcFeedback, "nv.feedback", QtInfoMsg)
 
 constexpr qint64 kMaxQueueBytes = 4 * 1024 * 1024;
 constexpr qint64 kMaxReplyBytes = 64 * 1024;
@@ -128,8 +131,9 @@ Feedback::Setup Feedback::Setup::live()
 {
     Setup s;
     const QString base = BuildConfig::serverBaseURL();
+    // The base names the versioned API below "/norvale"; feedback sits on the server's own "/norvale/feedback".
     if (!base.isEmpty())
-        s.endpoint = base + QStringLiteral("/norvale/feedback");
+        s.endpoint = QUrl(base).resolved(QUrl(QStringLiteral("/norvale/feedback"))).toString();
     s.queueFile = NVLocalWipe::feedbackQueue();
     s.deviceIdFile = EnginePaths::current().file(QStringLiteral("device-id"));
     s.engineVersionFile = EnginePaths::current().file(QStringLiteral("version"));
@@ -180,6 +184,7 @@ Feedback::Feedback(Setup setup, QObject* parent)
     QueueRead read = bytes ? readQueue(*bytes) : QueueRead{{}, true};
     m_queued = std::move(read.items);
     m_spoiltFile = read.spoilt;
+    qCInfo(lcFeedback) << m_queued.size() << "waiting" << (m_spoiltFile ? "beside an unreadable entry" : "");
 }
 
 void Feedback::setQueued(QList<Item> items)

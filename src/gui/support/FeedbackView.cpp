@@ -137,6 +137,7 @@ void FeedbackView::buildFoot(QWidget* foot)
     m_close->setShortcut(Qt::Key_Escape);
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     m_send = new NVButton(QString(), {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, true}, m_buttons);
+    m_send->setObjectName(QStringLiteral("nv.feedback.send"));
     connect(m_send, &QAbstractButton::clicked, this, &FeedbackView::send);
     rebuildButtons();
 }

@@ -37,6 +37,7 @@ SupportTextArea::SupportTextArea(const QString& label, const std::optional<QStri
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setTabChangesFocus(true);
     m_editor->setFixedHeight(minHeight);
+    m_editor->setObjectName(QStringLiteral("nv.support.text"));
     m_editor->setAccessibleName(label);
     NVTextStyle style = NV::Typography::body;
     style.size = 16;
