@@ -28,6 +28,7 @@
 #include "gui/demo/TestBuildSettingsSection.h"
 #include "core/shell/NVLinks.h"
 #include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
 #include "gui/focus/FocusLockSheet.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRunsText.h"
@@ -88,7 +89,9 @@ struct Pages {
 
     explicit Pages(bool linked, QJsonArray devices = {})
     {
+        // Both sets, as the program has them, so the pictures show the faces a person sees.
         NVFonts::registerFonts();
+        QuobiFonts::registerFonts();
         RunningEngine::shared().setVersion(std::nullopt);
         sim::installAccountReplies(engine.sim());
         sim::installShieldReplies(engine.sim(), engine.folder().path());
