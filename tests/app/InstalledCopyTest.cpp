@@ -23,12 +23,6 @@ using namespace nv::test;
 
 namespace {
 
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // `cmake --install` of this build with `arguments`, in `env`; what it said when it failed.
 bool install(const QProcessEnvironment& env, const QStringList& arguments)
 {
@@ -51,7 +45,7 @@ void expectTheIdentityCoversTheFolder(const QString& app, const QString& aside)
     const auto digest = AdminRun::treeDigest(app);
     ASSERT_TRUE(QFile::rename(aside, app + "/norvale.identity"));
     ASSERT_TRUE(digest.has_value());
-    EXPECT_TRUE(read(app + "/norvale.identity").contains(QByteArray("digest=" + digest->toLatin1() + "\n")));
+    EXPECT_TRUE(fileBytes(app + "/norvale.identity").contains(QByteArray("digest=" + digest->toLatin1() + "\n")));
 }
 
 // Every program of the copy sits in the folder's top, beside the resources it reads.
@@ -109,7 +103,7 @@ TEST(InstalledCopyTest, AnInstallInTheOwnFolderIsKnownToThePersonsDesktop)
     ASSERT_TRUE(install(env, {"--prefix", app}));
 
     expectOneFolder(app);
-    const QByteArray entry = read(data + "/applications/norvale.desktop");
+    const QByteArray entry = fileBytes(data + "/applications/norvale.desktop");
     ASSERT_FALSE(entry.isEmpty());
     EXPECT_EQ(execLine(entry), app + "/norvale %u");
     EXPECT_TRUE(entry.contains("\nIcon=norvale\n"));
@@ -117,8 +111,8 @@ TEST(InstalledCopyTest, AnInstallInTheOwnFolderIsKnownToThePersonsDesktop)
     // The icon theme's lookup (the data folders in order, the fallback theme's
     // sizes, an SVG or PNG file) finds the icon the entry names, the copy's own.
     EXPECT_EQ(themeIcon({data, dir.filePath("system")}, "norvale"), data + "/icons/hicolor/scalable/apps/norvale.svg");
-    EXPECT_EQ(read(data + "/icons/hicolor/scalable/apps/norvale.svg"), read(app + "/share/icons/hicolor/scalable/apps/norvale.svg"));
-    EXPECT_EQ(read(config + "/mimeapps.list"),
+    EXPECT_EQ(fileBytes(data + "/icons/hicolor/scalable/apps/norvale.svg"), fileBytes(app + "/share/icons/hicolor/scalable/apps/norvale.svg"));
+    EXPECT_EQ(fileBytes(config + "/mimeapps.list"),
               "[Added Associations]\ntext/html=web.desktop;\n"
               "[Default Applications]\ntext/html=web.desktop\nx-scheme-handler/norvale=norvale.desktop\n");
     expectTheIdentityCoversTheFolder(app, dir.filePath("identity"));
@@ -140,7 +134,7 @@ TEST(InstalledCopyTest, AStagedInstallForOptWritesOnlyBelowDestdir)
     ASSERT_TRUE(install(env, {}));
 
     expectOneFolder(stage + "/opt/norvale");
-    const QByteArray entry = read(stage + "/usr/local/share/applications/norvale.desktop");
+    const QByteArray entry = fileBytes(stage + "/usr/local/share/applications/norvale.desktop");
     EXPECT_EQ(execLine(entry), "/opt/norvale/norvale %u");
     EXPECT_TRUE(QFileInfo::exists(stage + "/usr/local/share/icons/hicolor/scalable/apps/norvale.svg"));
     EXPECT_EQ(QFileInfo::exists("/usr/local/share/applications/norvale.desktop"), systemEntryBefore);
@@ -187,9 +181,9 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
     ASSERT_TRUE(app.waitFor("launched", 30000)) << app.seen().constData();
 
     // The handler the person's desktop finds for the scheme, started as the desktop starts it.
-    const QByteArray defaults = read(app.home() + "/mimeapps.list");
+    const QByteArray defaults = fileBytes(app.home() + "/mimeapps.list");
     ASSERT_TRUE(defaults.contains("x-scheme-handler/norvale=norvale.desktop\n")) << defaults.constData();
-    QString exec = execLine(read(app.home() + "/applications/norvale.desktop"));
+    QString exec = execLine(fileBytes(app.home() + "/applications/norvale.desktop"));
     ASSERT_TRUE(exec.endsWith(" %u")) << exec.toStdString();
     exec.chop(3);
     EXPECT_EQ(exec, copy + "/norvale");

@@ -45,12 +45,6 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(p.readAll());
 }
 
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class ReleasePackageTest : public ::testing::Test {
 protected:
     // One install of this build and two keys serve every test.
@@ -66,7 +60,7 @@ protected:
         run(QStringLiteral(NV_CMAKE_COMMAND), {"--install", TestFolders::build({}), "--prefix", installed(), "--strip"});
         // The tests' build is a development one, which is never released: its identity is
         // kept aside, and the copy stands for a release build from here on.
-        const QByteArray identity = read(installed() + "/norvale.identity");
+        const QByteArray identity = fileBytes(installed() + "/norvale.identity");
         QFile aside(key("development.identity"));
         if (identity.contains("\ndevelopment=1\n") && aside.open(QIODevice::WriteOnly)) {
             aside.write(identity);
@@ -88,7 +82,7 @@ protected:
     {
         run(nv::TestFolders::source(QStringLiteral("scripts/package.sh")),
             {signingKey, "--tree", tree, "--out", out, "--url", url, "--kid", "release-1"});
-        return read(out + "/norvale-" + versionOf(tree) + ".tar.gz");
+        return fileBytes(out + "/norvale-" + versionOf(tree) + ".tar.gz");
     }
     // Unpacks a release archive into `folder` as the updater does; the application folder inside.
     QString unpack(const QByteArray& archive, const QString& folder)
@@ -103,7 +97,7 @@ protected:
     {
         const QString tree = dir.filePath("build-" + version);
         run("/bin/cp", {"-a", installed(), tree});
-        QByteArray identity = read(tree + "/norvale.identity");
+        QByteArray identity = fileBytes(tree + "/norvale.identity");
         identity.replace(QByteArray("version=" + BuildConfig::appVersion().toUtf8() + "\n"),
                          QByteArray("version=" + version.toUtf8() + "\n"));
         QFile f(tree + "/norvale.identity");
@@ -126,19 +120,19 @@ TEST_F(ReleasePackageTest, TheInstallIsAnApplicationFolderThatKnowsItself)
     EXPECT_TRUE(QFileInfo::exists(installed() + "/lib/norvale/norvale-sound.so"));
     EXPECT_TRUE(QFileInfo(installed() + "/norvale-widgets").isExecutable()) << "both programs, side by side";
     EXPECT_FALSE(QFileInfo::exists(installed() + "/resources/.copied")) << "the build's copy stamps stay behind";
-    EXPECT_TRUE(read(installed() + "/share/applications/norvale.desktop")
+    EXPECT_TRUE(fileBytes(installed() + "/share/applications/norvale.desktop")
                     .contains(QByteArray("Exec=" + QFile::encodeName(installed()) + "/norvale %u")));
     // The digest it carries is of everything but the identity itself.
     QFile::rename(installed() + "/norvale.identity", dir.filePath("identity"));
     const auto digest = AdminRun::treeDigest(installed());
     QFile::rename(dir.filePath("identity"), installed() + "/norvale.identity");
     ASSERT_TRUE(digest.has_value());
-    EXPECT_TRUE(read(installed() + "/norvale.identity").contains(QByteArray("digest=" + digest->toLatin1() + "\n")));
+    EXPECT_TRUE(fileBytes(installed() + "/norvale.identity").contains(QByteArray("digest=" + digest->toLatin1() + "\n")));
 }
 
 TEST_F(ReleasePackageTest, ADevelopmentBuildIsNeverPackaged)
 {
-    const QByteArray identity = read(key("development.identity"));
+    const QByteArray identity = fileBytes(key("development.identity"));
     if (identity.isEmpty())
         GTEST_SKIP() << "this build is not a development one";
     const QString tree = dir.filePath("development");
@@ -206,9 +200,9 @@ TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheIn
     ASSERT_FALSE(tell.isEmpty());
     EXPECT_TRUE(started[0].contains(tell + "sleep 1; exec ")) << started[0].toStdString();
     run("/bin/sh", {"-c", tell});
-    EXPECT_TRUE(read(dir.filePath("data/applications/norvale.desktop")).contains(QByteArray("\nExec=" + QFile::encodeName(a) + "/norvale %u\n")));
+    EXPECT_TRUE(fileBytes(dir.filePath("data/applications/norvale.desktop")).contains(QByteArray("\nExec=" + QFile::encodeName(a) + "/norvale %u\n")));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("data/icons/hicolor/scalable/apps/norvale.svg")));
-    EXPECT_TRUE(read(dir.filePath("config/mimeapps.list")).contains("x-scheme-handler/norvale=norvale.desktop\n"));
+    EXPECT_TRUE(fileBytes(dir.filePath("config/mimeapps.list")).contains("x-scheme-handler/norvale=norvale.desktop\n"));
     qputenv("HOME", saved[0]);
     qputenv("XDG_DATA_HOME", saved[1]);
     qputenv("XDG_CONFIG_HOME", saved[2]);
@@ -232,7 +226,7 @@ TEST_F(ReleasePackageTest, AnUpdateIsVerifiedAndSwappedInAndAnotherKeysPackageIs
     Updater::Setup setup;
     setup.appVersion = BuildConfig::appVersion();
     setup.feedURL = server.url(kFeed);
-    setup.releaseKeysJWKS = QString::fromUtf8(read(dir.filePath("out-a/release-keys.json")));
+    setup.releaseKeysJWKS = QString::fromUtf8(fileBytes(dir.filePath("out-a/release-keys.json")));
     setup.deviceIDFile = dir.filePath("device-id");
     setup.systemVersion = QList<int>{14, 2, 0};
     setup.installFolder = a;
@@ -255,12 +249,12 @@ TEST_F(ReleasePackageTest, AnUpdateIsVerifiedAndSwappedInAndAnotherKeysPackageIs
         ASSERT_TRUE(done.wait(10'000));
     };
 
-    server.set(kFeed, {200, read(dir.filePath("out-stranger/latest.json"))});
+    server.set(kFeed, {200, fileBytes(dir.filePath("out-stranger/latest.json"))});
     check();
     EXPECT_FALSE(updater.available().has_value());
     EXPECT_EQ(updater.checkError(), Updater::errorText(NVReleaseError::badSignature));
 
-    server.set(kFeed, {200, read(dir.filePath("out-new/latest.json"))});
+    server.set(kFeed, {200, fileBytes(dir.filePath("out-new/latest.json"))});
     check();
     ASSERT_TRUE(updater.available().has_value()) << updater.checkError().toStdString();
     EXPECT_EQ(updater.available()->version, "99.0.0");

@@ -25,7 +25,12 @@ QString TempDir::write(const QString& relative, const QByteArray& contents) cons
 
 QByteArray TempDir::read(const QString& relative) const
 {
-    QFile file(filePath(relative));
+    return fileBytes(filePath(relative));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

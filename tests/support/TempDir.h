@@ -21,4 +21,7 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The whole file at `path`; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+
 } // namespace nv::test
