@@ -1,11 +1,14 @@
 #include "tools/engine-sim/DeskEngine.h"
 
+#include "tools/engine-sim/GrowthEngine.h"
+
 namespace nv::sim {
 
 DeskEngine::DeskEngine(EngineSim& sim)
     : m_sim(sim)
-    , m_referral{{QStringLiteral("code"), QStringLiteral("QUOBI-7F3K")},
-                 {QStringLiteral("link"), QStringLiteral("https://norvale.app/i/QUOBI-7F3K")},
+    // One account, one invitation: the same code and link as its "invites" answer.
+    , m_referral{{QStringLiteral("code"), GrowthEngine::kCode},
+                 {QStringLiteral("link"), GrowthEngine::kLink},
                  {QStringLiteral("invited"), 2}}
     , m_walletSeconds(5400)
     , m_diagnostics{{QStringLiteral("channel"), QStringLiteral("real")},

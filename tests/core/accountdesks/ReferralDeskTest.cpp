@@ -69,7 +69,7 @@ TEST(ReferralDeskTest, TheRequestAgainstTheStandIn)
     DeskSim sim;
     auto r = Engine::referrals();
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r.value()->code, "QUOBI-7F3K");
+    EXPECT_EQ(r.value()->code, "FLY-4821");
     EXPECT_EQ(sim.engine->requests().last().items.value("op"), kReferrals);
 
     for (const char* off : {R"({"enabled": false, "code": "AB", "link": "https://a.b"})", R"({"enabled": "no"})"}) {
@@ -92,14 +92,14 @@ TEST(ReferralDeskTest, LoadsKeepsTheRecordOnFailureAndClosesWhenSwitchedOff)
     ASSERT_TRUE(settleReferral(desk));
     EXPECT_EQ(sim.asked(kReferralAccount, kReferrals), 1);
     ASSERT_TRUE(desk.current());
-    EXPECT_EQ(desk.current()->link, QUrl("https://norvale.app/i/QUOBI-7F3K"));
+    EXPECT_EQ(desk.current()->link, QUrl("https://www.norvale.app/norvale/i/FLY-4821"));
 
     // A failed refresh leaves the loaded record on screen, without a waiting state.
     sim.desks.refuse(kReferralAccount, kReferrals, "engine_unreachable");
     desk.refresh(test::linkedState());
     EXPECT_EQ(desk.load().kind, ReferralDesk::Load::Kind::loaded);
     ASSERT_TRUE(settleReferral(desk));
-    EXPECT_EQ(desk.current()->code, "QUOBI-7F3K");
+    EXPECT_EQ(desk.current()->code, "FLY-4821");
 
     sim.desks.clearRefusals();
     sim.desks.setReferral(referralObject(R"({"enabled": false})"));

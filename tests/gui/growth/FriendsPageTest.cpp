@@ -24,13 +24,17 @@
 #include "gui/mascot/SceneStage.h"
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/ShareStreakSheet.h"
+#include "gui/growth/InviteFriendRows.h"
 #include "gui/today/TodayDay.h"
 #include "support/FakeAppearancePortal.h"
 #include "support/FakeClipboard.h"
 #include "support/PrivateBus.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
+#include "support/SimEngine.h"
 #include "support/TempDir.h"
+#include "tools/engine-sim/DeskEngine.h"
+#include "tools/engine-sim/GrowthEngine.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -161,6 +165,36 @@ TEST(FriendsPageTest, ClosedAndOpenInvitations)
         QApplication::processEvents();
         EXPECT_FALSE(test::saveScreen(page.get(), dark ? "friends-page-dark" : "friends-page").isEmpty());
     }
+}
+
+// One account has one invitation: the friends page (the referral record) and
+// Settings › Account (the invites answer) show the same code and link.
+TEST(FriendsPageTest, TheFriendsPageAndTheAccountPageShowTheOneInvitation)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, test::TodayDay::morning);
+    test::SimEngine engine{60};
+    ASSERT_TRUE(engine.started());
+    sim::DeskEngine desks{engine.sim()};
+    sim::GrowthEngine growth{engine.sim()};
+    FriendsWorld w;
+    ReferralDesk referrals;
+    InviteDesk invites{GrowthDeskParts{[] { return false; }, &w.toasts, &referrals}};
+    FriendsPageView::Parts parts = w.parts();
+    parts.referrals = &referrals;
+    parts.invites = &invites;
+    FriendsPageView page(g, [] {}, parts);
+    page.resize(600, 900);
+    page.show();
+    InviteFriendRows rows(true, invites);
+    rows.show();
+    invites.refresh(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.findChild<QLabel*>("nv.friends.code") && rows.linkLabel(); }, 10000));
+    const QString code = page.findChild<QLabel*>("nv.friends.code")->text();
+    EXPECT_FALSE(code.isEmpty());
+    EXPECT_TRUE(rows.linkLabel()->text().endsWith(u'/' + code)) << rows.linkLabel()->text().toStdString() << " " << code.toStdString();
+    ASSERT_TRUE(referrals.current() && invites.current());
+    EXPECT_EQ(referrals.current()->link, invites.current()->link);
 }
 
 TEST(FriendsPageTest, BoardValuesForStreaksZeroAndTwelve)
