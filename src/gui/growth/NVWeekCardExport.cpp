@@ -73,9 +73,12 @@ std::optional<QString> folder()
 
 std::optional<QString> file(const NVWeekCardModel& model, const std::optional<QString>& into)
 {
+    // The folder is made only for a card to put in it.
     const std::optional<QByteArray> bytes = png(model);
+    if (!bytes)
+        return std::nullopt;
     const std::optional<QString> where = into ? into : folder();
-    if (!bytes || !where)
+    if (!where)
         return std::nullopt;
     const QString path = *where + u'/' + kFileName;
     if (FileWrite::atomically(path, *bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner))

@@ -181,7 +181,8 @@ void WeekCardSheet::follow()
     const NVWeekCardModel now = model();
     m_preview->setModel(now);
     showState();
-    if (m_renderQueued || (m_file && m_renderedFor == now))
+    // The file is made for a sheet the person has open, never behind their back.
+    if (!isVisible() || m_renderQueued || (m_file && m_renderedFor == now))
         return;
     // Made one turn later, so a burst of changes makes one file.
     m_renderQueued = true;
@@ -219,8 +220,12 @@ void WeekCardSheet::showState()
 
 void WeekCardSheet::share()
 {
-    if (ready())
-        platform::FileManager::shared().showItem(*m_file);
+    if (!ready() || platform::FileManager::shared().showItem(*m_file))
+        return;
+    // A desktop with no file manager to show it still gets where the card is.
+    platform::Clipboard::shared().setPlainText(*m_file);
+    DeskKit::toast(m_parts.toasts, false, nv::tr(QStringLiteral("growth.mac.card.notShown")),
+                   nv::tr(QStringLiteral("growth.mac.card.notShownText"), *m_file));
 }
 
 void WeekCardSheet::save()

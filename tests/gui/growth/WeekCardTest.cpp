@@ -51,9 +51,10 @@ public:
     bool showItem(const QString& path) override
     {
         shown << path;
-        return true;
+        return opens;
     }
     QStringList shown;
+    bool opens = true;
 };
 
 // The desks a sheet reads, signed out and with no figures yet.
@@ -146,6 +147,11 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
     parts.toasts = &toasts;
     WeekCardSheet sheet(state, stats, invite, parts);
     EXPECT_FALSE(sheet.button("nv.weekCard.save")->isEnabled());
+    // Nothing is written while the sheet is closed, whatever changes.
+    Q_EMIT stats.changed();
+    Q_EMIT state.changed();
+    QApplication::processEvents();
+    EXPECT_EQ(made, 0);
     sheet.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.ready(); }, 5000));
     EXPECT_EQ(made, 1);
@@ -165,6 +171,12 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
     ShownItems files;
     QTest::mouseClick(sheet.button("nv.weekCard.share"), Qt::LeftButton);
     EXPECT_EQ(files.shown, QStringList{*sheet.file()});
+    // A desktop with no file manager: the sheet says so and copies where the card is.
+    files.opens = false;
+    QTest::mouseClick(sheet.button("nv.weekCard.share"), Qt::LeftButton);
+    EXPECT_EQ(toasts.current()->lead, nv::tr("growth.mac.card.notShown"));
+    EXPECT_TRUE(toasts.current()->text.contains(*sheet.file()));
+    EXPECT_EQ(clipboard.texts, QStringList{*sheet.file()});
 
     sheet.save();
     ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saved"); }, 5000));
