@@ -406,7 +406,24 @@ void GuardState::noteFocus(const std::optional<QDateTime>& until, const QDateTim
     publish();
 }
 
+void GuardState::noteSelfTest(bool failed)
+{
+    set(m_selfTestFailed, failed);
+    publish();
+}
+
+void GuardState::noteCertificate(bool trusted)
+{
+    set(m_certificateTrusted, std::optional<bool>(trusted));
+    publish();
+}
+
 // Derived values --------------------------------------------------------------
+
+bool GuardState::protectedNow() const
+{
+    return m_installed && m_engineRunning && !healthAlarm() && m_certificateTrusted != false && !m_selfTestFailed;
+}
 
 bool GuardState::engineOutdated() const
 {

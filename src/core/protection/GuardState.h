@@ -118,6 +118,11 @@ public:
     void noteSignedOut();
     void noteBalance(qint64 minor);
     void noteAdjust(const QJsonValue& raw, const QDateTime& at);
+    // What the protection self-test last found (failed or not), and what this
+    // computer's own check of the engine's certificate last said; both count
+    // in protectedNow().
+    void noteSelfTest(bool failed);
+    void noteCertificate(bool trusted);
 
     // Published values.
     bool installed() const { return m_installed; }
@@ -187,6 +192,13 @@ public:
     WalletAvailability walletAvailability() const;
     LimitSet todayLimits() const;
     bool healthAlarm() const;
+    // The one rule every screen follows for "this computer is protected": the
+    // engine is installed and answering, its health raises no alarm, the
+    // certificate is not known to be untrusted here and the last self-test
+    // did not fail.
+    bool protectedNow() const;
+    bool selfTestFailed() const { return m_selfTestFailed; }
+    const std::optional<bool>& certificateTrusted() const { return m_certificateTrusted; }
     std::optional<QDateTime> paidUntil(const QString& target) const;
     std::optional<DayUsage> todayUsage() const;
     double weekTotal() const;
@@ -301,6 +313,8 @@ private:
     std::optional<Health> m_health;
     std::optional<QJsonObject> m_healthJSON;
     bool m_certTrustNeeded = false;
+    bool m_selfTestFailed = false;
+    std::optional<bool> m_certificateTrusted;
     std::optional<QString> m_firstDay;
     AccountInfo m_account;
     std::optional<WalletInfo> m_wallet;

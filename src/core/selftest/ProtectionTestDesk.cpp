@@ -51,6 +51,13 @@ void ProtectionTestDesk::setPhase(const Phase& phase)
     if (m_phase == phase)
         return;
     m_phase = phase;
+    // The store's one rule for "protected" counts the last outcome.
+    if (m_state && (phase.kind == Phase::Kind::passed || phase.kind == Phase::Kind::failed)) {
+        const bool failed = phase.kind == Phase::Kind::failed;
+        m_state->noteSelfTest(failed);
+        if (!failed || phase.check == NVProtectionTest::Check::certificate)
+            m_state->noteCertificate(!failed);
+    }
     Q_EMIT changed();
 }
 

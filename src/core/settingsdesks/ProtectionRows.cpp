@@ -15,11 +15,6 @@ bool ProtectionRows::fresh(const Health& health, const QDateTime& now)
     return double(health.checked.msecsTo(now)) / 1000.0 < kFreshSeconds;
 }
 
-bool ProtectionRows::protectedNow(const Inputs& in)
-{
-    return in.engineRunning && in.certOK && in.health && fresh(*in.health, in.now) && checksPass(*in.health);
-}
-
 QString ProtectionRows::checkLine(const std::optional<Health>& health)
 {
     if (!health)
@@ -37,7 +32,12 @@ QList<ProtectionRows::Problem> ProtectionRows::problems(const Inputs& in)
         out << Problem{trEn(QStringLiteral("mac.set.notAnswering"), QStringLiteral("Protection is not answering")),
                        trEn(QStringLiteral("mac.set.notAnsweringSub"), QStringLiteral("The watchdog restarts it within 30 seconds.")),
                        std::nullopt, Fix::none};
-    if (!in.certOK)
+    if (!in.certOK && in.certFileMissing)
+        out << Problem{trEn(QStringLiteral("mac.set.certNotTrusted"), QStringLiteral("The certificate is not trusted")),
+                       trEn(QStringLiteral("mac.set.certNoFile"),
+                            QStringLiteral("This engine brought no certificate file, so there is nothing for this computer to trust.")),
+                       std::nullopt, Fix::none};
+    else if (!in.certOK)
         out << Problem{trEn(QStringLiteral("mac.set.certNotTrusted"), QStringLiteral("The certificate is not trusted")),
                        trEn(QStringLiteral("mac.set.certSub"),
                             QStringLiteral("Browsers say \"not private\" on YouTube and Instagram until it is.")),

@@ -1,7 +1,8 @@
 // What the protection page says about this computer, worked out from the
-// protection state and the settings actions: whether it is protected right
-// now, the check line under the engine's version, and the problems with the
-// one fix each offers. Plain rules, so the page only draws them.
+// protection state and the settings actions: the check line under the
+// engine's version, and the problems with the one fix each offers (whether
+// it is protected is the store's one rule, GuardState::protectedNow). Plain
+// rules, so the page only draws them.
 #pragma once
 
 #include "core/protection/Health.h"
@@ -31,6 +32,8 @@ struct ProtectionRows {
         QDateTime now;
         bool engineRunning = true;
         bool certOK = true;
+        // The engine has no certificate file: nothing to trust, so no button to try.
+        bool certFileMissing = false;
         platform::LoginItem::Status loginItem = platform::LoginItem::Status::enabled;
         bool engineOutdated = false;
         bool needsOsKey = false;
@@ -46,7 +49,6 @@ struct ProtectionRows {
     // the certificate, the firewall and its rules, and family DNS where it is on.
     static bool checksPass(const Health& health);
     static bool fresh(const Health& health, const QDateTime& now);
-    static bool protectedNow(const Inputs& in);
     static QString checkLine(const std::optional<Health>& health);
     static QList<Problem> problems(const Inputs& in);
 };

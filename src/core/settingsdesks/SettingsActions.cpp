@@ -9,12 +9,17 @@
 #include "core/protection/GuardState.h"
 #include "core/today/NVLocalWipe.h"
 
+#include <QFileInfo>
+
+#include <utility>
+
 namespace nv {
 
 SettingsActions::Backend SettingsActions::Backend::live()
 {
     Backend b;
     b.certificateTrusted = [] { return Engine::certificateTrusted(); };
+    b.certificateFileThere = [] { return QFileInfo::exists(Engine::TrustSetup::current().certificate); };
     b.trustCertificate = [] { return Engine::trustCertificate(); };
     b.uninstall = [](Engine::UninstallAction action) { return Engine::uninstall(action); };
     b.loginStatus = &platform::LoginItem::status;
@@ -36,12 +41,20 @@ SettingsActions::SettingsActions(Backend backend, QObject* parent)
 void SettingsActions::selfCheck(GuardState& state)
 {
     state.refresh();
+    m_state = &state;
     m_loginItem = m_backend.loginStatus();
     Q_EMIT changed();
     // A certificate that cannot be checked reads as not trusted.
-    inBackground(this, m_backend.certificateTrusted, [this](bool trusted) {
+    const auto check = [trusted = m_backend.certificateTrusted, there = m_backend.certificateFileThere] {
+        return std::pair<bool, bool>(trusted(), !there || there());
+    };
+    inBackground(this, check, [this](const std::pair<bool, bool>& found) {
+        const bool trusted = found.first;
         m_certOK = trusted;
+        m_certFileMissing = !found.second;
         m_checkedAt = Clock::now();
+        if (m_state)
+            m_state->noteCertificate(trusted);
         Q_EMIT changed();
     });
 }
@@ -63,6 +76,8 @@ void SettingsActions::trustCert()
     inBackground(this, m_backend.trustCertificate, [this](const EngineResult& result) {
         m_running = false;
         m_certOK = result.ok;
+        if (m_state)
+            m_state->noteCertificate(result.ok);
         m_note = result.ok ? kTrusted : result.output;
         Q_EMIT changed();
     });

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ public:
 
     struct Backend {
         std::function<bool()> certificateTrusted;
+        // Whether the engine has a certificate file at all; none counts as there.
+        std::function<bool()> certificateFileThere;
         std::function<EngineResult()> trustCertificate;
         std::function<EngineResult(Engine::UninstallAction)> uninstall;
         std::function<LoginStatus()> loginStatus;
@@ -45,6 +48,8 @@ public:
     bool running() const { return m_running; }
     const QString& note() const { return m_note; }
     bool certOK() const { return m_certOK; }
+    // The last check found no certificate file of the engine's to trust.
+    bool certFileMissing() const { return m_certFileMissing; }
     LoginStatus loginItem() const { return m_loginItem; }
     const std::optional<QDateTime>& checkedAt() const { return m_checkedAt; }
 
@@ -76,8 +81,11 @@ private:
     bool m_running = false;
     QString m_note;
     bool m_certOK = true;
+    bool m_certFileMissing = false;
     LoginStatus m_loginItem = LoginStatus::enabled;
     std::optional<QDateTime> m_checkedAt;
+    // The store the last self-check was for, which hears of each certificate finding.
+    QPointer<GuardState> m_state;
 };
 
 } // namespace nv

@@ -47,6 +47,7 @@ Guard Guard::of(const GuardState& s, const QDateTime& now, const QList<NVSector>
     g.health = s.health();
     g.healthAlarm = s.healthAlarm();
     g.certTrustNeeded = s.certTrustNeeded();
+    g.certificateTrusted = s.certificateTrusted();
     g.firstDay = s.firstDay();
     g.dayKey = s.week().isEmpty() ? GuardState::dayKey(now) : s.week().last().id;
     g.linked = s.account().linked;
@@ -76,14 +77,20 @@ bool certificateOnlyFault(const Guard& g)
 NVNowItem nowItem(const Guard& g, const Desks& d, Prefs& prefs)
 {
     NVNowItem::Facts f;
+    // Not protected is the store's rule (GuardState::protectedNow); when the
+    // certificate is all that is missing, its own item says so and leads to it.
     const bool certOnly = certificateOnlyFault(g);
+    const bool certUntrusted = g.certificateTrusted == false || d.selfTestFailed == SelfTestCheck::certificate;
+    const bool notProtected = !g.engineRunning || g.healthAlarm || d.selfTestFailed.has_value() || certUntrusted;
+    const bool onlyTheCertificate = g.engineRunning && (!g.healthAlarm || certOnly)
+        && (!d.selfTestFailed || *d.selfTestFailed == SelfTestCheck::certificate) && (certOnly || certUntrusted);
     if (g.installed)
-        f.protectionOff = !g.engineRunning || (g.healthAlarm && !certOnly) || d.selfTestFailed.has_value();
+        f.protectionOff = notProtected && !onlyTheCertificate;
     if (g.installed && g.engineRunning) {
         const bool pending = prefs.boolValue(kCertPendingKey).value_or(false);
         const bool reportSaysUntrusted =
             !g.health || ageOf(*g.health, g.now) >= kFreshReport || !g.health->certTrusted;
-        f.certificateMissing = certOnly || g.certTrustNeeded || (pending && reportSaysUntrusted);
+        f.certificateMissing = onlyTheCertificate || g.certTrustNeeded || (pending && reportSaysUntrusted);
     }
     if (g.offDevice)
         f.offDevice = g.offDevice->name;

@@ -72,7 +72,7 @@ void DevicesSection::follow()
     // The card is drawn again only when something it shows changed.
     QStringList drawn{QString::number(m_state.account().linked), QString::number(m_store.devicesLoading()),
                       m_store.devicesError(),
-                      QString::number(ProtectionRows::protectedNow(ProtectionSection::inputsOf(m_state, m_actions, m_buying)))};
+                      QString::number(m_state.protectedNow())};
     for (const auto& row : m_rows)
         drawn << row.device.id << row.device.name << row.sub << QString::number(int(row.device.protectionOn.value_or(2)));
     const QString key = drawn.join(u'\x1f');
@@ -149,7 +149,7 @@ QWidget* DevicesSection::offWarning(const NVDevice& device, const QDateTime& now
 void DevicesSection::fill(NVSettingsSection& section)
 {
     if (!m_state.account().linked) {
-        const bool safe = ProtectionRows::protectedNow(ProtectionSection::inputsOf(m_state, m_actions, m_buying));
+        const bool safe = m_state.protectedNow();
         section.addRow(new NVSettingsRow(
             nv::tr(QStringLiteral("mac.set.thisMac")), nv::tr(QStringLiteral("mac.set.thisMacSub")), false,
             QStringLiteral("laptopcomputer"),

@@ -81,6 +81,7 @@ ProtectionRows::Inputs ProtectionSection::inputsOf(const GuardState& state, cons
     in.now = Clock::now();
     in.engineRunning = state.engineRunning();
     in.certOK = actions.certOK();
+    in.certFileMissing = actions.certFileMissing();
     in.loginItem = actions.loginItem();
     in.engineOutdated = state.engineOutdated();
     in.needsOsKey = buying.needsOsKey();
@@ -92,7 +93,7 @@ ProtectionRows::Inputs ProtectionSection::inputsOf(const GuardState& state, cons
 
 QString ProtectionSection::statusTitle() const
 {
-    return ProtectionRows::protectedNow(inputs())
+    return m_parts.state.protectedNow()
         ? trEn(QStringLiteral("mac.set.macProtected"), QStringLiteral("This computer is protected"))
         : trEn(QStringLiteral("mac.set.macAttention"), QStringLiteral("This computer needs attention"));
 }
@@ -162,7 +163,7 @@ void ProtectionSection::rebuild()
 
     m_drawn = drawnKey();
     const ProtectionRows::Inputs in = inputs();
-    const bool safe = ProtectionRows::protectedNow(in);
+    const bool safe = m_parts.state.protectedNow();
     auto* tag = new NVStateTag(NVTagState::of(safe ? NVTagState::Kind::on : NVTagState::Kind::off));
     auto* status = new NVSettingsRow(statusTitle(),
                                      trEn(QStringLiteral("mac.set.engineLine"), QStringLiteral("Engine v%1$@ · %2$@"),

@@ -36,8 +36,7 @@ std::optional<qint64> minutes(double seconds)
 SettingsFirstPage::Facts SettingsFirstPage::Facts::of(const GuardState& state)
 {
     Facts f;
-    f.engineRunning = state.engineRunning();
-    f.healthAlarm = state.healthAlarm();
+    f.protectedNow = state.protectedNow();
     f.ytDaily = state.limits().yt.daily;
     f.igDaily = state.limits().ig.daily;
     f.focusUntil = state.focusUntil();
@@ -51,9 +50,8 @@ std::optional<QString> SettingsFirstPage::sub(NVSettingsPage page, const Facts& 
 {
     switch (page) {
     case NVSettingsPage::protection:
-        return text(!facts.engineRunning || facts.healthAlarm ? QStringLiteral("settings2.needsYou")
-                                                              : QStringLiteral("settings2.on"),
-                    {}, language);
+        return text(facts.protectedNow ? QStringLiteral("settings2.on") : QStringLiteral("settings2.needsYou"), {},
+                    language);
     case NVSettingsPage::limits: {
         const auto yt = minutes(facts.ytDaily);
         const auto ig = minutes(facts.igDaily);

@@ -25,8 +25,8 @@ public:
 
     // What the summaries read of the protection state.
     struct Facts {
-        bool engineRunning = false;
-        bool healthAlarm = false;
+        // The store's one rule (GuardState::protectedNow).
+        bool protectedNow = false;
         double ytDaily = 0; // seconds
         double igDaily = 0;
         std::optional<QDateTime> focusUntil;

@@ -141,7 +141,7 @@ void MenuBarPanel::redraw()
     const bool stacked = m_builtStacked;
     Parts& p = *m_parts;
 
-    p.header->update(now, m_state.engineRunning() && !m_state.healthAlarm());
+    p.header->update(now, m_state.protectedNow());
     showUnreadDay(now);
 
     // The same progress block the desktop widgets show, built from the state and

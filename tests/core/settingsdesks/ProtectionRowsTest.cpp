@@ -37,30 +37,26 @@ QStringList texts(const QList<ProtectionRows::Problem>& list)
 
 } // namespace
 
-TEST(ProtectionRowsTest, ProtectedNeedsAFreshPassingReport)
+TEST(ProtectionRowsTest, TheCheckLineFollowsTheReport)
 {
     struct Case {
         const char* name;
         std::function<void(ProtectionRows::Inputs&)> change;
-        bool protectedNow;
-        const char* checkLine; // "passed" or "problem"
+        const char* checkLine; // "passed", "problem" or "none"
     };
     const QList<Case> cases{
-        {"149 s old", [](auto&) {}, true, "passed"},
-        {"150 s old", [](auto& in) { in.health->checked = kNow.addSecs(-150); }, false, "passed"},
-        {"DNS failing with family DNS on", [](auto& in) { in.health->familyDNS = true; }, false, "problem"},
-        {"DNS failing with family DNS off", [](auto& in) { in.health->dnsOK = false; }, true, "passed"},
-        {"firewall off", [](auto& in) { in.health->pfEnabled = false; }, false, "problem"},
-        {"proxy settings off", [](auto& in) { in.health->proxySettings = false; }, false, "problem"},
-        {"certificate not trusted here", [](auto& in) { in.certOK = false; }, false, "passed"},
-        {"engine not answering", [](auto& in) { in.engineRunning = false; }, false, "passed"},
-        {"no report", [](auto& in) { in.health.reset(); }, false, "none"},
+        {"149 s old", [](auto&) {}, "passed"},
+        {"150 s old", [](auto& in) { in.health->checked = kNow.addSecs(-150); }, "passed"},
+        {"DNS failing with family DNS on", [](auto& in) { in.health->familyDNS = true; }, "problem"},
+        {"DNS failing with family DNS off", [](auto& in) { in.health->dnsOK = false; }, "passed"},
+        {"firewall off", [](auto& in) { in.health->pfEnabled = false; }, "problem"},
+        {"proxy settings off", [](auto& in) { in.health->proxySettings = false; }, "problem"},
+        {"no report", [](auto& in) { in.health.reset(); }, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto in = inputs(healthy(149));
         c.change(in);
-        EXPECT_EQ(ProtectionRows::protectedNow(in), c.protectedNow);
         const QString line = ProtectionRows::checkLine(in.health);
         if (QString(c.checkLine) == "none")
             EXPECT_EQ(line, "no system check yet");

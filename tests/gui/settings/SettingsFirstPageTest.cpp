@@ -25,7 +25,7 @@ TEST(SettingsFirstPageTest, EachRowSummarisesItsArea)
     using F = SettingsFirstPage::Facts;
     const auto facts = [](auto&& edit) {
         F f;
-        f.engineRunning = true;
+        f.protectedNow = true;
         f.ytDaily = 900;
         f.igDaily = 900;
         edit(f);
@@ -40,9 +40,8 @@ TEST(SettingsFirstPageTest, EachRowSummarisesItsArea)
         Mode mode;
         std::optional<QString> expected;
     } cases[] = {
-        {"engine down, alarm too", P::protection, facts([](F& f) { f.engineRunning = false; f.healthAlarm = true; }),
-         "en", Mode::system, en("settings2.needsYou")},
-        {"alarm", P::protection, facts([](F& f) { f.healthAlarm = true; }), "en", Mode::system, en("settings2.needsYou")},
+        {"not protected", P::protection, facts([](F& f) { f.protectedNow = false; }), "en", Mode::system,
+         en("settings2.needsYou")},
         {"all well", P::protection, facts([](F&) {}), "en", Mode::system, en("settings2.on")},
         {"limits truncate", P::limits, facts([](F& f) { f.ytDaily = 899.9; f.igDaily = 60; }), "en", Mode::system,
          en("settings2.limitsSub", {QuobiStrings::Arg::number(14), QuobiStrings::Arg::number(1)})},

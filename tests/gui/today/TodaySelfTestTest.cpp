@@ -1,6 +1,7 @@
 // The Today page after a failed self-test against the engine stand-in.
 #include "core/l10n/NVText.h"
 #include "core/selftest/ProtectionTestDesk.h"
+#include "core/shell/AppRouter.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVScope.h"
@@ -19,7 +20,7 @@
 using namespace nv;
 using Phase = ProtectionTestDesk::Phase;
 
-TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixRunsItAgain)
+TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixLeadsToProtectionSettings)
 {
     NVFonts::registerFonts();
     QuobiFonts::registerFonts();
@@ -52,14 +53,14 @@ TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixRunsItAgain)
     EXPECT_TRUE(detail->isVisible());
     EXPECT_FALSE(test::saveScreen(&page, "today-selftest-failed").isEmpty());
 
-    // The engine answers and is healthy, so the fix tests again rather than leaving the page.
-    standIn.probe.setLetThrough(false);
+    // Fix it leads to Settings › Protection, where the fix and the test again are.
     auto* fix = page.findChild<QAbstractButton*>("nv.today.nowButton");
     ASSERT_TRUE(fix);
+    AppRouter::shared().setSettingsPage(NVSettingsPage::root);
     fix->setFocus();
     QTest::keyClick(fix, Qt::Key_Space);
-    EXPECT_EQ(desk.phase(), Phase::running());
-    ASSERT_TRUE(QTest::qWaitFor([&desk] { return desk.phase().kind != Phase::Kind::running; }, 20000));
-    EXPECT_EQ(desk.phase().kind, Phase::Kind::passed);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.content()->nowItem().kind == NVNowItem::Kind::allGood; }, 3000));
+    EXPECT_EQ(desk.phase().kind, Phase::Kind::failed);
+    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
+    EXPECT_EQ(AppRouter::shared().settingsPage(), NVSettingsPage::protection);
+    AppRouter::shared().setSettingsPage(NVSettingsPage::root);
 }
