@@ -178,7 +178,8 @@ public:
     const QList<AccountDevice>& accountDevices() const { return m_accountDevices; }
     const QList<NVDeviceAlert>& deviceAlerts() const { return m_deviceAlerts; }
     const QList<NVSpendReturn>& spendReturns() const { return m_spendReturns; }
-    bool sharedBudget() const { return m_sharedBudget; }
+    // One budget across the account's devices; a build without accounts has none.
+    bool sharedBudget() const { return m_sharedBudget && walletRuns(); }
     const QDateTime& lastRefresh() const { return m_lastRefresh; }
     // The state file as the last pass took it (the last good reading while
     // the file is caught mid-write); nothing without one. For whoever follows

@@ -182,7 +182,7 @@ NVKPI TodayFacts::door2KPI() const
 std::optional<NVKPI> TodayFacts::walletKPI() const
 {
     const std::optional<WalletInfo> wallet = m_state.moneyWallet();
-    if (!wallet || !wallet->walletActive || !m_state.account().linked)
+    if (!m_state.walletRuns() || !wallet || !wallet->walletActive || !m_state.account().linked)
         return std::nullopt;
     const MoneyCurrency& c = wallet->currency;
     const QString balance = MoneyFormat::text(wallet->balanceMinor, c.code, c.decimals, c.symbol)

@@ -215,7 +215,11 @@ void FocusLockSheet::updateHead()
     m_head->addWidget(new QuobiSheetHead(QStringLiteral("quobi_24_sleepy"), title, std::nullopt, chip, 64, headPart()));
     if (!m_lead)
         return;
-    if (end)
+    // A build without accounts has no wallet to close.
+    const bool wallet = m_state.walletRuns();
+    if (end && !wallet)
+        m_lead->setText(nv::tr(QStringLiteral("mac.focusLock.onText.noWallet"), NVFormat::hhmm(*end)));
+    else if (end)
         m_lead->setText(trEn(QStringLiteral("mac.focusLock.onText"),
                              QStringLiteral("Focus Lock is on until %1$@. It can't be ended early; you can only make "
                                             "it longer. No free minutes and no wallet until then."),
@@ -225,6 +229,8 @@ void FocusLockSheet::updateHead()
                              QStringLiteral("YouTube, Instagram, Shorts and Reels, and your block list close on all your "
                                             "devices at once. No free minutes and no wallet until then. You cannot end "
                                             "it early.")));
+    else if (!wallet)
+        m_lead->setText(nv::tr(QStringLiteral("mac.focusLock.leadMac.noWallet")));
     else
         m_lead->setText(trEn(QStringLiteral("mac.focusLock.leadMac"),
                              QStringLiteral("YouTube, Instagram, Shorts and Reels, and your block list close on this "

@@ -65,10 +65,12 @@ void FocusLockSection::follow()
     }
     m_title = end ? trEn(QStringLiteral("mac.set.lockedUntil"), QStringLiteral("Locked until %1$@"), NVFormat::hhmm(*end))
                   : trEn(QStringLiteral("mac.set.lockAll"), QStringLiteral("Lock everything until a time"));
+    // A build without accounts has no wallet to close.
     const QString sub = end ? trEn(QStringLiteral("mac.set.lockedSub"), QStringLiteral("It can't be ended early; you can only make it longer."))
-                            : trEn(QStringLiteral("mac.set.lockAllSub"),
-                                   QStringLiteral("YouTube, Instagram, Shorts and Reels, and your block list close at once. "
-                                                  "No free minutes, no wallet until then."));
+        : !m_state.walletRuns() ? nv::tr(QStringLiteral("mac.set.lockAllSub.noWallet"))
+                                : trEn(QStringLiteral("mac.set.lockAllSub"),
+                                       QStringLiteral("YouTube, Instagram, Shorts and Reels, and your block list close at once. "
+                                                      "No free minutes, no wallet until then."));
     const QString label = end ? trEn(QStringLiteral("mac.set.makeLonger"), QStringLiteral("Make it longer…"))
                               : trEn(QStringLiteral("mac.set.lockUntil"), QStringLiteral("Lock until…"));
     m_button = new NVButton(label, {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false});

@@ -125,7 +125,8 @@ void SettingsConfirmations::beforeYouGo()
     const AccountInfo& account = m_state.account();
     const qint64 streak = NVDaysOnTrack::shown({std::nullopt, account.linked, account.deviceID, m_state.daysOnTrackAll()});
     auto* sheet = new BeforeYouGoSheet(
-        streak, account.linked, m_state.removalShield(),
+        // A build without accounts has no wallet to keep.
+        streak, account.linked && m_state.walletRuns(), m_state.removalShield(),
         [] { AppRouter::shared().setSettingsPage(NVSettingsPage::limits); }, [] {},
         [this] {
             // The shield as it is at the press, not as the sheet was drawn.

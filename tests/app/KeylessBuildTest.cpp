@@ -1,0 +1,85 @@
+// A build without the server's keys has no accounts, and says so on the
+// account page alone: even when the engine's account file names an account
+// with money and a shared budget, Today, Progress and Focus Lock show no
+// wallet figure, no wallet words and no "all your devices".
+#include "core/account/WalletAvailability.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "core/todaydesks/WeekReportDesk.h"
+#include "gui/design/NVFonts.h"
+#include "gui/focus/FocusLockSheet.h"
+#include "gui/kit/NVRunsText.h"
+#include "gui/settings/FocusLockSection.h"
+#include "gui/today/ProgressScreen.h"
+#include "gui/today/TodayDay.h"
+#include "gui/today/TodayScreen.h"
+#include "support/QuietGuard.h"
+#include "support/VisibleTexts.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+// The texts that speak of an account's money or its other devices.
+QStringList accountWords(const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& t : texts)
+        if (t.contains(u"wallet", Qt::CaseInsensitive) || t.contains(u"₹") || t.contains(u"all your devices")
+            || t.contains(u"@example.com"))
+            out << t;
+    return out;
+}
+
+QStringList shownTexts(QWidget& w)
+{
+    w.resize(940, 1400);
+    w.show();
+    QTest::qWait(50);
+    QApplication::processEvents();
+    QStringList texts = test::visibleTexts(&w);
+    for (const NVRunsText* runs : w.findChildren<NVRunsText*>())
+        if (runs->isVisibleTo(&w))
+            texts << runs->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(KeylessBuildTest, NoScreenButTheAccountPageSpeaksOfAnAccount)
+{
+    NVFonts::registerFonts();
+    test::guard::Store s;
+    test::writeDay(s, test::TodayDay::underway);
+    s.folder.json("account.json",
+                  QJsonObject{{"linked", true},
+                              {"device_id", "d1"},
+                              {"shared_budget", true},
+                              {"user", QJsonObject{{"email_masked", "s•••@example.com"}}},
+                              {"wallet", QJsonObject{{"balance", QJsonObject{{"minor", 50000}, {"currency", "INR"}}},
+                                                     {"settings", QJsonObject{{"enabled", true}}}}}});
+    // The test build itself holds no server keys.
+    auto keyless = test::quietGuard();
+    keyless->refresh();
+    ASSERT_FALSE(keyless->walletRuns());
+    ASSERT_EQ(keyless->walletAvailability().kind, WalletAvailability::Kind::NotInBuild);
+    ASSERT_TRUE(keyless->account().linked);
+
+    StatsDesk stats{StatsDesk::Backend{[] { return qint64(45); },
+                                       [] { return Engine::StatsSummaryResult(err(AccountError{})); }}};
+    WeekReportDesk reports{WeekReportDesk::Backend{
+        [](const QString&) { return NVWeeklyReportOutcome::read(ControlReply{200, {{"ok", false}}}); },
+        [] { return std::optional<NVStatsSummary>(); }}};
+    ProgressScreen progress(*keyless, &stats, &reports);
+    EXPECT_EQ(accountWords(shownTexts(progress)), QStringList{});
+    TodayScreen today(*keyless, test::idleDoors());
+    EXPECT_EQ(accountWords(shownTexts(today)), QStringList{});
+    FocusLockSheet lock(*keyless);
+    EXPECT_EQ(accountWords(shownTexts(lock)), QStringList{});
+    FocusLockSection section(*keyless, [] {});
+    EXPECT_EQ(accountWords(shownTexts(section)), QStringList{});
+}
