@@ -9,6 +9,7 @@
 #include "widgetext/WidgetScript.h"
 #include "widgetext/WidgetWindow.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -141,10 +142,27 @@ void WidgetDesktop::draw()
                             ? QStringLiteral("the snapshot written at ") + m_snapshot->writtenAt.toUTC().toString(Qt::ISODateWithMs)
                             : QStringLiteral("its message card");
     for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
-        qCDebug(lcDesktop).noquote() << QStringLiteral("%1 shows %2; next entry %3")
+        qCDebug(lcDesktop).noquote() << QStringLiteral("%1 shows %2; next entry %3%4")
                                             .arg(NVWidgetFamilies::rawValue(it.key()), shows,
-                                                 m_next ? m_next->toUTC().toString(Qt::ISODateWithMs) : QStringLiteral("none"));
+                                                 m_next ? m_next->toUTC().toString(Qt::ISODateWithMs) : QStringLiteral("none"),
+                                                 faces(it.value()));
     Q_EMIT changed();
+}
+
+QString WidgetDesktop::faces(const QWidget* window)
+{
+    // The faces the texts resolved to, so a missing face shows in the log.
+    const auto family = [window](const char* name) -> std::optional<QString> {
+        const QWidget* w = window ? window->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+        if (!w)
+            return std::nullopt;
+        return QFontInfo(w->font()).family();
+    };
+    const auto numeral = family("numeral");
+    const auto unit = family("unit");
+    if (!numeral || !unit)
+        return {};
+    return QStringLiteral("; numeral in %1, words in %2").arg(*numeral, *unit);
 }
 
 void WidgetDesktop::armNext()

@@ -62,6 +62,9 @@ public:
     // coordinate range; anything else reads as no place, so the widget starts
     // where a new one would.
     static std::optional<QPoint> placeOf(const QJsonObject& places, NVWidgetFamily family);
+    // "; numeral in <face>, words in <face>": the faces a widget's numeral and
+    // unit resolved to; empty when it shows no figure.
+    static QString faces(const QWidget* window);
 
     const std::optional<NVWidgetSnapshot>& snapshot() const { return m_snapshot; }
     std::optional<QDateTime> nextEntry() const { return m_next; }

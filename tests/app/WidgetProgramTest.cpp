@@ -50,7 +50,7 @@ struct WidgetProgram {
         const QByteArray line = "medium shows the snapshot written at " + writtenAt.toUTC().toString(Qt::ISODateWithMs).toUtf8();
         if (!waitFor(line, ms))
             return std::nullopt;
-        const auto m = QRegularExpression(QRegularExpression::escape(QString::fromUtf8(line)) + "; next entry (\\S+)")
+        const auto m = QRegularExpression(QRegularExpression::escape(QString::fromUtf8(line)) + "; next entry ([^;\\s]+)")
                            .match(QString::fromUtf8(seen));
         if (!m.hasMatch())
             return std::nullopt;
@@ -231,6 +231,19 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
         ASSERT_TRUE(reload.waitForFinished(10000));
         ASSERT_TRUE(widgets.mediumShows(darkAt)) << widgets.seen.constData();
         shots << x.grab(desk);
+        // The program's own faces, as the previews draw: the rounded numeral and
+        // the mascot's body face, and the product's Devanagari faces for Hindi.
+        const QByteArray latin = "numeral in Fredoka, words in Nunito";
+        EXPECT_TRUE(widgets.seen.contains(latin)) << widgets.seen.constData();
+        NVWidgetSnapshot hindi = NVWidgetTimeline::gallerySample(darkAt.addSecs(60), "hi");
+        ASSERT_TRUE(NVWidgetStore::write(*NVWidgetStore::encode(hindi), file) == std::nullopt);
+        widgets.seen.clear();
+        QProcess again;
+        again.setProcessEnvironment(env);
+        again.start(TestPrograms::widgets(), {"--reload"});
+        ASSERT_TRUE(again.waitForFinished(10000));
+        ASSERT_TRUE(widgets.mediumShows(darkAt.addSecs(60))) << widgets.seen.constData();
+        EXPECT_TRUE(widgets.seen.contains("numeral in Baloo 2, words in Hind")) << widgets.seen.constData();
     }
     ASSERT_FALSE(shots[0].isNull());
     ASSERT_FALSE(shots[1].isNull());

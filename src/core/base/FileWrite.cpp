@@ -60,7 +60,7 @@ std::optional<Failure> replace(const QString& path, const QByteArray& bytes,
                                std::optional<QFileDevice::Permissions> permissions)
 {
     if (auto problem = makeFolder(QFileInfo(path).absolutePath()))
-        return Failure{*problem};
+        return Failure{*problem, *problem};
     // The save follows a link to its target. A link to a device or a FIFO is
     // replaced itself instead: writing over the target would replace the
     // device node for the whole system when run with the rights to.
@@ -73,7 +73,7 @@ std::optional<Failure> replace(const QString& path, const QByteArray& bytes,
     }
     QSaveFile file(path);
     const auto failed = [&] {
-        return Failure{QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString()),
+        return Failure{QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString()), file.errorString(),
                        noRoomFor(path, bytes.size(), file.error())};
     };
     // Unbuffered, so the disk's refusal comes back from write() itself: a
@@ -113,14 +113,14 @@ void keepPrivate(const QString& path)
     restrict(path, S_IRUSR | S_IWUSR, false);
 }
 
-std::optional<QString> personal(const QString& path, const QByteArray& bytes)
+std::optional<Failure> personal(const QString& path, const QByteArray& bytes)
 {
     auto failure = replace(path, bytes, kOwnerFile);
     keepPrivateFolder(QFileInfo(path).absolutePath());
     if (!failure)
         return std::nullopt;
     SaveTrouble::shared().report(*failure);
-    return failure->reason;
+    return failure;
 }
 
 } // namespace nv::FileWrite

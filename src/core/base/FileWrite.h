@@ -15,6 +15,8 @@ namespace nv::FileWrite {
 
 struct Failure {
     QString reason;
+    // The system's own words alone, for a line that names the path itself.
+    QString cause;
     // The file system had no room (or no quota) left for it.
     bool diskFull = false;
 };
@@ -28,7 +30,7 @@ std::optional<Failure> replace(const QString& path, const QByteArray& bytes,
 
 // A file that holds what the person wrote or chose: 0600 in a 0700 folder,
 // whatever the umask, and a failed write is reported to `SaveTrouble`.
-std::optional<QString> personal(const QString& path, const QByteArray& bytes);
+std::optional<Failure> personal(const QString& path, const QByteArray& bytes);
 // Mends an existing such file and its folder to those modes (files left by
 // an older copy, or set aside); our own user's only, links left alone.
 void keepPrivate(const QString& path);

@@ -172,7 +172,7 @@ bool Prefs::save()
     const QJsonObject root{{QStringLiteral("format"), QLatin1String(kFormat)}, {QStringLiteral("values"), values}};
     // Setup answers, names and the account's ids: for the person only.
     if (const auto problem = FileWrite::personal(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented))) {
-        qCWarning(lcPrefs).noquote() << "Preferences could not be saved:" << *problem;
+        qCWarning(lcPrefs).noquote() << "Preferences could not be saved:" << problem->reason;
         return false;
     }
     return true;

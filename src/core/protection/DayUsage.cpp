@@ -51,11 +51,19 @@ DayUsage DayUsage::from(const QString& id, const QString& label, const QJsonObje
     return d;
 }
 
+double DayUsage::ytCap(double daily) const
+{
+    return ytLimit.value_or(limit.value_or(daily));
+}
+
+double DayUsage::igCap(double daily, std::optional<double> igDaily) const
+{
+    return igLimit.value_or(limit.value_or(igDaily.value_or(daily)));
+}
+
 bool DayUsage::within(double daily, std::optional<double> igDaily) const
 {
-    const double ytCap = ytLimit.value_or(limit.value_or(daily));
-    const double igCap = igLimit.value_or(limit.value_or(igDaily.value_or(daily)));
-    return yt < ytCap && ig < igCap && !flaggedOver;
+    return yt < ytCap(daily) && ig < igCap(daily, igDaily) && !flaggedOver;
 }
 
 NVOnTrack::Day DayUsage::onTrackDay() const

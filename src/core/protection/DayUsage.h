@@ -34,8 +34,11 @@ struct DayUsage {
     // without one). Numbers may come as text; flags must be JSON booleans.
     static DayUsage from(const QString& id, const QString& label, const QJsonObject& entry);
 
-    // Strictly below each site's cap (the day's own limit, else the given
-    // ones) and not flagged over.
+    // Each site's cap: the day's own limit, else the given one (Instagram's
+    // falling back to YouTube's).
+    double ytCap(double daily) const;
+    double igCap(double daily, std::optional<double> igDaily) const;
+    // Strictly below each site's cap and not flagged over.
     bool within(double daily, std::optional<double> igDaily) const;
 
     // The day as the on-track rules see it.

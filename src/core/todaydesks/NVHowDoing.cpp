@@ -2,7 +2,7 @@
 
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
-#include "core/widgets/NVImprovementBuilder.h"
+#include "core/todaydesks/NVImprovementBuilder.h"
 
 namespace nv {
 

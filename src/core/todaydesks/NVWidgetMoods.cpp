@@ -2,7 +2,8 @@
 
 #include "core/base/FileRead.h"
 #include "core/base/Resources.h"
-#include "core/todaydesks/NVImprovementBlock.h"
+#include "core/base/StrictJSON.h"
+#include "core/todaydesks/NVImprovementBuilder.h"
 #include "core/widgets/NVOnTrack.h"
 
 #include <QDate>
@@ -23,45 +24,8 @@ constexpr int kMaxCondDepth = 32;
 constexpr qsizetype kMaxMoodList = 512;
 
 // Reads the table strictly; `ok` turns false at the first value that does not fit.
-struct MoodReader {
-    bool ok = true;
-
-    QJsonValue need(const QJsonObject& o, const char* key)
-    {
-        if (!o.contains(QLatin1String(key)))
-            ok = false;
-        return o.value(QLatin1String(key));
-    }
-    QString text(const QJsonValue& v)
-    {
-        if (!v.isString())
-            ok = false;
-        return v.toString();
-    }
-    qint64 integer(const QJsonValue& v)
-    {
-        if (!v.isDouble() || v.toInteger(0) != v.toInteger(1))
-            ok = false;
-        return v.toInteger();
-    }
-    bool boolean(const QJsonValue& v)
-    {
-        if (!v.isBool())
-            ok = false;
-        return v.toBool();
-    }
-    QJsonArray array(const QJsonValue& v)
-    {
-        if (!v.isArray() || v.toArray().size() > kMaxMoodList)
-            ok = false;
-        return v.toArray();
-    }
-    QJsonObject object(const QJsonValue& v)
-    {
-        if (!v.isObject())
-            ok = false;
-        return v.toObject();
-    }
+struct MoodReader : StrictJSON {
+    MoodReader() : StrictJSON(kMaxMoodList) {}
 
     QList<Line> lines(const QJsonValue& v)
     {
@@ -237,29 +201,15 @@ bool leafHolds(const Cond& c, const Signals& values)
     return false;
 }
 
-NVOnTrack::Day onTrackDay(const DayUsage& d)
-{
-    NVOnTrack::Day day;
-    day.yt = d.yt;
-    day.ig = d.ig;
-    day.limit = d.limit;
-    day.ytLimit = d.ytLimit;
-    day.igLimit = d.igLimit;
-    day.paidSeconds = d.paid ? 1 : 0;
-    day.paidScroll = d.paidScroll;
-    day.protectionOff = d.protectionOff;
-    return day;
-}
-
 bool overOf(const DayUsage& d, const NVImprovementInput& in)
 {
-    return NVOnTrack::status(onTrackDay(d), in.daily, in.igDaily.value_or(in.daily)) != NVOnTrack::Status::onTrack;
+    return NVOnTrack::status(d.onTrackDay(), in.daily, in.igDaily.value_or(in.daily)) != NVOnTrack::Status::onTrack;
 }
 
 qint64 usePercent(const DayUsage& d, const NVImprovementInput& in)
 {
-    const double ytCap = d.ytLimit.value_or(d.limit.value_or(in.daily));
-    const double igCap = d.igLimit.value_or(d.limit.value_or(in.igDaily.value_or(in.daily)));
+    const double ytCap = d.ytCap(in.daily);
+    const double igCap = d.igCap(in.daily, in.igDaily);
     double share = 0;
     if (ytCap > 0)
         share = std::max(share, d.yt / ytCap);

@@ -147,7 +147,7 @@ void NVWidgetPublisher::publishPass(const QDateTime& at)
     const std::optional<QString> failure =
         bytes ? NVWidgetStore::write(*bytes, *file) : std::optional<QString>(QStringLiteral("a number is not finite"));
     if (failure) {
-        qCWarning(lcPublisher).noquote() << "Norvale widgets: could not write" << *file << ":" << *failure;
+        qCWarning(lcPublisher).noquote().nospace() << "Norvale widgets: could not write " << *file << ": " << *failure;
         m_lastTimed = at;
         sendEvent(false, started);
         return;

@@ -6,11 +6,10 @@
 #include "core/focus/NVFocusPresets.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/protection/GuardState.h"
-#include "core/todaydesks/NVImprovementBlock.h"
+#include "core/todaydesks/NVImprovementBuilder.h"
 #include "core/todaydesks/NVWidgetMoods.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
-#include "core/widgets/NVDaysOnTrack.h"
 #include "core/widgets/NVWidgetSectorState.h"
 
 #include <limits>
@@ -109,15 +108,10 @@ NVImprovementInput improvementInput(const GuardState& state, const TodayFacts& f
     const TodayFacts::Streak streak = facts.streak();
     in.streak = streak.days;
     in.streakMore = streak.more;
-    NVDaysOnTrack::ShownInput shown;
-    shown.linked = state.account().linked;
-    shown.deviceID = state.account().deviceID;
-    shown.local = state.daysOnTrackAll();
+    in.daysOnTrackTotal = facts.daysOnTrack();
     // The engine's figures, while its summary is fresh.
     const std::optional<NVStatsSummary>& summary = facts.summary();
     const std::optional<NVImprovement> improvement = summary ? summary->improvement : std::nullopt;
-    shown.serverTotal = improvement ? improvement->daysOnTrackTotal : std::nullopt;
-    in.daysOnTrackTotal = NVDaysOnTrack::shown(shown);
     in.deepPresets = deepPresets(focus.pricing);
     in.localGoodDays = state.goodDays();
     if (summary) {

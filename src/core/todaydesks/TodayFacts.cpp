@@ -9,6 +9,7 @@
 #include "core/protection/GuardState.h"
 #include "core/protection/UsageHistory.h"
 #include "core/todaydesks/StatsDesk.h"
+#include "core/widgets/NVDaysOnTrack.h"
 
 #include <cmath>
 
@@ -56,6 +57,19 @@ TodayFacts::Streak TodayFacts::streak() const
     const UsageHistory::Streak local = UsageHistory::streak(m_state.week(), m_state.lastWeek(), m_state.firstDay(),
                                                             limits.yt.daily, limits.ig.daily);
     return raised({local.days, local.more}, m_summary ? m_summary->streak : std::nullopt);
+}
+
+qint64 TodayFacts::daysOnTrack() const
+{
+    const std::optional<NVImprovement> improvement = m_summary ? m_summary->improvement : std::nullopt;
+    const AccountInfo& account = m_state.account();
+    return NVDaysOnTrack::shown({improvement ? improvement->daysOnTrackTotal : std::nullopt, account.linked,
+                                 account.deviceID, m_state.daysOnTrackAll()});
+}
+
+qint64 TodayFacts::daysOnTrack(const GuardState& state, const StatsDesk& stats)
+{
+    return TodayFacts(state, QDateTime(), stats.summary()).daysOnTrack();
 }
 
 QString TodayFacts::dayKey() const

@@ -22,6 +22,7 @@
 namespace nv {
 
 class GuardState;
+class StatsDesk;
 
 enum class DayVerdict { over, overPaid, within };
 
@@ -49,6 +50,13 @@ public:
     double allowance(NVSector::Key key) const;
     double allowanceLeft(NVSector::Key key) const;
     Yesterday yesterday() const;
+    // The days-on-track total the person sees: the summary's server figure
+    // when it carries one, else the local ledger (never below the last server
+    // figure of the same owner).
+    qint64 daysOnTrack() const;
+    // The same from the statistics desk's fresh summary, for the places that
+    // show the figure without other facts of the day.
+    static qint64 daysOnTrack(const GuardState& state, const StatsDesk& stats);
 
     // Focus, streak, the week's time (or the time won back), and the wallet's
     // balance for a signed-in active wallet, else the passes left.

@@ -1,10 +1,11 @@
 #include "core/widgets/NVDaysOnTrack.h"
 
+#include "core/base/StrictJSON.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cmath>
 
 namespace nv {
 
@@ -22,16 +23,11 @@ std::optional<NVDaysOnTrackLedger> NVDaysOnTrackLedger::decode(const QByteArray&
     if (!doc.isObject())
         return std::nullopt;
     const QJsonObject o = doc.object();
-    const QJsonValue through = o.value(QStringLiteral("through"));
-    const QJsonValue total = o.value(QStringLiteral("total"));
-    if (!through.isString() || !total.isDouble())
+    StrictJSON r(0);
+    NVDaysOnTrackLedger ledger{r.text(r.need(o, "through")), r.integer(r.need(o, "total"))};
+    if (!r.ok)
         return std::nullopt;
-    // An integer only: QJsonValue keeps whole numbers exactly up to 2^53.
-    const double t = total.toDouble();
-    // In range before it is converted: converting first is undefined beyond 2^63.
-    if (t < -9.0e15 || t > 9.0e15 || t != std::trunc(t))
-        return std::nullopt;
-    return NVDaysOnTrackLedger{through.toString(), qint64(t)};
+    return ledger;
 }
 
 namespace NVDaysOnTrack {

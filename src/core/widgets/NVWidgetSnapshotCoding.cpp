@@ -1,6 +1,7 @@
 #include "core/widgets/NVWidgetSnapshotCoding.h"
 
 #include "core/base/JsonText.h"
+#include "core/base/StrictJSON.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -149,38 +150,9 @@ struct SnapshotWriter {
 };
 
 // Reads one object strictly; `ok` turns false at the first value that does not fit.
-struct SnapshotReader {
-    bool ok = true;
+struct SnapshotReader : StrictJSON {
+    SnapshotReader() : StrictJSON(kMaxListEntries) {}
 
-    QJsonValue present(const QJsonObject& o, const char* key)
-    {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            ok = false;
-        return v;
-    }
-    static bool absent(const QJsonObject& o, const char* key)
-    {
-        const QJsonValue v = o.value(QLatin1String(key));
-        return v.isUndefined() || v.isNull();
-    }
-    double number(const QJsonValue& v)
-    {
-        if (!v.isDouble() || !std::isfinite(v.toDouble())) {
-            ok = false;
-            return 0;
-        }
-        return v.toDouble();
-    }
-    qint64 integer(const QJsonValue& v)
-    {
-        // toInteger gives the fallback for a fraction or a value beyond 64 bits.
-        if (!v.isDouble() || v.toInteger(0) != v.toInteger(1)) {
-            ok = false;
-            return 0;
-        }
-        return v.toInteger();
-    }
     QDateTime date(const QJsonValue& v)
     {
         const double s = number(v);
@@ -189,30 +161,6 @@ struct SnapshotReader {
             return {};
         }
         return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(s * 1000.0)), Qt::UTC);
-    }
-    bool boolean(const QJsonValue& v)
-    {
-        if (!v.isBool())
-            ok = false;
-        return v.toBool();
-    }
-    QString text(const QJsonValue& v)
-    {
-        if (!v.isString())
-            ok = false;
-        return v.toString();
-    }
-    QJsonObject object(const QJsonValue& v)
-    {
-        if (!v.isObject())
-            ok = false;
-        return v.toObject();
-    }
-    QJsonArray array(const QJsonValue& v)
-    {
-        if (!v.isArray() || v.toArray().size() > kMaxListEntries)
-            ok = false;
-        return v.toArray();
     }
     template <typename E>
     E enumeration(const QJsonValue& v, std::optional<E> (*fromRaw)(const QString&))
@@ -223,19 +171,6 @@ struct SnapshotReader {
         return e.value_or(E{});
     }
 
-    // The required readers by key, and the optional ones (absent on missing or null).
-    template <typename T>
-    T req(const QJsonObject& o, const char* key, T (SnapshotReader::*read)(const QJsonValue&))
-    {
-        return (this->*read)(present(o, key));
-    }
-    template <typename T>
-    std::optional<T> opt(const QJsonObject& o, const char* key, T (SnapshotReader::*read)(const QJsonValue&))
-    {
-        if (absent(o, key))
-            return std::nullopt;
-        return (this->*read)(o.value(QLatin1String(key)));
-    }
     template <typename T>
     QList<T> list(const QJsonValue& v, const std::function<T(const QJsonObject&)>& read)
     {

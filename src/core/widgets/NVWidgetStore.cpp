@@ -74,16 +74,11 @@ namespace NVWidgetStore {
 std::optional<QString> groupFolder(const QString& group, const QString& dataHome)
 {
     const QString folder = QDir::cleanPath(dataHome + u'/' + group);
-    const QFileInfo before(folder);
-    if (!before.exists() && !before.isSymLink()) {
-        if (FileWrite::makeFolder(folder))
-            return std::nullopt;
-    }
+    // Only looked at: the write makes a missing folder, for this user alone.
     const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink())
+        return folder;
     if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(::getuid()))
-        return std::nullopt;
-    // Only this user reads what the widgets show.
-    if (!QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return std::nullopt;
     return folder;
 }
@@ -111,7 +106,9 @@ std::optional<QByteArray> encode(const NVWidgetSnapshot& snapshot)
 
 std::optional<QString> write(const QByteArray& bytes, const QString& path)
 {
-    return FileWrite::personal(path, bytes);
+    if (const auto failure = FileWrite::personal(path, bytes))
+        return failure->cause;
+    return std::nullopt;
 }
 
 std::optional<NVWidgetSnapshot> read(const QString& path)

@@ -39,8 +39,9 @@ inline const QString kFileName = QStringLiteral("widget-snapshot.json");
 // A snapshot file larger than this is no snapshot.
 inline constexpr qint64 kMaxFileBytes = 256 * 1024;
 
-// The group's folder under `dataHome`, made with mode 0700 when missing;
-// nothing when it cannot be made or is not a folder of this user's own.
+// The group's folder under `dataHome`, whether made yet or not; nothing when
+// something else stands there (a link, a file, another user's folder).
+// Nothing is made or changed on disk.
 std::optional<QString> groupFolder(const QString& group, const QString& dataHome);
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
 QString dataHome();
@@ -49,8 +50,9 @@ std::optional<QString> groupFileURL();
 
 // Nothing when a number of the record is not finite.
 std::optional<QByteArray> encode(const NVWidgetSnapshot& snapshot);
-// Write then rename, so a reader sees the old file or the new one whole.
-// Nothing when written; otherwise why not.
+// Write then rename, so a reader sees the old file or the new one whole; a
+// missing folder is made, and the folder and file are this user's alone.
+// Nothing when written; otherwise why not, in the system's words (the path is the caller's to name).
 std::optional<QString> write(const QByteArray& bytes, const QString& path);
 // The snapshot in the file; nothing when it is missing, too large or unreadable.
 std::optional<NVWidgetSnapshot> read(const QString& path);

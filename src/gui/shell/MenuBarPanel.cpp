@@ -15,7 +15,7 @@
 #include "core/shell/AppRouter.h"
 #include "core/shell/MenuBarPanelFacts.h"
 #include "core/todaydesks/DoorDesk.h"
-#include "core/todaydesks/NVImprovementBlock.h"
+#include "core/todaydesks/NVImprovementBuilder.h"
 #include "core/todaydesks/NVWidgetMoods.h"
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
 #include "core/todaydesks/StatsDesk.h"

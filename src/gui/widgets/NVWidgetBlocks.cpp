@@ -1,5 +1,6 @@
 #include "gui/widgets/NVWidgetBlocks.h"
 
+#include "core/widgets/NVWidgetStore.h"
 #include "gui/design/QuobiImages.h"
 #include "gui/design/QuobiScript.h"
 #include "gui/design/TypeSetting.h"
@@ -191,7 +192,7 @@ QWidget* openButton(const NVWidgetContext& c, const NVWidgetOpen& open)
     look.outline = c.palette.accented ? c.palette.control : QColor(Qt::transparent);
     look.text = c.palette.accented ? c.palette.text : c.palette.buttonText;
     look.minHeight = kOpenHeight;
-    auto* b = new NVWidgetLinkButton(QUrl(QStringLiteral("norvale://today")), c.words().open, c.words().open, look, open);
+    auto* b = new NVWidgetLinkButton(NVWidgetConfig::openURL(), c.words().open, c.words().open, look, open);
     b->setObjectName(QStringLiteral("open"));
     return b;
 }

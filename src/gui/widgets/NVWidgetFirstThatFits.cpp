@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nv {
 
@@ -19,14 +20,27 @@ void NVWidgetFirstThatFits::addLevel(QWidget* level)
     choose();
 }
 
-int NVWidgetFirstThatFits::pick(const QList<qreal>& heights, std::optional<qreal> offered)
+int NVWidgetFirstThatFits::pick(int count, const std::function<qreal(int)>& heightOf, std::optional<qreal> offered)
 {
-    if (heights.isEmpty() || !offered)
+    if (count <= 0 || !offered)
         return 0;
-    for (int i = 0; i < heights.size(); ++i)
-        if (heights[i] <= *offered + kTolerance)
+    for (int i = 0; i < count; ++i) {
+        const qreal h = heightOf(i);
+        if (!std::isnan(h) && h <= *offered + kTolerance)
             return i;
-    return int(heights.size()) - 1;
+    }
+    return count - 1;
+}
+
+int NVWidgetFirstThatFits::pick(const QList<qreal>& heights, std::optional<qreal> offered, int* measured)
+{
+    if (measured)
+        *measured = 0;
+    return pick(int(heights.size()), [&](int i) {
+        if (measured)
+            ++*measured;
+        return heights[i];
+    }, offered);
 }
 
 qreal NVWidgetFirstThatFits::measured(QWidget* level, int width) const
@@ -42,7 +56,7 @@ QSize NVWidgetFirstThatFits::sizeHint() const
 {
     if (m_levels.isEmpty())
         return {0, 0};
-    return m_levels[std::max(m_shown, 0)]->sizeHint();
+    return m_levels.first()->sizeHint();
 }
 
 QSize NVWidgetFirstThatFits::minimumSizeHint() const
@@ -54,7 +68,7 @@ int NVWidgetFirstThatFits::heightForWidth(int width) const
 {
     if (m_levels.isEmpty())
         return 0;
-    return int(measured(m_levels[std::max(m_shown, 0)], width));
+    return int(measured(m_levels.first(), width));
 }
 
 void NVWidgetFirstThatFits::resizeEvent(QResizeEvent* event)
@@ -67,16 +81,16 @@ void NVWidgetFirstThatFits::choose()
 {
     if (m_levels.isEmpty())
         return;
-    QList<qreal> heights;
-    for (QWidget* level : m_levels)
-        heights.append(measured(level, width()));
-    const int shown = pick(heights, isVisible() || testAttribute(Qt::WA_Resized) ? std::optional<qreal>(height()) : std::nullopt);
+    const std::optional<qreal> offered =
+        isVisible() || testAttribute(Qt::WA_Resized) ? std::optional<qreal>(height()) : std::nullopt;
+    const int shown = pick(int(m_levels.size()), [&](int i) { return measured(m_levels[i], width()); }, offered);
     m_shown = shown;
     for (int i = 0; i < m_levels.size(); ++i) {
         QWidget* level = m_levels[i];
         level->setVisible(i == shown);
+        // Its own height at the full width, past the bottom when nothing fits.
         if (i == shown)
-            level->setGeometry(0, 0, width(), std::min(height(), int(heights[i] + 0.5)));
+            level->setGeometry(0, 0, width(), qMax(0, qRound(measured(level, width()))));
     }
 }
 

@@ -1,12 +1,15 @@
 // Shows exactly one of its children: the first whose height at the offered
 // width is at most the offered height plus half a point, else the last. The
 // large and extra-large widgets give it their levels of detail, fullest
-// first, so detail drops level by level instead of shrinking.
+// first, so detail drops level by level instead of shrinking. Asked for its
+// size without a height, it answers with the first level; the level shown
+// always takes its own natural height, running past the bottom when none fits.
 #pragma once
 
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace nv {
@@ -21,9 +24,13 @@ public:
     void addLevel(QWidget* level);
     int shownIndex() const { return m_shown; }
 
-    // The pick over heights measured at one width: no offered height picks the
-    // first; none that fits picks the last (the first of none is 0).
-    static int pick(const QList<qreal>& heights, std::optional<qreal> offered);
+    // The pick over `count` levels whose natural heights at one width
+    // `heightOf` measures, in order, stopping at the first that fits: no
+    // offered height picks the first unmeasured; a height that is not a number
+    // never fits; none that fits picks the last (the first of none is 0).
+    static int pick(int count, const std::function<qreal(int)>& heightOf, std::optional<qreal> offered);
+    // `measured` counts the levels measured.
+    static int pick(const QList<qreal>& heights, std::optional<qreal> offered, int* measured = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

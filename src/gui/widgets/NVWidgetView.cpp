@@ -63,12 +63,26 @@ NVWidgetView::NVWidgetView(Input input, NVWidgetOpen open, QWidget* parent)
     build();
 }
 
+bool NVWidgetView::drawsAlike(const Input& a, const Input& b)
+{
+    // The moment and the snapshot's writing time draw nothing of their own;
+    // both hosts pass a new moment with every state change.
+    if (a.family != b.family || a.look != b.look || a.contrastOverride != b.contrastOverride
+        || !(a.environment == b.environment) || a.snapshot.has_value() != b.snapshot.has_value())
+        return false;
+    if (!a.snapshot)
+        return true;
+    NVWidgetSnapshot left = *a.snapshot;
+    left.writtenAt = b.snapshot->writtenAt;
+    return left == *b.snapshot;
+}
+
 void NVWidgetView::setInput(const Input& input)
 {
-    if (input == m_input)
-        return;
+    const bool alike = drawsAlike(input, m_input);
     m_input = input;
-    build();
+    if (!alike)
+        build();
 }
 
 NVWidgetPalette NVWidgetView::palette(const Input& input)

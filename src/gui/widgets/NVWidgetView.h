@@ -41,8 +41,10 @@ public:
 
     NVWidgetView(Input input, NVWidgetOpen open, QWidget* parent = nullptr);
 
-    // Builds again only when the input changed.
+    // Builds again only when the drawing would change.
     void setInput(const Input& input);
+    // Whether two inputs draw the same widget.
+    static bool drawsAlike(const Input& a, const Input& b);
     const Input& input() const { return m_input; }
 
     static NVWidgetPalette palette(const Input& input);

@@ -5,6 +5,7 @@
 #include "platform/WidgetHost.h"
 #include "support/EngineStateFixture.h"
 #include "support/GuardStore.h"
+#include "support/LogLines.h"
 #include "support/TempDir.h"
 
 #include <QSignalSpy>
@@ -252,4 +253,35 @@ TEST(NVWidgetPublisherTest, WithoutAGroupFolderNothingIsWrittenEver)
     EXPECT_EQ(publisher.writes(), 0);
     EXPECT_EQ(host.reloads, 0);
     EXPECT_EQ(host.asks, 0);
+}
+
+// A place that cannot be written: one line that names the path once, then why.
+TEST(NVWidgetPublisherTest, AFailedWriteSaysWhereAndWhyOnce)
+{
+    Store store;
+    store.install();
+    GuardState& g = store.make();
+    g.refresh();
+    test::TempDir dir;
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString file = dir.filePath("blocker/widget-snapshot.json");
+    FakeWidgetHost host;
+    NVWidgetPublisher::Options o;
+    o.now = [] { return at(T0); };
+    o.target = [file] { return std::optional<QString>(file); };
+    o.host = &host;
+    o.firstDelayMs = 0;
+    test::LogLines log("nv.widgets");
+    NVWidgetPublisher publisher(o);
+    publisher.start(g, StatsDesk::shared());
+    QTest::qWait(0);
+    EXPECT_EQ(publisher.writes(), 0);
+    const QStringList lines = log.lines().filter(QStringLiteral("could not write"));
+    ASSERT_EQ(lines.size(), 1) << qPrintable(log.lines().join(u'\n'));
+    const QString prefix = QStringLiteral("Norvale widgets: could not write ") + file + QStringLiteral(": ");
+    EXPECT_TRUE(lines[0].startsWith(prefix)) << qPrintable(lines[0]);
+    EXPECT_EQ(lines[0].count(file), 1) << qPrintable(lines[0]);
+    EXPECT_GT(lines[0].size(), prefix.size());
 }

@@ -33,14 +33,22 @@ TEST(NVWidgetStoreTest, AppGroupFromTheIdentityFileElseBuiltIn)
     EXPECT_EQ(NVWidgetConfig::openURL(), QUrl("norvale://today"));
 }
 
-TEST(NVWidgetStoreTest, GroupFolderIsMadeForThisUserAlone)
+TEST(NVWidgetStoreTest, GroupFolderIsMadeForThisUserAloneWhenWritten)
 {
     test::TempDir home;
     const auto folder = NVWidgetStore::groupFolder(QStringLiteral("group.test"), home.path() + "/deep/share");
     ASSERT_TRUE(folder);
+    // Asking makes nothing; the first write makes the folder.
+    EXPECT_FALSE(QFileInfo::exists(*folder));
+    EXPECT_EQ(NVWidgetStore::write("{}", *folder + "/widget-snapshot.json"), std::nullopt);
     const QFileDevice::Permissions mode = QFileInfo(*folder).permissions();
     EXPECT_EQ(mode & 0x0077, 0) << "nothing for the group or others";
     EXPECT_EQ(mode & 0x7000, 0x7000);
+    EXPECT_EQ(QFileInfo(*folder + "/widget-snapshot.json").permissions() & 0x0077, 0);
+    // An existing folder is answered as it stands: its mode is not touched by asking.
+    ASSERT_TRUE(QFile::setPermissions(*folder, QFileDevice::Permissions(0x7000 | 0x0050)));
+    EXPECT_EQ(NVWidgetStore::groupFolder(QStringLiteral("group.test"), home.path() + "/deep/share"), folder);
+    EXPECT_EQ(QFileInfo(*folder).permissions() & 0x0077, 0x0050);
     // A link in the folder's place, or a file, is no container.
     QFile::link(home.path(), home.path() + "/deep/share/linked");
     EXPECT_FALSE(NVWidgetStore::groupFolder(QStringLiteral("linked"), home.path() + "/deep/share"));

@@ -22,6 +22,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 
 #include <QAccessible>
@@ -211,6 +212,13 @@ TEST(NVWidgetViewTest, PickTrackAndPresetAddress)
     EXPECT_EQ(P::pick({300, 250}, 200.0), 1) << "none fits: the last";
     EXPECT_EQ(P::pick({300, 250}, std::nullopt), 0);
     EXPECT_EQ(P::pick({}, 10.0), 0);
+    EXPECT_EQ(P::pick({std::nan(""), 50}, 100.0), 1) << "not a number never fits";
+    // Measuring stops at the first that fits; no offered height measures none.
+    int measured = -1;
+    EXPECT_EQ(P::pick({300, 150, 100, 50}, 200.0, &measured), 1);
+    EXPECT_EQ(measured, 2);
+    EXPECT_EQ(P::pick({300, 150}, std::nullopt, &measured), 0);
+    EXPECT_EQ(measured, 0);
     using W = NVWidgetWeekBars;
     EXPECT_EQ(W::scaled(0, 0), (W::Bars{0, 0}));
     EXPECT_EQ(W::scaled(3600, 7200), (W::Bars{0.5, 1}));
@@ -223,6 +231,38 @@ TEST(NVWidgetViewTest, PickTrackAndPresetAddress)
     EXPECT_EQ(NVWidgetBlocks::glyphHeight(60), 26);
     EXPECT_NEAR(NVWidgetBlocks::glyphHeight(30), 21, 1e-9);
     EXPECT_EQ(NVWidgetBlocks::numeralFactor(DynamicTypeSize::accessibility3) * 40, 52);
+}
+
+namespace {
+// A level of a fixed natural height.
+struct Level final : QWidget {
+    explicit Level(int h) : natural(h) {}
+    QSize sizeHint() const override { return {100, natural}; }
+    int natural;
+};
+} // namespace
+
+// The level shown takes its own height (past the bottom when none fits); a
+// size asked without a height is the first level's.
+TEST(NVWidgetViewTest, FirstThatFitsShowsOneLevelAtItsOwnHeight)
+{
+    NVWidgetFirstThatFits fits;
+    for (const int h : {300, 150, 100})
+        fits.addLevel(new Level(h));
+    fits.resize(200, 200);
+    fits.show();
+    QTest::qWait(0);
+    EXPECT_EQ(fits.shownIndex(), 1);
+    const auto shown = [&] { return fits.findChildren<Level*>()[fits.shownIndex()]; };
+    EXPECT_EQ(shown()->height(), 150);
+    EXPECT_EQ(fits.sizeHint().height(), 300);
+    EXPECT_EQ(fits.heightForWidth(200), 300);
+    fits.resize(200, 50);
+    QTest::qWait(0);
+    EXPECT_EQ(fits.shownIndex(), 2);
+    EXPECT_EQ(shown()->height(), 100) << "the last level runs past the bottom";
+    EXPECT_TRUE(shown()->isVisible());
+    EXPECT_EQ(fits.sizeHint().height(), 300);
 }
 
 TEST(NVWidgetViewTest, EveryFamilyInEveryState)
@@ -442,13 +482,16 @@ TEST(NVWidgetViewTest, ScreenReadersHearTheSummaryOnce)
 // dark on a light one, whatever the window around it says.
 TEST(NVWidgetViewTest, TheWarningIconShowsOnEveryWidget)
 {
+    for (const auto look : {NVWidgetLook::fullColor, NVWidgetLook::accented})
     for (const auto appearance : {Snap::Appearance::dark, Snap::Appearance::light}) {
+        SCOPED_TRACE(testing::Message() << "accented " << (look == NVWidgetLook::accented) << ", dark "
+                                        << (appearance == Snap::Appearance::dark));
         Snap s = stopped();
         s.appearance = appearance;
         QWidget window;
         nvScope(&window, {.dark = appearance == Snap::Appearance::light});
         auto* box = new QVBoxLayout(&window);
-        auto* view = new NVWidgetView(input(NVWidgetFamily::medium, s), {}, &window);
+        auto* view = new NVWidgetView(input(NVWidgetFamily::medium, s, look), {}, &window);
         box->addWidget(view);
         window.resize(NVWidgetFamilies::size(NVWidgetFamily::medium).toSize() + QSize(20, 20));
         window.show();
@@ -458,13 +501,17 @@ TEST(NVWidgetViewTest, TheWarningIconShowsOnEveryWidget)
         auto* icon = row->findChild<NVIcon*>();
         ASSERT_TRUE(icon);
         const QImage shot = view->grab(QRect(icon->mapTo(view, QPoint(0, 0)), icon->size())).toImage();
-        int extreme = appearance == Snap::Appearance::dark ? 0 : 255;
+        // The accented look draws its texts white, whatever the appearance.
+        const bool light = appearance == Snap::Appearance::dark || look == NVWidgetLook::accented;
+        int extreme = light ? 0 : 255;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
                 const int v = qGray(shot.pixel(x, y));
-                extreme = appearance == Snap::Appearance::dark ? std::max(extreme, v) : std::min(extreme, v);
+                extreme = light ? std::max(extreme, v) : std::min(extreme, v);
             }
-        if (appearance == Snap::Appearance::dark)
+        if (look == NVWidgetLook::accented)
+            EXPECT_GT(extreme, 245) << "a white icon in the accented look";
+        else if (light)
             EXPECT_GT(extreme, 200) << "a light icon on the dark widget";
         else
             EXPECT_LT(extreme, 80) << "a dark icon on the light widget";
@@ -503,14 +550,18 @@ TEST(NVWidgetViewTest, TheFocusRingFollowsTheKeyboardOnly)
 }
 
 // The flexible space above the numeral and the one below the main statement
-// share the free height of the small widget.
+// share the free height of the small and the medium widget, and of a small
+// one with its start text.
 TEST(NVWidgetViewTest, TheFigureSitsBetweenTwoSharedSpaces)
 {
-    for (const NVWidgetFamily family : {NVWidgetFamily::small}) {
-        Snap s = ready();
+    for (const auto& [family, start] : {std::pair{NVWidgetFamily::small, false}, std::pair{NVWidgetFamily::medium, false},
+                                        std::pair{NVWidgetFamily::small, true}}) {
+        SCOPED_TRACE(testing::Message() << NVWidgetFamilies::rawValue(family).toStdString() << (start ? " start" : ""));
+        Snap s = start ? starting() : ready();
         s.improvement->mood->shortLine.clear();
         s.improvement->words.best.reset();
         s.improvement->words.streak.reset(); // nothing under the figure: all the rest is free space
+        s.improvement->words.unit = "days";
         NVWidgetView view(input(family, s), {});
         view.resize(NVWidgetFamilies::size(family).toSize());
         view.show();
@@ -535,6 +586,34 @@ TEST(NVWidgetViewTest, TheFigureSitsBetweenTwoSharedSpaces)
 
 // A text longer than its line limit ends its last shown line with "…"; one
 // that fits is drawn whole, never cut mid-word.
+// A new moment or writing time draws nothing new: the widget tree stays; a
+// change of what it shows builds it again.
+TEST(NVWidgetViewTest, AnUnchangedSnapshotRebuildsNothing)
+{
+    NVWidgetView view(input(NVWidgetFamily::medium, ready()), {});
+    view.show();
+    QTest::qWait(0);
+    QPointer<QWidget> built = view.findChild<QWidget*>("medium");
+    ASSERT_TRUE(built);
+    NVWidgetView::Input later = view.input();
+    later.date = later.date.addSecs(3600);
+    later.snapshot->writtenAt = later.snapshot->writtenAt.addSecs(3600);
+    view.setInput(later);
+    QTest::qWait(0);
+    EXPECT_TRUE(built) << "the same drawing is kept";
+    EXPECT_EQ(view.findChild<QWidget*>("medium"), built.data());
+    EXPECT_EQ(view.input().date, later.date) << "the moment is still taken";
+    later.snapshot->improvement->words.main = "4 days on track";
+    view.setInput(later);
+    QTest::qWait(0);
+    EXPECT_FALSE(built) << "a new main statement builds again";
+    for (const NVWidgetLook look : {NVWidgetLook::fullColor, NVWidgetLook::accented}) {
+        NVWidgetView::Input other = later;
+        other.look = look;
+        EXPECT_EQ(NVWidgetView::drawsAlike(other, later), look == later.look);
+    }
+}
+
 TEST(NVWidgetViewTest, LongTextsEndInAnEllipsis)
 {
     const QFont font = NVWidgetLabel(QStringLiteral("x"), NVWidgetType::line(), Qt::black, 2).font();

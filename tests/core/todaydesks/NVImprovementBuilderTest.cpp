@@ -1,4 +1,4 @@
-#include "core/todaydesks/NVImprovementBlock.h"
+#include "core/todaydesks/NVImprovementBuilder.h"
 
 #include "core/l10n/NVText.h"
 
@@ -41,7 +41,7 @@ QString t(const char* key, const QStringList& args = {})
     return trArgs(QString::fromLatin1(key), list, QStringLiteral("en"));
 }
 
-TEST(NVImprovementBlockTest, MarksDaysFromTheFirstDayOn)
+TEST(NVImprovementBuilderTest, MarksDaysFromTheFirstDayOn)
 {
     NVImprovementInput in = week(QStringLiteral("2026-01-06"), {100, 100, 950, 100, 900});
     in.week[1].flaggedOver = false;
@@ -61,7 +61,7 @@ TEST(NVImprovementBlockTest, MarksDaysFromTheFirstDayOn)
     EXPECT_EQ(B::make(in).days[0].letter, QStringLiteral("someday"));
 }
 
-TEST(NVImprovementBlockTest, EmptyWeekIsTheStartCase)
+TEST(NVImprovementBuilderTest, EmptyWeekIsTheStartCase)
 {
     NVImprovementInput in;
     const auto b = B::make(in);
@@ -74,7 +74,7 @@ TEST(NVImprovementBlockTest, EmptyWeekIsTheStartCase)
     EXPECT_TRUE(b.words.spoken.startsWith(*b.words.start));
 }
 
-TEST(NVImprovementBlockTest, DaysOnTrackTakesTheTotalElseGoodDaysCapped)
+TEST(NVImprovementBuilderTest, DaysOnTrackTakesTheTotalElseGoodDaysCapped)
 {
     NVImprovementInput in = week(QStringLiteral("2026-01-05"), {100, 100, 100, 100});
     in.daysOnTrackTotal = -3;
@@ -95,7 +95,7 @@ TEST(NVImprovementBlockTest, DaysOnTrackTakesTheTotalElseGoodDaysCapped)
     EXPECT_EQ(B::daysOnTrack(in), 3);
 }
 
-TEST(NVImprovementBlockTest, FiguresAndTheirTexts)
+TEST(NVImprovementBuilderTest, FiguresAndTheirTexts)
 {
     struct Case {
         const char* what;
@@ -154,7 +154,7 @@ TEST(NVImprovementBlockTest, FiguresAndTheirTexts)
     EXPECT_FALSE(B::make(best).words.streak);
 }
 
-TEST(NVImprovementBlockTest, SpokenJoinsThePresentTextsInOrder)
+TEST(NVImprovementBuilderTest, SpokenJoinsThePresentTextsInOrder)
 {
     NVWidgetSnapshot::Improvement::Words w;
     w.main = QStringLiteral("4 days on track");
@@ -166,7 +166,7 @@ TEST(NVImprovementBlockTest, SpokenJoinsThePresentTextsInOrder)
     EXPECT_EQ(B::spoken(w), QStringLiteral("Day one. 3-day streak. Day 2 of your first week. Today: within your limit"));
 }
 
-TEST(NVImprovementBlockTest, FirstDayHasNoWithinLine)
+TEST(NVImprovementBuilderTest, FirstDayHasNoWithinLine)
 {
     NVImprovementInput in = week(QStringLiteral("2026-01-07"), {10, 10, 10});
     const auto b = B::make(in);
@@ -181,7 +181,7 @@ TEST(NVImprovementBlockTest, FirstDayHasNoWithinLine)
     EXPECT_TRUE(next.words.todayWithin);
 }
 
-TEST(NVImprovementBlockTest, DeepPresetsRestingAndTheMood)
+TEST(NVImprovementBuilderTest, DeepPresetsRestingAndTheMood)
 {
     NVImprovementInput in = week(QStringLiteral("2026-01-05"), {100, 100, 100});
     in.now = QDateTime(QDate(2026, 1, 7), QTime(9, 0));
