@@ -9,7 +9,8 @@
 #include "core/settingscontent/SettingsContent.h"
 #include "core/settingsdesks/SettingsActions.h"
 #include "core/shell/AppRouter.h"
-#include "core/widgets/NVDaysOnTrack.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "core/todaydesks/TodayFacts.h"
 #include "gui/settings/BeforeYouGoSheet.h"
 
 #include <QMessageBox>
@@ -123,7 +124,7 @@ void SettingsConfirmations::askRemoval(Engine::UninstallAction action)
 void SettingsConfirmations::beforeYouGo()
 {
     const AccountInfo& account = m_state.account();
-    const qint64 streak = NVDaysOnTrack::shown({std::nullopt, account.linked, account.deviceID, m_state.daysOnTrackAll()});
+    const qint64 streak = TodayFacts::daysOnTrack(m_state, StatsDesk::shared());
     auto* sheet = new BeforeYouGoSheet(
         // A build without accounts has no wallet to keep.
         streak, account.linked && m_state.walletRuns(), m_state.removalShield(),

@@ -7,7 +7,8 @@
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/protection/GuardState.h"
 #include "core/shell/SecondTicker.h"
-#include "core/widgets/NVDaysOnTrack.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "core/todaydesks/TodayFacts.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
@@ -35,9 +36,11 @@ StatusItemModel::Style styleNow()
 
 } // namespace
 
-StatusItemLabel::StatusItemLabel(const GuardState& state, DeepSource deep, QObject* parent)
-    : QObject(parent), m_state(state), m_deep(std::move(deep))
+StatusItemLabel::StatusItemLabel(const GuardState& state, DeepSource deep, QObject* parent, const StatsDesk* stats)
+    : QObject(parent), m_state(state), m_stats(stats ? *stats : StatsDesk::shared()), m_deep(std::move(deep))
 {
+    // The day count follows the statistics summary as well as the engine.
+    connect(&m_stats, &StatsDesk::changed, this, &StatusItemLabel::changed);
     connect(&SecondTicker::shared(), &SecondTicker::ticked, this, &StatusItemLabel::changed);
     connect(&state, &GuardState::changed, this, &StatusItemLabel::changed);
     connect(&state, &GuardState::refreshed, this, &StatusItemLabel::changed);
@@ -64,9 +67,7 @@ StatusItemModel StatusItemLabel::model(const QDateTime& now) const
     if (deepState.active && deepState.session && deepState.session->startedAt && deepState.session->endsAt)
         deep = StatusItemModel::DeepRun{*deepState.session->startedAt, *deepState.session->endsAt};
     const NVSector hero = NVSectorAdapter::nvHeroSector(NVGuardValues::of(m_state, deepState), now);
-    const AccountInfo& account = m_state.account();
-    const qint64 days =
-        NVDaysOnTrack::shown({std::nullopt, account.linked, account.deviceID, m_state.daysOnTrackAll()});
+    const qint64 days = TodayFacts::daysOnTrack(m_state, m_stats);
     const QString language = QuobiLocale::picked().value_or(QuobiLocale::automatic());
     return StatusItemModel::make(hero, days, styleNow(), now, language, deep, displayName());
 }

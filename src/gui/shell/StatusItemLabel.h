@@ -2,7 +2,7 @@
 // a short text after it, drawn into one picture (a tray shows pictures only),
 // with the spoken summary beside it for the tooltip and screen readers. It
 // tells its listeners every second and whenever the protection state, the
-// look settings or the language change.
+// statistics summary, the look settings or the language change.
 #pragma once
 
 #include "core/focus/V3DeepState.h"
@@ -17,6 +17,7 @@
 namespace nv {
 
 class GuardState;
+class StatsDesk;
 
 class StatusItemLabel : public QObject {
     Q_OBJECT
@@ -27,7 +28,9 @@ public:
     static constexpr qreal kHeight = 22;
     static constexpr qreal kSpacing = 4;
 
-    explicit StatusItemLabel(const GuardState& state, DeepSource deep = {}, QObject* parent = nullptr);
+    // `stats`: the statistics desk whose summary gives the day count; the shared one when none.
+    explicit StatusItemLabel(const GuardState& state, DeepSource deep = {}, QObject* parent = nullptr,
+                             const StatsDesk* stats = nullptr);
 
     // The record for the state as published now.
     StatusItemModel model(const QDateTime& now) const;
@@ -47,6 +50,7 @@ Q_SIGNALS:
 
 private:
     const GuardState& m_state;
+    const StatsDesk& m_stats;
     DeepSource m_deep;
 };
 

@@ -1,5 +1,10 @@
 #include "gui/shell/StatusItemLabel.h"
 
+#include "core/base/Prefs.h"
+#include "core/todaydesks/NVWidgetSnapshotBuilder.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "core/todaydesks/TodayFacts.h"
+#include "core/widgets/NVDaysOnTrack.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/kit/NVGlyphs.h"
 #include "gui/shell/TrayItem.h"
@@ -40,6 +45,60 @@ TEST(StatusItemLabelTest, FollowsTheEngineAndTheChosenStyle)
     NVAppearance::shared().setMenuBarStyle(NVAppearance::MenuBarStyle::mark);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(label.model(now).text, std::nullopt);
+    NVAppearance::resetSharedForTests();
+}
+
+// Signed in, the summary's days-on-track total is the one figure everywhere,
+// even below a larger figure noted before, and the label follows the desk.
+TEST(StatusItemLabelTest, TheDayCountIsTheSummarysAndFollowsIt)
+{
+    NVAppearance::resetSharedForTests();
+    test::guard::Store store;
+    store.install();
+    store.folder.json(QStringLiteral("account.json"),
+                      QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
+    GuardState& guard = store.make();
+    guard.refresh();
+    ASSERT_TRUE(guard.account().linked);
+    NVDaysOnTrack::noteServer(40, QStringLiteral("M1"));
+
+    auto total = std::make_shared<qint64>(3);
+    StatsDesk::Backend b;
+    b.installedVersion = [] { return qint64(54); };
+    b.fetch = [total]() -> Engine::StatsSummaryResult {
+        NVStatsSummary summary;
+        NVImprovement improvement;
+        improvement.daysOnTrackTotal = *total;
+        summary.improvement = improvement;
+        return summary;
+    };
+    StatsDesk stats(b);
+    StatusItemLabel label(guard, {}, nullptr, &stats);
+    const QDateTime now = test::guard::at(test::guard::T0);
+    QSignalSpy changed(&label, &StatusItemLabel::changed);
+    stats.refresh(true, now);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stats.fetched().has_value(); }, 5000));
+    EXPECT_GE(changed.count(), 1);
+
+    NVWidgetSnapshotBuilder::Stores stores;
+    stores.stats = &stats;
+    for (const qint64 expected : {qint64(3), qint64(12)}) {
+        SCOPED_TRACE(expected);
+        *total = expected;
+        if (expected != 3) {
+            changed.clear();
+            stats.refresh(true, now.addSecs(120));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 5000));
+        }
+        const QString words = StatusItemModel::daysText(expected, QStringLiteral("en"));
+        EXPECT_TRUE(label.model(now).spoken.contains(words)) << qPrintable(label.model(now).spoken);
+        EXPECT_EQ(TodayFacts::daysOnTrack(guard, stats), expected);
+        std::optional<qint64> widget;
+        NVWidgetSnapshotBuilder::make(guard, now, stores, [&](NVImprovementInput& in) { widget = in.daysOnTrackTotal; });
+        EXPECT_EQ(widget, expected);
+    }
+    Prefs::shared().remove(NVDaysOnTrack::kLastServerKey);
+    Prefs::shared().remove(NVDaysOnTrack::kLastServerOwnerKey);
     NVAppearance::resetSharedForTests();
 }
 
