@@ -1,6 +1,7 @@
 #include "widgetext/WidgetWindow.h"
 
 #include "core/l10n/NVText.h"
+#include "core/widgets/NVWidgetStore.h"
 #include "gui/widgets/NVWidgetFrame.h"
 
 #include <QContextMenuEvent>
@@ -56,7 +57,7 @@ void WidgetWindow::mouseReleaseEvent(QMouseEvent* event)
             m_actions.moved(pos());
     } else if (m_actions.open) {
         // A click outside the widget's own buttons opens the Today page.
-        m_actions.open(QUrl(QStringLiteral("norvale://today")));
+        m_actions.open(NVWidgetConfig::openURL());
     }
     m_dragged = false;
 }
@@ -64,6 +65,12 @@ void WidgetWindow::mouseReleaseEvent(QMouseEvent* event)
 void WidgetWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    fillMenu(menu);
+    menu.exec(event->globalPos());
+}
+
+void WidgetWindow::fillMenu(QMenu& menu)
+{
     connect(menu.addAction(trEn(QStringLiteral("widgets.menu.choose"), QStringLiteral("Add widget…"))), &QAction::triggered,
             this, [this] {
                 if (m_actions.choose)
@@ -86,12 +93,17 @@ void WidgetWindow::contextMenuEvent(QContextMenuEvent* event)
                 if (m_actions.remove)
                     m_actions.remove();
             });
+    // Handed to the application, which alone acts on it.
+    connect(menu.addAction(trEn(QStringLiteral("Open Focus Lock"), QStringLiteral("Open Focus Lock"))),
+            &QAction::triggered, this, [this] {
+                if (m_actions.open)
+                    m_actions.open(QUrl(QStringLiteral("norvale://focus-lock")));
+            });
     connect(menu.addAction(trEn(QStringLiteral("widgets.menu.open"), QStringLiteral("Open Norvale"))), &QAction::triggered,
             this, [this] {
                 if (m_actions.open)
-                    m_actions.open(QUrl(QStringLiteral("norvale://today")));
+                    m_actions.open(NVWidgetConfig::openURL());
             });
-    menu.exec(event->globalPos());
 }
 
 } // namespace nv

@@ -1,7 +1,8 @@
 // One desktop widget of the widget program: a small frameless window kept
 // below other windows, drawing its family from the current timeline entry.
-// Dragging moves it; a right click offers another size, removing it, or
-// opening Norvale; a click outside its buttons opens Norvale's Today page.
+// Dragging moves it; a right click offers another size, removing it, opening
+// Focus Lock or opening Norvale; a click outside its buttons opens Norvale's
+// Today page.
 #pragma once
 
 #include "gui/widgets/NVWidgetView.h"
@@ -9,6 +10,8 @@
 #include <QWidget>
 
 #include <functional>
+
+class QMenu;
 
 namespace nv {
 
@@ -30,6 +33,8 @@ public:
     void setInput(const NVWidgetView::Input& input);
     NVWidgetFamily family() const { return m_family; }
     NVWidgetFrame* frame() const { return m_frame; }
+    // The right-click menu's items, each handing its work to the actions.
+    void fillMenu(QMenu& menu);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +112,29 @@ TEST(WidgetDesktopTest, AClickOpensTodayAndADragKeepsThePlace)
     EXPECT_EQ(h.opened.size(), 1) << "a drag opens nothing";
     const QJsonArray kept = h.prefs.dict(WidgetDesktop::kPlacesKey)->value("small").toArray();
     EXPECT_EQ(QPoint(kept[0].toInt(), kept[1].toInt()), small->pos());
+}
+
+// The menu's "Open Focus Lock" only hands its address to the application: the
+// widgets stay as they are.
+TEST(WidgetDesktopTest, TheMenuHandsOpenFocusLockToTheApplication)
+{
+    DesktopHarness h;
+    h.prefs.setList(WidgetDesktop::kFamiliesKey, QJsonArray{"small"});
+    h.make();
+    WidgetWindow* small = h.desktop->window(NVWidgetFamily::small);
+    ASSERT_TRUE(small);
+    QMenu menu;
+    small->fillMenu(menu);
+    QAction* focusLock = nullptr;
+    for (QAction* a : menu.actions())
+        if (a->text() == QLatin1String("Open Focus Lock"))
+            focusLock = a;
+    ASSERT_TRUE(focusLock);
+    focusLock->trigger();
+    EXPECT_EQ(h.opened, QList<QUrl>{QUrl("norvale://focus-lock")});
+    EXPECT_EQ(h.desktop->window(NVWidgetFamily::small), small);
+    EXPECT_EQ(h.prefs.list(WidgetDesktop::kFamiliesKey), QJsonArray{"small"});
+    EXPECT_EQ(h.ended, 0);
 }
 
 TEST(WidgetDesktopTest, TextsTakeTheScriptOfTheSnapshotsLanguageNotTheProgramsOwn)

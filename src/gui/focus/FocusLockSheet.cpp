@@ -166,6 +166,8 @@ FocusLockSheet::FocusLockSheet(GuardState& state, Options options, QWidget* pare
 {
     setObjectName(QStringLiteral("nv.focuslock"));
     setAccessibleName(trEn(QStringLiteral("mac.focusLock"), QStringLiteral("Focus Lock")));
+    // The window list and the window manager name the sheet as a reader does.
+    setWindowTitle(accessibleName());
     nvFill(this, NVRoleKey::canvas);
     nvScope(this, {.world = QuobiWorld::free});
     auto column = [](QWidget* w, int spacing) {

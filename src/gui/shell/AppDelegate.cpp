@@ -9,6 +9,7 @@
 #include "core/shell/AppRouter.h"
 #include "gui/shell/AppActivation.h"
 #include "gui/shell/AppQuitGate.h"
+#include "gui/shell/NVWidgetActions.h"
 #include "platform/BootClock.h"
 
 #include <QApplication>
@@ -156,11 +157,15 @@ bool AppDelegate::handleURL(const QString& text)
         qCInfo(lc) << "ignored an address that leads nowhere";
         return false;
     }
+    qCInfo(lc) << "opened" << AppRouter::rawValue(*destination);
+    if (*destination == AppRouter::Destination::focusLock) {
+        NVWidgetActions::openFocusLock();
+        return true;
+    }
     openedByURL = true;
     launchedAtLogin = false;
     AppRouter& router = AppRouter::shared();
     router.open(*destination);
-    qCInfo(lc) << "opened" << AppRouter::rawValue(*destination);
 
     if (*destination == AppRouter::Destination::wallet) {
         MoneyStore& store = MoneyStore::shared();

@@ -3,6 +3,7 @@
 #include "core/shell/AppRouter.h"
 #include "gui/shell/AppActivation.h"
 #include "gui/shell/AppQuitGate.h"
+#include "gui/shell/NVWidgetActions.h"
 #include "support/EngineFolder.h"
 
 #include <QDialog>
@@ -144,6 +145,36 @@ TEST(AppDelegateTest, ForeignAddressesAreIgnoredAndAMoneySheetKeepsThePage)
         ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=25")));
         EXPECT_EQ(AppRouter::shared().wantsDeepMinutes(), std::nullopt);
     }
+}
+
+// Open Focus Lock, whether from its address or called: the flags are set, not
+// toggled; a money sheet keeps its page; the window comes forward either way.
+TEST(AppDelegateTest, OpenFocusLockSetsItsRouteOnceAndKeepsAMoneySheetsPage)
+{
+    for (const bool spendSheet : {false, true}) {
+        for (const int times : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "spend sheet " << spendSheet << ", " << times << " times");
+            Links l;
+            AppRouter& r = AppRouter::shared();
+            r.setTab(NVDestination::progress);
+            r.setSpendSheetOpen(spendSheet);
+            for (int i = 0; i < times; ++i)
+                NVWidgetActions::openFocusLock();
+            EXPECT_TRUE(AppDelegate::openedByURL);
+            EXPECT_FALSE(AppDelegate::launchedAtLogin);
+            EXPECT_EQ(r.tab(), spendSheet ? NVDestination::progress : NVDestination::today);
+            EXPECT_EQ(r.wantsFocusLock(), !spendSheet);
+            // One turn later, after the route.
+            EXPECT_FALSE(l.mainWindow.isVisible());
+            QTRY_VERIFY(l.mainWindow.isVisible());
+        }
+    }
+    Links l;
+    AppRouter::shared().setSpendSheetOpen(true);
+    ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://focus-lock")));
+    EXPECT_FALSE(AppRouter::shared().wantsFocusLock());
+    EXPECT_TRUE(AppDelegate::openedByURL);
+    QTRY_VERIFY(l.mainWindow.isVisible());
 }
 
 TEST(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnDemand)
