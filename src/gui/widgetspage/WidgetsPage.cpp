@@ -11,9 +11,11 @@
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiImages.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVOneElement.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiIconPlate.h"
@@ -28,6 +30,8 @@
 #include <QPainterPath>
 #include <QScrollArea>
 
+#include <array>
+
 namespace nv {
 
 namespace {
@@ -40,10 +44,11 @@ QString pageText(const char* key, const char* english)
     return QuobiLocale::trEn(QString::fromLatin1(key), QString::fromUtf8(english));
 }
 
-// The meadow behind the previews, else the soft colour; rounded.
-class PreviewBand : public QWidget {
+// The meadow behind the previews, else the soft colour; rounded. One element
+// for a screen reader, named by the page's title.
+class PreviewBand : public NVOneElement {
 public:
-    explicit PreviewBand(QWidget* parent) : QWidget(parent)
+    explicit PreviewBand(QWidget* parent) : NVOneElement(QAccessible::Graphic, parent)
     {
         setFixedHeight(int(kBandHeight));
         setObjectName(QStringLiteral("previews"));
@@ -68,17 +73,18 @@ protected:
     }
 };
 
-QWidget* howRow(const QString& symbol, const QString& text, QWidget* parent)
+// One how-to row, read as one element with the row's words.
+NVOneElement* howRow(const QString& symbol, QLabel*& label, QWidget* parent)
 {
-    auto* row = new QWidget(parent);
+    auto* row = new NVOneElement(QAccessible::StaticText, parent);
     auto* h = nvHStack(12, {0, 12, 0, 12}, row);
     h->addWidget(new QuobiIconPlate(symbol, 34, row), 0, Qt::AlignVCenter);
-    QLabel* label = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text, true, row);
-    label->setText(text);
+    label = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text, true, row);
     h->addWidget(label, 1, Qt::AlignVCenter);
-    row->setAccessibleName(text);
     return row;
 }
+
+constexpr std::array<NVWidgetFamily, 2> kShown{NVWidgetFamily::small, NVWidgetFamily::medium};
 
 } // namespace
 
@@ -86,21 +92,18 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
 {
     setObjectName(QStringLiteral("nv.widgetsPage"));
     nvRoot(this);
-    const QString title = pageText("settings.widgets", "Widgets");
-    setWindowTitle(title);
-    setAccessibleName(title);
     setFixedSize(kWidth, kHeight);
     nvFill(this, NVRoleKey::canvas);
     auto* column = nvVStack(16, {24, 24, 24, 24}, this);
 
     auto* header = nvVStack(4);
-    QLabel* heading = NVDisplayText::productLabel(NV::Typography::displayM, NVRoleKey::text, true, this);
-    heading->setObjectName(QStringLiteral("title"));
-    heading->setText(title);
-    header->addWidget(heading);
-    QLabel* sub = NVDisplayText::productLabel(NV::Typography::body, NVRoleKey::text2, true, this);
-    sub->setText(pageText("widgets.sub.mac", "Quobi lives on your desktop too."));
-    header->addWidget(sub);
+    m_title = NVDisplayText::productLabel(NV::Typography::displayM, NVRoleKey::text, true, this);
+    m_title->setObjectName(QStringLiteral("title"));
+    NVAccessible::markHeading(m_title);
+    header->addWidget(m_title);
+    m_sub = NVDisplayText::productLabel(NV::Typography::body, NVRoleKey::text2, true, this);
+    m_sub->setObjectName(QStringLiteral("subtitle"));
+    header->addWidget(m_sub);
     column->addLayout(header);
 
     m_middle = new QScrollArea(this);
@@ -111,72 +114,117 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     auto* body = new QWidget(m_middle);
     body->setAutoFillBackground(false);
     auto* middle = nvVStack(16, {}, body);
-    auto* band = new PreviewBand(body);
-    band->setAccessibleName(title);
-    auto* frames = nvHStack(16, {16, 16, 16, 16}, band);
+    m_band = new PreviewBand(body);
+    auto* frames = nvHStack(16, {16, 16, 16, 16}, m_band);
     frames->addStretch(1);
     NVWidgetView::Input input;
-    m_small = new NVWidgetFrame(input, open, band);
+    m_small = new NVWidgetFrame(input, open, m_band);
     input.family = NVWidgetFamily::medium;
-    m_medium = new NVWidgetFrame(input, open, band);
+    m_medium = new NVWidgetFrame(input, open, m_band);
     frames->addWidget(m_small, 0, Qt::AlignTop);
     frames->addWidget(m_medium, 0, Qt::AlignTop);
     frames->addStretch(1);
-    middle->addWidget(band);
-    // Each preview goes onto the desktop through the widget program.
-    auto* adds = nvHStack(16);
+    middle->addWidget(m_band);
+    // Each preview goes onto the desktop through the widget program: its
+    // button stands in a column as wide as the preview, as the band lays them.
+    auto* adds = nvHStack(16, {16, 0, 16, 0});
     adds->addStretch(1);
-    for (const NVWidgetFamily family : {NVWidgetFamily::small, NVWidgetFamily::medium}) {
-        auto* add = new NVButton(pageText("widgets.addToDesktop", "Add to desktop"),
-                                 {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, body);
-        add->setObjectName(QStringLiteral("add-") + NVWidgetFamilies::rawValue(family));
-        add->setAccessibleDescription(NVWidgetFamilies::rawValue(family));
-        connect(add, &QAbstractButton::clicked, this, [this, family] { addToDesktop(family); });
-        adds->addWidget(add);
+    for (std::size_t i = 0; i < kShown.size(); ++i) {
+        const NVWidgetFamily family = kShown[i];
+        auto* slot = new QWidget(body);
+        slot->setFixedWidth(int(NVWidgetFamilies::size(family).width()));
+        auto* centred = nvHStack(0, {}, slot);
+        m_adds[i] = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, slot);
+        m_adds[i]->setObjectName(QStringLiteral("add-") + NVWidgetFamilies::rawValue(family));
+        connect(m_adds[i], &QAbstractButton::clicked, this, [this, family] { addToDesktop(family); });
+        centred->addStretch(1);
+        centred->addWidget(m_adds[i]);
+        centred->addStretch(1);
+        adds->addWidget(slot, 0, Qt::AlignTop);
     }
     adds->addStretch(1);
     middle->addLayout(adds);
+    m_failure = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text, true, body);
+    m_failure->setObjectName(QStringLiteral("addFailed"));
+    m_failure->setAlignment(Qt::AlignHCenter);
+    m_failure->hide();
+    middle->addWidget(m_failure);
 
     auto* card = new QuobiRowsCard(body);
-    card->addRow(howRow(QStringLiteral("cursorarrow.click.2"),
-                        pageText("widgets.how.linux", "To add one: choose Add to desktop under a preview. Drag it where you like, and right-click it for other sizes."),
-                        card));
+    m_how[0] = howRow(QStringLiteral("cursorarrow.click.2"), m_howText[0], card);
+    card->addRow(m_how[0]);
     card->addRow(new NVHairline(Qt::Horizontal, card));
-    card->addRow(howRow(QStringLiteral("square.grid.2x2"),
-                        pageText("widgets.sizes.mac", "Small, medium, large and extra-large. They update by themselves."), card));
+    m_how[1] = howRow(QStringLiteral("square.grid.2x2"), m_howText[1], card);
+    card->addRow(m_how[1]);
     middle->addWidget(card);
-    QLabel* note = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, body);
-    note->setObjectName(QStringLiteral("note"));
-    note->setText(pageText("widgets.note.improve",
-                           "Widgets show how you're improving: days on track, time won back and your best day. They never have buy buttons."));
-    middle->addWidget(note);
+    m_note = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text2, true, body);
+    m_note->setObjectName(QStringLiteral("note"));
+    middle->addWidget(m_note);
     middle->addStretch(1);
     m_middle->setWidget(body);
     column->addWidget(m_middle, 1);
 
     auto* footer = nvHStack(8);
     footer->addStretch(1);
-    auto* done = new NVButton(pageText("common.done", "Done"), {NVButtonStyle::Kind::primary, NVButtonStyle::Size::regular, false}, this);
-    done->setObjectName(QStringLiteral("done"));
-    connect(done, &QAbstractButton::clicked, this, &QDialog::accept);
-    footer->addWidget(done);
+    m_done = new NVButton(QString(), {NVButtonStyle::Kind::primary, NVButtonStyle::Size::regular, false}, this);
+    m_done->setObjectName(QStringLiteral("done"));
+    connect(m_done, &QAbstractButton::clicked, this, &QDialog::accept);
+    footer->addWidget(m_done);
     column->addLayout(footer);
 
     connect(&m_state, &GuardState::changed, this, &WidgetsPage::refresh);
     connect(&StatsDesk::shared(), &StatsDesk::changed, this, &WidgetsPage::refresh);
     connect(&NVAppearance::shared(), &NVAppearance::changed, this, &WidgetsPage::refresh);
+    connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] {
+        retext();
+        refresh();
+    });
+    retext();
     refresh();
+}
+
+void WidgetsPage::retext()
+{
+    const QString title = pageText("settings.widgets", "Widgets");
+    setWindowTitle(title);
+    setAccessibleName(title);
+    m_title->setText(title);
+    m_band->setAccessibleName(title);
+    m_sub->setText(pageText("widgets.sub.mac", "Quobi lives on your desktop too."));
+    const QString addText = pageText("widgets.addToDesktop", "Add to desktop");
+    const std::array<QString, 2> addNames{
+        pageText("widgets.addToDesktop.small", "Add the small widget to the desktop"),
+        pageText("widgets.addToDesktop.medium", "Add the medium widget to the desktop")};
+    for (std::size_t i = 0; i < m_adds.size(); ++i) {
+        m_adds[i]->setText(addText);
+        m_adds[i]->setAccessibleName(addNames[i]);
+    }
+    m_failure->setText(pageText("widgets.addFailed", "The widget program could not be started, so no widget was added."));
+    const std::array<QString, 2> how{
+        pageText("widgets.how.linux",
+                 "To add one: choose Add to desktop under a preview. Drag it where you like, and right-click it for other sizes."),
+        pageText("widgets.sizes.mac", "Small, medium, large and extra-large. They update by themselves.")};
+    for (std::size_t i = 0; i < how.size(); ++i) {
+        m_howText[i]->setText(how[i]);
+        m_how[i]->setAccessibleName(how[i]);
+    }
+    m_note->setText(pageText("widgets.note.improve",
+                             "Widgets show how you're improving: days on track, time won back and your best day. They never have buy buttons."));
+    m_done->setText(pageText("common.done", "Done"));
 }
 
 void WidgetsPage::addToDesktop(NVWidgetFamily family)
 {
     const QStringList arguments{QStringLiteral("--add"), NVWidgetFamilies::rawValue(family)};
-    if (m_addToDesktop) {
-        m_addToDesktop(arguments);
-        return;
-    }
     // The widget program sits beside this one; a running copy takes the ask over.
-    QProcess::startDetached(QCoreApplication::applicationDirPath() + QStringLiteral("/norvale-widgets"), arguments);
+    const bool started = m_addToDesktop ? m_addToDesktop(arguments)
+                                        : QProcess::startDetached(widgetProgram(), arguments);
+    m_failure->setVisible(!started);
+}
+
+QString WidgetsPage::widgetProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/norvale-widgets");
 }
 
 void WidgetsPage::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,8 @@
 #include "gui/widgetspage/WidgetsPage.h"
 
+#include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
+#include "gui/kit/NVScrollBarStyle.h"
 #include "gui/today/TodayDay.h"
 #include "gui/widgets/NVWidgetFrame.h"
 #include "support/Gallery.h"
@@ -8,6 +10,8 @@
 #include "support/VisibleTexts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QProcess>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -47,7 +51,10 @@ TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
     }
     // "Add to desktop" under each preview hands the widget program its family.
     QList<QStringList> runs;
-    page.setAddToDesktop([&](const QStringList& arguments) { runs << arguments; });
+    page.setAddToDesktop([&](const QStringList& arguments) {
+        runs << arguments;
+        return true;
+    });
     for (const char* family : {"small", "medium"}) {
         auto* add = page.findChild<QAbstractButton*>(QStringLiteral("add-") + QLatin1String(family));
         ASSERT_TRUE(add) << family;
@@ -57,6 +64,123 @@ TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
     QSignalSpy closed(&page, &QDialog::accepted);
     QTest::keyClick(&page, Qt::Key_Return);
     EXPECT_EQ(closed.count(), 1);
+}
+
+// Each "Add to desktop" stands under its own preview and says which size it
+// adds; a widget program that cannot start is named in a line under them.
+TEST(WidgetsPageTest, EachAddButtonStandsUnderItsPreviewAndSaysWhenNothingStarted)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    WidgetsPage page(g, {});
+    page.show();
+    QTest::qWait(10);
+    QStringList names;
+    for (int i = 0; i < 2; ++i) {
+        const char* family = i == 0 ? "small" : "medium";
+        auto* add = page.findChild<QAbstractButton*>(QStringLiteral("add-") + QLatin1String(family));
+        ASSERT_TRUE(add) << family;
+        const QRect preview(page.preview(i)->mapTo(&page, QPoint(0, 0)), page.preview(i)->size());
+        const QPoint centre = add->mapTo(&page, add->rect().center());
+        EXPECT_LE(std::abs(centre.x() - preview.center().x()), 1) << family;
+        EXPECT_GT(centre.y(), preview.bottom()) << family;
+        names << QAccessible::queryAccessibleInterface(add)->text(QAccessible::Name);
+        EXPECT_TRUE(names.last().contains(QLatin1String(family))) << qPrintable(names.last());
+    }
+    EXPECT_NE(names[0], names[1]);
+
+    auto* failure = page.findChild<QLabel*>("addFailed");
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->isVisible());
+    QList<QStringList> runs;
+    page.setAddToDesktop([&](const QStringList& arguments) {
+        runs << arguments;
+        return QProcess::startDetached(QStringLiteral("/nonexistent/norvale-widgets"), arguments);
+    });
+    page.findChild<QAbstractButton*>("add-medium")->click();
+    EXPECT_EQ(runs, (QList<QStringList>{{"--add", "medium"}}));
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->text(), "The widget program could not be started, so no widget was added.");
+    page.setAddToDesktop([](const QStringList&) { return true; });
+    page.findChild<QAbstractButton*>("add-small")->click();
+    EXPECT_FALSE(failure->isVisible());
+}
+
+// A screen reader meets a heading, the band as one element named "Widgets"
+// and each how-to row as one element; a change of language redraws every text.
+TEST(WidgetsPageTest, ReadsAsWholeElementsAndFollowsTheLanguage)
+{
+    test::L10nFixture fixture;
+    const auto both = [](const char* key, const char* en, const char* hi) -> QByteArray {
+        return QByteArray("\"") + key + R"(":{"localizations":{"en":{"stringUnit":{"state":"translated","value":")" + en
+               + R"("}},"hi":{"stringUnit":{"state":"translated","value":")" + hi + R"("}}}})";
+    };
+    const struct {
+        const char* key;
+        const char* en;
+        const char* hi;
+    } texts[] = {
+        {"settings.widgets", "Widgets", "विजेट"},
+        {"widgets.sub.mac", "Quobi lives here too.", "क्वोबी यहाँ भी है।"},
+        {"widgets.addToDesktop", "Add to desktop", "डेस्कटॉप पर लगाएँ"},
+        {"widgets.addToDesktop.small", "Add the small widget", "छोटा विजेट लगाएँ"},
+        {"widgets.addToDesktop.medium", "Add the medium widget", "मध्यम विजेट लगाएँ"},
+        {"widgets.addFailed", "Could not start.", "शुरू नहीं हुआ।"},
+        {"widgets.how.linux", "Choose Add to desktop.", "डेस्कटॉप पर लगाएँ चुनें।"},
+        {"widgets.sizes.mac", "Four sizes.", "चार आकार।"},
+        {"widgets.note.improve", "No buy buttons.", "कोई खरीद बटन नहीं।"},
+        {"common.done", "Done", "हो गया"},
+    };
+    QByteArray strings = "{";
+    for (const auto& t : texts)
+        strings += (strings.size() > 1 ? "," : "") + both(t.key, t.en, t.hi);
+    fixture.languages({"en:ready", "hi:ready"}).main(strings + "}").load();
+    test::L10nFixture::choose("en");
+
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    WidgetsPage page(g, {});
+    page.show();
+    QTest::qWait(10);
+
+    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(page.findChild<QWidget*>("title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->role(), QAccessible::Heading);
+    QAccessibleInterface* band = QAccessible::queryAccessibleInterface(page.findChild<QWidget*>("previews"));
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->text(QAccessible::Name), "Widgets");
+    EXPECT_EQ(band->childCount(), 0);
+    // Each how-to text is read once, by its row.
+    QStringList names;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
+        for (int i = 0; at && i < at->childCount(); ++i) {
+            if (!at->child(i)->state().invisible)
+                names << at->child(i)->text(QAccessible::Name);
+            walk(at->child(i));
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(&page));
+    for (const char* how : {"Choose Add to desktop.", "Four sizes."})
+        EXPECT_EQ(names.count(QString::fromUtf8(how)), 1) << how << "\n" << qPrintable(names.join(u'\n'));
+
+    // The failure line is shown, to be redrawn too.
+    page.setAddToDesktop([](const QStringList&) { return false; });
+    page.findChild<QAbstractButton*>("add-small")->click();
+    test::L10nFixture::choose("hi");
+    QStringList shown = test::visibleTexts(&page);
+    for (const QAbstractButton* b : page.findChildren<QAbstractButton*>())
+        shown << b->text();
+    for (const auto& t : texts) {
+        const QString hi = QString::fromUtf8(t.hi);
+        if (QByteArray(t.key).startsWith("widgets.addToDesktop."))
+            continue;
+        EXPECT_TRUE(shown.contains(hi)) << t.key << "\n" << qPrintable(shown.join(u'\n'));
+    }
+    EXPECT_EQ(page.windowTitle(), QString::fromUtf8("विजेट"));
+    EXPECT_EQ(band->text(QAccessible::Name), QString::fromUtf8("विजेट"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(page.findChild<QWidget*>("add-medium"))->text(QAccessible::Name),
+              QString::fromUtf8("मध्यम विजेट लगाएँ"));
+    test::L10nFixture::choose("en");
 }
 
 TEST(WidgetsPageTest, OnlyTheMiddleScrollsUnderALongText)
@@ -86,6 +210,7 @@ TEST(WidgetsPageTest, OnlyTheMiddleScrollsUnderALongText)
 
 TEST(WidgetsPageTest, Screens)
 {
+    NVScrollBarStyle::install(); // as the application does, so the dark picture shows its bars
     QList<QImage> shots;
     for (const bool dark : {false, true}) {
         test::guard::Store s;
