@@ -41,7 +41,18 @@ QJsonObject SimWorld::deepJson() const
         if (m_deepActive)
             out.insert(QStringLiteral("engine_id"), m_session.value(QStringLiteral("id")));
     }
+    if (m_deepActive && m_deepUntilAt)
+        out.insert(QStringLiteral("until_at"), iso(*m_deepUntilAt));
+    if (m_deepActive && m_deepLocalEndAt)
+        out.insert(QStringLiteral("local_end_at"), iso(*m_deepLocalEndAt));
     return out;
+}
+
+void SimWorld::setDeepEnds(std::optional<double> untilAt, std::optional<double> localEndAt)
+{
+    QMutexLocker locker(&m_lock);
+    m_deepUntilAt = untilAt;
+    m_deepLocalEndAt = localEndAt;
 }
 
 void SimWorld::endDeepHeld(const QString& status)

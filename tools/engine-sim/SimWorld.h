@@ -67,6 +67,8 @@ public:
     void failAllowSets(int after, int count);
     // The slow exit's mode of new sessions and of the price list: "off", "auto" (the default) or "on".
     void setDeepSlowMode(const QString& mode);
+    // The running session's "until_at" and "local_end_at" as the state says them; none: left out.
+    void setDeepEnds(std::optional<double> untilAt, std::optional<double> localEndAt);
     QStringList allowedSites() const;
     // The focus wallet (SimFocus.cpp): the exact checkout of an intent was
     // paid (false when none is waiting); where pay pages live; whether the
@@ -256,6 +258,8 @@ private:
     QStringList m_allowed;
     double m_cancelWindow = 120;
     QString m_slowMode = QStringLiteral("auto");
+    std::optional<double> m_deepUntilAt;
+    std::optional<double> m_deepLocalEndAt;
     QStringList m_tips;
     QString m_slowExitDay;
     int m_allowSetsBeforeFailure = 0;

@@ -6,6 +6,7 @@
 #include "core/focus/DeepAlwaysAllowed.h"
 #include "core/focus/DeepAppAllow.h"
 #include "core/focus/FocusDesk.h"
+#include "core/protection/NVRelockClock.h"
 #include "platform/AppOfProcess.h"
 #include "platform/CaptureStreams.h"
 #include "platform/InCallProbe.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 
-#include <limits>
 
 #include <unistd.h>
 
@@ -107,11 +107,9 @@ DeepFocusHider::DeepFocusHider(FocusDesk& desk, Backend backend, QObject* parent
 {
     m_round.setInterval(kRoundMs);
     m_read.setInterval(kReadMs);
-    m_end.setSingleShot(true);
     connect(&m_round, &QTimer::timeout, this, &DeepFocusHider::round);
     // The account is the desk's to know: a read here never signs the desk out.
     connect(&m_read, &QTimer::timeout, this, [this] { m_desk.readAgain(false); });
-    connect(&m_end, &QTimer::timeout, this, [this] { m_desk.refresh(true, true); });
     connect(&m_desk, &FocusDesk::changed, this, [this] {
         if (m_started)
             follow();
@@ -133,7 +131,7 @@ void DeepFocusHider::stop()
         return;
     m_started = false;
     m_read.stop();
-    m_end.stop();
+    arm(std::nullopt);
     deactivate();
 }
 
@@ -145,11 +143,9 @@ bool DeepFocusHider::canHide() const
 void DeepFocusHider::follow()
 {
     const V3DeepState& deep = m_desk.deep();
-    const bool running = deep.active && deep.session.has_value();
-    if (running && deep.session->endsAt) {
-        const qint64 ms = Clock::now().msecsTo(*deep.session->endsAt);
-        m_end.start(int(std::clamp<qint64>(ms + 500, 0, std::numeric_limits<int>::max())));
-    }
+    arm(NVRelockClock::deepEdge(deep));
+    // Past its edge the session is over here, whatever the last read said.
+    const bool running = deep.active && deep.session.has_value() && !(m_edge && *m_edge <= Clock::now());
     if (running == m_active)
         return;
     if (!running) {
@@ -165,6 +161,22 @@ void DeepFocusHider::follow()
     m_round.start();
     round();
     Q_EMIT changed();
+}
+
+void DeepFocusHider::arm(const std::optional<QDateTime>& edge)
+{
+    if (edge == m_edge)
+        return;
+    delete m_edgeTimer.data();
+    m_edge = edge;
+    if (!edge)
+        return;
+    m_edgeTimer = NVRelockClock::timer(*edge, this, [this] {
+        if (!m_started)
+            return;
+        follow();
+        m_desk.refresh(true, true);
+    });
 }
 
 void DeepFocusHider::deactivate()

@@ -4,7 +4,8 @@
 // says whether the takeover window should stay above the active window.
 // What it minimised it brings back when the session ends or at quit. It
 // follows the focus desk, reads the engine again every three seconds and
-// wakes at the session's end. Nothing is closed or signalled, and windows
+// wakes at the session's edge (the earlier of the engine's two ends), where
+// the cover lifts without waiting for the next read. Nothing is closed or signalled, and windows
 // of programs it cannot name are left alone. Where the desktop lets no
 // program do this (Wayland), it hides nothing. GUI thread only; /proc is
 // read off it, and a round starts no program.
@@ -14,7 +15,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -79,12 +82,17 @@ public:
     void round();
     // The covering windows, by window id, as the takeover shows them.
     void setCovers(const QSet<quint64>& ids) { m_covers = ids; }
+    // The edge the session's timer is armed for, and that timer (none when no edge).
+    const std::optional<QDateTime>& edgeAt() const { return m_edge; }
+    const QTimer* edgeTimer() const { return m_edgeTimer.data(); }
 
 Q_SIGNALS:
     void changed();
 
 private:
     void follow();
+    // Keeps the timer when the edge is unchanged, else replaces or clears it.
+    void arm(const std::optional<QDateTime>& edge);
     void deactivate();
     void take(const Look& look);
 
@@ -100,7 +108,8 @@ private:
     QSet<QString> m_allowed;
     QTimer m_round;
     QTimer m_read;
-    QTimer m_end;
+    std::optional<QDateTime> m_edge;
+    QPointer<QTimer> m_edgeTimer;
 };
 
 } // namespace nv

@@ -128,3 +128,62 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
     blind.stop();
     hider.stop();
 }
+
+// The engine's local end 10 s before the session's end lifts the cover at the
+// local end; the edge timer is kept while the edge stays, replaced when it
+// moves, cleared when there is none.
+TEST(DeepFocusHiderTest, TheCoverLiftsAtTheEarlierEndAndTheTimerFollowsTheEdge)
+{
+    test::FocusSim s;
+    test::FakeDesktopWindows wm;
+    wm.list = {window(1, 10)};
+    DeepFocusHider::Backend b;
+    b.windows = [&wm]() -> platform::DesktopWindows& { return wm; };
+    b.look = [](QList<DesktopWindow> windows, std::optional<quint64> active) {
+        DeepFocusHider::Look look;
+        look.windows = windows;
+        look.active = active;
+        return look;
+    };
+    b.ownPid = 99;
+    DeepFocusHider hider(*s.desk, b);
+    hider.start();
+    test::Answered started;
+    s.desk->startDeep(25, {}, started.done());
+    ASSERT_TRUE(started.wait());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hider.active(); }, 10000));
+    ASSERT_TRUE(s.desk->deep().session && s.desk->deep().session->endsAt);
+    EXPECT_EQ(hider.edgeAt(), std::nullopt) << "no end of the engine's own: no timer";
+    EXPECT_EQ(hider.edgeTimer(), nullptr);
+
+    const QDateTime endsAt = *s.desk->deep().session->endsAt;
+    const double localEnd = double(endsAt.toSecsSinceEpoch()) - 10;
+    s.world.setDeepEnds(localEnd + 5, localEnd);
+    ASSERT_TRUE(s.reload(true, true));
+    ASSERT_EQ(hider.edgeAt(), QDateTime::fromSecsSinceEpoch(qint64(localEnd), Qt::UTC));
+    const QTimer* armed = hider.edgeTimer();
+    ASSERT_TRUE(armed);
+    ASSERT_TRUE(s.reload(true, true));
+    EXPECT_EQ(hider.edgeTimer(), armed) << "an unchanged edge keeps its timer";
+
+    s.world.setDeepEnds(localEnd + 5, localEnd + 1);
+    ASSERT_TRUE(s.reload(true, true));
+    EXPECT_EQ(hider.edgeAt(), QDateTime::fromSecsSinceEpoch(qint64(localEnd) + 1, Qt::UTC));
+    EXPECT_NE(hider.edgeTimer(), nullptr);
+    s.world.setDeepEnds(std::nullopt, std::nullopt);
+    ASSERT_TRUE(s.reload(true, true));
+    EXPECT_EQ(hider.edgeAt(), std::nullopt);
+    EXPECT_EQ(hider.edgeTimer(), nullptr) << "no edge clears the timer";
+
+    // Just before the local end the cover stays; at it, it lifts, though the
+    // engine's session runs 10 s more and no read has come.
+    s.world.setDeepEnds(std::nullopt, localEnd);
+    s.clock.set(QDateTime::fromSecsSinceEpoch(qint64(localEnd), Qt::UTC).addMSecs(-300));
+    ASSERT_TRUE(s.reload(true, true));
+    EXPECT_TRUE(hider.active());
+    ASSERT_TRUE(hider.edgeTimer());
+    s.clock.set(QDateTime::fromSecsSinceEpoch(qint64(localEnd), Qt::UTC));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hider.active(); }, 3000));
+    EXPECT_TRUE(s.desk->deep().active) << "the engine still counts the session";
+    hider.stop();
+}
