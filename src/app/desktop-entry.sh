@@ -32,7 +32,17 @@ esac
 # Written whole or not at all: a desktop that reads it meanwhile sees the old one.
 mkdir -p "$data/applications"
 part="$data/applications/.norvale.desktop.$$"
-NV_EXEC=$exe awk '/^Exec=/ { print "Exec=" ENVIRON["NV_EXEC"] " %u"; next } { print }' "$entry" >"$part"
+# The entry's own Exec takes addresses; an action's keeps its own arguments.
+NV_EXEC=$exe awk '
+  /^\[/ { section = $0 }
+  /^Exec=/ {
+    if (section == "[Desktop Entry]") { print "Exec=" ENVIRON["NV_EXEC"] " %u"; next }
+    rest = $0
+    if (!sub(/^Exec="([^"\\]|\\.)*"/, "", rest)) sub(/^Exec=[^ ]*/, "", rest)
+    print "Exec=" ENVIRON["NV_EXEC"] rest
+    next
+  }
+  { print }' "$entry" >"$part"
 mv -f "$part" "$data/applications/norvale.desktop"
 # The copy's own entry is its template: nothing more to do inside the copy.
 [ "$data" = "$files/share" ] && exit 0
