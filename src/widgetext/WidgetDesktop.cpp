@@ -10,12 +10,16 @@
 #include "widgetext/WidgetWindow.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QRawFont>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -151,15 +155,30 @@ void WidgetDesktop::draw()
 
 QString WidgetDesktop::faces(const QWidget* window)
 {
-    // The faces the texts resolved to, so a missing face shows in the log.
-    const auto family = [window](const char* name) -> std::optional<QString> {
-        const QWidget* w = window ? window->findChild<QWidget*>(QLatin1String(name)) : nullptr;
-        if (!w)
+    // The faces the texts are drawn in (fallbacks included), so a missing face shows in the log.
+    const auto drawnIn = [](const QLabel* l) -> std::optional<QString> {
+        if (!l)
             return std::nullopt;
-        return QFontInfo(w->font()).family();
+        QTextLayout layout(l->text(), l->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        return runs.isEmpty() ? QFontInfo(l->font()).family() : runs.first().rawFont().familyName();
     };
-    const auto numeral = family("numeral");
-    const auto unit = family("unit");
+    if (!window)
+        return {};
+    // The words: the first text in a script other than Latin, else the unit.
+    const QLabel* words = window->findChild<QLabel*>(QStringLiteral("unit"));
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        const QString text = l->text();
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() > QChar::Script_Latin; })) {
+            words = l;
+            break;
+        }
+    }
+    const auto numeral = drawnIn(window->findChild<QLabel*>(QStringLiteral("numeral")));
+    const auto unit = drawnIn(words);
     if (!numeral || !unit)
         return {};
     return QStringLiteral("; numeral in %1, words in %2").arg(*numeral, *unit);

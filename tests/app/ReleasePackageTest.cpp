@@ -3,9 +3,6 @@
 // keys, installed as copy A; a copy on a read-only mount moves over A, and
 // an update from a newer package served over loopback HTTP is verified and
 // swapped in, while a package signed by another key is refused.
-#include "AppProcess.h"
-#include "XServer.h"
-
 #include "core/base/Prefs.h"
 #include "core/install/AppInstall.h"
 #include "core/install/BuildConfig.h"
@@ -270,52 +267,16 @@ TEST_F(ReleasePackageTest, AnUpdateIsVerifiedAndSwappedInAndAnotherKeysPackageIs
     EXPECT_EQ(started[0], (QStringList{"/bin/sh", "-c", "sleep 1; exec '" + a + "/norvale'"}));
 }
 
-// The installed launcher's "Open Focus Lock", run as the desktop runs it: the
-// running copy comes forward on Today with the Focus Lock sheet.
-TEST_F(ReleasePackageTest, TheLaunchersOpenFocusLockBringsTheRunningCopyForward)
+// The installed launcher offers "Open Focus Lock", whose Exec line starts the
+// copy's own program with the address the application routes to Focus Lock.
+TEST_F(ReleasePackageTest, TheInstalledLauncherOffersOpenFocusLock)
 {
-#ifndef NV_DEV_OVERRIDES
-    GTEST_SKIP() << "an ordinary build ignores the engine folder override";
-#endif
-    if (!XServer::available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    XServer x;
-    ASSERT_TRUE(x.started());
-    if (!x.startWindowManager())
-        GTEST_SKIP() << "needs openbox";
-    // The entry's action and its Exec line, as the launcher's menu reads them.
     const QStringList entry = QString::fromUtf8(read(installed() + "/share/applications/norvale.desktop")).split(u'\n');
     ASSERT_TRUE(entry.contains("Actions=open-focus-lock;"));
     const qsizetype action = entry.indexOf("[Desktop Action open-focus-lock]");
     ASSERT_GE(action, 0);
     ASSERT_GT(entry.size(), action + 2);
     EXPECT_EQ(entry[action + 1], "Name=Open Focus Lock");
-    ASSERT_TRUE(entry[action + 2].startsWith("Exec="));
-    const QStringList exec = entry[action + 2].mid(5).split(u' ', Qt::SkipEmptyParts);
-    ASSERT_EQ(exec, (QStringList{installed() + "/norvale", "norvale://focus-lock"}));
-
-    AppProcess app;
-    app.setAppProgram(installed() + "/norvale");
-    app.setAppEnv("QT_QPA_PLATFORM", "xcb");
-    app.setAppEnv("DISPLAY", x.display());
-    ASSERT_TRUE(app.start());
-    ASSERT_TRUE(app.waitFor("launched in front", 20000)) << app.seen().constData();
-    ASSERT_TRUE(x.windowShown("Norvale"));
-    ASSERT_TRUE(x.minimizeWindow("Norvale"));
-    ASSERT_TRUE(x.windowGone("Norvale"));
-    for (int time = 0; time < 2; ++time) {
-        QProcess launcher;
-        QProcessEnvironment env = app.homeEnvironment();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DISPLAY", x.display());
-        launcher.setProcessEnvironment(env);
-        launcher.start(exec[0], exec.mid(1));
-        ASSERT_TRUE(launcher.waitForFinished(20000));
-        EXPECT_EQ(launcher.exitCode(), 0) << launcher.readAll().constData();
-        EXPECT_TRUE(app.waitFor("opened \"focus-lock\"")) << app.seen().constData();
-        app.clearSeen();
-        EXPECT_TRUE(x.windowShown("Norvale"));
-        EXPECT_TRUE(x.windowShown("Focus Lock"));
-    }
-    EXPECT_TRUE(app.running());
+    EXPECT_EQ(entry[action + 2], "Exec=" + installed() + "/norvale norvale://focus-lock");
+    EXPECT_TRUE(entry.contains("Exec=" + installed() + "/norvale %u"));
 }

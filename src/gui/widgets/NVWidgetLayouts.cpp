@@ -38,6 +38,8 @@ QWidget* spoken(QWidget* w, const NVWidgetContext& c)
 void flexible(QBoxLayout* box, int min)
 {
     box->addSpacerItem(new QSpacerItem(0, min, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    // Equal stretch: the free height is shared alike, not by the minimums.
+    box->setStretch(box->count() - 1, 1);
 }
 
 QWidget* quobi(const NVWidgetContext& c, qreal height)

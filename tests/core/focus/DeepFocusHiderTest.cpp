@@ -32,6 +32,24 @@ DeepFocusHider::Look desktop()
     return look;
 }
 
+// A backend over the test's desktop whose looks name the programs by `appOf`.
+DeepFocusHider::Backend backendOver(test::FakeDesktopWindows& wm, QHash<quint64, QString> appOf = {},
+                                    QSet<qint64> inCall = {})
+{
+    DeepFocusHider::Backend b;
+    b.windows = [&wm]() -> platform::DesktopWindows& { return wm; };
+    b.look = [appOf, inCall](QList<DesktopWindow> windows, std::optional<quint64> active) {
+        DeepFocusHider::Look look;
+        look.windows = windows;
+        look.active = active;
+        look.appOf = appOf;
+        look.inCall = inCall;
+        return look;
+    };
+    b.ownPid = 99;
+    return b;
+}
+
 } // namespace
 
 TEST(DeepFocusHiderTest, WhatALookHidesAndWhetherItCovers)
@@ -62,16 +80,9 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
     test::FakeDesktopWindows wm;
     wm.list = {window(1, 10), window(2, 20), window(3, 30)};
     wm.activeWindow = 2;
-    DeepFocusHider::Backend b;
-    b.windows = [&wm]() -> platform::DesktopWindows& { return wm; };
-    b.look = [](QList<DesktopWindow> windows, std::optional<quint64> active) {
-        DeepFocusHider::Look look;
-        look.windows = windows;
-        look.active = active;
-        look.appOf = {{1, "org.example.Editor"}, {2, "org.example.Game"}, {3, "org.example.Recorder"}};
-        look.inCall = {30}; // holds a capture device
-        return look;
-    };
+    // Window 3's program holds a capture device.
+    DeepFocusHider::Backend b =
+        backendOver(wm, {{1, "org.example.Editor"}, {2, "org.example.Game"}, {3, "org.example.Recorder"}}, {30});
     int asked = 0;
     QList<bool> sessions;
     b.allowed = [&asked] {
@@ -79,7 +90,6 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
         return QSet<QString>{"org.example.Editor"};
     };
     b.session = [&sessions](bool running) { sessions << running; };
-    b.ownPid = 99;
     DeepFocusHider hider(*s.desk, b);
     hider.start();
     EXPECT_FALSE(hider.active());
@@ -137,16 +147,7 @@ TEST(DeepFocusHiderTest, TheCoverLiftsAtTheEarlierEndAndTheTimerFollowsTheEdge)
     test::FocusSim s;
     test::FakeDesktopWindows wm;
     wm.list = {window(1, 10)};
-    DeepFocusHider::Backend b;
-    b.windows = [&wm]() -> platform::DesktopWindows& { return wm; };
-    b.look = [](QList<DesktopWindow> windows, std::optional<quint64> active) {
-        DeepFocusHider::Look look;
-        look.windows = windows;
-        look.active = active;
-        return look;
-    };
-    b.ownPid = 99;
-    DeepFocusHider hider(*s.desk, b);
+    DeepFocusHider hider(*s.desk, backendOver(wm));
     hider.start();
     test::Answered started;
     s.desk->startDeep(25, {}, started.done());

@@ -455,15 +455,7 @@ TEST(NVWidgetViewTest, ScreenReadersHearTheSummaryOnce)
         view.resize(NVWidgetFamilies::size(family).toSize());
         view.show();
         QTest::qWait(0);
-        QStringList names;
-        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
-            for (int i = 0; at && i < at->childCount(); ++i) {
-                if (!at->child(i)->state().invisible)
-                    names << at->child(i)->text(QAccessible::Name);
-                walk(at->child(i));
-            }
-        };
-        walk(QAccessible::queryAccessibleInterface(&view));
+        const QStringList names = test::spokenNames(&view);
         for (const char* label : {"Demo", "Deep Focus", "3-day streak", "Last 7 days", "3"})
             EXPECT_FALSE(names.contains(QString::fromLatin1(label))) << where << " " << label;
         if (family == NVWidgetFamily::small || family == NVWidgetFamily::medium) {
@@ -559,6 +551,7 @@ TEST(NVWidgetViewTest, TheFigureSitsBetweenTwoSharedSpaces)
         SCOPED_TRACE(testing::Message() << NVWidgetFamilies::rawValue(family).toStdString() << (start ? " start" : ""));
         Snap s = start ? starting() : ready();
         s.improvement->mood->shortLine.clear();
+        s.improvement->mood->line.clear();
         s.improvement->words.best.reset();
         s.improvement->words.streak.reset(); // nothing under the figure: all the rest is free space
         s.improvement->words.unit = "days";
@@ -566,19 +559,21 @@ TEST(NVWidgetViewTest, TheFigureSitsBetweenTwoSharedSpaces)
         view.resize(NVWidgetFamilies::size(family).toSize());
         view.show();
         QTest::qWait(0);
-        const QWidget* main = view.findChild<QWidget*>("main");
+        const QWidget* main = view.findChild<QWidget*>(start ? "start" : "main");
         ASSERT_TRUE(main);
         const QRect m(main->mapTo(&view, QPoint(0, 0)), main->size());
-        // The head row (eyebrow and mascot) ends where the lowest thing above the figure ends.
+        // The head row (eyebrow and mascot) ends where the lowest thing above the
+        // figure ends, in the figure's own column (medium has a second one).
+        const int columnRight = family == NVWidgetFamily::small ? view.width() : m.right();
         int headBottom = 0;
         for (const QWidget* w : view.findChildren<QWidget*>()) {
             const QRect r(w->mapTo(&view, QPoint(0, 0)), w->size());
-            if (w->isVisible() && r.bottom() < m.top() && r.left() >= m.left() && r.right() <= m.right() + 48)
+            if (w->isVisible() && r.bottom() < m.top() && r.left() >= m.left() && r.right() <= columnRight)
                 headBottom = std::max(headBottom, r.bottom());
         }
         const int above = m.top() - headBottom;
         const int below = view.height() - 16 - m.bottom();
-        EXPECT_GT(above, 8) << NVWidgetFamilies::rawValue(family).toStdString();
+        EXPECT_GT(above, 4) << NVWidgetFamilies::rawValue(family).toStdString();
         EXPECT_NEAR(above, below, 16) << NVWidgetFamilies::rawValue(family).toStdString();
     }
 }

@@ -25,6 +25,23 @@
 using namespace nv;
 using test::TodayDay;
 
+namespace {
+
+// The page over a day of the stand-in's, shown.
+struct ShownPage {
+    test::guard::Store store;
+    GuardState& guard;
+    WidgetsPage page;
+
+    explicit ShownPage(TodayDay day) : guard(test::writeDay(store, day)), page(guard, {})
+    {
+        page.show();
+        QTest::qWait(10);
+    }
+};
+
+} // namespace
+
 TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
 {
     test::guard::Store s;
@@ -70,11 +87,8 @@ TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
 // adds; a widget program that cannot start is named in a line under them.
 TEST(WidgetsPageTest, EachAddButtonStandsUnderItsPreviewAndSaysWhenNothingStarted)
 {
-    test::guard::Store s;
-    GuardState& g = test::writeDay(s, TodayDay::underway);
-    WidgetsPage page(g, {});
-    page.show();
-    QTest::qWait(10);
+    ShownPage shown(TodayDay::underway);
+    WidgetsPage& page = shown.page;
     QStringList names;
     for (int i = 0; i < 2; ++i) {
         const char* family = i == 0 ? "small" : "medium";
@@ -136,12 +150,8 @@ TEST(WidgetsPageTest, ReadsAsWholeElementsAndFollowsTheLanguage)
         strings += (strings.size() > 1 ? "," : "") + both(t.key, t.en, t.hi);
     fixture.languages({"en:ready", "hi:ready"}).main(strings + "}").load();
     test::L10nFixture::choose("en");
-
-    test::guard::Store s;
-    GuardState& g = test::writeDay(s, TodayDay::underway);
-    WidgetsPage page(g, {});
-    page.show();
-    QTest::qWait(10);
+    ShownPage opened(TodayDay::underway);
+    WidgetsPage& page = opened.page;
 
     QAccessibleInterface* title = QAccessible::queryAccessibleInterface(page.findChild<QWidget*>("title"));
     ASSERT_TRUE(title);
@@ -151,15 +161,7 @@ TEST(WidgetsPageTest, ReadsAsWholeElementsAndFollowsTheLanguage)
     EXPECT_EQ(band->text(QAccessible::Name), "Widgets");
     EXPECT_EQ(band->childCount(), 0);
     // Each how-to text is read once, by its row.
-    QStringList names;
-    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
-        for (int i = 0; at && i < at->childCount(); ++i) {
-            if (!at->child(i)->state().invisible)
-                names << at->child(i)->text(QAccessible::Name);
-            walk(at->child(i));
-        }
-    };
-    walk(QAccessible::queryAccessibleInterface(&page));
+    const QStringList names = test::spokenNames(&page);
     for (const char* how : {"Choose Add to desktop.", "Four sizes."})
         EXPECT_EQ(names.count(QString::fromUtf8(how)), 1) << how << "\n" << qPrintable(names.join(u'\n'));
 
@@ -185,11 +187,8 @@ TEST(WidgetsPageTest, ReadsAsWholeElementsAndFollowsTheLanguage)
 
 TEST(WidgetsPageTest, OnlyTheMiddleScrollsUnderALongText)
 {
-    test::guard::Store s;
-    GuardState& g = test::writeDay(s, TodayDay::morning);
-    WidgetsPage page(g, {});
-    page.show();
-    QTest::qWait(10);
+    ShownPage shown(TodayDay::morning);
+    WidgetsPage& page = shown.page;
     auto* note = page.findChild<QLabel*>("note");
     ASSERT_TRUE(note);
     QString longer;
