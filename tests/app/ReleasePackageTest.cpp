@@ -271,7 +271,7 @@ TEST_F(ReleasePackageTest, AnUpdateIsVerifiedAndSwappedInAndAnotherKeysPackageIs
 // copy's own program with the address the application routes to Focus Lock.
 TEST_F(ReleasePackageTest, TheInstalledLauncherOffersOpenFocusLock)
 {
-    const QStringList entry = QString::fromUtf8(read(installed() + "/share/applications/norvale.desktop")).split(u'\n');
+    const QStringList entry = QString::fromUtf8(fileBytes(installed() + "/share/applications/norvale.desktop")).split(u'\n');
     ASSERT_TRUE(entry.contains("Actions=open-focus-lock;"));
     const qsizetype action = entry.indexOf("[Desktop Action open-focus-lock]");
     ASSERT_GE(action, 0);
