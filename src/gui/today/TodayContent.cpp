@@ -439,7 +439,7 @@ void TodayContent::act(const NVNowItem& item)
         }
         break;
     }
-    // What fixes it is in Settings › Protection, with the self-test to run again.
+    // What fixes it is on the protection page of the settings, with the self-test to run again.
     case K::protectionOff: settings(NVSettingsPage::protection); break;
     case K::finishProtection: {
         // Trusted there and then; a refusal leaves the step on the card.
