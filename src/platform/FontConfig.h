@@ -10,9 +10,8 @@
 namespace nv::platform::FontConfig {
 
 // Loads fontconfig's current configuration on a worker of the global pool.
-// fontconfig
-// makes its configuration once, however many threads ask at a time, so Qt's
-// own first lookup finds it made (or waits for it).
+// fontconfig makes its configuration once, however many threads ask at a
+// time, so Qt's own first lookup finds it made (or waits for it).
 void loadAhead();
 
 // Makes fontconfig's current configuration one that knows only the faces in
