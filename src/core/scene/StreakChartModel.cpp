@@ -59,6 +59,11 @@ int StreakChartModel::top() const
     return m >= 2 ? m : 1;
 }
 
+QuobiWords StreakChartModel::limitWords() const
+{
+    return {QStringLiteral("chart.limit"), {QuobiWords::Arg::string(QString::number(limitMinutes))}};
+}
+
 QString StreakChartModel::spoken(const Bar& bar, const QString& language)
 {
     const QString day = bar.isToday ? QuobiVoice::say({QStringLiteral("chart.today"), {}}, language) : bar.weekday;

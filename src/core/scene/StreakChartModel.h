@@ -31,6 +31,8 @@ struct StreakChartModel {
 
     // The scale's top in minutes: the limit or the highest day, never below 1.
     int top() const;
+    // The dashed line's caption: both daily limits added up, as the bars add up both sites.
+    QuobiWords limitWords() const;
     // "Tue: 12 min", or today's name for today.
     static QString spoken(const Bar& bar, const QString& language);
 

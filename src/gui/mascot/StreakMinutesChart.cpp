@@ -96,7 +96,7 @@ protected:
         p.setFont(limitFont);
         p.setPen(env.resolve(c.goldInk));
         p.drawText(QRectF(inset, y - 6 - limitRow, width() - 2 * inset, limitRow), Qt::AlignRight | Qt::AlignBottom,
-                   QuobiVoice::say({QStringLiteral("chart.limit"), {QuobiWords::Arg::string(QString::number(m_model.limitMinutes))}}));
+                   QuobiVoice::say(m_model.limitWords()));
     }
 
 private:

@@ -190,7 +190,7 @@ QWidget* ProgressContent::minutesCard(const ProgressFacts& facts)
     QVBoxLayout* col = c->content();
     col->addWidget(new NVCardTitle(title, std::nullopt,
                                    ProgressWords::say(QStringLiteral("mac.prog.minutes.eyebrow"), texts({facts.weekRange()}),
-                                                      QStringLiteral("%1$@ · each sector has its own limit"), language),
+                                                      QStringLiteral("%1$@ · each site has its own limit"), language),
                                    c));
     col->addWidget(new NVWeekBars(facts.weekRows(), kPlotHeight, c));
     col->addSpacing(12);

@@ -46,6 +46,24 @@ void englishOf(const QString& key, const QJsonObject& localization, QList<Text>&
             englishOf(key, variant.toObject(), out);
 }
 
+// Every English text of a table that holds its languages side by side
+// ({"en": …, "hi": …}), at any depth: the widgets' words and moods.
+void englishIn(const QString& key, const QJsonValue& value, QList<Text>& out)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            englishIn(key, item, out);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == u"en" && it.value().isString())
+            out << Text{key, it.value().toString()};
+        else
+            englishIn(key.isEmpty() ? it.key() : key, it.value(), out);
+    }
+}
+
 QList<Text> shippedEnglish()
 {
     QList<Text> out;
@@ -59,11 +77,12 @@ QList<Text> shippedEnglish()
             englishOf(it.key(), en, out);
         }
     }
-    QFile extra(resources.filePath(QStringLiteral("Localizable_extra.json")));
-    if (extra.open(QIODevice::ReadOnly)) {
-        const QJsonObject table = QJsonDocument::fromJson(extra.readAll()).object();
-        for (auto it = table.begin(); it != table.end(); ++it)
-            out << Text{it.key(), it.value().toObject().value(QStringLiteral("en")).toString()};
+    for (const char* name : {"Localizable_extra.json", "Localizable_widgets.json", "MoodsV3/widget-moods.json"}) {
+        QFile table(resources.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(table.open(QIODevice::ReadOnly)) << name;
+        const QList<Text>::size_type before = out.size();
+        englishIn(QString(), QJsonDocument::fromJson(table.readAll()).object(), out);
+        EXPECT_GT(out.size(), before) << name;
     }
     return out;
 }
@@ -90,12 +109,15 @@ TEST(LinuxWordsTest, TheCheckCatchesTheMacsWordsAndLeavesOrdinaryOnes)
                              "Ask for Touch ID", "Move Norvale to Applications?", "Eject the disk image",
                              "Shown in the menu bar", "Approve it in System Settings", "Removes the login item",
                              "Opens in Mail, addressed to you", "Opened in Mail — press Send there.",
-                             "Moving Norvale to the Bin doesn't remove the engine", "Tap to go on", "Taps left"})
+                             "Moving Norvale to the Bin doesn't remove the engine", "Tap to go on", "Taps left",
+                             "Go outside, Quobi will mind the phone.", "Swipe to see more", "Keep this phone with you",
+                             "Add it to your home screen"})
         EXPECT_TRUE(kMacWords.match(QString::fromUtf8(text)).hasMatch()) << text;
     for (const char* text : {"Protection on this computer", "Open the applications folder", "Machine", "Macro",
                              "Shown in the tray", "Your desktop's startup applications", "Immaculate",
                              "Opens in your mail program", "Mail us any time", "Log in to your account",
-                             "Deleting the program's files", "Tapestry", "Binary", "Click to go on"})
+                             "Deleting the program's files", "Tapestry", "Binary", "Click to go on",
+                             "Email or phone", "Your phone is resting too.", "Go outside, Quobi will mind the computer."})
         EXPECT_FALSE(kMacWords.match(QString::fromUtf8(text)).hasMatch()) << text;
 }
 
@@ -137,6 +159,38 @@ TEST(LinuxWordsTest, TextsBuiltFromPlatformIdsNameNoMac)
     for (const QString& text : texts)
         EXPECT_FALSE(kMacWords.match(text).hasMatch()) << text.toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Linux")));
+}
+
+// The words code puts on screen itself, outside the catalogues: every string
+// literal of the sources that reads as words (keys, names and paths have no
+// spaces).
+TEST(LinuxWordsTest, NoTextWrittenInTheCodeNamesTheMac)
+{
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    QDirIterator sources(nv::TestFolders::source(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    int seen = 0;
+    while (sources.hasNext()) {
+        const QString path = sources.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString line = lines[i].trimmed();
+            if (line.startsWith(u"//") || line.startsWith(u'*') || line.startsWith(u"#include"))
+                continue;
+            for (const QRegularExpressionMatch& m : literal.globalMatch(line)) {
+                const QString text = m.captured(1);
+                if (!text.contains(u' '))
+                    continue;
+                ++seen;
+                const QRegularExpressionMatch mac = kMacWords.match(text);
+                EXPECT_FALSE(mac.hasMatch()) << path.toStdString() << ":" << i + 1 << " says \""
+                                             << mac.captured().toStdString() << "\": " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(seen, 500);
 }
 
 // "Settings › …" leads somewhere: to a page settings has, in the catalogue's

@@ -1,5 +1,7 @@
 #include "core/scene/StreakChartModel.h"
 
+#include "core/l10n/QuobiVoice.h"
+
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,8 @@ TEST(StreakChartModelTest, BarsOverDaysTodayAndTheLimit)
     ASSERT_EQ(m.bars.size(), 7) << "the last seven";
     EXPECT_EQ(m.bars.first().id, QStringLiteral("2027-03-04"));
     EXPECT_EQ(m.limitMinutes, 60);
+    EXPECT_EQ(QuobiVoice::say(m.limitWords(), QStringLiteral("en")), QStringLiteral("both limits together 60 min"))
+        << "two 30-minute limits are not one limit of 60";
     EXPECT_EQ(m.top(), 60);
     EXPECT_TRUE(m.bars[5].over);
     const StreakChartModel::Bar& today = m.bars.last();

@@ -18,6 +18,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,21 @@ QStringList texts(QWidget* root)
     return out;
 }
 
+// The section over the stand-in's limits, both sites at 15 minutes, on screen.
+struct Shown {
+    Shown()
+    {
+        sim.state->refresh();
+        section = new DailyLimitsSection(*sim.state, desk, std::nullopt, canvas.get());
+        canvas->resize(720, 600);
+        canvas->show();
+    }
+    test::RulesSim sim;
+    DailyLimitsDesk desk{backend(sim)};
+    std::unique_ptr<QWidget> canvas{test::galleryCanvas(false)};
+    DailyLimitsSection* section = nullptr;
+};
+
 bool settle(const DailyLimitsDesk& desk)
 {
     return QTest::qWaitFor([&] { return !desk.busy(); }, 10000);
@@ -58,13 +76,10 @@ bool settle(const DailyLimitsDesk& desk)
 
 TEST(DailyLimitsSectionTest, ALoweringAppliesAtOnceAndARaiseWaitsOnThePage)
 {
-    test::RulesSim sim;
-    sim.state->refresh();
-    DailyLimitsDesk desk(backend(sim));
-    QWidget* canvas = test::galleryCanvas(false);
-    auto* section = new DailyLimitsSection(*sim.state, desk, std::nullopt, canvas);
-    canvas->resize(720, 600);
-    canvas->show();
+    Shown shown;
+    test::RulesSim& sim = shown.sim;
+    DailyLimitsDesk& desk = shown.desk;
+    DailyLimitsSection* section = shown.section;
     ASSERT_EQ(section->rowKeys(), QStringList{"both"}) << "both sites start at 15";
     EXPECT_TRUE(find<LimitsMinuteButton>(section, "both.min15")->selected());
 
@@ -100,7 +115,6 @@ TEST(DailyLimitsSectionTest, ALoweringAppliesAtOnceAndARaiseWaitsOnThePage)
     ASSERT_TRUE(settle(desk));
     EXPECT_FALSE(sim.state->limits().yt.pendingDaily);
     EXPECT_FALSE(find(section, "yt.keepRaise"));
-    delete canvas;
 }
 
 TEST(DailyLimitsSectionTest, AnEngineTooOldForLimitsDisablesTheChoices)
@@ -213,4 +227,24 @@ TEST(DailyLimitsSectionTest, HowDaysCountNamesTheNumbersOnlyWhenTheyDiffer)
     const auto rows = DaysCountRows::rows({4, 10, 2, 5}, false);
     EXPECT_EQ(rows[1].text, nv::tr(QStringLiteral("mac.days.goodN"), QStringLiteral("4"), QStringLiteral("10")));
     EXPECT_EQ(rows[2].text, nv::tr(QStringLiteral("days.hard")));
+}
+
+// One rule, one wording: each site has its own daily limit, whether the two
+// are set alike or apart (Progress's minutes card says the same of its bars).
+TEST(DailyLimitsSectionTest, EveryLineSaysEachSiteHasItsOwnLimit)
+{
+    static const QRegularExpression shared(QStringLiteral("share one|one daily limit|sector"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    Shown shown;
+    DailyLimitsDesk& desk = shown.desk;
+    DailyLimitsSection* section = shown.section;
+    QStringList lines;
+    for (const bool apart : {false, true}) {
+        desk.setDifferent(apart);
+        lines << texts(section);
+        EXPECT_TRUE(texts(section).filter(QStringLiteral("each have their own limit")).size() == 1)
+            << texts(section).join(" | ").toStdString();
+    }
+    for (const QString& line : lines)
+        EXPECT_FALSE(shared.match(line).hasMatch()) << line.toStdString();
 }

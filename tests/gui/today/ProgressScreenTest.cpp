@@ -14,6 +14,8 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVCardTitle.h"
+#include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVPageHeader.h"
 #include "gui/kit/NVScope.h"
 #include "gui/today/NVFactRow.h"
@@ -137,6 +139,11 @@ TEST(ProgressScreenTest, TheFirstDaySignedOut)
     page.show();
     QTest::qWait(100);
     EXPECT_TRUE(page.findChild<QWidget*>("nv.weekly.signIn"));
+    // The minutes card names the rule as the limits page does: each site its own limit.
+    const QWidget* minutes = page.findChild<QWidget*>("nv.progress.minutes");
+    ASSERT_TRUE(minutes && minutes->findChild<NVCardTitle*>() && minutes->findChild<NVCardTitle*>()->eyebrow());
+    EXPECT_TRUE(minutes->findChild<NVCardTitle*>()->eyebrow()->text().endsWith(u"each site has its own limit"))
+        << minutes->findChild<NVCardTitle*>()->eyebrow()->text().toStdString();
     EXPECT_FALSE(test::saveScreen(&page, "progress-first-day").isEmpty());
 }
 
