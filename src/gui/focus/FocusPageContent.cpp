@@ -260,7 +260,7 @@ void FocusPageContent::showStake()
     const FocusPageModel& m = m_input.model;
     const bool deep = m_input.mode == Mode::deep;
     std::optional<DeepStakeModel> stake;
-    QString key = deep ? QStringLiteral("deep") : QStringLiteral("traps");
+    QString key = deep ? QStringLiteral("deep") : m.accountsInBuild ? QStringLiteral("traps") : QStringLiteral("traps, no wallet");
     if (deep) {
         stake = DeepStakeModel(m.pricing, m.w, m.wallet);
         key += stake->title + stake->lines.join(u'\n') + stake->nowLine.value_or(QString()) + stake->cancelInfo.value_or(QString());
@@ -273,7 +273,9 @@ void FocusPageContent::showStake()
         m_stake = new DeepStakeCard(*stake, m.w.t(QStringLiteral("deep.callsTitle")), m.w.t(QStringLiteral("deep.r.calls")),
                                     m_chooser);
     } else {
-        auto* line = new FocusText(m.w.t(QStringLiteral("focus.traps.text")) + u' ' + m.w.t(QStringLiteral("focus.noMoney")),
+        // A build without accounts has no wallet to close.
+        const QString noMoney = m.accountsInBuild ? QStringLiteral("focus.noMoney") : QStringLiteral("focus.noMoney.noWallet");
+        auto* line = new FocusText(m.w.t(QStringLiteral("focus.traps.text")) + u' ' + m.w.t(noMoney),
                                    QuobiTokens::Typography::small, &QuobiColors::ink2, true, m_chooser);
         line->setObjectName(QStringLiteral("nv.focus.trapsLine"));
         m_stake = line;

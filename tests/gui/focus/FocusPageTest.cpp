@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace nv;
 using Mode = FocusPageModel::Mode;
 
@@ -253,6 +255,31 @@ TEST(FocusPageTest, AFocusLockStartToastsAndClosesAndADeepStartHandsOverToTheCon
     EXPECT_EQ(l.router.sheet()->id(), "confirm0");
     EXPECT_EQ(l.s.sent("deep", "start"), sent);
     delete sheet;
+}
+
+// Only a build with accounts has a wallet for a session to close; the page
+// says no wallet in both of its modes where there is none.
+TEST(FocusPageTest, TheWalletIsNamedOnlyInABuildWithAccounts)
+{
+    for (const bool accounts : {false, true}) {
+        for (const Mode mode : {Mode::traps, Mode::deep}) {
+            Live l(accounts);
+            auto* sheet = new FocusPageSheet(mode, {}, *l.state, *l.s.desk, platform::OSInternet::shared(), l.router,
+                                             {}, &l.window);
+            v3Theme(sheet, QuobiWorld::free);
+            sheet->open();
+            QTest::qWait(50);
+            if (!accounts && mode == Mode::traps)
+                test::saveScreen(sheet->content(), QStringLiteral("focus-page-keyless"));
+            const QStringList texts = test::visibleTexts(sheet);
+            const bool wallet = std::any_of(texts.begin(), texts.end(),
+                                            [](const QString& t) { return t.contains(u"wallet", Qt::CaseInsensitive); });
+            if (!accounts || mode == Mode::traps) {
+                EXPECT_EQ(wallet, accounts) << int(mode) << texts.join(" | ").toStdString();
+            }
+            delete sheet;
+        }
+    }
 }
 
 TEST(FocusPageTest, TheHostShowsOneSheetPerIdAndEmptiesTheSlotWhenItCloses)
