@@ -1,6 +1,7 @@
-// The frames of an animated mascot view: a 16-ms tick that runs only while
-// the view is shown, the application's window is looked at and the view has
-// something moving. Each tick (and each call of `follow`) redraws the view.
+// The frames of an animated mascot view: a tick (16 ms unless the view asks
+// for another pace) that runs only while the view is shown, the application's
+// window is looked at and the view has something moving; otherwise no timer
+// runs at all. Each tick (and each call of `follow`) redraws the view.
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,9 @@ public:
     SceneFrames(QWidget* view, std::function<bool()> moving, std::function<void()> framed = {});
 
     bool running() const { return m_timer.isActive(); }
+    // How many milliseconds apart the frames come now, asked at each tick.
+    void setPace(std::function<int()> pace) { m_pace = std::move(pace); }
+    int pace() const { return m_timer.interval(); }
     // Starts or stops the tick to match, and redraws.
     void follow();
 
@@ -32,6 +36,7 @@ private:
     QPointer<QWidget> m_view;
     std::function<bool()> m_moving;
     std::function<void()> m_framed;
+    std::function<int()> m_pace;
     QTimer m_timer;
 };
 

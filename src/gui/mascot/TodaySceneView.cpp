@@ -16,6 +16,7 @@
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneColors.h"
+#include "gui/mascot/SceneFrames.h"
 #include "gui/mascot/SceneLayers.h"
 #include "gui/mascot/ScenePictures.h"
 #include "platform/FreedMemory.h"
@@ -148,24 +149,14 @@ TodaySceneView::TodaySceneView(const SceneInputs& inputs, std::function<void()> 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumSize(0, 0);
 
-    m_frame.setTimerType(Qt::PreciseTimer);
-    connect(&m_frame, &QTimer::timeout, this, [this] {
-        SceneBudget::shared().frame(Clock::now());
-        update();
-        if (!m_stage->animating())
-            refreshTimers();
-    });
-    m_life.setInterval(kLifeMs);
-    connect(&m_life, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_frames = new SceneFrames(this, [this] { return moving(); });
+    m_frames->setPace([this] { return pace(); });
     m_idle.setSingleShot(true);
     connect(&m_idle, &QTimer::timeout, this, &TodaySceneView::idleStep);
     m_chipTick.setInterval(1000);
     connect(&m_chipTick, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(m_stage, &SceneStage::changed, this, &TodaySceneView::stageChanged);
-    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, [this] {
-        refreshTimers();
-        update();
-    });
+    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &TodaySceneView::refreshTimers);
 
     m_motion = new NVMotionReader(this, [this](bool reduced) {
         m_reduceMotion = reduced;
@@ -229,10 +220,7 @@ void TodaySceneView::remake()
     m_stage->show(layout, false);
     music();
     restartIdle();
-    const bool paid = layout.mood == SceneMood::hooked && m_inputs.paidUntil;
-    if (paid != m_chipTick.isActive())
-        paid ? m_chipTick.start() : m_chipTick.stop();
-    update();
+    refreshTimers();
 }
 
 void TodaySceneView::setCovered(bool covered)
@@ -270,8 +258,6 @@ void TodaySceneView::showEvent(QShowEvent* event)
     if (const auto r = m_backdrop.isNull() ? placement() : std::nullopt;
         r && !size().isEmpty() && !r->backgroundRect.isEmpty())
         ScenePictures::prefetch(r->background, SceneParticles::drawnPixels(r->backgroundRect.size(), devicePixelRatioF()));
-    if (m_lastMade->mood == SceneMood::hooked && m_inputs.paidUntil)
-        m_chipTick.start();
     music();
     restartIdle();
     refreshTimers();
@@ -283,8 +269,6 @@ void TodaySceneView::hideEvent(QHideEvent* event)
     if (!m_shown || isVisible())
         return;
     m_shown = false;
-    // The paid time's chip counts down only while it can be seen.
-    m_chipTick.stop();
     music();
     restartIdle();
     refreshTimers();
@@ -301,20 +285,49 @@ bool TodaySceneView::event(QEvent* event)
 
 void TodaySceneView::refreshTimers()
 {
-    const bool seen = m_shown && isVisible() && SceneActivity::shared().visible();
-    const bool frames = seen && m_stage->animating();
-    if (frames && !m_frame.isActive()) {
-        const QScreen* s = screen();
-        const double rate = s && s->refreshRate() > 1 ? s->refreshRate() : 60;
-        m_frame.start(std::max(1, int(1000 / rate)));
-    } else if (!frames) {
-        m_frame.stop();
-    }
-    const bool life = seen && !frames && !m_reduceMotion;
-    if (life && !m_life.isActive())
-        m_life.start();
-    else if (!life)
-        m_life.stop();
+    m_frames->follow();
+    // The paid time's chip counts down only while it can be seen.
+    const bool chip = m_shown && isVisible() && SceneActivity::shared().visible() &&
+                      drawnLayout().mood == SceneMood::hooked && m_inputs.paidUntil;
+    if (chip && !m_chipTick.isActive())
+        m_chipTick.start();
+    else if (!chip)
+        m_chipTick.stop();
+}
+
+bool TodaySceneView::moving() const
+{
+    if (m_stage->animating())
+        return true;
+    if (m_reduceMotion || !m_shown)
+        return false;
+    const std::optional<SceneLayout>& l = m_stage->layout();
+    if (!l)
+        return false;
+    if (l->glow || l->ambient)
+        return true;
+    return std::any_of(l->actors.cbegin(), l->actors.cend(), [this](const SceneActor& a) {
+        return a.idle != IdleMotion::none && m_stage->appeared().contains(a.id) && !m_stage->hidden().contains(a.id);
+    });
+}
+
+int TodaySceneView::pace() const
+{
+    if (!m_stage->animating())
+        return kLifeMs;
+    const QScreen* s = screen();
+    const double rate = s && s->refreshRate() > 1 ? s->refreshRate() : 60;
+    return std::max(1, int(1000 / rate));
+}
+
+bool TodaySceneView::timelineRunning() const
+{
+    return m_frames->running() && m_stage->animating();
+}
+
+bool TodaySceneView::lifeRunning() const
+{
+    return m_frames->running() && !m_stage->animating();
 }
 
 void TodaySceneView::restartIdle()
@@ -363,7 +376,6 @@ void TodaySceneView::stageChanged()
         QAccessible::updateAccessibility(&e);
     }
     refreshTimers();
-    update();
 }
 
 QString TodaySceneView::chipText() const
@@ -513,6 +525,9 @@ void TodaySceneView::paintEvent(QPaintEvent*)
     const auto r = placement();
     if (!r)
         return;
+    // Each drawn frame of the stage's animations is measured.
+    if (timelineRunning())
+        SceneBudget::shared().frame(Clock::now());
     const SceneLayout l = drawnLayout();
     const double t = SceneLayers::sharedSeconds();
     paintBackground(p, *r, l);

@@ -6,10 +6,11 @@
 // player where mood music may play. To accessibility it is one element whose
 // label is the chip and the speech, with one named action.
 //
-// Two clocks drive the drawing: the frame timeline at the display's rate,
-// which runs only while the stage animates and the window is looked at, and
-// a gentler one for the idle life and the motes, which also stops while the
-// window is not looked at and under reduced motion.
+// One frame clock (the mascot views' shared `SceneFrames`) drives the
+// drawing: at the display's rate while the stage animates, at a gentler pace
+// for the idle life, the glow and the motes, and not at all while the scene
+// is hidden, its window is not looked at or nothing moves (reduced motion
+// leaves only the stage's own animations).
 #pragma once
 
 #include "core/scene/SceneInputs.h"
@@ -26,6 +27,7 @@
 namespace nv {
 
 class NVMotionReader;
+class SceneFrames;
 
 class TodaySceneView : public QWidget {
     Q_OBJECT
@@ -59,8 +61,9 @@ public:
     // Whether the paid time's chip redraws its countdown each second.
     bool chipTicking() const { return m_chipTick.isActive(); }
     std::optional<ScenePlacement::Result> placement();
-    bool timelineRunning() const { return m_frame.isActive(); }
-    bool lifeRunning() const { return m_life.isActive(); }
+    // The frame clock at the display's rate for the stage's animations, or at the idle life's pace.
+    bool timelineRunning() const;
+    bool lifeRunning() const;
     bool idleLoopRunning() const { return m_idle.isActive(); }
     // The label accessibility reads: the chip, then the speech.
     QString accessibleText() const;
@@ -93,6 +96,8 @@ private:
     bool dark() const;
     void remake();
     void refreshTimers();
+    bool moving() const;
+    int pace() const;
     void restartIdle();
     void idleStep();
     void music();
@@ -125,8 +130,7 @@ private:
     bool m_shown = false;
     bool m_covered = false;
     std::optional<SceneLayout> m_lastMade;
-    QTimer m_frame;
-    QTimer m_life;
+    SceneFrames* m_frames = nullptr;
     QTimer m_idle;
     QTimer m_chipTick;
     struct IdleKey {

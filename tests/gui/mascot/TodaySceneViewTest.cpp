@@ -244,4 +244,35 @@ TEST_F(TodaySceneViewTest, ThePaidChipsCountdownRestsWhileTheSceneIsHidden)
     EXPECT_FALSE(view->chipTicking()) << "no clock runs for a hidden scene";
     view->show();
     EXPECT_TRUE(view->chipTicking());
+    window->showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(!SceneActivity::shared().visible(), 2000);
+    EXPECT_FALSE(view->chipTicking()) << "nor for a minimised window";
+    window->showNormal();
+    window->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
+    EXPECT_TRUE(view->chipTicking());
+}
+
+// The one frame clock runs while something moves and the scene is looked at, and no timer at all otherwise.
+TEST_F(TodaySceneViewTest, TheFrameClockRestsWhileTheSceneIsHiddenOrNothingMoves)
+{
+    make(day());
+    driver.advance(5);
+    QTRY_VERIFY_WITH_TIMEOUT(view->lifeRunning(), 2000);
+    EXPECT_FALSE(view->timelineRunning());
+    QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(QStringLiteral("quobi")));
+    EXPECT_TRUE(view->timelineRunning()) << "a touch runs the clock at the display's rate";
+
+    view->hide();
+    EXPECT_FALSE(view->timelineRunning() || view->lifeRunning()) << "a hidden page's scene has no clock";
+    view->show();
+    EXPECT_TRUE(view->timelineRunning());
+
+    // Reduced motion leaves no idle life: once the touch is over the scene rests.
+    nvScope(window.get(), {.forceReduceMotion = true});
+    QApplication::processEvents();
+    driver.advance(5);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->timelineRunning() && !view->lifeRunning(), 2000);
+    nvScope(window.get(), {.forceReduceMotion = false});
+    QTRY_VERIFY_WITH_TIMEOUT(view->lifeRunning(), 2000);
 }
