@@ -78,7 +78,7 @@ QString SceneToastHost::shownText() const
 
 double SceneToastHost::presence() const
 {
-    if (m_move.state() == QAbstractAnimation::Running)
+    if (m_move.state() != QAbstractAnimation::Stopped)
         return m_move.currentValue().toDouble();
     return m_shown ? 1.0 : 0.0;
 }

@@ -41,8 +41,10 @@ public:
     // 0 out of sight to 1 in place: how far in the capsule is, and so how opaque.
     double presence() const;
     // Whether a toast that was cleared is still on its way out.
-    bool leaving() const { return !m_shown && m_move.state() == QAbstractAnimation::Running; }
+    bool leaving() const { return !m_shown && m_move.state() != QAbstractAnimation::Stopped; }
     int token() const { return m_token; }
+    // The capsule's way in and out, for tests that step it.
+    QVariantAnimation& motion() { return m_move; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,16 +61,22 @@ TEST(SceneToastHostTest, AToastShowsForItsTimeAndANewerOneKeepsItsOwn)
 TEST(SceneToastHostTest, AToastLeavesBySlidingToTheBottomEdgeAndFading)
 {
     Page p;
+    // Stepped by hand, so a busy machine's late frames change nothing.
+    const auto step = [&](int ms) {
+        p.host->motion().pause();
+        p.host->motion().setCurrentTime(ms);
+    };
     p.memory.setToast(words("toast.newDay", 3));
-    QTest::qWait(SceneToastHost::kMoveMs + 150);
+    step(SceneToastHost::kMoveMs);
     ASSERT_DOUBLE_EQ(p.host->presence(), 1);
     const QRect in = p.host->capsuleRect();
     p.memory.setToast(std::nullopt);
     ASSERT_TRUE(p.host->leaving()) << "it leaves by moving and fading";
-    QTest::qWait(SceneToastHost::kMoveMs / 2);
+    step(SceneToastHost::kMoveMs / 2);
     EXPECT_GT(p.host->capsuleRect().top(), in.top()) << "towards the bottom edge";
     EXPECT_LT(p.host->presence(), 1);
-    QTest::qWait(SceneToastHost::kMoveMs + 150);
+    EXPECT_GT(p.host->presence(), 0);
+    step(SceneToastHost::kMoveMs);
     EXPECT_FALSE(p.host->leaving());
     EXPECT_TRUE(p.host->capsuleRect().isEmpty());
 }
@@ -107,8 +113,8 @@ TEST(SceneToastHostTest, Screen)
 {
     Page p;
     p.memory.find(SecretID::tickle, true);
-    // The capsule rises in on the real clock.
-    QTest::qWait(450);
+    p.host->motion().pause();
+    p.host->motion().setCurrentTime(SceneToastHost::kMoveMs);
     const QString path = test::saveScreen(p.page.get(), QStringLiteral("scene-toast"));
     EXPECT_TRUE(QFileInfo::exists(path));
 }

@@ -78,15 +78,15 @@ TEST(StoryPageViewTest, ALockedRowsWholeCardShakesOrDipsWithReducedMotion)
         const QRect place = locked->geometry();
         QTest::mouseClick(locked, Qt::LeftButton);
         day.driver.advance(0.12);
-        // A frame or two draws the moment reached.
-        QTest::qWait(50);
-        auto* effect = qobject_cast<SceneMoveEffect*>(locked->graphicsEffect());
-        ASSERT_NE(effect, nullptr) << "the whole card is drawn moved";
+        // The next frame draws the moment reached; the whole card is drawn moved.
+        SceneMoveEffect* effect = nullptr;
+        const auto moved = [&] {
+            effect = qobject_cast<SceneMoveEffect*>(locked->graphicsEffect());
+            return effect && (reduced ? effect->move().opacity < 1 : effect->move().dx != 0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(moved(), 2000);
         if (reduced) {
-            EXPECT_EQ(effect->move().dx, 0);
-            EXPECT_LT(effect->move().opacity, 1) << "its opacity dips";
-        } else {
-            EXPECT_NE(effect->move().dx, 0);
+            EXPECT_EQ(effect->move().dx, 0) << "its opacity dips, it does not move";
         }
         EXPECT_EQ(locked->geometry(), place) << "the layout keeps it in place";
         EXPECT_FALSE(page.row(7)->graphicsEffect()) << "the other rows stand still";
