@@ -5,6 +5,7 @@
 #include "gui/kit/V3Spring.h"
 
 #include <QPainter>
+#include <QShowEvent>
 
 namespace nv {
 
