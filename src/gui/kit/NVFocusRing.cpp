@@ -4,10 +4,12 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -46,19 +48,69 @@ QRectF NVFocusRing::faceRect() const
     return m_face ? m_face() : QRectF(m_target->rect());
 }
 
+namespace {
+
+bool isScrolledContent(const QWidget* w)
+{
+    const QWidget* viewport = w->parentWidget();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+    return area && area->viewport() == viewport;
+}
+
+} // namespace
+
+QWidget* NVFocusRing::hostFor(const QRectF& ring) const
+{
+    // From the target's parent up: the first ancestor inside which nothing
+    // between it and the top cuts the ring.
+    QList<QWidget*> chain;
+    for (QWidget* p = m_target->parentWidget(); p; p = p->parentWidget()) {
+        chain << p;
+        if (p->isWindow() || isScrolledContent(p))
+            break;
+    }
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        const QRectF inHost = ring.translated(m_target->mapTo(chain[i], QPoint(0, 0)));
+        bool whole = true;
+        for (qsizetype j = i; j < chain.size() && whole; ++j)
+            whole = QRectF(chain[j]->rect()).contains(inHost.translated(chain[i]->mapTo(chain[j], QPoint(0, 0))));
+        if (whole)
+            return chain[i];
+    }
+    return chain.isEmpty() ? nullptr : chain.last();
+}
+
+void NVFocusRing::watchBetween(QWidget* host)
+{
+    for (const QPointer<QWidget>& w : std::as_const(m_between))
+        if (w)
+            w->removeEventFilter(this);
+    m_between.clear();
+    if (!host)
+        return;
+    for (QWidget* p = m_target->parentWidget(); p && p != host; p = p->parentWidget()) {
+        p->installEventFilter(this);
+        m_between << p;
+    }
+}
+
 void NVFocusRing::follow()
 {
     if (!m_target)
         return;
-    if (parentWidget() != m_target->parentWidget())
-        setParent(m_target->parentWidget());
-    const bool shown = m_keyboardFocus && m_focusOf && m_focusOf->hasFocus() && m_target->isVisible() && parentWidget();
+    const bool shown = m_keyboardFocus && m_focusOf && m_focusOf->hasFocus() && m_target->isVisible()
+        && m_target->parentWidget();
     if (!shown) {
+        watchBetween(nullptr);
         hide();
         return;
     }
-    const QRectF ring = NVSurface::focusRingRect(faceRect().translated(m_target->pos()), m_spec.width);
-    setGeometry(ring.toAlignedRect());
+    const QRectF ring = NVSurface::focusRingRect(faceRect(), m_spec.width);
+    QWidget* host = hostFor(ring);
+    if (parentWidget() != host)
+        setParent(host);
+    watchBetween(host);
+    setGeometry(ring.translated(m_target->mapTo(host, QPoint(0, 0))).toAlignedRect());
     raise();
     show();
     update();
@@ -89,6 +141,10 @@ bool NVFocusRing::eventFilter(QObject* watched, QEvent* event)
         default: break;
         }
     }
+    const bool between = std::any_of(m_between.cbegin(), m_between.cend(),
+                                     [watched](const QPointer<QWidget>& w) { return w == watched; });
+    if (between && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        follow();
     if (watched == m_target) {
         switch (event->type()) {
         case QEvent::Move:
@@ -110,7 +166,7 @@ void NVFocusRing::paintEvent(QPaintEvent*)
         return;
     const NVViewEnv env = NVViewEnv::of(m_target);
     QPainter p(this);
-    const QRectF face = faceRect().translated(m_target->pos() - pos());
+    const QRectF face = faceRect().translated(m_target->mapTo(parentWidget(), QPoint(0, 0)) - pos());
     // The product's focus role follows the skin's focus colour; any other colour is taken as it is.
     const bool skinFocus = !m_spec.color || *m_spec.color == NV::Role::focus;
     const QColor color = env.resolve(skinFocus ? env.palette.focus : *m_spec.color);

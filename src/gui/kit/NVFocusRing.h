@@ -1,12 +1,15 @@
 // The ring that marks the control holding keyboard focus. It reaches beyond
-// the control's own rectangle, so it is drawn by a see-through sibling laid
+// the control's own rectangle, so it is drawn by a see-through widget laid
 // over the control (as Qt's focus frame is) and shows only while focus came
-// from the keyboard.
+// from the keyboard. It lives in the lowest of the control's ancestors that
+// holds it whole, so a control flush with its parent's edge keeps all of its
+// ring; scrolled content is as high as it goes, so it scrolls along.
 #pragma once
 
 #include "gui/design/Color.h"
 #include "gui/kit/NVAccessible.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,12 +50,16 @@ protected:
 
 private:
     QRectF faceRect() const;
+    QWidget* hostFor(const QRectF& ring) const;
+    void watchBetween(QWidget* host);
     void follow();
 
     QPointer<QWidget> m_target;
     QPointer<QWidget> m_focusOf;
     Spec m_spec;
     std::function<QRectF()> m_face;
+    // The target's ancestors below the ring's parent: their moves move the target too.
+    QList<QPointer<QWidget>> m_between;
     bool m_keyboardFocus = false;
 };
 
