@@ -16,6 +16,7 @@
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/growth/FriendsCoupleView.h"
+#include "gui/growth/WeekCardSheet.h"
 #include "gui/kit/NVChoice.h"
 #include "gui/kit/NVOneElement.h"
 #include "gui/kit/NVStack.h"
@@ -27,7 +28,6 @@
 #include "gui/mascot/SceneStage.h"
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/SceneWordsText.h"
-#include "gui/mascot/ShareStreakSheet.h"
 #include "platform/Clipboard.h"
 #include "platform/UrlOpener.h"
 
@@ -145,7 +145,7 @@ void FriendsPageView::setBoard(FriendsBoardView board)
     redraw();
 }
 
-ShareStreakSheet* FriendsPageView::shareSheet() const
+WeekCardSheet* FriendsPageView::weekCard() const
 {
     return m_sharing;
 }
@@ -273,8 +273,9 @@ void FriendsPageView::openShowOff()
         return;
     if (m_sharing)
         m_sharing->deleteLater();
+    // The button says "your week": it shows off the week's card, as Progress's share does.
     // Closing hides the sheet; the next press builds a new one.
-    m_sharing = new ShareStreakSheet(int(std::clamp<qint64>(streak(), 0, 100000)), [] {}, this);
+    m_sharing = new WeekCardSheet(m_state, *m_parts.stats, *m_parts.invites, this);
     m_sharing->setAttribute(Qt::WA_DeleteOnClose);
     m_sharing->open();
 }

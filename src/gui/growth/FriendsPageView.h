@@ -29,7 +29,7 @@ class ReferralDesk;
 class SceneStage;
 class SceneToastHost;
 class SceneWordsText;
-class ShareStreakSheet;
+class WeekCardSheet;
 class StatsDesk;
 
 class FriendsPageView : public SceneSheet {
@@ -63,7 +63,8 @@ public:
     FriendsCoupleView* couple() const { return m_couple; }
     SceneStage& stage() const { return *m_stage; }
     SceneToastHost* toastHost() const { return m_toasts; }
-    ShareStreakSheet* shareSheet() const;
+    // The week card that "Show off your week" opened, while it lives.
+    WeekCardSheet* weekCard() const;
     // The board lines as shown: rank, name and value, one text each.
     QStringList boardLines() const;
 
@@ -88,7 +89,7 @@ private:
     QuobiSegmentedBar* m_switch;
     QVBoxLayout* m_boardHost;
     SceneToastHost* m_toasts;
-    QPointer<ShareStreakSheet> m_sharing;
+    QPointer<WeekCardSheet> m_sharing;
     std::optional<FriendsPageModel> m_drawn;
 };
 

@@ -22,34 +22,18 @@
 #include "gui/kit/QuobiWait.h"
 #include "platform/Clipboard.h"
 #include "platform/FileManager.h"
+#include "platform/PictureSaveDialog.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace nv {
 
 namespace {
 
-// The person's Pictures folder, else home: never the folder the program was started in.
-QString saveFolder()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-}
-
 std::optional<QString> askWhereToSave(QWidget* parent, const QString& proposed)
 {
-    QFileDialog dialog(parent, nv::tr(QStringLiteral("growth.mac.card.save")), saveFolder() + u'/' + proposed,
-                       QStringLiteral("PNG (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || dialog.selectedFiles().first().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
+    return platform::PictureSaveDialog::ask(parent, nv::tr(QStringLiteral("growth.mac.card.save")), proposed);
 }
 
 NVButton* cardButton(const QString& name, QWidget* parent)

@@ -46,7 +46,7 @@ QDialog* MascotSheets::make(const HeroSheet& sheet, QWidget* over)
     case HeroSheet::Kind::streak: {
         StreakPageView::Moves moves;
         moves.openStory = [this] { moveTo(HeroSheet::of(HeroSheet::Kind::story)); };
-        moves.openPreview = [this] { moveTo(HeroSheet::momentOf(StoryMoment::celebrate(30))); };
+        moves.openPreview = [this] { moveTo(HeroSheet::previewOf(StoryMoment::celebrate(30))); };
         if (friendsPage())
             moves.openFriends = [this] { moveTo(HeroSheet::of(HeroSheet::Kind::friends)); };
         return new StreakPageView(m_state, moves, over, {m_options.timing, &m_memory, m_options.sound});
@@ -58,9 +58,13 @@ QDialog* MascotSheets::make(const HeroSheet& sheet, QWidget* over)
             return page(over);
         return nullptr;
     case HeroSheet::Kind::moment:
-        if (sheet.moment)
-            return new StoryMomentView(*sheet.moment, m_state.walletRuns(), [] {}, over, m_options.timing,
-                                       m_options.sound);
+        if (sheet.moment) {
+            auto* view = new StoryMomentView(*sheet.moment, m_state.walletRuns(), [] {}, over, m_options.timing,
+                                             m_options.sound);
+            if (sheet.preview)
+                view->markAsPreview();
+            return view;
+        }
         return nullptr;
     }
     return nullptr;

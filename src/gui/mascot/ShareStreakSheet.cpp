@@ -6,12 +6,11 @@
 #include "gui/mascot/SceneButton.h"
 #include "gui/mascot/StreakShareCard.h"
 #include "platform/Clipboard.h"
+#include "platform/PictureSaveDialog.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -25,9 +24,7 @@ QString sayKey(const char* key)
 
 QString askWithDialog(QWidget* parent, const QString& suggested)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileDialog::getSaveFileName(parent, sayKey("share.save"), folder + QLatin1Char('/') + suggested,
-                                        QStringLiteral("PNG (*.png)"));
+    return platform::PictureSaveDialog::ask(parent, sayKey("share.save"), suggested).value_or(QString());
 }
 
 } // namespace
@@ -42,16 +39,12 @@ ShareStreakSheet::ShareStreakSheet(int days, std::function<void()> close, QWidge
     preview->setFixedSize(StreakShareCard::kWidth, StreakShareCard::kHeight);
     if (!m_image.isNull())
         preview->setPixmap(QPixmap::fromImage(m_image));
-    preview->setAccessibleName(QuobiVoice::say({QStringLiteral("share.days"), {QuobiWords::Arg::integer(std::max(days, 0))}}));
+    preview->setAccessibleName(QuobiVoice::say(StreakShareCard::words(days)));
     page()->addWidget(preview, 0, Qt::AlignHCenter);
 
+    // The sheet's own Close ends it; a second button that closes would only repeat it.
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    auto* cancel = new SceneButton(QuobiVoice::say({QStringLiteral("common.cancel"), {}}), SceneButton::Kind::secondary,
-                                   true, pageWidget());
-    cancel->setObjectName(QStringLiteral("nv.share.cancel"));
-    connect(cancel, &QAbstractButton::clicked, this, &ShareStreakSheet::reject);
-    row->addWidget(cancel, 1);
     if (!m_image.isNull()) {
         m_save = new SceneButton(sayKey("share.save"), SceneButton::Kind::secondary, true, pageWidget());
         m_save->setObjectName(QStringLiteral("nv.share.save"));

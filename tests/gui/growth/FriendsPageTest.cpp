@@ -5,6 +5,7 @@
 // `lovebirds` toast once); pictures light and dark.
 #include "gui/growth/FriendsCoupleView.h"
 #include "gui/growth/FriendsPageView.h"
+#include "gui/growth/WeekCardSheet.h"
 
 #include "core/accountdesks/ReferralDesk.h"
 #include "core/base/Prefs.h"
@@ -167,6 +168,30 @@ TEST(FriendsPageTest, ClosedAndOpenInvitations)
     }
 }
 
+// The "Copied" toast rises where the page's last button is not: the window
+// just tall enough that "Show off your week" sits at its bottom.
+TEST(FriendsPageTest, TheCopiedToastLeavesShowOffInSight)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, test::TodayDay::morning);
+    FriendsWorld open;
+    open.referral = openReferral();
+    auto page = open.page(g);
+    auto* showOff = page->findChild<SceneButton*>("nv.friends.showOff");
+    page->resize(600, showOff->mapTo(page.get(), QPoint(0, showOff->height())).y() + 30);
+    QApplication::processEvents();
+    const QRect button(showOff->mapTo(page.get(), QPoint(0, 0)), showOff->size());
+    ASSERT_LE(button.bottom(), page->height()) << "the button is in sight";
+    test::FakeClipboard clipboard;
+    QTest::mouseClick(page->findChild<SceneButton*>("nv.friends.copy"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->toastHost()->presence() >= 1.0; }, 2000));
+    const QRect toast = page->toastHost()->capsuleRect();
+    EXPECT_FALSE(toast.isEmpty());
+    EXPECT_FALSE(toast.intersects(button)) << "toast " << toast.y() << "–" << toast.bottom() << ", button " << button.y()
+                                           << "–" << button.bottom();
+    EXPECT_FALSE(test::saveScreen(page.get(), "friends-page-copied").isEmpty());
+}
+
 // One account has one invitation: the friends page (the referral record) and
 // Settings › Account (the invites answer) show the same code and link.
 TEST(FriendsPageTest, TheFriendsPageAndTheAccountPageShowTheOneInvitation)
@@ -263,17 +288,22 @@ TEST(FriendsPageTest, TheCoupleTapAndItsSecretOnce)
     EXPECT_FALSE(page->stage().reactions().contains("couple"));
 }
 
-TEST(FriendsPageTest, ShowOffOpensTheStreakShareSheet)
+// "Show off your week" shows the week: the week card, not the streak's.
+TEST(FriendsPageTest, ShowOffOpensTheWeekCard)
 {
     test::EngineFolder folder;
     auto quiet = test::quietGuard();
     FriendsWorld w;
     auto page = w.page(*quiet);
-    QTest::mouseClick(page->findChild<SceneButton*>("nv.friends.showOff"), Qt::LeftButton);
-    ASSERT_TRUE(page->shareSheet());
-    EXPECT_TRUE(page->shareSheet()->isVisible());
-    page->shareSheet()->reject();
-    EXPECT_FALSE(page->shareSheet() && page->shareSheet()->isVisible());
+    auto* showOff = page->findChild<SceneButton*>("nv.friends.showOff");
+    ASSERT_EQ(showOff->text(), QStringLiteral("Show off your week"));
+    QTest::mouseClick(showOff, Qt::LeftButton);
+    ASSERT_TRUE(page->weekCard());
+    EXPECT_TRUE(page->weekCard()->isVisible());
+    EXPECT_EQ(page->weekCard()->objectName(), QStringLiteral("nv.weekCard"));
+    EXPECT_EQ(page->weekCard()->parentWidget(), page.get()) << "over the friends page";
+    page->weekCard()->reject();
+    EXPECT_FALSE(page->weekCard() && page->weekCard()->isVisible());
 }
 
 // Reduced motion, forced by the application or said by the desktop's portal:

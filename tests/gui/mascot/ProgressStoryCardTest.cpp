@@ -2,6 +2,7 @@
 
 #include "core/scene/QuobiMemory.h"
 #include "gui/mascot/MascotPages.h"
+#include "gui/mascot/SceneButton.h"
 #include "gui/mascot/StreakPageView.h"
 #include "gui/mascot/StoryMomentView.h"
 
@@ -63,8 +64,18 @@ TEST(ProgressStoryCardTest, TabReachesTheStreakTileSpaceOpensEscapeCloses)
     driver.advance(0.06);
     ASSERT_TRUE(card->sheet());
     EXPECT_EQ(card->sheet()->id(), QStringLiteral("moment-celebrate(days: 30)"));
-    EXPECT_TRUE(qobject_cast<StoryMomentView*>(card->sheetWindow()));
-    card->sheetWindow()->close();
+    // A person short of 30 days sees it marked as a preview, with nothing to share.
+    auto* moment = qobject_cast<StoryMomentView*>(card->sheetWindow());
+    ASSERT_TRUE(moment);
+    EXPECT_TRUE(moment->findChild<QWidget*>(QStringLiteral("nv.moment.previewMark"))->isVisibleTo(moment));
+    EXPECT_TRUE(moment->windowTitle().startsWith(u"Preview")) << moment->windowTitle().toStdString();
+    EXPECT_FALSE(moment->findChild<QAbstractButton*>(QStringLiteral("nv.moment.share")));
+    EXPECT_FALSE(moment->laterButton());
+    EXPECT_EQ(moment->mainButton()->text(), QStringLiteral("Close"));
+    QTest::mouseClick(moment->mainButton(), Qt::LeftButton);
+    EXPECT_FALSE(moment->shareSheet());
+    QApplication::processEvents();
+    EXPECT_FALSE(card->sheet()) << "its one button closes it";
 }
 
 TEST(ProgressStoryCardTest, Screen)

@@ -4,6 +4,7 @@
 
 #include "gui/mascot/SceneButton.h"
 #include "gui/mascot/StreakShareCard.h"
+#include "gui/mascot/ScenePicture.h"
 #include "gui/mascot/ScenePictures.h"
 
 #include "support/FakeClipboard.h"
@@ -11,12 +12,15 @@
 #include "support/Screens.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace nv;
 
@@ -40,6 +44,28 @@ TEST(ShareStreakSheetTest, CopyPicturePutsTheCardOnTheClipboard)
 
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_EQ(closed, 1);
+}
+
+// One way out (the sheet's Close, or Escape), and a card of what was reached:
+// before a first day is kept, no champion and no "0".
+TEST(ShareStreakSheetTest, OneCloseAndACardOfWhatWasReached)
+{
+    test::galleryCanvas(false)->deleteLater();
+    ShareStreakSheet sheet(0, [] {});
+    QStringList closers;
+    for (const QAbstractButton* b : sheet.findChildren<QAbstractButton*>())
+        if (b->text() == u"Close" || b->text() == u"Cancel")
+            closers << b->text();
+    EXPECT_EQ(closers, QStringList{"Close"});
+    EXPECT_EQ(sheet.findChild<QWidget*>(QStringLiteral("nv.share.preview"))->accessibleName(), u"My streak starts today");
+
+    for (const auto& [days, picture, digits] : {std::tuple{0, "quobi_17_waving_hello", false},
+                                                std::tuple{-3, "quobi_17_waving_hello", false},
+                                                std::tuple{12, "quobi_25_champion", true}}) {
+        const StreakShareCard card(days);
+        EXPECT_EQ(card.findChild<ScenePicture*>(QStringLiteral("mascot"))->name(), QString::fromLatin1(picture)) << days;
+        EXPECT_EQ(card.findChild<QWidget*>(QStringLiteral("days")) != nullptr, digits) << days;
+    }
 }
 
 TEST(ShareStreakSheetTest, SaveAsWritesAPngWhereThePersonChose)
