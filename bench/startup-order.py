@@ -105,10 +105,11 @@ def main():
         if len(functions) < 100:
             fail(f"only {len(functions)} of the program's functions ran: not a launch to learn from")
 
-    # What both launches run first, then what only the scene's runs: a launch
-    # without the scene keeps the scene's code out of memory.
+    # What both launches run first, then what only the launch without the scene
+    # runs, then the scene's own: each launch then runs one unbroken stretch from
+    # the front, and one without the scene keeps the scene's code out of memory.
     both = sorted(set(with_scene) & set(without))
-    rest = sorted(set(with_scene) ^ set(without))
+    rest = sorted(set(without) - set(with_scene)) + sorted(set(with_scene) - set(without))
     with open(args.out, "w", encoding="ascii") as out:
         out.write("# The functions norvale runs from launch to its first painted window; the linker\n"
                   "# places them together, those a launch without the Today scene runs too first.\n"
