@@ -26,14 +26,19 @@ QuobiCard::QuobiCard(qreal padding, QWidget* parent)
     m_content->setAlignment(Qt::AlignLeading | Qt::AlignTop);
 }
 
-QuobiCard* quobiWrappingCard(qreal padding, QWidget* parent)
+void QuobiCard::letContentWrap()
 {
-    auto* card = new QuobiCard(padding, parent);
-    card->content()->setAlignment(Qt::Alignment());
+    m_content->setAlignment(Qt::Alignment());
     // Free to grow past its one-line size hint, to the height its width needs.
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
-    card->setSizePolicy(policy);
+    setSizePolicy(policy);
+}
+
+QuobiCard* quobiWrappingCard(qreal padding, QWidget* parent)
+{
+    auto* card = new QuobiCard(padding, parent);
+    card->letContentWrap();
     return card;
 }
 

@@ -14,6 +14,9 @@ public:
     explicit QuobiCard(qreal padding, QWidget* parent = nullptr);
 
     QVBoxLayout* content() const { return m_content; }
+    // Lets content that wraps take the height its width needs, which a
+    // top-aligned content would keep to a one-line guess.
+    void letContentWrap();
     // The face, without the lip's room below it.
     QRectF faceRect() const;
 

@@ -16,6 +16,8 @@ SceneCard::SceneCard(qreal padding, std::optional<Color> fill, QWidget* parent)
     // No lip below, so no room kept for one.
     const int pad = int(std::round(padding));
     content()->setContentsMargins(pad, pad, pad, pad);
+    // The mascot pages' cards hold wrapping words, which grow with the text size.
+    letContentWrap();
 }
 
 void SceneCard::paintEvent(QPaintEvent*)

@@ -269,6 +269,8 @@ QWidget* StreakPageView::calendar()
         for (int i = 0; i < 7; ++i) {
             auto* h = new QuobiText(headers[i], QuobiTokens::Typography::label, &QuobiColors::ink2, card);
             h->setCentered(true);
+            // A day's name is never broken inside the word: a narrow column draws it a little smaller.
+            h->setShrinks(0.6);
             h->setDecorative(true);
             grid->addWidget(h, 0, i);
         }

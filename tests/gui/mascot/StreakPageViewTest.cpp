@@ -3,6 +3,7 @@
 #include "core/scene/QuobiMemory.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/QuobiText.h"
 #include "gui/mascot/ShareStreakSheet.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/StreakMinutesChart.h"
@@ -14,6 +15,7 @@
 #include "SceneSounds.h"
 #include "gui/today/TodayDay.h"
 #include "support/Gallery.h"
+#include "support/LayoutFaults.h"
 #include "support/Screens.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QApplication>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,6 +143,43 @@ TEST(StreakPageViewTest, NumbersGrowWithTheTextSizeAndReachedMilestonesAreSelect
         EXPECT_EQ(bool(a11y->state().selected), reached) << days;
         EXPECT_FALSE(a11y->text(QAccessible::Name).isEmpty());
     }
+}
+
+// At the largest text size every line of the page still reads whole, at the sheet's narrowest and usual widths.
+TEST(StreakPageViewTest, TheLargestTextSizeCutsNoLine)
+{
+    galleryCanvas(false)->deleteLater();
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility5);
+    QuobiMemory memory(nullptr);
+    memory.saw(30, QStringLiteral("2026-01-01"), std::nullopt, 0);
+    memory.setToast(std::nullopt);
+    guard::Store store;
+    GuardState& g = writeDay(store, TodayDay::underway);
+    for (const int width : {SceneSheet::kMinWidth, SceneSheet::kIdealWidth}) {
+        StreakPageView page(g, {}, nullptr, {{}, &memory, nullptr});
+        page.resize(width, 600);
+        page.show();
+        QApplication::processEvents();
+        // Tall enough for the whole column: what scrolls counts as seen.
+        page.resize(width, 8000);
+        QApplication::processEvents();
+        EXPECT_EQ(layoutFaults(&page).join(u'\n').toStdString(), "") << width;
+        // The weekdays above the calendar stay whole words on one line.
+        const QList<QuobiText*> heads = page.findChild<QWidget*>(QStringLiteral("nv.streak.calendar"))
+                                            ->findChildren<QuobiText*>();
+        ASSERT_EQ(heads.size(), 7);
+        for (const QuobiText* head : heads) {
+            EXPECT_FALSE(head->hasHeightForWidth()) << head->text().toStdString();
+            EXPECT_FALSE(head->isElided()) << head->text().toStdString();
+        }
+        if (width == SceneSheet::kIdealWidth) {
+            page.resize(width, page.pageWidget()->height() + page.scroller()->y());
+            QApplication::processEvents();
+            saveScreen(&page, QStringLiteral("streak-page-largest"));
+        }
+    }
+    NVAppearance::shared().setTextSize(before);
 }
 
 TEST(StreakPageViewTest, TheMascotsWordsSayClickAndCountOneDay)
