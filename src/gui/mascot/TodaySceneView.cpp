@@ -10,6 +10,7 @@
 #include "gui/design/NVShadowPainter.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVMotionReader.h"
 #include "gui/kit/NVPillText.h"
 #include "gui/kit/NVScope.h"
@@ -144,6 +145,7 @@ TodaySceneView::TodaySceneView(const SceneInputs& inputs, std::function<void()> 
     setObjectName(QStringLiteral("nv.today.scene"));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
+    new NVFocusRing(this, {std::nullopt, 2, kCorner + 3});
     // Hovering tells which figures answer a click.
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
