@@ -131,6 +131,13 @@ std::unique_ptr<platform::SingleInstance> peerIn(const QString& runtimeDir)
 }
 } // namespace
 
+void AppProcess::showOn(const XServer& x, const QString& rules)
+{
+    setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    setAppEnv(QStringLiteral("DISPLAY"), x.display());
+    setAppEnv(QStringLiteral("QT_LOGGING_RULES"), rules);
+}
+
 bool AppProcess::tabTo(XServer& x, const QByteArray& name, QByteArray* line)
 {
     return tabUntil(x, "focus " + name + " |", line);

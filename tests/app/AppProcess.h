@@ -23,6 +23,9 @@ public:
 
     // Set before start(): a further variable in Norvale's environment.
     void setAppEnv(const QString& name, const QString& value) { m_extraEnv.insert(name, value); }
+    // Set before start(): Norvale draws on `x`'s display and logs under `rules`
+    // (the focus log and the window's own lines unless told).
+    void showOn(const XServer& x, const QString& rules = QStringLiteral("nv.keys.debug=true;nv.window.info=true"));
     // Set before start(): another copy of Norvale to run (one beside resources of the test's own).
     void setAppProgram(const QString& program) { m_program = program; }
     // Set before start(): the stand-in also plays the maker's server, with a key

@@ -33,11 +33,8 @@ TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
     XServer x;
     ASSERT_TRUE(x.started());
     AppProcess app;
-    app.setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    app.setAppEnv(QStringLiteral("DISPLAY"), x.display());
+    app.showOn(x, QStringLiteral("nv.guard.debug=true;nv.keys.debug=true;nv.window.info=true;nv.setup.info=true"));
     app.setAppEnv(QStringLiteral("NORVALE_INSTALLER"), app.engineDir() + QStringLiteral("/installer"));
-    app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"),
-                  QStringLiteral("nv.guard.debug=true;nv.keys.debug=true;nv.window.info=true;nv.setup.info=true"));
     ASSERT_TRUE(app.start(54, {QStringLiteral("--not-installed")}));
     ASSERT_TRUE(app.waitFor("first run on screen", 20000)) << app.seen().constData();
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));

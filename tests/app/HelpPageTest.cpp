@@ -65,9 +65,7 @@ bool startWithServer(AppProcess& app, XServer& x, const QString& look)
         return false;
     nv::Prefs(app.prefsFile()).setText(QStringLiteral("nv.appearance"), look);
     app.setServer(true);
-    app.setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    app.setAppEnv(QStringLiteral("DISPLAY"), x.display());
-    app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nv.keys.debug=true;nv.window.info=true"));
+    app.showOn(x);
     app.setAppEnv(QStringLiteral("NORVALE_SERVER_ROUND_SECONDS"), QStringLiteral("2"));
     return app.start() && app.waitFor("working window on screen", 20000) && x.focusWindow(QStringLiteral("Norvale"));
 }

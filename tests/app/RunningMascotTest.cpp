@@ -21,9 +21,7 @@ TEST(RunningMascotTest, TabReachesTheTodaySceneByItsOwnName)
     XServer x;
     ASSERT_TRUE(x.started());
     AppProcess app;
-    app.setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    app.setAppEnv(QStringLiteral("DISPLAY"), x.display());
-    app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nv.keys.debug=true;nv.window.info=true"));
+    app.showOn(x);
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(app.waitFor("working window on screen", 20000)) << app.seen().constData();
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
