@@ -4,6 +4,7 @@
 #include "core/widgets/NVWidgetStore.h"
 #include "core/widgets/NVWidgetTimeline.h"
 #include "core/widgets/NVWidgetFallbackText.h"
+#include "gui/design/FontFaces.h"
 #include "gui/design/QuobiScriptOfLanguage.h"
 #include "widgetext/WidgetChooser.h"
 #include "widgetext/WidgetScript.h"
@@ -155,7 +156,10 @@ void WidgetDesktop::draw()
 
 QString WidgetDesktop::faces(const QWidget* window)
 {
-    // The faces the texts are drawn in (fallbacks included), so a missing face shows in the log.
+    // The faces the texts are drawn in (fallbacks included) and the weight
+    // asked, so a missing face or weight shows in the log. The face's own
+    // PostScript name says which weight was drawn: the files' family names keep
+    // their source's ("Fredoka Light") for every weight cut from it.
     const auto drawnIn = [](const QLabel* l) -> std::optional<QString> {
         if (!l)
             return std::nullopt;
@@ -164,7 +168,11 @@ QString WidgetDesktop::faces(const QWidget* window)
         layout.createLine();
         layout.endLayout();
         const QList<QGlyphRun> runs = layout.glyphRuns();
-        return runs.isEmpty() ? QFontInfo(l->font()).family() : runs.first().rawFont().familyName();
+        if (runs.isEmpty())
+            return QFontInfo(l->font()).family();
+        const QRawFont raw = runs.first().rawFont();
+        const QString postscript = openTypeName(raw.fontTable("name"), 6);
+        return QStringLiteral("%1 (%2) at %3").arg(raw.familyName(), postscript).arg(l->font().weight());
     };
     if (!window)
         return {};

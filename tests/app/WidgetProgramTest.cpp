@@ -232,13 +232,20 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
         ASSERT_TRUE(widgets.mediumShows(darkAt)) << widgets.seen.constData();
         shots << x.grab(desk);
         // The program's own faces, as the previews draw: the rounded numeral and
-        // the mascot's body face, and the product's Devanagari faces for Hindi.
+        // the mascot's body face, and the product's Devanagari faces for Hindi;
+        // each in the cut of the weight asked (Regular below 600, SemiBold to
+        // 699, Bold from 700), told by the PostScript name of the face drawn.
         const auto drawn = [&](const char* numeral, const char* words) {
-            return QRegularExpression(QStringLiteral("medium shows .*numeral in %1[^,]*, words in %2").arg(numeral, words))
-                .match(QString::fromUtf8(widgets.seen))
-                .hasMatch();
+            const QRegularExpression shown(QStringLiteral("medium shows .*numeral in %1 \\((\\w+)-(\\w+)\\) at (\\d+), "
+                                                          "words in %2 \\((\\w+)-(\\w+)\\) at (\\d+)")
+                                               .arg(numeral, words));
+            const QRegularExpressionMatch m = shown.match(QString::fromUtf8(widgets.seen));
+            if (!m.hasMatch())
+                return false;
+            const auto cutOf = [](int weight) { return weight >= 700 ? "Bold" : weight >= 600 ? "SemiBold" : "Regular"; };
+            return m.captured(2) == cutOf(m.captured(3).toInt()) && m.captured(5) == cutOf(m.captured(6).toInt());
         };
-        EXPECT_TRUE(drawn("Fredoka", "Nunito")) << widgets.seen.constData();
+        EXPECT_TRUE(drawn("Fredoka[^(,]*", "Nunito[^(,]*")) << widgets.seen.constData();
         NVWidgetSnapshot hindi = NVWidgetTimeline::gallerySample(darkAt.addSecs(60), "hi");
         ASSERT_TRUE(NVWidgetStore::write(*NVWidgetStore::encode(hindi), file) == std::nullopt);
         widgets.seen.clear();
@@ -247,7 +254,7 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
         again.start(TestPrograms::widgets(), {"--reload"});
         ASSERT_TRUE(again.waitForFinished(10000));
         ASSERT_TRUE(widgets.mediumShows(darkAt.addSecs(60))) << widgets.seen.constData();
-        EXPECT_TRUE(drawn("Fredoka", "(Hind|Baloo 2)")) << widgets.seen.constData();
+        EXPECT_TRUE(drawn("Fredoka[^(,]*", "(?:Hind|Baloo 2)[^(,]*")) << widgets.seen.constData();
     }
     ASSERT_FALSE(shots[0].isNull());
     ASSERT_FALSE(shots[1].isNull());
