@@ -145,11 +145,20 @@ bool AppProcess::tabTo(XServer& x, const QByteArray& name, QByteArray* line)
 
 bool AppProcess::tabUntil(XServer& x, const QByteArray& wanted, QByteArray* line)
 {
+    static const QByteArray moved = "nv.keys: focus ";
     for (int i = 0; i < 40; ++i) {
         clearSeen();
         if (!x.key({QStringLiteral("Tab")}))
             return false;
-        if (waitFor(wanted, 1500)) {
+        // Each stop is judged once its whole line is in, not after a wait of its own.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1500 && m_app.state() == QProcess::Running
+               && (!m_seen.contains(moved) || !m_seen.mid(m_seen.indexOf(moved)).contains('\n'))) {
+            m_app.waitForReadyRead(100);
+            m_seen += m_app.readAll();
+        }
+        if (m_seen.contains(wanted)) {
             if (line) {
                 const qsizetype at = m_seen.indexOf(wanted);
                 *line = m_seen.mid(at, m_seen.indexOf('\n', at) - at);

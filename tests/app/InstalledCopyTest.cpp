@@ -7,6 +7,8 @@
 #include "XServer.h"
 #include "core/install/AdminRun.h"
 #include "core/install/AppInstall.h"
+#include "support/FakeStatusNotifierWatcher.h"
+#include "support/PrivateBus.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
 
@@ -77,6 +79,32 @@ QString execLine(const QByteArray& entry)
 {
     static const QRegularExpression exec(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption);
     return exec.match(QString::fromUtf8(entry)).captured(1);
+}
+
+// The Exec line of the entry's action `action`, or nothing.
+QString actionExecLine(const QByteArray& entry, const QString& action)
+{
+    const QString text = QString::fromUtf8(entry);
+    const qsizetype section = text.indexOf(QStringLiteral("\n[Desktop Action %1]\n").arg(action));
+    if (section < 0)
+        return {};
+    static const QRegularExpression exec(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption);
+    return exec.match(text, section).captured(1);
+}
+
+// Runs an entry's Exec line as the desktop does, in `env`: true once it ended well.
+bool runAsTheDesktop(const QString& line, const QProcessEnvironment& env, QByteArray* said)
+{
+    QStringList words = QProcess::splitCommand(line);
+    if (words.isEmpty())
+        return false;
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(words.takeFirst(), words);
+    const bool ok = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *said = p.readAll();
+    return ok;
 }
 
 } // namespace
@@ -215,4 +243,82 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
     EXPECT_TRUE(app.waitFor("opened \"today\"", 20000)) << app.seen().constData();
     widgets.terminate();
     widgets.waitForFinished(5000);
+}
+
+// The launcher's "Open Focus Lock" as the desktop runs it, against the copy
+// started hidden at login: its Exec line hands the address over and ends, and
+// the window comes forward on Today with the Focus Lock sheet; twice is the
+// same as once. While a money sheet is up the page and the sheets stay as
+// they are, and the window still comes forward.
+TEST(InstalledCopyTest, TheLaunchersOpenFocusLockBringsTheWindowForwardAtFocusLock)
+{
+#ifndef NV_DEV_OVERRIDES
+    GTEST_SKIP() << "an ordinary build ignores the engine folder override";
+#endif
+    if (!test::XServer::available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    test::XServer x;
+    ASSERT_TRUE(x.started());
+    if (!x.startWindowManager())
+        GTEST_SKIP() << "needs openbox";
+    // A panel with a tray, so a start at login stays hidden.
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.started());
+    test::FakeStatusNotifierWatcher panel;
+    ASSERT_TRUE(panel.serveOn(bus.connect("panel")));
+    test::AppProcess app;
+    app.setServer(true);
+    app.setAppEnv("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    const QString copy = app.home() + "/.local/opt/norvale";
+    ASSERT_TRUE(install(app.homeEnvironment(), {"--prefix", copy}));
+    const QString action = actionExecLine(fileBytes(app.home() + "/applications/norvale.desktop"), "open-focus-lock");
+    ASSERT_EQ(action, copy + "/norvale norvale://focus-lock");
+    app.setAppProgram(copy + "/norvale");
+    app.setAppArguments({"--login-item"});
+    app.setAppEnv("QT_QPA_PLATFORM", "xcb");
+    app.setAppEnv("DISPLAY", x.display());
+    app.setAppEnv("QT_LOGGING_RULES", "nv.app.info=true;nv.window.info=true;nv.keys.debug=true;nv.guard.debug=true");
+    ASSERT_TRUE(app.start(45));
+    ASSERT_TRUE(app.waitFor("launched hidden at login", 30000)) << app.seen().constData();
+    ASSERT_TRUE(app.waitFor("linked true", 20000)) << app.seen().constData();
+    ASSERT_TRUE(x.windowGone("Norvale"));
+
+    QProcessEnvironment desktop = app.homeEnvironment();
+    desktop.insert("QT_QPA_PLATFORM", "xcb");
+    desktop.insert("DISPLAY", x.display());
+    desktop.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    QByteArray said;
+    for (int run = 0; run < 2; ++run) {
+        app.clearSeen();
+        ASSERT_TRUE(runAsTheDesktop(action, desktop, &said)) << run << said.constData() << app.seen().constData();
+        EXPECT_TRUE(app.waitFor("opened \"focus-lock\"")) << app.seen().constData();
+        EXPECT_TRUE(x.windowShown("Norvale")) << run;
+        EXPECT_TRUE(x.windowShown("Focus Lock")) << run;
+        ASSERT_TRUE(app.answersWithin(5000)); // every step of the hand-over is done
+        EXPECT_EQ(x.windowsShown("Focus Lock"), 1) << run;
+        EXPECT_FALSE(app.seen().contains("page wallet")) << app.seen().constData();
+    }
+
+    // A money sheet up on the wallet page.
+    ASSERT_TRUE(x.focusWindow("Focus Lock"));
+    ASSERT_TRUE(app.tabTo(x, "cancel")) << app.seen().constData();
+    ASSERT_TRUE(x.key({"Return"}));
+    ASSERT_TRUE(x.windowGone("Focus Lock"));
+    app.clearSeen();
+    ASSERT_TRUE(app.handOver({"norvale://wallet"}));
+    ASSERT_TRUE(app.waitFor("page wallet on screen")) << app.seen().constData();
+    ASSERT_TRUE(x.focusWindow("Norvale"));
+    ASSERT_TRUE(app.tabUntil(x, "focus nv.wallet.topup.")) << app.seen().constData();
+    ASSERT_TRUE(x.key({"Return"}));
+    ASSERT_TRUE(x.windowShown("Add ₹"));
+    ASSERT_TRUE(x.minimizeWindow("Norvale"));
+    ASSERT_TRUE(x.windowGone("Norvale"));
+    app.clearSeen();
+    ASSERT_TRUE(runAsTheDesktop(action, desktop, &said)) << said.constData() << app.seen().constData();
+    EXPECT_TRUE(app.waitFor("opened \"focus-lock\"")) << app.seen().constData();
+    EXPECT_TRUE(x.windowShown("Norvale"));
+    ASSERT_TRUE(app.answersWithin(5000));
+    EXPECT_TRUE(x.windowShown("Add ₹", 2000));
+    EXPECT_EQ(x.windowsShown("Focus Lock"), 0);
+    EXPECT_FALSE(app.seen().contains("page today")) << app.seen().constData();
 }

@@ -100,6 +100,14 @@ bool XServer::windowShown(const QString& title, int ms)
                    ms);
 }
 
+int XServer::windowsShown(const QString& title)
+{
+    QByteArray ids;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, 2000, &ids))
+        return 0;
+    return int(ids.trimmed().split('\n').size());
+}
+
 bool XServer::windowGone(const QString& title, int ms)
 {
     QElapsedTimer clock;

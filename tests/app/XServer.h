@@ -36,6 +36,8 @@ public:
     bool minimizeWindow(const QString& title);
     // Whether a window whose title holds `title` is shown (mapped, not minimised) within `ms`.
     bool windowShown(const QString& title, int ms = 10000);
+    // How many windows whose title holds `title` are shown now.
+    int windowsShown(const QString& title);
     // Whether none is shown any more within `ms`.
     bool windowGone(const QString& title, int ms = 10000);
     // Gives the keyboard to the first visible window whose title holds `title`.

@@ -282,9 +282,10 @@ void RechargeSheet::loadStates()
 bool RechargeSheet::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view) {
-        if (event->type() == QEvent::Show)
+        // A minimised window hides its sheets only for the while; they are still open.
+        if (event->type() == QEvent::Show && !event->spontaneous())
             AppRouter::shared().setSpendSheetOpen(true);
-        else if (event->type() == QEvent::Hide)
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
             AppRouter::shared().setSpendSheetOpen(false);
         else if (event->type() == QEvent::Close && m_in.busy && !m_view->dismissing()) {
             event->ignore();

@@ -122,14 +122,17 @@ qreal SpendWarningSheet::noticeHeightLimit() const
 void SpendWarningSheet::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    AppRouter::shared().setSpendSheetOpen(true);
+    // A minimised window hides and shows its sheets again; they stay open meanwhile.
+    if (!event->spontaneous())
+        AppRouter::shared().setSpendSheetOpen(true);
     if (MoneyStore* store = m_flow->store())
         store->load(false);
 }
 
 void SpendWarningSheet::hideEvent(QHideEvent* event)
 {
-    AppRouter::shared().setSpendSheetOpen(false);
+    if (!event->spontaneous())
+        AppRouter::shared().setSpendSheetOpen(false);
     QDialog::hideEvent(event);
 }
 
