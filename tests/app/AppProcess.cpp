@@ -150,14 +150,12 @@ bool AppProcess::tabUntil(XServer& x, const QByteArray& wanted, QByteArray* line
         clearSeen();
         if (!x.key({QStringLiteral("Tab")}))
             return false;
-        // Each stop is judged once its whole line is in, not after a wait of its own.
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 1500 && m_app.state() == QProcess::Running
-               && (!m_seen.contains(moved) || !m_seen.mid(m_seen.indexOf(moved)).contains('\n'))) {
-            m_app.waitForReadyRead(100);
-            m_seen += m_app.readAll();
-        }
+        // Each stop is judged once the key's whole focus walk is told: the
+        // program answers an ask on its socket only after the key that moved
+        // the focus, and what it printed meanwhile is in the pipe by then.
+        if (waitFor(moved, 1500) && platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), 5000))
+            while (m_app.waitForReadyRead(50))
+                m_seen += m_app.readAll();
         if (m_seen.contains(wanted)) {
             if (line) {
                 const qsizetype at = m_seen.indexOf(wanted);

@@ -299,15 +299,14 @@ TEST(InstalledCopyTest, TheLaunchersOpenFocusLockBringsTheWindowForwardAtFocusLo
         EXPECT_FALSE(app.seen().contains("page wallet")) << app.seen().constData();
     }
 
-    // A money sheet up on the wallet page.
-    ASSERT_TRUE(x.focusWindow("Focus Lock"));
+    // The keys are the sheet's, though the window came forward again.
     ASSERT_TRUE(app.tabTo(x, "cancel")) << app.seen().constData();
     ASSERT_TRUE(x.key({"Return"}));
     ASSERT_TRUE(x.windowGone("Focus Lock"));
+    // A money sheet up on the wallet page.
     app.clearSeen();
     ASSERT_TRUE(app.handOver({"norvale://wallet"}));
     ASSERT_TRUE(app.waitFor("page wallet on screen")) << app.seen().constData();
-    ASSERT_TRUE(x.focusWindow("Norvale"));
     ASSERT_TRUE(app.tabUntil(x, "focus nv.wallet.topup.")) << app.seen().constData();
     ASSERT_TRUE(x.key({"Return"}));
     ASSERT_TRUE(x.windowShown("Add ₹"));
@@ -321,4 +320,6 @@ TEST(InstalledCopyTest, TheLaunchersOpenFocusLockBringsTheWindowForwardAtFocusLo
     EXPECT_TRUE(x.windowShown("Add ₹", 2000));
     EXPECT_EQ(x.windowsShown("Focus Lock"), 0);
     EXPECT_FALSE(app.seen().contains("page today")) << app.seen().constData();
+    // Its keys are still the money sheet's.
+    EXPECT_TRUE(app.tabTo(x, "nv.recharge.cancel")) << app.seen().constData();
 }

@@ -129,6 +129,13 @@ bool XServer::focusWindow(const QString& title, int ms)
                    ms);
 }
 
+bool XServer::activateWindow(const QString& title, int ms)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    title, QStringLiteral("windowactivate"), QStringLiteral("--sync")},
+                   ms);
+}
+
 bool XServer::key(const QStringList& keys)
 {
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} + keys);

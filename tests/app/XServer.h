@@ -42,6 +42,9 @@ public:
     bool windowGone(const QString& title, int ms = 10000);
     // Gives the keyboard to the first visible window whose title holds `title`.
     bool focusWindow(const QString& title, int ms = 10000);
+    // The same through the window manager, as a click on the window would: it
+    // raises the window and makes it the active one.
+    bool activateWindow(const QString& title, int ms = 10000);
     // Types the keys (xdotool's names: Return, Tab, shift+Tab, Escape, space).
     bool key(const QStringList& keys);
     // Clicks the left button at a point of the screen, as a person's pointer would.

@@ -82,7 +82,11 @@ void foreground()
         if (!w->isVisible() || w->isMinimized())
             w->showNormal();
         w->raise();
-        w->activateWindow();
+        // A sheet open over the windows keeps the keys: a window it blocks would take none.
+        QWidget* sheet = QApplication::activeModalWidget();
+        QWidget* front = sheet && sheet->isVisible() ? sheet : w;
+        front->raise();
+        front->activateWindow();
     });
 }
 

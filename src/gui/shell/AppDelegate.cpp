@@ -90,7 +90,10 @@ void AppDelegate::didFinishLaunching()
         m_hidden = launchedAtLogin = isLoginLaunch(launchFacts(m_arguments));
 
     if (m_hidden) {
-        QTimer::singleShot(0, this, [] {
+        // An address handed over before this runs (the launcher's Open Focus Lock) brought the window forward: it stays.
+        QTimer::singleShot(0, this, [generation = AppActivation::generation()] {
+            if (generation != AppActivation::generation())
+                return;
             const QWidgetList windows = QApplication::topLevelWidgets();
             for (QWidget* w : windows)
                 if (AppActivation::isTitledWindow(w))
