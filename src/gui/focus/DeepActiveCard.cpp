@@ -17,6 +17,7 @@
 #include "gui/focus/TodayOpenFocusButton.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Art.h"
 #include "gui/kit/V3MomentsTimer.h"
@@ -26,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace nv {
 
@@ -265,14 +265,11 @@ void DeepActiveCard::paintFace(QWidget* card, qreal radius)
 {
     const NVViewEnv env = NVViewEnv::of(card);
     QPainter p(card);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(card->rect());
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, env.resolve(QuobiTokens::Deep::focusTop));
     g.setColorAt(1, env.resolve(QuobiTokens::Deep::focusBottom));
-    QPainterPath path;
-    path.addRoundedRect(r, radius, radius);
-    p.fillPath(path, g);
+    NVSurface::gradientFill(p, r, radius, g);
 }
 
 void DeepActiveCard::setPanelOnly(bool only)

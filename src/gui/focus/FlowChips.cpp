@@ -1,14 +1,15 @@
 #include "gui/focus/FlowChips.h"
 
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVPressable.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 #include "gui/kit/V3Theme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         setFixedSize(int(FlowChips::kGlyph + 6), int(FlowChips::kGlyph + 6));
+        new NVFocusRing(this, {std::nullopt, 2, (FlowChips::kGlyph + 6) / 2});
     }
 
 protected:
@@ -40,12 +42,6 @@ protected:
         const qreal g = FlowChips::kGlyph;
         NVSymbols::paint(p, QStringLiteral("xmark"), QRectF((width() - g) / 2, (height() - g) / 2, g, g), chipInk(this),
                          NVSymbols::Weight::bold);
-        if (hasFocus()) {
-            QPen pen(chipInk(this), 1.5);
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
-        }
     }
 };
 
@@ -86,9 +82,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const NVViewEnv env = NVViewEnv::of(this);
-        QPainterPath capsule;
-        capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        p.fillPath(capsule, env.resolve(env.quobiColors.softBlue));
+        NVSurface::fill(p, QRectF(rect()), height() / 2.0, env.resolve(env.quobiColors.softBlue));
         const qreal room = width() - FlowChips::kPadH * 2 - (m_button ? FlowChips::kPartGap + m_button->width() - 3 : 0);
         m_shown = QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, room);
         p.setFont(font());

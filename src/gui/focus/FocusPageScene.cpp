@@ -2,12 +2,13 @@
 
 #include "gui/design/QuobiImages.h"
 #include "gui/kit/NVMotionReader.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneLayers.h"
 #include "gui/mascot/SceneMotion.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -68,9 +69,7 @@ void FocusPageScene::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addRoundedRect(rect(), kRadius, kRadius);
-    p.setClipPath(clip);
+    NVSurface::clip(p, QRectF(rect()), kRadius);
     if (!m_background.isNull() && m_background.width() > 0 && m_background.height() > 0) {
         // Fills the strip, its proportions kept, cut at the edges.
         const qreal scale = std::max(width() / qreal(m_background.width()), height() / qreal(m_background.height()));

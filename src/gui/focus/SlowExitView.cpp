@@ -14,7 +14,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -105,13 +104,12 @@ void SlowHoldButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect());
-    QPainterPath shape;
-    shape.addRoundedRect(r, kRadius, kRadius);
-    p.setClipPath(shape);
-    p.fillRect(r, env.resolve(QuobiTokens::Deep::holdBg));
+    NVSurface::fill(p, r, kRadius, env.resolve(QuobiTokens::Deep::holdBg));
+    p.save();
+    NVSurface::clip(p, r, kRadius);
     p.fillRect(QRectF(r.left(), r.top(), r.width() * std::clamp(m_progress, 0.0, 1.0), r.height()),
                env.resolve(QuobiTokens::Deep::holdFill));
-    p.setClipping(false);
+    p.restore();
     NVSurface::insideBorder(p, r, kRadius, env.resolve(QuobiTokens::Deep::holdLine), kBorder);
     p.setFont(v3Setting(QuobiTokens::Typography::button, this).font());
     p.setPen(env.resolve(QuobiTokens::Deep::ink));

@@ -1,5 +1,7 @@
 #include "gui/kit/NVRoundedClip.h"
 
+#include "gui/kit/NVShapes.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,9 +24,9 @@ void NVRoundedClip::draw(QPainter* painter)
         QPainter cut(&image);
         cut.setRenderHint(QPainter::Antialiasing);
         cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QPainterPath shape;
         const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates).translated(-offset);
-        shape.addRoundedRect(QRectF(bounds.topLeft() * dpr, bounds.size() * dpr), m_radius * dpr, m_radius * dpr);
+        const QPainterPath shape =
+            NVShapes::continuousRect(QRectF(bounds.topLeft() * dpr, bounds.size() * dpr), m_radius * dpr);
         QImage keep(image.size(), QImage::Format_ARGB32_Premultiplied);
         keep.fill(Qt::transparent);
         QPainter mask(&keep);

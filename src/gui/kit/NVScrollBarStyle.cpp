@@ -2,6 +2,7 @@
 
 #include "gui/design/NVMetrics.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -96,9 +97,7 @@ void NVScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOp
         const QRectF thumb =
             QRectF(subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget)).adjusted(kInset, kInset, -kInset, -kInset);
         const qreal radius = std::min(thumb.width(), thumb.height()) / 2;
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(c.thumb);
-        painter->drawRoundedRect(thumb, radius, radius);
+        NVSurface::fill(*painter, thumb, radius, c.thumb);
     }
     painter->restore();
 }

@@ -3,6 +3,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 
 #include <QPainter>
@@ -51,7 +52,7 @@ void NVSetupChip::paintEvent(QPaintEvent*)
     const NVViewEnv env = NVViewEnv::of(this);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(kStroke / 2, kStroke / 2, -kStroke / 2, -kStroke / 2);
+    const QRectF r = QRectF(rect());
     const qreal radius = r.height() / 2;
     QColor fill = env.resolve(env.palette.surface);
     QColor ring = env.resolve(env.palette.hairline);
@@ -60,9 +61,8 @@ void NVSetupChip::paintEvent(QPaintEvent*)
         fill.setAlphaF(float(kChosenFill));
         ring = env.resolve(env.palette.accent);
     }
-    p.setPen(QPen(ring, kStroke));
-    p.setBrush(fill);
-    p.drawRoundedRect(r, radius, radius);
+    NVSurface::fill(p, r, radius, fill);
+    NVSurface::insideBorder(p, r, radius, ring, kStroke);
 
     // Symbol and text sit centred together.
     const QFontMetricsF m(font());

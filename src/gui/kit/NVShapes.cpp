@@ -1,5 +1,7 @@
 #include "gui/kit/NVShapes.h"
 
+#include <QTransform>
+
 #include <algorithm>
 
 namespace nv::NVShapes {
@@ -58,6 +60,16 @@ QPainterPath capsule(const QRectF& rect)
 QPainterPath continuousRectOutset(const QRectF& rect, qreal radius, qreal by)
 {
     return continuousRect(rect.adjusted(-by, -by, by, by), std::max<qreal>(0, radius + by));
+}
+
+QPainterPath bubble(const QRectF& body, qreal radius, const QPointF& tailCentre, qreal tail, qreal tailCorner)
+{
+    QPainterPath square;
+    square.addRoundedRect(QRectF(-tail / 2, -tail / 2, tail, tail), tailCorner, tailCorner);
+    QTransform turn;
+    turn.translate(tailCentre.x(), tailCentre.y());
+    turn.rotate(45);
+    return continuousRect(body, radius).united(turn.map(square));
 }
 
 } // namespace nv::NVShapes

@@ -24,4 +24,8 @@ QPainterPath capsule(const QRectF& rect);
 // side, the radius following, so inside borders and rings keep parallel edges.
 QPainterPath continuousRectOutset(const QRectF& rect, qreal radius, qreal by);
 
+// A speech bubble: the body with a square tail of side `tail` turned by 45
+// degrees about `tailCentre`, its own corners rounded by `tailCorner`.
+QPainterPath bubble(const QRectF& body, qreal radius, const QPointF& tailCentre, qreal tail, qreal tailCorner = 0);
+
 } // namespace nv::NVShapes

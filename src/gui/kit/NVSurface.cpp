@@ -43,6 +43,31 @@ void fill(QPainter& p, const QRectF& rect, qreal radius, const QColor& color)
     p.restore();
 }
 
+void gradientFill(QPainter& p, const QRectF& rect, qreal radius, const QGradient& gradient)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(shape(rect, radius), gradient);
+    p.restore();
+}
+
+void bubble(QPainter& p, const QRectF& body, qreal radius, const QPointF& tailCentre, qreal tail, const QColor& color,
+            qreal tailCorner)
+{
+    if (color.alpha() == 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(NVShapes::bubble(body, radius, tailCentre, tail, tailCorner), color);
+    p.restore();
+}
+
+void clip(QPainter& p, const QRectF& rect, qreal radius)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipPath(shape(rect, radius), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
 void insideBorder(QPainter& p, const QRectF& rect, qreal radius, const QColor& color, qreal width, bool dashed)
 {
     // Qt counts dashes in pen widths.

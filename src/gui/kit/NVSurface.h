@@ -12,6 +12,7 @@
 #include <QMarginsF>
 #include <QRectF>
 
+class QGradient;
 class QPainter;
 
 namespace nv {
@@ -28,6 +29,13 @@ inline constexpr qreal kRingGap = 3;         // ring radius beyond the target's
 inline constexpr qreal kDashOn = 6, kDashOff = 4;
 
 void fill(QPainter& p, const QRectF& rect, qreal radius, const QColor& color);
+// The same shape filled with a gradient (a face that shades from one colour to another).
+void gradientFill(QPainter& p, const QRectF& rect, qreal radius, const QGradient& gradient);
+// A speech bubble's body and tail in one colour (see NVShapes::bubble).
+void bubble(QPainter& p, const QRectF& body, qreal radius, const QPointF& tailCentre, qreal tail, const QColor& color,
+            qreal tailCorner = 0);
+// Narrows the painter's clip to the shape, so what is drawn next keeps its corners.
+void clip(QPainter& p, const QRectF& rect, qreal radius);
 
 // A border drawn inside the shape's edge (the stroke inset by half its width).
 void insideBorder(QPainter& p, const QRectF& rect, qreal radius, const QColor& color, qreal width = kBorder,

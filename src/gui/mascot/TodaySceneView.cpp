@@ -14,6 +14,7 @@
 #include "gui/kit/NVMotionReader.h"
 #include "gui/kit/NVPillText.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVShapes.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneColors.h"
@@ -108,12 +109,8 @@ using SceneParticles::drawPicture;
 // The speech bubble: a rounded box with its tail under the corner nearest the speaker.
 QPainterPath bubbleShape(const QRectF& box, bool tailLeft)
 {
-    QPainterPath shape;
-    shape.addRoundedRect(box, 18, 18);
     const QPointF corner = tailLeft ? box.bottomLeft() + QPointF(20, 7) : box.bottomRight() + QPointF(-20, 7);
-    QPainterPath tail;
-    tail.addRoundedRect(QRectF(-8, -8, 16, 16), 3, 3);
-    return shape.united(QTransform().translate(corner.x() + (tailLeft ? 8 : -8), corner.y() - 8).rotate(45).map(tail));
+    return NVShapes::bubble(box, 18, QPointF(corner.x() + (tailLeft ? 8 : -8), corner.y() - 8), 16, 3);
 }
 QPainterPath bubbleTailLeft(const QRectF& box, qreal) { return bubbleShape(box, true); }
 QPainterPath bubbleTailRight(const QRectF& box, qreal) { return bubbleShape(box, false); }

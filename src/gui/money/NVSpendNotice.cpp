@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -124,9 +123,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(rect()), kTableRadius, kTableRadius);
-        p.setClipPath(clip);
+        NVSurface::clip(p, QRectF(rect()), kTableRadius);
         p.fillRect(rect(), N::divider.resolve(Scheme::light));
         for (const QObject* child : children())
             if (const auto* row = qobject_cast<const QWidget*>(child))

@@ -9,6 +9,7 @@
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiChip.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
 
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWindow>
@@ -179,16 +179,8 @@ protected:
         const qreal grow = 0.9 + 0.1 * m_appear;
         p.scale(grow, grow);
         p.translate(-bubble.center());
-        QPainterPath shape;
-        shape.addRoundedRect(bubble, kBubbleRadius, kBubbleRadius);
-        QPainterPath tail;
         const QPointF tailCentre = bubble.bottomLeft() + QPointF(22 + kTail / 2, 6 - kTail / 2);
-        QTransform turn;
-        turn.translate(tailCentre.x(), tailCentre.y());
-        turn.rotate(45);
-        tail.addRect(QRectF(-kTail / 2, -kTail / 2, kTail, kTail));
-        shape = shape.united(turn.map(tail));
-        p.fillPath(shape, Qt::white);
+        NVSurface::bubble(p, bubble, kBubbleRadius, tailCentre, kTail, Qt::white);
         p.setFont(face());
         p.setPen(kBubbleInk);
         p.drawText(bubble.adjusted(kBubblePadH, kBubblePadV, -kBubblePadH, -kBubblePadV), Qt::TextWordWrap, m_text);
@@ -666,9 +658,7 @@ void WalletJarScene::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_clipRadius > 0) {
         // Only the top corners round: the scene's lower edge meets the card's text.
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(0, 0, w, h + m_clipRadius), m_clipRadius, m_clipRadius);
-        p.setClipPath(clip);
+        NVSurface::clip(p, QRectF(0, 0, w, h + m_clipRadius), m_clipRadius);
     } else {
         p.setClipRect(rect());
     }

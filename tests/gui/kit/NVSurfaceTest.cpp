@@ -4,8 +4,17 @@
 #include "gui/design/NVMetrics.h"
 #include "gui/design/QuobiTokens.h"
 
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +137,72 @@ TEST(NVSurfaceTest, DropShadowKeepsTheFirstTwoOuterLayersWithoutSpread)
                                        {Color::nvHex(0), 0, 4, 0, 0, false},
                                        {Color::nvHex(0), 0, 30, 0, 0, false}};
     EXPECT_LT(NVSurface::dropShadowMargins(three).bottom(), 30);
+}
+
+TEST(NVSurfaceTest, GradientsBubblesAndClipsKeepTheOneShape)
+{
+    const QRectF body(10, 10, 100, 40);
+    const auto painted = [&](const std::function<void(QPainter&)>& draw) {
+        QImage img = blank(130, 80);
+        QPainter p(&img);
+        draw(p);
+        return img;
+    };
+    // Each form leaves the continuous corner clear and fills the middle.
+    QLinearGradient g(body.topLeft(), body.bottomRight());
+    g.setColorAt(0, Qt::red);
+    g.setColorAt(1, Qt::blue);
+    const QImage gradient = painted([&](QPainter& p) { NVSurface::gradientFill(p, body, 16, g); });
+    const QImage clipped = painted([&](QPainter& p) {
+        NVSurface::clip(p, body, 16);
+        p.fillRect(QRectF(0, 0, 130, 80), Qt::green);
+    });
+    const QImage bubble = painted([&](QPainter& p) {
+        NVSurface::bubble(p, body, 16, body.bottomLeft() + QPointF(30, 0), 14, Qt::white);
+    });
+    for (const QImage* img : {&gradient, &clipped, &bubble}) {
+        EXPECT_EQ(img->pixelColor(11, 11).alpha(), 0);
+        EXPECT_EQ(img->pixelColor(60, 30).alpha(), 255);
+        EXPECT_EQ(img->pixelColor(60, 60).alpha(), 0);
+    }
+    EXPECT_NE(gradient.pixelColor(14, 30), gradient.pixelColor(105, 30));
+    // The tail reaches half its diagonal below the body, under its centre only.
+    EXPECT_EQ(bubble.pixelColor(40, 56).alpha(), 255);
+    EXPECT_EQ(bubble.pixelColor(60, 56).alpha(), 0);
+    // A second clip narrows the first.
+    const QImage twice = painted([&](QPainter& p) {
+        NVSurface::clip(p, body, 16);
+        NVSurface::clip(p, QRectF(60, 0, 70, 80), 0);
+        p.fillRect(QRectF(0, 0, 130, 80), Qt::green);
+    });
+    EXPECT_EQ(twice.pixelColor(40, 30).alpha(), 0);
+    EXPECT_EQ(twice.pixelColor(80, 30).alpha(), 255);
+}
+
+// The corners, capsules and clips of the focus, money and kit screens come
+// from the one painter, so a corner looks the same everywhere; and those
+// screens turn one spinner and ease along one spring.
+TEST(NVSurfaceTest, TheScreensDrawRoundedShapesSpinnersAndSpringsThroughTheKit)
+{
+    const QStringList banned{QStringLiteral("addRoundedRect("), QStringLiteral("drawRoundedRect("),
+                             QStringLiteral("QProgressBar"), QStringLiteral("OutBack")};
+    QStringList found;
+    for (const QString& folder : {QStringLiteral("src/gui/focus"), QStringLiteral("src/gui/money"),
+                                 QStringLiteral("src/gui/kit")}) {
+        QDirIterator files(TestFolders::source(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(QLatin1String("/NVShapes.cpp")))
+                continue;
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QString& word : banned)
+                if (text.contains(word))
+                    found << QFileInfo(path).fileName() + QLatin1Char(' ') + word;
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace
