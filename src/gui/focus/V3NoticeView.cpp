@@ -112,9 +112,8 @@ void V3NoticeView::build()
     m_yes->setObjectName(QStringLiteral("yes"));
     m_yes->setGraphicsEffect(new QGraphicsOpacityEffect(m_yes));
     m_spinner = new NVSpinner(kSpinner, QuobiTokens::Fixed::btnDarkInk, m_yes);
-    m_spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_spinner->move(int(V3Button::kPadH) - 8, 8);
     m_spinner->hide();
+    m_yes->setLeadWidget(m_spinner);
     m_askAgain = new V3Button(m_words.t(QStringLiteral("notice.askAgain")), V3ButtonKind::dark, true, false, m_buttonRow);
     m_askAgain->setObjectName(QStringLiteral("askAgain"));
     m_close = new V3Button(m_words.t(QStringLiteral("common.close")), V3ButtonKind::green, true, false, m_buttonRow);

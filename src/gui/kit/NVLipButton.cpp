@@ -14,7 +14,6 @@ namespace nv {
 
 namespace {
 constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
-constexpr qreal kSymbolGap = 6;
 } // namespace
 
 NVLipButton::NVLipButton(const QString& text, bool fullWidth, bool stretch, QWidget* parent)
@@ -64,9 +63,44 @@ void NVLipButton::setLeadPicture(const QString& picture, qreal size)
     update();
 }
 
+void NVLipButton::setLeadWidget(QWidget* widget)
+{
+    if (widget == m_leadWidget)
+        return;
+    if (m_leadWidget)
+        m_leadWidget->removeEventFilter(this);
+    m_leadWidget = widget;
+    if (widget) {
+        widget->setParent(this);
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget->installEventFilter(this);
+    }
+    updateGeometry();
+    update();
+}
+
+bool NVLipButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_leadWidget && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        updateGeometry();
+        update();
+    }
+    return NVPressable::eventFilter(watched, event);
+}
+
+bool NVLipButton::leadWidgetShown() const { return m_leadWidget && m_leadWidget->isVisibleTo(this); }
+
+QSizeF NVLipButton::leadSize() const
+{
+    if (leadWidgetShown())
+        return QSizeF(m_leadWidget->sizeHint());
+    return m_symbol.isEmpty() && m_picture.isEmpty() ? QSizeF() : QSizeF(m_symbolSize, m_symbolSize);
+}
+
 qreal NVLipButton::symbolRoom() const
 {
-    return m_symbol.isEmpty() && m_picture.isEmpty() ? 0 : m_symbolSize + kSymbolGap;
+    const QSizeF lead = leadSize();
+    return lead.isEmpty() ? 0 : lead.width() + kLeadGap;
 }
 
 QSizeF NVLipButton::labelSize(qreal width) const
@@ -75,7 +109,7 @@ QSizeF NVLipButton::labelSize(qreal width) const
     const qreal room = symbolRoom();
     const QSizeF text = fm.boundingRect(QRectF(0, 0, width > 0 ? std::max<qreal>(1, width - room) : 1e6, 1e6),
                                         kTextFlags, this->text()).size();
-    return {text.width() + room, std::max(text.height(), m_symbolSize)};
+    return {text.width() + room, std::max(text.height(), leadSize().height())};
 }
 
 int NVLipButton::heightForWidth(int width) const
@@ -115,15 +149,21 @@ void NVLipButton::paintEvent(QPaintEvent*)
     p.setFont(labelSetting().font());
     p.setPen(env.resolve(c.ink));
     const QRectF inner = face.adjusted(m.padH, m.padV, -m.padH, -m.padV);
-    if (m_symbol.isEmpty() && m_picture.isEmpty()) {
+    const QSizeF leadBox = leadSize();
+    if (leadBox.isEmpty()) {
         p.drawText(inner, kTextFlags, text());
         return;
     }
-    // The symbol and the label stand centred together.
+    // The lead and the label stand centred together.
     const QSizeF label = labelSize(inner.width());
     const qreal left = inner.left() + std::max<qreal>(0, (inner.width() - label.width()) / 2);
-    const QRectF lead(left, inner.center().y() - m_symbolSize / 2, m_symbolSize, m_symbolSize);
-    if (!m_picture.isEmpty()) {
+    const QRectF lead(QPointF(left, inner.center().y() - leadBox.height() / 2), leadBox);
+    if (leadWidgetShown()) {
+        // Placed where it is drawn, so a new text or width moves it with the label.
+        const QRect at = lead.toAlignedRect();
+        if (m_leadWidget->geometry() != at)
+            m_leadWidget->setGeometry(at);
+    } else if (!m_picture.isEmpty()) {
         // Fitted into its square, never stretched.
         const QSizeF natural = QSizeF(QuobiImages::size(m_picture).value_or(QSize(1, 1)));
         const QSizeF fitted = natural.scaled(lead.size(), Qt::KeepAspectRatio);

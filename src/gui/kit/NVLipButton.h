@@ -9,6 +9,8 @@
 #include "gui/design/TypeSetting.h"
 #include "gui/kit/NVPressable.h"
 
+#include <QPointer>
+
 #include <optional>
 
 namespace nv {
@@ -31,18 +33,23 @@ public:
         Color face, ink, lip;
     };
     static constexpr qreal kDisabledOpacity = 0.5;
+    static constexpr qreal kLeadGap = 6; // between a lead symbol, picture or widget and the label
 
     // The face as drawn now (lower while pressed).
     QRectF faceRect() const;
     // How far the lip shows below the face now: the full lip at rest, less the sink when pressed.
     qreal lipDrop() const;
 
-    // A symbol before the label, `size` points square and 6 points from it.
+    // A symbol before the label, `size` points square and kLeadGap from it.
     void setLeadSymbol(const QString& symbol, qreal size);
     const QString& leadSymbol() const { return m_symbol; }
     // A mascot picture there instead, `size` points square.
     void setLeadPicture(const QString& picture, qreal size);
     const QString& leadPicture() const { return m_picture; }
+    // A child widget there instead (a spinner while busy): while it is shown
+    // it stands centred with the label, 6 points from it, and the label makes
+    // room for it; hidden, the label stands alone.
+    void setLeadWidget(QWidget* widget);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -59,14 +66,18 @@ protected:
     virtual qreal sunk() const;
 
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSizeF labelSize(qreal width) const;
     qreal symbolRoom() const;
+    QSizeF leadSize() const;
+    bool leadWidgetShown() const;
 
     QString m_symbol;
     QString m_picture;
     qreal m_symbolSize = 0;
+    QPointer<QWidget> m_leadWidget;
 };
 
 } // namespace nv

@@ -16,6 +16,7 @@
 #include "gui/focus/FocusSheetsHost.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSpinner.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3NoticeArt.h"
 #include "gui/kit/V3Ring.h"
@@ -171,6 +172,45 @@ TEST(V3NoticeViewTest, KeepHoldsTheFocusAndEscapeKeepsExceptWhileSpending)
             EXPECT_EQ(c.keeps, 2);
         }
     }
+}
+
+TEST(V3NoticeViewTest, WhilePayingTheSpinnerAndTheLabelStandCentredTogether)
+{
+    Card c({Step::spending, {}, false});
+    V3Button* yes = c.view->yesButton();
+    auto* spinner = yes->findChild<NVSpinner*>();
+    ASSERT_TRUE(spinner);
+    ASSERT_TRUE(spinner->isVisible());
+    // Where the ink lies on the face: the spinner's arc first, the label's last letter at the end.
+    const QImage face = yes->grab().toImage();
+    const QRectF faceRect = yes->faceRect();
+    const QColor plain = face.pixelColor(4, int(faceRect.center().y()));
+    const auto inked = [&](int x) {
+        for (int y = int(faceRect.top()) + 6; y < int(faceRect.bottom()) - 6; ++y) {
+            const QColor px = face.pixelColor(x, y);
+            if (std::abs(px.red() - plain.red()) + std::abs(px.green() - plain.green()) + std::abs(px.blue() - plain.blue()) > 90)
+                return true;
+        }
+        return false;
+    };
+    int first = -1, last = -1;
+    for (int x = 0; x < face.width(); ++x)
+        if (inked(x)) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR(first, spinner->geometry().left(), 1);
+    EXPECT_NEAR(first, face.width() - 1 - last, 3); // centred as one
+    EXPECT_NEAR(spinner->geometry().center().y(), faceRect.center().y(), 1);
+    int text = spinner->geometry().right() + 1;
+    while (text < face.width() && !inked(text))
+        ++text;
+    EXPECT_NEAR(text - spinner->geometry().right() - 1, NVLipButton::kLeadGap, 1.5); // within the pixels' rounding
+    // Paying done: the label stands alone again, centred.
+    c.view->setState({breakContent(), {Step::notice, {}, false}, {130, 100, 5}});
+    EXPECT_FALSE(spinner->isVisible());
 }
 
 TEST(V3NoticeViewTest, AScreenReaderHearsAModalCardWithAHeading)
