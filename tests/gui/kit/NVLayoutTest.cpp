@@ -1,7 +1,9 @@
 #include "gui/kit/NVFirstThatFits.h"
 #include "gui/kit/NVLayoutMath.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,30 @@ TEST(NVFirstThatFitsTest, ShowsTheArrangementThatFitsAsTheWidthChanges)
     EXPECT_TRUE(narrow->isVisible());
     EXPECT_EQ(fits.sizeHint(), QSize(300, 90));
     EXPECT_EQ(fits.minimumSizeHint().width(), 120);
+}
+
+TEST(NVFirstThatFitsTest, TheLayoutAroundFollowsAnArrangementThatGrows)
+{
+    // Inside an ordinary layout: the layout around follows the shown arrangement's new size.
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* fits = new NVFirstThatFits(Qt::Horizontal);
+    auto* wide = new QLabel(QStringLiteral("one line"));
+    auto* narrow = new QLabel(QStringLiteral("one"));
+    fits->addArrangement(wide);
+    fits->addArrangement(narrow);
+    column->addWidget(fits);
+    column->addStretch();
+    window.resize(400, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(fits->shownIndex(), 0);
+    const int before = fits->height();
+
+    wide->setText(QStringLiteral("one line\ntwo lines\nthree lines"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fits->height() >= wide->sizeHint().height(); }, 1000));
+    EXPECT_GT(fits->height(), before);
+    EXPECT_EQ(wide->geometry(), fits->rect());
 }
 
 } // namespace
