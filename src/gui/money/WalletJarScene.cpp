@@ -12,6 +12,7 @@
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiChip.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
+#include "gui/mascot/SceneFrames.h"
 
 #include <QContextMenuEvent>
 #include <QEasingCurve>
@@ -35,7 +36,7 @@ namespace nv {
 namespace {
 
 constexpr qreal kBubbleRadius = 20, kBubblePadH = 13, kBubblePadV = 9, kTail = 14;
-constexpr int kFrameMs = 16, kBreathFrameMs = 100, kLongPressMs = 600;
+constexpr int kBreathFrameMs = 100, kLongPressMs = 600;
 constexpr qreal kRingWidth = 2, kRingRadius = 16;
 constexpr qreal kBubbleShadowRadius = 9, kBubbleShadowDrop = 6, kBubbleShadowOpacity = 0.22;
 constexpr qreal kLongPressSlop = 10, kRiseScale = 0.18, kRise = 24, kBreatheX = 0.012, kBreatheY = 0.03, kFlap = 9;
@@ -325,9 +326,17 @@ WalletJarScene::WalletJarScene(const WalletJarInputs& inputs, Motion motion, QWi
         m_motion.found = [] { (void)QuobiMemory::shared().find(SecretID::flip, true); };
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(int(m_in.height));
-    m_frames = new QTimer(this);
-    m_frames->setInterval(kFrameMs);
-    connect(m_frames, &QTimer::timeout, this, &WalletJarScene::frame);
+    m_frames = new SceneFrames(
+        this,
+        [this] {
+            const QWindow* shown = window()->windowHandle();
+            return moving() && shown && shown->isExposed();
+        },
+        [this] {
+            followPictures();
+            placeBubble();
+        });
+    m_frames->setPace([this] { return breathOnly() ? kBreathFrameMs : SceneFrames::kFrameMs; });
     m_square = new JarSquare(this);
     m_bubble = new JarBubble(this);
     setInputs(inputs);
@@ -460,13 +469,6 @@ void WalletJarScene::showEvent(QShowEvent* event)
     frame();
 }
 
-void WalletJarScene::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    // Off screen nothing is drawn, so no frame is asked for.
-    m_frames->stop();
-}
-
 void WalletJarScene::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -495,22 +497,20 @@ bool WalletJarScene::moving() const
 
 void WalletJarScene::frame()
 {
-    followPictures();
-    placeBubble();
-    update();
-    const bool onScreen = isVisible() && window()->windowHandle() && window()->windowHandle()->isExposed();
-    if (!moving() || !onScreen) {
-        m_frames->stop();
-        return;
-    }
-    // The breath alone moves a few hundredths of the mascot's size: a few frames a second carry it.
-    const bool breathOnly = m_life && !m_dropping && pictureChange() >= 1 && lookChange() >= 1 && !flipRise()
-                            && !(now() < m_jiggleStart + kJiggleSeconds) && !(now() < m_chipStart + kChipSeconds)
-                            && !(now() < m_proudStart + kProudSeconds) && !(now() < m_flipStart + kSpinSeconds + kSettleSeconds);
-    m_frames->setInterval(breathOnly ? kBreathFrameMs : kFrameMs);
-    if (!m_frames->isActive())
-        m_frames->start();
+    m_frames->follow();
 }
+
+bool WalletJarScene::breathOnly() const
+{
+    const double t = now();
+    return m_life && !m_dropping && pictureChange() >= 1 && lookChange() >= 1 && !flipRise()
+           && !(t < m_jiggleStart + kJiggleSeconds) && !(t < m_chipStart + kChipSeconds)
+           && !(t < m_proudStart + kProudSeconds) && !(t < m_flipStart + kSpinSeconds + kSettleSeconds);
+}
+
+bool WalletJarScene::framesRunning() const { return m_frames->running(); }
+
+int WalletJarScene::framePace() const { return m_frames->pace(); }
 
 void WalletJarScene::jiggle()
 {

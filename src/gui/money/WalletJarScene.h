@@ -29,6 +29,8 @@ class QTimer;
 
 namespace nv {
 
+class SceneFrames;
+
 class WalletJarScene : public QWidget {
     Q_OBJECT
 public:
@@ -102,6 +104,9 @@ public:
     qreal lookChange() const;
     // The length of the last look change, in seconds.
     double lookSeconds() const { return m_lookSeconds; }
+    // The scene's frames: whether they come now, and how many milliseconds apart.
+    bool framesRunning() const;
+    int framePace() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -109,7 +114,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -119,6 +123,8 @@ private:
     void playDrop();
     void frame();
     bool moving() const;
+    // Only the idle breath moves: a few frames a second carry it.
+    bool breathOnly() const;
     QImage picture(const QString& name, QSize size);
     void placeSquare();
     // Notes a new mascot picture or jar look, so each changes with its motion.
@@ -128,7 +134,7 @@ private:
 
     WalletJarInputs m_in;
     Motion m_motion;
-    QTimer* m_frames = nullptr;
+    SceneFrames* m_frames = nullptr;
     QWidget* m_square = nullptr;
     QHash<QString, QImage> m_pictures;
     qreal m_clipRadius = 0;

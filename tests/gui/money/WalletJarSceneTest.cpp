@@ -6,6 +6,7 @@
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
 #include "gui/kit/NVScope.h"
+#include "gui/mascot/SceneFrames.h"
 #include "gui/money/WalletJarScene.h"
 #include "support/Gallery.h"
 #include "support/ScreenSheet.h"
@@ -266,6 +267,30 @@ TEST(WalletJarSceneTest, SpaceFlipsAndAClickJigglesTheFocusedJar)
     EXPECT_EQ(d.played.size(), 2);
     d.to(2);
     EXPECT_EQ(scene.jiggles(), 1);
+}
+
+// The shared frame clock: a few frames a second for the breath alone, every
+// display frame while something else moves, none while the scene is hidden.
+TEST(WalletJarSceneTest, TheFramesComeOnlyAsFastAsWhatMovesAndNotWhileHidden)
+{
+    Driven d;
+    WalletJarScene scene(ready(), d.motion());
+    scene.resize(600, 240);
+    scene.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene));
+    d.to(5);
+    QTest::qWait(150); // a frame at the clock's current pace notices the rest
+    ASSERT_TRUE(scene.framesRunning());
+    EXPECT_GE(scene.framePace(), 100);
+    scene.jiggle();
+    EXPECT_EQ(scene.framePace(), SceneFrames::kFrameMs);
+    d.to(10);
+    QTest::qWait(50);
+    EXPECT_GE(scene.framePace(), 100);
+    scene.hide();
+    EXPECT_FALSE(scene.framesRunning());
+    scene.show();
+    EXPECT_TRUE(scene.framesRunning());
 }
 
 // Hindi ready, chosen, with its own bubble text.
