@@ -23,6 +23,7 @@
 #include "gui/money/WalletLimitsSheet.h"
 #include "gui/money/WalletPageView.h"
 #include "gui/money/WalletScreen.h"
+#include "support/FakeAnnouncer.h"
 #include "support/FakeClock.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
@@ -39,6 +40,8 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace nv;
 
@@ -178,13 +181,22 @@ TEST(WalletScreenTest, RefundOffersAreRefundedOnceKeptOrRefusedInTheStatusLine)
         EXPECT_FALSE(t.find("nv.wallet.status"));
     }
     {
+        test::FakeAnnouncer announcer;
         Tab t;
         t.world.setBalance(5000);
         ASSERT_TRUE(t.loaded());
         ASSERT_TRUE(t.press("nv.wallet.refund.pur_offer"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.status"); }, 10000));
-        EXPECT_EQ(t.find<NVRunsText>("nv.wallet.status")->text(),
-                  nv::tr(QStringLiteral("spend.failedNothingTaken"), QStringLiteral("Part of this top-up is already spent.")));
+        const QString refused =
+            nv::tr(QStringLiteral("spend.failedNothingTaken"), QStringLiteral("Part of this top-up is already spent."));
+        EXPECT_EQ(t.find<NVRunsText>("nv.wallet.status")->text(), refused);
+        // Read out once, politely, however often the page redraws after it.
+        QTest::qWait(200);
+        EXPECT_EQ(std::count_if(announcer.said.begin(), announcer.said.end(),
+                                [&](const test::FakeAnnouncer::Said& s) {
+                                    return s.text == refused && s.priority == platform::Announcer::kMediumPriority;
+                                }),
+                  1);
         EXPECT_TRUE(t.find("nv.wallet.offer.pur_offer"));
         // The balance that the refusal's reload brought has faded in.
         EXPECT_TRUE(QTest::qWaitFor([&] { return NVFade::opacity(t.find("nv.wallet.balance")) == 1; }, 5000));
