@@ -8,6 +8,7 @@
 # code it sends. The stand-in stops when Norvale exits. With --no-engine the
 # stand-in starts as if the engine were not installed, so the first run shows;
 # --update-gate required|notes|FILE gives the stand-in that update gate;
+# --engine-update makes its installer carry a newer engine than it plays;
 # --deep-slow-mode off|auto|on the slow exit of its Deep Focus sessions;
 # --prompt-sheet and --keep-banner make the server's prompt ask for its top-up
 # suggestion and the keep banner, and --pass-seconds N makes scrolling passes
@@ -25,6 +26,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --no-engine) sim_args+=(--not-installed); shift ;;
     --update-gate) sim_args+=(--update-gate "${2:?--update-gate takes required, notes or a JSON file}"); shift 2 ;;
+    --engine-update) sim_args+=(--installer-version 46); shift ;;
     --deep-slow-mode) sim_args+=(--deep-slow-mode "${2:?--deep-slow-mode takes off, auto or on}"); shift 2 ;;
     --prompt-sheet|--keep-banner|--signed-out) sim_args+=("$1"); shift ;;
     --pass-seconds) sim_args+=(--pass-seconds "${2:?--pass-seconds takes a number of seconds}"); shift 2 ;;

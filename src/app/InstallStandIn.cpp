@@ -33,6 +33,9 @@ bool wire([[maybe_unused]] InstallFlow::Backend& install)
         return Engine::install(options, out, setup);
     };
     install.certificateTrusted = [] { return true; };
+    // The engine this build carries is the one that installer installs, so an
+    // older stand-in engine is offered the update as a shipped build offers it.
+    Engine::carryInstallerIn(folder);
     return true;
 #else
     return false;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -106,7 +107,7 @@ Answer Answer::refused(const QString& code, const QString& message, QJsonObject 
 
 EngineSim::EngineSim() : EngineSim(Options()) {}
 
-EngineSim::EngineSim(Options options) : m_options(std::move(options))
+EngineSim::EngineSim(Options options) : m_options(std::move(options)), m_version(m_options.version)
 {
     if (m_options.token.isEmpty())
         m_options.token = EngineChannel::b64uEncode(crypto::randomBytes(32));
@@ -116,6 +117,18 @@ EngineSim::EngineSim(Options options) : m_options(std::move(options))
 EngineSim::~EngineSim()
 {
     stop();
+}
+
+bool EngineSim::setVersion(qint64 version)
+{
+    if (!m_options.dir.isEmpty()) {
+        // Replaced whole, so Norvale never reads a version half written.
+        QSaveFile file(m_options.dir + QStringLiteral("/version"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(version) + '\n') < 0 || !file.commit())
+            return false;
+    }
+    m_version = version;
+    return true;
 }
 
 bool EngineSim::start(QString* error)
@@ -128,7 +141,7 @@ bool EngineSim::start(QString* error)
     };
     if (!m_options.dir.isEmpty()) {
         if (!QDir().mkpath(m_options.dir)
-            || !writeFile(m_options.dir + QStringLiteral("/version"), QByteArray::number(m_options.version) + '\n')
+            || !writeFile(m_options.dir + QStringLiteral("/version"), QByteArray::number(version()) + '\n')
             || !writeFile(m_options.dir + QStringLiteral("/app-token"), m_options.token.toUtf8() + '\n'))
             return fail(QStringLiteral("cannot write the engine files into ") + m_options.dir);
     }
@@ -293,7 +306,7 @@ Answer EngineSim::dispatch(const Request& request)
     if (handler)
         return handler(request);
     if (request.action == u"ping")
-        return Answer::ok({{QStringLiteral("version"), m_options.version}});
+        return Answer::ok({{QStringLiteral("version"), version()}});
     return Answer::error(QStringLiteral("unknown_op"));
 }
 

@@ -100,7 +100,10 @@ public:
 
     quint16 port() const { return m_port; }
     QString token() const { return m_options.token; }
-    qint64 version() const { return m_options.version; }
+    qint64 version() const { return m_version.load(); }
+    // An update installed over the running engine: it answers as `version`
+    // from now on and writes it where Norvale reads it; false when it cannot.
+    bool setVersion(qint64 version);
 
     // Replies by action and op; an empty op answers every op of the action.
     void setReply(const QString& action, const QString& op, const QJsonObject& json, int status = 200);
@@ -137,6 +140,7 @@ private:
     QByteArray encode(const Answer& answer, const std::optional<QString>& nonce) const;
 
     Options m_options;
+    std::atomic<qint64> m_version;
     EngineChannel::Keys m_keys; // derived once from the token
     quint16 m_port = 0;
     int m_listen = -1;

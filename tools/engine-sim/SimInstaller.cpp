@@ -62,6 +62,8 @@ bool write(const QString& engineDir, qint64 engineVersion, QString* error)
 
 bool ran(const QString& engineDir) { return QFileInfo::exists(marker(engineDir)); }
 
+void forgetRun(const QString& engineDir) { QFile::remove(marker(engineDir)); }
+
 QMap<QString, qint64> limits(const QString& engineDir)
 {
     QFile file(marker(engineDir));

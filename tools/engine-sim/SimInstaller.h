@@ -15,10 +15,12 @@ namespace nv::sim::SimInstaller {
 QString folder(const QString& engineDir);
 // Writes the two scripts; false with the reason when it cannot.
 bool write(const QString& engineDir, qint64 engineVersion, QString* error);
-// Whether the installer ran to its end.
+// Whether the installer ran to its end since its last run was forgotten.
 bool ran(const QString& engineDir);
 // The daily minutes it was given, by "yt", "ig" and "both" (the limit of each
 // site without its own); none before it ran.
 QMap<QString, qint64> limits(const QString& engineDir);
+// Forgets that it ran, so the next run (an update) is seen too.
+void forgetRun(const QString& engineDir);
 
 } // namespace nv::sim::SimInstaller

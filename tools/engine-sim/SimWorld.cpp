@@ -30,8 +30,7 @@ void SimWorld::install(EngineSim& sim)
     sim.setHandler(QStringLiteral("wallet"), {}, [this](const Request& r) { return wallet(r); });
     sim.setHandler(QStringLiteral("deep"), {}, [this](const Request& r) { return deep(r); });
     sim.setHandler(QStringLiteral("focus"), QStringLiteral("start"), [this](const Request& r) { return focusStart(r); });
-    sim.setHandler(QStringLiteral("ping"), {},
-                   [this, version = sim.version()](const Request& r) { return ping(r, version); });
+    sim.setHandler(QStringLiteral("ping"), {}, [this, &sim](const Request& r) { return ping(r, sim.version()); });
     QMutexLocker locker(&m_lock);
     writeFiles();
 }

@@ -49,6 +49,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption chunked(QStringLiteral("chunked"), QStringLiteral("Send answers with chunked transfer coding."));
     const QCommandLineOption notInstalled(QStringLiteral("not-installed"),
                                           QStringLiteral("Start as if the engine were not installed yet (the first run shows)."));
+    const QCommandLineOption installerVersion(
+        QStringLiteral("installer-version"),
+        QStringLiteral("Engine version the installer it hands over carries (default: --version); once that installer has run, "
+                       "the stand-in answers as that version."),
+        QStringLiteral("number"));
     const QCommandLineOption gate(QStringLiteral("update-gate"),
                                   QStringLiteral("The update gate to answer: \"required\", \"notes\" (release notes to show) or a JSON file of its members."),
                                   QStringLiteral("gate"));
@@ -73,7 +78,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption serverKeys(QStringLiteral("server-keys"),
                                         QStringLiteral("The server's public key set (JSON Web Key Set), which the engine holds too."),
                                         QStringLiteral("file"));
-    parser.addOptions({dir, port, version, replies, chunked, notInstalled, gate, studyRefusal, slowMode, topupSheet,
+    parser.addOptions({dir, port, version, installerVersion, replies, chunked, notInstalled, gate, studyRefusal, slowMode, topupSheet,
                        keepBanner, passSeconds, signedOut, serverPort, serverKeys});
     parser.process(app);
 
@@ -81,8 +86,11 @@ int main(int argc, char* argv[])
     bool versionOk = false;
     const uint portValue = parser.value(port).toUInt(&portOk);
     const qint64 versionValue = parser.value(version).toLongLong(&versionOk);
-    if (!portOk || portValue > 65535 || !versionOk) {
-        std::fprintf(stderr, "norvale-engine-sim: --port takes 0 to 65535 and --version a whole number\n");
+    bool carriedOk = true;
+    const qint64 carriedVersion =
+        parser.isSet(installerVersion) ? parser.value(installerVersion).toLongLong(&carriedOk) : versionValue;
+    if (!portOk || portValue > 65535 || !versionOk || !carriedOk) {
+        std::fprintf(stderr, "norvale-engine-sim: --port takes 0 to 65535, --version and --installer-version a whole number\n");
         return 2;
     }
 
@@ -183,7 +191,7 @@ int main(int argc, char* argv[])
     // Not installed yet: the day begins once the installer it hands over has run.
     const bool waitsForInstall = !options.dir.isEmpty() && parser.isSet(notInstalled);
     // Its password-dialog stand-in also runs the removal steps' uninstaller, so it is there either way.
-    if (!options.dir.isEmpty() && !nv::sim::SimInstaller::write(options.dir, versionValue, &error)) {
+    if (!options.dir.isEmpty() && !nv::sim::SimInstaller::write(options.dir, carriedVersion, &error)) {
         std::fprintf(stderr, "norvale-engine-sim: %s\n", qPrintable(error));
         return 1;
     }
@@ -282,13 +290,22 @@ int main(int argc, char* argv[])
     while (sigtimedwait(&stopSignals, nullptr, &tick) < 0) {
         if (dayStarted && ++ticks % kHealthTicks == 0)
             world.checkHealthAgain();
-        if (!dayStarted && nv::sim::SimInstaller::ran(options.dir)) {
+        if (options.dir.isEmpty() || !nv::sim::SimInstaller::ran(options.dir))
+            continue;
+        // The engine now is the one the installer carried.
+        if (!sim.setVersion(carriedVersion))
+            std::fprintf(stderr, "norvale-engine-sim: cannot write the version into %s\n", qPrintable(options.dir));
+        if (!dayStarted) {
             world.setDailyLimits(nv::sim::SimInstaller::limits(options.dir));
             startDay();
             dayStarted = true;
             std::printf("installed\n");
-            std::fflush(stdout);
+        } else {
+            std::printf("updated to %lld\n", static_cast<long long>(carriedVersion));
         }
+        std::fflush(stdout);
+        // Read once: the next run, an update, is seen again.
+        nv::sim::SimInstaller::forgetRun(options.dir);
     }
     sim.stop();
     stopServer();

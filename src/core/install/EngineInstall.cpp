@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <atomic>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -72,13 +74,30 @@ qint64 engineVersionIn(const QString& installerText)
     return 0;
 }
 
+namespace {
+
+qint64 versionOfInstallerIn(const QString& folder)
+{
+    const auto script = FileRead::capped(folder + u'/' + kInstallerName, 16 * 1024 * 1024);
+    return script ? engineVersionIn(QString::fromUtf8(*script)) : 0;
+}
+
+// Below zero: none carried from elsewhere.
+std::atomic<qint64> g_carriedElsewhere{-1};
+
+} // namespace
+
 qint64 bundledEngineVersion()
 {
-    static const qint64 version = [] {
-        const auto script = FileRead::capped(resources() + u'/' + kInstallerName, 16 * 1024 * 1024);
-        return script ? engineVersionIn(QString::fromUtf8(*script)) : 0;
-    }();
+    if (const qint64 carried = g_carriedElsewhere.load(); carried >= 0)
+        return carried;
+    static const qint64 version = versionOfInstallerIn(resources());
     return version;
+}
+
+void carryInstallerIn(const QString& folder)
+{
+    g_carriedElsewhere = versionOfInstallerIn(folder);
 }
 
 bool isTranslocatedPath(const QString& appPath, const QString& mountinfo)

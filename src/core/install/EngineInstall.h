@@ -40,6 +40,9 @@ QString resources();
 // The engine version in the shipped installer; 0 when it cannot be read.
 // Read once per process.
 qint64 bundledEngineVersion();
+// From now on the installer carried is the one in `folder` (a development
+// build's stand-in installer, which ships nowhere), read once here.
+void carryInstallerIn(const QString& folder);
 qint64 engineVersionIn(const QString& installerText);
 // The application runs from a place it was not installed to.
 // Whether this copy runs from a read-only or removable mount (an optical or

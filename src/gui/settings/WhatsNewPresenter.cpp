@@ -1,8 +1,10 @@
 #include "gui/settings/WhatsNewPresenter.h"
 
 #include "core/settingsdesks/UpdateGateDesk.h"
+#include "gui/kit/NVOnShow.h"
 #include "gui/settings/WhatsNewSheet.h"
 
+#include <QTimer>
 
 namespace nv {
 
@@ -10,6 +12,8 @@ WhatsNewPresenter::WhatsNewPresenter(QWidget& window, UpdateGateDesk& desk, std:
     : QObject(&window), m_window(window), m_desk(desk), m_mayShow(std::move(mayShow))
 {
     connect(&desk, &UpdateGateDesk::whatsNewChanged, this, &WhatsNewPresenter::consider);
+    // Notes that came while the window was away come up when it is back.
+    nvOnShow(&window, [this] { QTimer::singleShot(0, this, &WhatsNewPresenter::consider); });
 }
 
 void WhatsNewPresenter::consider()

@@ -1,11 +1,19 @@
 #include "gui/setup/UpdateOffer.h"
 
+#include "core/install/EngineInstall.h"
 #include "core/protection/GuardState.h"
+#include "gui/kit/NVOnShow.h"
 #include "gui/setup/UpdateSheet.h"
 
+#include <QLoggingCategory>
+#include <QTimer>
 #include <QWidget>
 
 namespace nv {
+
+namespace {
+Q_LOGGING_CATEGORY(lcOffer, "nv.window")
+} // namespace
 
 UpdateOffer::UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, std::function<bool()> waits,
                          std::function<bool()> outdated)
@@ -13,6 +21,8 @@ UpdateOffer::UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, 
       m_outdated(outdated ? std::move(outdated) : std::function<bool()>([&state] { return state.engineOutdated(); }))
 {
     connect(&state, &GuardState::changed, this, &UpdateOffer::consider);
+    // The window may come on screen after its last change of state: it is asked then too.
+    nvOnShow(&window, [this] { QTimer::singleShot(0, this, &UpdateOffer::consider); });
 }
 
 void UpdateOffer::consider()
@@ -20,6 +30,8 @@ void UpdateOffer::consider()
     if (m_offered || !m_outdated() || !m_window.isVisible() || (m_waits && m_waits()))
         return;
     m_offered = true;
+    qCInfo(lcOffer) << "engine update offered, engine" << m_state.engineVersion() << "carried"
+                    << Engine::bundledEngineVersion();
     m_sheet = new UpdateSheet(m_flow, m_state, nullptr, Engine::bundledEngineVersion, false, &m_window);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_sheet, &QObject::destroyed, this, &UpdateOffer::sheetClosed);

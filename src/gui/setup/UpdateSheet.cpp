@@ -61,6 +61,7 @@ UpdateSheet::UpdateSheet(Parts parts, InstallFlow& flow, GuardState& state, Pref
     nvFill(this, NVRoleKey::canvas);
     const QString title = trEn(QStringLiteral("mac.set.engineReadyDot"), QStringLiteral("An engine update is ready."));
     setAccessibleName(title);
+    setWindowTitle(title);
 
     auto* head = new QVBoxLayout(parts.head);
     head->setContentsMargins(0, 0, 0, 0);
