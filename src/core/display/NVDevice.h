@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -32,6 +33,15 @@ struct NVDevice {
     bool offElsewhere() const
     {
         return !isThisDevice && !asleep && protectionOn == std::optional<bool>(false) && offConfirmed.value_or(true);
+    }
+
+    // The device every warning names: the first, in the list's order, that is off elsewhere.
+    static std::optional<NVDevice> firstOffElsewhere(const QList<NVDevice>& devices)
+    {
+        for (const NVDevice& d : devices)
+            if (d.offElsewhere())
+                return d;
+        return std::nullopt;
     }
 };
 

@@ -178,10 +178,10 @@ QList<DeviceRow> deviceRows(const GuardState& state, const AccountStore& store, 
 
 std::optional<NVDevice> offDevice(const QList<DeviceRow>& rows)
 {
+    QList<NVDevice> devices;
     for (const DeviceRow& row : rows)
-        if (row.device.offElsewhere())
-            return row.device;
-    return std::nullopt;
+        devices.append(row.device);
+    return NVDevice::firstOffElsewhere(devices);
 }
 
 QString signOutMessage(const QMap<QString, QDateTime>& paid, const QDateTime& now)

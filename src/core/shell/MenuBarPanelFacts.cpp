@@ -151,7 +151,7 @@ QList<Alert> alerts(bool engineRunning, const QList<NVDevice>& devices, const st
     if (!engineRunning)
         out.append({tr(QStringLiteral("mac.alert.engineLead")) + QLatin1Char(' ') + tr(QStringLiteral("mac.alert.engineText")),
                     true});
-    if (const auto device = TodayFacts::firstOffDevice(devices)) {
+    if (const auto device = NVDevice::firstOffElsewhere(devices)) {
         out.append({device->offSince ? tr(QStringLiteral("mac.alert.deviceOffSince"), device->name,
                                           NVFormat::since(*device->offSince, now))
                                      : tr(QStringLiteral("mac.alert.deviceOff"), device->name),

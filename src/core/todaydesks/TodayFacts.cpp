@@ -79,17 +79,9 @@ QString TodayFacts::dayKey() const
     return GuardState::dayKey(m_now);
 }
 
-std::optional<NVDevice> TodayFacts::firstOffDevice(const QList<NVDevice>& devices)
-{
-    for (const NVDevice& d : devices)
-        if (d.offElsewhere())
-            return d;
-    return std::nullopt;
-}
-
 std::optional<NVDevice> TodayFacts::offDevice() const
 {
-    return firstOffDevice(NVGuardAdapters::nvDevices(NVGuardValues::of(m_state)));
+    return NVDevice::firstOffElsewhere(NVGuardAdapters::nvDevices(NVGuardValues::of(m_state)));
 }
 
 double TodayFacts::allowance(NVSector::Key key) const

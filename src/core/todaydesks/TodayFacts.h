@@ -69,9 +69,6 @@ public:
 
     // Raise a local streak that may reach further back to the server's count.
     static Streak raised(Streak local, std::optional<qint64> server);
-    // The first other device, awake, that reports protection off (known
-    // false) with the off state confirmed or not stated.
-    static std::optional<NVDevice> firstOffDevice(const QList<NVDevice>& devices);
     static QList<NVKPI::Part> durationParts(double seconds);
     static QString durationSpoken(double seconds);
 

@@ -4,6 +4,7 @@
 #include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
 #include "gui/design/NVTypography.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSymbols.h"
@@ -40,6 +41,8 @@ public:
         setTopInset(0);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
+        // The kit's ring, round the symbol's square below the inset.
+        new NVFocusRing(this, {std::nullopt, 2, NVNumberNoteLine::kButtonSide / 2.0}, [this] { return frame(); });
     }
     // Room above the frame, so the symbol can come down to a larger caption's baseline.
     void setTopInset(int inset)
@@ -56,17 +59,14 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const NVViewEnv env = NVViewEnv::of(this);
         const qreal side = NVNumberNoteLine::kSymbolSize;
-        const QRectF frame(0, m_inset, width(), NVNumberNoteLine::kButtonSide);
-        const QRectF box(frame.center().x() - side / 2, frame.center().y() - side / 2, side, side);
+        const QRectF square = frame();
+        const QRectF box(square.center().x() - side / 2, square.center().y() - side / 2, side, side);
         NVSymbols::paint(p, QStringLiteral("info.circle"), box, env[NVRoleKey::text2], NVSymbols::Weight::medium);
-        if (hasFocus()) {
-            p.setPen(QPen(env.resolve(env.palette.accent), 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(frame.adjusted(2, 2, -2, -2));
-        }
     }
 
 private:
+    QRectF frame() const { return QRectF(0, m_inset, width(), NVNumberNoteLine::kButtonSide); }
+
     int m_inset = 0;
 };
 

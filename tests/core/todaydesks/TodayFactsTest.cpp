@@ -35,9 +35,9 @@ TEST(TodayFactsTest, OffDevice)
     const QList<NVDevice> devices{device("this", false, true, true), device("asleep", false, true, false, true),
                                   device("unknown", std::nullopt, true), device("unconfirmed", false, false),
                                   device("unstated", false, std::nullopt), device("later", false, true)};
-    ASSERT_TRUE(TodayFacts::firstOffDevice(devices));
-    EXPECT_EQ(TodayFacts::firstOffDevice(devices)->name, "unstated");
-    EXPECT_EQ(TodayFacts::firstOffDevice(devices.mid(0, 4)), std::nullopt);
+    ASSERT_TRUE(NVDevice::firstOffElsewhere(devices));
+    EXPECT_EQ(NVDevice::firstOffElsewhere(devices)->name, "unstated");
+    EXPECT_EQ(NVDevice::firstOffElsewhere(devices.mid(0, 4)), std::nullopt);
 }
 
 TEST(TodayFactsTest, DurationParts)
