@@ -10,7 +10,6 @@
 #include "gui/kit/NVStack.h"
 #include "gui/money/WalletLimitsView.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace nv {
@@ -48,29 +47,29 @@ void WalletLimitsSection::redraw()
         return;
     m_drawnOnce = true;
     m_drawn = drawn;
-    // The choice that had keyboard focus keeps it in the new card.
-    QWidget* focused = QApplication::focusWidget();
-    const QString focusName = m_view && focused && m_view->isAncestorOf(focused) ? focused->objectName() : QString();
-    if (m_view) {
-        m_view->hide();
-        m_view->deleteLater();
-        m_view = nullptr;
-    }
-    if (!shows)
+    if (!shows) {
+        if (m_view) {
+            m_view->hide();
+            m_view->deleteLater();
+            m_view = nullptr;
+        }
         return;
+    }
     nvScope(this, {.world = QuobiWorlds::of(m_state)});
+    // The card stays and shows the new figures, so the choice with the keyboard focus keeps it.
+    if (m_view) {
+        m_view->setInputs(drawn->data, m_desk.status(), m_desk.busy());
+        return;
+    }
     QPointer<WalletLimitsDesk> desk(&m_desk);
-    m_view = new WalletLimitsView(drawn->data, m_showsTitle, m_desk.status(),
-                                  m_desk.busy(), [desk, wallet = *wallet](WalletLimitsDesk::Kind kind, qint64 minor) {
-                                      if (desk)
-                                          desk->choose(kind, minor, wallet);
+    m_view = new WalletLimitsView(drawn->data, m_showsTitle, m_desk.status(), m_desk.busy(),
+                                  [this, desk](WalletLimitsDesk::Kind kind, qint64 minor) {
+                                      // The wallet the choice is made against is the one shown now.
+                                      if (desk && m_drawn)
+                                          desk->choose(kind, minor, m_drawn->wallet);
                                   },
                                   this);
     layout()->addWidget(m_view);
-    if (!focusName.isEmpty()) {
-        if (QWidget* again = m_view->findChild<QWidget*>(focusName))
-            again->setFocus(Qt::TabFocusReason);
-    }
 }
 
 } // namespace nv

@@ -1,6 +1,6 @@
-// The spending-limits section: the limits card of the wallet in use, drawn
-// again whenever the protection state, the wallet store or the limits desk
-// change, and nothing at all while the wallet cannot be used. Coming on
+// The spending-limits section: the limits card of the wallet in use, showing
+// in place what changed whenever the protection state, the wallet store or
+// the limits desk change, and nothing at all while the wallet cannot be used. Coming on
 // screen it asks for a fresh wallet (the store skips a recent load).
 #pragma once
 
@@ -17,6 +17,7 @@ namespace nv {
 class GuardState;
 class MoneyStore;
 class WalletLimitsDesk;
+class WalletLimitsView;
 
 class WalletLimitsSection : public QWidget {
     Q_OBJECT
@@ -30,7 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // What the card was last made from.
+    // What the card last showed.
     struct Drawn {
         LimitsData data;
         QString status;
@@ -45,7 +46,7 @@ private:
     bool m_showsTitle;
     MoneyStore& m_store;
     WalletLimitsDesk& m_desk;
-    QWidget* m_view = nullptr;
+    WalletLimitsView* m_view = nullptr;
     std::optional<Drawn> m_drawn;
     bool m_drawnOnce = false;
 };

@@ -275,11 +275,19 @@ TEST(WalletScreenTest, TheDailyLimitChangesFromTheSheet)
     }, 10000));
     EXPECT_EQ(MoneyStore::shared().wallet()->limits.dayLimitMinor, 5000);
 
-    // A raise waits: the pending line and its status.
+    // A raise by keyboard waits: the pending line and its status. The card
+    // shows them in place, so the pressed choice keeps the keyboard focus.
     ASSERT_TRUE(QTest::qWaitFor([&] { auto* b = sheet->findChild<QWidget*>("nv.limits.day.20000"); return b && b->isEnabled(); }, 10000));
-    ASSERT_TRUE(t.press("nv.limits.day.20000", sheet));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->findChild<QWidget*>("nv.limits.pending"); }, 10000));
+    QPointer<QWidget> raise = sheet->findChild<QWidget*>("nv.limits.day.20000");
+    raise->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(raise, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* pending = sheet->findChild<QWidget*>("nv.limits.pending");
+        return pending && pending->isVisibleTo(sheet);
+    }, 10000));
     EXPECT_EQ(t.sent("limits"), 2);
+    ASSERT_TRUE(raise);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return raise && raise->isEnabled() && raise->window()->focusWidget() == raise; }, 5000));
     for (bool dark : {false, true}) {
         nvScope(sheet, {.dark = dark});
         QTest::qWait(50);
