@@ -8,6 +8,7 @@
 #include "core/todaydesks/TodayFacts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/HeroBannerRow.h"
+#include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/HeroHeader.h"
 #include "gui/mascot/MascotSheets.h"
 #include "gui/mascot/SceneToastHost.h"
@@ -84,7 +85,7 @@ TodayHeroView::TodayHeroView(GuardState& state, std::function<void()> onFocusLoc
     // The day's facts change with the clock too: the share used, the hour.
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, &TodayHeroView::refresh);
-    m_tick.start();
+    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &TodayHeroView::followTick);
     connect(&m_state, &GuardState::changed, this, &TodayHeroView::refresh);
     // The streak is the server's count once its summary comes.
     connect(&StatsDesk::shared(), &StatsDesk::changed, this, &TodayHeroView::refresh);
@@ -200,9 +201,30 @@ void TodayHeroView::followWorld()
         nvScope(this, {.world = world});
 }
 
+void TodayHeroView::followTick()
+{
+    // A hidden page or a minimised window keeps no clock; back on screen, the facts are read at once.
+    const bool run = isVisible() && SceneActivity::shared().visible();
+    if (run == m_tick.isActive())
+        return;
+    if (!run) {
+        m_tick.stop();
+        return;
+    }
+    m_tick.start();
+    refresh();
+}
+
+void TodayHeroView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    followTick();
+}
+
 void TodayHeroView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    followTick();
     if (event->spontaneous())
         return;
     m_checked.reset();

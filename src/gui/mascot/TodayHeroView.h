@@ -76,6 +76,8 @@ public:
     // Something of the page (its own sheets, a focus sheet) covers the hero.
     void setCovered(bool covered);
     bool covered() const { return m_covered; }
+    // Whether the 30-second look at the day's facts runs: only while the hero can be seen.
+    bool ticking() const { return m_tick.isActive(); }
 
     bool simple() const { return m_options.simple; }
     // The full form's layout in effect: side by side, else stacked.
@@ -100,11 +102,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QDateTime now() const;
     void dayCheck();
+    void followTick();
     void showMoment();
     void sheetChanged();
     void followWorld();

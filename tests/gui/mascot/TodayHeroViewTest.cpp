@@ -8,6 +8,7 @@
 #include "gui/mascot/HeroBannerRow.h"
 #include "gui/mascot/HeroHeader.h"
 #include "gui/mascot/HeroIconButton.h"
+#include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/StoryPageView.h"
 #include "gui/mascot/StreakPageView.h"
 #include "gui/mascot/TodayNoteCardView.h"
@@ -223,6 +224,27 @@ TEST(TodayHeroViewTest, ANewDayWhileHiddenWaitsForTheHeroToComeBack)
     EXPECT_EQ(hero->toastHost()->shown(), memory.toast()) << "shown where it was raised";
     driver.advance(SceneToastHost::kSeconds + 0.1);
     EXPECT_FALSE(memory.toast()) << "once";
+}
+
+// The 30-second look at the day runs only while the hero can be seen, and reads the day again as it comes back.
+TEST(TodayHeroViewTest, TheHerosClockRestsWhileItsPageIsHiddenOrTheWindowMinimised)
+{
+    Hero h;
+    h.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
+    EXPECT_TRUE(h.hero->ticking());
+    h.hero->hide();
+    EXPECT_FALSE(h.hero->ticking()) << "a hidden page keeps no clock";
+    h.hero->show();
+    EXPECT_TRUE(h.hero->ticking());
+    h.window->showMinimized();
+    QTRY_VERIFY_WITH_TIMEOUT(!SceneActivity::shared().visible(), 2000);
+    EXPECT_FALSE(h.hero->ticking()) << "nor a minimised window";
+    h.window->showNormal();
+    h.window->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
+    EXPECT_TRUE(h.hero->ticking());
 }
 
 TEST(TodayHeroViewTest, Screen)
