@@ -14,6 +14,7 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVOnScreen.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
@@ -74,6 +75,8 @@ void wireLook()
     NVScrollBarStyle::install();
     // Menus, message boxes and pop-up lists follow the look and text size like our own windows.
     nvRootEveryWindow();
+    // Every window and sheet opens wholly on its screen.
+    nvKeepEveryWindowOnScreen();
     // A screen reader keeps toasts up longer.
     NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     NVToastCenter::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });

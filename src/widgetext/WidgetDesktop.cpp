@@ -6,6 +6,7 @@
 #include "core/widgets/NVWidgetFallbackText.h"
 #include "gui/design/FontFaces.h"
 #include "gui/design/QuobiScriptOfLanguage.h"
+#include "gui/kit/NVOnScreen.h"
 #include "widgetext/WidgetChooser.h"
 #include "widgetext/WidgetScript.h"
 #include "widgetext/WidgetWindow.h"
@@ -81,6 +82,32 @@ std::optional<QPoint> WidgetDesktop::placeOf(const QJsonObject& places, NVWidget
     return QPoint(*x, *y);
 }
 
+QPoint WidgetDesktop::freePlace(const QSize& size, const QList<QRect>& taken, const QRect& area)
+{
+    constexpr int kEdge = 24, kGap = 16;
+    const QRect room = area.marginsRemoved({kEdge, kEdge, kEdge, kEdge});
+    // Columns from the right edge leftwards, each from the top down: beside or below a widget already there.
+    QList<int> xs{room.x() + room.width() - size.width()}, ys{room.y()};
+    for (const QRect& r : taken) {
+        xs << r.x() - kGap - size.width();
+        ys << r.y() + r.height() + kGap;
+    }
+    std::sort(xs.begin(), xs.end(), std::greater<>());
+    std::sort(ys.begin(), ys.end());
+    for (const int x : xs) {
+        for (const int y : ys) {
+            const QRect at(QPoint(x, y), size);
+            const bool free = room.contains(at) && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) {
+                return r.marginsAdded({kGap, kGap, kGap, kGap}).intersects(at);
+            });
+            if (free)
+                return at.topLeft();
+        }
+    }
+    // The screen is full: the top right, over the others.
+    return nvWithin(QRect(xs.first(), room.y(), size.width(), size.height()), area).topLeft();
+}
+
 QDateTime WidgetDesktop::now() const
 {
     return m_options.now ? m_options.now() : Clock::now();
@@ -128,12 +155,24 @@ void WidgetDesktop::draw()
                 m_prefs.setDict(kPlacesKey, all);
             };
             auto* window = new WidgetWindow(input, actions);
-            if (const auto place = placeOf(places, family)) {
+            const auto place = placeOf(places, family);
+            if (place)
                 window->move(*place);
-            } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                // A new widget starts near the top right, below the ones already there.
+            QScreen* screen = place ? QGuiApplication::screenAt(QRect(*place, window->size()).center()) : nullptr;
+            if (!screen)
+                screen = QGuiApplication::primaryScreen();
+            if (screen) {
                 const QRect area = screen->availableGeometry();
-                window->move(area.right() - window->width() - 24, area.top() + 24 + 16 * int(m_windows.size() - 1));
+                if (!place) {
+                    QList<QRect> taken;
+                    for (const WidgetWindow* other : std::as_const(m_windows))
+                        if (other)
+                            taken << other->frameGeometry();
+                    window->move(freePlace(window->size(), taken, area));
+                } else {
+                    // A place kept from a larger screen, or one since gone, comes back onto this one.
+                    window->move(nvWithin(QRect(*place, window->size()), area).topLeft());
+                }
             }
             it.value() = window;
             window->show();

@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <QUrl>
 
@@ -62,6 +64,9 @@ public:
     // coordinate range; anything else reads as no place, so the widget starts
     // where a new one would.
     static std::optional<QPoint> placeOf(const QJsonObject& places, NVWidgetFamily family);
+    // Where a new widget of `size` goes on `area`: near the top right, in the
+    // first place that none of the `taken` frames (nor their margins) covers.
+    static QPoint freePlace(const QSize& size, const QList<QRect>& taken, const QRect& area);
     // "; numeral in <face>, words in <face>": the faces a widget's numeral and
     // unit resolved to; empty when it shows no figure.
     static QString faces(const QWidget* window);

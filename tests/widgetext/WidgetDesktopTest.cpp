@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -220,4 +221,38 @@ TEST(WidgetDesktopTest, AKeptPlaceOutsideTheWindowSystemsRangeReadsAsNone)
     Prefs prefs(dir.filePath("widgets.json"));
     prefs.setList(WidgetDesktop::kFamiliesKey, QJsonArray{"large", 7, "small", "large", QJsonValue()});
     EXPECT_EQ(WidgetDesktop::placedFamilies(prefs), (QList<NVWidgetFamily>{NVWidgetFamily::large, NVWidgetFamily::small}));
+}
+
+// Each new size goes to a free place on the screen, beside or below the ones
+// already there; a place kept from a larger screen comes back onto this one.
+TEST(WidgetDesktopTest, ANewWidgetGoesToAFreePlaceOnTheScreen)
+{
+    DesktopHarness h;
+    h.prefs.setList(WidgetDesktop::kFamiliesKey, QJsonArray{"small"});
+    h.prefs.setDict(WidgetDesktop::kPlacesKey, QJsonObject{{"small", QJsonArray{5000, 3000}}});
+    h.make();
+    for (const char* family : {"medium", "large"})
+        h.desktop->handle({"--add", family});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QList<QRect> frames;
+    for (const NVWidgetFamily f : {NVWidgetFamily::small, NVWidgetFamily::medium, NVWidgetFamily::large})
+        frames << h.desktop->window(f)->frameGeometry();
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        EXPECT_TRUE(area.contains(frames[i])) << i << ": " << frames[i].x() << "," << frames[i].y();
+        for (qsizetype j = 0; j < i; ++j)
+            EXPECT_FALSE(frames[i].intersects(frames[j])) << i << " lies on " << j;
+    }
+
+    // Beside, below, the next column; where the screen has no room left, it still lies wholly on it.
+    const struct {
+        QList<QRect> taken;
+        QPoint at;
+    } cases[] = {
+        {{}, QPoint(1600 - 24 - 170, 24)},
+        {{QRect(1406, 24, 170, 170)}, QPoint(1406, 24 + 170 + 16)},
+        {{QRect(1406, 24, 170, 900)}, QPoint(1406 - 16 - 170, 24)},
+        {{QRect(0, 0, 1600, 1000)}, QPoint(1600 - 24 - 170, 24)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WidgetDesktop::freePlace(QSize(170, 170), c.taken, QRect(0, 0, 1600, 1000)), c.at) << c.taken.size();
 }

@@ -5,6 +5,7 @@
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVColors.h"
+#include "gui/design/NVEveryWindow.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 
@@ -119,31 +120,14 @@ NVRootModifier* nvRoot(QWidget* window, std::optional<DynamicTypeSize> textSize)
     return root;
 }
 
-namespace {
-// Polish comes before a window's first size is worked out (a menu's too), so
-// the root's font is the one it measures with.
-class EveryWindowRoot : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Polish || !watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && !w->findChild<NVRootModifier*>(QStringLiteral("nvRoot"), Qt::FindDirectChildrenOnly))
-            nvRoot(w);
-        return false;
-    }
-};
-} // namespace
-
 void nvRootEveryWindow()
 {
-    static EveryWindowRoot* filter = nullptr;
-    if (filter)
-        return;
-    filter = new EveryWindowRoot(qApp);
-    qApp->installEventFilter(filter);
+    // Polish comes before a window's first size is worked out (a menu's too),
+    // so the root's font is the one it measures with.
+    nvOnEveryWindow("nvRootEveryWindow", [](QWidget* w) {
+        if (!w->findChild<NVRootModifier*>(QStringLiteral("nvRoot"), Qt::FindDirectChildrenOnly))
+            nvRoot(w);
+    });
 }
 
 } // namespace nv

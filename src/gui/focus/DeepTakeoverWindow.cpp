@@ -7,6 +7,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
 #include "gui/focus/SlowExitView.h"
+#include "gui/kit/NVOnScreen.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Art.h"
@@ -41,6 +42,8 @@ DeepTakeoverWindow::DeepTakeoverWindow(bool canHide, OpenApp openApp, QWidget* p
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_openApp(std::move(openApp))
 {
     setObjectName(QStringLiteral("nv.deep.takeover"));
+    // It covers its whole screen, panels included.
+    setProperty(kCoversScreen, true);
     nvRoot(this);
     v3Theme(this, QuobiWorld::free, QuobiMode::dark);
     const V3Words w{v3Lang(this)};

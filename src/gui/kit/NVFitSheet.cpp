@@ -1,6 +1,7 @@
 #include "gui/kit/NVFitSheet.h"
 
 #include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVOnScreen.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 
@@ -61,6 +62,7 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
         part->installEventFilter(this);
     // A window of its own: the look and text size do not pass to it from its parent.
     nvRoot(this);
+    nvKeepOnScreen(this);
     refit();
 }
 
@@ -71,6 +73,9 @@ qreal NVFitSheet::heightCap() const
     qreal cap = m_maxHeight;
     if (QWidget* owner = parentWidget())
         cap = std::min<qreal>(cap, owner->window()->height());
+    // Nor taller than its screen leaves it.
+    if (const QRect room = nvRoomFor(this); room.isValid())
+        cap = std::min<qreal>(cap, room.height());
     return cap;
 }
 
@@ -151,6 +156,13 @@ bool NVFitSheet::eventFilter(QObject* watched, QEvent* event)
     else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         publishFrames();
     return QDialog::eventFilter(watched, event);
+}
+
+void NVFitSheet::showEvent(QShowEvent* event)
+{
+    // The window manager's frame is known now, and the screen may be another.
+    refit();
+    QDialog::showEvent(event);
 }
 
 void NVFitSheet::resizeEvent(QResizeEvent* event)

@@ -1,7 +1,8 @@
 // The container of a sheet: a head, a body and a foot at a fixed width. Head
 // and foot keep their full heights; the sheet is exactly as tall as its parts
-// until it would pass 612 points (or its window's height), and then only the
-// body scrolls. With `whole` it is drawn at full length, never scrolling.
+// until it would pass 612 points (or its window's height, or its screen's),
+// and then only the body scrolls. It opens wholly on its window's screen.
+// With `whole` it is drawn at full length, never scrolling.
 // It reports where its parts ended up: "head", "foot" and every view inside
 // marked with nvSheetMeasure, in the sheet's own coordinates.
 #pragma once
@@ -35,7 +36,7 @@ public:
     bool whole() const { return m_whole; }
     // The body's scroll area; none when drawn whole.
     QScrollArea* scroller() const { return m_scroller; }
-    // The tallest the sheet may be: the cap, or a smaller window's height.
+    // The tallest the sheet may be: the cap, or a smaller window's height, or what its screen leaves.
     qreal heightCap() const;
     // A sheet of its own bounds: never shorter than `min` (the body's room
     // grows), never taller than `max` (in place of the usual cap; a smaller
@@ -56,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void publishFrames();

@@ -27,6 +27,9 @@
 #include "support/FakeUrlOpener.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QLabel>
 #include <QMutex>
 #include <QScrollArea>
@@ -278,6 +281,38 @@ TEST(NVFitSheetTest, GrowsToItsPartsUpToTheCapAndThenScrollsTheBody)
     window.resize(600, 300);
     QCoreApplication::processEvents();
     EXPECT_EQ(over.height(), 300);
+}
+
+// A sheet over a window that reaches past the screen's bottom, whose body
+// grows once it shows, opens wholly on that screen; one taller than the
+// screen is sized down to it and scrolls.
+TEST(NVFitSheetTest, OpensWhollyOnItsWindowsScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.resize(900, 780);
+    window.move(area.left() + 40, area.bottom() - 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->addWidget(block(10, 120));
+    NVFitSheet sheet(480, 24, 16, false, {}, block(10, 60), body, block(10, 50), &window);
+    QTimer::singleShot(0, body, [rows] { rows->addWidget(block(10, 300)); });
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.height() > 400; }, 2000)) << sheet.height() << " on " << area.height() << " cap " << sheet.heightCap();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(sheet.frameGeometry())) << sheet.frameGeometry().y() << "+" << sheet.frameGeometry().height();
+    sheet.close();
+
+    std::unique_ptr<QWidget> tall(block(10, area.height() + 400));
+    NVFitSheet whole(480, 24, 16, false, {}, block(10, 60), tall.release(), block(10, 50));
+    whole.setHeightRange(0, 4000);
+    whole.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(whole.height(), area.height());
+    EXPECT_TRUE(area.contains(whole.frameGeometry()));
+    EXPECT_GT(whole.scroller()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST(NVFitSheetTest, ReportsMarkedViewsAsTheBodyScrolls)

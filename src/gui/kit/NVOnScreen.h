@@ -1,0 +1,35 @@
+// Keeps a window wholly on a screen: a sheet on the screen of the window it
+// is over, any other window on the screen it opens on. It is placed inside
+// the screen's available area when it shows, each time it grows, and when
+// the window manager first places it; a window larger than the area is sized
+// down to it where its minimum allows (a sheet of fixed size asks the area
+// for its own cap). A person may still drag it anywhere afterwards.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QScreen;
+class QWidget;
+
+namespace nv {
+
+// `frame` moved, and first shrunk where it is larger, so that it lies wholly inside `area`.
+QRect nvWithin(const QRect& frame, const QRect& area);
+
+// The screen a window belongs on: its parent window's, else its own.
+QScreen* nvScreenOf(const QWidget* window);
+
+// The room a window's own area may take on its screen: the available area
+// less the frame the window manager draws around it (none known yet: none).
+QRect nvRoomFor(const QWidget* window);
+
+void nvKeepOnScreen(QWidget* window);
+
+// From now on every window the program opens keeps on screen, except
+// pop-ups, tool tips and windows that cover a whole screen on purpose
+// (marked with the property kCoversScreen).
+void nvKeepEveryWindowOnScreen();
+inline constexpr const char* kCoversScreen = "nvCoversScreen";
+
+} // namespace nv
