@@ -17,6 +17,7 @@
 #include "gui/settings/SettingsNavRow.h"
 #include "gui/settings/SettingsPageHeader.h"
 #include "gui/settings/SettingsSections.h"
+#include "gui/kit/NVPageHeader.h"
 #include "gui/settings/SettingsSheet.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
@@ -93,6 +94,11 @@ TEST(SettingsScreenTest, TheMouseReachesEveryPageAndEachHeaderLeadsBack)
 {
     Window w;
     ASSERT_EQ(w.screen->shownPage(), P::root);
+    // The first page's eyebrow says whose settings these are, and names none of the pages below it.
+    auto* root = w.screen->pageWidget()->findChild<NVPageHeader*>();
+    ASSERT_TRUE(root);
+    for (P page : NVSettingsPages::firstPageRows())
+        EXPECT_FALSE(root->accessibleName().contains(titleOf(page), Qt::CaseInsensitive)) << qPrintable(root->accessibleName());
     for (P page : NVSettingsPages::firstPageRows()) {
         SettingsNavRow* row = w.rowTo(page);
         ASSERT_TRUE(row) << qPrintable(NVSettingsPages::rawValue(page));
