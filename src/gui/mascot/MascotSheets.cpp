@@ -8,7 +8,12 @@
 #include "gui/mascot/StreakPageView.h"
 
 #include <QDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
+
+#include <memory>
+#include <utility>
 
 namespace nv {
 
@@ -36,8 +41,40 @@ MascotSheets::FriendsPage MascotSheets::friendsPage() const
 
 void MascotSheets::moveTo(HeroSheet next)
 {
+    // A page opened from the streak page closes back to it, scrolled where it was.
+    std::optional<Back> back;
+    if (m_sheet && m_sheet->kind == HeroSheet::Kind::streak) {
+        auto* page = qobject_cast<SceneSheet*>(m_window.data());
+        back = Back{*m_sheet, page ? page->scroller()->verticalScrollBar()->value() : 0};
+    }
     setSheet(std::nullopt);
-    m_options.timing.later(kNextSheet, this, [this, next] { setSheet(next); });
+    m_options.timing.later(kNextSheet, this, [this, next, back] {
+        setSheet(next);
+        if (m_window)
+            m_back = back;
+    });
+}
+
+void MascotSheets::goBack(const Back& back)
+{
+    m_options.timing.later(kNextSheet, this, [this, back] {
+        setSheet(back.sheet);
+        auto* page = qobject_cast<SceneSheet*>(m_window.data());
+        if (!page)
+            return;
+        // The page lays out its rows once it shows: scrolled once they are there.
+        QScrollBar* bar = page->scroller()->verticalScrollBar();
+        bar->setValue(back.scroll);
+        if (bar->value() == back.scroll)
+            return;
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(bar, &QScrollBar::rangeChanged, page, [bar, once, wanted = back.scroll](int, int max) {
+            if (wanted > max)
+                return;
+            bar->setValue(wanted);
+            QObject::disconnect(*once);
+        });
+    });
 }
 
 QDialog* MascotSheets::make(const HeroSheet& sheet, QWidget* over)
@@ -87,10 +124,14 @@ void MascotSheets::setSheet(std::optional<HeroSheet> sheet)
         return;
     }
     m_window = dialog;
+    m_back.reset();
     connect(dialog, &QDialog::finished, this, [this] {
         m_window = nullptr;
         m_sheet.reset();
+        const std::optional<Back> back = std::exchange(m_back, std::nullopt);
         Q_EMIT sheetChanged();
+        if (back)
+            goBack(*back);
     });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     Q_EMIT sheetChanged();

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -93,16 +95,25 @@ TEST(ProgressStoryCardTest, Screen)
     EXPECT_FALSE(saveScreen(window.get(), QStringLiteral("progress-story-card")).isEmpty());
 }
 
-TEST(ProgressStoryCardTest, TheStreakPageLeadsToTheFriendsPageOnceGrowthGivesOne)
-{
+namespace {
+// The card alone on a canvas, its sheets driven by the test's clock.
+struct CardOnCanvas {
     SceneDriver driver;
     SceneSounds sounds;
-    QuobiMemory memory(nullptr);
+    QuobiMemory memory{nullptr};
     guard::Store store;
-    GuardState& g = writeDay(store, TodayDay::morning);
-    std::unique_ptr<QWidget> window(galleryCanvas(false));
-    auto* card = new ProgressStoryCard(g, window.get(), {driver.timing(), &memory, sounds.player.get(), {}});
-    window->show();
+    std::unique_ptr<QWidget> window{galleryCanvas(false)};
+    ProgressStoryCard* card = new ProgressStoryCard(writeDay(store, TodayDay::morning), window.get(),
+                                                    {driver.timing(), &memory, sounds.player.get(), {}});
+    CardOnCanvas() { window->show(); }
+};
+} // namespace
+
+TEST(ProgressStoryCardTest, TheStreakPageLeadsToTheFriendsPageOnceGrowthGivesOne)
+{
+    CardOnCanvas c;
+    SceneDriver& driver = c.driver;
+    ProgressStoryCard* card = c.card;
     int made = 0;
     MascotPages::set(HeroSheet::Kind::friends, [&](GuardState&, QWidget* over) {
         ++made;
@@ -117,5 +128,55 @@ TEST(ProgressStoryCardTest, TheStreakPageLeadsToTheFriendsPageOnceGrowthGivesOne
     ASSERT_TRUE(card->sheet());
     EXPECT_EQ(card->sheet()->id(), QStringLiteral("friends"));
     card->sheetWindow()->close();
+    MascotPages::set(HeroSheet::Kind::friends, {});
+}
+
+// The preview's Later and the friends page's close lead back to the streak
+// page they were opened from, scrolled where the person left it.
+TEST(ProgressStoryCardTest, APageOpenedFromTheStreakPageClosesBackToIt)
+{
+    CardOnCanvas c;
+    SceneDriver& driver = c.driver;
+    ProgressStoryCard* card = c.card;
+    MascotPages::set(HeroSheet::Kind::friends, [&](GuardState&, QWidget* over) { return new QDialog(over); });
+    const struct {
+        const char* button;
+        QString opened;
+    } moves[] = {{"nv.streak.preview", QStringLiteral("moment-celebrate(days: 30)")},
+                 {"nv.streak.friends", QStringLiteral("friends")}};
+    card->setSheet(HeroSheet::of(HeroSheet::Kind::streak));
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.button);
+        auto* page = qobject_cast<StreakPageView*>(card->sheetWindow());
+        ASSERT_TRUE(page);
+        page->resize(page->width(), 400);
+        QApplication::processEvents();
+        QScrollBar* bar = page->scroller()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 40);
+        bar->setValue(bar->maximum() - 20);
+        const int scrolled = bar->value();
+        QTest::mouseClick(page->findChild<QAbstractButton*>(QString::fromLatin1(move.button)), Qt::LeftButton);
+        driver.advance(0.36);
+        ASSERT_TRUE(card->sheet());
+        ASSERT_EQ(card->sheet()->id(), move.opened);
+        if (auto* later = card->sheetWindow()->findChild<QAbstractButton*>(QStringLiteral("nv.moment.later")))
+            QTest::mouseClick(later, Qt::LeftButton);
+        else
+            card->sheetWindow()->reject();
+        QApplication::processEvents();
+        driver.advance(0.36);
+        ASSERT_TRUE(card->sheet()) << "the streak page comes back";
+        EXPECT_EQ(card->sheet()->id(), QStringLiteral("streak"));
+        page = qobject_cast<StreakPageView*>(card->sheetWindow());
+        ASSERT_TRUE(page);
+        page->resize(page->width(), 400);
+        QApplication::processEvents();
+        EXPECT_EQ(page->scroller()->verticalScrollBar()->value(), scrolled);
+    }
+    // Its own close goes back to the progress page.
+    card->sheetWindow()->reject();
+    QApplication::processEvents();
+    driver.advance(0.36);
+    EXPECT_FALSE(card->sheet());
     MascotPages::set(HeroSheet::Kind::friends, {});
 }
