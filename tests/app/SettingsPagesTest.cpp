@@ -323,27 +323,37 @@ TEST(SettingsPagesTest, RenamingADeviceByKeyboardShowsTheWholeHintAndReloadsTheL
         5000));
 }
 
+// "Lock until…", and "Make it longer…" while a lock runs.
 TEST(SettingsPagesTest, LockUntilOpensTheFocusLockSheetOverTheSettings)
 {
-    Pages p(false);
-    AppRouter::shared().setTab(NVDestination::settings);
-    SettingsScreen& screen = p.show(NVSettingsPage::focus);
-    NVButton* lock = p.find("nv.set.focusLock");
-    ASSERT_TRUE(lock);
-    ASSERT_TRUE(tabTo(lock));
-    press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.sheetDialog() != nullptr; }, 2000));
-    auto* sheet = qobject_cast<FocusLockSheet*>(screen.sheetDialog());
-    ASSERT_TRUE(sheet);
-    EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->parentWidget()->window(), screen.window());
-    EXPECT_FALSE(AppRouter::shared().wantsFocusLock()) << "no request is left for the Today page";
-    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
-    sheet->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.sheetDialog() == nullptr; }, 2000));
-    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
-    EXPECT_EQ(screen.shownPage(), NVSettingsPage::focus);
-    AppRouter::shared().resetForTests();
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "make it longer" : "lock until");
+        Pages p(false);
+        if (running) {
+            p.world.setFocusUntil(double(QDateTime::currentSecsSinceEpoch() + 3600));
+            p.state->refresh();
+            ASSERT_TRUE(p.state->focusUntil().has_value());
+        }
+        AppRouter::shared().setTab(NVDestination::settings);
+        SettingsScreen& screen = p.show(NVSettingsPage::focus);
+        NVButton* lock = p.find("nv.set.focusLock");
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock->text().startsWith(QStringLiteral("Make it longer")), running);
+        ASSERT_TRUE(tabTo(lock));
+        press(Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.sheetDialog() != nullptr; }, 2000));
+        auto* sheet = qobject_cast<FocusLockSheet*>(screen.sheetDialog());
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(sheet->parentWidget()->window(), screen.window());
+        EXPECT_FALSE(AppRouter::shared().wantsFocusLock()) << "no request is left for the Today page";
+        EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
+        sheet->reject();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.sheetDialog() == nullptr; }, 2000));
+        EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
+        EXPECT_EQ(screen.shownPage(), NVSettingsPage::focus);
+        AppRouter::shared().resetForTests();
+    }
 }
 
 TEST(SettingsPagesTest, ADeviceKnownOnlyFromTheAccountFileCanBeRenamed)
