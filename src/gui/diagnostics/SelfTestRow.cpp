@@ -5,6 +5,7 @@
 #include "core/protection/GuardState.h"
 #include "core/selftest/ProtectionTestDesk.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVStack.h"
 
@@ -39,7 +40,7 @@ void SelfTestRow::redraw()
     m_refocus = m_refocus || m_button->hasFocus();
     m_button->setText(nv::tr(running ? QStringLiteral("mac.selftest.running") : QStringLiteral("mac.selftest.button")));
     m_button->setAccessibleName(m_button->text());
-    m_button->setEnabled(!running && m_state.installed());
+    nvSetEnabledInPlace(m_button, !running && m_state.installed());
     // A poll that changes nothing the row says keeps the row.
     const QString drawn = line();
     if (!m_row.current() || drawn != m_drawn) {

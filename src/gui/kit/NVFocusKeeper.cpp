@@ -17,6 +17,14 @@ NVFocusKeeper::~NVFocusKeeper()
         again->setFocus(Qt::OtherFocusReason);
 }
 
+void nvSetEnabledInPlace(QWidget* control, bool enabled)
+{
+    if (!enabled && control->hasFocus())
+        if (QWidget* holder = control->parentWidget())
+            holder->setFocus(Qt::OtherFocusReason);
+    control->setEnabled(enabled);
+}
+
 void nvDetach(QWidget* widget)
 {
     if (!widget)

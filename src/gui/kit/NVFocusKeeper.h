@@ -21,6 +21,12 @@ private:
     QString m_name;
 };
 
+// Enables or disables a control. Qt hands the focus of a control that goes
+// disabled to the next one in the Tab order, and a page scrolls to that one,
+// however far down it lies; here the control's parent holds the focus
+// instead, so the page stays where the person had it.
+void nvSetEnabledInPlace(QWidget* control, bool enabled);
+
 // Takes a view out of its parent at once and deletes it later: a click that
 // led to remaking it may still be under way inside it.
 void nvDetach(QWidget* widget);

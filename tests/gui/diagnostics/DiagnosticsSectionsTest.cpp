@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -181,6 +182,42 @@ TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWork
     t.finish(Check::certificate);
     EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificateHere"));
     saveSheet({passedLight, passedDark, shot(frame.get(), false), shot(frame.get(), true)}, "settings-your-setup");
+}
+
+// The button goes disabled while the test runs; the page stays where the
+// person had it, rather than following the focus to a control far below.
+TEST(DiagnosticsSectionsTest, RunningTheTestKeepsThePageWhereItIs)
+{
+    test::guard::Store s;
+    s.install(54);
+    GuardState& g = s.make();
+    HeldTest t;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addSpacing(600);
+    auto* section = new YourSetupSection(g, *t.desk);
+    column->addWidget(section);
+    column->addSpacing(1600);
+    column->addWidget(new NVButton(QStringLiteral("At the bottom"), {}));
+    QScrollArea page;
+    page.setWidgetResizable(true);
+    page.setWidget(content);
+    page.resize(760, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    NVButton* run = section->selfTest()->button();
+    page.ensureWidgetVisible(run);
+    run->setFocus(Qt::TabFocusReason);
+    const int scrolled = page.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    QTest::keyClick(run, Qt::Key_Space);
+    ASSERT_EQ(t.desk->phase(), Phase::running());
+    QApplication::processEvents();
+    EXPECT_EQ(page.verticalScrollBar()->value(), scrolled);
+    t.finish(std::nullopt);
+    QApplication::processEvents();
+    EXPECT_TRUE(run->hasFocus());
+    EXPECT_EQ(page.verticalScrollBar()->value(), scrolled);
 }
 
 TEST(DiagnosticsSectionsTest, TheFeatureTableAndTheWaysAroundAreFixedAndSpoken)
