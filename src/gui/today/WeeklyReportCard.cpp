@@ -24,8 +24,11 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -111,6 +114,13 @@ void WeeklyReportCard::showEvent(QShowEvent* event)
         m_desk.refresh(m_state, Clock::now());
 }
 
+void WeeklyReportCard::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_stepRoom = 0;
+}
+
 void WeeklyReportCard::redrawSoon()
 {
     // The desk tells of a change while it is being asked; draw once the ask is over.
@@ -125,6 +135,7 @@ void WeeklyReportCard::step(const std::optional<QString>& to)
     if (!to)
         return;
     const QDateTime now = Clock::now();
+    m_stepRoom = std::max(m_stepRoom, m_body->height());
     m_desk.setChosen(*to);
     m_week = m_desk.week(now);
     m_desk.refresh(m_state, now);
@@ -244,6 +255,9 @@ void WeeklyReportCard::fill(const WeekReportDesk::Load& load, const QString& lab
         needs->setObjectName(QStringLiteral("nv.weekly.needsEngine"));
         column->addWidget(needs);
     }
+    // While the person steps through the weeks the card never gets shorter,
+    // so a page scrolled down to it stays where it was.
+    body->setMinimumHeight(m_stepRoom);
     delete m_column->replaceWidget(m_body, body);
     delete m_body;
     m_body = body;

@@ -34,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void redrawSoon();
@@ -53,6 +54,8 @@ private:
     QWidget* m_body = nullptr;
     QWidget* m_note = nullptr;
     std::optional<bool> m_noteShared;
+    // The tallest the body was since the person began stepping this showing.
+    int m_stepRoom = 0;
     std::optional<QString> m_olderWeek, m_newerWeek;
     QString m_week;
     bool m_soon = false;

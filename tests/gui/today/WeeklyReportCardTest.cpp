@@ -17,6 +17,9 @@
 #include "tools/engine-sim/StatsEngine.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -107,6 +110,38 @@ TEST(WeeklyReportCardTest, LoadsLastWeekAndStepsFromTheKeyboard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.card->newerButton()->isEnabled(); }, 2000));
     EXPECT_EQ(f.card->newerButton()->accessibleDescription(), "This is the current week");
     EXPECT_EQ(f.card->olderButton()->accessibleDescription(), "Shows the week before");
+}
+
+// Older and Newer show another week in the card's place: a page scrolled
+// down to the card stays where it was, whatever that week has to show.
+TEST(WeeklyReportCardTest, SteppingAWeekKeepsThePageWhereItIs)
+{
+    CardFixture f(45);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->addSpacing(900);
+    column->addWidget(f.card.release());
+    auto* card = content->findChild<WeeklyReportCard*>();
+    QScrollArea page;
+    page.setWidgetResizable(true);
+    page.setWidget(content);
+    page.resize(600, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.desk.load(card->week()).kind == Kind::done; }, 10000));
+    QTest::qWait(50);
+    QScrollBar* bar = page.verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+    const QString shown = card->week();
+    card->olderButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->week() != shown && f.desk.load(card->week()).kind == Kind::done; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(bar->value(), scrolled) << "the week before has less to show, and the page stays";
+    card->newerButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->week() == shown && f.desk.load(card->week()).kind == Kind::done; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 TEST(WeeklyReportCardTest, ARefusalOffersARetryThatPassesThePacing)
