@@ -13,6 +13,7 @@
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/kit/QuobiIconPlate.h"
 #include "gui/kit/QuobiSegmentedBar.h"
+#include "gui/mascot/ThemeCards.h"
 #include "gui/mascot/ThemeToggleButton.h"
 
 #include <QHBoxLayout>
@@ -52,6 +53,14 @@ DisplaySection::DisplaySection(NVAppearance& appearance, QWidget* parent)
     m_toggle = new ThemeToggleButton(line);
     lineRow->addWidget(m_toggle, 0, Qt::AlignVCenter);
     section->addRow(line);
+    // The toggle only flips day and night; the cards also lead back to following the system's look.
+    auto* cardsRow = new QWidget;
+    auto* cardsBox = new QVBoxLayout(cardsRow);
+    cardsBox->setContentsMargins(0, 0, 0, 12);
+    m_cards = new ThemeCards(cardsRow);
+    m_cards->setObjectName(QStringLiteral("nv.set.themeCards"));
+    cardsBox->addWidget(m_cards);
+    section->addRow(cardsRow);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, appearanceLabel, [appearanceLabel] {
         appearanceLabel->setText(QuobiLocale::text(QStringLiteral("settings.appearance"), {}, QuobiLocale::current()));
     });

@@ -10,6 +10,7 @@ namespace nv {
 class NVAppearance;
 class NVMenuField;
 class QuobiSegmentedBar;
+class ThemeCards;
 class ThemeToggleButton;
 
 class DisplaySection : public QWidget {
@@ -20,6 +21,7 @@ public:
     NVMenuField* textSize() const { return m_textSize; }
     QuobiSegmentedBar* menuBar() const { return m_menuBar; }
     ThemeToggleButton* toggle() const { return m_toggle; }
+    ThemeCards* themeCards() const { return m_cards; }
 
 private:
     void follow();
@@ -27,6 +29,7 @@ private:
     NVMenuField* m_textSize;
     QuobiSegmentedBar* m_menuBar;
     ThemeToggleButton* m_toggle;
+    ThemeCards* m_cards;
 };
 
 } // namespace nv

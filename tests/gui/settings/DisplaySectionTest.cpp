@@ -10,6 +10,9 @@
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
+#include "gui/mascot/ThemeCard.h"
+#include "gui/mascot/ThemeCards.h"
+#include "gui/mascot/ThemeToggleButton.h"
 #include "gui/settings/SoundSettingsSection.h"
 #include "support/Screens.h"
 
@@ -71,6 +74,30 @@ TEST(DisplaySectionTest, TheKeyboardStoresTheTextSizeAndTheTrayStyleAndTheTrayFo
     EXPECT_EQ(Prefs::shared().text("nv.menuBarStyle"), "mark");
     EXPECT_EQ(NVAppearance::shared().menuBarStyle(), NVAppearance::MenuBarStyle::mark);
     EXPECT_EQ(trayChanged.count(), 1);
+    NVAppearance::resetSharedForTests();
+}
+
+// The toggle flips day and night; after it, the automatic card leads back
+// to the system's look, the one the first page names when nothing was chosen.
+TEST(DisplaySectionTest, AfterTheToggleTheSystemsLookCanBeChosenAgain)
+{
+    NVAppearance::resetSharedForTests();
+    ASSERT_EQ(NVAppearance::shared().mode(), NVAppearance::Mode::system);
+    QWidget window;
+    auto* section = new DisplaySection(NVAppearance::shared(), &window);
+    window.resize(700, 700);
+    section->resize(700, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    section->toggle()->click();
+    ASSERT_NE(NVAppearance::shared().mode(), NVAppearance::Mode::system);
+    ASSERT_TRUE(section->themeCards());
+    ThemeCard* automatic = section->themeCards()->card(QuobiTheme::automatic);
+    ASSERT_TRUE(automatic && automatic->isVisibleTo(&window));
+    automatic->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(automatic, Qt::Key_Space);
+    EXPECT_EQ(NVAppearance::shared().mode(), NVAppearance::Mode::system);
+    EXPECT_EQ(Prefs::shared().text("nv.appearance"), "system");
     NVAppearance::resetSharedForTests();
 }
 
