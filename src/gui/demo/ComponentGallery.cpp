@@ -241,6 +241,10 @@ void ComponentGallery::setDark(bool dark)
     if (m_darkBox->isChecked() != dark)
         m_darkBox->setChecked(dark);
     nvScope(this, {.dark = dark});
+    // Plain widgets read the palette, which the window's root keeps in the program's own look.
+    NVEnvironment look = NVEnvironment::current();
+    look.dark = dark;
+    m_content->setPalette(nvPlainPalette(look.scheme(), m_content->palette()));
 }
 
 namespace {

@@ -16,10 +16,7 @@
 
 namespace nv {
 
-namespace {
-
-// Plain Qt widgets inside a root take their colours from the product roles.
-QPalette paletteFor(Scheme scheme, QPalette palette)
+QPalette nvPlainPalette(Scheme scheme, QPalette palette)
 {
     const auto set = [&](QPalette::ColorRole role, const Color& c) {
         palette.setColor(QPalette::All, role, c.resolve(scheme));
@@ -42,8 +39,6 @@ QPalette paletteFor(Scheme scheme, QPalette palette)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, NV::Role::text3.resolve(scheme));
     return palette;
 }
-
-} // namespace
 
 NVRootModifier::NVRootModifier(QWidget* window, std::optional<DynamicTypeSize> textSizeOverride)
     : QObject(window), m_window(window), m_textSizeOverride(textSizeOverride)
@@ -90,7 +85,7 @@ void NVRootModifier::reapply()
         return;
     const NVEnvironment env = environment();
     m_window->setLayoutDirection(env.direction);
-    m_window->setPalette(paletteFor(env.scheme(), m_window->palette()));
+    m_window->setPalette(nvPlainPalette(env.scheme(), m_window->palette()));
     m_window->setAutoFillBackground(true);
     // Plain text inside (labels no style is bound to) reads in the product's body style.
     m_window->setFont(quobiStyle(NV::Typography::bodyDesktop).macSetting(env.textSize, env.script).font());

@@ -7,6 +7,7 @@
 #include "gui/design/NVEnvironment.h"
 
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 
 #include <optional>
@@ -44,6 +45,9 @@ private:
 // Applies the root to a window (or a sheet's own body). Calling it again
 // replaces the earlier root and its override.
 NVRootModifier* nvRoot(QWidget* window, std::optional<DynamicTypeSize> textSize = std::nullopt);
+
+// The colours plain Qt widgets take from the product roles in `scheme`, over `palette`.
+QPalette nvPlainPalette(Scheme scheme, QPalette palette);
 
 // From now on every window Qt builds for us (menus, message boxes, lists that
 // pop up) gets a root before it is first laid out, unless it applied its own.

@@ -12,6 +12,8 @@
 #include "gui/demo/TestBuildSettingsSection.h"
 #include "gui/demo/TesterAgreementScreen.h"
 #include "gui/demo/TesterDeclinedScreen.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVColors.h"
 #include "gui/design/NVFonts.h"
 #include "gui/display/NVLedger.h"
 #include "gui/display/NVMonthLine.h"
@@ -215,7 +217,15 @@ TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
     const NVViewEnv env = NVViewEnv::of(gallery->darkBox());
     EXPECT_TRUE(test::draws(gallery->darkBox(), env[NVRoleKey::text]));
     EXPECT_GT(env[NVRoleKey::text].lightness(), env[NVRoleKey::canvas].lightness());
+    // Plain widgets follow the box too, not the program's light look.
+    NVAppearance::shared().setMode(NVAppearance::Mode::light);
+    QWidget* plain = scroller->widget();
+    EXPECT_EQ(plain->palette().color(QPalette::Base), NV::Role::surface.resolve(Scheme::dark));
+    EXPECT_EQ(plain->palette().color(QPalette::Text), NV::Role::text.resolve(Scheme::dark));
     EXPECT_FALSE(test::saveScreen(gallery, "component-gallery-dark").isEmpty());
+    gallery->setDark(false);
+    EXPECT_EQ(plain->palette().color(QPalette::Base), NV::Role::surface.resolve(Scheme::light));
+    NVAppearance::resetSharedForTests();
     gallery->close();
 }
 
