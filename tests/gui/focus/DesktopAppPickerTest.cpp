@@ -3,7 +3,9 @@
 // user's own entry first), narrowed by the search field, chosen by keyboard.
 #include "gui/focus/DesktopAppPicker.h"
 
+#include "gui/design/NVAppearance.h"
 #include "gui/kit/V3Button.h"
+#include "support/Screens.h"
 #include "support/XdgHome.h"
 
 #include <QLineEdit>
@@ -45,4 +47,20 @@ TEST(DesktopAppPickerTest, ListsSearchesAndChoosesByKeyboard)
     EXPECT_EQ(picker.chosen(), "org.example.Editor");
     QTest::keyClick(picker.search(), Qt::Key_Return);
     EXPECT_EQ(picker.result(), QDialog::Accepted);
+}
+
+// In the dark look the list is drawn dark too, its rows in the light text.
+TEST(DesktopAppPickerTest, TheListFollowsTheDarkLook)
+{
+    NVAppearance::shared().setMode(NVAppearance::Mode::dark);
+    DesktopAppPicker picker({{"org.example.Maps", "Maps", {}, {}, true}}, nullptr);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    QWidget* view = picker.list()->viewport();
+    const QImage shot = view->grab().toImage();
+    const QColor background = shot.pixelColor(shot.width() - 3, shot.height() - 3);
+    EXPECT_LT(background.lightness(), 100) << background.name().toStdString();
+    EXPECT_GT(view->palette().color(QPalette::Text).lightness(), 150);
+    EXPECT_FALSE(test::saveScreen(&picker, "app-picker-dark").isEmpty());
+    NVAppearance::resetSharedForTests();
 }
