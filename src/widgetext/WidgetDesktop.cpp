@@ -215,20 +215,25 @@ QString WidgetDesktop::faces(const QWidget* window)
     };
     if (!window)
         return {};
-    // The words: the first text in a script other than Latin, else the unit.
+    // The words: the first text in a script other than Latin, else the unit,
+    // else (a first day's start text has no numeral nor unit) the first text.
+    const QLabel* numeralLabel = window->findChild<QLabel*>(QStringLiteral("numeral"));
     const QLabel* words = window->findChild<QLabel*>(QStringLiteral("unit"));
     for (const QLabel* l : window->findChildren<QLabel*>()) {
         const QString text = l->text();
+        if (!words && l != numeralLabel && !text.isEmpty())
+            words = l;
         if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() > QChar::Script_Latin; })) {
             words = l;
             break;
         }
     }
-    const auto numeral = drawnIn(window->findChild<QLabel*>(QStringLiteral("numeral")));
     const auto unit = drawnIn(words);
-    if (!numeral || !unit)
+    if (!unit)
         return {};
-    return QStringLiteral("; numeral in %1, words in %2").arg(*numeral, *unit);
+    if (const auto numeral = drawnIn(numeralLabel))
+        return QStringLiteral("; numeral in %1, words in %2").arg(*numeral, *unit);
+    return QStringLiteral("; words in %1").arg(*unit);
 }
 
 void WidgetDesktop::armNext()

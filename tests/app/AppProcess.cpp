@@ -121,11 +121,11 @@ bool AppProcess::waitFor(QProcess& program, QByteArray& seen, const QByteArray& 
 
 namespace {
 // A peer on the program's single-instance socket, which lies in the runtime folder it was given.
-std::unique_ptr<platform::SingleInstance> peerIn(const QString& runtimeDir)
+std::unique_ptr<platform::SingleInstance> peerIn(const QString& runtimeDir, const QString& name = QStringLiteral("norvale"))
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
-    auto peer = std::make_unique<platform::SingleInstance>(QStringLiteral("norvale"));
+    auto peer = std::make_unique<platform::SingleInstance>(name);
     qputenv("XDG_RUNTIME_DIR", runtime);
     return peer;
 }
@@ -182,6 +182,13 @@ bool AppProcess::answersWithin(int ms, int tries)
 bool AppProcess::handOver(const QStringList& arguments, int ms)
 {
     return peerIn(m_home.path())->handOver(arguments, ms) == platform::SingleInstance::HandOver::taken;
+}
+
+qint64 AppProcess::askToQuit(const QString& name)
+{
+    qint64 holder = 0;
+    platform::SingleInstance::askToQuit(peerIn(m_home.path(), name)->socketPath(), 3000, &holder);
+    return holder;
 }
 
 std::optional<int> AppProcess::waitForExit(int ms)

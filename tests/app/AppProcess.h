@@ -60,6 +60,10 @@ public:
     bool answersWithin(int ms, int tries = 5);
     // Hands `arguments` to the running program as a second launch would; true once it took them.
     bool handOver(const QStringList& arguments, int ms = 5000);
+    // Asks the program listening as `name` in this home (a program Norvale
+    // started: "norvale-widgets") to quit, as a log-out would; the id of the
+    // process that answered, or 0 when none did.
+    qint64 askToQuit(const QString& name);
     // Waits until Norvale has ended by itself, and gives its exit code; none when it still runs.
     std::optional<int> waitForExit(int ms);
 

@@ -7,8 +7,10 @@
 #include "XServer.h"
 #include "core/install/AdminRun.h"
 #include "core/install/AppInstall.h"
+#include "platform/WidgetHost.h"
 #include "support/FakeStatusNotifierWatcher.h"
 #include "support/PrivateBus.h"
+#include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
 
@@ -19,6 +21,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace nv;
 using namespace nv::test;
@@ -204,7 +208,8 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
     app.setAppProgram(copy + "/norvale");
     app.setAppEnv("QT_QPA_PLATFORM", "xcb");
     app.setAppEnv("DISPLAY", x.display());
-    app.setAppEnv("QT_LOGGING_RULES", "nv.app.info=true;nv.guard.debug=true");
+    app.setAppEnv("QT_LOGGING_RULES", "nv.app.info=true;nv.guard.debug=true;nv.window.info=true;nv.keys.debug=true;"
+                                      "nv.widgets.desktop.debug=true");
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(app.waitFor("launched", 30000)) << app.seen().constData();
 
@@ -226,23 +231,49 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
     EXPECT_EQ(opener.exitCode(), 0);
     EXPECT_TRUE(app.waitFor("opened \"focus-lock\"", 20000)) << app.seen().constData();
 
-    // Add to desktop starts the program beside the running one, which reads the copy's resources.
-    QProcess widgets;
-    QProcessEnvironment widgetsEnv = openerEnv;
-    widgetsEnv.insert("QT_LOGGING_RULES", "nv.widgets.desktop.debug=true");
-    widgets.setProcessEnvironment(widgetsEnv);
-    widgets.setProcessChannelMode(QProcess::MergedChannels);
-    widgets.start(copy + "/norvale-widgets", {"--add", "medium"});
-    ASSERT_TRUE(widgets.waitForStarted(10000));
-    QByteArray seen;
-    EXPECT_TRUE(test::AppProcess::waitFor(widgets, seen, "medium shows the snapshot written at", 30000)) << seen.constData();
-    EXPECT_FALSE(seen.contains("missing")) << seen.constData();
-    // A click on it brings the installed window to Today.
+    // Settings › Advanced › Widgets › See them…, walked by keyboard, and Add to
+    // desktop under the medium preview: the program beside the running one
+    // starts, reads the copy's resources and draws in its faces.
+    ASSERT_TRUE(x.windowShown("Focus Lock"));
+    ASSERT_TRUE(app.tabTo(x, "cancel")) << app.seen().constData();
+    ASSERT_TRUE(x.key({"space"}));
+    ASSERT_TRUE(x.windowGone("Focus Lock"));
+    ASSERT_TRUE(x.focusWindow("Norvale"));
+    ASSERT_TRUE(app.tabUntil(x, "| Settings")) << app.seen().constData();
+    ASSERT_TRUE(x.key({"space"}));
+    ASSERT_TRUE(app.waitFor("page settings on screen")) << app.seen().constData();
+    ASSERT_TRUE(app.tabUntil(x, "| Advanced")) << app.seen().constData();
+    ASSERT_TRUE(x.key({"space"}));
+    ASSERT_TRUE(app.tabTo(x, "nv.settings.widgetsPage")) << app.seen().constData();
+    ASSERT_TRUE(x.key({"space"}));
+    ASSERT_TRUE(app.tabTo(x, "add-medium")) << app.seen().constData();
+    app.clearSeen();
+    ASSERT_TRUE(x.key({"space"}));
+    EXPECT_TRUE(app.waitFor("medium shows the snapshot written at", 30000)) << app.seen().constData();
+    const QRegularExpression faces(QStringLiteral("medium shows .*words in Nunito"));
+    EXPECT_TRUE(faces.match(QString::fromUtf8(app.seen())).hasMatch()) << app.seen().constData();
+    EXPECT_FALSE(app.seen().contains("missing")) << app.seen().constData();
+
+    // Without the widget program the page says so under the buttons.
+    ASSERT_TRUE(QFile::rename(copy + "/norvale-widgets", copy + "/aside"));
+    app.clearSeen();
+    ASSERT_TRUE(x.key({"space"}));
+    EXPECT_TRUE(app.waitFor("could not start " + (copy + "/norvale-widgets").toUtf8())) << app.seen().constData();
+    EXPECT_FALSE(app.seen().contains("medium shows")) << app.seen().constData();
+    // The placed widget on the desktop, and the page with its line.
+    const QImage desk = x.grab({1920, 1080});
+    ASSERT_TRUE(QFile::rename(copy + "/aside", copy + "/norvale-widgets"));
+    ASSERT_TRUE(x.key({"Escape"}));
+
+    // A click on the widget brings the installed window to Today.
     app.clearSeen();
     EXPECT_TRUE(x.click({1920 - 24 - 8, 24 + 8}));
     EXPECT_TRUE(app.waitFor("opened \"today\"", 20000)) << app.seen().constData();
-    widgets.terminate();
-    widgets.waitForFinished(5000);
+    ASSERT_FALSE(desk.isNull());
+    EXPECT_TRUE(desk.save(test::screensDir() + "/installed-widget.png"));
+    // The widget program the window started is this test's to end.
+    if (const qint64 widgets = app.askToQuit(platform::WidgetHost::kInstanceName); widgets > 0)
+        ::kill(pid_t(widgets), SIGTERM);
 }
 
 // The launcher's "Open Focus Lock" as the desktop runs it, against the copy

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +36,8 @@
 namespace nv {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPage, "nv.widgets")
 
 constexpr qreal kBandHeight = 220;
 constexpr qreal kBandRadius = 28;
@@ -220,6 +223,8 @@ void WidgetsPage::addToDesktop(NVWidgetFamily family)
     const bool started = m_addToDesktop ? m_addToDesktop(arguments)
                                         : QProcess::startDetached(widgetProgram(), arguments);
     m_failure->setVisible(!started);
+    if (!started)
+        qCWarning(lcPage).noquote() << "could not start" << widgetProgram();
 }
 
 QString WidgetsPage::widgetProgram()
