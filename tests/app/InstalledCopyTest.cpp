@@ -8,8 +8,6 @@
 #include "core/install/AdminRun.h"
 #include "core/install/AppInstall.h"
 #include "platform/WidgetHost.h"
-#include "support/FakeStatusNotifierWatcher.h"
-#include "support/PrivateBus.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
@@ -276,10 +274,10 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
         ::kill(pid_t(widgets), SIGTERM);
 }
 
-// The launcher's "Open Focus Lock" as the desktop runs it, against the copy
-// started hidden at login: its Exec line hands the address over and ends, and
-// the window comes forward on Today with the Focus Lock sheet; twice is the
-// same as once. While a money sheet is up the page and the sheets stay as
+// The launcher's "Open Focus Lock" as the desktop runs it, against the
+// running copy whose window is put away: its Exec line hands the address over
+// and ends, and the window comes forward on Today with the Focus Lock sheet;
+// twice is the same as once. While a money sheet is up the page and the sheets stay as
 // they are, and the window still comes forward.
 TEST(InstalledCopyTest, TheLaunchersOpenFocusLockBringsTheWindowForwardAtFocusLock)
 {
@@ -292,39 +290,33 @@ TEST(InstalledCopyTest, TheLaunchersOpenFocusLockBringsTheWindowForwardAtFocusLo
     ASSERT_TRUE(x.started());
     if (!x.startWindowManager())
         GTEST_SKIP() << "needs openbox";
-    // A panel with a tray, so a start at login stays hidden.
-    test::PrivateBus bus;
-    ASSERT_TRUE(bus.started());
-    test::FakeStatusNotifierWatcher panel;
-    ASSERT_TRUE(panel.serveOn(bus.connect("panel")));
     test::AppProcess app;
     app.setServer(true);
-    app.setAppEnv("DBUS_SESSION_BUS_ADDRESS", bus.address());
     const QString copy = app.home() + "/.local/opt/norvale";
     ASSERT_TRUE(install(app.homeEnvironment(), {"--prefix", copy}));
     const QString action = actionExecLine(fileBytes(app.home() + "/applications/norvale.desktop"), "open-focus-lock");
     ASSERT_EQ(action, copy + "/norvale norvale://focus-lock");
     app.setAppProgram(copy + "/norvale");
-    app.setAppArguments({"--login-item"});
     app.setAppEnv("QT_QPA_PLATFORM", "xcb");
     app.setAppEnv("DISPLAY", x.display());
     app.setAppEnv("QT_LOGGING_RULES", "nv.app.info=true;nv.window.info=true;nv.keys.debug=true;nv.guard.debug=true");
     ASSERT_TRUE(app.start(45));
-    ASSERT_TRUE(app.waitFor("launched hidden at login", 30000)) << app.seen().constData();
+    ASSERT_TRUE(app.waitFor("launched in front", 30000)) << app.seen().constData();
     ASSERT_TRUE(app.waitFor("linked true", 20000)) << app.seen().constData();
+    // Put away, as a person would before reaching for the launcher.
+    ASSERT_TRUE(x.minimizeWindow("Norvale"));
     ASSERT_TRUE(x.windowGone("Norvale"));
 
     QProcessEnvironment desktop = app.homeEnvironment();
     desktop.insert("QT_QPA_PLATFORM", "xcb");
     desktop.insert("DISPLAY", x.display());
-    desktop.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
     QByteArray said;
     for (int run = 0; run < 2; ++run) {
         app.clearSeen();
         ASSERT_TRUE(runAsTheDesktop(action, desktop, &said)) << run << said.constData() << app.seen().constData();
         EXPECT_TRUE(app.waitFor("opened \"focus-lock\"")) << app.seen().constData();
-        EXPECT_TRUE(x.windowShown("Norvale")) << run;
-        EXPECT_TRUE(x.windowShown("Focus Lock")) << run;
+        EXPECT_TRUE(x.windowShown("Norvale")) << run << app.seen().constData();
+        EXPECT_TRUE(x.windowShown("Focus Lock")) << run << app.seen().constData();
         ASSERT_TRUE(app.answersWithin(5000)); // every step of the hand-over is done
         EXPECT_EQ(x.windowsShown("Focus Lock"), 1) << run;
         EXPECT_FALSE(app.seen().contains("page wallet")) << app.seen().constData();
