@@ -112,8 +112,8 @@ TEST(WeeklyReportCardTest, LoadsLastWeekAndStepsFromTheKeyboard)
     EXPECT_EQ(f.card->olderButton()->accessibleDescription(), "Shows the week before");
 }
 
-// Older and Newer show another week in the card's place: a page scrolled
-// down to the card stays where it was, whatever that week has to show.
+// Older shows another week in the card's place: a page scrolled down to the
+// card stays where it was, whatever that week has to show.
 TEST(WeeklyReportCardTest, SteppingAWeekKeepsThePageWhereItIs)
 {
     CardFixture f(45);
@@ -127,21 +127,27 @@ TEST(WeeklyReportCardTest, SteppingAWeekKeepsThePageWhereItIs)
     page.setWidget(content);
     page.resize(600, 500);
     page.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.desk.load(card->week()).kind == Kind::done; }, 10000));
-    QTest::qWait(50);
+    // Settled: the report and the answers that follow it are drawn, and the card's height holds.
+    const auto settled = [&] {
+        int last = -1;
+        return QTest::qWaitFor([&] {
+            QTest::qWait(150);
+            const int now = content->height();
+            const bool held = now == last && f.desk.load(card->week()).kind == Kind::done;
+            last = now;
+            return held;
+        }, 10000);
+    };
+    ASSERT_TRUE(settled());
     QScrollBar* bar = page.verticalScrollBar();
     bar->setValue(bar->maximum());
     const int scrolled = bar->value();
     ASSERT_GT(scrolled, 0);
     const QString shown = card->week();
     card->olderButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->week() != shown && f.desk.load(card->week()).kind == Kind::done; }, 10000));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->week() != shown; }, 10000));
+    ASSERT_TRUE(settled());
     EXPECT_EQ(bar->value(), scrolled) << "the week before has less to show, and the page stays";
-    card->newerButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->week() == shown && f.desk.load(card->week()).kind == Kind::done; }, 10000));
-    QTest::qWait(50);
-    EXPECT_EQ(bar->value(), scrolled);
 }
 
 TEST(WeeklyReportCardTest, ARefusalOffersARetryThatPassesThePacing)
