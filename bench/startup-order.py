@@ -48,6 +48,17 @@ def program_functions(counts, program):
     return sorted(names)
 
 
+def with_clones(names, program):
+    """`names` and the compiler's clones of them in `program` ("f.isra.0",
+    "f.constprop.1", "f.part.0"): the call counter names a clone by the function
+    it was made from, so the list would miss the copy start-up really runs."""
+    listed = set(names)
+    symbols = subprocess.run(["nm", "--defined-only", program], check=True, capture_output=True,
+                             text=True).stdout.split()
+    clones = {s for s in symbols if "." in s and re.sub(r"(\.(isra|constprop|part)\.\d+)+$", "", s) in listed}
+    return sorted(listed | clones)
+
+
 def finished(path, seconds=30):
     """`path` once the counter has written all of it (it ends with the totals)."""
     deadline = time.monotonic() + seconds
@@ -78,9 +89,12 @@ def launch_functions(build, work, settle, scene):
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             return finished(counts + ".1")
 
+        # A launch first, as the start-up probe makes one: a later start reads what the first
+        # left (its crash marker, the prompts it stored) and runs code the very first does not.
+        launch([world.app], env, settle, lambda process: None)
         # Under the counter the program runs many times slower than on its own.
         _, _, dumped = launch(command, env, settle * 5, take_counts, timeout=300)
-        return program_functions(dumped, os.path.realpath(world.app))
+        return with_clones(program_functions(dumped, os.path.realpath(world.app)), world.app)
 
 
 def main():

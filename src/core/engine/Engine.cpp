@@ -39,6 +39,13 @@ QString url(const QString& host, const QString& action, const QString& query)
 
 } // namespace
 
+const QString Text::noAnswer = QStringLiteral("The engine did not answer. Is Norvale running?");
+const QString Text::notAuthorised = QStringLiteral("Not authorised (app token missing — update the engine in Settings).");
+const QString Text::limitOutdated = QStringLiteral(
+    "The engine on this computer is older than the app and can't change the limit yet — update it in Settings.");
+const QString Text::done = QStringLiteral("Done.");
+const QString Text::failed = QStringLiteral("Failed.");
+
 QString Text::unexpectedReply(qint64 status)
 {
     return QStringLiteral("Unexpected reply from the engine (HTTP ") + QString::number(status) + QStringLiteral(").");

@@ -46,14 +46,14 @@ std::optional<RawReply> rawProxyGET(const QString& action, const Items& items, c
 // the running engine's version.
 EngineResult control(const QString& action, const Items& items, const QString& platform, int timeout);
 
-// The fixed texts of control.
+// The fixed texts of control. Defined once, not in every file that includes this one,
+// where each would be built again at every start.
 namespace Text {
-inline const QString noAnswer = QStringLiteral("The engine did not answer. Is Norvale running?");
-inline const QString notAuthorised = QStringLiteral("Not authorised (app token missing — update the engine in Settings).");
-inline const QString limitOutdated = QStringLiteral(
-    "The engine on this computer is older than the app and can't change the limit yet — update it in Settings.");
-inline const QString done = QStringLiteral("Done.");
-inline const QString failed = QStringLiteral("Failed.");
+extern const QString noAnswer;
+extern const QString notAuthorised;
+extern const QString limitOutdated;
+extern const QString done;
+extern const QString failed;
 QString unexpectedReply(qint64 status);
 } // namespace Text
 

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -57,7 +58,7 @@ struct LimitSet {
 namespace Limits {
 
 // The daily limits one may choose, in minutes.
-inline const QList<int> choices{5, 10, 15};
+inline constexpr std::array<int, 3> choices{5, 10, 15};
 
 // The free Shorts and Reels seconds of the engine state's "rules": its
 // "vert_free_seconds" when a whole number from 0 to 120, else 120.
