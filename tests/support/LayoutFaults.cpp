@@ -176,6 +176,8 @@ QStringList focusFaults(QWidget* window)
         }
     if (!first)
         return out;
+    // Focus the window gave on showing sends no new focus event: start afresh.
+    first->clearFocus();
     first->setFocus(Qt::TabFocusReason);
     QList<const QWidget*> seen;
     for (int i = 0; i < 200; ++i) {
@@ -185,7 +187,16 @@ QStringList focusFaults(QWidget* window)
             break;
         seen << f;
         if (f->window() == window) {
-            const QRect place = QRect(f->mapTo(window, QPoint(0, 0)), f->size()).adjusted(-6, -6, 6, 6) & window->rect();
+            const QRect own(f->mapTo(window, QPoint(0, 0)), f->size());
+            // A ring may surround more than the control: a field's box round its entry.
+            QRect place = own.adjusted(-6, -6, 6, 6);
+            for (const QWidget* ring : window->findChildren<QWidget*>())
+                if (ring->inherits("nv::NVFocusRing") && ring->isVisible()) {
+                    const QRect at(ring->mapTo(window, QPoint(0, 0)), ring->size());
+                    if (at.intersects(own))
+                        place |= at;
+                }
+            place &= window->rect();
             const QImage on = window->grab(place).toImage();
             f->clearFocus();
             QApplication::processEvents();

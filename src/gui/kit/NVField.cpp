@@ -5,6 +5,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFieldBox.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
@@ -72,6 +73,8 @@ NVFieldBox* NVField::holdInput(QWidget* field, QWidget* input, QLabel* title)
     inside->addWidget(input);
     title->setBuddy(input);
     field->setFocusProxy(input);
+    // The box shows where typing goes, so its ring shows for focus from a click too.
+    new NVFocusRing(box, {std::nullopt, 2, QuobiTokens::Radius::field, true}, {}, input);
     return box;
 }
 

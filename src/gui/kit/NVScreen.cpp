@@ -2,6 +2,7 @@
 
 #include "core/diagnostics/AppDiagnostics.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 
 #include <QBoxLayout>
@@ -44,9 +45,6 @@ qint64 uptimeMs() { return QDeadlineTimer::current(Qt::PreciseTimer).deadline();
 NVScreen::NVScreen(const QString& label, std::optional<Color> background, QWidget* parent)
     : QScrollArea(parent), m_label(label), m_madeAt(uptimeMs())
 {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAccessibleName(label);
 
     auto* backdrop = new Backdrop(background, this);
@@ -59,8 +57,7 @@ NVScreen::NVScreen(const QString& label, std::optional<Color> background, QWidge
     m_content = nvVStack(0, {kPadH, kPadTop, kPadH, kPadBottom}, m_column);
     m_content->setAlignment(Qt::AlignTop);
     centre->addWidget(m_column, 1, Qt::AlignTop | Qt::AlignHCenter);
-    setWidget(backdrop);
-    viewport()->setAutoFillBackground(false);
+    nvPlainScroll(this, backdrop);
 }
 
 void NVScreen::alignLeading()

@@ -1,3 +1,4 @@
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVSidebar.h"
 
 #include "core/l10n/NVText.h"
@@ -143,10 +144,7 @@ NVSidebar::NVSidebar(QWidget* parent)
 
     auto* outer = nvVStack(0, {0, 0, std::ceil(kRule), 0}, this);
     m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
+    nvPlainScroll(m_scroll);
     outer->addWidget(m_scroll);
 
     m_column = new QWidget;

@@ -1,3 +1,4 @@
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/QuobiPage.h"
 
 #include "gui/kit/NVScope.h"
@@ -52,11 +53,7 @@ QuobiPage::QuobiPage(qreal maxWidth, bool scrolls, QWidget* parent) : QWidget(pa
         return;
     }
     m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidget(backdrop);
-    m_scroll->viewport()->setAutoFillBackground(false);
+    nvPlainScroll(m_scroll, backdrop);
     outer->addWidget(m_scroll);
 }
 

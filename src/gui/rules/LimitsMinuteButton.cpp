@@ -2,6 +2,7 @@
 
 #include "gui/design/NV.h"
 #include "gui/design/NVTypeModifier.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVShapes.h"
 
@@ -31,6 +32,8 @@ LimitsMinuteButton::LimitsMinuteButton(qint64 minutes, bool selected, const QStr
     setProperty("nv.selected", selected);
     if (selected)
         setAccessibleDescription(QStringLiteral("Selected"));
+    // The kit's ring, outside the face: drawn on the face it vanished on the chosen value's fill.
+    new NVFocusRing(this, {std::nullopt, 2, kRadius}, [this] { return QRectF(rect()).adjusted(0, 0, 0, -kLip); });
 }
 
 QFont LimitsMinuteButton::labelFont() const
@@ -55,11 +58,6 @@ void LimitsMinuteButton::paintEvent(QPaintEvent*)
     if (m_selected) {
         p.fillPath(NVShapes::continuousRect(face.translated(0, kLip), kRadius), env.resolve(env.palette.accentDeep));
         p.fillPath(NVShapes::continuousRect(face, kRadius), env.resolve(env.palette.accent));
-    }
-    if (hasFocus()) {
-        QPen ring(env.resolve(env.palette.focus), 2);
-        p.setPen(ring);
-        p.drawPath(NVShapes::continuousRect(face.adjusted(1, 1, -1, -1), kRadius));
     }
     p.setFont(labelFont());
     p.setPen(m_selected ? env[NVRoleKey::buttonText] : env[NVRoleKey::text2]);
