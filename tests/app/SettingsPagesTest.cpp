@@ -635,3 +635,25 @@ TEST(SettingsPagesTest, Screens)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.sheetDialog(); }, 2000));
     }
 }
+
+// In a window wider than the column, and shorter than the page, every page's
+// wrapped lines get their height at the column's width, not at the window's.
+TEST(SettingsPagesTest, EveryPageGivesItsWrappedLinesTheirHeightAtTheColumnsWidth)
+{
+    Pages p(true);
+    SettingsScreen& screen = p.show(NVSettingsPage::root);
+    screen.resize(944, 600);
+    for (const NVSettingsPage page : NVSettingsPages::allCases()) {
+        SCOPED_TRACE(NVSettingsPages::rawValue(page).toStdString());
+        AppRouter::shared().setSettingsPage(page);
+        QWidget* content = nullptr;
+        // Once the page has settled (a section may still be filling in): a cut stays.
+        const bool whole = QTest::qWaitFor([&] {
+            content = screen.pageWidget();
+            return content && content->height() >= content->heightForWidth(content->width());
+        }, 3000);
+        ASSERT_TRUE(content);
+        EXPECT_LE(content->width(), int(SettingsScreen::kColumnWidth));
+        EXPECT_TRUE(whole) << content->height() << " for " << content->heightForWidth(content->width());
+    }
+}

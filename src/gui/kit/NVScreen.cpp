@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -66,6 +67,11 @@ void NVScreen::alignLeading()
     // No horizontal alignment, so the column is not held to its own width; the stretch takes what is left.
     row->setAlignment(m_column, Qt::AlignTop);
     row->addStretch(0);
+}
+
+void NVScreen::capContent(qreal width)
+{
+    m_column->setMaximumWidth(int(std::min(width + 2 * kPadH, kMaxWidth)));
 }
 
 QString NVScreen::timingKey(const QString& label) { return label.toLower().replace(QLatin1Char(' '), QLatin1Char('_')); }

@@ -30,6 +30,10 @@ public:
     // The column takes the width it is given, up to its cap, from the top
     // leading corner instead of standing centred at its own width.
     void alignLeading();
+    // The content is at most `width` wide. The column itself takes the cap: a
+    // vertical layout measures a child's wrapped height at the whole width,
+    // whatever the child's own maximum, and would then give it too little.
+    void capContent(qreal width);
 
     // "Block list" times as block_list.
     static QString timingKey(const QString& label);

@@ -61,6 +61,7 @@ SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
     // Tab goes from control to control; the scroll area follows the focus.
     m_screen->setFocusPolicy(Qt::NoFocus);
     m_screen->alignLeading();
+    m_screen->capContent(kColumnWidth);
     layout->addWidget(m_screen);
     AppRouter& router = AppRouter::shared();
     connect(&router, &AppRouter::changed, this, &SettingsScreen::follow);
@@ -278,10 +279,9 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
     m_built = true;
     m_sectionsSeen = SettingsSections::generation();
 
-    // One reading column for every settings page, at most 760 points wide, from the
-    // leading edge (added without an alignment flag, so it takes its width).
+    // One reading column for every settings page, as wide as the page's capped
+    // column, from the leading edge (added without an alignment flag, so it takes its width).
     auto* content = new QWidget(m_screen->column());
-    content->setMaximumWidth(int(kColumnWidth));
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     content->setObjectName(QStringLiteral("nv.settings.page.") + NVSettingsPages::rawValue(page));
     // Room around for the focus rings.
