@@ -4,8 +4,9 @@
 # pointed at it. The stand-in also plays the maker's server, on the loopback
 # port and with the development key pair that scripts/setup.sh made in
 # .cache/dev-server/, which this build names as its server. Its day starts
-# signed in; with --signed-out it starts signed out and prints the sign-in
-# code it sends. The stand-in stops when Norvale exits. With --no-engine the
+# signed in, with YouTube's minutes for the day used up, so its doors and the
+# wallet's spending open something; with --signed-out it starts signed out
+# and prints the sign-in code it sends. The stand-in stops when Norvale exits. With --no-engine the
 # stand-in starts as if the engine were not installed, so the first run shows;
 # --update-gate required|notes|FILE gives the stand-in that update gate;
 # --engine-update makes its installer carry a newer engine than it plays;
@@ -22,9 +23,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 sim_args=()
+day_args=(--used-up yt)
 while [ $# -gt 0 ]; do
   case "$1" in
-    --no-engine) sim_args+=(--not-installed); shift ;;
+    --no-engine) sim_args+=(--not-installed); day_args=(); shift ;;
     --update-gate) sim_args+=(--update-gate "${2:?--update-gate takes required, notes or a JSON file}"); shift 2 ;;
     --engine-update) sim_args+=(--installer-version 46); shift ;;
     --deep-slow-mode) sim_args+=(--deep-slow-mode "${2:?--deep-slow-mode takes off, auto or on}"); shift 2 ;;
@@ -54,7 +56,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 build/run/tools/engine-sim/norvale-engine-sim --dir "$engine_dir" --port 0 \
-  --server-port "$server_port" --server-keys "$server_keys" "${sim_args[@]}" >"$sim_log" &
+  --server-port "$server_port" --server-keys "$server_keys" "${day_args[@]}" "${sim_args[@]}" >"$sim_log" &
 sim_pid=$!
 
 port=

@@ -7,41 +7,67 @@
 #include "XServer.h"
 
 #include "support/PrivateBus.h"
+#include "support/Screens.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 using nv::test::AppProcess;
 using nv::test::XServer;
 
 namespace {
 
-// Norvale in the run script's world on the X server `x`, with a bus of the test's own that has no tray host.
-void startInTheRunWorld(AppProcess& app, const XServer& x, const nv::test::PrivateBus& bus, const QStringList& simOptions = {})
-{
-    app.setServer(true);
-    app.setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    app.setAppEnv(QStringLiteral("DISPLAY"), x.display());
-    app.setAppEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    ASSERT_TRUE(app.start(45, simOptions));
-}
+// An X server with a window manager that shows no tray, a bus of the
+// test's own with no tray host, and Norvale in the run script's world on
+// them; the test is skipped where the pieces are not installed.
+class RunWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifndef NV_DEV_OVERRIDES
+        GTEST_SKIP() << "an ordinary build ignores the engine and server overrides";
+#endif
+        if (!XServer::available())
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+        x.emplace();
+        ASSERT_TRUE(x->started());
+        if (!x->startWindowManager())
+            GTEST_SKIP() << "needs openbox";
+        ASSERT_TRUE(bus.started());
+    }
+
+    void start(const QString& logging = QStringLiteral("nv.guard.debug=true;nv.focus.debug=true;nv.keys.debug=true"))
+    {
+        app.setServer(true);
+        app.setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        app.setAppEnv(QStringLiteral("DISPLAY"), x->display());
+        app.setAppEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"), logging);
+        // The stand-in's options as scripts/run.sh gives them.
+        ASSERT_TRUE(app.start(45, {QStringLiteral("--used-up"), QStringLiteral("yt")}));
+    }
+
+    std::optional<XServer> x;
+    nv::test::PrivateBus bus;
+    AppProcess app;
+};
 
 } // namespace
 
-TEST(RunWorldTest, SignedInWithTheWalletAndTheWindowComesBackThenClosingQuits)
+TEST_F(RunWorldTest, SignedInWithTheWalletAndTheWindowComesBackThenClosingQuits)
 {
-#ifndef NV_DEV_OVERRIDES
-    GTEST_SKIP() << "an ordinary build ignores the engine and server overrides";
-#endif
-    if (!XServer::available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    XServer x;
-    ASSERT_TRUE(x.started());
-    if (!x.startWindowManager())
-        GTEST_SKIP() << "needs openbox";
-    nv::test::PrivateBus bus;
-    ASSERT_TRUE(bus.started());
-    AppProcess app;
-    startInTheRunWorld(app, x, bus);
+    start();
+    XServer& x = *this->x;
 
     // A build with a server: signed in, and the wallet holds the stand-in's money.
     ASSERT_TRUE(app.waitFor("no tray on this desktop", 20000)) << app.seen().constData();
@@ -61,6 +87,156 @@ TEST(RunWorldTest, SignedInWithTheWalletAndTheWindowComesBackThenClosingQuits)
     EXPECT_TRUE(x.windowShown(QStringLiteral("Norvale")));
 
     // Closing the window ends the program.
+    ASSERT_TRUE(x.closeWindow(QStringLiteral("Norvale")));
+    EXPECT_EQ(app.waitForExit(20000), 0) << app.seen().constData();
+}
+
+// The wallet in the run world, by keyboard: its page with the balance, a
+// top-up paid on the stand-in's own checkout page that arrives, and a spend
+// that opens the used-up YouTube.
+TEST_F(RunWorldTest, ATopUpArrivesAndASpendOpensYouTube)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        GTEST_SKIP() << "needs xdg-open";
+    // The person's browser: it notes each page it is asked to open.
+    const QString browser = app.home() + QStringLiteral("/browser");
+    const QString opened = browser + QStringLiteral(".opened");
+    QFile script(browser);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >>\"$0.opened\"\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    app.setAppEnv(QStringLiteral("BROWSER"), browser);
+    start();
+    XServer& x = *this->x;
+    ASSERT_TRUE(app.waitFor("YouTube 6/0 s, Instagram 0/900 s, linked true, wallet \"₹500", 20000)) << app.seen().constData();
+    ASSERT_TRUE(x.windowShown(QStringLiteral("Norvale")));
+
+    // The browser opens the stand-in's own checkout page, which counts as
+    // paid a few seconds later; the page's link back to the wallet brings
+    // the money in.
+    ASSERT_TRUE(app.handOver({QStringLiteral("norvale://wallet")}));
+    ASSERT_TRUE(app.waitFor("page wallet on screen", 10000)) << app.seen().constData();
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    QByteArray line;
+    ASSERT_TRUE(app.tabTo(x, "nv.sidebar.wallet", &line)) << app.seen().constData();
+    EXPECT_TRUE(line.endsWith("| Wallet, ₹500")) << line.constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.wallet.topup.topup.100")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.tabTo(x, "nv.recharge.pay")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    QString page;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(page = QString::fromUtf8(nv::test::fileBytes(opened))).isEmpty(); }, 10000));
+    EXPECT_TRUE(page.startsWith(QStringLiteral("http://127.0.0.1:")) && page.contains(u"/norvale/v1/checkout/pur_"))
+        << page.toStdString();
+    app.clearSeen();
+    ASSERT_TRUE(app.handOver({QStringLiteral("norvale://wallet")}));
+    EXPECT_TRUE(app.waitFor("wallet \"₹600", 30000)) << app.seen().constData();
+    QTest::qWait(1000);
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-topped-up.png"));
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("added")));
+    ASSERT_TRUE(app.tabTo(x, "nv.recharge.done")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(x.windowGone(QStringLiteral("added")));
+
+    // Ten minutes of YouTube from the balance: the engine opens it for them.
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    ASSERT_TRUE(app.tabTo(x, "nv.wallet.use.yt", &line)) << app.seen().constData();
+    EXPECT_TRUE(line.endsWith("| YouTube, Closed")) << line.constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    // The sheet may lay its choices out again once the prices come: choose
+    // until its continue button names the ten minutes' price.
+    for (int tries = 0; tries < 3 && !line.contains("₹10"); ++tries) {
+        ASSERT_TRUE(app.tabUntil(x, "| 10 minutes, ₹10")) << app.seen().constData();
+        ASSERT_TRUE(x.key({QStringLiteral("space")}));
+        ASSERT_TRUE(app.tabTo(x, "nv.spend.continue", &line)) << app.seen().constData();
+    }
+    ASSERT_TRUE(line.contains("₹10")) << line.constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    // The yes button waits out the notice's few seconds.
+    QTest::qWait(6000);
+    ASSERT_TRUE(app.tabUntil(x, "| Spend ₹10")) << app.seen().constData();
+    app.clearSeen();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    EXPECT_TRUE(app.waitFor("YouTube 4/", 20000)) << app.seen().constData();
+    EXPECT_TRUE(app.waitFor("wallet \"₹590", 20000)) << app.seen().constData();
+    const QJsonObject state = QJsonDocument::fromJson(nv::test::fileBytes(app.engineDir() + QStringLiteral("/state.json"))).object();
+    const QJsonObject paid = state.value("paid").toObject();
+    EXPECT_TRUE(std::any_of(paid.begin(), paid.end(), [](const QJsonValue& p) { return p.toObject().value("tgt").toString() == u"yt"; }))
+        << QJsonDocument(state).toJson().constData();
+    QTest::qWait(1000);
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-spent.png"));
+    ASSERT_TRUE(app.tabUntil(x, "| Done")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+
+    ASSERT_TRUE(x.closeWindow(QStringLiteral("Norvale")));
+    EXPECT_EQ(app.waitForExit(20000), 0) << app.seen().constData();
+}
+
+// Today in the run world, by keyboard: the now door opens the used-up
+// YouTube with a live countdown and the engine keeps the opening; then a Deep
+// Focus session started from the focus page well after launch covers the
+// desktop and is cancelled within its first two minutes.
+TEST_F(RunWorldTest, ADoorOpensYouTubeAndDeepFocusStartsFromTheFocusPage)
+{
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    start();
+    XServer& x = *this->x;
+    ASSERT_TRUE(app.waitFor("YouTube 6/0 s", 20000)) << app.seen().constData();
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    ASSERT_TRUE(app.tabTo(x, "nv.today.extra.yt")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.tabUntil(x, "| Now door. 3 free minutes now")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.tabTo(x, "nv.free.go")) << app.seen().constData();
+    app.clearSeen();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    // Open for the door's three minutes, counted down on the sheet and on Today.
+    ASSERT_TRUE(app.waitFor("YouTube 2/", 20000)) << app.seen().constData();
+    const QJsonObject grants = QJsonDocument::fromJson(nv::test::fileBytes(app.engineDir() + QStringLiteral("/state.json")))
+                                   .object()
+                                   .value("grants")
+                                   .toObject();
+    const double until = grants.value("yt").toObject().value("emerg_until").toDouble();
+    EXPECT_NEAR(until - double(QDateTime::currentSecsSinceEpoch()), 180, 15) << QJsonDocument(grants).toJson().constData();
+    QTest::qWait(1500);
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-door.png"));
+    ASSERT_TRUE(app.tabTo(x, "nv.free.close")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(x.windowGone(QStringLiteral("YouTube is")));
+
+    // Deep Focus for 25 minutes from the focus page, more than ten seconds after launch.
+    QTest::qWait(int(std::max<qint64>(0, 11000 - sinceLaunch.elapsed())));
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.tabTo(x, "nv.focus.mode.deep")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.tabTo(x, "nv.focus.length25")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.tabTo(x, "main")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    // The confirmation's own start, once the keys are in it.
+    ASSERT_TRUE(app.tabTo(x, "nv.deep.addApp")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "main")) << app.seen().constData();
+    app.clearSeen();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    // The covering window, with the running session's end and its cancel.
+    ASSERT_TRUE(x.windowShown(QStringLiteral("Deep Focus"), 20000)) << app.seen().constData();
+    QTest::qWait(1500);
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-deep-focus.png"));
+
+    // Cancelled from the covering window within its first two minutes.
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Deep Focus")));
+    ASSERT_TRUE(app.tabTo(x, "cancel")) << app.seen().constData();
+    app.clearSeen();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(x.windowGone(QStringLiteral("Deep Focus")));
+    // Today offers focus time again: no session runs.
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    EXPECT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
+
     ASSERT_TRUE(x.closeWindow(QStringLiteral("Norvale")));
     EXPECT_EQ(app.waitForExit(20000), 0) << app.seen().constData();
 }

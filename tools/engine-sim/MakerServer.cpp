@@ -40,7 +40,7 @@ void serve(PackServer& server, const QString& dir)
                 "<body style=\"font-family:sans-serif;max-width:32em;margin:4em auto\">"
                 "<h1>Checkout</h1><p>This checkout belongs to the engine stand-in: nothing is charged. "
                 "The top-up counts as paid a few seconds after this page opened.</p>"
-                "<p>Go back to Norvale to see it arrive.</p></body></html>";
+                "<p><a href=\"norvale://wallet\">Back to Norvale</a> to see it arrive.</p></body></html>";
     server.setReply(QStringLiteral("checkout/"), page);
 }
 

@@ -40,6 +40,24 @@ void SimWorld::writeDayFiles() const
     writeFile(QStringLiteral("account.json"), m_account);
 }
 
+void SimWorld::setBalanceHeld(qint64 minor)
+{
+    m_balance = minor;
+    if (!m_account || !m_account->value(QStringLiteral("wallet")).isObject())
+        return;
+    QJsonObject wallet = m_account->value(QStringLiteral("wallet")).toObject();
+    if (wallet.value(QStringLiteral("balance")).isObject()) {
+        QJsonObject balance = wallet.value(QStringLiteral("balance")).toObject();
+        balance.insert(QStringLiteral("minor"), minor);
+        wallet.insert(QStringLiteral("balance"), balance);
+    }
+    for (const char* key : {"balance_minor", "spendable_minor"})
+        if (wallet.contains(QLatin1String(key)))
+            wallet.insert(QLatin1String(key), minor);
+    m_account->insert(QStringLiteral("wallet"), wallet);
+    writeFiles();
+}
+
 Answer SimWorld::ping(const Request&, qint64 version) const
 {
     QMutexLocker locker(&m_lock);
@@ -62,6 +80,14 @@ void SimWorld::setWindow(const QString& site, std::optional<double> windowStart,
         m_windows.insert(site, QJsonObject{{QStringLiteral("ws"), *windowStart}, {QStringLiteral("used"), used}});
     else
         m_windows.remove(site);
+    writeFiles();
+}
+
+void SimWorld::useUp(const QString& site)
+{
+    QMutexLocker locker(&m_lock);
+    const double used = double(m_limits.value(site).daily);
+    m_windows.insert(site, QJsonObject{{QStringLiteral("ws"), now() - used - 600}, {QStringLiteral("used"), used}});
     writeFiles();
 }
 

@@ -154,7 +154,7 @@ Answer SimWorld::focusSpend(const QString& id)
     if (m_balance < intent.priceMinor)
         return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."));
     m_intents.remove(id);
-    m_balance -= intent.priceMinor;
+    setBalanceHeld(m_balance - intent.priceMinor);
     m_spentToday += intent.priceMinor;
     m_spentMonth += intent.priceMinor;
     addRow({{QStringLiteral("kind"), "spend"}, {QStringLiteral("amount_minor"), -intent.priceMinor},
@@ -185,6 +185,7 @@ void SimWorld::setCheckoutBase(const QString& base)
 {
     QMutexLocker locker(&m_lock);
     m_checkoutBase = base;
+    m_checkoutServed = true;
 }
 
 } // namespace nv::sim

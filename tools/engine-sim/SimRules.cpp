@@ -4,8 +4,8 @@
 namespace nv::sim {
 
 namespace {
-constexpr qint64 kEmergencySeconds = 300;
-constexpr qint64 kPassSeconds = 900;
+constexpr qint64 kEmergencySeconds = 180; // the now door's three minutes
+constexpr qint64 kPassSeconds = 120; // the later door's two minutes
 constexpr double kPassOpensAfter = 600;
 
 // A door refusal as the engine words it: its code beside a text for people.

@@ -191,7 +191,7 @@ Answer SimWorld::spend(const Request& request)
         return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."),
                                {{QStringLiteral("smallest_minor"), intent.priceMinor}});
     m_intents.remove(id);
-    m_balance -= intent.priceMinor;
+    setBalanceHeld(m_balance - intent.priceMinor);
     m_spentToday += intent.priceMinor;
     m_spentMonth += intent.priceMinor;
     const double at = now();
@@ -281,7 +281,9 @@ Answer SimWorld::topup(const Request& request)
         return Answer::error(QStringLiteral("bad_item"));
     const QString id = QStringLiteral("pur_%1").arg(++m_counter);
     m_purchases.insert(id, {item, rupees * 100, QStringLiteral("pending")});
-    return Answer::ok({{QStringLiteral("checkout_url"), QString(QStringLiteral("https://pay.example.com/c/") + id)},
+    // Where the stand-in serves its own checkout page, the top-up's page is that one.
+    const QString page = m_checkoutServed ? m_checkoutBase : QStringLiteral("https://pay.example.com/c/");
+    return Answer::ok({{QStringLiteral("checkout_url"), QString(page + id)},
                        {QStringLiteral("purchase_id"), id},
                        {QStringLiteral("credit"), QJsonObject{{QStringLiteral("minor"), rupees * 100}}}});
 }
@@ -310,7 +312,7 @@ Answer SimWorld::refund(const Request& request)
     if (m_balance < it->creditMinor)
         return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Part of this top-up is already spent."));
     it->status = QStringLiteral("refunded");
-    m_balance -= it->creditMinor;
+    setBalanceHeld(m_balance - it->creditMinor);
     addRow({{QStringLiteral("kind"), "refund"},
             {QStringLiteral("amount_minor"), -it->creditMinor},
             {QStringLiteral("purchase_id"), id}});

@@ -38,7 +38,7 @@ void SimWorld::install(EngineSim& sim)
 void SimWorld::setBalance(qint64 minor)
 {
     QMutexLocker locker(&m_lock);
-    m_balance = minor;
+    setBalanceHeld(minor);
 }
 
 qint64 SimWorld::balance() const
@@ -60,7 +60,7 @@ bool SimWorld::payPurchase(const QString& id)
     if (it == m_purchases.end() || it->status != u"pending")
         return false;
     it->status = QStringLiteral("paid");
-    m_balance += it->creditMinor;
+    setBalanceHeld(m_balance + it->creditMinor);
     addRow({{QStringLiteral("kind"), "topup"},
             {QStringLiteral("amount_minor"), it->creditMinor},
             {QStringLiteral("item"), it->item},

@@ -71,7 +71,8 @@ public:
     void setDeepEnds(std::optional<double> untilAt, std::optional<double> localEndAt);
     QStringList allowedSites() const;
     // The focus wallet (SimFocus.cpp): the exact checkout of an intent was
-    // paid (false when none is waiting); where pay pages live; whether the
+    // paid (false when none is waiting); where the stand-in serves its pay
+    // pages, for exact intents and from then on for top-ups too; whether the
     // prompt's top-up sheet is due.
     bool payExact(const QString& intentID);
     void setCheckoutBase(const QString& base);
@@ -100,6 +101,8 @@ public:
     void setInstalled(bool installed);
     // A site's counting window ("yt", "ig", "vert"); none removes it.
     void setWindow(const QString& site, std::optional<double> windowStart, double used = 0);
+    // The site's window has used all of its daily minutes.
+    void useUp(const QString& site);
     void setHistoryDay(const QString& day, const QJsonObject& entry);
     // health.json; none removes it.
     void setHealth(const std::optional<QJsonObject>& report);
@@ -208,6 +211,8 @@ private:
     // SimFiles.cpp
     Answer ping(const Request& request, qint64 version) const;
     void writeDayFiles() const;
+    // The wallet holds `minor` now, and account.json says so, as the engine's does; wants the lock held.
+    void setBalanceHeld(qint64 minor);
     // Written whole or not at all, as the engine does; none removes the file.
     void writeFile(const QString& name, const std::optional<QJsonObject>& json) const;
 
@@ -269,6 +274,7 @@ private:
     QJsonObject m_scrollDays;
     QSet<QString> m_exactPending;
     QString m_checkoutBase = QStringLiteral("https://pay.example.com/x/");
+    bool m_checkoutServed = false; // top-ups' pages too live at m_checkoutBase
     bool m_promptSheet = false;
     bool m_promptBanner = false;
     QString m_bannerItem = QStringLiteral("topup.500");

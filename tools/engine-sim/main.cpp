@@ -78,9 +78,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption serverKeys(QStringLiteral("server-keys"),
                                         QStringLiteral("The server's public key set (JSON Web Key Set), which the engine holds too."),
                                         QStringLiteral("file"));
-    parser.addOptions({dir, port, version, installerVersion, replies, chunked, notInstalled, gate, studyRefusal, slowMode, topupSheet,
-                       keepBanner, passSeconds, signedOut, serverPort, serverKeys});
+    const QCommandLineOption usedUp(QStringLiteral("used-up"),
+                                    QStringLiteral("The day starts with this site's daily minutes used up (yt or ig)."),
+                                    QStringLiteral("site"));
+    parser.addOptions({dir, port, version, installerVersion, replies, chunked, notInstalled, gate, studyRefusal, slowMode,
+                       topupSheet, keepBanner, passSeconds, signedOut, serverPort, serverKeys, usedUp});
     parser.process(app);
+
+    const QString usedUpSite = parser.value(usedUp);
+    if (parser.isSet(usedUp) && usedUpSite != u"yt" && usedUpSite != u"ig") {
+        std::fprintf(stderr, "norvale-engine-sim: --used-up takes yt or ig\n");
+        return 2;
+    }
 
     bool portOk = false;
     bool versionOk = false;
@@ -158,6 +167,9 @@ int main(int argc, char* argv[])
     const auto startDay = [&] {
         world.setWalletPage(true);
         world.writeStarterDay();
+        // A site already used up gives its doors and the wallet's spending something to open.
+        if (!usedUpSite.isEmpty())
+            world.useUp(usedUpSite);
         // A top-up's page counts as paid a few seconds after it opened, and some top-ups may be given back.
         topups.setPayAfter(8);
         topups.writeStarterList(double(QDateTime::currentSecsSinceEpoch()));

@@ -144,7 +144,31 @@ void FreeStepView::tick()
         m_tick.stop();
         return;
     }
-    build();
+    const FreeLive live = liveNow();
+    auto* title = m_doneHeader ? m_doneHeader->findChild<QLabel*>(QStringLiteral("title")) : nullptr;
+    if (!title || !m_shownLive || live.kind != m_shownLive->kind || live.at != m_shownLive->at) {
+        build();
+        return;
+    }
+    // Only the countdown moves.
+    title->setText(doneTitle(live));
+    m_doneHeader->setAccessibleName(title->text());
+}
+
+FreeLive FreeStepView::liveNow() const
+{
+    const QDateTime now = Clock::now();
+    std::optional<NVSector> sector;
+    if (const auto key = NVSector::keyFromRaw(m_target))
+        sector = NVSectorAdapter::nvSector(NVGuardValues::withDeepFocus(m_state), *key, now);
+    return FreeLive::of(m_step->door, m_target, m_step->asked, now, m_state.pass(), sector);
+}
+
+QString FreeStepView::doneTitle(const FreeLive& live) const
+{
+    const FreeWords::MinSec left = FreeWords::mmss(double(Clock::now().msecsTo(live.at)) / 1000.0);
+    return nv::tr(live.kind == FreeLive::Kind::waiting ? QStringLiteral("free.waiting") : QStringLiteral("free.open"),
+                  name(), left.minutes, left.seconds);
 }
 
 void FreeStepView::build()
@@ -152,6 +176,7 @@ void FreeStepView::build()
     auto* column = static_cast<QBoxLayout*>(layout()); // the view's own column
     TodayLayout::clearLater(this);
     m_shownLive.reset();
+    m_doneHeader.clear();
     if (!m_step) {
         m_tick.stop();
         return;
@@ -210,11 +235,7 @@ void FreeStepView::build()
         break;
     }
     case FreeStep::Kind::done: {
-        const QDateTime now = Clock::now();
-        std::optional<NVSector> sector;
-        if (const auto key = NVSector::keyFromRaw(m_target))
-            sector = NVSectorAdapter::nvSector(NVGuardValues::withDeepFocus(m_state), *key, now);
-        const FreeLive live = FreeLive::of(step.door, m_target, step.asked, now, m_state.pass(), sector);
+        const FreeLive live = liveNow();
         if (live.kind == FreeLive::Kind::over) {
             // The countdown ran out: the dialogue ends (once).
             m_tick.stop();
@@ -222,14 +243,13 @@ void FreeStepView::build()
             return;
         }
         m_shownLive = live;
-        const FreeWords::MinSec left = FreeWords::mmss(double(now.msecsTo(live.at)) / 1000.0);
         if (live.kind == FreeLive::Kind::waiting) {
-            add(header(QStringLiteral("quobi_14_in_cage_sad"),
-                       nv::tr(QStringLiteral("free.waiting"), who, left.minutes, left.seconds), std::nullopt));
+            m_doneHeader = header(QStringLiteral("quobi_14_in_cage_sad"), doneTitle(live), std::nullopt);
+            add(m_doneHeader);
             add(closeButton());
         } else {
-            add(header(QStringLiteral("quobi_19_victory_dance"),
-                       nv::tr(QStringLiteral("free.open"), who, left.minutes, left.seconds), std::nullopt));
+            m_doneHeader = header(QStringLiteral("quobi_19_victory_dance"), doneTitle(live), std::nullopt);
+            add(m_doneHeader);
             if (FreeWords::site(m_target)) {
                 NVButton* goTo = button(nv::tr(QStringLiteral("free.goTo"), who), Style::Kind::primary, "nv.free.goTo", this);
                 asDefault(goTo);

@@ -1,12 +1,14 @@
 // The steps of one door request for one target: the confirmation, a short
 // wait while the engine is asked (through the door desk), then a live
 // countdown until the site opens or closes again, or the reason of a refusal
-// with the one button that gets the person further. It redraws every second
-// while a granted door counts down.
+// with the one button that gets the person further. While a granted door
+// counts down, its title moves every second; the buttons stay, so the
+// keyboard focus stays on them.
 #pragma once
 
 #include "core/todaydesks/FreeStep.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,6 +41,9 @@ public:
 private:
     void build();
     void tick();
+    // A granted door as it stands now, and its title.
+    FreeLive liveNow() const;
+    QString doneTitle(const FreeLive& live) const;
     QWidget* header(const QString& picture, const QString& title, const std::optional<QString>& line);
     bool walletUsable() const;
     QString name() const;
@@ -49,6 +54,7 @@ private:
     Actions m_actions;
     std::optional<FreeStep> m_step;
     std::optional<FreeLive> m_shownLive;
+    QPointer<QWidget> m_doneHeader;
     QTimer m_tick;
 };
 

@@ -252,6 +252,7 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
     if (m_leadKey == key)
         return;
     m_leadKey = key;
+    const QString focused = TodayLayout::focusedName(m_leadRest);
     TodayLayout::clearLater(m_leadRest);
     // The mascot's hero takes the title's place while it is part of the page.
     if (!m_showsHero) {
@@ -267,6 +268,7 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
             m_actions.go(NVDestination::progress);
     }, m_leadRest);
     m_leadRest->layout()->addWidget(how);
+    TodayLayout::refocus(m_leadRest, focused);
     const NVHowDoing shown = key.how;
     const std::optional<NVStatsSummary> summary = d.summary;
     nvOnShow(how, [this, shown, summary] { offerRating(shown, summary); });
@@ -312,6 +314,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
         m_keepBanner->deleteLater();
         m_keepBanner = nullptr;
     }
+    const QString focused = TodayLayout::focusedName(m_sideRest);
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
     if (key.unreadDay)
@@ -349,6 +352,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
         note->setAccessibleName(note->text());
         side->addWidget(note);
     }
+    TodayLayout::refocus(m_sideRest, focused);
 }
 
 QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks& d, const TodayPageFacts::Guard& g,

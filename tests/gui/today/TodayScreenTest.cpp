@@ -37,6 +37,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -335,6 +336,17 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
         return sheet->steps()->step() && sheet->steps()->step()->kind == FreeStep::Kind::done;
     }, 10'000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return button(sheet, "nv.free.close") && button(sheet, "nv.free.close")->isVisible(); }, 2000));
+    // The countdown moves while the keys stay on the button they reached.
+    QPointer<QAbstractButton> close = button(sheet, "nv.free.close");
+    close->setFocus();
+    const auto title = [&] {
+        auto* t = sheet->steps()->findChild<QLabel*>("title");
+        return t ? t->text() : QString();
+    };
+    const QString first = title();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() != first; }, 3000)) << first.toStdString();
+    EXPECT_EQ(button(sheet, "nv.free.close"), close.data());
+    EXPECT_TRUE(close && close->hasFocus());
     const QList<sim::Request> asked = engine.sim().requests();
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const sim::Request& r) {
         return r.action == u"emergency" && r.items.value("target") == u"yt";
@@ -349,6 +361,19 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     EXPECT_TRUE(row->accessibleName().contains("open until")) << row->accessibleName().toStdString();
     EXPECT_FALSE(button(&page, "nv.today.extra.yt") && button(&page, "nv.today.extra.yt")->isVisible());
     EXPECT_FALSE(test::saveScreen(&page, "today-door-open").isEmpty());
+
+    // The column is built anew as the day moves on; the keys stay where they were.
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QPointer<QAbstractButton> focus = button(&page, "nv.today.focusNow");
+    ASSERT_TRUE(focus);
+    focus->setFocus();
+    world.setWindow("ig", double(QDateTime::currentSecsSinceEpoch()) - 600, 300);
+    g.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !focus; }, 3000)) << "the column was not built anew";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "nv.today.focusNow";
+    }, 2000));
 }
 
 TEST(TodayScreenTest, AnOutdatedEngineOffersToAskAgain)
