@@ -83,7 +83,7 @@ TEST(BlockListCopyTest, SublinesTagsAndAdditionToasts)
     EXPECT_EQ(pending.state.kind, NVTagState::Kind::pending);
     EXPECT_EQ(pending.text, "Opens in 1:30");
     const auto running = BlockListCopy::tag(E{"b.com", {}, {}, 0, {}, {}}, *sim.state, sim.state->pass()->opensAt.addSecs(60));
-    EXPECT_EQ(running.text, "Open · 14:00 left") << "the stand-in's pass lasts 15 minutes";
+    EXPECT_EQ(running.text, "Open · 1:00 left") << "the stand-in's pass lasts the later door's two minutes";
 
     EXPECT_EQ(BlockListCopy::toast("add", "x.com", 1, 0, *sim.state, now).spoken(), "x.com is closed on this computer, for 1 day.");
     EXPECT_EQ(BlockListCopy::toast("add", "x.com", 0, 0, *sim.state, now).spoken(), "x.com is closed on this computer, until you remove it.");
