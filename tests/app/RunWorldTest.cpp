@@ -46,15 +46,16 @@ protected:
         ASSERT_TRUE(bus.started());
     }
 
-    void start(const QString& logging = QStringLiteral("nv.guard.debug=true;nv.focus.debug=true;nv.keys.debug=true"))
+    // `usedUp`: the stand-in's day as scripts/run.sh starts it, YouTube used up.
+    void start(bool usedUp = true)
     {
         app.setServer(true);
         app.setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         app.setAppEnv(QStringLiteral("DISPLAY"), x->display());
         app.setAppEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-        app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"), logging);
-        // The stand-in's options as scripts/run.sh gives them.
-        ASSERT_TRUE(app.start(45, {QStringLiteral("--used-up"), QStringLiteral("yt")}));
+        app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"),
+                      QStringLiteral("nv.guard.debug=true;nv.focus.debug=true;nv.keys.debug=true"));
+        ASSERT_TRUE(app.start(45, usedUp ? QStringList{QStringLiteral("--used-up"), QStringLiteral("yt")} : QStringList{}));
     }
 
     std::optional<XServer> x;
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(RunWorldTest, SignedInWithTheWalletAndTheWindowComesBackThenClosingQuits)
 {
-    start();
+    start(false);
     XServer& x = *this->x;
 
     // A build with a server: signed in, and the wallet holds the stand-in's money.
