@@ -132,6 +132,19 @@ QString fullDate(const QDateTime& date, const QTimeZone& zone)
     return weekdayDayMonth(date, zone) + u' ' + QString::asprintf("%04d", d.year());
 }
 
+QString clockOn(const QDateTime& date, const QDateTime& now, const QTimeZone& zone)
+{
+    if (!date.isValid())
+        return {};
+    const QDate day = inZone(date, zone).date();
+    const QDate today = now.isValid() ? inZone(now, zone).date() : day;
+    if (day == today)
+        return hhmm(date, zone);
+    if (day == today.addDays(1))
+        return hhmm(date, zone) + QStringLiteral(" tomorrow");
+    return hhmm(date, zone) + QStringLiteral(" on ") + weekdayShortDayMonth(date, zone);
+}
+
 QString since(const QDateTime& date, const QDateTime& now, const QTimeZone& zone)
 {
     if (!date.isValid())

@@ -25,6 +25,10 @@ QString weekdayShort(const QDateTime& date, const QTimeZone& zone = QTimeZone::s
 // "Wednesday 5 March 2025"
 QString fullDate(const QDateTime& date, const QTimeZone& zone = QTimeZone::systemTimeZone());
 
+// A clock time that names its day when it is not today's: "23:12",
+// "23:12 tomorrow", "23:12 on Wed 5 Mar". Empty for an invalid date.
+QString clockOn(const QDateTime& date, const QDateTime& now, const QTimeZone& zone = QTimeZone::systemTimeZone());
+
 // The time alone for a moment of today, else "Wed 5 Mar, 09:07".
 QString since(const QDateTime& date, const QDateTime& now, const QTimeZone& zone = QTimeZone::systemTimeZone());
 

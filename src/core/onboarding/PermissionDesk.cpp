@@ -34,14 +34,18 @@ PermissionDesk& PermissionDesk::shared()
     return *desk;
 }
 
-void PermissionDesk::registerLoginItem(bool explained)
+void PermissionDesk::registerLoginItem(bool explained, std::function<void()> written)
 {
     if (explained && !m_loginExplained) {
         m_loginExplained = true;
         m_prefs.setBool(kLoginExplained, true);
         Q_EMIT changed();
     }
-    if (m_backend.registerLoginItem)
+    if (!m_backend.registerLoginItem)
+        return;
+    if (written)
+        inBackground(this, m_backend.registerLoginItem, std::move(written));
+    else
         backgroundPool().start(m_backend.registerLoginItem);
 }
 

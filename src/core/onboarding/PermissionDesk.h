@@ -42,7 +42,8 @@ public:
     void answerUnasked();
     void checkAnswer() {}
     void leftExplainer();
-    void registerLoginItem(bool explained);
+    // Writes the login item in the background; `written` runs here once it is.
+    void registerLoginItem(bool explained, std::function<void()> written = {});
     // The start-up pass.
     void launch();
 

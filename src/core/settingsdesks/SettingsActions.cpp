@@ -10,6 +10,7 @@
 #include "core/today/NVLocalWipe.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 #include <utility>
 
@@ -117,6 +118,20 @@ void SettingsActions::registerLoginItem(bool pressed, PermissionDesk& desk)
 void SettingsActions::registerLoginItem(bool pressed)
 {
     registerLoginItem(pressed, PermissionDesk::shared());
+}
+
+void SettingsActions::turnOnLogin(GuardState& state, PermissionDesk& desk)
+{
+    QPointer<SettingsActions> self(this);
+    desk.registerLoginItem(true, [self, &state] {
+        if (self)
+            self->selfCheck(state);
+    });
+}
+
+void SettingsActions::turnOnLogin(GuardState& state)
+{
+    turnOnLogin(state, PermissionDesk::shared());
 }
 
 qint64 SettingsActions::chosenDailyLimit(const Prefs& prefs)

@@ -62,6 +62,10 @@ public:
     // The login item: without a press only once the person has had it explained.
     static void registerLoginItem(bool pressed, PermissionDesk& desk);
     static void registerLoginItem(bool pressed);
+    // The row's "Turn on": writes the login item, then checks again, so the
+    // row says what is now true instead of what was before the press.
+    void turnOnLogin(GuardState& state, PermissionDesk& desk);
+    void turnOnLogin(GuardState& state);
 
     // The install's remembered choices; what is missing or malformed gives 15 and on.
     static qint64 chosenDailyLimit(const Prefs& prefs);

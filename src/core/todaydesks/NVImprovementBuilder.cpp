@@ -203,7 +203,7 @@ Improvement make(const NVImprovementInput& in)
 
     // The widget program makes a timeline entry at each time an area opens again.
     for (const auto& [app, until] : in.resting)
-        b.resting.append({t(QStringLiteral("today2.restingNow"), {app, NVFormat::hhmm(until)}), until});
+        b.resting.append({t(QStringLiteral("today2.restingNow"), {app, NVFormat::clockOn(until, in.now)}), until});
 
     const auto [values, numbers] = NVWidgetMoods::signalsOf(in, in.now, in.focusRunning);
     const QString dayKey = today ? today->id : GuardState::dayKey(in.now);

@@ -291,8 +291,10 @@ void ProtectionSection::runFix(ProtectionRows::Fix fix)
     case ProtectionRows::Fix::trustCert: m_parts.actions.trustCert(); break;
     case ProtectionRows::Fix::openLoginItems: break; // this desktop never holds the entry back
     case ProtectionRows::Fix::turnOnLogin:
-        SettingsActions::registerLoginItem(true);
-        m_parts.actions.selfCheck(m_parts.state);
+        if (m_parts.permissions)
+            m_parts.actions.turnOnLogin(m_parts.state, *m_parts.permissions);
+        else
+            m_parts.actions.turnOnLogin(m_parts.state);
         break;
     case ProtectionRows::Fix::update:
         if (m_parts.open)

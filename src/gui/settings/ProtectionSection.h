@@ -22,6 +22,7 @@ class GuardState;
 class InstallFlow;
 class NVButton;
 class NVRowSwitch;
+class PermissionDesk;
 class Prefs;
 class SettingsActions;
 struct SettingsSheet;
@@ -46,6 +47,7 @@ public:
         Prefs* prefs = nullptr; // the shared preferences when none
         // A question that stands in while the person has opened none (a demonstration's).
         std::optional<FilterQuestion> demoQuestion = std::nullopt;
+        PermissionDesk* permissions = nullptr; // the shared one when none: it writes the login item
     };
 
     explicit ProtectionSection(Parts parts, QWidget* parent = nullptr);

@@ -51,6 +51,16 @@ TEST(NVFormatTest, TheTimeZoneDecidesTheClockAndTheDay)
     EXPECT_EQ(F::hhmm(utc(2025, 10, 26, 1, 30), kLondon), "01:30");
 }
 
+TEST(NVFormatTest, ClockOnNamesTheDayOfOtherDays)
+{
+    const QDateTime now = utc(2025, 3, 29, 22, 33); // 22:33 in London, 04:03 on the 30th in Kolkata
+    EXPECT_EQ(F::clockOn(utc(2025, 3, 29, 22, 50), now, kLondon), "22:50");
+    EXPECT_EQ(F::clockOn(utc(2025, 3, 30, 21, 12), now, kLondon), "22:12 tomorrow");
+    EXPECT_EQ(F::clockOn(utc(2025, 3, 31, 8, 0), now, kLondon), "09:00 on Mon 31 Mar");
+    EXPECT_EQ(F::clockOn(utc(2025, 3, 30, 17, 0), now, kKolkata), "22:30") << "the zone's day, not UTC's";
+    EXPECT_EQ(F::clockOn(QDateTime(), now, kLondon), "");
+}
+
 TEST(NVFormatTest, SinceShowsTheDayOnlyForOtherDays)
 {
     const QDateTime now = utc(2025, 3, 30, 12, 0);

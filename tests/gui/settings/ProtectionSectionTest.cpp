@@ -4,11 +4,16 @@
 #include "core/install/InstallFlow.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/settingsdesks/FilterDesk.h"
+#include "core/base/Prefs.h"
+#include "core/onboarding/PermissionDesk.h"
+#include "core/settingsdesks/ProtectionRows.h"
+#include "platform/LoginItem.h"
 #include "core/settingsdesks/SettingsActions.h"
 #include "core/wallet/BuyingGuardDesk.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRowSwitch.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/settings/FilterQuestionPanel.h"
@@ -16,6 +21,7 @@
 #include "support/EngineStateFixture.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
+#include "support/TempDir.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/FeatureEngine.h"
 
@@ -24,6 +30,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -53,10 +60,14 @@ struct ProtectionStage {
     BuyingGuardDesk buying;
     InstallFlow flow{InstallFlow::Backend{}};
     bool trouble = false;
+    // The desktop's own autostart entry decides, as in the running program.
+    bool realLoginItem = false;
     SettingsActions actions{[this] {
         SettingsActions::Backend b;
         b.certificateTrusted = [this] { return !trouble; };
         b.loginStatus = [this] {
+            if (realLoginItem)
+                return platform::LoginItem::status();
             return trouble ? platform::LoginItem::Status::notRegistered : platform::LoginItem::Status::enabled;
         };
         return b;
@@ -76,11 +87,12 @@ struct ProtectionStage {
         state->refresh();
         EXPECT_TRUE(QTest::qWaitFor([this] { return state->health().has_value(); }, 5000));
     }
-    ProtectionSection* make(QWidget* parent)
+    ProtectionSection* make(QWidget* parent, PermissionDesk* permissions = nullptr)
     {
-        section = new ProtectionSection({*state, actions, filters, buying, flow,
-                                         [this](const SettingsSheet& s) { opened << s.id(); }, [] { return 40; }},
-                                        parent);
+        ProtectionSection::Parts parts{*state, actions, filters, buying, flow,
+                                       [this](const SettingsSheet& s) { opened << s.id(); }, [] { return 40; }};
+        parts.permissions = permissions;
+        section = new ProtectionSection(parts, parent);
         return section;
     }
     void settle()
@@ -176,6 +188,53 @@ TEST(ProtectionSectionTest, AnOldEngineGetsNoGoButtonAndEscapeKeepsTheFilter)
     EXPECT_FALSE(stage.section->panel());
     EXPECT_TRUE(stage.section->filterSwitch(NVFilter::strict)->isChecked());
     EXPECT_TRUE(stage.engine->requests().isEmpty());
+}
+
+// "Turn on" writes the autostart entry, and the row goes once it is there,
+// without waiting for a "Check now".
+TEST(ProtectionSectionTest, TurnOnWritesTheLoginItemAndTheRowFollows)
+{
+    test::TempDir config;
+    // The autostart folder of this test's own, given back however the test ends.
+    struct ConfigHome {
+        explicit ConfigHome(const QString& path) { qputenv("XDG_CONFIG_HOME", path.toUtf8()); }
+        ~ConfigHome() { qputenv("XDG_CONFIG_HOME", old); }
+        QByteArray old = qgetenv("XDG_CONFIG_HOME");
+    } home(config.path());
+    {
+        ProtectionStage stage;
+        stage.realLoginItem = true;
+        stage.actions.selfCheck(*stage.state);
+        // The entry is written a while after the press, as on a slow disk.
+        Prefs prefs(config.filePath(QStringLiteral("prefs.json")));
+        PermissionDesk::Backend slow;
+        slow.registerLoginItem = [] {
+            QThread::msleep(400);
+            platform::LoginItem::enable(QStringLiteral("/usr/bin/norvale"));
+        };
+        slow.loginItemEnabled = [] { return platform::LoginItem::enabled(); };
+        PermissionDesk permissions(prefs, slow);
+        QWidget window;
+        stage.make(&window, &permissions);
+        window.resize(900, 900);
+        window.show();
+        const auto texts = [&] {
+            QStringList out;
+            for (const NVRunsText* t : stage.section->findChildren<NVRunsText*>())
+                out << t->text();
+            return out;
+        };
+        const auto offered = [&] { return texts().contains(u"Norvale doesn't open at login"); };
+        ASSERT_TRUE(QTest::qWaitFor(offered, 5000));
+        auto* turnOn = stage.section->findChild<NVButton*>(
+            QStringLiteral("nv.set.problem.") + QString::number(int(ProtectionRows::Fix::turnOnLogin)));
+        ASSERT_TRUE(turnOn);
+        QTest::mouseClick(turnOn, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([] { return platform::LoginItem::status() == platform::LoginItem::Status::enabled; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !offered(); }, 5000)) << texts().join(" | ").toStdString();
+        EXPECT_FALSE(stage.section->findChild<NVButton*>(
+            QStringLiteral("nv.set.problem.") + QString::number(int(ProtectionRows::Fix::turnOnLogin))));
+    }
 }
 
 TEST(ProtectionSectionTest, Screen)
