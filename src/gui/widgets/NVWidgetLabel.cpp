@@ -68,10 +68,26 @@ QStringList NVWidgetLabel::shownLines(const QString& text, const QFont& font, qr
     return out;
 }
 
+void NVWidgetLabel::setShorter(const QString& shorter)
+{
+    m_shorter = shorter;
+    update();
+}
+
+QString NVWidgetLabel::fitting(qreal width) const
+{
+    if (m_shorter.isEmpty())
+        return text();
+    const QStringList lines = shownLines(text(), font(), width, m_lines);
+    const bool cut = !lines.isEmpty() && lines.last().endsWith(QChar(0x2026)) && !text().endsWith(QChar(0x2026));
+    return cut ? m_shorter : text();
+}
+
 void NVWidgetLabel::paintEvent(QPaintEvent* event)
 {
     const QRect box = contentsRect();
-    const QStringList shown = shownLines(text(), font(), box.width(), m_lines);
+    const QString drawn = fitting(box.width());
+    const QStringList shown = shownLines(drawn, font(), box.width(), m_lines);
     if (shown.size() == 1 && shown.first() == text() && m_lines == 1) {
         QLabel::paintEvent(event);
         return;

@@ -23,6 +23,10 @@ public:
     // The lines drawn for `text` at `width`: wrapped over at most `lines`, the last one
     // ending in "…" when the text runs on.
     static QStringList shownLines(const QString& text, const QFont& font, qreal width, int lines);
+    // A shorter way to say it, drawn instead when the text would be cut at the width.
+    void setShorter(const QString& shorter);
+    // What is drawn at `width`: the text, or the shorter one where the text does not fit.
+    QString fitting(qreal width) const;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::NoRole; }
     void addAccessibleState(QAccessible::State& state) const override { state.invisible = true; }
@@ -32,6 +36,7 @@ protected:
 
 private:
     int m_lines;
+    QString m_shorter;
 };
 
 } // namespace nv

@@ -638,6 +638,19 @@ TEST(NVWidgetViewTest, LongTextsEndInAnEllipsis)
     }
 }
 
+// A mood line that would be cut gives way to its short form, said whole.
+TEST(NVWidgetViewTest, AMoodLineTooLongForTheWidgetSaysItsShortForm)
+{
+    const QString mood = QStringLiteral("It's the weekend. Go outside, Quobi will mind the computer.");
+    NVWidgetLabel label(mood, NVWidgetType::row(), Qt::black, 2);
+    EXPECT_EQ(label.fitting(150), mood) << "no short form: the line as it is";
+    label.setShorter(QStringLiteral("Go outside"));
+    EXPECT_EQ(label.fitting(150), QStringLiteral("Go outside"));
+    EXPECT_EQ(label.fitting(2000), mood);
+    for (const QString& line : NVWidgetLabel::shownLines(label.fitting(150), label.font(), 150, 2))
+        EXPECT_FALSE(line.endsWith(QChar(0x2026))) << line.toStdString();
+}
+
 // The frame's corners are smooth, for what its content draws there too.
 TEST(NVWidgetViewTest, TheFrameCutsItsCornersSmooth)
 {
