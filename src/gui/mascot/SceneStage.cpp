@@ -20,8 +20,23 @@ namespace {
 
 using K = SceneCue::Kind;
 
+SceneStage::Timing& fallback()
+{
+    static SceneStage::Timing timing;
+    return timing;
+}
+
 SceneStage::Timing filled(SceneStage::Timing t)
 {
+    const SceneStage::Timing& f = fallback();
+    if (!t.now)
+        t.now = f.now;
+    if (!t.later)
+        t.later = f.later;
+    if (!t.pick)
+        t.pick = f.pick;
+    if (!t.uniform)
+        t.uniform = f.uniform;
     if (!t.now)
         t.now = [] {
             static QElapsedTimer clock = [] {
@@ -71,6 +86,11 @@ QString effectPicture(FXKind kind)
 }
 
 } // namespace
+
+void SceneStage::setDefaultTiming(Timing timing)
+{
+    fallback() = std::move(timing);
+}
 
 SceneStage::Timing SceneStage::withDefaults(Timing timing)
 {

@@ -85,6 +85,9 @@ public:
 
     // The steady clock, real timers and the system's random numbers wherever `timing` leaves a gap.
     static Timing withDefaults(Timing timing);
+    // What a stage made without a timing of its own runs on (every window's
+    // scene, sheet and peek); empty: the steady clock and real delays.
+    static void setDefaultTiming(Timing timing);
 
     explicit SceneStage(QObject* parent = nullptr);
     SceneStage(Timing timing, Hooks hooks, QObject* parent = nullptr);

@@ -150,6 +150,7 @@ TodaySceneView::TodaySceneView(const SceneInputs& inputs, std::function<void()> 
 
     m_frames = new SceneFrames(this, [this] { return moving(); });
     m_frames->setPace([this] { return pace(); });
+    m_idle.setObjectName(QStringLiteral("nv.today.scene.idle"));
     m_idle.setSingleShot(true);
     connect(&m_idle, &QTimer::timeout, this, &TodaySceneView::idleStep);
     m_chipTick.setInterval(1000);

@@ -131,7 +131,8 @@ private:
     bool m_covered = false;
     std::optional<SceneLayout> m_lastMade;
     SceneFrames* m_frames = nullptr;
-    QTimer m_idle;
+    // A named child, so a test can let the wait between idle steps pass at once.
+    QTimer m_idle{this};
     QTimer m_chipTick;
     struct IdleKey {
         SceneMood mood = SceneMood::free;
