@@ -10,6 +10,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVSpinner.h"
 #include "gui/kit/NVStateTag.h"
 #include "gui/kit/NVSymbols.h"
 #include "gui/kit/QuobiIconPlate.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,7 +29,7 @@ namespace {
 
 constexpr NVButtonStyle kCompact{NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false};
 constexpr int kMoreSide = 36;
-constexpr int kAskingWidth = 32;
+constexpr qreal kAskingSpinner = 14;
 
 
 } // namespace
@@ -68,10 +68,7 @@ BlockListRow::BlockListRow(BlockListContent& content, bool passSheet, bool walle
     m_peek = new NVButton(QString(), kCompact, m_actions);
     m_noPeek = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text3, false, m_actions);
     m_noPeek->setText(QStringLiteral("No peek"));
-    auto* asking = new QProgressBar(m_actions);
-    asking->setRange(0, 0);
-    asking->setTextVisible(false);
-    asking->setFixedWidth(kAskingWidth);
+    auto* asking = new NVSpinner(kAskingSpinner, NVRoleKey::text3, m_actions);
     asking->setVisible(false);
     m_askingMark = asking;
     m_pass = new NVButton(QString(), kCompact, m_actions);

@@ -16,6 +16,7 @@
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVSpinner.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/today/TodayLayout.h"
@@ -24,13 +25,13 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 
 namespace nv {
 
 namespace {
 constexpr qreal kPicture = 64;
 constexpr int kWorkingHeight = 120;
+constexpr qreal kWorkingSpinner = 20;
 constexpr int kTickMs = 1000;
 
 using Style = NVButtonStyle;
@@ -222,10 +223,7 @@ void FreeStepView::build()
         wait->setMinimumHeight(kWorkingHeight);
         auto* row = nvHStack(12, {}, wait);
         row->setAlignment(Qt::AlignCenter);
-        auto* spinner = new QProgressBar(wait);
-        spinner->setRange(0, 0);
-        spinner->setTextVisible(false);
-        spinner->setFixedWidth(48);
+        auto* spinner = new NVSpinner(kWorkingSpinner, NVRoleKey::text2, wait);
         QLabel* text = TodayText::label(NV::Typography::body, NVRoleKey::text2, false, wait);
         text->setText(nv::tr(QStringLiteral("wait.mac.save")));
         row->addWidget(spinner);

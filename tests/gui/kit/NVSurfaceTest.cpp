@@ -179,16 +179,17 @@ TEST(NVSurfaceTest, GradientsBubblesAndClipsKeepTheOneShape)
     EXPECT_EQ(twice.pixelColor(80, 30).alpha(), 255);
 }
 
-// The corners, capsules and clips of the focus, money and kit screens come
-// from the one painter, so a corner looks the same everywhere; and those
-// screens turn one spinner and ease along one spring.
+// The corners, capsules and clips of the focus, money, kit, rules and today
+// screens come from the one painter, so a corner looks the same everywhere;
+// and those screens turn one spinner and ease along one spring.
 TEST(NVSurfaceTest, TheScreensDrawRoundedShapesSpinnersAndSpringsThroughTheKit)
 {
     const QStringList banned{QStringLiteral("addRoundedRect("), QStringLiteral("drawRoundedRect("),
                              QStringLiteral("QProgressBar"), QStringLiteral("OutBack")};
     QStringList found;
     for (const QString& folder : {QStringLiteral("src/gui/focus"), QStringLiteral("src/gui/money"),
-                                 QStringLiteral("src/gui/kit")}) {
+                                 QStringLiteral("src/gui/kit"), QStringLiteral("src/gui/rules"),
+                                 QStringLiteral("src/gui/today")}) {
         QDirIterator files(TestFolders::source(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
         while (files.hasNext()) {
             const QString path = files.next();

@@ -258,6 +258,7 @@ TEST(BlockListViewTest, APassIsAskedThroughItsSheetAndASiteSuggestedThroughTheFe
     EXPECT_EQ(row->pass()->text(), nv::tr(QStringLiteral("mac.door.asking"))) << "the row says the pass is being asked for";
     EXPECT_FALSE(row->pass()->isEnabled());
     EXPECT_TRUE(row->askingMark()->isVisible());
+    EXPECT_FALSE(test::saveScreen(row, "block-list-row-asking", 2).isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return doors.working().isEmpty(); }, 10000));
     ASSERT_EQ(sim.sent("pass", "request").size(), 1);
     EXPECT_EQ(sim.sent("pass", "request")[0].items.value("target"), "reddit.com");
