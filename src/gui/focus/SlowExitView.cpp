@@ -5,6 +5,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVAccessible.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
@@ -50,6 +51,7 @@ SlowHoldButton::SlowHoldButton(QWidget* parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    new NVFocusRing(this, {std::nullopt, 2, kRadius});
 }
 
 void SlowHoldButton::setProgress(double progress)
@@ -114,8 +116,6 @@ void SlowHoldButton::paintEvent(QPaintEvent*)
     p.setFont(v3Setting(QuobiTokens::Typography::button, this).font());
     p.setPen(env.resolve(QuobiTokens::Deep::ink));
     p.drawText(r.adjusted(kPadH, 0, -kPadH, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (hasFocus())
-        NVSurface::focusRing(p, r.adjusted(2, 2, -2, -2), kRadius - 2, env.resolve(QuobiTokens::Deep::linkInk), 2);
 }
 
 // ---- The section --------------------------------------------------------------

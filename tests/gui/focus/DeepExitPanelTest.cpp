@@ -7,10 +7,13 @@
 
 #include "core/focus/SlowHoldKeys.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/QuobiLink.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
+#include "support/Screens.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -122,6 +125,38 @@ TEST(SlowExitViewTest, AnActivationCountsDownToAConfirmButton)
         EXPECT_EQ(s.done.size(), 1);
         EXPECT_FALSE(s.view->confirmButton()->isVisible());
     }
+}
+
+// The hold button wears the kit's ring, and only for focus from the keyboard:
+// a press to hold marks nothing, on the button or around it.
+TEST(SlowExitViewTest, TheHoldButtonShowsTheKitRingForKeyboardFocusOnly)
+{
+    Section s(slowPart());
+    SlowHoldButton* hold = s.view->holdButton();
+    QApplication::setActiveWindow(&s.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+    const auto ringAround = [&] {
+        QApplication::processEvents();
+        const QRect button(hold->mapTo(&s.window, QPoint(0, 0)), hold->size());
+        for (NVFocusRing* ring : s.window.findChildren<NVFocusRing*>())
+            if (ring->isVisible() && QRect(ring->mapTo(&s.window, QPoint(0, 0)), ring->size()).contains(button))
+                return true;
+        return false;
+    };
+
+    const QImage unfocused = hold->grab().toImage();
+    QTest::mousePress(hold, Qt::LeftButton);
+    QTest::mouseRelease(hold, Qt::LeftButton); // too short: the hold starts over
+    ASSERT_TRUE(hold->hasFocus());
+    EXPECT_FALSE(ringAround()) << "a press";
+    EXPECT_EQ(hold->grab().toImage(), unfocused) << "the button paints no ring of its own";
+
+    hold->clearFocus();
+    hold->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ringAround()) << "Tab";
+    EXPECT_FALSE(test::saveScreen(&s.window, "deep-hold-ring", 2).isEmpty());
+    hold->clearFocus();
+    EXPECT_FALSE(ringAround()) << "leaving hides it";
 }
 
 TEST(SlowExitViewTest, HoldKeysWorkOnlyInTheTakeoverWindow)
