@@ -26,7 +26,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGraphicsDropShadowEffect>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -156,7 +155,10 @@ TodaySceneView::TodaySceneView(const SceneInputs& inputs, std::function<void()> 
     m_chipTick.setInterval(1000);
     connect(&m_chipTick, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(m_stage, &SceneStage::changed, this, &TodaySceneView::stageChanged);
-    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, &TodaySceneView::refreshTimers);
+    connect(&SceneActivity::shared(), &SceneActivity::visibleChanged, this, [this] {
+        refreshTimers();
+        restartIdle();
+    });
 
     m_motion = new NVMotionReader(this, [this](bool reduced) {
         m_reduceMotion = reduced;
@@ -332,7 +334,9 @@ bool TodaySceneView::lifeRunning() const
 
 void TodaySceneView::restartIdle()
 {
-    const IdleKey key{drawnLayout().mood, drawnLayout().dark, m_shown && !m_covered && !m_reduceMotion};
+    // Nobody sees the idle life of a minimised or unwatched window: its loop rests until the window is seen.
+    const IdleKey key{drawnLayout().mood, drawnLayout().dark,
+                      m_shown && !m_covered && !m_reduceMotion && SceneActivity::shared().visible()};
     if (m_idleKey == key)
         return;
     m_idleKey = key;
@@ -344,8 +348,7 @@ void TodaySceneView::restartIdle()
 
 void TodaySceneView::idleStep()
 {
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-        m_stage->idle();
+    m_stage->idle();
     m_idle.start(int(m_options.wait(7, 12) * 1000));
 }
 

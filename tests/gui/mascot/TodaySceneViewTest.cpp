@@ -137,10 +137,12 @@ TEST_F(TodaySceneViewTest, AMinimisedWindowStopsTheTimeline)
     QTRY_VERIFY_WITH_TIMEOUT(!SceneActivity::shared().visible(), 2000);
     EXPECT_FALSE(view->timelineRunning());
     EXPECT_FALSE(view->lifeRunning());
+    EXPECT_FALSE(view->idleLoopRunning()) << "nor the wait for the next idle moment";
     window->showNormal();
     window->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
     EXPECT_TRUE(view->timelineRunning() || view->lifeRunning());
+    EXPECT_TRUE(view->idleLoopRunning());
     // Once nothing moves, only the idle life goes on.
     driver.advance(5);
     QTRY_VERIFY_WITH_TIMEOUT(!view->timelineRunning(), 2000);
