@@ -45,9 +45,11 @@ QStringList receivedTexts(const AppProcess& app)
 }
 
 // From the help page's Suggest… button: the improvement kind, the text pasted, Send.
+// The sheet opens with the keys on its first control, the kind.
 bool suggest(AppProcess& app, XServer& x, const QString& text)
 {
-    if (!x.key({QStringLiteral("Return")}) || !app.tabUntil(x, "| A site for everyone"))
+    app.clearSeen();
+    if (!x.key({QStringLiteral("Return")}) || !app.waitFor("| A site for everyone", 5000))
         return false;
     // The arrow chooses the other kind, as it does in any segmented control.
     if (!x.key({QStringLiteral("Right")}) || !app.tabTo(x, "nv.support.text") || !x.holdClipboard(text)

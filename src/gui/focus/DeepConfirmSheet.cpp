@@ -43,8 +43,6 @@ DeepConfirmSheet::DeepConfirmSheet(DeepConfirmContent* content, qint64 minutes, 
     , m_apps(DeepAppAllow::startList(Prefs::shared().list(FocusDesk::kAppAllowKey)))
 {
     setObjectName(QStringLiteral("nv.deep.confirmSheet"));
-    if (scroller())
-        scroller()->setFocusPolicy(Qt::NoFocus);
     DeepConfirmActions actions;
     actions.onRemoveApp = [this](const QString& id) {
         m_apps = DeepAppAllow::removing(id, m_apps);

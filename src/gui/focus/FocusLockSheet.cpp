@@ -180,10 +180,6 @@ FocusLockSheet::FocusLockSheet(GuardState& state, Options options, QWidget* pare
     m_body = column(bodyPart(), 16);
     m_foot = column(footPart(), 12);
 
-    // The tiles take the keyboard, not the body's scroller.
-    if (scroller())
-        scroller()->setFocusPolicy(Qt::NoFocus);
-
     m_choices = choices(m_options.demoNow.value_or(Clock::now()), currentEnd());
     if (m_options.demoChoice && *m_options.demoChoice >= 0 && *m_options.demoChoice < m_choices.size())
         m_chosen = m_choices.at(*m_options.demoChoice);

@@ -43,8 +43,6 @@ FocusPageSheet::FocusPageSheet(FocusPageContent* content, FocusPageModel::Mode s
     , m_mode(startMode)
 {
     setObjectName(QStringLiteral("nv.focus.page"));
-    if (scroller())
-        scroller()->setFocusPolicy(Qt::NoFocus);
     FocusPageActions actions;
     actions.setMode = [this](FocusPageModel::Mode mode) { setMode(mode); };
     actions.setPicked = [this](qint64 minutes) { setPicked(minutes); };

@@ -3,6 +3,7 @@
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVOnScreen.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 
 #include <QEvent>
@@ -48,12 +49,7 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
         column->addWidget(body);
     } else {
         m_scroller = new QScrollArea(this);
-        m_scroller->setFrameShape(QFrame::NoFrame);
-        m_scroller->setWidgetResizable(true);
-        m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroller->setWidget(body);
-        m_scroller->viewport()->setAutoFillBackground(false);
-        body->setAutoFillBackground(false);
+        nvPlainScroll(m_scroller, body);
         column->addWidget(m_scroller, 1);
         connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &NVFitSheet::publishFrames);
     }

@@ -221,7 +221,8 @@ TEST(AccountSheetsTest, AddAnEmailWithAProofToThePhoneThenChangeIt)
     QLabel* hint = field->hint();
     ASSERT_NE(hint, nullptr);
     EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
-    EXPECT_FALSE(sheet->scroller()->verticalScrollBar()->isVisible());
+    // Once the sheet has fitted itself to what the typing changed, nothing scrolls.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet->scroller()->verticalScrollBar()->isVisible(); }, 1000));
     // A short step stands in the middle of the sheet.
     const int above = sheet->addressField()->mapTo(sheet, QPoint(0, 0)).y();
     EXPECT_GT(above, int(AddEmailSheet::kPadding) + 40);

@@ -27,11 +27,13 @@
 #include "support/FakeUrlOpener.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QLabel>
 #include <QMutex>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -313,6 +315,35 @@ TEST(NVFitSheetTest, OpensWhollyOnItsWindowsScreen)
     EXPECT_LE(whole.height(), area.height());
     EXPECT_TRUE(area.contains(whole.frameGeometry()));
     EXPECT_GT(whole.scroller()->verticalScrollBar()->maximum(), 0);
+}
+
+// The body's scroll area is no Tab stop of its own (it would show no ring):
+// the sheet opens with the keys on its first control, Tab goes from control
+// to control, and one far down the body comes into view as Tab reaches it.
+TEST(NVFitSheetTest, TabReachesOnlyTheControlsAndScrollsTheBodyToThem)
+{
+    auto* head = new QPushButton(QStringLiteral("Back"));
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->addWidget(block(10, 1500));
+    auto* far = new QPushButton(QStringLiteral("Far down"), body);
+    column->addWidget(far);
+    auto* foot = new QPushButton(QStringLiteral("Done"));
+    NVFitSheet sheet(480, 24, 16, false, {}, head, body, foot);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_EQ(QApplication::focusWidget(), head);
+    QList<QWidget*> stops;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget();
+        if (stops.last() == far) {
+            const QRect seen(far->mapTo(sheet.scroller()->viewport(), QPoint()), far->size());
+            EXPECT_TRUE(sheet.scroller()->viewport()->rect().contains(seen)) << seen.y();
+        }
+    }
+    EXPECT_EQ(stops, (QList<QWidget*>{far, foot, head}));
 }
 
 TEST(NVFitSheetTest, ReportsMarkedViewsAsTheBodyScrolls)
