@@ -1,33 +1,47 @@
 // Every secret the mascot's card counts, found the way a person finds it: in
 // the assembled window, by the clicks, holds, drags and waits of each of the
 // Today scene's moods, the settings' peek, the streak page's sky and the
-// friends' couple. The scenes run on a hand-driven clock.
+// friends' couple, and the wallet's jar once signed in against the engine
+// stand-in. The scenes run on a hand-driven clock.
 #include "app/AppParts.h"
 #include "app/GrowthWiring.h"
 #include "app/MainWindow.h"
 #include "app/SettingsWiring.h"
 #include "app/TodayWiring.h"
+#include "app/WalletWiring.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/scene/SecretsCardModel.h"
 #include "core/base/Prefs.h"
+#include "core/l10n/NVText.h"
 #include "core/shell/AppRouter.h"
+#include "core/wallet/MoneyStore.h"
+#include "gui/account/SignInFlowView.h"
+#include "gui/account/SignInSheet.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
+#include "gui/kit/NVField.h"
+#include "gui/kit/NVOTPField.h"
 #include "gui/mascot/SceneStage.h"
 #include "gui/mascot/SecretsCardView.h"
 #include "gui/mascot/StreakSkyCard.h"
 #include "gui/mascot/TodaySceneView.h"
 #include "gui/growth/FriendsCoupleView.h"
 #include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVScope.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/NVPages.h"
 #include "platform/SingleInstance.h"
 #include "support/EngineStateFixture.h"
 #include "support/GuardStore.h"
 #include "support/Screens.h"
+#include "tools/engine-sim/AccountReplies.h"
+#include "tools/engine-sim/SimWorld.h"
 
 #include "../gui/mascot/SceneDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -46,13 +60,20 @@ struct WalkedWindow {
     AppDelegate delegate;
     AppParts parts;
     std::unique_ptr<MainWindow> window;
+    // The engine stand-in, started when the walk first needs it.
+    std::unique_ptr<sim::EngineSim> engine;
+    std::unique_ptr<sim::SimWorld> world;
 
     WalkedWindow() : guard((SceneStage::setDefaultTiming(driver.timing()), store.install(), store.make())),
                      parts{*qApp, instance, delegate, guard}
     {
+        // The product's faces, as the running program has them once its window is up.
+        NVFonts::registerFonts();
+        QuobiFonts::registerFonts();
         TodayWiring::wire(parts);
         SettingsWiring::wire(parts);
         GrowthWiring::wire(parts);
+        WalletWiring::wire(parts);
         window = std::make_unique<MainWindow>(guard);
         parts.window = window.get();
         window->show();
@@ -61,6 +82,9 @@ struct WalkedWindow {
     ~WalkedWindow()
     {
         window.reset();
+        world.reset();
+        engine.reset();
+        MoneyStore::shared().clear();
         AppRouter::shared().setSettingsPage(NVSettingsPage::root);
         AppRouter::shared().setTab(NVDestination::today);
         NVPages::resetForTests();
@@ -73,6 +97,28 @@ struct WalkedWindow {
         QApplication::processEvents();
         driver.advance(seconds);
         QApplication::processEvents();
+    }
+
+    // From here on the stand-in answers over the engine folder's port, as
+    // the engine does: the account's codes, a sign-in that writes the
+    // account file, and the wallet.
+    bool startEngine()
+    {
+        sim::EngineSim::Options options;
+        options.dir = store.folder.path();
+        options.version = 54;
+        engine = std::make_unique<sim::EngineSim>(options);
+        if (!engine->start())
+            return false;
+        store.folder.setPort(engine->port());
+        store.folder.makeCurrent();
+        world = std::make_unique<sim::SimWorld>(store.folder.path());
+        world->setInstalled(true);
+        world->install(*engine);
+        sim::AccountStart start;
+        start.linkChanged = [this](bool linked, const QString& email) { world->setLinked(linked, email); };
+        sim::installAccountReplies(*engine, start);
+        return true;
     }
 
     // The day's engine files say how much of the allowance is used; the scene follows.
@@ -250,6 +296,50 @@ TEST(SecretsWalkTest, TheCardsSecretsAreFoundThroughTheWindowsOwnWidgets)
     w.settle(3);
     EXPECT_TRUE(found(S::lovebirds));
 
+    // The wallet asks a signed-out person to sign in; signed in, Space on the jar flips its coin.
+    ASSERT_TRUE(w.startEngine());
+    AppRouter::shared().setTab(NVDestination::wallet);
+    w.settle();
+    QAbstractButton* signIn = nullptr;
+    for (auto* b : w.window->findChildren<QAbstractButton*>(QStringLiteral("nv.message.button")))
+        signIn = b->isVisible() ? b : signIn;
+    ASSERT_TRUE(signIn);
+    EXPECT_EQ(signIn->text(), nv::tr(QStringLiteral("settings.signIn")));
+    signIn->click();
+    SignInSheet* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<SignInSheet*>(top); s && s->isVisible())
+                sheet = s;
+        return sheet != nullptr;
+    }));
+    SignInFlowView* flow = sheet->flowView();
+    const auto enter = [](QWidget* field, const QString& text) {
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    enter(flow->field()->input(), QStringLiteral("someone@example.org"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->flow().step() == SignInFlow::Step::code && !flow->flow().busy(); }));
+    enter(flow->codeField()->input(), QStringLiteral("123456"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->flow().step() == SignInFlow::Step::done && !flow->flow().busy(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The engine writes the account file; the store reads it at its next look.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        w.guard.refresh();
+        return w.guard.walletAvailability().kind == WalletAvailability::Kind::Ready;
+    }));
+    QWidget* jar = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* j : w.window->findChildren<QWidget*>(QStringLiteral("nv.wallet.jarSquare")))
+            jar = j->isVisible() ? j : jar;
+        return jar != nullptr;
+    }));
+    jar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(jar, Qt::Key_Space);
+    w.settle(3);
+    EXPECT_TRUE(found(S::flip));
+
     // Back at the streak page, its card has counted every one.
     AppRouter::shared().setTab(NVDestination::today);
     w.settle(1);
@@ -257,11 +347,16 @@ TEST(SecretsWalkTest, TheCardsSecretsAreFoundThroughTheWindowsOwnWidgets)
     auto* card = w.window->findChild<SecretsCardView*>();
     ASSERT_TRUE(card && card->isVisible());
     const QList<SecretID> counted = SecretIDs::reachable(true);
-    // The jar's flip needs a signed-in wallet, which this window over engine files has not.
     for (SecretID s : counted)
-        EXPECT_EQ(found(s), s != S::flip) << sceneRaw(s).toStdString();
+        EXPECT_TRUE(found(s)) << sceneRaw(s).toStdString();
     auto* count = card->findChild<NVRunsText*>(QStringLiteral("count"));
     ASSERT_TRUE(count);
-    EXPECT_EQ(count->text(), QStringLiteral("%1 of %2 found").arg(counted.size() - 1).arg(counted.size()));
+    EXPECT_EQ(count->text(), QStringLiteral("%1 of %1 found").arg(counted.size()));
     EXPECT_FALSE(saveScreen(card->window(), "secrets-walk").isEmpty());
+    for (const bool dark : {false, true}) {
+        nvScope(card->window(), {.dark = dark});
+        w.settle();
+        EXPECT_FALSE(saveScreen(card, dark ? "secrets-card-dark" : "secrets-card").isEmpty());
+    }
+    nvScope(card->window(), {});
 }
