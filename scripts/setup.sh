@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-noto-extra fonts-ipafont-gothic python3-fonttools python3-brotli
   librsvg2-bin python3-pil
-  xvfb xauth xdotool openbox libxcb1-dev
+  xvfb xauth xdotool x11-utils openbox libxcb1-dev
   dbus-daemon xdg-utils pkexec
 )
 

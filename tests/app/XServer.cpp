@@ -3,10 +3,13 @@
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <optional>
 
 namespace nv::test {
 
@@ -61,16 +64,26 @@ bool XServer::xdotool(const QStringList& arguments, int ms, QByteArray* out)
     return ok;
 }
 
-bool XServer::startWindowManager()
+bool XServer::startWindowManager(const QByteArray& config)
 {
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
     if (openbox.isEmpty() || !started())
         return false;
+    QStringList arguments{QStringLiteral("--sm-disable")};
+    if (!config.isEmpty()) {
+        m_config = std::make_unique<TempDir>();
+        const QString path = m_config->filePath(QStringLiteral("rc.xml"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size())
+            return false;
+        file.close();
+        arguments << QStringLiteral("--config-file") << path;
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_display);
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     m_windowManager.setProcessEnvironment(env);
-    m_windowManager.start(openbox, {QStringLiteral("--sm-disable")});
+    m_windowManager.start(openbox, arguments);
     if (!m_windowManager.waitForStarted(5000))
         return false;
     // Once it manages the screen it names the current desktop on the root window.
@@ -159,12 +172,56 @@ QRect XServer::windowGeometry(const QString& title, int ms)
                   QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")},
                  ms, &shell))
         return {};
-    // X=, Y=, WIDTH=, HEIGHT= lines.
+    // WINDOW=, X=, Y=, WIDTH=, HEIGHT= lines.
     QMap<QString, int> v;
     for (const QByteArray& line : shell.split('\n'))
         if (const qsizetype eq = line.indexOf('='); eq > 0)
             v.insert(QString::fromLatin1(line.left(eq)), line.mid(eq + 1).toInt());
-    return {v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")), v.value(QStringLiteral("HEIGHT"))};
+    const QRect told(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")),
+                     v.value(QStringLiteral("HEIGHT")));
+    // xdotool counts a framed window's place in its frame twice; xwininfo says where it really is.
+    const QByteArray info = x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(v.value(QStringLiteral("WINDOW")))}, ms);
+    const auto field = [&info](const char* name) -> std::optional<int> {
+        const qsizetype at = info.indexOf(name);
+        if (at < 0)
+            return std::nullopt;
+        bool ok = false;
+        const int value = info.mid(at + qsizetype(qstrlen(name))).split('\n').first().trimmed().toInt(&ok);
+        return ok ? std::optional(value) : std::nullopt;
+    };
+    const auto x = field("Absolute upper-left X:"), y = field("Absolute upper-left Y:");
+    return x && y ? QRect(QPoint(*x, *y), told.size()) : told;
+}
+
+QRect XServer::frameGeometry(const QString& title, int ms)
+{
+    const QRect inner = windowGeometry(title, ms);
+    QByteArray id;
+    if (inner.isEmpty()
+        || !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, ms, &id))
+        return inner;
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QByteArray out = x11Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(id.trimmed().split('\n').first()),
+                                                             QStringLiteral("_NET_FRAME_EXTENTS")}, ms);
+    const QList<QByteArray> sides = out.mid(out.indexOf('=') + 1).split(',');
+    if (!out.contains('=') || sides.size() != 4)
+        return inner;
+    return inner.adjusted(-sides[0].trimmed().toInt(), -sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
+                          sides[3].trimmed().toInt());
+}
+
+QByteArray XServer::x11Tool(const QString& program, const QStringList& arguments, int ms) const
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return {};
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    p.setProcessEnvironment(env);
+    p.start(program, arguments);
+    if (!p.waitForFinished(ms) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
 }
 
 QImage XServer::grab(const QSize& size) const

@@ -27,8 +27,9 @@ public:
     // ":N"
     const QString& display() const { return m_display; }
 
-    // Starts a window manager that shows no tray (openbox) on the display; false without one.
-    bool startWindowManager();
+    // Starts a window manager that shows no tray (openbox) on the display, with
+    // the settings of `config` (openbox's rc.xml) when given; false without one.
+    bool startWindowManager(const QByteArray& config = {});
     // Closes the first visible window whose title holds `title` as its close
     // button does (the window manager asks the program to close it).
     bool closeWindow(const QString& title);
@@ -56,15 +57,21 @@ public:
     void releaseClipboard();
     // Where the first visible window whose title holds `title` lies, once there is one; empty when none.
     QRect windowGeometry(const QString& title, int ms = 10000);
+    // The same with the frame the window manager draws around it (xwininfo and
+    // xprop read it; without them, the window alone, placed as xdotool says).
+    QRect frameGeometry(const QString& title, int ms = 10000);
     // What the display shows at its top left, `size` large, as a person sees it; null when the grab failed.
     QImage grab(const QSize& size) const;
 
 private:
     bool xdotool(const QStringList& arguments, int ms = 10000, QByteArray* out = nullptr);
+    // What one of the X utilities (xwininfo, xprop) prints for `arguments`; empty when it is missing or fails.
+    QByteArray x11Tool(const QString& program, const QStringList& arguments, int ms) const;
     QProcess m_server;
     QProcess m_windowManager;
     QProcess m_clipboard;
     std::unique_ptr<TempDir> m_textFile;
+    std::unique_ptr<TempDir> m_config;
     QString m_display;
 };
 
