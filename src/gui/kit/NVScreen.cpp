@@ -55,8 +55,10 @@ NVScreen::NVScreen(const QString& label, std::optional<Color> background, QWidge
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     m_column->setSizePolicy(policy);
+    // No alignment of its own: Qt would hold an aligned layout to its size hint's
+    // height, too short once the column is narrower than the hint and lines wrap.
+    // The column itself stands at the top, exactly as tall as its lines need.
     m_content = nvVStack(0, {kPadH, kPadTop, kPadH, kPadBottom}, m_column);
-    m_content->setAlignment(Qt::AlignTop);
     centre->addWidget(m_column, 1, Qt::AlignTop | Qt::AlignHCenter);
     nvPlainScroll(this, backdrop);
 }

@@ -7,6 +7,7 @@
 #include "core/l10n/NVText.h"
 #include "core/selftest/NVYourSetup.h"
 #include "core/selftest/ProtectionTestDesk.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "gui/diagnostics/DiagnosticsSection.h"
@@ -17,11 +18,13 @@
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScreen.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeUrlOpener.h"
 #include "support/GuardStore.h"
 #include "support/InkBounds.h"
+#include "support/LayoutFaults.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
@@ -182,6 +185,43 @@ TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWork
     t.finish(Check::certificate);
     EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificateHere"));
     saveSheet({passedLight, passedDark, shot(frame.get(), false), shot(frame.get(), true)}, "settings-your-setup");
+}
+
+// A failed test's longer line gets the row's height on the settings page a
+// person reads it in, at the window's usual and narrowest widths and at 200 %
+// text, where the button goes under the words.
+TEST(DiagnosticsSectionsTest, AFailedTestsLineReadsWholeOnItsPage)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        for (const int width : {920, 640}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", text " << nvLabel(size).toStdString());
+            NVAppearance::shared().setTextSize(size);
+            test::guard::Store s;
+            s.install(54);
+            GuardState& g = s.make();
+            HeldTest t;
+            // Laid out as the settings pages are: one column from the leading edge, scrolled.
+            NVScreen page(QStringLiteral("Protection"));
+            page.alignLeading();
+            page.capContent(760);
+            auto* section = new YourSetupSection(g, *t.desk);
+            page.content()->addWidget(section);
+            page.resize(width, 700);
+            page.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+            section->selfTest()->button()->click();
+            t.finish(Check::certificate);
+            ASSERT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificateHere"));
+            // Once the page has settled: a cut stays.
+            QStringList faults;
+            (void)QTest::qWaitFor([&] { return (faults = test::layoutFaults(&page)).isEmpty(); }, 1000);
+            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        }
+    }
+    NVAppearance::shared().setTextSize(before);
 }
 
 // The button goes disabled while the test runs; the page stays where the
