@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #ifdef NV_DEV_OVERRIDES
 using nv::test::AppProcess;
 using nv::test::XServer;
@@ -50,16 +52,32 @@ QByteArray blockList(const AppProcess& app)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Each walk starts on Settings' first page, reached from the sidebar.
+class SettingsWalkTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!XServer::available())
+            GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        m_display = std::make_unique<XServer>();
+        ASSERT_TRUE(startOn(app, display())) << app.seen().constData();
+        ASSERT_TRUE(open(app, display(), "focus nv.sidebar.settings |")) << app.seen().constData();
+    }
+    XServer& display() { return *m_display; }
+
+private:
+    // The display outlives the program shown on it.
+    std::unique_ptr<XServer> m_display;
+
+protected:
+    AppProcess app;
+};
+
 } // namespace
 
-TEST(SettingsWalkTest, TheBlockListTakesASiteToTheEngineShowsItAndAsksItToGo)
+TEST_F(SettingsWalkTest, TheBlockListTakesASiteToTheEngineShowsItAndAsksItToGo)
 {
-    if (!XServer::available())
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    XServer x;
-    AppProcess app;
-    ASSERT_TRUE(startOn(app, x)) << app.seen().constData();
-    ASSERT_TRUE(open(app, x, "focus nv.sidebar.settings |")) << app.seen().constData();
+    XServer& x = display();
     ASSERT_TRUE(open(app, x, "focus nv.settings.row.limits |")) << app.seen().constData();
     ASSERT_TRUE(open(app, x, "| Advanced")) << app.seen().constData();
     ASSERT_TRUE(open(app, x, "focus nv.settings.blockList |")) << app.seen().constData();
@@ -85,14 +103,9 @@ TEST(SettingsWalkTest, TheBlockListTakesASiteToTheEngineShowsItAndAsksItToGo)
     EXPECT_TRUE(app.answersWithin(1000));
 }
 
-TEST(SettingsWalkTest, TheFriendsFieldsAndYourSetupAreWhole)
+TEST_F(SettingsWalkTest, TheFriendsFieldsAndYourSetupAreWhole)
 {
-    if (!XServer::available())
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    XServer x;
-    AppProcess app;
-    ASSERT_TRUE(startOn(app, x)) << app.seen().constData();
-    ASSERT_TRUE(open(app, x, "focus nv.sidebar.settings |")) << app.seen().constData();
+    XServer& x = display();
     ASSERT_TRUE(open(app, x, "focus nv.settings.row.protection |")) << app.seen().constData();
     ASSERT_TRUE(app.tabTo(x, "nv.selftest.run")) << app.seen().constData();
     shoot(x, QStringLiteral("running-your-setup-self-test.png"));
