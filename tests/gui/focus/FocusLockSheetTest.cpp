@@ -5,6 +5,9 @@
 #include "gui/focus/FocusLockSheet.h"
 
 #include "core/protection/GuardState.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
 #include "gui/focus/FocusChoiceCard.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRunsText.h"
@@ -17,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
@@ -215,6 +219,39 @@ TEST(FocusLockSheetTest, ARunningLockIsOnlyMadeLonger)
     ASSERT_FALSE(t.sheet->shown().isEmpty());
     for (const FocusChoice& c : t.sheet->shown())
         EXPECT_GT(c.until, end);
+}
+
+// Each tile's time left ("in 1 h 2 min") stands on one line, whether the
+// sheet locks or makes a running lock longer, at every offered text size.
+TEST(FocusLockSheetTest, EveryTilesLineStandsOnOneLine)
+{
+    // The faces the program draws with.
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    for (const DynamicTypeSize size : nvChoices()) {
+        for (const std::optional<qint64> lockFor : {std::optional<qint64>(), std::optional<qint64>(58 * 60)}) {
+            SCOPED_TRACE(testing::Message() << nvLabel(size).toStdString() << (lockFor ? ", made longer" : ""));
+            NVAppearance::shared().setTextSize(size);
+            // Three and a half minutes past a step: the tiles say "in 1 h 2 min".
+            Sheet t({.demoNow = QDateTime(QDate(2026, 3, 5), QTime(10, 3, 30), QTimeZone::utc())}, lockFor);
+            ASSERT_FALSE(t.sheet->tiles().isEmpty());
+            QSet<int> columns;
+            for (FocusChoiceCard* tile : t.sheet->tiles())
+                columns << tile->x();
+            for (FocusChoiceCard* tile : t.sheet->tiles()) {
+                const QList<QLabel*> labels = tile->findChildren<QLabel*>();
+                ASSERT_EQ(labels.size(), 2);
+                QLabel* sub = labels.at(1);
+                // In one column a line wider than the sheet wraps: nothing narrower is left.
+                if (columns.size() == 1 && QFontMetrics(sub->font()).horizontalAdvance(sub->text()) > sub->width())
+                    continue;
+                EXPECT_LT(sub->heightForWidth(sub->width()), 2 * QFontMetrics(sub->font()).lineSpacing())
+                    << sub->text().toStdString() << " in " << sub->width() << ", " << columns.size() << " columns";
+            }
+        }
+    }
+    NVAppearance::shared().setTextSize(before);
 }
 
 TEST(FocusLockSheetTest, ARefusalShowsTheEngineSentenceUntilATileIsPicked)
