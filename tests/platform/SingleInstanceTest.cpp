@@ -62,7 +62,7 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsArgumentsToTheRunningCopy)
         s.waitForReadyRead(1000);
         return s.readAll();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(junk.isFinished(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return junk.isFinished(); }, 5000));
     EXPECT_TRUE(junk.result().isEmpty());
     EXPECT_EQ(received.size(), 1);
 

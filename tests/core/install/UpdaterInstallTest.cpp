@@ -127,7 +127,7 @@ TEST_F(UpdaterInstallTest, ANewerReleaseIsFoundOnScheduleCheckedSwappedInAndRela
     const Release r = release("2.0", "2.0", signer.key);
     offer(r, {200, r.archive});
     updater->start();
-    QTRY_VERIFY_WITH_TIMEOUT(updater->available().has_value(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updater->available().has_value(); }, 5000));
     EXPECT_EQ(updater->available()->version, "2.0");
 
     const QList<Updater::Phase> phases = install();

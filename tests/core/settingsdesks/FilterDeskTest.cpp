@@ -34,7 +34,7 @@ struct FilterFixture {
     }
     void settle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!desk.busy() && !desk.asking(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy() && !desk.asking(); }, 10000));
     }
 };
 

@@ -59,7 +59,7 @@ TEST(NoticeDeskTest, PostsInQueueOrderThroughTheDesktopServiceAndAcksTheHighest)
                                            noticeItem(7, "", "Your limit went up on your phone.")}}});
     NoticeDesk desk;
     pollOnce(desk);
-    QTRY_COMPARE(server.notices.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.notices.size() == 2; }, 5000));
     EXPECT_EQ(server.notices[0].title, "Focus Lock");
     EXPECT_EQ(server.notices[0].body, "Focus Lock ends at noon.");
     EXPECT_EQ(server.notices[1].title, "Norvale");

@@ -117,7 +117,7 @@ TEST(NVWidgetPublisherTest, ChangesAreDebouncedIntoOnePublish)
     Q_EMIT h.state->changed();
     QTest::qWait(300);
     EXPECT_EQ(passes.count(), 0) << "still waiting 400 ms after the second change";
-    QTRY_COMPARE_WITH_TIMEOUT(passes.count(), 1, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passes.count() == 1; }, 1000));
     QTest::qWait(500);
     EXPECT_EQ(passes.count(), 1);
 }

@@ -81,10 +81,10 @@ TEST(QuobiButtonTest, WithMotionThePressGlidesThereAndTheLipRoomTakesClicks)
     w.show();
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() - 1));
     EXPECT_LT(b->faceRect().top(), 3) << "glides rather than jumps";
-    QTRY_COMPARE_WITH_TIMEOUT(b->faceRect().top(), 3.0, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(b->faceRect().top(), 3.0); }, 1000));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() - 1));
     EXPECT_EQ(clicks, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(b->faceRect().top(), 0.0, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyIsNull(b->faceRect().top()); }, 1000));
 }
 
 TEST(QuobiButtonTest, KindsColoursDarkLipAndDimmedWhenDisabled)

@@ -187,7 +187,7 @@ TEST(QuobiWaitTest, TheMascotFliesUnlessMotionIsReducedAndStopsAtOnceWhenItIs)
     QuobiWaitBird* bird = s.wait->bird();
     EXPECT_TRUE(bird->hasPicture());
     EXPECT_TRUE(bird->moving());
-    QTRY_VERIFY_WITH_TIMEOUT(bird->lift() > 0.2, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bird->lift() > 0.2; }, 2000));
     nvScope(&s.window, {.forceReduceMotion = true});
     EXPECT_FALSE(bird->moving());
     EXPECT_EQ(bird->lift(), 0);

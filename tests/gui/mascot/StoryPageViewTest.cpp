@@ -84,7 +84,7 @@ TEST(StoryPageViewTest, ALockedRowsWholeCardShakesOrDipsWithReducedMotion)
             effect = qobject_cast<SceneMoveEffect*>(locked->graphicsEffect());
             return effect && (reduced ? effect->move().opacity < 1 : effect->move().dx != 0);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(moved(), 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return moved(); }, 2000));
         if (reduced) {
             EXPECT_EQ(effect->move().dx, 0) << "its opacity dips, it does not move";
         }

@@ -154,9 +154,9 @@ TEST_F(ThemeCardsTest, AHopGoesUpAndBackAndASecondClickDropsItAtOnce)
     ThemeCard* day = cards->card(QuobiTheme::day);
     QTest::mouseClick(day, Qt::LeftButton);
     EXPECT_EQ(day->hop(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(day->pictureLift() > 3, 200);
-    QTRY_COMPARE_WITH_TIMEOUT(day->hop(), 2, 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(day->pictureLift()) < 0.01, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return day->pictureLift() > 3; }, 200));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return day->hop() == 2; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(day->pictureLift()) < 0.01; }, 1000));
 
     ThemeCard* night = cards->card(QuobiTheme::night);
     QTest::mouseClick(night, Qt::LeftButton);

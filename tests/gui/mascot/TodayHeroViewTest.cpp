@@ -232,18 +232,18 @@ TEST(TodayHeroViewTest, TheHerosClockRestsWhileItsPageIsHiddenOrTheWindowMinimis
     Hero h;
     h.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SceneActivity::shared().visible(); }, 2000));
     EXPECT_TRUE(h.hero->ticking());
     h.hero->hide();
     EXPECT_FALSE(h.hero->ticking()) << "a hidden page keeps no clock";
     h.hero->show();
     EXPECT_TRUE(h.hero->ticking());
     h.window->showMinimized();
-    QTRY_VERIFY_WITH_TIMEOUT(!SceneActivity::shared().visible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SceneActivity::shared().visible(); }, 2000));
     EXPECT_FALSE(h.hero->ticking()) << "nor a minimised window";
     h.window->showNormal();
     h.window->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SceneActivity::shared().visible(); }, 2000));
     EXPECT_TRUE(h.hero->ticking());
 }
 

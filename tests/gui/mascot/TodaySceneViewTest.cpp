@@ -134,18 +134,18 @@ TEST_F(TodaySceneViewTest, AMinimisedWindowStopsTheTimeline)
     QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(QStringLiteral("quobi")));
     EXPECT_TRUE(view->timelineRunning());
     window->showMinimized();
-    QTRY_VERIFY_WITH_TIMEOUT(!SceneActivity::shared().visible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SceneActivity::shared().visible(); }, 2000));
     EXPECT_FALSE(view->timelineRunning());
     EXPECT_FALSE(view->lifeRunning());
     EXPECT_FALSE(view->idleLoopRunning()) << "nor the wait for the next idle moment";
     window->showNormal();
     window->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SceneActivity::shared().visible(); }, 2000));
     EXPECT_TRUE(view->timelineRunning() || view->lifeRunning());
     EXPECT_TRUE(view->idleLoopRunning());
     // Once nothing moves, only the idle life goes on.
     driver.advance(5);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->timelineRunning(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->timelineRunning(); }, 2000));
     EXPECT_TRUE(view->lifeRunning());
 }
 
@@ -247,11 +247,11 @@ TEST_F(TodaySceneViewTest, ThePaidChipsCountdownRestsWhileTheSceneIsHidden)
     view->show();
     EXPECT_TRUE(view->chipTicking());
     window->showMinimized();
-    QTRY_VERIFY_WITH_TIMEOUT(!SceneActivity::shared().visible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SceneActivity::shared().visible(); }, 2000));
     EXPECT_FALSE(view->chipTicking()) << "nor for a minimised window";
     window->showNormal();
     window->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(SceneActivity::shared().visible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SceneActivity::shared().visible(); }, 2000));
     EXPECT_TRUE(view->chipTicking());
 }
 
@@ -260,7 +260,7 @@ TEST_F(TodaySceneViewTest, TheFrameClockRestsWhileTheSceneIsHiddenOrNothingMoves
 {
     make(day());
     driver.advance(5);
-    QTRY_VERIFY_WITH_TIMEOUT(view->lifeRunning(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->lifeRunning(); }, 2000));
     EXPECT_FALSE(view->timelineRunning());
     QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(QStringLiteral("quobi")));
     EXPECT_TRUE(view->timelineRunning()) << "a touch runs the clock at the display's rate";
@@ -274,7 +274,7 @@ TEST_F(TodaySceneViewTest, TheFrameClockRestsWhileTheSceneIsHiddenOrNothingMoves
     nvScope(window.get(), {.forceReduceMotion = true});
     QApplication::processEvents();
     driver.advance(5);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->timelineRunning() && !view->lifeRunning(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->timelineRunning() && !view->lifeRunning(); }, 2000));
     nvScope(window.get(), {.forceReduceMotion = false});
-    QTRY_VERIFY_WITH_TIMEOUT(view->lifeRunning(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->lifeRunning(); }, 2000));
 }

@@ -319,7 +319,7 @@ TEST(OnboardingScreenTest, TheOverlaysRegionListLoadsFromTheEngineAndSetsTheRegi
     w.settle();
     w.model->setPicker(NVPlacePickerRoute::regions(QStringLiteral("US"), false));
     ASSERT_NE(w.screen->picker(), nullptr);
-    QTRY_VERIFY(w.screen->picker()->list()->count() > 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker()->list()->count() > 50; }, 5000));
     QTest::mouseClick(w.screen->picker()->search(), Qt::LeftButton);
     QTest::keyClicks(w.screen->picker()->search(), "new ");
     w.shoot("place-region");

@@ -97,7 +97,7 @@ struct ProtectionStage {
     }
     void settle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!filters.busy() && !filters.asking(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !filters.busy() && !filters.asking(); }, 10000));
         QTest::qWait(20); // the section's redraw after the desk's news
     }
     int sent(const QString& op)
@@ -250,7 +250,7 @@ TEST(ProtectionSectionTest, Screen)
             auto stage = std::make_unique<ProtectionStage>(col != 1);
             if (col == 1) {
                 stage->actions.selfCheck(*stage->state);
-                QTRY_VERIFY(stage->actions.checkedAt());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return stage->actions.checkedAt().has_value(); }, 5000));
             }
             auto* screen = new NVScreen(captions[col]);
             nvScope(screen, {.dark = row == 1});

@@ -175,7 +175,7 @@ TEST(SettingsScreenTest, ASectionRequestOpensItsPage)
     AppRouter::shared().setSettingsSection(QStringLiteral("schedules"));
     EXPECT_EQ(w.screen->shownPage(), P::schedules);
     EXPECT_EQ(w.header()->backButton()->text(), titleOf(P::focus));
-    QTRY_VERIFY_WITH_TIMEOUT(!AppRouter::shared().settingsSection(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !AppRouter::shared().settingsSection(); }, 2000));
 
     AppRouter::shared().setSettingsSection(QStringLiteral("limits-advanced-rows"));
     EXPECT_EQ(AppRouter::shared().settingsPage(), P::limitsAdvanced);
@@ -262,7 +262,7 @@ TEST(SettingsScreenTest, OneSheetAtATimeByIdentityAndASignInRequestIsTakenOnce)
     w.screen->open(SettingsSheet::of(SettingsSheet::Kind::language)); // the same sheet
     EXPECT_EQ(w.screen->sheetDialog(), first);
     w.screen->open({SettingsSheet::Kind::rename, "mac-2", {}});
-    QTRY_VERIFY(!first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first; }, 5000));
     EXPECT_EQ(w.screen->sheet()->id(), "rename-mac-2");
     // A sheet no area brought opens nothing and leaves the one shown.
     w.screen->open(SettingsSheet::of(SettingsSheet::Kind::widgets));
@@ -290,13 +290,13 @@ TEST(SettingsScreenTest, AFocusRequestForTheAccountOpensItsPageAndIsClearedAfter
     router.setSettingsFocus(AppRouter::Destination::account);
     EXPECT_EQ(w.screen->shownPage(), P::account);
     EXPECT_TRUE(router.settingsFocus()); // until the scroll has run
-    QTRY_VERIFY_WITH_TIMEOUT(!router.settingsFocus(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsFocus(); }, 2000));
 
     // Other destinations keep the page shown.
     router.setSettingsPage(P::look);
     router.setSettingsFocus(AppRouter::Destination::wallet);
     EXPECT_EQ(w.screen->shownPage(), P::look);
-    QTRY_VERIFY_WITH_TIMEOUT(!router.settingsFocus(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsFocus(); }, 2000));
 }
 
 TEST(SettingsScreenTest, TheBlockListPageAddsAndRemovesSitesThroughTheEngine)
@@ -440,7 +440,7 @@ TEST(SettingsScreenTest, AComplaintRequestOpensTheFormAndAnySheetGoingClearsIt)
     support.setComplaintRequest(&form);
     ASSERT_TRUE(w.screen->sheet());
     support.setComplaintRequest(nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.screen->sheet(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.screen->sheet(); }, 2000));
     SettingsSheets::resetForTests();
 }
 

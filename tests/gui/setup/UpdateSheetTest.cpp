@@ -83,7 +83,7 @@ TEST_F(UpdateSheetTest, UpdateNowRunsTheFixtureInstallerAndDoneClosesTheSheet)
     EXPECT_TRUE(sheet.progress()->isVisible());
     // Update now while running changes nothing.
     sheet.updateNow();
-    QTRY_VERIFY_WITH_TIMEOUT(flow.phase().kind != Kind::running, 30'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind != Kind::running; }, 30'000));
     ASSERT_EQ(flow.phase().kind, Kind::done) << flow.phase().text.toStdString();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(flow.log().contains("limit=15 family=on")) << flow.log().toStdString();
@@ -128,7 +128,7 @@ TEST_F(UpdateSheetTest, LaterAndAFailureBackToRestCloseTheSheet)
     EXPECT_FALSE(sheet.progressHead()->stepRow(0)->isVisible());
     EXPECT_TRUE(sheet.progress()->spinner(flow.step())->isVisible());
     test::saveScreen(&sheet, QStringLiteral("onboarding-update-sheet-running"));
-    QTRY_VERIFY_WITH_TIMEOUT(flow.phase().kind != Kind::running, 30'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind != Kind::running; }, 30'000));
     ASSERT_EQ(flow.phase().kind, Kind::failed);
     EXPECT_TRUE(!asked.at(0).adultFilter);
     // The outcome buttons stand in the foot; the body keeps the reason.

@@ -100,7 +100,7 @@ TEST(AppDelegateTest, EveryAddressLandsOnItsPageOrSheetAndBringsTheWindowBack)
         EXPECT_FALSE(AppDelegate::launchedAtLogin);
         // The main window comes back once the event is done.
         EXPECT_FALSE(l.mainWindow.isVisible());
-        QTRY_VERIFY(l.mainWindow.isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
     }
 }
 
@@ -131,7 +131,7 @@ TEST(AppDelegateTest, ForeignAddressesAreIgnoredAndAMoneySheetKeepsThePage)
         EXPECT_EQ(AppDelegate::purchaseCurrency(std::nullopt, prices), euro);
         WalletInfo wallet;
         EXPECT_EQ(AppDelegate::purchaseCurrency(wallet, prices), wallet.currency);
-        QTRY_VERIFY(l.mainWindow.isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
         AppRouter::shared().setWantsDeepMinutes(45);
         ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=25")));
         EXPECT_EQ(AppRouter::shared().wantsDeepMinutes(), 45);
@@ -166,7 +166,7 @@ TEST(AppDelegateTest, OpenFocusLockSetsItsRouteOnceAndKeepsAMoneySheetsPage)
             EXPECT_EQ(r.wantsFocusLock(), !spendSheet);
             // One turn later, after the route.
             EXPECT_FALSE(l.mainWindow.isVisible());
-            QTRY_VERIFY(l.mainWindow.isVisible());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
         }
     }
     Links l;
@@ -174,7 +174,7 @@ TEST(AppDelegateTest, OpenFocusLockSetsItsRouteOnceAndKeepsAMoneySheetsPage)
     ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://focus-lock")));
     EXPECT_FALSE(AppRouter::shared().wantsFocusLock());
     EXPECT_TRUE(AppDelegate::openedByURL);
-    QTRY_VERIFY(l.mainWindow.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
 }
 
 TEST(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnDemand)
@@ -197,13 +197,13 @@ TEST(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnD
     EXPECT_TRUE(AppDelegate::launchedAtLogin);
     delegate.didFinishLaunching();
     EXPECT_TRUE(delegate.hiddenLaunch());
-    QTRY_VERIFY(!main.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 5000));
     EXPECT_TRUE(panel.isVisible()); // panels are not main windows
     EXPECT_TRUE(AppActivation::accessory());
 
     // A second launch without an address brings the window back.
     delegate.handleArguments({});
-    QTRY_VERIFY(main.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isVisible(); }, 5000));
     EXPECT_FALSE(AppActivation::accessory());
 
     // Closing the last main window leaves tray-only mode; another titled window keeps it regular.
@@ -214,10 +214,10 @@ TEST(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnD
     QTest::qWait(20);
     EXPECT_FALSE(AppActivation::accessory());
     other.close();
-    QTRY_VERIFY(AppActivation::accessory());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AppActivation::accessory(); }, 5000));
 
     AppDelegate::showDashboard();
-    QTRY_VERIFY(main.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isVisible(); }, 5000));
     AppDelegate::openDashboardAction = nullptr;
     AppDelegate::launchedAtLogin = false;
 }

@@ -54,7 +54,7 @@ struct HeroHarness {
             *store.ping.ok = false;
             store.ping.gate->release(10);
             state->refresh();
-            QTRY_VERIFY(!state->engineRunning());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !state->engineRunning(); }, 5000));
         }
     }
 

@@ -211,7 +211,7 @@ TEST(MenuBarPanelTest, SectionsAndAlertsFollowTheState)
     *h.store.ping.ok = false;
     h.store.ping.gate->release(10);
     h.state->refresh();
-    QTRY_VERIFY(!h.state->engineRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.state->engineRunning(); }, 5000));
     panel->redraw();
     EXPECT_EQ(panel->findChild<MenuBarHeader*>()->tag()->shownText(),
               NVTagState::of(NVTagState::Kind::protectionOff).word());
@@ -290,7 +290,7 @@ TEST(MenuBarPanelTest, OnlyTheDoorBeingAskedForShowsItsWork)
     EXPECT_EQ(pair->card(NVDoorKind::now)->status(), NVDoorStatus::working());
     EXPECT_NE(pair->card(NVDoorKind::later)->status(), NVDoorStatus::working());
     gate->release();
-    QTRY_VERIFY(answered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
 }
 
 TEST(MenuBarPanelTest, WalletRowSaysWhatTheWalletCanDo)

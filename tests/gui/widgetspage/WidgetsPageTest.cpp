@@ -60,7 +60,7 @@ TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
     *s.ping.ok = false;
     s.ping.gate->release(10);
     g.refresh();
-    QTRY_VERIFY(!g.engineRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.engineRunning(); }, 5000));
     QTest::qWait(10);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(page.preview(i)->view()->input().snapshot->setup, NVWidgetSnapshot::Setup::engineStopped);
