@@ -4,6 +4,7 @@
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/mascot/SceneButton.h"
 #include "gui/mascot/SceneWordsText.h"
 
@@ -64,9 +65,6 @@ SceneSheet::SceneSheet(const QuobiWords& title, const QString& identifier, std::
     outer->addLayout(bar);
 
     m_scroller = new QScrollArea(this);
-    m_scroller->setFrameShape(QFrame::NoFrame);
-    m_scroller->setWidgetResizable(true);
-    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* holder = new ScenePageColumn;
     holder->setObjectName(QStringLiteral("nv.sheet.holder"));
@@ -86,7 +84,7 @@ SceneSheet::SceneSheet(const QuobiWords& title, const QString& identifier, std::
     // Top-aligned: the content keeps its own heights and the page's colour fills below it.
     centre->addWidget(m_pageWidget, 100, Qt::AlignTop);
     centre->addStretch(0);
-    m_scroller->setWidget(holder);
+    nvPlainScroll(m_scroller, holder);
     outer->addWidget(m_scroller, 1);
 }
 

@@ -1,7 +1,8 @@
 // The frame every mascot sheet shares (the streak, story and friends pages,
 // the share sheet): a bar with the title and a close button above a
 // scrolling column at most 640 points wide, always in the free world's
-// colours, whatever screen opened it. Escape closes it like the button.
+// colours, whatever screen opened it. Escape closes it like the button; Tab
+// goes from control to control, never to the column itself.
 #pragma once
 
 #include "core/l10n/QuobiWords.h"

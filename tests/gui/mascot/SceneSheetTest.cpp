@@ -7,6 +7,7 @@
 #include "support/Gallery.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -50,4 +51,35 @@ TEST(SceneSheetTest, FreeColoursACenteredColumnAndEscapeCloses)
     sheet->show();
     QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
     EXPECT_EQ(closed, 2) << "the button closes the same way";
+}
+
+// Tab goes from the close button to the page's controls and back, with no
+// stop on the scrolling column itself (it would show no ring and say
+// nothing), and a control far down the page comes into view as Tab reaches it.
+TEST(SceneSheetTest, TabReachesOnlyTheControlsAndScrollsThePageToThem)
+{
+    auto* sheet = new SceneSheet({QStringLiteral("streak.title"), {}}, QStringLiteral("nv.streak"), {});
+    std::unique_ptr<SceneSheet> owner(sheet);
+    auto* filler = new QWidget(sheet->pageWidget());
+    filler->setMinimumHeight(1500);
+    sheet->page()->addWidget(filler);
+    auto* far = new QPushButton(QStringLiteral("Far down"), sheet->pageWidget());
+    sheet->page()->addWidget(far);
+    sheet->resize(SceneSheet::kIdealWidth, SceneSheet::kIdealHeight);
+    sheet->show();
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    sheet->closeButton()->setFocus(Qt::TabFocusReason);
+
+    QList<QWidget*> stops;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget();
+    }
+    EXPECT_EQ(stops, (QList<QWidget*>{far, sheet->closeButton(), far, sheet->closeButton()}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), far);
+    const QRect shown = sheet->scroller()->viewport()->rect();
+    EXPECT_TRUE(shown.contains(QRect(far->mapTo(sheet->scroller()->viewport(), QPoint(0, 0)), far->size())))
+        << "the far control is scrolled into view";
 }
