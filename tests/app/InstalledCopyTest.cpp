@@ -8,6 +8,8 @@
 #include "core/install/AdminRun.h"
 #include "core/install/AppInstall.h"
 #include "platform/WidgetHost.h"
+#include "support/FakeStatusNotifierWatcher.h"
+#include "support/PrivateBus.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
@@ -17,10 +19,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
 
 using namespace nv;
 using namespace nv::test;
@@ -107,6 +114,51 @@ bool runAsTheDesktop(const QString& line, const QProcessEnvironment& env, QByteA
     const bool ok = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     *said = p.readAll();
     return ok;
+}
+
+// What the launcher's tests need that this machine or build lacks, else
+// nothing, with an X display and its window manager started in `x`.
+std::string missingForTheLauncher(std::optional<test::XServer>& x)
+{
+#ifndef NV_DEV_OVERRIDES
+    return "an ordinary build ignores the engine folder override";
+#endif
+    if (!test::XServer::available())
+        return "needs Xvfb and xdotool";
+    x.emplace();
+    if (!x->started()) {
+        ADD_FAILURE() << "Xvfb did not start";
+        return "no display";
+    }
+    return x->startWindowManager() ? std::string() : "needs openbox";
+}
+
+// The installed copy started on `x` against the stand-in as engine and
+// server; the Exec line of its launcher's "Open Focus Lock", or nothing when
+// the install or the start failed.
+QString startForTheLauncher(const test::XServer& x, test::AppProcess& app)
+{
+    app.setServer(true);
+    const QString copy = app.home() + "/.local/opt/norvale";
+    if (!install(app.homeEnvironment(), {"--prefix", copy}))
+        return {};
+    const QString action = actionExecLine(fileBytes(app.home() + "/applications/norvale.desktop"), "open-focus-lock");
+    EXPECT_EQ(action, copy + "/norvale norvale://focus-lock");
+    app.setAppProgram(copy + "/norvale");
+    app.setAppEnv("QT_QPA_PLATFORM", "xcb");
+    app.setAppEnv("DISPLAY", x.display());
+    app.setAppEnv("QT_LOGGING_RULES",
+                  "nv.app.info=true;nv.window.info=true;nv.keys.debug=true;nv.guard.debug=true;nv.tray.info=true");
+    return app.start(45) ? action : QString();
+}
+
+// What the desktop runs a launcher's line in: the person's home on `x`.
+QProcessEnvironment desktopOf(const test::XServer& x, const test::AppProcess& app)
+{
+    QProcessEnvironment desktop = app.homeEnvironment();
+    desktop.insert("QT_QPA_PLATFORM", "xcb");
+    desktop.insert("DISPLAY", x.display());
+    return desktop;
 }
 
 } // namespace
@@ -281,35 +333,20 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
 // they are, and the window still comes forward.
 TEST(InstalledCopyTest, TheLaunchersOpenFocusLockBringsTheWindowForwardAtFocusLock)
 {
-#ifndef NV_DEV_OVERRIDES
-    GTEST_SKIP() << "an ordinary build ignores the engine folder override";
-#endif
-    if (!test::XServer::available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    test::XServer x;
-    ASSERT_TRUE(x.started());
-    if (!x.startWindowManager())
-        GTEST_SKIP() << "needs openbox";
+    std::optional<test::XServer> display;
+    if (const std::string missing = missingForTheLauncher(display); !missing.empty())
+        GTEST_SKIP() << missing;
+    test::XServer& x = *display;
     test::AppProcess app;
-    app.setServer(true);
-    const QString copy = app.home() + "/.local/opt/norvale";
-    ASSERT_TRUE(install(app.homeEnvironment(), {"--prefix", copy}));
-    const QString action = actionExecLine(fileBytes(app.home() + "/applications/norvale.desktop"), "open-focus-lock");
-    ASSERT_EQ(action, copy + "/norvale norvale://focus-lock");
-    app.setAppProgram(copy + "/norvale");
-    app.setAppEnv("QT_QPA_PLATFORM", "xcb");
-    app.setAppEnv("DISPLAY", x.display());
-    app.setAppEnv("QT_LOGGING_RULES", "nv.app.info=true;nv.window.info=true;nv.keys.debug=true;nv.guard.debug=true");
-    ASSERT_TRUE(app.start(45));
+    const QString action = startForTheLauncher(x, app);
+    ASSERT_FALSE(action.isEmpty());
     ASSERT_TRUE(app.waitFor("launched in front", 30000)) << app.seen().constData();
     ASSERT_TRUE(app.waitFor("linked true", 20000)) << app.seen().constData();
     // Put away, as a person would before reaching for the launcher.
     ASSERT_TRUE(x.minimizeWindow("Norvale"));
     ASSERT_TRUE(x.windowGone("Norvale"));
 
-    QProcessEnvironment desktop = app.homeEnvironment();
-    desktop.insert("QT_QPA_PLATFORM", "xcb");
-    desktop.insert("DISPLAY", x.display());
+    const QProcessEnvironment desktop = desktopOf(x, app);
     QByteArray said;
     for (int run = 0; run < 2; ++run) {
         app.clearSeen();
@@ -345,4 +382,54 @@ TEST(InstalledCopyTest, TheLaunchersOpenFocusLockBringsTheWindowForwardAtFocusLo
     EXPECT_FALSE(app.seen().contains("page today")) << app.seen().constData();
     // Its keys are still the money sheet's.
     EXPECT_TRUE(app.tabTo(x, "nv.recharge.cancel")) << app.seen().constData();
+}
+
+// Picked just after logging in, while the copy the login started is still
+// starting and then puts its window away behind its tray item: the window
+// comes forward at Focus Lock. Closed back to the tray, the same again.
+TEST(InstalledCopyTest, TheLaunchersOpenFocusLockBringsForwardACopyStartedHiddenAtLogin)
+{
+    std::optional<test::XServer> display;
+    if (const std::string missing = missingForTheLauncher(display); !missing.empty())
+        GTEST_SKIP() << missing;
+    test::XServer& x = *display;
+    // A panel that shows tray items, so the login start stays hidden.
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.started());
+    test::FakeStatusNotifierWatcher panel;
+    ASSERT_TRUE(panel.serveOn(bus.connect("panel")));
+    test::AppProcess app;
+    app.setAppArguments({"--login-item"});
+    app.setAppEnv("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    const QString action = startForTheLauncher(x, app);
+    ASSERT_FALSE(action.isEmpty());
+    QProcessEnvironment desktop = desktopOf(x, app);
+    desktop.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    // Once the copy listens, and so runs as the one copy, its window still being built.
+    const QString socket = app.home() + "/norvale-" + QString::number(::getuid());
+    for (int i = 0; i < 600 && !QFileInfo::exists(socket) && app.running(); ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(socket)) << app.seen().constData();
+
+    QByteArray said;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(runAsTheDesktop(action, desktop, &said)) << run << said.constData() << app.seen().constData();
+        EXPECT_TRUE(app.waitFor("opened \"focus-lock\"")) << app.seen().constData();
+        EXPECT_TRUE(x.windowShown("Norvale")) << run << app.seen().constData();
+        EXPECT_TRUE(x.windowShown("Focus Lock")) << run << app.seen().constData();
+        ASSERT_TRUE(app.answersWithin(5000));
+        EXPECT_EQ(x.windowsShown("Focus Lock"), 1) << run;
+        if (run == 0) {
+            EXPECT_TRUE(app.seen().contains("launched hidden at login")) << app.seen().constData();
+            EXPECT_TRUE(app.seen().contains("tray item shown")) << app.seen().constData();
+            // Back behind the tray: the sheet and the window closed, the program stays.
+            ASSERT_TRUE(app.tabTo(x, "cancel")) << app.seen().constData();
+            ASSERT_TRUE(x.key({"Return"}));
+            ASSERT_TRUE(x.windowGone("Focus Lock"));
+            ASSERT_TRUE(x.closeWindow("Norvale"));
+            ASSERT_TRUE(x.windowGone("Norvale"));
+            ASSERT_TRUE(app.answersWithin(5000));
+            app.clearSeen();
+        }
+    }
 }

@@ -95,6 +95,37 @@ bool XServer::startWindowManager(const QByteArray& config)
     return false;
 }
 
+XServer::Look XServer::look(const QString& title, const QStringList& then, QByteArray* out)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("xdotool"),
+            QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title} + then);
+    const bool ended = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit;
+    if (out)
+        *out = p.readAllStandardOutput();
+    if (ended && p.exitCode() == 0)
+        return Look::found;
+    // xdotool walks the window tree without holding the server, and dies of an
+    // X error when a window goes while it walks (a program mapping or closing
+    // one): that look saw nothing either way.
+    return ended && p.readAllStandardError().isEmpty() ? Look::none : Look::broken;
+}
+
+bool XServer::untilFound(const QString& title, int ms, const QStringList& then, QByteArray* out)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (look(title, then, out) != Look::found) {
+        if (clock.elapsed() > ms)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
 bool XServer::closeWindow(const QString& title)
 {
     return focusWindow(title) && key({QStringLiteral("alt+F4")});
@@ -102,31 +133,45 @@ bool XServer::closeWindow(const QString& title)
 
 bool XServer::minimizeWindow(const QString& title)
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    title, QStringLiteral("windowminimize"), QStringLiteral("--sync")});
+    // A window minimised while its program is still bringing it forward comes
+    // back (the activation it asked for restores it): again until it stays away.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        if (!untilFound(title, 10000, {QStringLiteral("windowminimize"), QStringLiteral("--sync")}))
+            return false;
+        QElapsedTimer away;
+        away.start();
+        bool back = false;
+        while (!back && away.elapsed() < 1000) {
+            QThread::msleep(50);
+            back = look(title) == Look::found;
+        }
+        if (!back)
+            return true;
+    }
+    return false;
 }
 
 bool XServer::windowShown(const QString& title, int ms)
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    title},
-                   ms);
+    return untilFound(title, ms);
 }
 
 int XServer::windowsShown(const QString& title)
 {
     QByteArray ids;
-    if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, 2000, &ids))
-        return 0;
-    return int(ids.trimmed().split('\n').size());
+    Look seen = Look::broken;
+    for (int tries = 0; tries < 20 && seen == Look::broken; ++tries)
+        seen = look(title, {}, &ids);
+    return seen == Look::found ? int(ids.trimmed().split('\n').size()) : 0;
 }
 
 bool XServer::windowGone(const QString& title, int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    // Without --sync a search that finds nothing ends at once, unsuccessfully.
-    while (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, 2000)) {
+    while (look(title) != Look::none) {
         if (clock.elapsed() > ms)
             return false;
         QThread::msleep(50);
@@ -137,16 +182,12 @@ bool XServer::windowGone(const QString& title, int ms)
 bool XServer::focusWindow(const QString& title, int ms)
 {
     // With no window manager the keyboard goes where it is set.
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    title, QStringLiteral("windowfocus"), QStringLiteral("--sync")},
-                   ms);
+    return untilFound(title, ms, {QStringLiteral("windowfocus"), QStringLiteral("--sync")});
 }
 
 bool XServer::activateWindow(const QString& title, int ms)
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    title, QStringLiteral("windowactivate"), QStringLiteral("--sync")},
-                   ms);
+    return untilFound(title, ms, {QStringLiteral("windowactivate"), QStringLiteral("--sync")});
 }
 
 bool XServer::key(const QStringList& keys)
@@ -168,9 +209,7 @@ bool XServer::type(const QString& text)
 QRect XServer::windowGeometry(const QString& title, int ms)
 {
     QByteArray shell;
-    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title,
-                  QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")},
-                 ms, &shell))
+    if (!untilFound(title, ms, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")}, &shell))
         return {};
     // WINDOW=, X=, Y=, WIDTH=, HEIGHT= lines.
     QMap<QString, int> v;
@@ -198,7 +237,7 @@ QRect XServer::frameGeometry(const QString& title, int ms)
     const QRect inner = windowGeometry(title, ms);
     QByteArray id;
     if (inner.isEmpty()
-        || !xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, ms, &id))
+        || !untilFound(title, ms, {}, &id))
         return inner;
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
     const QByteArray out = x11Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(id.trimmed().split('\n').first()),

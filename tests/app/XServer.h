@@ -67,6 +67,12 @@ private:
     bool xdotool(const QStringList& arguments, int ms = 10000, QByteArray* out = nullptr);
     // What one of the X utilities (xwininfo, xprop) prints for `arguments`; empty when it is missing or fails.
     QByteArray x11Tool(const QString& program, const QStringList& arguments, int ms) const;
+    // One search for shown windows whose title holds `title`, running xdotool's
+    // chained commands `then` on them. `broken`: the search itself failed.
+    enum class Look { found, none, broken };
+    Look look(const QString& title, const QStringList& then = {}, QByteArray* out = nullptr);
+    // Searches again until one finds a window (and `then` ran), up to `ms`.
+    bool untilFound(const QString& title, int ms, const QStringList& then = {}, QByteArray* out = nullptr);
     QProcess m_server;
     QProcess m_windowManager;
     QProcess m_clipboard;
