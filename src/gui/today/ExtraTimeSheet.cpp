@@ -6,7 +6,6 @@
 #include "core/display/NVSectorAdapter.h"
 #include "core/display/NVWalletSlot.h"
 #include "core/l10n/NVLanguage.h"
-#include "core/money/TargetName.h"
 #include "core/protection/GuardState.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "gui/display/NVSectorCard.h"
@@ -54,12 +53,6 @@ ExtraTimeSheet::ExtraTimeSheet(QString target, GuardState& state, DoorDesk& door
         scroller()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     nvFill(this, NVRoleKey::canvas);
 
-    const std::optional<NVSector> sector = sectorOf(state, m_target);
-    setWindowTitle(TodayText::page(QStringLiteral("free.shield.title"),
-                                   {QuobiStrings::Arg::text(sector ? sector->name() : TargetName::of(m_target))}));
-    if (scroller())
-        scroller()->setAccessibleName(windowTitle());
-
     auto* column = nvVStack(0, {}, body);
     // The card's least height is its doors stacked at their narrowest; the body
     // takes its height at the sheet's width instead, so nothing scrolls that fits.
@@ -105,6 +98,9 @@ void ExtraTimeSheet::rebuildCard()
     QLayout* holder = m_cardHolder->layout();
     TodayLayout::clearLater(m_cardHolder);
     const std::optional<NVSector> sector = sectorOf(m_state, m_target);
+    setWindowTitle(m_steps->sheetTitle(sector));
+    if (scroller())
+        scroller()->setAccessibleName(windowTitle());
     if (stepping || !sector)
         return;
 

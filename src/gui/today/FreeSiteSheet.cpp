@@ -1,12 +1,10 @@
 #include "gui/today/FreeSiteSheet.h"
 
-#include "core/money/TargetName.h"
 #include "core/shell/AppRouter.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVStack.h"
 #include "gui/today/FreeStepView.h"
-#include "gui/today/TodayText.h"
 
 #include <QTimer>
 
@@ -22,8 +20,6 @@ FreeSiteSheet::FreeSiteSheet(QString domain, GuardState& state, DoorDesk& doors,
     setFixedWidth(kWidth);
     nvFill(this, NVRoleKey::canvas);
     nvRoot(this);
-    setWindowTitle(TodayText::page(QStringLiteral("free.shield.title"), {QuobiStrings::Arg::text(TargetName::of(m_domain))}));
-    setAccessibleName(windowTitle());
 
     auto* column = nvVStack(0, {20, 20, 20, 20}, this);
     m_steps = new FreeStepView(m_domain, state, doors,
@@ -38,13 +34,21 @@ FreeSiteSheet::FreeSiteSheet(QString domain, GuardState& state, DoorDesk& doors,
                                 },
                                 [this](const std::optional<FreeStep>& step) {
                                     if (!step)
-                                        reject();
-                                    else // each step has its own height
-                                        QTimer::singleShot(0, this, [this] { adjustSize(); });
+                                        return reject();
+                                    retitle();
+                                    // each step has its own height
+                                    QTimer::singleShot(0, this, [this] { adjustSize(); });
                                 }},
                                this);
     column->addWidget(m_steps);
+    retitle();
     m_steps->setStep(FreeStep::confirm(NVDoorKind::later));
+}
+
+void FreeSiteSheet::retitle()
+{
+    setWindowTitle(m_steps->sheetTitle(std::nullopt));
+    setAccessibleName(windowTitle());
 }
 
 FreeSiteSheet* FreeSiteSheet::open(QWidget* page, GuardState& state, DoorDesk& doors, const QString& domain,

@@ -35,6 +35,8 @@ public:
     FreeStepView* steps() const { return m_steps; }
 
 private:
+    void retitle();
+
     QString m_domain;
     Actions m_actions;
     FreeStepView* m_steps = nullptr;

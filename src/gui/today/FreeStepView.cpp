@@ -5,6 +5,7 @@
 #include "core/display/NVSectorAdapter.h"
 #include "core/display/NVWalletSlot.h"
 #include "core/display/NVGuardAdapters.h"
+#include "core/l10n/NVFormat.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/NVText.h"
 #include "core/money/TargetName.h"
@@ -149,6 +150,8 @@ void FreeStepView::tick()
     auto* title = m_doneHeader ? m_doneHeader->findChild<QLabel*>(QStringLiteral("title")) : nullptr;
     if (!title || !m_shownLive || live.kind != m_shownLive->kind || live.at != m_shownLive->at) {
         build();
+        if (m_actions.stepChanged)
+            m_actions.stepChanged(m_step);
         return;
     }
     // Only the countdown moves.
@@ -163,6 +166,22 @@ FreeLive FreeStepView::liveNow() const
     if (const auto key = NVSector::keyFromRaw(m_target))
         sector = NVSectorAdapter::nvSector(NVGuardValues::withDeepFocus(m_state), *key, now);
     return FreeLive::of(m_step->door, m_target, m_step->asked, now, m_state.pass(), sector);
+}
+
+QString FreeStepView::sheetTitle(const std::optional<NVSector>& sector) const
+{
+    const QString who = sector ? sector->name() : name();
+    std::optional<QDateTime> until;
+    if (m_shownLive && m_shownLive->kind == FreeLive::Kind::open)
+        until = m_shownLive->at;
+    else if (sector && (sector->state.kind == NVSector::State::Kind::door || sector->state.kind == NVSector::State::Kind::paid))
+        until = sector->state.at;
+    if (until && *until > Clock::now())
+        return TodayText::page(QStringLiteral("free.shield.openTitle"),
+                               {QuobiStrings::Arg::text(who), QuobiStrings::Arg::text(NVFormat::clockOn(*until, Clock::now()))});
+    if (sector && sector->state.kind == NVSector::State::Kind::open)
+        return who;
+    return TodayText::page(QStringLiteral("free.shield.title"), {QuobiStrings::Arg::text(who)});
 }
 
 QString FreeStepView::doneTitle(const FreeLive& live) const

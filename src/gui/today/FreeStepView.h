@@ -6,6 +6,7 @@
 // keyboard focus stays on them.
 #pragma once
 
+#include "core/display/NVSector.h"
 #include "core/todaydesks/FreeStep.h"
 
 #include <QPointer>
@@ -27,7 +28,8 @@ public:
         std::function<void()> onClose;
         std::function<void()> onSignIn;
         std::function<void()> onUseWallet;
-        // The step changed (none included); the surrounding sheet follows it.
+        // The step changed (none included), or a granted door's face did; the
+        // surrounding sheet follows it.
         std::function<void(const std::optional<FreeStep>&)> stepChanged;
     };
 
@@ -37,6 +39,9 @@ public:
     void setStep(const std::optional<FreeStep>& step);
     // The go button and the ask-again fix.
     void ask(NVDoorKind kind);
+    // The surrounding sheet's title, true of the site as it stands: open until
+    // the end of a granted door (or of the sector's door or paid time), else closed.
+    QString sheetTitle(const std::optional<NVSector>& sector) const;
 
 private:
     void build();

@@ -309,6 +309,7 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     const QRect doorsAt(pair->mapTo(sheet, QPoint(0, 0)), pair->size());
     EXPECT_TRUE(sheet->rect().contains(doorsAt)) << "the doors lie below the sheet's first face";
     ASSERT_TRUE(button(sheet, "nv.extra.close")->isVisible());
+    EXPECT_EQ(sheet->windowTitle(), "YouTube is closed");
     EXPECT_FALSE(test::saveScreen(sheet, "extra-time-sheet").isEmpty());
     // All of it fits: nothing scrolls.
     EXPECT_FALSE(sheet->scroller()->verticalScrollBar()->isVisible());
@@ -347,6 +348,10 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     ASSERT_TRUE(QTest::qWaitFor([&] { return title() != first; }, 3000)) << first.toStdString();
     EXPECT_EQ(button(sheet, "nv.free.close"), close.data());
     EXPECT_TRUE(close && close->hasFocus());
+    // The window says what is true now: open, until the door's end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->windowTitle().startsWith("YouTube is open until "); }, 3000))
+        << sheet->windowTitle().toStdString();
+    EXPECT_EQ(sheet->scroller()->accessibleName(), sheet->windowTitle());
     const QList<sim::Request> asked = engine.sim().requests();
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const sim::Request& r) {
         return r.action == u"emergency" && r.items.value("target") == u"yt";
