@@ -54,7 +54,7 @@ protected:
         app.setAppEnv(QStringLiteral("DISPLAY"), x->display());
         app.setAppEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
         app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"),
-                      QStringLiteral("nv.guard.debug=true;nv.focus.debug=true;nv.keys.debug=true"));
+                      QStringLiteral("nv.guard.debug=true;nv.focus.debug=true;nv.keys.debug=true;nv.app.debug=true"));
         ASSERT_TRUE(app.start(45, usedUp ? QStringList{QStringLiteral("--used-up"), QStringLiteral("yt")} : QStringList{}));
     }
 
@@ -95,10 +95,7 @@ TEST_F(RunWorldTest, SignedInWithTheWalletAndTheWindowComesBackThenClosingQuits)
 // The wallet in the run world, by keyboard: its page with the balance, a
 // top-up paid on the stand-in's own checkout page that arrives, and a spend
 // that opens the used-up YouTube.
-// Off for now: on the tree with the pages' scroll areas out of the Tab order, the spend
-// reaches the engine and the balance reads ₹590, but Tab never reaches the spent sheet's
-// Done. Find why before turning it on again.
-TEST_F(RunWorldTest, DISABLED_ATopUpArrivesAndASpendOpensYouTube)
+TEST_F(RunWorldTest, ATopUpArrivesAndASpendOpensYouTube)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
         GTEST_SKIP() << "needs xdg-open";

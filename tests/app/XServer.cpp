@@ -128,7 +128,15 @@ bool XServer::untilFound(const QString& title, int ms, const QStringList& then, 
 
 bool XServer::closeWindow(const QString& title)
 {
-    return focusWindow(title) && key({QStringLiteral("alt+F4")});
+    // A key the window manager takes before it has the window as its active
+    // one closes nothing: a person would press it again.
+    for (int tries = 0; tries < 3; ++tries) {
+        if (!activateWindow(title) || !key({QStringLiteral("alt+F4")}))
+            return false;
+        if (windowGone(title, 3000))
+            return true;
+    }
+    return false;
 }
 
 bool XServer::minimizeWindow(const QString& title)

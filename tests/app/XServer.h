@@ -30,8 +30,9 @@ public:
     // Starts a window manager that shows no tray (openbox) on the display, with
     // the settings of `config` (openbox's rc.xml) when given; false without one.
     bool startWindowManager(const QByteArray& config = {});
-    // Closes the first visible window whose title holds `title` as its close
-    // button does (the window manager asks the program to close it).
+    // Closes the first visible window whose title holds `title` with the
+    // window manager's Alt+F4 (it asks the program to close it); true once
+    // none is shown.
     bool closeWindow(const QString& title);
     // Minimises it.
     bool minimizeWindow(const QString& title);

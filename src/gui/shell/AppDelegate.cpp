@@ -119,9 +119,13 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
         auto* w = static_cast<QWidget*>(watched);
         if (AppActivation::isTitledWindow(w)) {
             // A window brought forward meanwhile wins over this look.
+            qCDebug(lc) << "window closed:" << w->windowTitle();
             QTimer::singleShot(0, this, [generation = AppActivation::generation()] {
-                if (generation != AppActivation::generation() || AppActivation::anyTitledWindowVisible())
+                if (generation != AppActivation::generation() || AppActivation::anyTitledWindowVisible()) {
+                    qCDebug(lc) << "a window stays:" << (generation != AppActivation::generation() ? "brought forward" : "shown");
                     return;
+                }
+                qCDebug(lc) << "the last window closed";
                 AppActivation::setAccessory(true);
                 // A refusal (a Deep Focus session runs) leaves the window as the way back.
                 if (quitsWithLastWindow && !AppQuitGate::requestQuit())
