@@ -238,6 +238,19 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
     d.setup.handOver([&](const auto&) { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     EXPECT_EQ(SetupAnswersSection::statusLine(d.setup), "Saved to your account.");
+
+    // Nothing took a name, so the line under "Your name" claims none was saved.
+    auto section = d.section();
+    EXPECT_TRUE(shows(section.get(), "Saved to your account."));
+    EXPECT_TRUE(shows(section.get(), "None given. A name is only for greetings and goes to your account with your answers."));
+    EXPECT_FALSE(shows(section.get(), "Only for greetings. It goes to your account with your answers."));
+    EXPECT_TRUE(section->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
+    EXPECT_FALSE(test::saveScreen(section.get(), "setup-answers-name").isEmpty());
+    // A removal on its way reads as made on a page drawn meanwhile.
+    d.setup.removeName();
+    auto again = d.section();
+    EXPECT_TRUE(shows(again.get(), "Removed. Your account keeps no name."));
+    EXPECT_FALSE(again->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
 }
 
 namespace {
