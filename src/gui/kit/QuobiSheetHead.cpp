@@ -18,6 +18,9 @@ QuobiSheetHead::QuobiSheetHead(const QString& art, const QString& title, const s
     nvAdd(row, m_art, Qt::AlignVCenter);
 
     auto* column = nvVStack(4);
+    // Beside a taller picture the room left over goes above and below the
+    // words, never into the chip's pill or between the lines.
+    column->addStretch(1);
     if (chip)
         nvAdd(column, new NVEyebrow(*chip, this), Qt::AlignLeading);
     m_title = new NVRunsText(title, this);
@@ -31,6 +34,7 @@ QuobiSheetHead::QuobiSheetHead(const QString& art, const QString& title, const s
         lineText->setColor(&NVPalette::text2);
         column->addWidget(lineText);
     }
+    column->addStretch(1);
     row->addLayout(column, 1);
 }
 

@@ -427,5 +427,20 @@ TEST(QuobiSheetHeadTest, AMissingPictureKeepsItsSquare)
     }
 }
 
+// Beside a picture taller than its words, the chip keeps its own height and
+// the words stand together, centred on the picture.
+TEST(QuobiSheetHeadTest, TheChipAndTitleStandTogetherBesideATallerPicture)
+{
+    QuobiSheetHead head(QStringLiteral("quobi_24_sleepy"), QStringLiteral("Lock everything until…"), std::nullopt,
+                        QStringLiteral("Focus Lock"), 96);
+    layAt(head, 480);
+    auto* chip = head.findChild<NVEyebrow*>();
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->height(), chip->sizeHint().height());
+    EXPECT_EQ(head.title()->y(), chip->geometry().bottom() + 1 + 4);
+    const int wordsMiddle = (chip->y() + head.title()->geometry().bottom()) / 2;
+    EXPECT_NEAR(wordsMiddle, head.art()->geometry().center().y(), 2);
+}
+
 } // namespace
 } // namespace nv
