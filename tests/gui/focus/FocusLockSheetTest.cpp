@@ -222,19 +222,25 @@ TEST(FocusLockSheetTest, ARunningLockIsOnlyMadeLonger)
 }
 
 // Each tile's time left ("in 1 h 2 min") stands on one line, whether the
-// sheet locks or makes a running lock longer, at every offered text size.
+// sheet locks or makes a running lock longer, in two columns (a tile for
+// tomorrow morning) or three (the day's hours only), at every text size.
 TEST(FocusLockSheetTest, EveryTilesLineStandsOnOneLine)
 {
     // The faces the program draws with.
     NVFonts::registerFonts();
     QuobiFonts::registerFonts();
+    struct Case {
+        std::optional<qint64> lockFor;
+        QTime at; // three and a half minutes past a step: "in 1 h 2 min"
+    };
+    const QList<Case> cases{{std::nullopt, QTime(10, 3, 30)}, {58 * 60, QTime(10, 3, 30)}, {std::nullopt, QTime(5, 33, 30)}};
     const DynamicTypeSize before = NVAppearance::shared().textSize();
     for (const DynamicTypeSize size : nvChoices()) {
-        for (const std::optional<qint64> lockFor : {std::optional<qint64>(), std::optional<qint64>(58 * 60)}) {
-            SCOPED_TRACE(testing::Message() << nvLabel(size).toStdString() << (lockFor ? ", made longer" : ""));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << nvLabel(size).toStdString() << (c.lockFor ? ", made longer" : "")
+                                            << " at " << c.at.toString().toStdString());
             NVAppearance::shared().setTextSize(size);
-            // Three and a half minutes past a step: the tiles say "in 1 h 2 min".
-            Sheet t({.demoNow = QDateTime(QDate(2026, 3, 5), QTime(10, 3, 30), QTimeZone::utc())}, lockFor);
+            Sheet t({.demoNow = QDateTime(QDate(2026, 3, 5), c.at, QTimeZone::utc())}, c.lockFor);
             ASSERT_FALSE(t.sheet->tiles().isEmpty());
             QSet<int> columns;
             for (FocusChoiceCard* tile : t.sheet->tiles())
