@@ -59,8 +59,9 @@ def q_proud():
 
 
 def q_flying_free():
-    return bird_doc(Bird(eyes="happy", beak="open", wings=(128, 128), feet="tucked", shadow=False, tilt=-8),
-                    above=P.speed_lines(30, 190, 0.25, "#CFE2FF") + sparkle(200, 50, 10))
+    # The spread wings reach past the left edge: the whole bird is drawn a little smaller and to the right.
+    return moved(bird_doc(Bird(eyes="happy", beak="open", wings=(128, 128), feet="tucked", shadow=False, tilt=-8),
+                          above=P.speed_lines(30, 190, 0.25, "#CFE2FF") + sparkle(200, 50, 10)), dx=10, scale=0.9)
 
 
 def q_fleeing():
@@ -473,9 +474,11 @@ _add("character", 720, {
 
 _add("prop", 480, {
     "prop_01_gold_cage_locked": lambda: cage_empty(False),
-    "prop_02_gold_cage_door_open": lambda: cage_empty(True),
+    # The open door swings past the right edge: the cage is drawn a little smaller and to the left.
+    "prop_02_gold_cage_door_open": lambda: moved(cage_empty(True), dx=-10, scale=0.9),
     "prop_05_golden_feather_streak": lambda: prop_doc((160, 160), lambda d: P.golden_feather(d, 80, 80, 0.66, 30)),
-    "prop_06_golden_wing_trophy": lambda: prop_doc((240, 240), lambda d: P.wing_trophy(d, 120, 118, 0.95)),
+    # The spread wings stay inside the picture.
+    "prop_06_golden_wing_trophy": lambda: prop_doc((240, 240), lambda d: P.wing_trophy(d, 120, 124, 0.86)),
     "prop_07_glowing_phone": lambda: prop_doc((200, 240), lambda d: P.glowing_phone(d, 100, 120, 0.95, -8)),
     "prop_09_crown": lambda: prop_doc((160, 120), lambda d: crown(d, 80, 70, 2.2, 0)),
     "prop_10_gold_coin": lambda: prop_doc((120, 120), lambda d: coin(d, 60, 60, 54)),

@@ -246,8 +246,8 @@ def wing_trophy(d, x, y, s=1.0):
     for side in (-1, 1):
         w = ("M0,0 C-30,-10 -80,-40 -96,-86 C-80,-84 -70,-74 -66,-66 C-70,-84 -62,-96 -52,-100 "
              "C-48,-84 -44,-76 -38,-70 C-40,-86 -30,-96 -22,-98 C-18,-70 -12,-40 0,0 Z")
-        parts.append(g(path(w, gold, width=4), transform=f"translate({-34 * side},{-20}) scale({-side},1)" if side > 0 else
-                       "translate(-34,-20)"))
+        # One wing each side of the cup, the right one the left one mirrored.
+        parts.append(g(path(w, gold, width=4), transform=f"translate({34 * side},{-20}) scale({-side},1)"))
     parts.append(path("M-52,-70 L52,-70 C52,-10 30,14 0,16 C-30,14 -52,-10 -52,-70 Z", gold, width=4.5))
     parts.append(path("M-12,14 L12,14 L16,56 L-16,56 Z", gold, width=4))
     parts.append(rect(-56, 56, 112, 22, 6, d.material("gold"), width=4))
