@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,16 @@ QList<Place> everyPlace()
     return out;
 }
 
+// The page on screen: the widest scroll area shown (the sidebar's is narrower).
+QScrollArea* shownPage(QWidget& window)
+{
+    QScrollArea* best = nullptr;
+    for (QScrollArea* area : window.findChildren<QScrollArea*>())
+        if (area->isVisible() && area->widget() && (!best || area->width() > best->width()))
+            best = area;
+    return best;
+}
+
 void settle()
 {
     for (int i = 0; i < 4; ++i) {
@@ -160,6 +171,8 @@ TEST(TextSizeWalkTest, EveryPageHoldsAtEveryTextSizeAndShowsItsFocus)
                     for (const QString& f : test::focusFaults(&window))
                         faults << where + QStringLiteral(": ") + f;
                 test::saveScreen(&window, QStringLiteral("walk-") + where);
+                if (QScrollArea* page = shownPage(window))
+                    test::saveScreen(page->widget(), QStringLiteral("walk-") + where + QStringLiteral("-page"));
             }
         }
     }

@@ -138,8 +138,11 @@ QStringList layoutFaults(QWidget* window)
         if (focusable(w, window)) {
             if (seen.width() < 4 || seen.height() < 4)
                 out << QStringLiteral("hidden control: ") + faultName(w);
-            else if (seen != whole)
+            else if (seen != whole || cutShort(w))
                 out << QStringLiteral("cut control: ") + faultName(w);
+            else
+                texts << Text{w, seen};
+            continue;
         }
         if (!showsText(w))
             continue;

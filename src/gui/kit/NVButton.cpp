@@ -112,12 +112,17 @@ QSizeF NVButton::labelSize(const NVViewEnv& env, qreal width) const
     return fm.boundingRect(bounds, flags, text()).size();
 }
 
+bool NVButton::labelWraps(const NVViewEnv& env, qreal width) const
+{
+    const qreal room = width - 2 * m_style.sidePadding() - symbolRoom(env);
+    return !m_icon && width >= 0 && room > 0 && labelSize(env).width() > room;
+}
+
 qreal NVButton::faceHeight(const NVViewEnv& env, qreal width) const
 {
-    const QSizeF line = labelSize(env);
+    if (!labelWraps(env, width))
+        return std::max(m_style.minHeight(), labelSize(env).height() + 2 * NVButtonStyle::kPadV);
     const qreal room = width - 2 * m_style.sidePadding() - symbolRoom(env);
-    if (m_icon || width < 0 || room <= 0 || line.width() <= room)
-        return std::max(m_style.minHeight(), line.height() + 2 * NVButtonStyle::kPadV);
     return std::max(m_style.minHeight(), labelSize(env, room).height() + 2 * NVButtonStyle::kPadVWrapped);
 }
 
@@ -127,7 +132,8 @@ QSize NVButton::sizeHint() const
     const QSizeF label = labelSize(env);
     const qreal pad = m_icon ? (NVIconButton::kSide - NVIconButton::kIconSize) / 2 : m_style.sidePadding();
     const qreal w = label.width() + 2 * pad + symbolRoom(env);
-    return QSizeF(w, faceHeight(env) + m_style.lipDepth()).toSize() + QSize(m_icon ? 0 : 1, 0);
+    // Rounded up as heightForWidth is, so a layout gives the one-line label its own height.
+    return {int(std::lround(w)) + (m_icon ? 0 : 1), int(std::ceil(faceHeight(env) + m_style.lipDepth()))};
 }
 
 int NVButton::heightForWidth(int width) const
@@ -189,7 +195,8 @@ void NVButton::paintEvent(QPaintEvent*)
         return;
     }
     const qreal pad = m_style.sidePadding();
-    const qreal padV = face.height() > faceHeight(env) ? NVButtonStyle::kPadVWrapped : NVButtonStyle::kPadV;
+    // A one-line label keeps the narrow padding, however tall the layout made the face.
+    const qreal padV = labelWraps(env, width()) ? NVButtonStyle::kPadVWrapped : NVButtonStyle::kPadV;
     QRectF textBox = m_labelLeading ? moved.adjusted(0, padV, -2 * pad, -padV) : moved.adjusted(pad, padV, -pad, -padV);
     p.setFont(labelFont(env));
     if (!m_symbol.name.isEmpty()) {

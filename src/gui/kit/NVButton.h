@@ -74,6 +74,8 @@ private:
     QFont labelFont(const NVViewEnv& env) const;
     // The face's height at a width, or on one line when the width is not given.
     qreal faceHeight(const NVViewEnv& env, qreal width = -1) const;
+    // Whether the label takes more than one line at `width` (a negative width: its own).
+    bool labelWraps(const NVViewEnv& env, qreal width) const;
     // The room the symbol and its gap take beside the label.
     qreal symbolRoom(const NVViewEnv& env) const;
     void followWidth();

@@ -1,8 +1,12 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
+#include "gui/design/QuobiTextStyle.h"
+#include "gui/design/QuobiTokens.h"
+#include "support/InkBounds.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPointer>
 
 #include <QSignalSpy>
@@ -194,6 +198,32 @@ TEST(NVButtonTest, HoverTurnsTheSecondaryBorder)
     QCoreApplication::sendEvent(stage.button, &enter);
     EXPECT_TRUE(stage.button->hovered());
     EXPECT_EQ(borderPixel().rgb(), accent.rgb());
+}
+
+TEST(NVButtonTest, TheLabelIsDrawnWholeAtEveryTextSize)
+{
+    // Descenders ("g", "p") are the first thing a too-tight text box cuts.
+    const QString label = QStringLiteral("Suggest…");
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2, DynamicTypeSize::accessibility5})
+        for (const NVButtonStyle style : {NVButtonStyle{Kind::secondary, Size::regular, false},
+                                          NVButtonStyle{Kind::primary, Size::compact, false}}) {
+            QWidget holder;
+            nvScope(&holder, {.textSize = size});
+            auto* button = new NVButton(label, style, &holder);
+            // As a layout gives it: its own width, and the height for that width.
+            const QSize hint = button->sizeHint();
+            EXPECT_EQ(button->heightForWidth(hint.width()), hint.height());
+            button->resize(hint.width(), button->heightForWidth(hint.width()) + 1);
+            holder.resize(button->size());
+            holder.show();
+            QApplication::processEvents();
+            const auto& type = style.smallText() ? QuobiTokens::Typography::buttonSm : QuobiTokens::Typography::button;
+            const qreal glyphs = QFontMetricsF(type.macSetting(size, QuobiScript::latn).font()).tightBoundingRect(label).height();
+            // Inside the face's border, against the face's own colour.
+            const QRect face = button->faceRect().toAlignedRect().adjusted(4, 3, -4, -3);
+            const QRect ink = test::inkBounds(button, face, face.topLeft());
+            EXPECT_GE(ink.height(), glyphs - 0.5) << int(size) << " " << int(style.size) << " " << ink.height() << " of " << glyphs;
+        }
 }
 
 TEST(NVButtonTest, IconButtonIsSquareAndSpeaksItsLabel)
