@@ -4,6 +4,7 @@
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
+#include "core/todaydesks/TodayPageFacts.h"
 #include "core/widgets/NVDaysOnTrack.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/kit/NVGlyphs.h"
@@ -48,7 +49,8 @@ TEST(StatusItemLabelTest, FollowsTheEngineAndTheChosenStyle)
     NVAppearance::resetSharedForTests();
 }
 
-// Signed in, the summary's days-on-track total is the one figure everywhere,
+// Signed in, the summary's days-on-track total is the one figure everywhere
+// (the tray, the before-you-go sheet, the widget and Today),
 // even below a larger figure noted before, and the label follows the desk.
 TEST(StatusItemLabelTest, TheDayCountIsTheSummarysAndFollowsIt)
 {
@@ -92,7 +94,11 @@ TEST(StatusItemLabelTest, TheDayCountIsTheSummarysAndFollowsIt)
         }
         const QString words = StatusItemModel::daysText(expected, QStringLiteral("en"));
         EXPECT_TRUE(label.model(now).spoken.contains(words)) << qPrintable(label.model(now).spoken);
+        // The before-you-go sheet's figure, and the Today page's from the same summary.
         EXPECT_EQ(TodayFacts::daysOnTrack(guard, stats), expected);
+        TodayPageFacts::Desks today;
+        today.summary = stats.summary();
+        EXPECT_EQ(TodayPageFacts::howDoing(TodayPageFacts::Guard::of(guard, now, {}), today).days, expected);
         std::optional<qint64> widget;
         NVWidgetSnapshotBuilder::make(guard, now, stores, [&](NVImprovementInput& in) { widget = in.daysOnTrackTotal; });
         EXPECT_EQ(widget, expected);
