@@ -8,8 +8,11 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Theme.h"
+#include "gui/mascot/SceneActivity.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -28,8 +31,47 @@ TodayPassDoor::TodayPassDoor(FocusDesk& desk, FocusRouter& router, QWidget* pare
     nvAdd(column, m_door, Qt::AlignLeft);
     connect(&m_desk, &FocusDesk::changed, this, &TodayPassDoor::tick);
     connect(&m_timer, &QTimer::timeout, this, &TodayPassDoor::tick);
-    m_timer.start(kTickMs);
+    // Back on the screen, the countdown reads the clock at once.
+    connect(&SceneActivity::shared(), &SceneActivity::onScreenChanged, this, [this](bool on) {
+        if (on)
+            tick();
+        else
+            follow();
+    });
     tick();
+}
+
+void TodayPassDoor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    follow();
+}
+
+void TodayPassDoor::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    follow();
+}
+
+void TodayPassDoor::follow()
+{
+    const double now = double(Clock::now().toMSecsSinceEpoch()) / 1000.0;
+    const V3ScrollState& scroll = m_desk.scroll();
+    const bool running = scroll.openUntil && *scroll.openUntil > now;
+    if (running && isVisible() && SceneActivity::shared().onScreen()) {
+        if (!counting()) {
+            m_timer.setSingleShot(false);
+            m_timer.start(kTickMs);
+        }
+        return;
+    }
+    // A lock hides the door until it ends; that edge is read however the door is placed.
+    if (!running && scroll.lockUntil && *scroll.lockUntil > now) {
+        m_timer.setSingleShot(true);
+        m_timer.start(int(std::clamp((*scroll.lockUntil - now) * 1000.0, 0.0, double(kLongestWaitMs))));
+        return;
+    }
+    m_timer.stop();
 }
 
 void TodayPassDoor::tick()
@@ -60,6 +102,7 @@ void TodayPassDoor::tick()
     }
     m_door->setVisible(row.has_value());
     setVisible(running || row);
+    follow();
 }
 
 } // namespace nv

@@ -1,8 +1,9 @@
 // The Today page's pass door under the Shorts and Reels row: a quiet button
 // that opens the pass picker, or, while a pass runs, which pass of the day
-// it is and how long it still lasts, counted down every second. Hidden when
-// no door applies (passes not on sale, locked, or a Deep Focus session on).
-// It owns no state: every tick reads the focus desk again.
+// it is and how long it still lasts, counted down every second while it is
+// on the screen. Hidden when no door applies (passes not on sale, locked, or
+// a Deep Focus session on). It owns no state: every tick reads the focus
+// desk again, and without a running pass its one clock waits for the lock's end.
 #pragma once
 
 #include <QTimer>
@@ -20,6 +21,7 @@ class TodayPassDoor : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kTickMs = 1000;
+    static constexpr int kLongestWaitMs = 24 * 3600 * 1000;
     static constexpr qreal kChevronSize = 11, kChevronGap = 2;
 
     TodayPassDoor(FocusDesk& desk, FocusRouter& router, QWidget* parent = nullptr);
@@ -28,8 +30,19 @@ public:
     QLabel* runningLine() const { return m_running; }
     // Reads the desk and the clock again.
     void tick();
+    // Whether the second-by-second countdown runs; a lone wait for the lock's end is not one.
+    bool counting() const { return m_timer.isActive() && !m_timer.isSingleShot(); }
+    // Milliseconds to the next reading the door waits for; -1 when it waits for none.
+    int waitMs() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Arms the one clock for what the door shows now.
+    void follow();
+
     FocusDesk& m_desk;
     FocusRouter& m_router;
     NVButton* m_door = nullptr;

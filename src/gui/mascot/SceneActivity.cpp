@@ -62,11 +62,16 @@ void SceneActivity::update()
         exposed = exposed || w->isExposed();
     }
     // Before the first window is up nothing hides the scene yet.
-    const bool seen = active && (exposed || !anyOrdinary) && !minimised(windows);
-    if (seen == m_visible)
-        return;
+    const bool onScreen = (exposed || !anyOrdinary) && !minimised(windows);
+    const bool seen = active && onScreen;
+    const bool screenChanged = onScreen != m_onScreen;
+    const bool seenChanged = seen != m_visible;
+    m_onScreen = onScreen;
     m_visible = seen;
-    Q_EMIT visibleChanged(seen);
+    if (screenChanged)
+        Q_EMIT onScreenChanged(onScreen);
+    if (seenChanged)
+        Q_EMIT visibleChanged(seen);
 }
 
 bool SceneActivity::eventFilter(QObject* watched, QEvent* event)

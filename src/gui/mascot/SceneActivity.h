@@ -1,6 +1,7 @@
 // Whether the application's main window is being looked at: the application
 // is active, one of its windows is exposed and its ordinary windows are not
-// all minimised. Every animated mascot view pauses while `visible` is false.
+// all minimised. Every animated mascot view pauses while `visible` is false;
+// a countdown rests only while no window is on the screen.
 // One instance follows the application; GUI thread only.
 #pragma once
 
@@ -17,6 +18,9 @@ public:
     static SceneActivity& shared();
 
     bool visible() const { return m_visible; }
+    // A window of the application is on the screen (exposed, not all minimised), looked at or not:
+    // what a glance reads, a countdown, keeps to this rather than to `visible`.
+    bool onScreen() const { return m_onScreen; }
 
     // True only when there is at least one ordinary window and every one is minimised:
     // a panel or a hidden window never counts.
@@ -27,6 +31,7 @@ public:
 
 Q_SIGNALS:
     void visibleChanged(bool visible);
+    void onScreenChanged(bool onScreen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +40,7 @@ private:
     SceneActivity();
 
     bool m_visible = true;
+    bool m_onScreen = true;
     bool m_pending = false;
 };
 

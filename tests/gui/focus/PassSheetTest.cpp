@@ -17,6 +17,7 @@
 #include "gui/focus/V3NoticeView.h"
 #include "gui/focus/PassLive.h"
 #include "gui/focus/FocusText.h"
+#include "gui/mascot/SceneActivity.h"
 #include "support/Accessible.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
@@ -97,6 +98,36 @@ TEST(PassSheetTest, TheDoorOpensThePickerAndCountsARunningPassDown)
     ASSERT_TRUE(FocusEngine::deepStart(25).ok);
     ASSERT_TRUE(l.s.reload(true, true));
     EXPECT_FALSE(door->isVisibleTo(&l.window));
+}
+
+// The door counts each second only for a running pass on the screen; otherwise its one clock waits for a lock's end.
+TEST(PassSheetTest, TheDoorCountsEachSecondOnlyForARunningPassOnTheScreen)
+{
+    PassWorld l;
+    auto* door = new TodayPassDoor(*l.s.desk, l.router, &l.window);
+    ASSERT_TRUE(l.signIn());
+    ASSERT_TRUE(door->door()->isVisible());
+    EXPECT_FALSE(door->counting()) << "no pass runs";
+    EXPECT_EQ(door->waitMs(), -1);
+
+    ASSERT_TRUE(buyPass(15));
+    ASSERT_TRUE(l.s.reload());
+    EXPECT_TRUE(door->counting());
+    l.window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SceneActivity::shared().onScreen(); }, 2000));
+    EXPECT_FALSE(door->counting()) << "no window on the screen";
+    l.s.clock.advance(65);
+    l.window.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([] { return SceneActivity::shared().onScreen(); }, 2000));
+    EXPECT_TRUE(door->counting());
+    EXPECT_EQ(door->runningLine()->text(), "Pass 1 of 3 today · 13:55") << "read at once on the way back";
+
+    l.s.clock.advance(14 * 60);
+    l.s.world.setPassLock(double(l.s.clock.now().addSecs(7200).toSecsSinceEpoch()));
+    ASSERT_TRUE(l.s.reload());
+    EXPECT_FALSE(door->isVisibleTo(&l.window));
+    EXPECT_FALSE(door->counting());
+    EXPECT_NEAR(door->waitMs(), 7200 * 1000, 5000) << "the lock's end";
 }
 
 TEST(PassSheetTest, ThePickerWaitsForPricesThenHandsTheChosenLengthToTheNotice)
