@@ -18,7 +18,26 @@ SecondTicker::SecondTicker(QObject* parent) : QObject(parent), m_now(Clock::now(
         m_now = Clock::now();
         Q_EMIT ticked();
     });
+}
+
+QDateTime SecondTicker::now() const
+{
+    return m_timer.isActive() ? m_now : Clock::now();
+}
+
+void SecondTicker::hold()
+{
+    if (m_holds++ > 0)
+        return;
+    m_now = Clock::now();
     m_timer.start();
+}
+
+void SecondTicker::release()
+{
+    if (m_holds == 0 || --m_holds > 0)
+        return;
+    m_timer.stop();
 }
 
 } // namespace nv

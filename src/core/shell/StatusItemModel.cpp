@@ -63,6 +63,7 @@ StatusItemModel StatusItemModel::make(const NVSector& hero, qint64 days, Style s
         const double l = NVSeconds::between(now, deep->end);
         const double total = NVSeconds::between(deep->start, deep->end);
         StatusItemModel m;
+        m.countsDown = true;
         if (rule) {
             m.glyph = Glyph::ring;
             m.fraction = l / std::max(total, 1.0);
@@ -79,6 +80,7 @@ StatusItemModel StatusItemModel::make(const NVSector& hero, qint64 days, Style s
     StatusItemModel m;
     switch (s.kind) {
     case Kind::paid:
+        m.countsDown = true;
         if (rule) {
             m.glyph = Glyph::ring;
             m.fraction = left / std::max(s.totalSeconds, 1.0);
@@ -90,6 +92,7 @@ StatusItemModel StatusItemModel::make(const NVSector& hero, qint64 days, Style s
                    + NVFormat::words(left) + QStringLiteral(" left");
         break;
     case Kind::door:
+        m.countsDown = true;
         if (rule) {
             m.glyph = Glyph::ring;
             m.fraction = left / std::max(s.totalSeconds, 1.0);

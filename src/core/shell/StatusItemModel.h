@@ -28,6 +28,8 @@ struct StatusItemModel {
     double fraction = 1;
     std::optional<QString> text;
     QString spoken;
+    // What it shows moves with the clock (a deep session, paid time, an open door), not only with the state.
+    bool countsDown = false;
 
     bool operator==(const StatusItemModel&) const = default;
 

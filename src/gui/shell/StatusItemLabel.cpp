@@ -41,11 +41,30 @@ StatusItemLabel::StatusItemLabel(const GuardState& state, DeepSource deep, QObje
 {
     // The day count follows the statistics summary as well as the engine.
     connect(&m_stats, &StatsDesk::changed, this, &StatusItemLabel::changed);
-    connect(&SecondTicker::shared(), &SecondTicker::ticked, this, &StatusItemLabel::changed);
     connect(&state, &GuardState::changed, this, &StatusItemLabel::changed);
     connect(&state, &GuardState::refreshed, this, &StatusItemLabel::changed);
     connect(&NVAppearance::shared(), &NVAppearance::menuBarStyleChanged, this, &StatusItemLabel::changed);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &StatusItemLabel::changed);
+}
+
+StatusItemLabel::~StatusItemLabel()
+{
+    setCounting(false);
+}
+
+void StatusItemLabel::setCounting(bool counting)
+{
+    if (counting == m_counting)
+        return;
+    m_counting = counting;
+    SecondTicker& ticker = SecondTicker::shared();
+    if (counting) {
+        m_tick = connect(&ticker, &SecondTicker::ticked, this, &StatusItemLabel::changed);
+        ticker.hold();
+    } else {
+        disconnect(m_tick);
+        ticker.release();
+    }
 }
 
 QString StatusItemLabel::displayName()

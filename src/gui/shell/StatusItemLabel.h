@@ -1,8 +1,9 @@
 // The tray item's label: the glyph of the day's state and, in the ring style,
 // a short text after it, drawn into one picture (a tray shows pictures only),
 // with the spoken summary beside it for the tooltip and screen readers. It
-// tells its listeners every second and whenever the protection state, the
-// statistics summary, the look settings or the language change.
+// tells its listeners whenever the protection state, the statistics summary,
+// the look settings or the language change, and every second while it counts
+// down.
 #pragma once
 
 #include "core/focus/V3DeepState.h"
@@ -31,10 +32,15 @@ public:
     // `stats`: the statistics desk whose summary gives the day count; the shared one when none.
     explicit StatusItemLabel(const GuardState& state, DeepSource deep = {}, QObject* parent = nullptr,
                              const StatsDesk* stats = nullptr);
+    // Lets go of the clock it held.
+    ~StatusItemLabel() override;
 
     // The record for the state as published now.
     StatusItemModel model(const QDateTime& now) const;
     StatusItemModel model() const;
+    // Whether `changed` also comes every second: while a shown record counts down.
+    void setCounting(bool counting);
+    bool counting() const { return m_counting; }
 
     // The product's name as its summaries begin.
     static QString displayName();
@@ -52,6 +58,8 @@ private:
     const GuardState& m_state;
     const StatsDesk& m_stats;
     DeepSource m_deep;
+    QMetaObject::Connection m_tick;
+    bool m_counting = false;
 };
 
 } // namespace nv

@@ -95,6 +95,8 @@ void TrayItem::refresh()
     if (m_item)
         m_item->setMenu(menuEntries());
     const StatusItemModel model = m_label.model();
+    // Only a countdown needs the clock's every second; the rest changes with the state.
+    m_label.setCounting(model.countsDown);
     // The label changes its words every second at most; redraw only then.
     if (m_hasShown && model == m_shown)
         return;

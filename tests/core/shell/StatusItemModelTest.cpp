@@ -75,6 +75,9 @@ TEST(StatusItemModelTest, EachSectorStateInBothStyles)
         }
         EXPECT_EQ(m.text, c.text) << c.what;
         EXPECT_EQ(m.spoken, c.spoken) << c.what;
+        // Paid time and a door run out by the clock; the other states change only with the engine's.
+        const bool timed = c.hero.state.kind == State::Kind::paid || c.hero.state.kind == State::Kind::door;
+        EXPECT_EQ(m.countsDown, timed) << c.what;
     }
 }
 
@@ -96,6 +99,7 @@ TEST(StatusItemModelTest, DeepFocusComesFirstUntilItEnds)
     const StatusItemModel mark = run(StatusItemModel::DeepRun{kStatusNow, end}, Style::mark);
     EXPECT_EQ(mark.glyph, Glyph::closed);
     EXPECT_EQ(mark.text, std::nullopt);
+    EXPECT_TRUE(ring.countsDown && mark.countsDown) << "the spoken minutes run down in both styles";
 
     // A start equal to its end divides by one second, not by zero.
     const StatusItemModel same = run(StatusItemModel::DeepRun{end, end});

@@ -1,6 +1,7 @@
 #include "gui/shell/TrayItem.h"
 
 #include "core/install/DemoTestBuild.h"
+#include "core/shell/SecondTicker.h"
 #include "core/l10n/NVText.h"
 #include "gui/design/NVAppearance.h"
 #include "platform/DBusMenu.h"
@@ -127,6 +128,46 @@ TEST(TrayItemTest, ThroughAHostTheTextIsTheItemsLabelAndTheIconIsSquare)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.isEmpty(); }, 5000));
     EXPECT_EQ(clicks[0].topLeft(), QPoint(40, 12));
     NVAppearance::resetSharedForTests();
+}
+
+// The second-by-second clock runs only while a shown item counts something down: a quiet
+// day, or no tray at all, keeps no timer.
+TEST(TrayItemTest, TheSecondsClockRunsOnlyForACountdownOnTheTray)
+{
+    Host h;
+    ASSERT_TRUE(h.bus.started());
+    ASSERT_TRUE(h.watcher.serveOn(h.host));
+    test::guard::Store store;
+    store.install();
+    test::EngineStateFixture().window("yt", test::guard::T0 - 3600, 950).writeTo(store.folder);
+    GuardState& guard = store.make();
+    guard.refresh();
+    {
+        TrayItem hidden(guard, [] {});
+        test::EngineStateFixture()
+            .window("yt", test::guard::T0 - 3600, 950)
+            .emergency("yt", test::guard::T0 + 200)
+            .writeTo(store.folder);
+        guard.refresh();
+        ASSERT_TRUE(hidden.label().model().countsDown);
+        EXPECT_FALSE(SecondTicker::shared().running()) << "a countdown nobody is shown";
+        test::EngineStateFixture().window("yt", test::guard::T0 - 3600, 950).writeTo(store.folder);
+        guard.refresh();
+    }
+    TrayItem item(guard, [] {});
+    item.setBus(h.app);
+    ASSERT_TRUE(item.show());
+    EXPECT_FALSE(item.label().model().countsDown);
+    EXPECT_FALSE(SecondTicker::shared().running()) << "nothing counts down";
+    test::EngineStateFixture()
+        .window("yt", test::guard::T0 - 3600, 950)
+        .emergency("yt", test::guard::T0 + 200)
+        .writeTo(store.folder);
+    guard.refresh();
+    EXPECT_TRUE(SecondTicker::shared().running()) << "the door's minutes on the tray";
+    test::EngineStateFixture().window("yt", test::guard::T0 - 3600, 950).writeTo(store.folder);
+    guard.refresh();
+    EXPECT_FALSE(SecondTicker::shared().running()) << "the door has closed";
 }
 
 // Hosts that show only an exported menu find "Open" and "Quit" under the
