@@ -13,13 +13,16 @@ namespace nv {
 struct V3MomentsSchedule {
     double interval = 30; // seconds
     QList<QDateTime> moments;
+    bool ticks = true; // false: the moments alone, no interval
 
     struct Entries {
         QDateTime tick;
         double interval = 1;
         QList<QDateTime> moments; // still to come, ascending
+        bool ticks = true;
 
-        // The next instant: a moment at or before the tick goes first.
+        // The next instant: a moment at or before the tick goes first. Without
+        // ticks, an invalid time once the moments are used up.
         QDateTime next();
     };
 
@@ -29,6 +32,8 @@ struct V3MomentsSchedule {
     // Every 30 seconds, and a quarter second after the cancel window closes.
     static V3MomentsSchedule deep(const std::optional<QDateTime>& cancelUntil,
                                   const QList<std::optional<QDateTime>>& also = {});
+    // At the given moments only: a view whose face changes only at known edges.
+    static V3MomentsSchedule only(const QList<std::optional<QDateTime>>& moments);
 };
 
 } // namespace nv

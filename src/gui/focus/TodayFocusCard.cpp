@@ -174,12 +174,14 @@ void TodayFocusCard::armTimer()
     const bool deep = m_desk.deep().active && m_desk.deep().session;
     const std::optional<QDateTime> cancelUntil = deep ? m_desk.deep().session->cancelUntil : std::nullopt;
     const std::optional<QDateTime> lockEnd = m_state.focusUntil();
-    const QString key = (cancelUntil ? cancelUntil->toString(Qt::ISODateWithMs) : QString()) + u'|'
+    const QString key = QString(deep ? QStringLiteral("deep|") : QString())
+                      + (cancelUntil ? cancelUntil->toString(Qt::ISODateWithMs) : QString()) + u'|'
                       + (lockEnd ? lockEnd->toString(Qt::ISODateWithMs) : QString());
     if (key == m_schedule)
         return;
     m_schedule = key;
-    m_timer->start(V3MomentsSchedule::deep(cancelUntil, {lockEnd}));
+    // The idle and locked faces change only when the lock ends; a deep session counts its minutes down.
+    m_timer->start(deep ? V3MomentsSchedule::deep(cancelUntil, {lockEnd}) : V3MomentsSchedule::only({lockEnd}));
 }
 
 void TodayFocusCard::redraw()

@@ -20,7 +20,8 @@ void V3MomentsTimer::start(const V3MomentsSchedule& schedule)
 {
     const QDateTime now = m_now();
     m_entries = schedule.entries(now);
-    m_entries.next(); // the start itself: the view has just drawn
+    if (m_entries.ticks)
+        m_entries.next(); // the start itself: the view has just drawn
     armNext();
 }
 
@@ -34,9 +35,15 @@ void V3MomentsTimer::armNext()
 {
     const QDateTime now = m_now();
     m_pending = m_entries.next();
+    if (!m_pending.isValid()) {
+        // Nothing left to wait for: no timer at all.
+        m_timer.stop();
+        return;
+    }
     if (m_pending < now) {
         // Late (the machine slept): one redraw now, then on from the next instant to come.
-        while ((!m_entries.moments.isEmpty() && m_entries.moments.first() < now) || m_entries.tick < now)
+        while ((!m_entries.moments.isEmpty() && m_entries.moments.first() < now)
+               || (m_entries.ticks && m_entries.tick < now))
             m_entries.next();
         m_pending = now;
     }

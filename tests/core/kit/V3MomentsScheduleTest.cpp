@@ -49,5 +49,14 @@ TEST(V3MomentsScheduleTest, DeepFocusTicksEveryHalfMinuteAndJustAfterTheCancelWi
               (QList<double>{0, 12.25, 30, 40, 60}));
 }
 
+TEST(V3MomentsScheduleTest, MomentsAloneEndWithNothingToWaitFor)
+{
+    V3MomentsSchedule::Entries entries = V3MomentsSchedule::only({at(40), std::nullopt, at(12), at(-3)}).entries(kStart);
+    EXPECT_EQ(entries.next(), at(12));
+    EXPECT_EQ(entries.next(), at(40));
+    EXPECT_FALSE(entries.next().isValid()) << "no tick follows";
+    EXPECT_FALSE(V3MomentsSchedule::only({}).entries(kStart).next().isValid());
+}
+
 } // namespace
 } // namespace nv

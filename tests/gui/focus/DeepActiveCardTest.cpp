@@ -248,6 +248,7 @@ TEST(TodayFocusCardTest, IdleLockedAndDeepFaces)
     r.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.window));
     EXPECT_EQ(focus->face(), TodayFocusCard::Face::idle);
+    EXPECT_FALSE(focus->timer()->isActive()) << "nothing on the idle face moves with the clock";
     auto* one = focus->findChild<QAbstractButton*>("nv.today.focus1h");
     ASSERT_TRUE(one && focus->findChild<QAbstractButton*>("nv.today.focus2h"));
     EXPECT_EQ(one->text(), cardWords("focus.h", {QuobiStrings::Arg::text("1")}));
@@ -263,6 +264,8 @@ TEST(TodayFocusCardTest, IdleLockedAndDeepFaces)
     const QDateTime until = r.s.clock.now().addSecs(3600);
     ASSERT_TRUE(QTest::qWaitFor([&] { return focus->face() == TodayFocusCard::Face::locked; }, 10000));
     EXPECT_EQ(r.s.sent("focus", "start"), 1);
+    ASSERT_TRUE(r.guard->focusUntil());
+    EXPECT_EQ(focus->timer()->pending(), *r.guard->focusUntil()) << "the locked face waits for the lock's end alone";
     EXPECT_TRUE(r.toastIs(cardWords("toast.locked", {QuobiStrings::Arg::text(V3Clock::hhmm(until, QTimeZone::systemTimeZone()))}),
                           NVStateGlyphKind::check));
     ASSERT_TRUE(focus->findChild<TodayOpenFocusButton*>());

@@ -26,6 +26,20 @@ TEST(V3MomentsTimerTest, FiresAtTheMomentThenOnTheInterval)
     EXPECT_FALSE(timer.isActive());
 }
 
+TEST(V3MomentsTimerTest, MomentsAloneFireOnceEachThenLeaveNoTimer)
+{
+    V3MomentsTimer timer;
+    QSignalSpy fired(&timer, &V3MomentsTimer::moment);
+    const QDateTime soon = QDateTime::currentDateTimeUtc().addMSecs(60);
+    timer.start(V3MomentsSchedule::only({soon}));
+    EXPECT_EQ(timer.pending(), soon) << "the start itself is no moment to skip";
+    ASSERT_TRUE(fired.wait(2000));
+    EXPECT_EQ(fired.first().first().toDateTime(), soon);
+    EXPECT_FALSE(timer.isActive());
+    timer.start(V3MomentsSchedule::only({}));
+    EXPECT_FALSE(timer.isActive());
+}
+
 TEST(V3MomentsTimerTest, AfterASleepItRedrawsOnceAndGoesOnFromThen)
 {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
