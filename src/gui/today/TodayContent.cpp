@@ -29,6 +29,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVOnShow.h"
 #include "gui/kit/NVStack.h"
+#include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodaySceneView.h"
 #include "gui/onboarding/PermissionExplainerCard.h"
@@ -120,6 +121,7 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     m_focus.setInterval(kFocusMs);
     connect(&m_stats, &QTimer::timeout, this, &TodayContent::statsPass);
     connect(&m_focus, &QTimer::timeout, this, &TodayContent::focusPass);
+    connect(&SceneActivity::shared(), &SceneActivity::onScreenChanged, this, &TodayContent::followLoops);
     connect(&m_state, &GuardState::changed, this, &TodayContent::redrawSoon);
     // A session's start and end change every time row.
     connect(&FocusDesk::shared(), &FocusDesk::changed, this, &TodayContent::redrawSoon);
@@ -475,22 +477,31 @@ void TodayContent::act(const NVNowItem& item)
 void TodayContent::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || m_stats.isActive())
-        return;
-    // Both loops make their first pass at once, then keep their pace.
-    statsPass();
-    focusPass();
-    m_stats.start();
-    m_focus.start();
+    followLoops();
 }
 
 void TodayContent::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (event->spontaneous())
+    followLoops();
+}
+
+void TodayContent::followLoops()
+{
+    // The loops run while the page is on the screen; a minimised window waits like a hidden page.
+    const bool run = isVisible() && SceneActivity::shared().onScreen();
+    if (run == m_stats.isActive())
         return;
-    m_stats.stop();
-    m_focus.stop();
+    if (!run) {
+        m_stats.stop();
+        m_focus.stop();
+        return;
+    }
+    // Both loops make their first pass at once, then keep their pace.
+    statsPass();
+    focusPass();
+    m_stats.start();
+    m_focus.start();
 }
 
 void TodayContent::statsPass()

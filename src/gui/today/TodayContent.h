@@ -118,6 +118,7 @@ private:
     QWidget* todoRow(const NVTodoRow& row, const TodayPageFacts::Desks& d, const TodayPageFacts::Guard& g,
                      QWidget* parent);
     void act(const NVNowItem& item);
+    void followLoops();
     void statsPass();
     void focusPass();
     // Several changes in one turn of the event loop draw the page once.

@@ -21,6 +21,7 @@
 #include "gui/today/FocusGoalsTodoRow.h"
 #include "gui/today/FreeStepView.h"
 #include "gui/today/TodayScreen.h"
+#include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodaySceneView.h"
 #include "core/base/Clock.h"
@@ -117,6 +118,15 @@ TEST(TodayScreenTest, LoopsRunOnlyWhileThePageShows)
     EXPECT_FALSE(content->loopsRunning());
     page.show();
     EXPECT_EQ(content->statsPasses(), 2);
+    // A minimised window waits as a hidden page does, and reads the day at once when it is back.
+    page.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SceneActivity::shared().onScreen(); }, 2000));
+    EXPECT_FALSE(content->loopsRunning());
+    page.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([] { return SceneActivity::shared().onScreen(); }, 2000));
+    EXPECT_TRUE(content->loopsRunning());
+    EXPECT_EQ(content->statsPasses(), 3);
+    EXPECT_EQ(content->focusPasses(), 3);
 }
 
 TEST(TodayScreenTest, TheBannerStaysAboveTheRedrawnSideColumn)
