@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QString>
 #include <QThreadPool>
 
 #include <fontconfig/fontconfig.h>
@@ -13,38 +14,37 @@ void loadAhead()
     QThreadPool::globalInstance()->start([] { FcInit(); });
 }
 
-bool useOnly(const QStringList& folders, const QString& cacheFolder)
+bool useRegisteredFacesOnly()
 {
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return false;
     QString xml = QStringLiteral("<?xml version=\"1.0\"?><fontconfig>");
-    for (const QString& folder : folders) {
-        if (QFileInfo(folder).isDir())
-            xml += QStringLiteral("<dir>%1</dir>").arg(folder.toHtmlEscaped());
-    }
-    if (!cacheFolder.isEmpty())
-        xml += QStringLiteral("<cachedir>%1</cachedir>").arg(cacheFolder.toHtmlEscaped());
     // The desktop's rules (hinting, antialiasing, the user's own file) stay, without its folders.
-    if (FcChar8* system = FcConfigFilename(nullptr)) {
+    // Asked of the new configuration: asked of none, fontconfig would first load the desktop's
+    // own, every font cache with it.
+    if (FcChar8* system = FcConfigGetFilename(config, nullptr)) {
         const QString rules = QFileInfo(QString::fromLocal8Bit(reinterpret_cast<const char*>(system))).dir()
                                   .filePath(QStringLiteral("conf.d"));
         FcStrFree(system);
         xml += QStringLiteral("<include ignore_missing=\"yes\">%1</include>").arg(rules.toHtmlEscaped());
     }
     xml += QStringLiteral("</fontconfig>");
-
-    FcConfig* config = FcConfigCreate();
-    if (!config)
-        return false;
     const QByteArray text = xml.toUtf8();
-    FcFontSet* faces = nullptr;
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()), FcFalse)
-        && FcConfigBuildFonts(config))
-        faces = FcConfigGetFonts(config, FcSetSystem);
-    if (!faces || faces->nfont == 0 || !FcConfigSetCurrent(config)) {
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()), FcFalse)
+        || !FcConfigBuildFonts(config) || !FcConfigSetCurrent(config)) {
         FcConfigDestroy(config);
         return false;
     }
     // Kept for the life of the program: older fontconfigs take no reference of their own.
     return true;
+}
+
+void useNoFaces()
+{
+    FcConfig* config = FcConfigCreate();
+    if (config && !FcConfigSetCurrent(config))
+        FcConfigDestroy(config);
 }
 
 } // namespace nv::platform::FontConfig

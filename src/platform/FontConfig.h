@@ -4,9 +4,6 @@
 // it load on a worker instead, while the application object is made.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 namespace nv::platform::FontConfig {
 
 // Loads fontconfig's current configuration on a worker of the global pool.
@@ -14,12 +11,19 @@ namespace nv::platform::FontConfig {
 // time, so Qt's own first lookup finds it made (or waits for it).
 void loadAhead();
 
-// Makes fontconfig's current configuration one that knows only the faces in
-// `folders`, under the desktop's rendering rules, with its cache in
-// `cacheFolder`. For a program that draws only its own texts in its own
-// faces: indexing every face on the machine costs it several MiB. Call it
-// before the first font lookup. False, with the desktop's configuration
-// left as it is, when the folders hold no face.
-bool useOnly(const QStringList& folders, const QString& cacheFolder);
+// Makes fontconfig's current configuration one that indexes no folder of
+// faces, under the desktop's rendering rules: it knows only the faces the
+// program registers itself (Qt's application fonts). For a program that
+// draws only its own texts in its own faces: indexing every face on the
+// machine costs it several MiB, and indexing its own folders besides would
+// know each face twice. Call it before the first font lookup. False, with
+// the desktop's configuration left as it is, when fontconfig refuses it.
+bool useRegisteredFacesOnly();
+
+// Makes fontconfig's current configuration an empty one, reading no file:
+// for a launch that draws nothing and ends. Qt's font database, going with
+// the application object, asks for the current configuration to drop it,
+// which would load the desktop's configuration and every font cache first.
+void useNoFaces();
 
 } // namespace nv::platform::FontConfig

@@ -1,8 +1,6 @@
 #include "platform/FontConfig.h"
-#include "support/TempDir.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -77,31 +75,16 @@ std::string familyFor(char32_t letter)
 
 using FontConfigTest = KeepsTheConfiguration;
 
-TEST_F(FontConfigTest, OnlyTheGivenFoldersFacesAreKnownAndTheyStillCoverEachScript)
+TEST_F(FontConfigTest, NoFolderIsIndexedAndTheRegisteredFacesStillCoverEachScript)
 {
-    nv::test::TempDir dir;
-    // Folder names are data, however they are spelled.
-    const QString latin = dir.filePath(QStringLiteral("a&b <c>/latin"));
-    const QString devanagari = dir.filePath(QStringLiteral("a&b <c>/devanagari"));
-    ASSERT_TRUE(QDir().mkpath(latin) && QDir().mkpath(devanagari));
-    ASSERT_TRUE(QFile::copy(ownFont(QStringLiteral("Fonts/Inter-Regular.otf")), latin + QStringLiteral("/Inter-Regular.otf")));
-    ASSERT_TRUE(QFile::copy(ownFont(QStringLiteral("FontsV3/Hind-Regular.ttf")),
-                            devanagari + QStringLiteral("/Hind-Regular.ttf")));
     ASSERT_GT(families().size(), 2u) << "the machine's own configuration knows more faces";
-
-    ASSERT_TRUE(FontConfig::useOnly({latin, devanagari, dir.filePath(QStringLiteral("missing"))},
-                                    dir.filePath(QStringLiteral("cache"))));
+    ASSERT_TRUE(FontConfig::useRegisteredFacesOnly());
+    EXPECT_TRUE(families().empty()) << "no folder's faces, the program's own folders included";
+    // Registered as Qt registers an application font.
+    for (const char* face : {"Fonts/Inter-Regular.otf", "FontsV3/Hind-Regular.ttf"}) {
+        const QByteArray path = QFile::encodeName(ownFont(QString::fromLatin1(face)));
+        ASSERT_TRUE(FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.constData()))) << face;
+    }
     EXPECT_EQ(families(), (std::set<std::string>{"Inter", "Hind"}));
     EXPECT_EQ(familyFor(U'\u0915'), "Hind");
-}
-
-TEST_F(FontConfigTest, FoldersWithoutFacesLeaveTheDesktopsConfiguration)
-{
-    nv::test::TempDir dir;
-    dir.write(QStringLiteral("empty/readme.txt"), "no faces here");
-    const auto before = families();
-    EXPECT_FALSE(FontConfig::useOnly({dir.filePath(QStringLiteral("empty")), dir.filePath(QStringLiteral("missing"))},
-                                     dir.filePath(QStringLiteral("cache"))));
-    EXPECT_EQ(FcConfigGetCurrent(), m_before);
-    EXPECT_EQ(families(), before);
 }

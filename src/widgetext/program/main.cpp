@@ -26,11 +26,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // The widgets draw only the product's texts in the product's faces; fontconfig
-    // need not index the machine's fonts for them, which costs several MiB.
-    nv::platform::FontConfig::useOnly(
-        {nv::NVFonts::folder(), nv::QuobiFonts::directory()},
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/norvale-widgets/fontconfig"));
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationName(QStringLiteral("norvale-widgets"));
@@ -38,10 +33,15 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments().mid(1);
 
     nv::platform::SingleInstance instance(nv::platform::WidgetHost::kInstanceName);
-    if (instance.handOver(arguments) == nv::platform::SingleInstance::HandOver::taken)
+    if (instance.handOver(arguments) == nv::platform::SingleInstance::HandOver::taken) {
+        nv::platform::FontConfig::useNoFaces();
         return 0;
+    }
     if (!instance.listen())
         return 1;
+    // The widgets draw only the product's texts in the product's faces, registered here once:
+    // fontconfig need not index the machine's fonts (several MiB) nor those faces' folders again.
+    nv::platform::FontConfig::useRegisteredFacesOnly();
     // The widgets draw in the mascot's faces as the application's previews do.
     nv::NVFonts::registerFonts();
     nv::QuobiFonts::registerFonts();
