@@ -26,6 +26,26 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    void holdColumn(QWidget* column, bool centred)
+    {
+        m_column = column;
+        m_centred = centred;
+        updateGeometry();
+    }
+
+    // The row would measure the column at the whole width, but places a
+    // centred one at its own width: the scroll area then gave a narrower
+    // column too little height, and its last lines were cut.
+    int heightForWidth(int width) const override
+    {
+        if (!m_column)
+            return QWidget::heightForWidth(width);
+        int columnWidth = std::min(width, m_column->maximumWidth());
+        if (m_centred)
+            columnWidth = std::min(columnWidth, m_column->sizeHint().width());
+        return m_column->heightForWidth(columnWidth);
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -36,6 +56,8 @@ protected:
 
 private:
     std::optional<Color> m_background;
+    QWidget* m_column = nullptr;
+    bool m_centred = true;
 };
 
 // Monotonic milliseconds since boot.
@@ -60,6 +82,7 @@ NVScreen::NVScreen(const QString& label, std::optional<Color> background, QWidge
     // The column itself stands at the top, exactly as tall as its lines need.
     m_content = nvVStack(0, {kPadH, kPadTop, kPadH, kPadBottom}, m_column);
     centre->addWidget(m_column, 1, Qt::AlignTop | Qt::AlignHCenter);
+    backdrop->holdColumn(m_column, true);
     nvPlainScroll(this, backdrop);
 }
 
@@ -69,6 +92,7 @@ void NVScreen::alignLeading()
     // No horizontal alignment, so the column is not held to its own width; the stretch takes what is left.
     row->setAlignment(m_column, Qt::AlignTop);
     row->addStretch(0);
+    static_cast<Backdrop*>(widget())->holdColumn(m_column, false);
 }
 
 void NVScreen::capContent(qreal width)

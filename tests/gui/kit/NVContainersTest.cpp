@@ -374,6 +374,34 @@ TEST(NVFitSheetTest, ReportsMarkedViewsAsTheBodyScrolls)
     EXPECT_GT(calls, callsBefore);
 }
 
+// A page longer than its window, whether its column stands centred at its own
+// width or from the leading edge, gives each wrapped line its whole height.
+TEST(NVScreenTest, APageThatScrollsGivesEveryWrappedLineItsHeight)
+{
+    for (const bool leading : {false, true}) {
+        SCOPED_TRACE(leading ? "leading" : "centred");
+        NVScreen page(QStringLiteral("Page"));
+        if (leading)
+            page.alignLeading();
+        QList<QLabel*> lines;
+        for (int i = 0; i < 12; ++i) {
+            auto* line = new QLabel(QStringLiteral("A line of words long enough to wrap once the column is narrower "
+                                                   "than this whole sentence, as a page's paragraphs are. ")
+                                        .repeated(2));
+            line->setWordWrap(true);
+            page.content()->addWidget(line);
+            lines << line;
+        }
+        page.resize(1000, 400);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        ASSERT_GT(page.verticalScrollBar()->maximum(), 0) << "the page scrolls";
+        for (QLabel* line : lines)
+            EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "at " << line->width();
+    }
+}
+
 TEST(NVScreenTest, TimesAPageOnceARunUnderItsKey)
 {
     AppDiagnostics& diag = AppDiagnostics::shared();
