@@ -8,6 +8,12 @@
 #include <QDBusPendingReply>
 #include <QPointer>
 
+const QString nv::platform::AppearancePortal::kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString nv::platform::AppearancePortal::kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString nv::platform::AppearancePortal::kInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString nv::platform::AppearancePortal::kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString nv::platform::AppearancePortal::kGnomeInterface = QStringLiteral("org.gnome.desktop.interface");
+
 namespace nv::platform {
 
 namespace {

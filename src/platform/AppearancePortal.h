@@ -18,11 +18,11 @@ namespace nv::platform {
 class AppearancePortal : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-    static inline const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
-    static inline const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
-    static inline const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
-    static inline const QString kGnomeInterface = QStringLiteral("org.gnome.desktop.interface");
+    static const QString kService;
+    static const QString kPath;
+    static const QString kInterface;
+    static const QString kAppearance;
+    static const QString kGnomeInterface;
 
     struct Values {
         std::optional<bool> dark;

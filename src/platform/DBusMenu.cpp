@@ -4,6 +4,9 @@
 
 #include <QTimer>
 
+const QString nv::platform::DBusMenu::kInterface = QStringLiteral("com.canonical.dbusmenu");
+const QString nv::platform::DBusMenu::kPath = QStringLiteral("/MenuBar");
+
 namespace nv::platform {
 
 DBusMenu::DBusMenu(QObject* parent) : QObject(parent)

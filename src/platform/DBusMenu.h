@@ -17,8 +17,8 @@ namespace nv::platform {
 class DBusMenu : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kInterface = QStringLiteral("com.canonical.dbusmenu");
-    static inline const QString kPath = QStringLiteral("/MenuBar");
+    static const QString kInterface;
+    static const QString kPath;
 
     struct Entry {
         QString title;

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+const QString nv::platform::DesktopNotificationCenter::kService = QStringLiteral("org.freedesktop.Notifications");
+const QString nv::platform::DesktopNotificationCenter::kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString nv::platform::DesktopNotificationCenter::kInterface = QStringLiteral("org.freedesktop.Notifications");
+
 namespace nv::platform {
 
 DesktopNotificationCenter::DesktopNotificationCenter(const QDBusConnection& bus, Fallback fallback, QObject* parent)

@@ -23,9 +23,9 @@ class DesktopNotificationCenter final : public NotificationCenter {
 public:
     using Fallback = std::function<void(const QString& title, const QString& body)>;
 
-    static inline const QString kService = QStringLiteral("org.freedesktop.Notifications");
-    static inline const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-    static inline const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+    static const QString kService;
+    static const QString kPath;
+    static const QString kInterface;
 
     explicit DesktopNotificationCenter(const QDBusConnection& bus = QDBusConnection::sessionBus(),
                                        Fallback fallback = {}, QObject* parent = nullptr);

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+const QString nv::platform::LogindPowerEvents::kService = QStringLiteral("org.freedesktop.login1");
+const QString nv::platform::LogindPowerEvents::kPath = QStringLiteral("/org/freedesktop/login1");
+const QString nv::platform::LogindPowerEvents::kInterface = QStringLiteral("org.freedesktop.login1.Manager");
+
 namespace nv::platform {
 
 namespace {

@@ -24,9 +24,9 @@ Q_SIGNALS:
 class LogindPowerEvents final : public PowerEvents {
     Q_OBJECT
 public:
-    static inline const QString kService = QStringLiteral("org.freedesktop.login1");
-    static inline const QString kPath = QStringLiteral("/org/freedesktop/login1");
-    static inline const QString kInterface = QStringLiteral("org.freedesktop.login1.Manager");
+    static const QString kService;
+    static const QString kPath;
+    static const QString kInterface;
 
     explicit LogindPowerEvents(const QDBusConnection& bus = QDBusConnection::systemBus(), QObject* parent = nullptr);
 

@@ -9,6 +9,11 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
+const QString nv::platform::StatusNotifierItem::kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString nv::platform::StatusNotifierItem::kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString nv::platform::StatusNotifierItem::kInterface = QStringLiteral("org.kde.StatusNotifierItem");
+const QString nv::platform::StatusNotifierItem::kPath = QStringLiteral("/StatusNotifierItem");
+
 namespace nv::platform {
 
 namespace {

@@ -22,10 +22,10 @@ namespace nv::platform {
 class StatusNotifierItem : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
-    static inline const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
-    static inline const QString kInterface = QStringLiteral("org.kde.StatusNotifierItem");
-    static inline const QString kPath = QStringLiteral("/StatusNotifierItem");
+    static const QString kWatcher;
+    static const QString kWatcherPath;
+    static const QString kInterface;
+    static const QString kPath;
 
     StatusNotifierItem(const QDBusConnection& bus, const QString& id, QObject* parent = nullptr);
     ~StatusNotifierItem() override;

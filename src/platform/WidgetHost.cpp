@@ -5,6 +5,9 @@
 
 #include <QThreadPool>
 
+const QString nv::platform::WidgetHost::kInstanceName = QStringLiteral("norvale-widgets");
+const QString nv::platform::WidgetHost::kReloadArgument = QStringLiteral("--reload");
+
 namespace nv::platform {
 
 namespace {

@@ -13,8 +13,8 @@ namespace nv::platform {
 
 class WidgetHost {
 public:
-    static inline const QString kInstanceName = QStringLiteral("norvale-widgets");
-    static inline const QString kReloadArgument = QStringLiteral("--reload");
+    static const QString kInstanceName;
+    static const QString kReloadArgument;
 
     virtual ~WidgetHost() = default;
     // Hands the running program a reload; off the GUI thread, nothing waits for it.

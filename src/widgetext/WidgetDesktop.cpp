@@ -26,6 +26,9 @@
 #include <algorithm>
 #include <cmath>
 
+const QString nv::WidgetDesktop::kFamiliesKey = QStringLiteral("nv.widgets.families");
+const QString nv::WidgetDesktop::kPlacesKey = QStringLiteral("nv.widgets.places");
+
 namespace nv {
 
 namespace {

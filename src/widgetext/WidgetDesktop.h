@@ -30,8 +30,8 @@ class WidgetWindow;
 class WidgetDesktop : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kFamiliesKey = QStringLiteral("nv.widgets.families");
-    static inline const QString kPlacesKey = QStringLiteral("nv.widgets.places");
+    static const QString kFamiliesKey;
+    static const QString kPlacesKey;
 
     struct Options {
         std::function<QDateTime()> now;

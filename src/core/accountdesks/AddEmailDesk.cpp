@@ -11,6 +11,11 @@
 
 #include <QTimer>
 
+const QString nv::AddEmailDesk::kBadAddress = QStringLiteral("That email address doesn't look right.");
+const QString nv::AddEmailDesk::kNoCode = QStringLiteral("The engine didn't say which code it sent. Try again.");
+const QString nv::AddEmailDesk::kHasEmail = QStringLiteral(
+        "Your account already has an email address, so nothing was changed. To change it, use your account page.");
+
 namespace nv {
 
 namespace {

@@ -45,10 +45,9 @@ public:
     };
     static Backend liveBackend();
 
-    static inline const QString kBadAddress = QStringLiteral("That email address doesn't look right.");
-    static inline const QString kNoCode = QStringLiteral("The engine didn't say which code it sent. Try again.");
-    static inline const QString kHasEmail = QStringLiteral(
-        "Your account already has an email address, so nothing was changed. To change it, use your account page.");
+    static const QString kBadAddress;
+    static const QString kNoCode;
+    static const QString kHasEmail;
 
     explicit AddEmailDesk(Backend backend, QObject* parent = nullptr);
     static AddEmailDesk& shared();

@@ -17,6 +17,11 @@
 #include <QJsonArray>
 #include <QSysInfo>
 
+const QString nv::DiagnosticsDesk::kShareMoreKey = QStringLiteral("nv.diagnostics.shareMore");
+const QString nv::DiagnosticsDesk::kAnsweredAtKey = QStringLiteral("nv.diagnostics.answeredAt");
+const QString nv::DiagnosticsDesk::kNoticeVersionKey = QStringLiteral("nv.diagnostics.noticeVersion");
+const QString nv::DiagnosticsDesk::kNoticeVersion = QStringLiteral("diagnostics-2026-10-02");
+
 namespace nv {
 
 namespace {

@@ -38,10 +38,10 @@ public:
         NVToastCenter* toasts = nullptr; // the shared centre when none
     };
 
-    static inline const QString kShareMoreKey = QStringLiteral("nv.diagnostics.shareMore");
-    static inline const QString kAnsweredAtKey = QStringLiteral("nv.diagnostics.answeredAt");
-    static inline const QString kNoticeVersionKey = QStringLiteral("nv.diagnostics.noticeVersion");
-    static inline const QString kNoticeVersion = QStringLiteral("diagnostics-2026-10-02");
+    static const QString kShareMoreKey;
+    static const QString kAnsweredAtKey;
+    static const QString kNoticeVersionKey;
+    static const QString kNoticeVersion;
     static constexpr qint64 kFirstVersion = 32;
 
     explicit DiagnosticsDesk(QObject* parent = nullptr);

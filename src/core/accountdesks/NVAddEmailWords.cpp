@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+const QStringList nv::NVAddEmailWords::proofOrder{QStringLiteral("email"), QStringLiteral("phone")};
+
 namespace nv::NVAddEmailWords {
 
 namespace {

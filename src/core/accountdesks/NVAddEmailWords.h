@@ -10,7 +10,7 @@
 
 namespace nv::NVAddEmailWords {
 
-inline const QStringList proofOrder{QStringLiteral("email"), QStringLiteral("phone")};
+extern const QStringList proofOrder;
 
 // "your phone number" for "phone", else "your current email address".
 QString kindName(const QString& kind);

@@ -4,6 +4,8 @@
 #include "core/accountdesks/EngineAccountDesks.h"
 #include "core/base/Async.h"
 
+const QString nv::ReferralDesk::kAfterUpdate = QStringLiteral("It shows here after an engine update.");
+
 namespace nv {
 
 ReferralDesk::ReferralDesk(QObject* parent)

@@ -37,7 +37,7 @@ public:
         std::function<bool()> silenced; // test edition or demonstration
     };
 
-    static inline const QString kAfterUpdate = QStringLiteral("It shows here after an engine update.");
+    static const QString kAfterUpdate;
 
     explicit ReferralDesk(QObject* parent = nullptr);
     explicit ReferralDesk(Backend backend, QObject* parent = nullptr);

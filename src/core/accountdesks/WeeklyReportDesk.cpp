@@ -5,6 +5,8 @@
 #include "core/base/Async.h"
 #include "core/settings/FeatureRefusal.h"
 
+const QString nv::WeeklyReportDesk::kAfterUpdate = QStringLiteral("After an engine update");
+
 namespace nv {
 
 namespace {

@@ -44,7 +44,7 @@ public:
         NVToastCenter* toasts = nullptr; // the shared centre when none
     };
 
-    static inline const QString kAfterUpdate = QStringLiteral("After an engine update");
+    static const QString kAfterUpdate;
 
     explicit WeeklyReportDesk(QObject* parent = nullptr);
     explicit WeeklyReportDesk(Backend backend, QObject* parent = nullptr);

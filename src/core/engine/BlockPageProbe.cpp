@@ -2,6 +2,10 @@
 
 #include "core/base/EnginePaths.h"
 
+const QString nv::Engine::kProbeHost = QStringLiteral("www.tiktok.com");
+const QString nv::Engine::kProbeUrl = QStringLiteral("http://www.tiktok.com/__norvale_selftest");
+const QByteArray nv::Engine::kBlockPageMark = QByteArrayLiteral("data-norvale-block-page");
+
 namespace nv::Engine {
 
 bool isBlockPage(const std::optional<EngineChannel::Reply>& reply)

@@ -15,10 +15,10 @@
 namespace nv::Engine {
 
 // TikTok is closed whatever the limits say, so its block page always answers.
-inline const QString kProbeHost = QStringLiteral("www.tiktok.com");
-inline const QString kProbeUrl = QStringLiteral("http://www.tiktok.com/__norvale_selftest");
+extern const QString kProbeHost;
+extern const QString kProbeUrl;
 // What every block page of the engine carries in its body.
-inline const QByteArray kBlockPageMark = QByteArrayLiteral("data-norvale-block-page");
+extern const QByteArray kBlockPageMark;
 
 // Whether an answer to the probe is the engine's block page.
 bool isBlockPage(const std::optional<EngineChannel::Reply>& reply);

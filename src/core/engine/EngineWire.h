@@ -9,22 +9,22 @@
 namespace nv::EngineWire {
 
 // The web hosts whose requests the engine answers itself.
-inline const QString youtubeHost = QStringLiteral("www.youtube.com");
-inline const QString instagramHost = QStringLiteral("www.instagram.com");
+extern const QString youtubeHost;
+extern const QString instagramHost;
 
 // Every command's path starts with this, followed by the action.
-inline const QString commandPath = QStringLiteral("/__norvale/");
+extern const QString commandPath;
 // The header that carries the engine's proof on a sealed answer.
-inline const QByteArray proofHeader = QByteArrayLiteral("x-norvale-proof");
+extern const QByteArray proofHeader;
 
 // Names the channel and its version; the labels below derive from it.
-inline const QByteArray channelTag = QByteArrayLiteral("nvctl-v1");
-inline const QByteArray sealKeyLabel = channelTag + " seal";
-inline const QByteArray proofKeyLabel = channelTag + " proof";
-inline const QByteArray proofPrefix = channelTag + " reply\n";
+extern const QByteArray channelTag;
+extern const QByteArray sealKeyLabel;
+extern const QByteArray proofKeyLabel;
+extern const QByteArray proofPrefix;
 
 // Port and engine user when nothing overrides them.
 inline constexpr quint16 defaultPort = 8080;
-inline const QByteArray engineUser = QByteArrayLiteral("_norvale");
+extern const QByteArray engineUser;
 
 } // namespace nv::EngineWire

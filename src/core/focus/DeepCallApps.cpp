@@ -2,6 +2,8 @@
 
 #include "core/focus/DeepAlwaysAllowed.h"
 
+const QString nv::DeepCallApps::meetHost = QStringLiteral("meet.google.com");
+
 namespace nv::DeepCallApps {
 
 QString meetWebAppId()

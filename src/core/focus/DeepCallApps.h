@@ -21,7 +21,7 @@ struct Entry {
 };
 
 // The Meet service's web host, and the pseudo id of its installed web app.
-inline const QString meetHost = QStringLiteral("meet.google.com");
+extern const QString meetHost;
 QString meetWebAppId();
 
 // The whole table, always-allowed calls first.

@@ -5,6 +5,9 @@
 #include "core/kit/V3Money.h"
 #include "core/money/MoneyWords.h"
 
+const QString nv::EmergencySheetModel::kTopupPrefix = QStringLiteral("topup:");
+const QString nv::EmergencySheetModel::kRemindKey = QStringLiteral("notNow:remind3Days");
+
 namespace nv {
 
 EmergencySheetModel::EmergencySheetModel(const V3Words& w, const V3PromptState& state, const V3Pricing& pricing,

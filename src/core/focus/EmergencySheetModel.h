@@ -23,8 +23,8 @@ struct EmergencySheetModel {
         bool operator==(const Button&) const = default;
     };
 
-    static inline const QString kTopupPrefix = QStringLiteral("topup:");
-    static inline const QString kRemindKey = QStringLiteral("notNow:remind3Days");
+    static const QString kTopupPrefix;
+    static const QString kRemindKey;
 
     QString title;
     QString text;

@@ -18,6 +18,11 @@
 #include <cmath>
 #include <tuple>
 
+const QString nv::FocusDesk::kSlowExitDayKey = QStringLiteral("nv.deep.slowExitDay");
+const QString nv::FocusDesk::kPassEndShownKey = QStringLiteral("nv.pass.endShown");
+const QString nv::FocusDesk::kAppAllowKey = QStringLiteral("nv.deep.appAllow");
+const QString nv::FocusDesk::kSetupDonePrefix = QStringLiteral("nv.prompt.setupDone.");
+
 namespace nv {
 
 namespace {

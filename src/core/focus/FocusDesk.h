@@ -36,10 +36,10 @@ class FocusDesk : public QObject {
 public:
     using Done = std::function<void(const FocusReply&)>;
 
-    static inline const QString kSlowExitDayKey = QStringLiteral("nv.deep.slowExitDay");
-    static inline const QString kPassEndShownKey = QStringLiteral("nv.pass.endShown");
-    static inline const QString kAppAllowKey = QStringLiteral("nv.deep.appAllow");
-    static inline const QString kSetupDonePrefix = QStringLiteral("nv.prompt.setupDone.");
+    static const QString kSlowExitDayKey;
+    static const QString kPassEndShownKey;
+    static const QString kAppAllowKey;
+    static const QString kSetupDonePrefix;
     static constexpr double kPricesFreshSeconds = 300;
     static constexpr double kPassEndWindowSeconds = 600;
     static constexpr int kMaxSites = 20;

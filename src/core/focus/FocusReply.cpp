@@ -1,5 +1,8 @@
 #include "core/focus/FocusReply.h"
 
+const QString nv::FocusReply::kUnreachable = QStringLiteral("engine_unreachable");
+const QString nv::FocusReply::kUnreachableMessage = QStringLiteral("The engine did not answer. Is Norvale running?");
+
 namespace nv {
 
 FocusReply FocusReply::from(const ControlReply& reply)

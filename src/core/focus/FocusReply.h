@@ -18,8 +18,8 @@ struct FocusReply {
     std::optional<QString> message;
     QJsonObject json;
 
-    static inline const QString kUnreachable = QStringLiteral("engine_unreachable");
-    static inline const QString kUnreachableMessage = QStringLiteral("The engine did not answer. Is Norvale running?");
+    static const QString kUnreachable;
+    static const QString kUnreachableMessage;
 
     static FocusReply from(const ControlReply& reply);
     static FocusReply unreachable();

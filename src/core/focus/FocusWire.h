@@ -29,7 +29,7 @@
 
 namespace nv::FocusWire {
 
-inline const QString breakItem = QStringLiteral("break");
-inline const QString dollarRail = QStringLiteral("paddle-usd");
+extern const QString breakItem;
+extern const QString dollarRail;
 
 } // namespace nv::FocusWire

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+const QString nv::NVFocusGoals::kKey = QStringLiteral("nv.focus.goals");
+
 namespace nv {
 
 NVFocusGoals& NVFocusGoals::shared()

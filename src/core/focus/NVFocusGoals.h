@@ -28,7 +28,7 @@ public:
         bool operator==(const Celebration&) const = default;
     };
 
-    static inline const QString kKey = QStringLiteral("nv.focus.goals");
+    static const QString kKey;
     static constexpr int kMaxGoals = 3;
     static constexpr int kMaxLength = 120;
 

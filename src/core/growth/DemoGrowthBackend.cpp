@@ -4,6 +4,9 @@
 
 #include <QJsonArray>
 
+const QString nv::DemoGrowthBackend::kSampleCode = QStringLiteral("QUOBI7");
+const QString nv::DemoGrowthBackend::kMaskedEmail = QStringLiteral("f•••@example.com");
+
 namespace nv {
 
 QJsonObject DemoGrowthBackend::line(const QString& key, const QString& en, const QString& hi)

@@ -15,8 +15,8 @@ namespace nv {
 
 class DemoGrowthBackend final : public GrowthBackend {
 public:
-    static inline const QString kSampleCode = QStringLiteral("QUOBI7");
-    static inline const QString kMaskedEmail = QStringLiteral("f•••@example.com");
+    static const QString kSampleCode;
+    static const QString kMaskedEmail;
 
     GrowthResult<NVInviteInfo> invites() override;
     GrowthResult<NVStopFriend> stopFriend() override;

@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+const QString nv::HouseAdsDesk::kHiddenKey = QStringLiteral("nv.houseAds.hidden");
+
 namespace nv {
 
 struct HouseAdsDesk::Round {

@@ -28,7 +28,7 @@ public:
     static constexpr double kSpacing = 1800;
     static constexpr qint64 kMaxList = 65'536, kMaxPicture = 2'000'000;
     static constexpr int kTimeoutMs = 8000;
-    static inline const QString kHiddenKey = QStringLiteral("nv.houseAds.hidden");
+    static const QString kHiddenKey;
 
     // The engine's answer to the house-ads question.
     struct Switch {

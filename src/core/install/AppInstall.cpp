@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
+const QString nv::AppInstall::kProgram = QStringLiteral("norvale");
+const QString nv::AppInstall::kIdentityFile = QStringLiteral("norvale.identity");
+const QString nv::AppInstall::kDesktopEntry = QStringLiteral("norvale");
+
 namespace nv::AppInstall {
 
 namespace {

@@ -25,10 +25,10 @@ struct Failure {
     bool operator==(const Failure&) const = default;
 };
 
-inline const QString kProgram = QStringLiteral("norvale");
-inline const QString kIdentityFile = QStringLiteral("norvale.identity");
+extern const QString kProgram;
+extern const QString kIdentityFile;
 // The desktop entry's name (norvale.desktop) an install writes, without its ending.
-inline const QString kDesktopEntry = QStringLiteral("norvale");
+extern const QString kDesktopEntry;
 
 struct Identity {
     QString identifier;

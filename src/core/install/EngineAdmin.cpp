@@ -5,6 +5,8 @@
 
 #include <QUuid>
 
+const QString nv::Engine::kCancelledNote = QStringLiteral("\n(You cancelled the password dialog — nothing was changed.)");
+
 namespace nv::Engine {
 
 EngineResult runAsAdmin(const QString& command, const QMap<QString, QString>& env,

@@ -33,6 +33,6 @@ AdminOutcome runAsAdminWithOutcome(const QString& command, const QMap<QString, Q
                                    const std::optional<AdminRun::Verified>& verified,
                                    const QList<AdminRun::Input>& inputs, const OutputHandler& onOutput);
 
-inline const QString kCancelledNote = QStringLiteral("\n(You cancelled the password dialog — nothing was changed.)");
+extern const QString kCancelledNote;
 
 } // namespace nv::Engine

@@ -18,6 +18,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+const QString nv::Engine::kInstallerName = QStringLiteral("norvale-install.sh");
+
 namespace nv::Engine {
 
 namespace {

@@ -33,7 +33,7 @@ enum class UninstallAction { request, status, cancel, confirm };
 std::optional<UninstallAction> uninstallActionFrom(const QString& raw);
 QString rawValue(UninstallAction action);
 
-inline const QString kInstallerName = QStringLiteral("norvale-install.sh");
+extern const QString kInstallerName;
 
 // The folder that holds the installer script and the other resources.
 QString resources();

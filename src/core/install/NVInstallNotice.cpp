@@ -3,6 +3,17 @@
 #include "core/install/NVMakerPage.h"
 #include "core/l10n/NVText.h"
 
+const QString nv::NVInstallNotice::kTitle = QStringLiteral("Before you install");
+const QString nv::NVInstallNotice::kRemoval = QStringLiteral(
+    "Removing Norvale from this computer needs an administrator's password. If you turned on the removal wait (it is "
+    "off unless you turn it on; Norvale offers it from your third day), removing waits a random 14 to 23 hours after "
+    "you ask, then you have 90 minutes to confirm. You can cancel the removal at any time, and confirmed removal "
+    "restores your network settings. Paying never shortens this wait. An administrator can always remove software by "
+    "hand. Turning the adult filter or strict mode off later waits a random 3 to 4 days.");
+const QString nv::NVInstallNotice::kConsent = QStringLiteral("By pressing Install you agree to the Terms of Service.");
+const QString nv::NVInstallNotice::kTermsLink = QStringLiteral("Terms of Service");
+const QString nv::NVInstallNotice::kHowLink = QStringLiteral("How Norvale works");
+
 namespace nv::NVInstallNotice {
 
 const QList<QPair<QString, QUrl>>& links()

@@ -12,16 +12,11 @@
 
 namespace nv::NVInstallNotice {
 
-inline const QString kTitle = QStringLiteral("Before you install");
-inline const QString kRemoval = QStringLiteral(
-    "Removing Norvale from this computer needs an administrator's password. If you turned on the removal wait (it is "
-    "off unless you turn it on; Norvale offers it from your third day), removing waits a random 14 to 23 hours after "
-    "you ask, then you have 90 minutes to confirm. You can cancel the removal at any time, and confirmed removal "
-    "restores your network settings. Paying never shortens this wait. An administrator can always remove software by "
-    "hand. Turning the adult filter or strict mode off later waits a random 3 to 4 days.");
-inline const QString kConsent = QStringLiteral("By pressing Install you agree to the Terms of Service.");
-inline const QString kTermsLink = QStringLiteral("Terms of Service");
-inline const QString kHowLink = QStringLiteral("How Norvale works");
+extern const QString kTitle;
+extern const QString kRemoval;
+extern const QString kConsent;
+extern const QString kTermsLink;
+extern const QString kHowLink;
 
 // The notice's links, in order: the terms, then how Norvale works.
 const QList<QPair<QString, QUrl>>& links();

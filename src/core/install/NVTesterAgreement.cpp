@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+const QString nv::NVTesterAgreement::kCurrent = QStringLiteral("2026-11-06");
+
 namespace nv::NVTesterAgreement {
 
 bool isVersion(const QString& text)

@@ -7,7 +7,7 @@
 
 namespace nv::NVTesterAgreement {
 
-inline const QString kCurrent = QStringLiteral("2026-11-06");
+extern const QString kCurrent;
 
 // Exactly ten ASCII characters yyyy-MM-dd that name a real calendar date.
 bool isVersion(const QString& text);

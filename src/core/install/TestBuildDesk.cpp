@@ -4,6 +4,9 @@
 #include "core/install/DemoTestBuild.h"
 #include "core/install/NVTesterAgreement.h"
 
+const QString nv::TestBuildDesk::kVersionKey = QStringLiteral("nv.test.agreement.version");
+const QString nv::TestBuildDesk::kAtKey = QStringLiteral("nv.test.agreement.at");
+
 namespace nv {
 
 TestBuildDesk::TestBuildDesk(Prefs& prefs, QObject* parent) : QObject(parent), m_prefs(prefs) {}

@@ -17,8 +17,8 @@ class Prefs;
 class TestBuildDesk : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kVersionKey = QStringLiteral("nv.test.agreement.version");
-    static inline const QString kAtKey = QStringLiteral("nv.test.agreement.at");
+    static const QString kVersionKey;
+    static const QString kAtKey;
 
     explicit TestBuildDesk(Prefs& prefs, QObject* parent = nullptr);
     static TestBuildDesk& shared();

@@ -3,6 +3,9 @@
 #include "core/base/JSONRead.h"
 #include "core/money/MoneyRead.h"
 
+const QString nv::MoneyIntent::kPayWallet = QStringLiteral("wallet");
+const QString nv::MoneyIntent::kPayExact = QStringLiteral("exact");
+
 namespace nv {
 
 namespace {

@@ -16,8 +16,8 @@
 namespace nv {
 
 struct MoneyIntent {
-    static inline const QString kPayWallet = QStringLiteral("wallet");
-    static inline const QString kPayExact = QStringLiteral("exact");
+    static const QString kPayWallet;
+    static const QString kPayExact;
 
     QString id;
     QString item = QStringLiteral("minutes.10");

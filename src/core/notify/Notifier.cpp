@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+const QString nv::Notifier::kStreakReminderId = QStringLiteral("nv.streak.reminder");
+
 namespace nv {
 
 namespace {

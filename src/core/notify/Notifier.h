@@ -33,7 +33,7 @@ class GuardState;
 
 class Notifier {
 public:
-    static inline const QString kStreakReminderId = QStringLiteral("nv.streak.reminder");
+    static const QString kStreakReminderId;
 
     // What one observation looks at, read from the protection state.
     struct Facts {

@@ -2,6 +2,9 @@
 
 #include "core/base/Prefs.h"
 
+const QString nv::QuobiNotifyPrefs::kStreakRemindersKey = QStringLiteral("nv.notify.streakReminders");
+const QString nv::QuobiNotifyPrefs::kOwnerWarnKey = QStringLiteral("nv.notify.ownerWarn");
+
 namespace nv::QuobiNotifyPrefs {
 
 bool streakReminders()

@@ -6,8 +6,8 @@
 
 namespace nv::QuobiNotifyPrefs {
 
-inline const QString kStreakRemindersKey = QStringLiteral("nv.notify.streakReminders");
-inline const QString kOwnerWarnKey = QStringLiteral("nv.notify.ownerWarn");
+extern const QString kStreakRemindersKey;
+extern const QString kOwnerWarnKey;
 
 bool streakReminders();
 bool ownerWarn();

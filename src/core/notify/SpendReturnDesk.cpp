@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+const QString nv::SpendReturnDesk::kSeenKey = QStringLiteral("nv.spendReturns.seen");
+
 namespace nv {
 
 SpendReturnDesk::SpendReturnDesk(Prefs& prefs, Say say)

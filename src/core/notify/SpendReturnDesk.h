@@ -18,7 +18,7 @@ class SpendReturnDesk {
 public:
     using Say = std::function<void(const NVSpendReturn&)>;
 
-    static inline const QString kSeenKey = QStringLiteral("nv.spendReturns.seen");
+    static const QString kSeenKey;
     static constexpr int kKeep = 200;
     static constexpr qint64 kTellWithinSeconds = 86400;
 

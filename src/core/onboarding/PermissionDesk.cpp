@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+const QString nv::PermissionDesk::kAnswered = QStringLiteral("nv.permissions.notificationsAnswered");
+const QString nv::PermissionDesk::kLoginExplained = QStringLiteral("nv.permissions.loginExplained");
+
 namespace nv {
 
 PermissionDesk::Backend PermissionDesk::Backend::live()

@@ -17,8 +17,8 @@ class Prefs;
 class PermissionDesk : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kAnswered = QStringLiteral("nv.permissions.notificationsAnswered");
-    static inline const QString kLoginExplained = QStringLiteral("nv.permissions.loginExplained");
+    static const QString kAnswered;
+    static const QString kLoginExplained;
 
     struct Backend {
         // Writes the login item; blocks, so it runs off the GUI thread.

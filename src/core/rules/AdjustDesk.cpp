@@ -6,6 +6,10 @@
 #include "core/protection/GuardState.h"
 #include "core/setup/NVAdjustCopy.h"
 
+const QString nv::AdjustDesk::kFailed = QStringLiteral("The setting did not change. Try again in a minute.");
+const QString nv::AdjustDesk::kStaysOn = QStringLiteral("Adjusting your limit stays on.");
+const QString nv::AdjustDesk::kOn = QStringLiteral("Adjusting your limit is on for all your devices.");
+
 namespace nv {
 
 AdjustDesk::Backend AdjustDesk::liveBackend()

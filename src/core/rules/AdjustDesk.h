@@ -33,9 +33,9 @@ public:
     };
     static Backend liveBackend();
 
-    static inline const QString kFailed = QStringLiteral("The setting did not change. Try again in a minute.");
-    static inline const QString kStaysOn = QStringLiteral("Adjusting your limit stays on.");
-    static inline const QString kOn = QStringLiteral("Adjusting your limit is on for all your devices.");
+    static const QString kFailed;
+    static const QString kStaysOn;
+    static const QString kOn;
 
     explicit AdjustDesk(Backend backend, QObject* parent = nullptr);
     static AdjustDesk& shared();

@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+const QString nv::DailyLimitsDesk::kPrefDifferent = QStringLiteral("nv.limits.different");
+const QString nv::DailyLimitsDesk::kFailed = QStringLiteral("The limit did not change. Try again in a minute.");
+
 namespace nv {
 
 namespace {

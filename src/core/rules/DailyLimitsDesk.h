@@ -33,8 +33,8 @@ public:
     };
     static Backend liveBackend();
 
-    static inline const QString kPrefDifferent = QStringLiteral("nv.limits.different");
-    static inline const QString kFailed = QStringLiteral("The limit did not change. Try again in a minute.");
+    static const QString kPrefDifferent;
+    static const QString kFailed;
 
     explicit DailyLimitsDesk(Backend backend, QObject* parent = nullptr);
     static DailyLimitsDesk& shared();

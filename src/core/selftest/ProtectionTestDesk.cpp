@@ -11,6 +11,9 @@
 
 #include <QTimer>
 
+const QString nv::ProtectionTestDesk::kLastRunKey = QStringLiteral("nv.selftest.lastRun");
+const QString nv::ProtectionTestDesk::kReportOp = QStringLiteral("selftest");
+
 namespace nv {
 
 ProtectionTestDesk::ProtectionTestDesk(QObject* parent) : ProtectionTestDesk(Backend{}, parent) {}

@@ -54,8 +54,8 @@ public:
     static constexpr int kFirstLookMs = 120'000;
     static constexpr int kLookMs = 3'600'000;
     static constexpr qint64 kDaySeconds = 86'400;
-    static inline const QString kLastRunKey = QStringLiteral("nv.selftest.lastRun");
-    static inline const QString kReportOp = QStringLiteral("selftest");
+    static const QString kLastRunKey;
+    static const QString kReportOp;
 
     explicit ProtectionTestDesk(QObject* parent = nullptr);
     explicit ProtectionTestDesk(Backend backend, QObject* parent = nullptr);

@@ -5,6 +5,8 @@
 #include "core/install/EngineCertificate.h"
 #include "core/protection/GuardState.h"
 
+const QString nv::NVFinishProtection::kPendingKey = QStringLiteral("nv.cert.pending");
+
 namespace nv::NVFinishProtection {
 
 Steps liveSteps()

@@ -13,7 +13,7 @@ class GuardState;
 
 namespace NVFinishProtection {
 
-inline const QString kPendingKey = QStringLiteral("nv.cert.pending");
+extern const QString kPendingKey;
 
 struct Steps {
     std::function<bool()> trusted; // already trusted?

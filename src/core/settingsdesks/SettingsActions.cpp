@@ -14,6 +14,8 @@
 
 #include <utility>
 
+const QString nv::SettingsActions::kTrusted = QStringLiteral("Certificate trusted. Quit and reopen your browsers once.");
+
 namespace nv {
 
 SettingsActions::Backend SettingsActions::Backend::live()

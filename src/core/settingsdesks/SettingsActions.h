@@ -40,7 +40,7 @@ public:
         static Backend live();
     };
 
-    static inline const QString kTrusted = QStringLiteral("Certificate trusted. Quit and reopen your browsers once.");
+    static const QString kTrusted;
 
     explicit SettingsActions(QObject* parent = nullptr);
     explicit SettingsActions(Backend backend, QObject* parent = nullptr);

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+const QString nv::UpdateGateDesk::kShownKey = QStringLiteral("nv.whatsNew.shown");
+
 namespace nv {
 
 namespace {

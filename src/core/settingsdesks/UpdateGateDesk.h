@@ -21,7 +21,7 @@ class Prefs;
 class UpdateGateDesk : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kShownKey = QStringLiteral("nv.whatsNew.shown");
+    static const QString kShownKey;
     static constexpr int kIntervalMs = 900'000;
 
     struct Backend {

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+const QString nv::CategoryDesk::kNoAnswer =
+        QStringLiteral("Norvale's engine did not answer. Nothing was changed. Try again in a minute.");
+
 namespace nv {
 
 namespace {

@@ -39,8 +39,7 @@ public:
 
     using Change = QPair<NVCategoryStatus, qint64>;
 
-    static inline const QString kNoAnswer =
-        QStringLiteral("Norvale's engine did not answer. Nothing was changed. Try again in a minute.");
+    static const QString kNoAnswer;
 
     explicit CategoryDesk(Backend backend, QObject* parent = nullptr);
     static CategoryDesk& shared();

@@ -7,6 +7,9 @@
 
 #include <utility>
 
+const QString nv::OtherAppsDesk::kOn = QStringLiteral("nv.about.otherApps");
+const QString nv::OtherAppsDesk::kPending = QStringLiteral("nv.about.otherAppsPending");
+
 namespace nv {
 
 OtherAppsDesk::Backend OtherAppsDesk::liveBackend()

@@ -19,8 +19,8 @@ class OtherAppsDesk : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kFirstVersion = 59;
-    static inline const QString kOn = QStringLiteral("nv.about.otherApps");
-    static inline const QString kPending = QStringLiteral("nv.about.otherAppsPending");
+    static const QString kOn;
+    static const QString kPending;
 
     struct Backend {
         std::function<ControlReply(bool on)> send;

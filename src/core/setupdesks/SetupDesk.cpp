@@ -11,6 +11,11 @@
 #include <QJsonDocument>
 #include <QPointer>
 
+const QString nv::SetupDesk::kAnswers = QStringLiteral("nv.setup.answers");
+const QString nv::SetupDesk::kPending = QStringLiteral("nv.setup.pending");
+const QString nv::SetupDesk::kName = QStringLiteral("nv.setup.name");
+const QString nv::SetupDesk::kAgeFromBirth = QStringLiteral("nv.setup.ageFromBirth");
+
 namespace nv {
 
 namespace {

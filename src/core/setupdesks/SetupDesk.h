@@ -47,10 +47,10 @@ public:
     };
     static Backend liveBackend();
 
-    static inline const QString kAnswers = QStringLiteral("nv.setup.answers");
-    static inline const QString kPending = QStringLiteral("nv.setup.pending");
-    static inline const QString kName = QStringLiteral("nv.setup.name");
-    static inline const QString kAgeFromBirth = QStringLiteral("nv.setup.ageFromBirth");
+    static const QString kAnswers;
+    static const QString kPending;
+    static const QString kName;
+    static const QString kAgeFromBirth;
 
     // Without `defaults` the desk keeps its values in memory.
     SetupDesk(Prefs* defaults, Backend backend, QObject* parent = nullptr);

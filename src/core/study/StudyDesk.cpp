@@ -5,6 +5,8 @@
 #include "core/study/LiveStudyBackend.h"
 #include "core/study/NVStudyStatusLine.h"
 
+const QString nv::StudyDesk::kNamesKey = QStringLiteral("nv.study.names");
+
 namespace nv {
 
 namespace {

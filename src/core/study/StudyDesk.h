@@ -22,7 +22,7 @@ class StudyDesk : public QObject {
 public:
     enum class Phase { loading, ready, engine, signedOut, offline };
 
-    static inline const QString kNamesKey = QStringLiteral("nv.study.names");
+    static const QString kNamesKey;
 
     // No backend: the live one. No prefs: the shared store.
     explicit StudyDesk(std::shared_ptr<StudyBackend> backend = nullptr, Prefs* defaults = nullptr,

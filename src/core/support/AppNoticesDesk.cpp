@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QSet>
 
+const QString nv::AppNoticesDesk::kPostedKey = QStringLiteral("nv.appNotices.posted");
+
 namespace nv {
 
 Result<QList<NVAppNotice>, AccountError> Engine::appNotices()

@@ -23,7 +23,7 @@ Result<QList<NVAppNotice>, AccountError> appNotices();
 class AppNoticesDesk : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kPostedKey = QStringLiteral("nv.appNotices.posted");
+    static const QString kPostedKey;
 
     struct Setup {
         std::function<Result<QList<NVAppNotice>, AccountError>()> fetch; // any thread

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+const QString nv::NVAppNotice::kSupportReply = QStringLiteral("support.reply");
+
 namespace nv {
 
 std::optional<NVAppNotice> NVAppNotice::fromJson(const QJsonValue& value)

@@ -13,7 +13,7 @@
 namespace nv {
 
 struct NVAppNotice {
-    static inline const QString kSupportReply = QStringLiteral("support.reply");
+    static const QString kSupportReply;
 
     QString id;
     QString kind;

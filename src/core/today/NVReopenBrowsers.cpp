@@ -11,6 +11,9 @@
 #include <cmath>
 #include <memory>
 
+const QString nv::NVReopenBrowsers::kPendingKey = QStringLiteral("nv.reopen.pending");
+const QString nv::NVReopenBrowsers::kSinceKey = QStringLiteral("nv.reopen.since");
+
 namespace nv::NVReopenBrowsers {
 
 namespace {

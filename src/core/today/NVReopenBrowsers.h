@@ -32,8 +32,8 @@ struct Browser {
     QStringList desktopEntries; // file names, first found wins
 };
 
-inline const QString kPendingKey = QStringLiteral("nv.reopen.pending");
-inline const QString kSinceKey = QStringLiteral("nv.reopen.since");
+extern const QString kPendingKey;
+extern const QString kSinceKey;
 
 // The browsers ever offered, in the order of the offers.
 const QList<Browser>& known();

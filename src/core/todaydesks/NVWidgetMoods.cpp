@@ -15,6 +15,9 @@
 #include <cmath>
 #include <mutex>
 
+const QString nv::NVWidgetMoods::kCheekyKey = QStringLiteral("nv.quobi.cheekyLines");
+const QString nv::NVWidgetMoods::kTableFile = QStringLiteral("MoodsV3/widget-moods.json");
+
 namespace nv::NVWidgetMoods {
 
 namespace {

@@ -21,8 +21,8 @@
 
 namespace nv::NVWidgetMoods {
 
-inline const QString kCheekyKey = QStringLiteral("nv.quobi.cheekyLines");
-inline const QString kTableFile = QStringLiteral("MoodsV3/widget-moods.json");
+extern const QString kCheekyKey;
+extern const QString kTableFile;
 
 // An operand as it stood in the file.
 struct JSONValue {

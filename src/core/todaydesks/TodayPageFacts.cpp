@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+const QString nv::TodayPageFacts::kHiddenKey = QStringLiteral("nv.today.nowHidden");
+const QString nv::TodayPageFacts::kCertPendingKey = QStringLiteral("nv.cert.pending");
+
 namespace nv::TodayPageFacts {
 
 namespace {

@@ -28,8 +28,8 @@ class GuardState;
 
 namespace TodayPageFacts {
 
-inline const QString kHiddenKey = QStringLiteral("nv.today.nowHidden");
-inline const QString kCertPendingKey = QStringLiteral("nv.cert.pending");
+extern const QString kHiddenKey;
+extern const QString kCertPendingKey;
 
 // The protection state's values the facts read, copied out at one moment.
 struct Guard {

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <utility>
 
+const QString nv::MoneyStore::kSummariesSeenKey = QStringLiteral("nv.monthSummarySeen");
+
 namespace nv {
 
 namespace {

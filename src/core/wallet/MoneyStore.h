@@ -55,7 +55,7 @@ public:
 
     enum class Kind { topup, refund, limits };
 
-    static inline const QString kSummariesSeenKey = QStringLiteral("nv.monthSummarySeen");
+    static const QString kSummariesSeenKey;
     // A purchase in one of these ended without adding money.
     static const QSet<QString>& purchaseOver();
 

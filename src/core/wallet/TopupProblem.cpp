@@ -4,6 +4,9 @@
 
 #include <QLocale>
 
+const QString nv::TopupProblem::kWorried = QStringLiteral("quobi_20_worried_thinking");
+const QString nv::TopupProblem::kReading = QStringLiteral("quobi_32_reading_letter");
+
 namespace nv {
 
 namespace {

@@ -41,8 +41,8 @@ struct TopupProblem {
         bool operator==(const Action&) const = default;
     };
 
-    static inline const QString kWorried = QStringLiteral("quobi_20_worried_thinking");
-    static inline const QString kReading = QStringLiteral("quobi_32_reading_letter");
+    static const QString kWorried;
+    static const QString kReading;
 
     QString title;
     QString message;

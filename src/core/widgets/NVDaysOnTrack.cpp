@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+const QString nv::NVDaysOnTrack::kLedgerKey = QStringLiteral("nv.onTrack.ledger");
+const QString nv::NVDaysOnTrack::kLastServerKey = QStringLiteral("nv.onTrack.lastServer");
+const QString nv::NVDaysOnTrack::kLastServerOwnerKey = QStringLiteral("nv.onTrack.lastServerOwner");
+
 namespace nv {
 
 QByteArray NVDaysOnTrackLedger::encode() const

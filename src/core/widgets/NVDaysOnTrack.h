@@ -27,9 +27,9 @@ struct NVDaysOnTrackLedger {
 
 namespace NVDaysOnTrack {
 
-inline const QString kLedgerKey = QStringLiteral("nv.onTrack.ledger");
-inline const QString kLastServerKey = QStringLiteral("nv.onTrack.lastServer");
-inline const QString kLastServerOwnerKey = QStringLiteral("nv.onTrack.lastServerOwner");
+extern const QString kLedgerKey;
+extern const QString kLastServerKey;
+extern const QString kLastServerOwnerKey;
 
 // Brings the ledger up to yesterday and returns the local total.
 qint64 noteLocal(const NVOnTrack::History& days, const std::optional<QString>& firstDay, const QString& today,

@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+const QString nv::NVWidgetFallbackText::kFile = QStringLiteral("Localizable_widgets.json");
+
 namespace nv::NVWidgetFallbackText {
 
 namespace {

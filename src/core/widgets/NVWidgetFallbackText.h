@@ -14,7 +14,7 @@
 
 namespace nv::NVWidgetFallbackText {
 
-inline const QString kFile = QStringLiteral("Localizable_widgets.json");
+extern const QString kFile;
 
 // Key to language code to text.
 using Table = QHash<QString, QHash<QString, QString>>;

@@ -13,6 +13,9 @@
 
 #include <unistd.h>
 
+const QString nv::NVWidgetConfig::kIdentityFile = QStringLiteral("norvale.identity");
+const QString nv::NVWidgetStore::kFileName = QStringLiteral("widget-snapshot.json");
+
 #ifndef NV_APP_GROUP
 #define NV_APP_GROUP "app.norvale.shared"
 #endif

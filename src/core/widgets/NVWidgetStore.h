@@ -18,7 +18,7 @@ namespace nv {
 
 namespace NVWidgetConfig {
 
-inline const QString kIdentityFile = QStringLiteral("norvale.identity");
+extern const QString kIdentityFile;
 
 // The built-in group of this build.
 QString builtInAppGroup();
@@ -35,7 +35,7 @@ const QUrl& openURL();
 
 namespace NVWidgetStore {
 
-inline const QString kFileName = QStringLiteral("widget-snapshot.json");
+extern const QString kFileName;
 // A snapshot file larger than this is no snapshot.
 inline constexpr qint64 kMaxFileBytes = 256 * 1024;
 

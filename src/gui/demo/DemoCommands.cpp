@@ -5,6 +5,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+const QString nv::DemoCommands::kGallery = QStringLiteral("--gallery");
+
 namespace nv {
 
 DemoCommands::DemoCommands(QWidget* window) : QObject(window)

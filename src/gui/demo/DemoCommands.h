@@ -14,7 +14,7 @@ namespace nv {
 class DemoCommands : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kGallery = QStringLiteral("--gallery");
+    static const QString kGallery;
 
     explicit DemoCommands(QWidget* window);
     QShortcut* galleryShortcut() const { return m_gallery; }

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+const QString nv::NVAccessibility::kIncreaseContrastKey = QStringLiteral("nv.increaseContrast");
+
 namespace nv::NVAccessibility {
 
 namespace {

@@ -11,7 +11,7 @@
 
 namespace nv::NVAccessibility {
 
-inline const QString kIncreaseContrastKey = QStringLiteral("nv.increaseContrast");
+extern const QString kIncreaseContrastKey;
 
 // Reads the setting into the cached flag and, the first time, starts
 // following its changes for the rest of the run (the portal's from the

@@ -20,6 +20,8 @@
 
 #include <QLabel>
 
+const QString nv::YourSetupSection::kHowItWorksPath = QStringLiteral("/norvale/how-it-works");
+
 namespace nv {
 
 namespace {

@@ -16,7 +16,7 @@ class SelfTestRow;
 class YourSetupSection : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kHowItWorksPath = QStringLiteral("/norvale/how-it-works");
+    static const QString kHowItWorksPath;
 
     YourSetupSection(GuardState& state, ProtectionTestDesk& test, QWidget* parent = nullptr);
 

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+const QString nv::FocusPageScene::kBackground = QStringLiteral("bg_13_home_branch_night");
+const QString nv::FocusPageScene::kMascot = QStringLiteral("quobi_24_sleepy");
+
 namespace nv {
 
 FocusPageScene::FocusPageScene(QWidget* parent)

@@ -20,8 +20,8 @@ class FocusPageScene : public QWidget, public NVAccessibleSource {
 public:
     static constexpr qreal kHeight = 110, kRadius = 22, kMascotWidth = 96, kMascotDrop = 12;
     static constexpr int kLifeMs = 33; // at most 30 frames a second
-    static inline const QString kBackground = QStringLiteral("bg_13_home_branch_night");
-    static inline const QString kMascot = QStringLiteral("quobi_24_sleepy");
+    static const QString kBackground;
+    static const QString kMascot;
 
     explicit FocusPageScene(QWidget* parent = nullptr);
 

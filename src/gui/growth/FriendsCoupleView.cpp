@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+const QString nv::FriendsCoupleView::kBackground = QStringLiteral("bg_12_home_branch_day");
+
 namespace nv {
 
 namespace {

@@ -24,7 +24,7 @@ class FriendsCoupleView : public QWidget, public NVAccessibleSource {
 public:
     static constexpr qreal kHeight = 200, kCoupleWidth = 220, kRadius = 22;
     static constexpr QPointF kHeartsFrom{110, 50};
-    static inline const QString kBackground = QStringLiteral("bg_12_home_branch_day");
+    static const QString kBackground;
 
     FriendsCoupleView(const QString& image, const QuobiWords& label, SceneStage& stage, QWidget* parent = nullptr);
 

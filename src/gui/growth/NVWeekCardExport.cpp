@@ -10,6 +10,9 @@
 
 #include <unistd.h>
 
+const QString nv::NVWeekCardExport::kFileName = QStringLiteral("Norvale-week-card.png");
+const QString nv::NVWeekCardExport::kFolderName = QStringLiteral("Norvale share");
+
 namespace nv::NVWeekCardExport {
 
 namespace {

@@ -15,8 +15,8 @@
 
 namespace nv::NVWeekCardExport {
 
-inline const QString kFileName = QStringLiteral("Norvale-week-card.png");
-inline const QString kFolderName = QStringLiteral("Norvale share");
+extern const QString kFileName;
+extern const QString kFolderName;
 
 std::optional<QByteArray> png(const NVWeekCardModel& model);
 // The private folder, made when missing; nothing when none can be had safely.

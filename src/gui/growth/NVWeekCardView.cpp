@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+const QString nv::NVWeekCardView::kPicture = QStringLiteral("quobi_28_back_to_freedom");
+
 namespace nv {
 
 namespace {

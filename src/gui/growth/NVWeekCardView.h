@@ -21,7 +21,7 @@ class NVWeekCardView : public QWidget, public NVAccessibleSource {
 public:
     static constexpr int kWidth = 1080, kHeight = 1920;
     static constexpr qreal kSide = 96, kTop = 160, kBottom = 200;
-    static inline const QString kPicture = QStringLiteral("quobi_28_back_to_freedom");
+    static const QString kPicture;
 
     explicit NVWeekCardView(const NVWeekCardModel& model, qreal scale = 1, QWidget* parent = nullptr);
     void setModel(const NVWeekCardModel& model);

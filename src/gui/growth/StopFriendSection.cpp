@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+const QString nv::StopFriendSection::kEmailPrompt = QStringLiteral("friend@example.com");
+
 namespace nv {
 
 namespace {

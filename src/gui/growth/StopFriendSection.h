@@ -27,7 +27,7 @@ public:
 
     static constexpr qreal kFormGap = 8, kFormPad = 12, kFieldsGap = 12, kFieldsMax = 520, kIssueGap = 8,
                            kGlyphSize = 12, kPrivacySize = 12, kWaitPad = 8;
-    static inline const QString kEmailPrompt = QStringLiteral("friend@example.com");
+    static const QString kEmailPrompt;
 
     StopFriendSection(bool signedIn, StopFriendDesk& desk, QWidget* parent = nullptr);
 

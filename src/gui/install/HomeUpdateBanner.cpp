@@ -6,6 +6,8 @@
 #include "gui/install/HomeUpdateBannerView.h"
 #include "gui/kit/NVStack.h"
 
+const QString nv::HomeUpdateBanner::kLaterKey = QStringLiteral("nv.update.laterVersion");
+
 namespace nv {
 
 HomeUpdateBanner::HomeUpdateBanner(Updater& updater, Prefs* prefs, QWidget* parent)

@@ -16,7 +16,7 @@ class Updater;
 class HomeUpdateBanner : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kLaterKey = QStringLiteral("nv.update.laterVersion");
+    static const QString kLaterKey;
     // The home page's side column that holds it.
     static constexpr qreal kSideWidth = 320, kSidePadding = 24;
 

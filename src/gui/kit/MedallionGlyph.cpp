@@ -11,6 +11,8 @@
 #include <cmath>
 #include <memory>
 
+const QString nv::MedallionGlyph::kArtwork = QStringLiteral("QuobiGlyph/menubar-medallion.svg");
+
 namespace nv::MedallionGlyph {
 
 namespace {

@@ -13,7 +13,7 @@
 
 namespace nv::MedallionGlyph {
 
-inline const QString kArtwork = QStringLiteral("QuobiGlyph/menubar-medallion.svg");
+extern const QString kArtwork;
 
 // A square of `size` points drawing the whole artwork at `opacity`; nothing
 // when there is no artwork.

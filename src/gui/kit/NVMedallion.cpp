@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+const QString nv::NVMedallion::kPicture = QStringLiteral("quobi_01_happy_singing");
+
 namespace nv {
 
 NVMedallion::NVMedallion(qreal size, Bezel, std::optional<QString> label, QWidget* parent)

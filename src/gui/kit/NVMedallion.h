@@ -18,7 +18,7 @@ class NVMedallion : public QWidget, public NVAccessibleSource {
 public:
     enum class Bezel { automatic, platinum, ink, bullion };
 
-    static inline const QString kPicture = QStringLiteral("quobi_01_happy_singing");
+    static const QString kPicture;
 
     explicit NVMedallion(qreal size, Bezel bezel = Bezel::automatic, std::optional<QString> label = std::nullopt,
                          QWidget* parent = nullptr);

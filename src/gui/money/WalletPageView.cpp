@@ -42,6 +42,8 @@
 
 #include <tuple>
 
+const QString nv::WalletPageView::kDetailsKey = QStringLiteral("nv.wallet3.details");
+
 namespace nv {
 
 namespace {

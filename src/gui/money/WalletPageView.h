@@ -40,7 +40,7 @@ public:
     static constexpr qreal kMaxWidth = 1080, kTwoColumnsFrom = 900, kLeftWidth = 420, kRightMin = 360,
                            kNarrowMax = 560, kColumnGap = 24, kSpacing = 16, kMinBalanceScale = 0.6,
                            kHeroRadius = 22, kHeroEdge = 2;
-    static inline const QString kDetailsKey = QStringLiteral("nv.wallet3.details");
+    static const QString kDetailsKey;
 
     struct Actions {
         std::function<void(const RechargeRequest&)> onTopup;

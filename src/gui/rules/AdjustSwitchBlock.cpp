@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+const QString nv::AdjustSwitchBlock::kTitle = QStringLiteral("Adjust my limit to how my days go");
+
 namespace nv {
 
 namespace {

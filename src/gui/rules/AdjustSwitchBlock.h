@@ -20,7 +20,7 @@ class NVRowSwitch;
 class AdjustSwitchBlock : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Adjust my limit to how my days go");
+    static const QString kTitle;
 
     AdjustSwitchBlock(GuardState& state, AdjustDesk& desk, bool demoAsking = false, QWidget* parent = nullptr);
 

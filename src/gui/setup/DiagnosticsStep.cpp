@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+const QString nv::DiagnosticsStep::kCertPending = QStringLiteral("nv.cert.pending");
+
 namespace nv {
 
 namespace {

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWidget>
 
+const QString nv::AppDelegate::kLoginItemArgument = QStringLiteral("--login-item");
+
 namespace nv {
 
 namespace {

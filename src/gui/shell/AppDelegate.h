@@ -23,7 +23,7 @@ class AppDelegate : public QObject {
     Q_OBJECT
 public:
     // The argument an autostart entry passes at login.
-    static inline const QString kLoginItemArgument = QStringLiteral("--login-item");
+    static const QString kLoginItemArgument;
 
     static inline bool launchedAtLogin = false;
     static inline bool openedByURL = false;
