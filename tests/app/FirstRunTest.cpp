@@ -67,7 +67,8 @@ TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
     x.key({QStringLiteral("Return")});
     ASSERT_TRUE(app.waitFor("first run step 4")) << app.seen().constData();
     ASSERT_TRUE(app.waitFor("first run step 5", 60000)) << app.seen().constData();
-    EXPECT_TRUE(app.seen().contains("installed true")) << app.seen().constData();
+    // The engine's files may tell of the install only at the mirror's next read.
+    EXPECT_TRUE(app.waitFor("installed true")) << app.seen().constData();
     // The limits the first run chose are the engine's.
     const QRegularExpression chosen(QStringLiteral("first run installs with YouTube (\\d+) min, Instagram (\\d+) min"));
     const QRegularExpressionMatch limits = chosen.match(QString::fromUtf8(app.seen()));
