@@ -3,6 +3,9 @@
 #include "core/l10n/NVText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
+
+#include <QLayout>
+#include <QResizeEvent>
 #include "gui/mascot/ThemeCard.h"
 
 namespace nv {
@@ -43,6 +46,17 @@ void ThemeCards::follow()
     for (ThemeCard* card : m_cards)
         card->setSelected(card->theme() == chosen);
     setAccessibleName(nv::tr(QStringLiteral("settings.appearance")));
+}
+
+void ThemeCards::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The pictures grow with the width and push the titles down: the row is
+    // as tall as its cards are at the width they got, whatever its parent
+    // asks of a row with a height for its width.
+    const int tall = layout()->heightForWidth(width());
+    if (tall > 0 && tall != minimumHeight())
+        setMinimumHeight(tall);
 }
 
 bool ThemeCards::event(QEvent* event)

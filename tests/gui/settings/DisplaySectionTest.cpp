@@ -101,6 +101,29 @@ TEST(DisplaySectionTest, AfterTheToggleTheSystemsLookCanBeChosenAgain)
     NVAppearance::resetSharedForTests();
 }
 
+// The cards' pictures grow with the row's width and push their titles
+// down: at every width each card is as tall as what it draws.
+TEST(DisplaySectionTest, EveryThemeCardHoldsItsLinesAtEveryWidth)
+{
+    NVAppearance::resetSharedForTests();
+    for (const int width : {480, 640, 900}) {
+        auto* screen = new NVScreen(QStringLiteral("Look"));
+        auto* section = new DisplaySection(NVAppearance::shared());
+        screen->content()->addWidget(section);
+        screen->content()->addStretch();
+        screen->resize(width, 900);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        QCoreApplication::processEvents();
+        for (const QuobiTheme theme : QuobiThemes::all()) {
+            ThemeCard* card = section->themeCards()->card(theme);
+            EXPECT_GE(card->height(), card->heightForWidth(card->width()))
+                << QuobiThemes::rawValue(theme).toStdString() << " at " << width;
+        }
+        delete screen;
+    }
+}
+
 TEST(DisplaySectionTest, Screen)
 {
     NVAppearance::resetSharedForTests();
