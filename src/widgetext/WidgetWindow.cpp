@@ -2,6 +2,7 @@
 
 #include "core/l10n/NVText.h"
 #include "core/widgets/NVWidgetStore.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/widgets/NVWidgetFrame.h"
 
 #include <QContextMenuEvent>
@@ -16,7 +17,7 @@ constexpr int kDragThreshold = 4;
 
 WidgetWindow::WidgetWindow(NVWidgetView::Input input, Actions actions, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool), m_family(input.family),
-      m_actions(std::move(actions)), m_frame(new NVWidgetFrame(input, m_actions.open, this))
+      m_input(input), m_actions(std::move(actions)), m_frame(new NVWidgetFrame(input, m_actions.open, this))
 {
     setObjectName(QStringLiteral("nv.desktopWidget.") + NVWidgetFamilies::rawValue(m_family));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -26,6 +27,7 @@ WidgetWindow::WidgetWindow(NVWidgetView::Input input, Actions actions, QWidget* 
 
 void WidgetWindow::setInput(const NVWidgetView::Input& input)
 {
+    m_input = input;
     m_frame->setInput(input);
 }
 
@@ -71,12 +73,17 @@ void WidgetWindow::contextMenuEvent(QContextMenuEvent* event)
 
 void WidgetWindow::fillMenu(QMenu& menu)
 {
+    // The menus are windows of their own, which take no palette from the widget.
+    const Scheme scheme = NVWidgetView::palette(m_input).dark ? Scheme::dark : Scheme::light;
+    const auto look = [scheme](QMenu* m) { m->setPalette(nvPlainPalette(scheme, m->palette())); };
+    look(&menu);
     connect(menu.addAction(trEn(QStringLiteral("widgets.menu.choose"), QStringLiteral("Add widget…"))), &QAction::triggered,
             this, [this] {
                 if (m_actions.choose)
                     m_actions.choose();
             });
     QMenu* sizes = menu.addMenu(trEn(QStringLiteral("widgets.menu.add"), QStringLiteral("Add a size")));
+    look(sizes);
     const QStringList names{trEn(QStringLiteral("widgets.size.small"), QStringLiteral("Small")),
                             trEn(QStringLiteral("widgets.size.medium"), QStringLiteral("Medium")),
                             trEn(QStringLiteral("widgets.size.large"), QStringLiteral("Large")),

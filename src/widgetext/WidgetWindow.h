@@ -33,7 +33,8 @@ public:
     void setInput(const NVWidgetView::Input& input);
     NVWidgetFamily family() const { return m_family; }
     NVWidgetFrame* frame() const { return m_frame; }
-    // The right-click menu's items, each handing its work to the actions.
+    // The right-click menu's items, each handing its work to the actions, in
+    // the widget's own look (dark where the widget is drawn dark).
     void fillMenu(QMenu& menu);
 
 protected:
@@ -44,6 +45,7 @@ protected:
 
 private:
     NVWidgetFamily m_family;
+    NVWidgetView::Input m_input;
     Actions m_actions;
     NVWidgetFrame* m_frame;
     QPoint m_grab;

@@ -138,6 +138,32 @@ TEST(WidgetDesktopTest, TheMenuHandsOpenFocusLockToTheApplication)
     EXPECT_EQ(h.ended, 0);
 }
 
+// A widget drawn dark (Norvale set to dark on a light desktop) opens a dark
+// menu, its sizes' menu too; one drawn light a light menu.
+TEST(WidgetDesktopTest, TheMenuFollowsTheWidgetsLook)
+{
+    const auto ground = [](QMenu& m) {
+        m.show();
+        const QColor c = m.grab().toImage().pixelColor(m.width() / 2, 2);
+        m.hide();
+        return c.lightness();
+    };
+    for (const auto appearance : {NVWidgetSnapshot::Appearance::dark, NVWidgetSnapshot::Appearance::light}) {
+        NVWidgetView::Input input;
+        input.snapshot = NVWidgetSnapshot{};
+        input.snapshot->appearance = appearance;
+        input.environment.schemeDark = appearance == NVWidgetSnapshot::Appearance::light;
+        WidgetWindow window(input, {});
+        QMenu menu;
+        window.fillMenu(menu);
+        QMenu* sizes = menu.findChild<QMenu*>();
+        ASSERT_TRUE(sizes);
+        const bool dark = appearance == NVWidgetSnapshot::Appearance::dark;
+        for (QMenu* m : {&menu, sizes})
+            EXPECT_EQ(ground(*m) < 128, dark) << (dark ? "dark" : "light") << " " << m->title().toStdString();
+    }
+}
+
 TEST(WidgetDesktopTest, TextsTakeTheScriptOfTheSnapshotsLanguageNotTheProgramsOwn)
 {
     // The faces the medium widget's texts are drawn in, apart from the numeral's fixed Latin one.

@@ -36,6 +36,7 @@ NVWidgetPalette NVWidgetPalette::resolve(std::optional<NVWidgetSnapshot::Appeara
     const bool light = appearance == A::light || (appearance == A::system && !schemeDark);
     const QuobiColors& set = light ? QuobiColors::freeLight : QuobiColors::freeDark;
     const Scheme scheme = light ? Scheme::light : Scheme::dark;
+    p.dark = !light;
     const auto c = [&](const Color& color) { return color.resolve(scheme); };
     const QColor ink = c(set.ink);
     const bool more = increasedContrast;

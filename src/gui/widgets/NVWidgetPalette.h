@@ -17,6 +17,8 @@ struct NVWidgetPalette {
     QColor surface, text, text2, text3, time, money, moneyHi, hairline, control, hatch, meterGone, buttonBg,
         buttonText, accent, accentInk, track;
     bool accented = false;
+    // Drawn on a dark ground (the accented look's white tones too): the widget's menus follow.
+    bool dark = true;
 
     bool operator==(const NVWidgetPalette&) const = default;
 
