@@ -82,12 +82,30 @@ void foreground()
         if (!w->isVisible() || w->isMinimized())
             w->showNormal();
         w->raise();
-        // A sheet open over the windows keeps the keys: a window it blocks would take none.
-        QWidget* sheet = QApplication::activeModalWidget();
-        QWidget* front = sheet && sheet->isVisible() ? sheet : w;
-        front->raise();
-        front->activateWindow();
+        giveKeys(w);
     });
+}
+
+QWidget* sheetOver(const QWidget* w)
+{
+    QWidget* sheet = QApplication::activeModalWidget();
+    if (!w || !sheet || !sheet->isVisible() || sheet == w->window())
+        return nullptr;
+    if (sheet->windowModality() == Qt::ApplicationModal)
+        return sheet;
+    for (const QWidget* over = sheet->parentWidget(); over; over = over->parentWidget())
+        if (over->window() == w->window())
+            return sheet;
+    return nullptr;
+}
+
+void giveKeys(QWidget* w)
+{
+    // A sheet open over the window keeps the keys: a window it blocks would take none.
+    QWidget* sheet = sheetOver(w);
+    QWidget* front = sheet ? sheet : w;
+    front->raise();
+    front->activateWindow();
 }
 
 } // namespace nv::AppActivation

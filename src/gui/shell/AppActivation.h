@@ -19,6 +19,11 @@ void setAccessory(bool accessory);
 // Moves on at every foreground(), so a look scheduled before it can tell it came too late.
 int generation();
 
+// The sheet open over `widget`'s window (one that blocks it), else null.
+QWidget* sheetOver(const QWidget* widget);
+// `window` takes the keys, or the sheet open over it does.
+void giveKeys(QWidget* window);
+
 // Regular mode, then (after the current event) the best titled window in front.
 void foreground();
 

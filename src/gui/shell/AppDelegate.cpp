@@ -117,6 +117,15 @@ void AppDelegate::didFinishLaunching()
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        // A click on the window behind an open sheet makes it active; the keys go back to the sheet.
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && AppActivation::sheetOver(w))
+            QTimer::singleShot(0, w, [w] {
+                if (w->isActiveWindow())
+                    AppActivation::giveKeys(w);
+            });
+    }
     if (event->type() == QEvent::Close && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         if (AppActivation::isTitledWindow(w)) {

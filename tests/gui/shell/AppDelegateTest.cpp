@@ -7,6 +7,7 @@
 #include "support/EngineFolder.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -251,4 +252,57 @@ TEST(AppDelegateTest, TheOpenActionOutlivesItsOwnReplacementWhileItRuns)
     EXPECT_FALSE(goneWhileRunning);
     EXPECT_TRUE(gone);
     AppDelegate::openDashboardAction = before;
+}
+
+namespace {
+// Counts the times a window became the active one.
+struct Activations : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::WindowActivate;
+        return false;
+    }
+};
+} // namespace
+
+// A click on the window behind an open sheet makes that window active; the
+// keys must still reach the sheet, or Escape no longer closes it.
+TEST(AppDelegateTest, TheWindowBehindAnOpenSheetHandsTheKeysBackToIt)
+{
+    AppDelegate::openedByURL = true;
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Norvale"));
+    main.resize(600, 400);
+    main.show();
+    AppDelegate delegate;
+    delegate.willFinishLaunching({});
+    delegate.didFinishLaunching();
+
+    QDialog sheet(&main);
+    sheet.setWindowModality(Qt::WindowModal);
+    auto* field = new QLineEdit(&sheet);
+    sheet.show();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.isActiveWindow(); }, 5000));
+
+    Activations behind;
+    main.installEventFilter(&behind);
+    for (const bool forward : {false, true}) {
+        SCOPED_TRACE(forward ? "brought forward" : "clicked behind");
+        const int before = behind.count;
+        if (forward)
+            AppActivation::foreground();
+        else
+            main.activateWindow();
+        if (!forward) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return behind.count > before; }, 5000));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == sheet.windowHandle(); }, 5000))
+            << "active: " << (QApplication::activeWindow() == &main ? "the window behind" : "another");
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.isHidden(); }, 5000));
+    AppDelegate::openedByURL = false;
 }
