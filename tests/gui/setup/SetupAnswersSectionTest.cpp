@@ -294,18 +294,32 @@ TEST(SetupAnswersSectionTest, AboutMeFactsStandAfterTheAboutRowsAndAreRemovedFro
     // Appearing reads the account's facts, without the sheet.
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.sim.asked("about-me") == 1 && r.sim.about->check() == NVAboutMeCheck::known; },
                                 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.fromAccount"); }, 2000)) << r.aboutSub().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.fromAccount"); }, 10000)) << r.aboutSub().toStdString();
     EXPECT_TRUE(r.aboutSub().contains(u"1990")) << r.aboutSub().toStdString();
-    QApplication::processEvents(); // the rows built anew are laid out
-
-    // The Part's order: the about rows' note, the about-me row, the other-apps row, then the categories.
+    // The order: the about rows' note, the about-me row, the other-apps row, then the categories
+    // (once the rows built anew are laid out, which takes the event loop a few turns).
     const auto top = [&](const QString& name) {
         QWidget* w = r.section->findChild<QWidget*>(name);
         return w ? w->mapTo(r.section.get(), QPoint(0, 0)).y() : -1;
     };
-    EXPECT_LT(top("aboutNote"), top("nv.set.aboutMe"));
-    EXPECT_LT(top("nv.set.aboutMe"), top("nv.set.otherApps"));
-    EXPECT_LT(top("nv.set.otherApps"), top("nv.set.categories.change"));
+    const QStringList order = {"aboutNote", "nv.set.aboutMe", "nv.set.otherApps", "nv.set.categories.change"};
+    const auto inOrder = [&] {
+        int last = -1; // a missing row reads -1, and is never in order
+        for (const QString& name : order) {
+            const int y = top(name);
+            if (y <= last)
+                return false;
+            last = y;
+        }
+        return true;
+    };
+    const auto tops = [&] {
+        QStringList out;
+        for (const QString& name : order)
+            out << name + u' ' + QString::number(top(name));
+        return out.join(u", ").toStdString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inOrder, 10000)) << tops();
     EXPECT_EQ(r.section->button("nv.set.aboutMe")->accessibleName(), nv::tr(QStringLiteral("mc.about.title")));
     r.section->resize(720, r.section->heightForWidth(720) > 0 ? r.section->heightForWidth(720) : r.section->sizeHint().height());
     for (const bool dark : {false, true}) {
@@ -323,8 +337,8 @@ TEST(SetupAnswersSectionTest, AboutMeFactsStandAfterTheAboutRowsAndAreRemovedFro
     EXPECT_TRUE(r.sim.setup.answers()->city.value_or(QString()).isEmpty());
     EXPECT_TRUE(r.sim.setup.answers()->contactPhone.value_or(QString()).isEmpty());
     EXPECT_EQ(r.sim.setup.answers()->ageGroup, "25-34"); // nothing else is touched
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.removed"); }, 2000)) << r.aboutSub().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.removed"); }, 10000)) << r.aboutSub().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") == nullptr; }, 10000));
 }
 
 TEST(SetupAnswersSectionTest, WithoutAnswersTheAccountsFactsAreRemovedThroughTheEngine)
@@ -344,15 +358,19 @@ TEST(SetupAnswersSectionTest, WithoutAnswersTheAccountsFactsAreRemovedThroughThe
     EXPECT_FALSE(change.items.contains("contact_phone")); // the account kept none
 
     // Facts read while signed in, then signed out: the removal asks to sign in.
-    r.sim.about->change({{"city", "Goa"}}, [&](const ControlReply&) {});
-    r.sim.about->refresh(true, true);
+    // Each request answered before the count is taken: a late one would count as the removal's.
+    bool changed = false, read = false;
+    r.sim.about->change({{"city", "Goa"}}, [&](const ControlReply&) { changed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed; }, 10000));
+    r.sim.about->refresh(true, true, [&](const auto&) { read = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
     r.sim.setLinked(false);
     r.sim.state->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.sim.state->account().linked; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.sim.state->account().linked && !r.sim.about->asking() && !r.sim.about->changing(); }, 10000));
     const qsizetype before = r.sim.asked("about-me");
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
     r.section->button("nv.set.aboutMeRemove")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.signIn"); }, 2000)) << r.aboutSub().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.signIn"); }, 10000)) << r.aboutSub().toStdString();
     EXPECT_EQ(r.sim.asked("about-me"), before);
 }
