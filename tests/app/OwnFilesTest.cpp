@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -163,14 +162,17 @@ TEST(OwnFilesTest, ASessionWritesThePersonsFilesForThemAlone)
         ASSERT_TRUE(app.start(54));
         ASSERT_TRUE(app.waitFor("installed true, engine 54 running", 20000)) << app.seen().constData();
         const QString snapshot = app.home() + QStringLiteral("/app.norvale.shared/widget-snapshot.json");
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFileInfo::exists(snapshot) && clock.elapsed() < 15000)
-            QTest::qWait(100);
-        ASSERT_TRUE(QFileInfo::exists(snapshot));
+        const QStringList personal = {prefs, aside, app.home() + QStringLiteral("/Norvale/Norvale/run.marker"), snapshot};
+        // The session writes and tightens these in its own order: wait for all of them, then stop it.
+        const auto tight = [&] {
+            for (const QString& f : personal)
+                if (modeOf(f) != u"600" || modeOf(QFileInfo(f).path()) != u"700")
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(tight, 60000));
         app.killApp();
 
-        const QStringList personal = {prefs, aside, app.home() + QStringLiteral("/Norvale/Norvale/run.marker"), snapshot};
         for (const QString& f : personal) {
             EXPECT_EQ(modeOf(f), "600") << f.toStdString();
             EXPECT_EQ(modeOf(QFileInfo(f).path()), "700") << QFileInfo(f).path().toStdString();

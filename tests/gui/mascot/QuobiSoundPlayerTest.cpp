@@ -9,11 +9,14 @@
 #include "support/TestFolders.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace nv {
 namespace {
@@ -188,6 +191,36 @@ TEST_F(QuobiSoundPlayerTest, AlwaysModeFadesOutWhenCoveredAndTheStoryMoodWins)
     EXPECT_FALSE(player->musicLoaded());
 }
 
+// How long this thread slept (on a file, a lock, a device) since it began:
+// the time neither spent running nor waiting for a core, which a busy machine
+// stretches and this leaves alone. Null where the kernel keeps no count.
+class SleepClock {
+public:
+    SleepClock() : m_start(busy()) { m_wall.start(); }
+    std::optional<qint64> sleptMs() const
+    {
+        const std::optional<qint64> now = busy();
+        if (!now || !m_start)
+            return std::nullopt;
+        return m_wall.elapsed() - (*now - *m_start) / 1000000;
+    }
+
+private:
+    // Nanoseconds run plus nanoseconds queued to run.
+    static std::optional<qint64> busy()
+    {
+        QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+        bool ran = false, queued = false;
+        const qint64 sum = fields.size() >= 2 ? fields[0].toLongLong(&ran) + fields[1].toLongLong(&queued) : 0;
+        return ran && queued ? std::optional(sum) : std::nullopt;
+    }
+    std::optional<qint64> m_start;
+    QElapsedTimer m_wall;
+};
+
 bool multimediaMapped()
 {
     const std::optional<QByteArray> maps = test::processMappings();
@@ -232,13 +265,14 @@ TEST(SoundModule, RealClipsLoadTheModuleAndPlayWithoutWaiting)
     EXPECT_TRUE(multimediaMapped());
 
     QuobiSoundPlayer player(nullptr, folder, &SoundModule::open, true);
-    QElapsedTimer timer;
-    timer.start();
+    const SleepClock clock;
     for (QuobiSfx sfx : QuobiSfxs::all())
         player.play(sfx, QuobiSoundPlace::today);
     player.setTouched();
     player.setMusicPlace(QuobiSoundPlayer::Place{QuobiSoundPlace::today, SceneMood::free});
-    EXPECT_LT(timer.elapsed(), 500) << "asking for sounds never waits on the files or the device";
+    const std::optional<qint64> slept = clock.sleptMs();
+    ASSERT_TRUE(slept) << "this kernel keeps no scheduling counts";
+    EXPECT_LT(*slept, 250) << "asking for sounds never waits on the files or the device";
     EXPECT_TRUE(player.musicLoaded());
     QTest::qWait(700);
 }
