@@ -140,8 +140,10 @@ void PlaceStep::refresh()
     const std::optional<QString> code = m_model.countryCode();
     const bool confirmed = m_model.countryConfirmed();
     const QString name = code ? NVSetupCountries::englishName(*code) : QString();
-    m_country->setVisible(code.has_value());
-    m_country->setText(name);
+    // With no country yet the row says so and its button chooses one, so the row never shows a bare "Change".
+    m_country->setText(code ? name : t("setup2.place.noneChosen"));
+    m_change->setText(code ? t("setup2.place.change") : t("setup2.place.choose"));
+    m_change->setAccessibleName(m_change->text());
     m_suggested->setVisible(code && !confirmed);
     m_confirm->setVisible(code && !confirmed);
     m_confirm->setText(t("setup2.place.confirm", {QuobiStrings::Arg::text(name)}));

@@ -61,7 +61,14 @@ void NVPlacePickerOverlay::place()
 {
     m_picker->setListHeight(listHeight(height()));
     const QSize size(m_picker->width(), std::min(m_picker->sizeHint().height(), height()));
-    m_picker->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    const QRect was = m_picker->geometry();
+    const QRect now(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    m_picker->setGeometry(now);
+    // The shadow reaches outside the picker, where Qt repaints nothing on its own when the picker shrinks.
+    if (was != now) {
+        const QMargins reach = NVShadowPainter::outerMargins(NV::Shadow::e2).toMargins() + QMargins(1, 1, 1, 1);
+        update(was.marginsAdded(reach) | now.marginsAdded(reach));
+    }
 }
 
 void NVPlacePickerOverlay::mousePressEvent(QMouseEvent* event)

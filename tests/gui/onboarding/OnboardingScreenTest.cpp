@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ using Screen = OnboardingModel::Screen;
 namespace {
 
 // A model whose place resolves at once to the standard table and no pack.
-std::unique_ptr<OnboardingModel> quickModel(SetupDesk& desk, QList<QString>* spoken = nullptr)
+std::unique_ptr<OnboardingModel> quickModel(SetupDesk& desk, QList<QString>* spoken = nullptr,
+                                           const QString& region = QStringLiteral("DE"))
 {
     OnboardingModel::Backend b;
     b.resolveTable = [](const NVSetupPlace&, QObject* c, OnboardingModel::Backend::TableDone done) {
@@ -52,7 +54,7 @@ std::unique_ptr<OnboardingModel> quickModel(SetupDesk& desk, QList<QString>* spo
     b.fetchPack = [](const QString&, QObject* c, OnboardingModel::Backend::PackDone done) {
         QTimer::singleShot(0, c, [done] { done(std::nullopt); });
     };
-    b.deviceRegion = [] { return QStringLiteral("DE"); };
+    b.deviceRegion = [region] { return region; };
     b.announce = [spoken](const QString& t) {
         if (spoken)
             *spoken << t;
@@ -90,7 +92,9 @@ struct Window {
     QWidget top;
     OnboardingScreen* screen = nullptr;
 
-    explicit Window(InstallFlow& flow, bool admin = true, bool translocated = false, QSize size = {900, 760})
+    explicit Window(InstallFlow& flow, bool admin = true, bool translocated = false, QSize size = {900, 760},
+                    const QString& region = QStringLiteral("DE"))
+        : model(quickModel(desk, nullptr, region))
     {
         NVScrollBarStyle::install(); // as the application does, for the pictures
         OnboardingScreen::checks().admin = [admin] { return admin; };
@@ -305,6 +309,64 @@ TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
     EXPECT_EQ(w.model->screen(), Screen::place);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
     EXPECT_EQ(w.model->countryCode(), QStringLiteral("FR"));
+}
+
+TEST(OnboardingScreenTest, TheCountryRowSaysWhenNoneIsChosenYet)
+{
+    InstallFlow flow(test::FixtureInstall::quiet());
+    Window w(flow, true, false, {900, 760}, QString()); // this computer names no region
+    w.model->start();
+    w.model->go(Screen::place);
+    w.settle();
+    ASSERT_FALSE(w.model->countryCode());
+    auto* step = w.screen->findChild<PlaceStep*>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->countryName()->isVisible());
+    EXPECT_EQ(step->countryName()->text(), QStringLiteral("No country chosen yet"));
+    EXPECT_EQ(step->changeButton()->text(), QStringLiteral("Choose a country"));
+    EXPECT_EQ(step->changeButton()->accessibleName(), QStringLiteral("Choose a country"));
+    w.shoot("place-no-country");
+
+    w.model->setCountry(QStringLiteral("FR"));
+    EXPECT_EQ(step->countryName()->text(), QStringLiteral("France"));
+    EXPECT_EQ(step->changeButton()->text(), QStringLiteral("Change"));
+}
+
+TEST(OnboardingScreenTest, ThePickerLeavesNoShadowBehindAsItShrinks)
+{
+    InstallFlow flow(test::FixtureInstall::quiet());
+    Window w(flow);
+    w.model->start();
+    w.model->go(Screen::place);
+    w.settle();
+    w.model->setPicker(NVPlacePickerRoute::countries());
+    ASSERT_NE(w.screen->picker(), nullptr);
+    w.settle();
+    NVPlacePicker* picker = w.screen->picker();
+    const QRect tall(picker->mapTo(&w.top, QPoint(0, 0)), picker->size());
+    QTest::mouseClick(picker->search(), Qt::LeftButton);
+    QTest::keyClicks(picker->search(), "Franc");
+    w.settle();
+    QApplication::processEvents();
+    const QRect shrunk(picker->mapTo(&w.top, QPoint(0, 0)), picker->size());
+    ASSERT_LT(shrunk.height() + 100, tall.height());
+
+    // What the window shows now (its backing store) against a fresh drawing
+    // of it, over the band above the tall picker where its shadow fell.
+    const QImage shown = w.top.screen()->grabWindow(w.top.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = w.top.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size());
+    const int reach = 40;
+    ASSERT_GT(shrunk.top() - reach, tall.top());
+    int ghost = 0;
+    for (int y = std::max(0, tall.top() - reach); y < tall.top() + 10; ++y)
+        for (int x = std::max(0, tall.left() - reach); x < std::min(shown.width(), tall.right() + reach); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = fresh.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 || std::abs(a.blue() - b.blue()) > 2)
+                ++ghost;
+        }
+    EXPECT_EQ(ghost, 0);
+    EXPECT_TRUE(shown.save(test::screensDir() + QStringLiteral("/onboarding-place-picker-shrunk.png")));
 }
 
 TEST(OnboardingScreenTest, TheOverlaysRegionListLoadsFromTheEngineAndSetsTheRegion)
