@@ -4,8 +4,10 @@
 #include "gui/kit/NVScope.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -47,6 +49,22 @@ void NVCard::setShadow(NVShadowStack layers, bool shaped)
                        std::ceil(reach.bottom()));
     m_content->setContentsMargins((m_room + QMarginsF(m_padding, m_padding, m_padding, m_padding)).toMargins());
     update();
+}
+
+QSize NVCard::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (hasHeightForWidth() && width() > 0)
+        hint.setHeight(std::max(hint.height(), heightForWidth(width())));
+    return hint;
+}
+
+void NVCard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The hint follows the width: let the column ask again.
+    if (event->oldSize().width() != width() && hasHeightForWidth())
+        updateGeometry();
 }
 
 QRectF NVCard::cardRect() const { return QRectF(rect()).marginsRemoved(m_room); }

@@ -28,7 +28,12 @@ public:
     // The card itself, without the room kept for its shadow.
     QRectF cardRect() const;
 
+    // Never shorter than its content at its width: a card in a column is
+    // held to its hint, and a wrapped line's hint is for a wider one.
+    QSize sizeHint() const override;
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
 

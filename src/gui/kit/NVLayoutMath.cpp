@@ -120,6 +120,14 @@ qreal wordsWidth(const Row& row, qreal width, const QSizeF& control)
 {
     return std::max<qreal>(0, width - control.width() - (control.width() > 0 ? row.spacing : 0));
 }
+
+// Under the words, a control that wraps (a text) keeps to the row's width, at its height there.
+QSizeF stackedControl(qreal width, const Measured& control)
+{
+    if (!control.heightFor || control.ideal.width() <= width)
+        return control.ideal;
+    return {width, control.height(width)};
+}
 } // namespace
 
 bool rowSideBySide(const Row& row, qreal width, const QList<Measured>& children)
@@ -138,7 +146,7 @@ QSizeF rowSize(const Row& row, std::optional<qreal> width, const QList<Measured>
     const QSizeF control = children[1].ideal;
     if (rowSideBySide(row, w, children))
         return {w, std::max(children[0].height(wordsWidth(row, w, control)), control.height())};
-    return {w, children[0].height(w) + row.stackSpacing + control.height()};
+    return {w, children[0].height(w) + row.stackSpacing + stackedControl(w, children[1]).height()};
 }
 
 QList<QRectF> rowPlace(const Row& row, const QRectF& bounds, const QList<Measured>& children, bool hug)
@@ -160,7 +168,7 @@ QList<QRectF> rowPlace(const Row& row, const QRectF& bounds, const QList<Measure
     }
     const qreal wh = children[0].height(w);
     return {QRectF(bounds.left(), bounds.top(), w, wh),
-            QRectF(bounds.left(), bounds.top() + wh + row.stackSpacing, control.width(), control.height())};
+            QRectF(QPointF(bounds.left(), bounds.top() + wh + row.stackSpacing), stackedControl(w, children[1]))};
 }
 
 QList<QSizeF> flowSizes(const QList<Measured>& items, qreal maxW)

@@ -55,7 +55,8 @@ QSizeF splitSize(const Split& split, std::optional<qreal> width, const QList<Mea
 QList<QRectF> splitPlace(const Split& split, const QRectF& bounds, const QList<Measured>& panes);
 
 // Words and one control: side by side while the words keep `minWords`,
-// else the control under the words at the leading edge.
+// else the control under the words at the leading edge (a control that
+// wraps, a text, then keeps to the row's width).
 struct Row {
     qreal minWords = 0;
     qreal spacing = 0;

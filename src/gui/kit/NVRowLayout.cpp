@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace nv {
 
 NVRowLayout::NVRowLayout(const NVLayoutMath::Row& row, QWidget* parent)
@@ -23,18 +25,28 @@ void NVRowLayout::setMinWords(qreal minWords)
 bool NVRowLayout::sideBySide() const
 {
     const QRectF inner = QRectF(geometry()).marginsRemoved(QMarginsF(contentsMargins()));
-    return NVLayoutMath::rowSideBySide(m_row, inner.width(), measured());
+    const QList<NVLayoutMath::Measured> items = measured();
+    return NVLayoutMath::rowSideBySide(rowFor(items), inner.width(), items);
+}
+
+NVLayoutMath::Row NVRowLayout::rowFor(const QList<NVLayoutMath::Measured>& items) const
+{
+    NVLayoutMath::Row row = m_row;
+    if (m_wordsWhole && !items.isEmpty())
+        row.minWords = std::max(row.minWords, items.first().ideal.width());
+    return row;
 }
 
 QSizeF NVRowLayout::innerSize(std::optional<qreal> width, const QList<NVLayoutMath::Measured>& items) const
 {
-    return NVLayoutMath::rowSize(m_row, width, items);
+    return NVLayoutMath::rowSize(rowFor(items), width, items);
 }
 
 QList<QRectF> NVRowLayout::innerPlace(const QRectF& bounds, const QList<NVLayoutMath::Measured>& items) const
 {
-    QList<QRectF> frames = NVLayoutMath::rowPlace(m_row, bounds, items, m_hug);
-    if (m_shift != 0 && frames.size() == 2 && !NVLayoutMath::rowSideBySide(m_row, bounds.width(), items))
+    const NVLayoutMath::Row row = rowFor(items);
+    QList<QRectF> frames = NVLayoutMath::rowPlace(row, bounds, items, m_hug);
+    if (m_shift != 0 && frames.size() == 2 && !NVLayoutMath::rowSideBySide(row, bounds.width(), items))
         frames[1].translate(-m_shift, 0);
     return frames;
 }

@@ -19,6 +19,9 @@ public:
     // Stacked, the control moves this far towards the leading edge (a quiet
     // button's text then lines up with the words).
     void setStackedControlShift(qreal shift) { m_shift = shift; invalidate(); }
+    // Side by side only while the words keep their whole natural width
+    // (a name on one line), whatever the text size makes it.
+    void setWordsWhole(bool whole) { m_wordsWhole = whole; invalidate(); }
     // Whether the control stands beside the words at the current width.
     bool sideBySide() const;
 
@@ -27,7 +30,9 @@ protected:
     QList<QRectF> innerPlace(const QRectF& bounds, const QList<NVLayoutMath::Measured>& items) const override;
 
 private:
+    NVLayoutMath::Row rowFor(const QList<NVLayoutMath::Measured>& items) const;
     NVLayoutMath::Row m_row;
+    bool m_wordsWhole = false;
     bool m_hug = false;
     qreal m_shift = 0;
 };

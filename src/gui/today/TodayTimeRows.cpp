@@ -9,6 +9,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVHairline.h"
+#include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVStack.h"
 #include "gui/today/TodayBar.h"
 #include "gui/today/TodayLayout.h"
@@ -21,6 +22,8 @@ namespace nv {
 namespace {
 constexpr qreal kTimeRowsPad = 16;
 constexpr qreal kTimeRowsRadius = 14;
+constexpr qreal kNameValueGap = 20; // the line's spacing and the spacer's least width
+constexpr qreal kStackedGap = 2;
 } // namespace
 
 TodayTimeRows::TodayTimeRows(OnExtra onExtra, QWidget* parent) : QWidget(parent), m_onExtra(std::move(onExtra))
@@ -65,17 +68,21 @@ void TodayTimeRows::rebuild()
         row->setObjectName(QStringLiteral("time.") + s.id());
         row->setAccessibleName(name + QStringLiteral(": ") + value.text);
         auto* column = nvVStack(4, {0, 8, 0, 8}, row);
-        auto* top = nvHStack(12);
-        QLabel* nameLabel = TodayText::label(NV::Typography::bodyDesktop, NVRoleKey::text, false, row, true);
+        // The value stands at the trailing edge while the name keeps its one
+        // line beside it; at a larger text size it goes under the name.
+        auto* top = new QWidget(row);
+        top->setObjectName(QStringLiteral("top"));
+        auto* line = new NVRowLayout({0, kNameValueGap, kStackedGap}, top);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setWordsWhole(true);
+        QLabel* nameLabel = TodayText::label(NV::Typography::bodyDesktop, NVRoleKey::text, true, top, true);
         nameLabel->setText(name);
-        QLabel* valueLabel = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, row);
+        QLabel* valueLabel = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, top);
         valueLabel->setObjectName(QStringLiteral("value"));
-        valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valueLabel->setText(value.text);
-        top->addWidget(nameLabel, 0, Qt::AlignBaseline);
-        top->addSpacing(8);
-        top->addWidget(valueLabel, 1, Qt::AlignBaseline);
-        column->addLayout(top);
+        line->addWidget(nameLabel);
+        line->addWidget(valueLabel);
+        column->addWidget(top);
         if (value.share && !value.extra)
             column->addWidget(new TodayBar(*value.share, row));
         if (value.extra) {

@@ -5,6 +5,7 @@
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVAlertBanner.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVCard.h"
 #include "gui/kit/NVCardTitle.h"
 #include "gui/kit/NVEmptyState.h"
 #include "gui/kit/NVEyebrow.h"
@@ -249,6 +250,27 @@ TEST(NVEmptyStateTest, KeepsItsActionNarrowAndCentred)
     layAt(empty, 900);
     EXPECT_LE(action->width(), NVEmptyState::kActionMax);
     EXPECT_NEAR(action->geometry().center().x(), 450, 2);
+}
+
+// A card in a column is held to its hint; at a width where its wrapped
+// lines need more than a wider width would, the column still gives it them,
+// and the rest of the column keeps to the top with no gaps.
+TEST(NVCardTest, AColumnGivesACardOfWrappedLinesItsHeightAtItsWidth)
+{
+    QWidget column;
+    auto* rows = new QVBoxLayout(&column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* card = new NVCard(NVCardStyle::plain, 16, 14, false, &column);
+    auto* words = new QLabel(QString(QStringLiteral("A line that wraps at a narrow width. ")).repeated(12), card);
+    words->setWordWrap(true);
+    card->content()->addWidget(words);
+    rows->addWidget(card);
+    QWidget* below = block(10, 40);
+    rows->addWidget(below);
+    layAt(column, 240);
+    EXPECT_GE(words->height(), words->heightForWidth(words->width()));
+    EXPECT_EQ(below->y(), card->geometry().bottom() + 1);
 }
 
 TEST(NVFitSheetTest, GrowsToItsPartsUpToTheCapAndThenScrollsTheBody)

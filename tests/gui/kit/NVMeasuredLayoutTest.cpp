@@ -7,6 +7,8 @@
 #include "gui/kit/NVSetupChip.h"
 #include "gui/kit/NVSplitLayout.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,8 @@ TEST(NVLayoutMathTest, RowKeepsTheWordsBesideTheControlWhileTheyHaveRoom)
         {"too narrow for even the control", 30, {pane(0, 0, 300), pane(60, 30)}, false, {30, 10 + 8 + 30},
          {{0, 0, 30, 10}, {0, 18, 60, 30}}},
         {"no children", 300, {}, true, {300, 0}, {}},
+        {"a wrapping control under the words keeps to the row", 150, {pane(0, 0, 1500), pane(200, 20, 4000)}, false,
+         {150, 10 + 8 + 27}, {{0, 0, 150, 10}, {0, 18, 150, 27}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +187,29 @@ TEST(NVMeasuredLayoutTest, PlacesRealWidgetsAndAnswersHeightForWidth)
     // A hidden control leaves the words alone in the row.
     control->hide();
     EXPECT_EQ(row->heightForWidth(250), 20);
+
+    // Kept whole, a name stays on one line beside its value until a larger
+    // face makes the line too long at the same width; then the value goes under it.
+    QWidget named;
+    auto* line = new NVRowLayout({0, 20, 2}, &named);
+    line->setWordsWhole(true);
+    auto* name = new QLabel(QStringLiteral("Shorts and Reels"), &named);
+    auto* value = new QLabel(QStringLiteral("2 min a day"), &named);
+    value->setWordWrap(true);
+    line->addWidget(name);
+    line->addWidget(value);
+    const int width = name->sizeHint().width() + 20 + value->sizeHint().width() + 10;
+    named.resize(width, line->heightForWidth(width));
+    named.show();
+    EXPECT_TRUE(line->sideBySide());
+    QFont larger = named.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    named.setFont(larger);
+    named.resize(width, line->heightForWidth(width));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(line->sideBySide());
+    EXPECT_GE(value->y(), name->geometry().bottom());
+    EXPECT_LE(value->geometry().right(), width - 1);
 
     QWidget flowHost;
     auto* flow = new NVFlowLayout(6, 4, &flowHost);

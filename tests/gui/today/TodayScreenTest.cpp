@@ -821,3 +821,62 @@ TEST(TodayScreenTest, ASessionWithGoalsListsThemOnTheToDoCard)
     EXPECT_TRUE(NVFocusGoals::shared().goals()[0].done);
     NVFocusGoals::shared().finish();
 }
+
+#include "gui/design/NVRootModifier.h"
+#include "support/LayoutFaults.h"
+
+// At twice the text size every text of the page reads whole and none lies
+// over another, on the two To do steps with a button ("Trust the
+// certificate" and a failed self-test's "Fix it") and with the figures of a
+// good week, at the window's first width and at its narrowest.
+TEST(TodayScreenTest, TwiceTheTextSizeCutsNoTextAndLaysNoneOverAnother)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    NVStatsSummary summary;
+    summary.streak = 10;
+    NVImprovement improvement;
+    improvement.wonBackWeekSeconds = 105 * 60;
+    improvement.wonBackTodaySeconds = 25 * 60;
+    summary.improvement = improvement;
+    struct Day {
+        const char* name;
+        bool certificate;
+        NVNowItem::Kind now;
+    };
+    for (const Day& day : {Day{"certificate", true, NVNowItem::Kind::finishProtection},
+                           Day{"fix-it", false, NVNowItem::Kind::protectionOff}}) {
+        test::guard::Store s;
+        GuardState& g = test::writeDay(s, TodayDay::underway);
+        if (day.certificate) {
+            s.folder.remove("health.json");
+            Prefs::shared().setBool(NVFinishProtection::kPendingKey, true);
+            g.refresh();
+        }
+        TodayContent::Desks desks;
+        desks.values = [&day, summary] {
+            TodayPageFacts::Desks d;
+            d.summary = summary;
+            if (!day.certificate)
+                d.selfTestFailed = TodayPageFacts::SelfTestCheck::engine;
+            return d;
+        };
+        for (const int width : {1180 - 240, 900 - 240}) {
+            SCOPED_TRACE(std::string(day.name) + " at " + std::to_string(width));
+            TodayScreen page(g, idleDoors(), TodayScreen::Sheets::fallback(), desks);
+            nvRoot(&page, DynamicTypeSize::accessibility2);
+            page.resize(width, 780);
+            page.show();
+            QTest::qWait(50);
+            ASSERT_EQ(page.content()->nowItem().kind, day.now);
+            EXPECT_EQ(test::layoutFaults(&page).join(u'\n').toStdString(), "");
+            // A time row's value goes under the name rather than breaking into short lines.
+            for (const QLabel* value : page.findChild<QWidget*>(QStringLiteral("time"))->findChildren<QLabel*>("value"))
+                EXPECT_LT(value->height(), 2 * QFontMetrics(value->font()).lineSpacing()) << value->text().toStdString();
+            page.resize(width, page.content()->height() + 40);
+            QTest::qWait(20);
+            test::saveScreen(&page, QStringLiteral("today-200-%1-%2").arg(QLatin1String(day.name)).arg(width));
+        }
+        Prefs::shared().remove(NVFinishProtection::kPendingKey);
+    }
+}
