@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace nv;
 using test::idleDoors;
@@ -878,5 +879,66 @@ TEST(TodayScreenTest, TwiceTheTextSizeCutsNoTextAndLaysNoneOverAnother)
             test::saveScreen(&page, QStringLiteral("today-200-%1-%2").arg(QLatin1String(day.name)).arg(width));
         }
         Prefs::shared().remove(NVFinishProtection::kPendingKey);
+    }
+}
+
+namespace {
+double luminance(QRgb c)
+{
+    const auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+// A failed self-test's "Fix it", a blue button, reached by Tab in either
+// look: its blue ring stands apart from the button, with the card showing
+// between them, and reads against the card; every other stop of the page
+// shows its whole ring too.
+TEST(TodayScreenTest, TheFixItRingStandsApartFromItsBlueButtonInEitherLook)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    TodayContent::Desks desks;
+    desks.values = [] {
+        TodayPageFacts::Desks d;
+        d.selfTestFailed = TodayPageFacts::SelfTestCheck::engine;
+        return d;
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        TodayScreen page(g, idleDoors(), TodayScreen::Sheets::fallback(), desks);
+        nvScope(&page, {.dark = dark});
+        page.resize(1180 - 240, 780);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QTest::qWait(50);
+        auto* fix = qobject_cast<NVButton*>(button(&page, "nv.today.nowButton"));
+        ASSERT_NE(fix, nullptr);
+        ASSERT_EQ(fix->text(), "Fix it");
+        EXPECT_EQ(test::focusFaults(&page).join(u'\n').toStdString(), "");
+        fix->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        ASSERT_TRUE(fix->focusRingShown());
+        const QImage shot = page.grab().toImage();
+        const QRectF face = fix->faceRect().translated(fix->mapTo(&page, QPoint()));
+        const int y = int(face.center().y());
+        const auto at = [&](qreal outside) { return shot.pixel(int(std::floor(face.left() - outside)), y); };
+        const QRgb button = at(-4), gap = at(1), ring = at(3.5), card = at(10);
+        EXPECT_EQ(gap, card) << "the card shows between button and ring";
+        EXPECT_GE(contrast(ring, card), 3) << QColor(ring).name().toStdString() << " on " << QColor(card).name().toStdString();
+        EXPECT_GE(contrast(button, gap), 3);
+        if (!dark)
+            test::saveScreen(&page, QStringLiteral("today-fix-it-ring"));
     }
 }
