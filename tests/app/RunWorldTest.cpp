@@ -4,6 +4,7 @@
 // with money in the wallet; a later launch brings the window back; closing
 // the window quits, since nothing would be left to reach the program by.
 #include "AppProcess.h"
+#include "TestPrograms.h"
 #include "XServer.h"
 
 #include "support/PrivateBus.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -80,7 +82,12 @@ TEST_F(RunWorldTest, SignedInWithTheWalletAndTheWindowComesBackThenClosingQuits)
     // A later launch, or an address handed over, brings the window to the front.
     ASSERT_TRUE(x.minimizeWindow(QStringLiteral("Norvale")));
     ASSERT_TRUE(x.windowGone(QStringLiteral("Norvale")));
-    ASSERT_TRUE(app.handOver({}));
+    QProcess later;
+    later.setProcessEnvironment(app.homeEnvironment());
+    later.setProcessChannelMode(QProcess::MergedChannels);
+    later.start(nv::TestPrograms::app());
+    ASSERT_TRUE(later.waitForFinished(20000));
+    EXPECT_EQ(later.exitCode(), 0) << later.readAll().constData();
     EXPECT_TRUE(x.windowShown(QStringLiteral("Norvale")));
     ASSERT_TRUE(x.minimizeWindow(QStringLiteral("Norvale")));
     ASSERT_TRUE(x.windowGone(QStringLiteral("Norvale")));
