@@ -17,7 +17,9 @@ DeskEngine::DeskEngine(EngineSim& sim)
                     {QStringLiteral("optin"), false},
                     {QStringLiteral("buffer_bytes"), 0}}
     , m_checks{QJsonObject{{QStringLiteral("name"), QStringLiteral("proxy")}, {QStringLiteral("result"), QStringLiteral("pass")}},
-               QJsonObject{{QStringLiteral("name"), QStringLiteral("certificate")}, {QStringLiteral("result"), QStringLiteral("pass")}}}
+               // It brings no certificate, so none is trusted: as every other screen says.
+               QJsonObject{{QStringLiteral("name"), QStringLiteral("certificate")}, {QStringLiteral("result"), QStringLiteral("fail")},
+                           {QStringLiteral("detail"), QStringLiteral("No certificate file to trust.")}}}
     , m_legal{{QStringLiteral("weekly_email"),
                QJsonObject{{QStringLiteral("enabled"), true}, {QStringLiteral("send_weekday"), 1}, {QStringLiteral("send_hour"), 9}}}}
 {

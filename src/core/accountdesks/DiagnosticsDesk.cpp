@@ -208,6 +208,7 @@ void DiagnosticsDesk::sendReport(const GuardSnapshot& state)
             if (!checks.isEmpty()) {
                 m_lastChecks = checks;
                 m_lastReportAt = m_backend.now();
+                m_lastChecksReported = true;
             }
             Q_EMIT changed();
 
@@ -228,6 +229,16 @@ void DiagnosticsDesk::sendReport(const GuardSnapshot& state)
             }
             load(state);
         });
+}
+
+void DiagnosticsDesk::noteChecks(const QList<QJsonObject>& checks, const QDateTime& at)
+{
+    if (checks.isEmpty())
+        return;
+    m_lastChecks = checks;
+    m_lastReportAt = at;
+    m_lastChecksReported = false;
+    Q_EMIT changed();
 }
 
 QString DiagnosticsDesk::summary(const QList<QJsonObject>& checks)

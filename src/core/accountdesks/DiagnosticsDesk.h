@@ -55,6 +55,8 @@ public:
     const std::optional<QString>& lastReport() const { return m_lastReport; }
     const std::optional<QList<QJsonObject>>& lastChecks() const { return m_lastChecks; }
     const std::optional<QDateTime>& lastReportAt() const { return m_lastReportAt; }
+    // Whether the last checks came from a report rather than this computer's own self-check.
+    bool lastChecksReported() const { return m_lastChecksReported; }
 
     // The engine is installed, answering and at least version 32.
     static bool engineHandles(const GuardSnapshot& state);
@@ -62,6 +64,9 @@ public:
     void load(const GuardSnapshot& state);
     void set(bool shareMore, const GuardSnapshot& state);
     void sendReport(const GuardSnapshot& state);
+    // The checks this computer ran itself (Settings' self-check), kept as the
+    // last self-checks like a report's, so every screen tells the same run.
+    void noteChecks(const QList<QJsonObject>& checks, const QDateTime& at);
 
     // The seven-line plain-text report, with the shared desk's answer.
     static QString report(const GuardSnapshot& state);
@@ -85,6 +90,7 @@ private:
     std::optional<QString> m_lastReport;
     std::optional<QList<QJsonObject>> m_lastChecks;
     std::optional<QDateTime> m_lastReportAt;
+    bool m_lastChecksReported = false;
 };
 
 } // namespace nv

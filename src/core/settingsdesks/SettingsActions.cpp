@@ -41,6 +41,24 @@ SettingsActions::SettingsActions(Backend backend, QObject* parent)
 {
 }
 
+QList<QJsonObject> SettingsActions::checks() const
+{
+    if (!m_checkedAt)
+        return {};
+    const auto check = [](const QString& name, bool passed, const QString& detail) {
+        QJsonObject o{{QStringLiteral("name"), name}, {QStringLiteral("result"), passed ? QStringLiteral("pass") : QStringLiteral("fail")}};
+        if (!passed)
+            o.insert(QStringLiteral("detail"), detail);
+        return o;
+    };
+    return {check(QStringLiteral("Engine"), m_state && m_state->engineRunning(), QStringLiteral("The engine does not answer.")),
+            check(QStringLiteral("Certificate"), m_certOK,
+                  m_certFileMissing ? QStringLiteral("The engine brought no certificate file.")
+                                    : QStringLiteral("This computer does not trust it.")),
+            check(QStringLiteral("Startup entry"), m_loginItem == LoginStatus::enabled,
+                  QStringLiteral("Norvale does not open at login."))};
+}
+
 void SettingsActions::selfCheck(GuardState& state)
 {
     state.refresh();

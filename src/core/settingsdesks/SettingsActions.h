@@ -10,6 +10,8 @@
 #include "platform/LoginItem.h"
 
 #include <QDateTime>
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -52,6 +54,9 @@ public:
     bool certFileMissing() const { return m_certFileMissing; }
     LoginStatus loginItem() const { return m_loginItem; }
     const std::optional<QDateTime>& checkedAt() const { return m_checkedAt; }
+    // What the last self-check found, one record a check ("name", "result"
+    // pass or fail, "detail"), as the engine's report gives its own; empty before one.
+    QList<QJsonObject> checks() const;
 
     void selfCheck(GuardState& state);
     // While a trust or removal step runs, another start does nothing: the

@@ -62,7 +62,8 @@ void SelfCheckSection::redraw()
             QLabel* when = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text3, true, section);
             when->setObjectName(QStringLiteral("nv.selfcheck.at"));
             // The time alone for a report of today, else its day too.
-            when->setText(nv::tr(QStringLiteral("mac.selfcheck.at"), NVFormat::since(*at, Clock::now())));
+            when->setText(nv::tr(m_desk.lastChecksReported() ? QStringLiteral("mac.selfcheck.at") : QStringLiteral("mac.selfcheck.ranAt"),
+                                 NVFormat::since(*at, Clock::now())));
             when->setContentsMargins(0, 8, 0, 4);
             section->addRow(when);
         }

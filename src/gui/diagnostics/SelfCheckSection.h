@@ -1,6 +1,7 @@
-// The self-check list of the advanced page: the engine's self-checks from the
-// last diagnostics report, by name and result with problems marked, and when
-// that report ran. Drawn again whenever the diagnostics desk changes.
+// The self-check list of the advanced page: the last self-checks (a
+// diagnostics report's, or this computer's own from Settings' self-check), by
+// name and result with problems marked, and when they ran. Drawn again
+// whenever the diagnostics desk changes.
 #pragma once
 
 #include "gui/diagnostics/RedrawnPart.h"

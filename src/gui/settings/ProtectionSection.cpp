@@ -1,5 +1,6 @@
 #include "gui/settings/ProtectionSection.h"
 
+#include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/base/Clock.h"
 #include "core/base/Prefs.h"
 #include "core/install/InstallFlow.h"
@@ -61,12 +62,24 @@ ProtectionSection::ProtectionSection(Parts parts, QWidget* parent)
     connect(&m_parts.actions, &SettingsActions::changed, this, &ProtectionSection::scheduleRebuild);
     connect(&m_parts.filters, &FilterDesk::changed, this, &ProtectionSection::scheduleRebuild);
     connect(&m_parts.buying, &BuyingGuardDesk::changed, this, &ProtectionSection::scheduleRebuild);
+    connect(&diagnostics(), &DiagnosticsDesk::changed, this, &ProtectionSection::scheduleRebuild);
     rebuild();
 }
 
 Prefs& ProtectionSection::prefs() const
 {
     return m_parts.prefs ? *m_parts.prefs : Prefs::shared();
+}
+
+DiagnosticsDesk& ProtectionSection::diagnostics() const
+{
+    return m_parts.diagnostics ? *m_parts.diagnostics : DiagnosticsDesk::shared();
+}
+
+std::optional<QDateTime> ProtectionSection::lastRun() const
+{
+    // The last self-checks of every page: this page's own, or a report's since.
+    return diagnostics().lastReportAt() ? diagnostics().lastReportAt() : m_parts.actions.checkedAt();
 }
 
 ProtectionRows::Inputs ProtectionSection::inputs() const
@@ -112,7 +125,7 @@ QString ProtectionSection::drawnKey() const
 {
     const ProtectionRows::Inputs in = inputs();
     QStringList key{statusTitle(), QString::number(m_parts.state.engineVersion()), ProtectionRows::checkLine(in.health),
-                    m_parts.actions.checkedAt() ? NVFormat::hhmm(*m_parts.actions.checkedAt()) : QString(),
+                    lastRun() ? NVFormat::hhmm(*lastRun()) : QString(),
                     QString::number(m_parts.filters.busy().has_value()), QString::number(m_parts.installedVersion() > 34)};
     for (const ProtectionRows::Problem& p : ProtectionRows::problems(in))
         key << p.text << p.sub.value_or(QString()) << p.button.value_or(QString()) << QString::number(int(p.fix));
@@ -185,7 +198,7 @@ void ProtectionSection::rebuild()
 
     QString sub = trEn(QStringLiteral("mac.set.selfCheckSub"),
                        QStringLiteral("The engine, the certificate, the firewall rules, DNS and the startup entry."));
-    if (const auto& at = m_parts.actions.checkedAt())
+    if (const auto at = lastRun())
         sub += trEn(QStringLiteral("mac.set.lastRun"), QStringLiteral(" Last run at %1$@."), NVFormat::hhmm(*at));
     NVButton* check = compactButton(trEn(QStringLiteral("mac.set.checkNow"), QStringLiteral("Check now")), nullptr);
     check->setObjectName(QStringLiteral("nv.set.checkNow"));

@@ -8,6 +8,7 @@
 #include "core/settings/NVFilter.h"
 #include "core/settingsdesks/ProtectionRows.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
@@ -22,6 +23,7 @@ class GuardState;
 class InstallFlow;
 class NVButton;
 class NVRowSwitch;
+class DiagnosticsDesk;
 class PermissionDesk;
 class Prefs;
 class SettingsActions;
@@ -48,6 +50,7 @@ public:
         // A question that stands in while the person has opened none (a demonstration's).
         std::optional<FilterQuestion> demoQuestion = std::nullopt;
         PermissionDesk* permissions = nullptr; // the shared one when none: it writes the login item
+        DiagnosticsDesk* diagnostics = nullptr; // the shared one when none: it keeps the last self-checks
     };
 
     explicit ProtectionSection(Parts parts, QWidget* parent = nullptr);
@@ -74,6 +77,8 @@ private:
     void runFix(ProtectionRows::Fix fix);
     void turnOn(NVFilter filter);
     Prefs& prefs() const;
+    DiagnosticsDesk& diagnostics() const;
+    std::optional<QDateTime> lastRun() const;
 
     Parts m_parts;
     QWidget* m_body = nullptr;

@@ -14,6 +14,7 @@
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/NVStack.h"
 #include "core/account/AccountStore.h"
+#include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/SupportDesk.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/kit/NVToastCenter.h"
@@ -77,6 +78,11 @@ SettingsScreen::SettingsScreen(GuardState& state, QWidget* parent)
     connect(m_actions, &SettingsActions::changed, this, [this] {
         if (m_page)
             m_page->setEnabled(!m_actions->running());
+        // A self-check just ended: it is the last self-check every page tells.
+        if (const auto& at = m_actions->checkedAt(); at && at != m_notedCheck) {
+            m_notedCheck = at;
+            DiagnosticsDesk::shared().noteChecks(m_actions->checks(), *at);
+        }
     });
     // Signing in or out: the desks behind the sections ask again.
     connect(&state, &GuardState::changed, this, [this] {

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
@@ -89,6 +90,7 @@ private:
     // A request's scroll is waiting; the request stays until it ran.
     bool m_focusScroll = false;
     std::optional<QString> m_sectionScroll;
+    std::optional<QDateTime> m_notedCheck;
     QVariantAnimation* m_scroll = nullptr;
 };
 
