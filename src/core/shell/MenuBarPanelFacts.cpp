@@ -37,9 +37,13 @@ int tickSeconds(const QList<NVSector>& sectors)
 
 double scrollHeight(std::optional<double> visibleScreenHeight, double measured)
 {
-    const double limit = visibleScreenHeight ? std::max(*visibleScreenHeight - 40, 400.0) : 860.0;
+    return scrollHeightWithin(visibleScreenHeight ? std::max(*visibleScreenHeight - 40, 400.0) : 860.0, measured);
+}
+
+double scrollHeightWithin(double room, double measured)
+{
     const double content = measured > 1 ? measured : 560.0;
-    return std::min(std::max(limit, 240.0), std::max(content, 240.0));
+    return std::min(std::max(room, 240.0), std::max(content, 240.0));
 }
 
 bool takesMeasure(double kept, double reported)

@@ -25,6 +25,9 @@ int tickSeconds(const QList<NVSector>& sectors);
 // screen's visible height less 40 (at least 400; 860 with no screen known).
 // Nothing measured yet (1 point or less) counts as 560.
 double scrollHeight(std::optional<double> visibleScreenHeight, double measured);
+// The same within a room of its own (a window's on the screen): the content's
+// height, between 240 points and the room.
+double scrollHeightWithin(double room, double measured);
 // A newly measured height replaces the kept one only above 1 point and
 // when it differs by more than half a point.
 bool takesMeasure(double kept, double reported);

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace nv {
 
@@ -26,11 +30,13 @@ QMargins frameOf(const QWidget* window)
 // taken from a window it already framed.
 QMargins expectedFrame(const QWidget* window)
 {
-    const QMargins own = frameOf(window);
-    if (!own.isNull())
-        return own;
+    // Qt's idea of a frame is only sure once the window is on the display.
+    const auto framed = [](const QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
+    if (framed(window) && !frameOf(window).isNull())
+        return frameOf(window);
     for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other->isVisible() && other->windowType() == Qt::Window && !frameOf(other).isNull())
+        if (other != window && other->isVisible() && other->windowType() == Qt::Window && framed(other)
+            && !frameOf(other).isNull())
             return frameOf(other);
     return {};
 }
@@ -45,42 +51,143 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
-            place();
+            if (watched == m_window) {
+            switch (event->type()) {
+            case QEvent::Show:
+                m_framed = false;
+                m_moved = false;
+                // Qt fixes how a window asks for its place when it makes it: frame or window.
+                if (!m_frameAtPosKnown)
+                    m_frameAtPos = *(m_frameAtPosKnown = m_window->testAttribute(Qt::WA_Moved));
+                watchHandle();
+                place();
+                break;
+            case QEvent::Resize:
+                if (exposed()) {
+                    const auto* resize = static_cast<QResizeEvent*>(event);
+                    if (resize->size().height() > resize->oldSize().height()
+                        || resize->size().width() > resize->oldSize().width())
+                        keepWithin();
+                } else {
+                    place();
+                }
+                break;
+            default: break;
+            }
+        } else if (watched == m_handle && event->type() == QEvent::Expose && !m_framed && exposed()) {
+            // The frame as the window manager drew it is known now: what Qt
+            // and the window manager made of the place asked for is checked once.
+            m_framed = true;
+            if (std::exchange(m_moved, false))
+                askAgain();
+            keepWithin();
+        }
         return false;
     }
 
 private:
-    // Only before the window is on the display: once mapped, the window
-    // manager and the person decide where it goes.
+    bool exposed() const { return m_window->windowHandle() && m_window->windowHandle()->isExposed(); }
+
+    void watchHandle()
+    {
+        if (QWindow* handle = m_window->windowHandle(); handle && handle != m_handle) {
+            m_handle = handle;
+            handle->installEventFilter(this);
+        }
+    }
+
+    bool placedByUs() const
+    {
+        return !m_placing && m_window->isVisible() && !m_window->property(kCoversScreen).toBool()
+            && !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    }
+
+    // Before the window is on the display, with the frame the window manager will likely draw.
     void place()
     {
-        const QWindow* handle = m_window->windowHandle();
-        if (m_placing || !m_window->isVisible() || (handle && handle->isExposed())
-            || m_window->property(kCoversScreen).toBool()
-            || (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-            return;
         QScreen* screen = nvScreenOf(m_window);
-        if (!screen)
+        if (!placedByUs() || exposed() || !screen)
             return;
         m_placing = true;
         const QRect area = screen->availableGeometry();
         const QMargins frame = expectedFrame(m_window);
-        const QSize fitted = m_window->size().boundedTo((area - frame).size()).expandedTo(m_window->minimumSize());
-        if (fitted != m_window->size())
-            m_window->resize(fitted);
-        QRect outer = QRect(m_window->pos(), m_window->size()).marginsAdded(frame);
+        fit(area, frame);
+        // A window moved before it was first shown asks the window manager for
+        // its frame's place; any other for its own, the frame drawn around it.
+        // Qt turns a frame's place into the window's by the frame it knows of
+        // (none before the window manager has framed it), and back.
+        const QPoint lead(frame.left(), frame.top());
+        const QPoint known = m_window->geometry().topLeft() - m_window->pos();
+        QRect outer(m_frameAtPos ? m_window->pos() : m_window->geometry().topLeft() - lead,
+                    m_window->size().grownBy(frame));
         // A window nobody placed would be placed by the window manager, anywhere: it opens in the middle.
         if (!m_window->parentWidget() && !m_window->testAttribute(Qt::WA_Moved))
             outer.moveCenter(area.center());
         const QRect within = nvWithin(outer, area);
-        if (within.topLeft() != m_window->pos() || !m_window->testAttribute(Qt::WA_Moved))
-            m_window->move(within.topLeft());
+        const QPoint target = m_frameAtPos ? within.topLeft() : within.topLeft() + lead - known;
+        if (target != m_window->pos() || !m_window->testAttribute(Qt::WA_Moved)) {
+            m_window->move(target);
+            askDisplay();
+            m_moved = true;
+        }
         m_placing = false;
     }
 
+    // Now and then (under load) Qt keeps a move made while a window is being
+    // shown to the widget and never asks the display for it.
+    void askDisplay()
+    {
+        QWindow* handle = m_window->windowHandle();
+        if (handle && handle->geometry() != m_window->geometry())
+            handle->setGeometry(m_window->geometry());
+    }
+
+    // A window manager may also map a window where it was made, dropping the
+    // move asked for just before (openbox does, now and then, under load);
+    // on the display it takes every move. Qt sends only a change, hence the
+    // step aside and back.
+    void askAgain()
+    {
+        QWindow* handle = m_window->windowHandle();
+        if (!handle)
+            return;
+        const QRect at = m_window->geometry();
+        handle->setGeometry(at.translated(0, 1));
+        handle->setGeometry(at);
+    }
+
+    // On the display: where the window manager framed it, or as it grew. A
+    // window already wholly on its screen stays where it is (the person may
+    // have put it there).
+    void keepWithin()
+    {
+        QScreen* screen = nvScreenOf(m_window);
+        if (!placedByUs() || !screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        if (area.contains(m_window->frameGeometry()))
+            return;
+        m_placing = true;
+        fit(area, frameOf(m_window));
+        m_window->move(nvWithin(m_window->frameGeometry(), area).topLeft());
+        m_placing = false;
+    }
+
+    // Sized down to the area where it is larger and its minimum allows.
+    void fit(const QRect& area, const QMargins& frame)
+    {
+        const QSize fitted = m_window->size().boundedTo((area - frame).size()).expandedTo(m_window->minimumSize());
+        if (fitted != m_window->size())
+            m_window->resize(fitted);
+    }
+
     QWidget* m_window;
+    QPointer<QWindow> m_handle;
     bool m_placing = false;
+    bool m_framed = false;
+    bool m_moved = false;
+    std::optional<bool> m_frameAtPosKnown;
+    bool m_frameAtPos = false;
 };
 
 } // namespace

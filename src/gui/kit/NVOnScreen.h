@@ -1,7 +1,8 @@
 // Keeps a window wholly on a screen: a sheet on the screen of the window it
 // is over, any other window on the screen it opens on. It is placed inside
-// the screen's available area when it shows, each time it grows, and when
-// the window manager first places it; a window larger than the area is sized
+// the screen's available area when it shows, once more when the window
+// manager has framed it (the frame it drew, not the one expected), and each
+// time it grows past the area's edge; a window larger than the area is sized
 // down to it where its minimum allows (a sheet of fixed size asks the area
 // for its own cap). A person may still drag it anywhere afterwards.
 #pragma once

@@ -408,12 +408,18 @@ void MenuBarPanel::measure()
                                                         : layout->totalSizeHint().height();
     if (F::takesMeasure(m_measured, reported))
         m_measured = reported;
-    std::optional<double> screenHeight;
-    if (m_sources.screenHeight)
-        screenHeight = m_sources.screenHeight();
-    else
-        screenHeight = DeepSafeArea::visibleHeight();
-    m_scroll->setFixedHeight(int(std::lround(F::scrollHeight(screenHeight, m_measured))));
+    double height = 0;
+    if (m_sources.roomHeight) {
+        height = F::scrollHeightWithin(m_sources.roomHeight(), m_measured);
+    } else {
+        std::optional<double> screenHeight;
+        if (m_sources.screenHeight)
+            screenHeight = m_sources.screenHeight();
+        else
+            screenHeight = DeepSafeArea::visibleHeight();
+        height = F::scrollHeight(screenHeight, m_measured);
+    }
+    m_scroll->setFixedHeight(int(std::lround(height)));
     if (m_waiting)
         m_waiting->setVisible(m_measured <= 1);
 }

@@ -46,6 +46,9 @@ public:
         std::function<std::optional<NVWidgetSnapshot::Improvement>(const QDateTime& now)> improvement;
         // The screen's visible height in points; the panel's own screen when empty.
         std::function<std::optional<double>()> screenHeight;
+        // The whole height the panel may take, where it has a room of its own
+        // (its window's on the screen); the screen's height above when empty.
+        std::function<double()> roomHeight;
         // The engine's statistics (the time won back); the shared desk when none.
         QPointer<StatsDesk> stats;
     };

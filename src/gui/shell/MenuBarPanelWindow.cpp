@@ -3,6 +3,7 @@
 #include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVOnScreen.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVToastHost.h"
 
@@ -21,6 +22,9 @@ MenuBarPanelWindow::MenuBarPanelWindow(Mode mode, GuardState& state, DoorDesk& d
     auto* column = nvVStack(0, {}, this);
     // The window takes exactly the panel's size, whatever it shows.
     column->setSizeConstraint(QLayout::SetFixedSize);
+    // A window of its own is as tall as its frame leaves room for on the screen.
+    if (mode == Mode::window && !sources.roomHeight)
+        sources.roomHeight = [this] { return double(m_room = nvRoomFor(this).height()); };
     m_panel = new MenuBarPanel(state, doors, updater, std::move(sources), std::move(actions), this);
     column->addWidget(m_panel);
     if (mode == Mode::window) {
@@ -61,6 +65,19 @@ void MenuBarPanelWindow::popUpAt(const QRect& tray)
     show();
     raise();
     activateWindow();
+}
+
+bool MenuBarPanelWindow::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    if (m_mode != Mode::window)
+        return done;
+    const QEvent::Type type = event->type();
+    // Shown, framed by the window manager or moved to another screen: the room may differ.
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::ScreenChangeInternal)
+        && nvRoomFor(this).height() != m_room)
+        m_panel->redrawSoon();
+    return done;
 }
 
 void MenuBarPanelWindow::showScene()

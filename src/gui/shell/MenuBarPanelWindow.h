@@ -1,6 +1,7 @@
 // The menu-bar panel's two homes: a frameless popup that drops from the
 // tray item (closing when the person clicks elsewhere or leaves for the
-// main window), and an ordinary window that takes exactly the panel's size.
+// main window), and an ordinary window that takes exactly the panel's size
+// up to the room its frame leaves on its screen (the panel scrolls beyond).
 #pragma once
 
 #include "gui/shell/MenuBarPanel.h"
@@ -31,9 +32,13 @@ public:
     // Shows the window, or brings it forward when already open.
     void showScene();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     Mode m_mode;
     MenuBarPanel* m_panel;
+    int m_room = 0;
 };
 
 } // namespace nv
