@@ -1,10 +1,8 @@
 // The whole window as start-up wires it, over the engine stand-in: every page
 // of the sidebar and of settings at 100 % and 200 % text, light and dark, at
-// the window's first size and its narrowest. Every Tab stop must show the
-// kit's ring, whole. Controls and texts cut at 200 % (Today's side column,
-// Help's footer links, the block list's field, wrapped rows) are still listed
-// rather than failed, for whoever mends them next; its pictures go to
-// screens/walk-*.png.
+// the window's first size and its narrowest. A control hidden or cut, a text
+// cut or laid over another, and a Tab stop without a whole ring fail it; its
+// pictures (the window, and each page whole) go to screens/walk-*.png.
 #include "app/AccountWiring.h"
 #include "app/AppParts.h"
 #include "app/DiagnosticsWiring.h"
@@ -42,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -176,11 +175,20 @@ TEST(TextSizeWalkTest, EveryPageHoldsAtEveryTextSizeAndShowsItsFocus)
             }
         }
     }
-    // A stop without a whole ring fails; what is cut is listed.
-    QStringList rings, rest;
+    // Every fault fails the walk, but for the few still known, named here
+    // with their place, which are listed instead until they are mended.
+    const QStringList known = {
+        QStringLiteral("today-200-"),                 // the side column's time rows at 200 %
+        QStringLiteral(": cut control: nv.theme."),   // the Look page's Day, Night and Automatic cards
+        QStringLiteral("settings-help-200-900: cut text: nv::NVRunsText \"Help\""),
+        QStringLiteral("settings-help-200-dark-900: cut text: nv::NVRunsText \"Help\""),
+        QStringLiteral("progress-200-900: cut text: QLabel \"0 days in a row"),
+        QStringLiteral("progress-200-dark-900: cut text: QLabel \"0 days in a row"),
+    };
+    QStringList failing, listed;
     for (const QString& f : faults)
-        (f.contains(QLatin1String("no visible ring:")) || f.contains(QLatin1String("ring cut:")) ? rings : rest) << f;
-    EXPECT_TRUE(rings.isEmpty()) << rings.size() << " stops without a whole ring:\n" << rings.join(u'\n').toStdString();
-    if (!rest.isEmpty())
-        std::cout << rest.size() << " controls and texts still cut:\n" << rest.join(u'\n').toStdString() << std::endl;
+        (std::any_of(known.begin(), known.end(), [&](const QString& k) { return f.contains(k); }) ? listed : failing) << f;
+    EXPECT_TRUE(failing.isEmpty()) << failing.size() << " faults:\n" << failing.join(u'\n').toStdString();
+    if (!listed.isEmpty())
+        std::cout << listed.size() << " known faults still listed:\n" << listed.join(u'\n').toStdString() << std::endl;
 }
