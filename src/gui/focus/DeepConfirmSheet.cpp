@@ -234,7 +234,7 @@ void DeepConfirmSheet::started(const FocusReply& reply)
         return;
     }
     if (reply.code == u"signed_out" && m_state.walletRuns()) {
-        m_router.setSheet(FocusSheet::focusPageDeep());
+        m_router.setSheet(FocusSheet::focusPageDeep(m_minutes));
         return;
     }
     if (reply.code == u"offline")
@@ -246,7 +246,8 @@ void DeepConfirmSheet::started(const FocusReply& reply)
 
 void DeepConfirmSheet::back()
 {
-    m_router.setSheet(FocusSheet::focusPageDeep());
+    // The chooser comes back with this length still picked.
+    m_router.setSheet(FocusSheet::focusPageDeep(m_minutes));
 }
 
 void DeepConfirmSheet::reject()

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -135,17 +136,24 @@ void NVLipButton::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
     const Measures m = measures();
-    const Colors c = colors(env.quobiColors);
+    // Disabled, every kind lies flat in the same quiet grey, so a strong fill
+    // at half strength never passes for a button that answers. One busy with
+    // its spinner keeps its colours, dimmed, so the spinner's ink still shows.
+    const bool busy = !isEnabled() && leadWidgetShown();
+    const bool enabled = isEnabled() || busy;
+    const Colors c = enabled ? colors(env.quobiColors)
+                             : Colors{env.quobiColors.track, env.quobiColors.ink2, env.quobiColors.line};
     const QRectF face = faceRect();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    if (!isEnabled())
-        p.setOpacity(kDisabledOpacity);
-    NVSurface::pressLip(p, face, m.radius, env.resolve(c.lip), lipDrop());
+    if (busy)
+        p.setOpacity(kBusyOpacity);
+    if (enabled)
+        NVSurface::pressLip(p, face, m.radius, env.resolve(c.lip), lipDrop());
     NVSurface::fill(p, face, m.radius, env.resolve(c.face));
-    if (m.border > 0)
-        NVSurface::insideBorder(p, face, m.radius, env.resolve(c.lip), m.border);
+    if (m.border > 0 || !enabled)
+        NVSurface::insideBorder(p, face, m.radius, env.resolve(c.lip), std::max<qreal>(m.border, 1));
     p.setFont(labelSetting().font());
     p.setPen(env.resolve(c.ink));
     const QRectF inner = face.adjusted(m.padH, m.padV, -m.padH, -m.padV);

@@ -2,7 +2,8 @@
 // sites added with Return and removed, an installed app added through the
 // chooser, a goal typed, and the start that runs the session at the engine;
 // a typed site the engine refuses stops the start; a signed-out answer goes
-// back to the focus page in Deep mode. Then its pictures.
+// back to the focus page in Deep mode with its length. Signed out, Start
+// lies grey and the reason stands beside it. Then its pictures.
 #include "gui/focus/DeepConfirmSheet.h"
 
 #include "core/base/Prefs.h"
@@ -11,6 +12,8 @@
 #include "gui/focus/DeepConfirmContent.h"
 #include "gui/focus/FlowChips.h"
 #include "gui/focus/FocusGoalsEditor.h"
+#include "gui/focus/FocusPageSheet.h"
+#include "gui/focus/FocusSheetsHost.h"
 #include "gui/focus/FocusPageLive.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVField.h"
@@ -24,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QThread>
 
@@ -182,14 +186,55 @@ TEST(DeepConfirmSheetTest, ASignedOutStartInABuildWithAccountsReturnsToTheFocusP
     EXPECT_FALSE(sheet.failure());
 }
 
+TEST(DeepConfirmSheetTest, SignedOutTheGreyStartHasItsReasonBesideIt)
+{
+    Confirm f(25, false);
+    V3Button* start = f.c()->startButton();
+    ASSERT_FALSE(start->isEnabled());
+    QTest::qWait(50);
+    // Its face, above the label, is a quiet grey and not a paler purple.
+    const QImage face = start->grab().toImage();
+    for (int x = 20; x < face.width() - 20; x += 10)
+        EXPECT_LT(face.pixelColor(x, 6).hsvSaturation(), 40) << x;
+
+    // The reason is in the fixed foot above Start, not in the scrolling body.
+    auto* reason = f.sheet->findChild<FocusText*>("nv.deep.needsOnline");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->text(), f.t("deep.needsSignIn"));
+    EXPECT_TRUE(reason->isVisible());
+    for (QScrollArea* scroll : f.sheet->findChildren<QScrollArea*>())
+        EXPECT_FALSE(scroll->isAncestorOf(reason));
+    const QRect at(reason->mapTo(f.sheet, QPoint(0, 0)), reason->size());
+    EXPECT_TRUE(f.sheet->rect().contains(at));
+    EXPECT_LT(at.bottom(), start->mapTo(f.sheet, QPoint(0, 0)).y());
+    EXPECT_FALSE(test::saveScreen(f.sheet, "deep-confirm-signed-out").isEmpty());
+}
+
+TEST(DeepConfirmSheetTest, EscapeGoesBackToTheChooserWithTheAddressLength)
+{
+    test::FocusPageLive l;
+    ASSERT_TRUE(l.signIn());
+    FocusSheetsHost host(l.router, *l.state, &l.window);
+    l.router.setSheet(FocusSheet::deepConfirm(25));
+    QDialog* confirm = host.current();
+    ASSERT_TRUE(qobject_cast<DeepConfirmSheet*>(confirm));
+    QApplication::setActiveWindow(confirm);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(confirm));
+    QTest::keyClick(confirm, Qt::Key_Escape);
+    auto* page = qobject_cast<FocusPageSheet*>(host.current());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->mode(), FocusPageModel::Mode::deep);
+    EXPECT_EQ(page->picked(), std::optional<qint64>(25));
+}
+
 TEST(DeepConfirmSheetTest, Screens)
 {
     QWidget board;
     auto* row = new QHBoxLayout(&board);
     int oneSiteGap = 0;
     for (const QuobiMode mode : {QuobiMode::light, QuobiMode::dark}) {
-        for (int shot = 0; shot < 3; ++shot) {
-            Confirm f(shot == 1 ? 0 : 25, true, mode);
+        for (int shot = 0; shot < 4; ++shot) {
+            Confirm f(shot == 1 ? 0 : 25, shot != 3, mode);
             if (shot == 1) {
                 QStringList sites;
                 for (int i = 0; i < 20; ++i)

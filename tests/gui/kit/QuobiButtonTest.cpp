@@ -87,7 +87,7 @@ TEST(QuobiButtonTest, WithMotionThePressGlidesThereAndTheLipRoomTakesClicks)
     ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyIsNull(b->faceRect().top()); }, 1000));
 }
 
-TEST(QuobiButtonTest, KindsColoursDarkLipAndDimmedWhenDisabled)
+TEST(QuobiButtonTest, KindsColoursDarkLipAndFlatGreyWhenDisabled)
 {
     for (bool dark : {false, true}) {
         Window w({.dark = dark});
@@ -98,10 +98,10 @@ TEST(QuobiButtonTest, KindsColoursDarkLipAndDimmedWhenDisabled)
         // The dark kind's lip is pure black in both schemes.
         const QRectF face = darkKind->faceRect();
         EXPECT_EQ(pixel(darkKind, {face.center().x(), face.bottom() + 2}), QColor(Qt::black)) << dark;
-        // A disabled button keeps its lip, at half opacity.
+        // A disabled button lies flat, with no lip under its face.
         const QImage image = off->grab().toImage();
         const QColor lip = image.pixelColor(QPoint(off->width() / 2, int(off->faceRect().bottom()) + 2));
-        EXPECT_NEAR(lip.alphaF(), 0.5, 0.02);
+        EXPECT_LT(lip.alphaF(), 0.05);
     }
     const QuobiColors& set = QuobiColors::trappedDark;
     EXPECT_EQ(QuobiButton::colorsOf(QuobiButtonKind::primary, set).face, set.accent);
