@@ -19,6 +19,12 @@ namespace nv {
 namespace {
 const char* const kName = "nvOnScreen";
 
+// Qt's idea of a window's frame is only sure once the window is on the display.
+bool onDisplay(const QWidget* window)
+{
+    return window->windowHandle() && window->windowHandle()->isExposed();
+}
+
 QMargins frameOf(const QWidget* window)
 {
     const QRect inner = window->geometry(), outer = window->frameGeometry();
@@ -30,12 +36,10 @@ QMargins frameOf(const QWidget* window)
 // taken from a window it already framed.
 QMargins expectedFrame(const QWidget* window)
 {
-    // Qt's idea of a frame is only sure once the window is on the display.
-    const auto framed = [](const QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
-    if (framed(window) && !frameOf(window).isNull())
+    if (onDisplay(window) && !frameOf(window).isNull())
         return frameOf(window);
     for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other->isVisible() && other->windowType() == Qt::Window && framed(other)
+        if (other != window && other->isVisible() && other->windowType() == Qt::Window && onDisplay(other)
             && !frameOf(other).isNull())
             return frameOf(other);
     return {};
@@ -51,7 +55,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-            if (watched == m_window) {
+        if (watched == m_window) {
             switch (event->type()) {
             case QEvent::Show:
                 m_framed = false;
@@ -86,7 +90,7 @@ public:
     }
 
 private:
-    bool exposed() const { return m_window->windowHandle() && m_window->windowHandle()->isExposed(); }
+    bool exposed() const { return onDisplay(m_window); }
 
     void watchHandle()
     {
