@@ -18,7 +18,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
-const QString nv::Engine::kInstallerName = QStringLiteral("norvale-install.sh");
+// The installer's name is the one the resource lookup finds.
+const QString nv::Engine::kInstallerName = QLatin1String(nv::Resources::kInstallerName);
 
 namespace nv::Engine {
 
