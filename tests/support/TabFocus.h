@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -21,5 +22,13 @@ inline bool tabTo(QWidget* window, QWidget* target)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
     return QApplication::focusWidget() == target;
 }
+
+// Tabs once round the active `window`, from where the focus is, until a stop
+// comes again, and names what a person would miss on the way: a stop on a
+// scroll area or its viewport (it shows no ring and says nothing), and a
+// control the Tab reached that is left out of sight in a scroll area round
+// it. Empty when every stop is a control in view. `stops`, when given,
+// receives the stops in order.
+QStringList tabRoundFaults(QWidget* window, QList<QWidget*>* stops = nullptr);
 
 } // namespace nv::test

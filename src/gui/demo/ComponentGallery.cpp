@@ -19,6 +19,7 @@
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/kit/NVSetupCheckbox.h"
@@ -202,8 +203,6 @@ ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
     m_darkBox->setObjectName(QStringLiteral("dark"));
     outer->addWidget(m_darkBox, 0, Qt::AlignLeft);
     auto* scroller = new QScrollArea(this);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
     m_content = new QWidget;
     nvFill(m_content, NVRoleKey::canvas);
     auto* column = nvVStack(16, {0, 0, 0, 24}, m_content);
@@ -227,7 +226,9 @@ ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
     declined->setMinimumHeight(360);
     group(QStringLiteral("Tester refusal"), declined);
     column->addStretch(1);
-    scroller->setWidget(m_content);
+    nvPlainScroll(scroller, m_content, NVScrollFill::content);
+    // The pieces keep their own widths: a narrow window scrolls them sideways.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     outer->addWidget(scroller, 1);
     connect(m_darkBox, &QCheckBox::toggled, this, &ComponentGallery::setDark);
     NVToastHost::attach(this);

@@ -4,6 +4,7 @@
 #include "gui/design/NVRootModifier.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace nv {
@@ -95,11 +96,18 @@ void NVScope::set(const NVScopeValues& values)
 
 void NVScope::reapply(QWidget* top)
 {
-    QList<QWidget*> widgets = top->findChildren<QWidget*>();
-    widgets.prepend(top);
-    for (QWidget* w : widgets) {
+    // A view may make its children again as it takes the change: those it
+    // dropped are gone by their turn, and the new ones read the scope as made.
+    QList<QPointer<QWidget>> widgets{top};
+    for (QWidget* w : top->findChildren<QWidget*>())
+        widgets << w;
+    for (const QPointer<QWidget>& w : widgets) {
+        if (!w)
+            continue;
         QEvent event(changeEventType());
         QCoreApplication::sendEvent(w, &event);
+        if (!w)
+            continue;
         w->updateGeometry();
         w->update();
     }

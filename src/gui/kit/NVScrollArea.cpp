@@ -12,7 +12,7 @@ namespace {
 constexpr int kFocusMargin = 16;
 } // namespace
 
-void nvPlainScroll(QScrollArea* area, QWidget* content)
+void nvPlainScroll(QScrollArea* area, QWidget* content, NVScrollFill fill)
 {
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
@@ -30,7 +30,7 @@ void nvPlainScroll(QScrollArea* area, QWidget* content)
     if (content) {
         area->setWidget(content);
         // After setting: the area gives its content a background of its own.
-        content->setAutoFillBackground(false);
+        content->setAutoFillBackground(fill == NVScrollFill::content);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
@@ -507,14 +508,8 @@ QWidget* NVSpendNotice::buildForm(Fit fit, bool live)
     auto* stack = nvVStack(0, {}, form);
     if (fit == Fit::scroll) {
         auto* scroll = new QScrollArea(form);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        scroll->viewport()->setAutoFillBackground(false);
-        QWidget* words = top(wide(), true, live);
-        words->setAutoFillBackground(false);
-        scroll->setWidget(words);
+        nvPlainScroll(scroll, top(wide(), true, live), NVScrollFill::content);
         stack->addWidget(scroll, 1);
         stack->addWidget(bottom(wide(), true, true, live));
         // The fade lies over the end of the scrolling words, above the

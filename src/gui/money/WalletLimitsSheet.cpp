@@ -7,6 +7,7 @@
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiSheetHead.h"
 #include "gui/money/WalletLimitsSection.h"
@@ -51,9 +52,6 @@ WalletLimitsSheet::WalletLimitsSheet(GuardState& state, QWidget* parent) : QDial
     outer->addWidget(head);
 
     auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* body = new QWidget(scroll);
     auto* column = nvVStack(24, {20, 0, 20, 16}, body);
     column->addWidget(new WalletLimitsSection(state, false, MoneyStore::shared(), WalletLimitsDesk::shared(), body));
@@ -63,7 +61,7 @@ WalletLimitsSheet::WalletLimitsSheet(GuardState& state, QWidget* parent) : QDial
         column->addWidget(refunds);
     }
     column->addStretch(1);
-    scroll->setWidget(body);
+    nvPlainScroll(scroll, body, NVScrollFill::content);
     outer->addWidget(scroll, 1);
 
     // In the language picked, else the automatic one.

@@ -15,6 +15,7 @@
 #include "gui/design/NVAnnounce.h"
 #include "gui/install/InstallProgressView.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 #include "gui/onboarding/NVSetupStepBar.h"
 #include "gui/onboarding/OnboardingFooter.h"
@@ -88,15 +89,9 @@ OnboardingScreen::OnboardingScreen(GuardState& state, InstallFlow& flow, Onboard
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("nv.setup.scroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_holder = new QWidget;
-    m_scroll->setWidget(m_holder);
     // The canvas behind shows through; the scroll area paints nothing of its own.
-    m_holder->setAutoFillBackground(false);
-    m_scroll->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
+    nvPlainScroll(m_scroll, m_holder);
     nvHStack(0, {0, kPadTop, 0, kPadBottom}, m_holder);
     column->addWidget(m_scroll, 1);
 

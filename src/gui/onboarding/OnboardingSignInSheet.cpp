@@ -4,6 +4,7 @@
 #include "gui/account/SignInFlowView.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 
 #include <QKeyEvent>
@@ -33,14 +34,9 @@ OnboardingSignInSheet::OnboardingSignInSheet(SignInFlow::Backend backend, QWidge
     m_view->setAutoFillBackground(false);
 
     auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* holder = new QWidget;
-    holder->setAutoFillBackground(false);
     nvVStack(0, {kPadding, kPadding, kPadding, kPadding}, holder)->addWidget(m_view);
-    scroll->setWidget(holder);
+    nvPlainScroll(scroll, holder, NVScrollFill::content);
     nvVStack(0, {}, this)->addWidget(scroll);
 
     const QScreen* screen = parent ? parent->screen() : nullptr;

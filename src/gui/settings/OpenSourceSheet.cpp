@@ -10,6 +10,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVPalette.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVTextLink.h"
 #include "gui/kit/QuobiSheetHead.h"
@@ -45,10 +46,7 @@ OpenSourceSheet::OpenSourceSheet(QWidget* parent) : QDialog(parent)
 
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("notices"));
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* list = new QWidget;
     nvFill(list, NVRoleKey::canvas);
     auto* notices = nvVStack(20, {0, 0, 8, 0}, list);
@@ -72,7 +70,7 @@ OpenSourceSheet::OpenSourceSheet(QWidget* parent) : QDialog(parent)
     every->setObjectName(QStringLiteral("everyNotice"));
     notices->addWidget(every, 0, Qt::AlignLeft);
     notices->addStretch(1);
-    scroller->setWidget(list);
+    nvPlainScroll(scroller, list, NVScrollFill::content);
     column->addWidget(scroller, 1);
 
     m_done = new NVButton(nv::tr(QStringLiteral("mac.set.done")),

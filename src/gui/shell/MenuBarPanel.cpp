@@ -27,6 +27,7 @@
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVMedallion.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVSoon.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateTag.h"
@@ -301,15 +302,10 @@ void MenuBarPanel::buildInstalled()
     grid->addWidget(m_waiting, 0, 0, Qt::AlignCenter);
     m_scroll = new QScrollArea(frame);
     m_scroll->setObjectName(QStringLiteral("panelScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
     grid->addWidget(m_scroll, 0, 0);
     m_outer->addWidget(frame);
 
     m_column = new QWidget;
-    m_column->setAutoFillBackground(false);
     auto* column = nvVStack(0, {}, m_column);
     column->setAlignment(Qt::AlignTop);
 
@@ -387,7 +383,7 @@ void MenuBarPanel::buildInstalled()
     section(p.footer, true);
     column->addStretch(1);
 
-    m_scroll->setWidget(m_column);
+    nvPlainScroll(m_scroll, m_column, NVScrollFill::content);
 }
 
 void MenuBarPanel::buildNotInstalled()

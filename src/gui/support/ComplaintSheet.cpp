@@ -15,6 +15,7 @@
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/NVSurface.h"
@@ -405,12 +406,7 @@ void ComplaintSheet::follow()
             m_column->addWidget(m_upper);
         } else {
             m_box = new QScrollArea(this);
-            m_box->setFrameShape(QFrame::NoFrame);
-            m_box->setWidgetResizable(true);
-            m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            m_box->viewport()->setAutoFillBackground(false);
-            m_upper->setAutoFillBackground(false);
-            m_box->setWidget(m_upper);
+            nvPlainScroll(m_box, m_upper, NVScrollFill::content);
             m_column->addWidget(m_box);
             m_upper->installEventFilter(this);
         }

@@ -17,6 +17,7 @@
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVOneElement.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiIconPlate.h"
 #include "gui/kit/QuobiRowsCard.h"
@@ -111,11 +112,7 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
 
     m_middle = new QScrollArea(this);
     m_middle->setObjectName(QStringLiteral("middle"));
-    m_middle->setFrameShape(QFrame::NoFrame);
-    m_middle->setWidgetResizable(true);
-    m_middle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* body = new QWidget(m_middle);
-    body->setAutoFillBackground(false);
     auto* middle = nvVStack(16, {}, body);
     m_band = new PreviewBand(body);
     auto* frames = nvHStack(16, {16, 16, 16, 16}, m_band);
@@ -164,7 +161,7 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     m_note->setObjectName(QStringLiteral("note"));
     middle->addWidget(m_note);
     middle->addStretch(1);
-    m_middle->setWidget(body);
+    nvPlainScroll(m_middle, body, NVScrollFill::content);
     column->addWidget(m_middle, 1);
 
     auto* footer = nvHStack(8);

@@ -292,3 +292,17 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
         EXPECT_FALSE(test::saveScreen(content, dark ? "component-gallery-all-dark" : "component-gallery-all").isEmpty());
     }
 }
+
+// The gallery's scroll area is no Tab stop of its own (it would show no
+// ring): Tab goes round the pieces' controls, each scrolled into sight.
+TEST(DemoScreensTest, TabInTheGalleryReachesOnlyControlsEachInSight)
+{
+    NVFonts::registerFonts();
+    ComponentGallery gallery;
+    gallery.resize(ComponentGallery::kWidth, ComponentGallery::kHeight);
+    showActive(gallery);
+    QList<QWidget*> stops;
+    const QStringList faults = test::tabRoundFaults(&gallery, &stops);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(stops.contains(gallery.findChild<QWidget*>(QStringLiteral("showToast"))));
+}

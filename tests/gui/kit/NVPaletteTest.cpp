@@ -75,6 +75,43 @@ TEST(NVScopeTest, NearestOverrideWinsAndChangesReachTheViewsBeneath)
     EXPECT_EQ(leaf->changes, 3);
 }
 
+// Makes its children again on every change of the scope, as a view that
+// lays itself out anew does.
+class Remaker : public QWidget {
+public:
+    explicit Remaker(QWidget* parent) : QWidget(parent) { remake(); }
+    int made = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == NVScope::changeEventType())
+            remake();
+        return QWidget::event(e);
+    }
+
+private:
+    void remake()
+    {
+        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        for (int i = 0; i < 20; ++i)
+            new QWidget(new QWidget(this));
+        ++made;
+    }
+};
+
+// The children a view dropped while taking the change get no change of their
+// own after they are gone.
+TEST(NVScopeTest, AViewThatMakesItsChildrenAgainTakesTheChangeSafely)
+{
+    QWidget top;
+    auto* remaker = new Remaker(&top);
+    for (const bool dark : {true, false, true})
+        nvScope(&top, {.dark = dark});
+    EXPECT_EQ(remaker->made, 4);
+    EXPECT_EQ(remaker->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 20);
+}
+
 } // namespace
 } // namespace nv
 

@@ -8,7 +8,9 @@
 #include "support/FakeAnnouncer.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/TabFocus.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QTest>
@@ -207,6 +209,25 @@ TEST(NVSpendNoticeTest, TheCardFitsItsRoom)
     roomy.notice->setRoom(320);
     EXPECT_EQ(roomy.notice->fit(), F::scroll);
     EXPECT_EQ(roomy.notice->heightForWidth(560), 320);
+}
+
+// In the scrolling form the words' scroll area is no Tab stop of its own (it
+// would show no ring): Tab goes round the card's controls, each in sight.
+TEST(NVSpendNoticeTest, TabInTheScrollingFormReachesOnlyControlsEachInSight)
+{
+    Card card(model(R"(, "warning": {"seconds": 8})"));
+    card.notice->setRoom(320);
+    ASSERT_EQ(card.notice->fit(), NVSpendNotice::Fit::scroll);
+    card.notice->resize(560, 320);
+    card.notice->show();
+    card.at(9);
+    QApplication::setActiveWindow(card.notice.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card.notice.get()));
+    QList<QWidget*> stops;
+    const QStringList faults = test::tabRoundFaults(card.notice.get(), &stops);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(stops.contains(static_cast<QWidget*>(card.notice->yesButton())));
+    EXPECT_TRUE(test::saveLightAndDark(card.notice.get(), QStringLiteral("spend-notice-scrolling")));
 }
 
 TEST(NVSpendNoticeTest, Screens)

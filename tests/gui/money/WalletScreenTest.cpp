@@ -27,6 +27,7 @@
 #include "support/FakeClock.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/TabFocus.h"
 #include "tools/engine-sim/SimWorld.h"
 
 #include <QAbstractButton>
@@ -34,6 +35,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -295,6 +297,28 @@ TEST(WalletScreenTest, TheDailyLimitChangesFromTheSheet)
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !t.screen->limitsSheet(); }, 5000));
+}
+
+// The sheet's scrolling body is no Tab stop of its own (it would show no
+// ring): Tab goes round the controls, each scrolled into sight as it comes,
+// in a sheet short enough to scroll.
+TEST(WalletScreenTest, TabInTheLimitsSheetReachesOnlyControlsEachInSight)
+{
+    Tab t;
+    ASSERT_TRUE(t.loaded());
+    ASSERT_TRUE(t.press("nv.wallet.limits"));
+    auto* sheet = qobject_cast<WalletLimitsSheet*>(t.screen->limitsSheet());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->findChild<QWidget*>("nv.limits.day.20000"); }, 5000));
+    sheet->resize(sheet->width(), WalletLimitsSheet::kMinHeight);
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0; }));
+    QList<QWidget*> stops;
+    const QStringList faults = test::tabRoundFaults(sheet, &stops);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(stops.contains(sheet->findChild<QWidget*>("nv.limits.day.20000")));
+    EXPECT_TRUE(stops.contains(sheet->findChild<QWidget*>("nv.limitsSheet.close")));
 }
 
 TEST(WalletScreenTest, AWalletThatCannotBeUsedShowsItsMessagePage)

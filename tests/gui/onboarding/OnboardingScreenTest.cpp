@@ -26,6 +26,7 @@
 #include "support/OfflineSetupDesk.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/TabFocus.h"
 #include "tools/engine-sim/FactsEngine.h"
 
 #include <QApplication>
@@ -34,9 +35,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace nv;
 using Screen = OnboardingModel::Screen;
@@ -218,6 +223,29 @@ TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
     w.key(Qt::Key_Return); // Continue
     EXPECT_FALSE(m.active());
     EXPECT_EQ(m.screen(), Screen::welcome);
+}
+
+// The step's scroll area is no Tab stop of its own (it would show no ring):
+// in a window too low for the country step, scrolled to its end, Tab goes
+// round the step's controls and the footer's and brings each into sight.
+TEST(OnboardingScreenTest, TabReachesOnlyControlsEachInSight)
+{
+    InstallFlow flow(test::FixtureInstall::quiet());
+    Window w(flow, true, false, {900, 420});
+    w.model->setActive(true);
+    w.model->go(Screen::place);
+    w.settle();
+    auto* scroll = w.find<QScrollArea>("nv.setup.scroll");
+    ASSERT_TRUE(scroll);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum());
+    QList<QWidget*> stops;
+    const QStringList faults = test::tabRoundFaults(&w.top, &stops);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(stops.contains(w.find<QWidget>("nv.setup.confirmCountry")));
+    EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](QWidget* stop) { return !scroll->isAncestorOf(stop); }))
+        << "the footer's buttons are stops too";
 }
 
 TEST(OnboardingScreenTest, TheColumnWidthAndTheStepNumberFollowTheStep)

@@ -16,12 +16,15 @@
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/SmsGate.h"
+#include "support/TabFocus.h"
 #include "support/OfflineSetupDesk.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/AccountReplies.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -118,6 +121,32 @@ TEST(OnboardingSignInSheetTest, OffersTheSignInOncePerRunAfterTheInstalledStep)
     r.model.go(Screen::notice);
     r.model.go(Screen::diagnostics);
     EXPECT_FALSE(r.offeredWithin(OnboardingScreen::kSignInDelayMs + 300));
+}
+
+// The sheet's scroll area is no Tab stop of its own (it would show no ring):
+// at its lowest, scrolled to its end, Tab goes round the sign-in's controls
+// and brings each back into sight.
+TEST(OnboardingSignInSheetTest, TabReachesOnlyControlsEachInSight)
+{
+    FirstRun r;
+    r.model.usedBefore();
+    r.model.go(Screen::diagnostics);
+    ASSERT_TRUE(r.offeredWithin(OnboardingScreen::kSignInDelayMs + 1000));
+    OnboardingSignInSheet* sheet = r.screen->signInSheet();
+    sheet->resize(sheet->width(), sheet->minimumHeight());
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == sheet->flowView()->field()->input(); }));
+    // An address given, so the main button takes the keys too.
+    QTest::keyClicks(sheet->flowView()->field()->input(), QStringLiteral("ada@example.org"));
+    auto* scroll = sheet->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum());
+    QList<QWidget*> stops;
+    const QStringList faults = test::tabRoundFaults(sheet, &stops);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(stops.contains(static_cast<QWidget*>(sheet->flowView()->mainButton())));
 }
 
 TEST(OnboardingSignInSheetTest, SignsInThroughTheSheetAndClosesIt)

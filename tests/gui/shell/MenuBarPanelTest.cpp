@@ -26,13 +26,16 @@
 #include "gui/today/TodayDay.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/TabFocus.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTest>
 #include <QToolButton>
@@ -370,6 +373,26 @@ TEST(MenuBarPanelTest, HeightFollowsContentAndScreen)
     EXPECT_GT(panel->measured(), 240);
     EXPECT_EQ(panel->scrollArea()->height(), std::min(960, int(std::lround(panel->measured()))));
     EXPECT_EQ(panel->width(), 360);
+}
+
+// The panel's scroll area is no Tab stop of its own (it would show no
+// ring): on a short screen, scrolled to its end, Tab goes round the rows'
+// controls and brings each back into sight.
+TEST(MenuBarPanelTest, TabReachesOnlyControlsEachInSight)
+{
+    Harness h(TodayDay::blocked);
+    h.screen = 400;
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    QApplication::setActiveWindow(panel.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    QScrollBar* bar = panel->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum());
+    QList<QWidget*> stops;
+    const QStringList faults = test::tabRoundFaults(panel.get(), &stops);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_GE(stops.size(), 4);
 }
 
 TEST(MenuBarPanelTest, HeroPlacesTheBlockItIsGiven)

@@ -176,6 +176,29 @@ TEST(ComplaintSheetTest, TheBoxIsAsTallAsItsContentWhileTheWindowHasRoom)
     EXPECT_TRUE(receipt.scrolls);
 }
 
+// The form's scroll box is no Tab stop of its own (it would show no ring):
+// in a window too low for the form, scrolled to its end, Tab goes round the
+// tiles, the fields and the buttons and brings each back into sight.
+TEST(ComplaintSheetTest, TabReachesOnlyControlsEachInSight)
+{
+    QWidget low;
+    low.resize(1180, 420);
+    low.show();
+    ComplaintSheetSim s;
+    ComplaintSheet sheet(*s.desk, false, false, *s.support, &low);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    ASSERT_TRUE(sheet.box());
+    QScrollBar* bar = sheet.box()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum());
+    QList<QWidget*> stops;
+    const QStringList faults = test::tabRoundFaults(&sheet, &stops);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(stops.contains(sheet.tiles()[0]));
+    EXPECT_TRUE(stops.contains(sheet.referenceField()->input()));
+}
+
 TEST(ComplaintSheetTest, EscapeCancelsAndTheOlderEngineOpensTheForm)
 {
     ComplaintSheetSim s(35);

@@ -7,11 +7,13 @@
 #include "gui/widgets/NVWidgetFrame.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/TabFocus.h"
 #include "support/VisibleTexts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -205,6 +207,29 @@ TEST(WidgetsPageTest, OnlyTheMiddleScrollsUnderALongText)
     QSignalSpy closed(&page, &QDialog::accepted);
     QTest::mouseClick(done, Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
+}
+
+// The middle's scroll area is no Tab stop of its own (it would show no
+// ring): with a text long enough to scroll it, and scrolled to its end, Tab
+// goes round the controls and brings the add buttons back into sight.
+TEST(WidgetsPageTest, TabReachesOnlyControlsEachInSight)
+{
+    ShownPage shown(TodayDay::underway);
+    WidgetsPage& page = shown.page;
+    auto* note = page.findChild<QLabel*>("note");
+    ASSERT_TRUE(note);
+    note->setText(QStringList(30, note->text()).join(u' '));
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QScrollBar* bar = page.middle()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum());
+    QList<QWidget*> stops;
+    const QStringList faults = test::tabRoundFaults(&page, &stops);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(stops.contains(page.findChild<QAbstractButton*>("done")));
+    for (QAbstractButton* add : page.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^add-"))))
+        EXPECT_TRUE(stops.contains(add)) << add->objectName().toStdString();
 }
 
 TEST(WidgetsPageTest, Screens)
