@@ -1,6 +1,7 @@
 #include "core/base/Resources.h"
 
-#include <QCoreApplication>
+#include "core/base/ProgramFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -26,14 +27,6 @@ QString& foundFolder()
     return folder;
 }
 
-QString programDir()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    // Before the application object exists (or in a tool without one) the
-    // kernel still knows where the program lives.
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
 } // namespace
 
 QStringList Resources::candidates(const QString& dir)
@@ -67,7 +60,8 @@ QString Resources::folder()
         if (!foundFolder().isEmpty())
             return foundFolder();
     }
-    const QString located = locate(programDir());
+    // Asked first on a worker, while the application object is still being made.
+    const QString located = locate(ProgramFile::folder());
     // One not there yet (a build still copying it) is looked for again next time.
     if (QFileInfo(located).isDir()) {
         QMutexLocker locker(&resourcesLock());
@@ -98,6 +92,7 @@ void Resources::resetFolder()
 {
     QMutexLocker locker(&resourcesLock());
     overriddenFolder().clear();
+    foundFolder().clear();
 }
 
 } // namespace nv

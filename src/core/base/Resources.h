@@ -29,7 +29,7 @@ public:
     static QStringList candidates(const QString& programDir);
 
     // Tests point the lookups at a folder of their own; reset returns to the
-    // folder beside the program.
+    // folder beside the program, looked for again.
     static void setFolder(const QString& folder);
     static void resetFolder();
 };

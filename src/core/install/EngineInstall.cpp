@@ -2,6 +2,7 @@
 #include "core/install/RelocateLook.h"
 
 #include "core/base/FileRead.h"
+#include "core/base/ProgramFile.h"
 #include "core/base/Resources.h"
 #include "core/engine/NVNamespace.h"
 #include "core/install/BakedDigests.h"
@@ -9,7 +10,6 @@
 #include "core/install/NVInstallConsent.h"
 #include "core/install/NVTesterAgreement.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -28,11 +28,6 @@ const QString kEnginePrefix = QStringLiteral("ENGINE_VERSION=");
 
 bool isStepLimit(qint64 v) { return v == 5 || v == 10 || v == 15; }
 
-QString applicationFolder()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
 } // namespace
 
 std::optional<UninstallAction> uninstallActionFrom(const QString& raw)
@@ -116,7 +111,7 @@ bool isTranslocatedPath(const QString& appPath)
 
 bool isTranslocated()
 {
-    return isTranslocatedPath(applicationFolder());
+    return isTranslocatedPath(ProgramFile::folder());
 }
 
 bool isPaymentKey(const QString& text)
@@ -164,7 +159,7 @@ QMap<QString, QString> installerEnv(const InstallOptions& o, const QString& chan
 InstallSetup InstallSetup::current()
 {
     InstallSetup s;
-    s.bundle = applicationFolder();
+    s.bundle = ProgramFile::folder();
     s.resources = Engine::resources();
     s.expected.team = BuildConfig::signingTeam();
     s.expected.installerDigest = BakedDigests::installer();
