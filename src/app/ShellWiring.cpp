@@ -22,6 +22,7 @@
 #include "platform/Clipboard.h"
 #include "platform/FirstPaint.h"
 #include "platform/FreedMemory.h"
+#include "platform/LoadTables.h"
 #include "platform/SingleInstance.h"
 #include "platform/UrlOpener.h"
 
@@ -114,6 +115,7 @@ void wireWindow(AppParts& parts)
         NVFonts::registerFonts();
         QuobiFonts::releaseTests();
         platform::FreedMemory::release();
+        platform::LoadTables::release();
     });
     auto* quit = new QAction(&window);
     quit->setShortcut(QKeySequence::Quit);
