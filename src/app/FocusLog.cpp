@@ -16,7 +16,10 @@ void start()
     if (!lcKeys().isDebugEnabled())
         return;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-        if (now) {
+        // Told too, so a reader of the log never takes a closed window's control for the focus.
+        if (!now) {
+            qCDebug(lcKeys).noquote() << "focus (none) |";
+        } else {
             // What a screen reader says of it: a button without a name of its own is read by its text.
             const QAccessibleInterface* said = QAccessible::queryAccessibleInterface(now);
             qCDebug(lcKeys).noquote() << "focus" << now->objectName() << '|'

@@ -85,6 +85,7 @@ void AppProcess::killApp()
 bool AppProcess::startAppAgain()
 {
     m_seen.clear();
+    m_focus.clear();
     m_app.setProcessEnvironment(m_env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     m_app.start(m_program, m_arguments);
@@ -143,9 +144,52 @@ bool AppProcess::tabTo(XServer& x, const QByteArray& name, QByteArray* line)
     return tabUntil(x, "focus " + name + " |", line);
 }
 
+namespace {
+const QByteArray kMoved = "nv.keys: focus ";
+}
+
+void AppProcess::readFocus()
+{
+    m_seen += m_app.readAll();
+    const qsizetype at = m_seen.lastIndexOf(kMoved);
+    if (at < 0)
+        return;
+    const qsizetype from = at + kMoved.indexOf("focus ");
+    const qsizetype end = m_seen.indexOf('\n', from);
+    m_focus = m_seen.mid(from, end < 0 ? -1 : end - from);
+}
+
+void AppProcess::clearSeen()
+{
+    readFocus();
+    m_seen.clear();
+}
+
+bool AppProcess::focusOn(const QByteArray& wanted, int ms, QByteArray* line)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        // Everything the program printed before this moment is in the pipe once it answers an ask.
+        if (platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), 5000))
+            while (m_app.waitForReadyRead(50))
+                m_seen += m_app.readAll();
+        readFocus();
+        if (m_focus.contains(wanted)) {
+            if (line)
+                *line = m_focus.mid(m_focus.indexOf(wanted));
+            return true;
+        }
+        if (clock.elapsed() >= ms)
+            return false;
+        m_app.waitForReadyRead(100);
+    }
+}
+
 bool AppProcess::tabUntil(XServer& x, const QByteArray& wanted, QByteArray* line)
 {
-    static const QByteArray moved = "nv.keys: focus ";
+    if (focusOn(wanted, 0, line))
+        return true;
     for (int i = 0; i < 40; ++i) {
         clearSeen();
         if (!x.key({QStringLiteral("Tab")}))
@@ -153,7 +197,7 @@ bool AppProcess::tabUntil(XServer& x, const QByteArray& wanted, QByteArray* line
         // Each stop is judged once the key's whole focus walk is told: the
         // program answers an ask on its socket only after the key that moved
         // the focus, and what it printed meanwhile is in the pipe by then.
-        if (waitFor(moved, 1500) && platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), 5000))
+        if (waitFor(kMoved, 1500) && platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), 5000))
             while (m_app.waitForReadyRead(50))
                 m_seen += m_app.readAll();
         if (m_seen.contains(wanted)) {

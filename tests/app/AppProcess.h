@@ -49,9 +49,14 @@ public:
     // until the ring is on it; the log line is kept in `line` when given.
     bool tabTo(XServer& x, const QByteArray& name, QByteArray* line = nullptr);
     // The same until the focus log prints `wanted` (a part of a line: "| Improve Norvale").
+    // No key is pressed when the focus is there already: a sheet may put it on
+    // its one button itself, and Tab then moves nothing.
     bool tabUntil(XServer& x, const QByteArray& wanted, QByteArray* line = nullptr);
-    // Forgets what was printed so far, so the next wait sees only what follows.
-    void clearSeen() { m_seen.clear(); }
+    // Whether the focus is on `wanted` (a part of its log line), or comes there within `ms` without a key.
+    bool focusOn(const QByteArray& wanted, int ms = 0, QByteArray* line = nullptr);
+    // Forgets what was printed so far, so the next wait sees only what follows
+    // (but for where the focus is).
+    void clearSeen();
     const QByteArray& seen() const { return m_seen; }
     bool running() const { return m_app.state() == QProcess::Running; }
     // Whether the window's event loop takes a message on the single-instance
@@ -79,6 +84,9 @@ private:
     QProcess m_sim;
     QProcess m_app;
     QByteArray m_seen;
+    // The last focus log line read, "focus <name> | <said>", kept across clearSeen().
+    QByteArray m_focus;
+    void readFocus();
     QString m_port;
     QProcessEnvironment m_env;
     QProcessEnvironment m_extraEnv;

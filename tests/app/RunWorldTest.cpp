@@ -174,7 +174,8 @@ TEST_F(RunWorldTest, ATopUpArrivesAndASpendOpensYouTube)
         << QJsonDocument(state).toJson().constData();
     QTest::qWait(1000);
     x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-spent.png"));
-    ASSERT_TRUE(app.tabUntil(x, "| Done")) << app.seen().constData();
+    // The receipt puts the keys on its Done itself: no Tab is needed, and none would move them.
+    ASSERT_TRUE(app.focusOn("| Done", 10000)) << app.seen().constData();
     ASSERT_TRUE(x.key({QStringLiteral("space")}));
 
     ASSERT_TRUE(x.closeWindow(QStringLiteral("Norvale")));
