@@ -7,14 +7,11 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSymbols.h"
-#include "gui/kit/QuobiArt.h"
+#include "gui/mascot/ScenePicture.h"
 #include "gui/today/TodayText.h"
 
-#include <QGraphicsColorizeEffect>
 #include <QLabel>
-#include <QMap>
 #include <QPainter>
-#include <QPixmap>
 
 #include <algorithm>
 
@@ -24,62 +21,16 @@ namespace {
 constexpr qreal kPad = 16;
 constexpr qreal kRadius = 14;
 constexpr qreal kFeather = 16;
-constexpr qreal kUnlitOpacity = 0.35;
 constexpr int kChevron = 14;
 
-// The unlit feather's grey silhouette (saturation 0), made once through the
-// effect for each pixel ratio and kept: an effect draws its widget afresh,
-// off screen, on every paint. It is drawn at the faint opacity.
-QPixmap greyFeather(qreal ratio)
-{
-    static QMap<qreal, QPixmap> made;
-    if (const auto it = made.constFind(ratio); it != made.cend())
-        return *it;
-    QWidget holder;
-    holder.setFixedSize(int(kFeather), int(kFeather));
-    auto* art = new QuobiArt(QStringLiteral("prop_05_golden_feather_streak"), kFeather, kFeather, false, &holder);
-    art->setFixedSize(int(kFeather), int(kFeather));
-    auto* grey = new QGraphicsColorizeEffect(art);
-    grey->setColor(Qt::gray);
-    grey->setStrength(1);
-    art->setGraphicsEffect(grey);
-    const QSize side{int(kFeather), int(kFeather)};
-    QPixmap picture(side * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    // Shown, though never on screen: a hidden widget's children are not drawn.
-    holder.setAttribute(Qt::WA_DontShowOnScreen);
-    holder.show();
-    holder.render(&picture, {}, {}, QWidget::DrawChildren);
-    made.insert(ratio, picture);
-    return picture;
-}
-
-class UnlitFeather : public QWidget {
-public:
-    explicit UnlitFeather(QWidget* parent) : QWidget(parent) { setFixedSize(int(kFeather), int(kFeather)); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setOpacity(kUnlitOpacity);
-        p.drawPixmap(0, 0, greyFeather(devicePixelRatioF()));
-    }
-};
-
-// A feather drawn grey and faint while it is not lit.
+// A feather of the week, drawn grey and faint while it is not lit.
 QWidget* feather(bool lit, QWidget* parent)
 {
-    if (!lit) {
-        auto* unlit = new UnlitFeather(parent);
-        unlit->setObjectName(QStringLiteral("feather.unlit"));
-        return unlit;
-    }
-    auto* art = new QuobiArt(QStringLiteral("prop_05_golden_feather_streak"), kFeather, kFeather, false, parent);
-    art->setFixedSize(int(kFeather), int(kFeather));
-    art->setObjectName(QStringLiteral("feather.lit"));
-    return art;
+    auto* picture = new ScenePicture(QStringLiteral("prop_05_golden_feather_streak"), ScenePicture::ContentMode::fit, parent);
+    picture->setFixedSize(int(kFeather), int(kFeather));
+    picture->setFaded(!lit);
+    picture->setObjectName(lit ? QStringLiteral("feather.lit") : QStringLiteral("feather.unlit"));
+    return picture;
 }
 
 class Chevron : public QWidget {

@@ -1,4 +1,7 @@
 #include "core/display/NVSector.h"
+#include "gui/design/DynamicTypeSize.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/today/HowDoingCard.h"
@@ -9,9 +12,12 @@
 #include "gui/today/TodayTimeRows.h"
 #include "gui/today/TodoCard.h"
 
+#include "support/Screens.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -99,6 +105,61 @@ TEST(TodayCardsTest, AnUnlitFeatherIsAFaintGreySilhouette)
             }
         }
     EXPECT_GT(seen, 50);
+}
+
+// On the card as Today shows it, in either look and at twice the text size,
+// an unlit feather covers only what the lit one covers: a feather's shape,
+// never the square of its frame.
+TEST(TodayCardsTest, AnUnlitFeatherHasTheLitFeathersShapeInEveryLook)
+{
+    // As in the program, every window gets the user's look, a helper window too.
+    nvRootEveryWindow();
+    const DynamicTypeSize size = NVAppearance::shared().textSize();
+    const NVAppearance::Mode mode = NVAppearance::shared().mode();
+    const auto drawn = [](QWidget* feather, qreal ratio) {
+        QImage out(feather->size() * ratio, QImage::Format_ARGB32);
+        out.setDevicePixelRatio(ratio);
+        out.fill(Qt::transparent);
+        feather->render(&out, {}, {}, QWidget::DrawChildren);
+        return out;
+    };
+    for (const NVAppearance::Mode look : {NVAppearance::Mode::light, NVAppearance::Mode::dark})
+        for (const DynamicTypeSize text : {DynamicTypeSize::large, DynamicTypeSize::accessibility2})
+            for (const qreal ratio : {1.0, 2.0}) {
+                SCOPED_TRACE(std::string(look == NVAppearance::Mode::dark ? "dark" : "light") + " at "
+                             + std::to_string(int(text)) + ", ratio " + std::to_string(ratio));
+                NVAppearance::shared().setMode(look);
+                NVAppearance::shared().setTextSize(text);
+                QWidget window;
+                nvRoot(&window);
+                auto* card = new HowDoingCard({}, 3, {}, &window);
+                auto* column = new QVBoxLayout(&window);
+                column->addWidget(card);
+                window.resize(420, column->totalHeightForWidth(420));
+                window.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                QWidget* litFeather = card->findChild<QWidget*>("feather.lit");
+                QWidget* unlitFeather = card->findChild<QWidget*>("feather.unlit");
+                ASSERT_TRUE(litFeather && unlitFeather);
+                const QImage lit = drawn(litFeather, ratio), unlit = drawn(unlitFeather, ratio);
+                ASSERT_EQ(lit.size(), unlit.size());
+                int seen = 0, outside = 0;
+                for (int y = 0; y < lit.height(); ++y)
+                    for (int x = 0; x < lit.width(); ++x) {
+                        const int a = qAlpha(unlit.pixel(x, y));
+                        seen += a > 0;
+                        outside += a > qAlpha(lit.pixel(x, y)) * 0.35 + 2;
+                    }
+                EXPECT_GT(seen, 20 * ratio * ratio);
+                EXPECT_EQ(outside, 0) << "of " << seen << " drawn";
+                EXPECT_EQ(qAlpha(unlit.pixel(0, 0)), 0) << "a corner of the frame";
+                if (ratio == 2)
+                    test::saveScreen(&window, QStringLiteral("how-doing-feathers-%1-%2")
+                                                  .arg(look == NVAppearance::Mode::dark ? "dark" : "light")
+                                                  .arg(text == DynamicTypeSize::large ? 100 : 200), 2);
+            }
+    NVAppearance::shared().setTextSize(size);
+    NVAppearance::shared().setMode(mode);
 }
 
 TEST(TodayCardsTest, TodoCardShowsTwoRowsWithOneHairline)
