@@ -121,7 +121,8 @@ def q_waving():
 
 
 def on_branch(d):
-    return P.branch(d, -10, 214, 250, 206, leaves=True, thick=16)
+    # The branch ends inside the picture, in a twig with a leaf, never cut by an edge.
+    return P.branch(d, 18, 214, 214, 207, leaves=True, thick=16) + P.twig(d, 206, 207, 218, 190)
 
 
 def q_perched_singing():

@@ -396,11 +396,13 @@ TEST(QuobiImagesResources, EveryNamedPictureAndEveryMoodResolves)
 // no wing or branch ends in a straight cut where the picture stops.
 TEST(QuobiImagesResources, WholeFiguresStayInsideTheirPictures)
 {
-    // The week card's mascot, the friends page's couple whose branch ends in the picture, the
-    // streak's milestones (3, 7, 14, 30 and 100 days) and its sky, and the story's open cage.
-    for (const char* name : {"quobi_28_back_to_freedom", "couple_03_snuggled_on_branch", "prop_05_golden_feather_streak",
-                             "prop_09_crown", "couple_01_cheek_to_cheek", "prop_06_golden_wing_trophy",
-                             "quobi_08_flying_free", "couple_02_flying_together", "prop_02_gold_cage_door_open"}) {
+    // The week card's mascot, the friends page's couple and the two singing on a perch (the
+    // sidebar's, the free day's scene) whose branches end in the picture, the streak's milestones
+    // (3, 7, 14, 30 and 100 days) and its sky, and the story's open cage.
+    for (const char* name : {"quobi_28_back_to_freedom", "couple_03_snuggled_on_branch", "quobi_18_perched_singing",
+                             "girl_07_perched_singing", "prop_05_golden_feather_streak", "prop_09_crown",
+                             "couple_01_cheek_to_cheek", "prop_06_golden_wing_trophy", "quobi_08_flying_free",
+                             "couple_02_flying_together", "prop_02_gold_cage_door_open"}) {
         const auto picture = QuobiImages::image(name);
         ASSERT_TRUE(picture) << name;
         const QImage image = picture->convertToFormat(QImage::Format_ARGB32);
