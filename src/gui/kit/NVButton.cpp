@@ -11,6 +11,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QTextLayout>
 
@@ -134,6 +135,19 @@ QSize NVButton::sizeHint() const
     const qreal w = label.width() + 2 * pad + symbolRoom(env);
     // Rounded up as heightForWidth is, so a layout gives the one-line label its own height.
     return {int(std::lround(w)) + (m_icon ? 0 : 1), int(std::ceil(faceHeight(env) + m_style.lipDepth()))};
+}
+
+int NVButton::unbrokenWidth() const
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    if (m_icon)
+        return sizeHint().width();
+    const QFontMetricsF fm(labelFont(env));
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    qreal widest = 0;
+    for (const QString& word : text().split(spaces, Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, word).width());
+    return int(std::ceil(widest + 2 * m_style.sidePadding() + symbolRoom(env)));
 }
 
 int NVButton::heightForWidth(int width) const

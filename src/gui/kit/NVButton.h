@@ -54,6 +54,9 @@ public:
     // layouts around it to size by width, which would change every window
     // that holds a button.
     int heightForWidth(int width) const override;
+    // The least width at which no word of the label is broken: its widest
+    // word, the paddings and the symbol's room.
+    int unbrokenWidth() const;
 
 protected:
     NVButton(NVIconKind icon, const QString& label, QWidget* parent);

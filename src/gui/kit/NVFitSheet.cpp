@@ -42,18 +42,22 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
         setWindowModality(Qt::WindowModal);
         parent->window()->installEventFilter(this); // a smaller window lowers the cap
     }
-    auto* column = nvVStack(spacing, {padding, padding, padding, padding}, this);
-    column->setSizeConstraint(QLayout::SetNoConstraint);
-    column->addWidget(head);
+    m_column = nvVStack(spacing, {padding, padding, padding, padding}, this);
+    m_column->setSizeConstraint(QLayout::SetNoConstraint);
+    m_column->addWidget(head);
     if (whole) {
-        column->addWidget(body);
+        m_column->addWidget(body);
     } else {
         m_scroller = new QScrollArea(this);
-        nvPlainScroll(m_scroller, body);
-        column->addWidget(m_scroller, 1);
+        // The body's page, which takes the head and the foot in too when they leave the body too little room.
+        auto* page = new QWidget;
+        m_page = nvVStack(spacing, {}, page);
+        m_page->addWidget(body);
+        nvPlainScroll(m_scroller, page);
+        m_column->addWidget(m_scroller, 1);
         connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &NVFitSheet::publishFrames);
     }
-    column->addWidget(foot);
+    m_column->addWidget(foot);
     for (QWidget* part : {head, body, foot})
         part->installEventFilter(this);
     // A window of its own: the look and text size do not pass to it from its parent.
@@ -89,15 +93,41 @@ void NVFitSheet::refit()
     const int rest = int(std::ceil(2 * m_padding + gaps * m_spacing)) + head + foot;
     int height = rest + body;
     if (m_scroller) {
-        height = std::min(std::max(height, int(std::ceil(m_minHeight))), int(std::floor(heightCap())));
-        // The scroll area never grows beyond the body's own height, unless the body fills the sheet.
-        const int room = m_bodyFills ? std::max(body, height - rest) : body;
+        const int cap = int(std::floor(heightCap()));
+        height = std::min(std::max(height, int(std::ceil(m_minHeight))), cap);
+        // Head and foot that would leave the body less than a third of the sheet
+        // (at a large text size on a small screen) scroll with it, so none is cut.
+        spill(rest + std::min(body, cap / 3) > cap);
+        const int around = int(std::ceil(2 * m_padding));
+        const int inside = m_spilled ? rest - around + body : body;
+        const int outside = m_spilled ? around : rest;
+        // The scroll area never grows beyond its page's own height, unless the body fills the sheet.
+        const int room = m_bodyFills ? std::max(inside, height - outside) : inside;
         m_scroller->setMaximumHeight(room);
-        m_scroller->setMinimumHeight(std::max(0, std::min(room, height - rest)));
+        m_scroller->setMinimumHeight(std::max(0, std::min(room, height - outside)));
     }
     setFixedSize(int(std::lround(m_width)), height);
     m_fitting = false;
     publishFrames();
+}
+
+void NVFitSheet::spill(bool on)
+{
+    if (on == m_spilled)
+        return;
+    m_spilled = on;
+    QBoxLayout* from = on ? m_column : m_page;
+    QBoxLayout* to = on ? m_page : m_column;
+    for (QWidget* part : {m_head, m_foot}) {
+        // Moved to another parent, a part is hidden until shown again.
+        const bool shown = !part->isHidden();
+        from->removeWidget(part);
+        if (part == m_head)
+            to->insertWidget(0, part);
+        else
+            to->addWidget(part);
+        part->setVisible(shown);
+    }
 }
 
 void NVFitSheet::setBodyFills(bool fills)

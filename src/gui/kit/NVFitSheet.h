@@ -1,7 +1,8 @@
 // The container of a sheet: a head, a body and a foot at a fixed width. Head
 // and foot keep their full heights; the sheet is exactly as tall as its parts
 // until it would pass 612 points (or its window's height, or its screen's),
-// and then only the body scrolls. It opens wholly on its window's screen.
+// and then only the body scrolls; head and foot that would leave the body
+// too little room scroll with it. It opens wholly on its window's screen.
 // With `whole` it is drawn at full length, never scrolling.
 // It reports where its parts ended up: "head", "foot" and every view inside
 // marked with nvSheetMeasure, in the sheet's own coordinates.
@@ -13,6 +14,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QScrollArea;
 
 namespace nv {
@@ -34,6 +36,8 @@ public:
                QWidget* body, QWidget* foot, QWidget* parent = nullptr);
 
     bool whole() const { return m_whole; }
+    // Whether head and foot scroll with the body, lacking the room to stay put.
+    bool spilled() const { return m_spilled; }
     // The body's scroll area; none when drawn whole.
     QScrollArea* scroller() const { return m_scroller; }
     // The tallest the sheet may be: the cap, or a smaller window's height, or what its screen leaves.
@@ -61,6 +65,7 @@ protected:
 
 private:
     void publishFrames();
+    void spill(bool on);
     qreal m_width, m_padding, m_spacing;
     bool m_whole;
     OnMeasure m_onMeasure;
@@ -68,6 +73,9 @@ private:
     QWidget* m_body;
     QWidget* m_foot;
     QScrollArea* m_scroller = nullptr;
+    QBoxLayout* m_column = nullptr;
+    QBoxLayout* m_page = nullptr;
+    bool m_spilled = false;
     NVSheetFrames m_published;
     bool m_fitting = false;
     qreal m_minHeight = 0;

@@ -14,7 +14,11 @@
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiArt.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -113,6 +117,25 @@ BeforeYouGoSheet::BeforeYouGoSheet(Parts parts, std::function<void()> lighter, s
     connect(m_lighter, &QAbstractButton::clicked, this, choose(std::move(lighter)));
     connect(m_keep, &QAbstractButton::clicked, this, choose(std::move(keep)));
     connect(m_startWait, &QAbstractButton::clicked, this, choose(std::move(startWait)));
+    arrangeButtons(int(kWidth - 2 * kMargin));
+}
+
+void BeforeYouGoSheet::arrangeButtons(int width)
+{
+    auto* row = qobject_cast<QBoxLayout*>(footPart()->layout());
+    const qreal third = (width - 2 * row->spacing()) / 3.0;
+    const NVButton* const buttons[] = {m_lighter, m_keep, m_startWait};
+    const bool fit = std::all_of(std::begin(buttons), std::end(buttons),
+                                 [third](const NVButton* b) { return b->unbrokenWidth() <= third; });
+    row->setDirection(fit ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+bool BeforeYouGoSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new width, or words grown with the text size, may change what fits.
+    if (watched == footPart() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        arrangeButtons(footPart()->testAttribute(Qt::WA_Resized) ? footPart()->width() : int(kWidth - 2 * kMargin));
+    return NVFitSheet::eventFilter(watched, event);
 }
 
 void BeforeYouGoSheet::reject()

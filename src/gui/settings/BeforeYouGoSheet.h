@@ -2,7 +2,8 @@
 // keeps and what going involves, and three ways out: lighter limits, keep
 // Norvale (Escape), or go on (the wait with the shield on, else the last
 // question of an immediate removal). It holds no state; the page carries out
-// the three choices. It is drawn whole, as tall as its wrapped facts, so none is cut.
+// the three choices. It is drawn whole, as tall as its wrapped facts, so none is cut,
+// and at a large text size its buttons stand one above the other rather than break a word.
 #pragma once
 
 #include "gui/kit/NVFitSheet.h"
@@ -29,6 +30,7 @@ public:
     QList<QLabel*> factLabels() const { return m_facts; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:
@@ -40,6 +42,8 @@ private:
     static Parts parts(qint64 streak, bool signedIn, bool shield);
     BeforeYouGoSheet(Parts parts, std::function<void()> lighter, std::function<void()> keep,
                      std::function<void()> startWait, QWidget* parent);
+    // The buttons side by side while each one's words fit its third of `width`, else one above the other.
+    void arrangeButtons(int width);
 
     NVButton* m_lighter;
     NVButton* m_keep;

@@ -307,6 +307,38 @@ TEST(NVFitSheetTest, GrowsToItsPartsUpToTheCapAndThenScrollsTheBody)
     EXPECT_EQ(over.height(), 300);
 }
 
+// Head and foot that would leave the body less than a third of the sheet
+// (large text in a small window) scroll with it, so each part can be
+// scrolled to whole; with room again they stay put above and below it.
+TEST(NVFitSheetTest, HeadAndFootTooTallForTheBodyScrollWithIt)
+{
+    QWidget window;
+    window.resize(600, 300);
+    QWidget* head = block(10, 120);
+    QWidget* foot = block(10, 100);
+    NVFitSheet over(480, 24, 16, false, {}, head, block(10, 400), foot, &window);
+    window.show();
+    over.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(over.spilled());
+    EXPECT_EQ(over.height(), 300);
+    for (QWidget* part : {head, foot}) {
+        EXPECT_TRUE(over.scroller()->widget()->isAncestorOf(part));
+        EXPECT_TRUE(part->isVisible());
+    }
+    QScrollBar* bar = over.scroller()->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), 120 + 400 + 100 + 2 * 16 - (300 - 2 * 24));
+
+    window.resize(600, 900);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(over.spilled());
+    EXPECT_EQ(over.height(), NVFitSheet::kMaxHeight);
+    EXPECT_EQ(head->parentWidget(), &over);
+    EXPECT_EQ(foot->parentWidget(), &over);
+    EXPECT_TRUE(head->isVisible() && foot->isVisible());
+    EXPECT_EQ(over.frames().value(QStringLiteral("foot")).bottom(), NVFitSheet::kMaxHeight - 24);
+}
+
 // A sheet over a window that reaches past the screen's bottom, whose body
 // grows once it shows, opens wholly on that screen; one taller than the
 // screen is sized down to it and scrolls.
