@@ -1,6 +1,7 @@
 #include "support/TabFocus.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace nv::test {
 
@@ -47,7 +48,7 @@ QStringList faultsOf(QWidget* w)
 
 } // namespace
 
-QStringList tabRoundFaults(QWidget* window, QList<QWidget*>* stops)
+TabRound tabRound(QWidget* window)
 {
     QStringList faults;
     QList<QWidget*> seen;
@@ -65,9 +66,20 @@ QStringList tabRoundFaults(QWidget* window, QList<QWidget*>* stops)
         seen << now;
         faults << faultsOf(now);
     }
-    if (stops)
-        *stops = seen;
-    return faults;
+    return {seen, faults};
+}
+
+bool scrollToTheEnd(QWidget* window)
+{
+    bool scrolled = false;
+    for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        QScrollBar* bar = area->verticalScrollBar();
+        if (area->isVisible() && bar->maximum() > 0) {
+            bar->setValue(bar->maximum());
+            scrolled = true;
+        }
+    }
+    return scrolled;
 }
 
 } // namespace nv::test

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <string>
+
 namespace nv::test {
 
 // Tabs until `target` holds the focus; false when it never does. The first
@@ -23,12 +25,23 @@ inline bool tabTo(QWidget* window, QWidget* target)
     return QApplication::focusWidget() == target;
 }
 
+// What one Tab round of a window met: the stops in order, and what a person
+// would miss on the way (one line each).
+struct TabRound {
+    QList<QWidget*> stops;
+    QStringList faults;
+    // The faults, one a line, for a test's message.
+    std::string said() const { return faults.join(u'\n').toStdString(); }
+};
+
 // Tabs once round the active `window`, from where the focus is, until a stop
-// comes again, and names what a person would miss on the way: a stop on a
-// scroll area or its viewport (it shows no ring and says nothing), and a
-// control the Tab reached that is left out of sight in a scroll area round
-// it. Empty when every stop is a control in view. `stops`, when given,
-// receives the stops in order.
-QStringList tabRoundFaults(QWidget* window, QList<QWidget*>* stops = nullptr);
+// comes again. A fault is a stop on a scroll area or its viewport (it shows
+// no ring and says nothing), or a control the Tab reached that is left out of
+// sight in a scroll area round it.
+TabRound tabRound(QWidget* window);
+
+// Scrolls every scroll area shown in `window` to its end, as a person who has
+// read down does; false when none of them can scroll.
+bool scrollToTheEnd(QWidget* window);
 
 } // namespace nv::test

@@ -301,8 +301,7 @@ TEST(DemoScreensTest, TabInTheGalleryReachesOnlyControlsEachInSight)
     ComponentGallery gallery;
     gallery.resize(ComponentGallery::kWidth, ComponentGallery::kHeight);
     showActive(gallery);
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(&gallery, &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(stops.contains(gallery.findChild<QWidget*>(QStringLiteral("showToast"))));
+    const test::TabRound round = test::tabRound(&gallery);
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_TRUE(round.stops.contains(gallery.findChild<QWidget*>(QStringLiteral("showToast"))));
 }

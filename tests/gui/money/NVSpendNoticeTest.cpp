@@ -223,10 +223,9 @@ TEST(NVSpendNoticeTest, TabInTheScrollingFormReachesOnlyControlsEachInSight)
     card.at(9);
     QApplication::setActiveWindow(card.notice.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(card.notice.get()));
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(card.notice.get(), &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(stops.contains(static_cast<QWidget*>(card.notice->yesButton())));
+    const test::TabRound round = test::tabRound(card.notice.get());
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_TRUE(round.stops.contains(static_cast<QWidget*>(card.notice->yesButton())));
     EXPECT_TRUE(test::saveLightAndDark(card.notice.get(), QStringLiteral("spend-notice-scrolling")));
 }
 

@@ -314,11 +314,10 @@ TEST(WalletScreenTest, TabInTheLimitsSheetReachesOnlyControlsEachInSight)
     QApplication::setActiveWindow(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0; }));
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(sheet, &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(stops.contains(sheet->findChild<QWidget*>("nv.limits.day.20000")));
-    EXPECT_TRUE(stops.contains(sheet->findChild<QWidget*>("nv.limitsSheet.close")));
+    const test::TabRound round = test::tabRound(sheet);
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_TRUE(round.stops.contains(sheet->findChild<QWidget*>("nv.limits.day.20000")));
+    EXPECT_TRUE(round.stops.contains(sheet->findChild<QWidget*>("nv.limitsSheet.close")));
 }
 
 TEST(WalletScreenTest, AWalletThatCannotBeUsedShowsItsMessagePage)

@@ -36,7 +36,6 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -237,15 +236,12 @@ TEST(OnboardingScreenTest, TabReachesOnlyControlsEachInSight)
     w.settle();
     auto* scroll = w.find<QScrollArea>("nv.setup.scroll");
     ASSERT_TRUE(scroll);
-    QScrollBar* bar = scroll->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum());
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(&w.top, &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(stops.contains(w.find<QWidget>("nv.setup.confirmCountry")));
-    EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](QWidget* stop) { return !scroll->isAncestorOf(stop); }))
-        << "the footer's buttons are stops too";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(&w.top); }));
+    const test::TabRound round = test::tabRound(&w.top);
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_TRUE(round.stops.contains(w.find<QWidget>("nv.setup.confirmCountry")));
+    const auto outside = [&](QWidget* stop) { return !scroll->isAncestorOf(stop); };
+    EXPECT_TRUE(std::any_of(round.stops.begin(), round.stops.end(), outside)) << "the footer's buttons are stops too";
 }
 
 TEST(OnboardingScreenTest, TheColumnWidthAndTheStepNumberFollowTheStep)

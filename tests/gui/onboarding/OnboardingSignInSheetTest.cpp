@@ -23,8 +23,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -138,15 +136,10 @@ TEST(OnboardingSignInSheetTest, TabReachesOnlyControlsEachInSight)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == sheet->flowView()->field()->input(); }));
     // An address given, so the main button takes the keys too.
     QTest::keyClicks(sheet->flowView()->field()->input(), QStringLiteral("ada@example.org"));
-    auto* scroll = sheet->findChild<QScrollArea*>();
-    ASSERT_TRUE(scroll);
-    QScrollBar* bar = scroll->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum());
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(sheet, &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(stops.contains(static_cast<QWidget*>(sheet->flowView()->mainButton())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(sheet); }));
+    const test::TabRound round = test::tabRound(sheet);
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_TRUE(round.stops.contains(static_cast<QWidget*>(sheet->flowView()->mainButton())));
 }
 
 TEST(OnboardingSignInSheetTest, SignsInThroughTheSheetAndClosesIt)

@@ -28,11 +28,10 @@ TEST(OpenSourceSheetTest, TabReachesOnlyTheLinkAndDoneEachInSight)
     ASSERT_GT(notices->verticalScrollBar()->maximum(), 0) << "the notices are longer than the sheet";
     EXPECT_TRUE(test::saveLightAndDark(&sheet, QStringLiteral("open-source-sheet")));
 
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(&sheet, &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(stops.contains(sheet.findChild<QWidget*>("everyNotice")));
-    EXPECT_TRUE(stops.contains(sheet.findChild<QWidget*>("done")));
+    const test::TabRound round = test::tabRound(&sheet);
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_TRUE(round.stops.contains(sheet.findChild<QWidget*>("everyNotice")));
+    EXPECT_TRUE(round.stops.contains(sheet.findChild<QWidget*>("done")));
     EXPECT_TRUE(test::tabTo(&sheet, sheet.findChild<QWidget*>("everyNotice")));
     EXPECT_TRUE(test::saveLightAndDark(&sheet, QStringLiteral("open-source-sheet-link-focused")));
 }

@@ -35,7 +35,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSemaphore>
 #include <QTest>
 #include <QToolButton>
@@ -386,13 +385,10 @@ TEST(MenuBarPanelTest, TabReachesOnlyControlsEachInSight)
     panel->show();
     QApplication::setActiveWindow(panel.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
-    QScrollBar* bar = panel->scrollArea()->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum());
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(panel.get(), &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_GE(stops.size(), 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(panel.get()); }));
+    const test::TabRound round = test::tabRound(panel.get());
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_GE(round.stops.size(), 4);
 }
 
 TEST(MenuBarPanelTest, HeroPlacesTheBlockItIsGiven)

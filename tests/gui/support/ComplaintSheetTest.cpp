@@ -189,14 +189,11 @@ TEST(ComplaintSheetTest, TabReachesOnlyControlsEachInSight)
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     ASSERT_TRUE(sheet.box());
-    QScrollBar* bar = sheet.box()->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum());
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(&sheet, &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(stops.contains(sheet.tiles()[0]));
-    EXPECT_TRUE(stops.contains(sheet.referenceField()->input()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(&sheet); }));
+    const test::TabRound round = test::tabRound(&sheet);
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_TRUE(round.stops.contains(sheet.tiles()[0]));
+    EXPECT_TRUE(round.stops.contains(sheet.referenceField()->input()));
 }
 
 TEST(ComplaintSheetTest, EscapeCancelsAndTheOlderEngineOpensTheForm)

@@ -221,15 +221,12 @@ TEST(WidgetsPageTest, TabReachesOnlyControlsEachInSight)
     note->setText(QStringList(30, note->text()).join(u' '));
     QApplication::setActiveWindow(&page);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    QScrollBar* bar = page.middle()->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }));
-    bar->setValue(bar->maximum());
-    QList<QWidget*> stops;
-    const QStringList faults = test::tabRoundFaults(&page, &stops);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(stops.contains(page.findChild<QAbstractButton*>("done")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(&page); }));
+    const test::TabRound round = test::tabRound(&page);
+    EXPECT_TRUE(round.faults.isEmpty()) << round.said();
+    EXPECT_TRUE(round.stops.contains(page.findChild<QAbstractButton*>("done")));
     for (QAbstractButton* add : page.findChildren<QAbstractButton*>(QRegularExpression(QStringLiteral("^add-"))))
-        EXPECT_TRUE(stops.contains(add)) << add->objectName().toStdString();
+        EXPECT_TRUE(round.stops.contains(add)) << add->objectName().toStdString();
 }
 
 TEST(WidgetsPageTest, Screens)
