@@ -2,9 +2,9 @@
 
 #include "core/base/Async.h"
 #include "core/base/Prefs.h"
+#include "core/base/ProgramFile.h"
 #include "platform/LoginItem.h"
 
-#include <QCoreApplication>
 #include <QThreadPool>
 
 const QString nv::PermissionDesk::kAnswered = QStringLiteral("nv.permissions.notificationsAnswered");
@@ -15,8 +15,9 @@ namespace nv {
 PermissionDesk::Backend PermissionDesk::Backend::live()
 {
     Backend b;
+    // Runs on a worker: Qt's own answer is not safe to ask there.
     b.registerLoginItem = [] {
-        const QString program = QCoreApplication::applicationFilePath();
+        const QString program = ProgramFile::path();
         if (!program.isEmpty())
             platform::LoginItem::enable(program); // a failure is tried again at the next start
     };
