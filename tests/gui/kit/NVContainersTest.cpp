@@ -316,7 +316,11 @@ TEST(NVFitSheetTest, HeadAndFootTooTallForTheBodyScrollWithIt)
     window.resize(600, 300);
     QWidget* head = block(10, 120);
     QWidget* foot = block(10, 100);
-    NVFitSheet over(480, 24, 16, false, {}, head, block(10, 400), foot, &window);
+    QWidget* body = block(10, 400);
+    auto* headButton = new QPushButton(QStringLiteral("Back"), head);
+    for (QWidget* w : {static_cast<QWidget*>(headButton), body, foot})
+        w->setFocusPolicy(Qt::StrongFocus);
+    NVFitSheet over(480, 24, 16, false, {}, head, body, foot, &window);
     window.show();
     over.show();
     QCoreApplication::processEvents();
@@ -328,6 +332,12 @@ TEST(NVFitSheetTest, HeadAndFootTooTallForTheBodyScrollWithIt)
     }
     QScrollBar* bar = over.scroller()->verticalScrollBar();
     EXPECT_EQ(bar->maximum(), 120 + 400 + 100 + 2 * 16 - (300 - 2 * 24));
+    // Tab still goes from the top down: head, body, foot.
+    QList<QWidget*> stops;
+    for (QWidget* w = head->nextInFocusChain(); w != head && stops.size() < 20; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(&over) && over.isAncestorOf(w))
+            stops << w;
+    EXPECT_EQ(stops, (QList<QWidget*>{headButton, body, foot})) << stops.size();
 
     window.resize(600, 900);
     QCoreApplication::processEvents();
