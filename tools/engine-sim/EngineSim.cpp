@@ -323,8 +323,8 @@ QByteArray EngineSim::encode(const Answer& answer, const std::optional<QString>&
     if (nonce && proof != Proof::Missing) {
         // A wrong proof is a well-formed one over another status.
         const qint64 status = proof == Proof::Wrong ? answer.status + 1 : answer.status;
-        const QByteArray mac = m_keys.proving().mac(EngineChannel::proofMessage(*nonce, status, body));
-        out += EngineWire::proofHeader + ": " + EngineChannel::b64uEncode(mac).toLatin1() + "\r\n";
+        out += EngineWire::proofHeader + ": " + crypto::base64Url(EngineChannel::proof(m_keys, *nonce, status, body))
+            + "\r\n";
     }
     out += "\r\n";
     if (!chunked)
@@ -418,14 +418,22 @@ EngineChannel::Items EngineSim::parseForm(const QByteArray& query)
     EngineChannel::Items pairs;
     if (query.isEmpty())
         return pairs;
-    const QList<QByteArray> pieces = query.split('&');
-    pairs.reserve(pieces.size());
-    for (const QByteArray& piece : pieces) {
+    // Most pieces have nothing to decode, and go straight from the bytes.
+    const auto decoded = [](QByteArrayView piece) {
+        if (!piece.contains('%'))
+            return QString::fromUtf8(piece);
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(piece.toByteArray()));
+    };
+    pairs.reserve(query.count('&') + 1);
+    const QByteArrayView all(query);
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf('&', start);
+        if (end < 0)
+            end = all.size();
+        const QByteArrayView piece = all.sliced(start, end - start);
         const qsizetype eq = piece.indexOf('=');
-        const QByteArray name = eq < 0 ? piece : piece.left(eq);
-        const QByteArray value = eq < 0 ? QByteArray() : piece.mid(eq + 1);
-        pairs.append({QString::fromUtf8(QByteArray::fromPercentEncoding(name)),
-                      QString::fromUtf8(QByteArray::fromPercentEncoding(value))});
+        pairs.append({decoded(eq < 0 ? piece : piece.first(eq)), eq < 0 ? QString() : decoded(piece.sliced(eq + 1))});
+        start = end + 1;
     }
     return pairs;
 }
@@ -461,7 +469,8 @@ std::optional<Opened> EngineSim::openSealed(const EngineChannel::Items& query, c
     const auto box = EngineChannel::b64uDecode(field(u"c"));
     if (!nonce || nonce->size() != 12 || !box || box->size() < 16)
         return std::nullopt;
-    const auto plaintext = keys.sealing().open(*nonce, box->left(box->size() - 16), box->right(16),
+    const QByteArrayView sealed(*box);
+    const auto plaintext = keys.sealing().open(*nonce, sealed.chopped(16), sealed.last(16),
                                                EngineChannel::associatedData(action, host));
     if (!plaintext)
         return std::nullopt;

@@ -53,9 +53,9 @@ const EVP_MAC_CTX* hmacSha256Template()
     return ctx;
 }
 
-const unsigned char* bytes(const QByteArray& b)
+const unsigned char* bytes(QByteArrayView b)
 {
-    return reinterpret_cast<const unsigned char*>(b.constData());
+    return reinterpret_cast<const unsigned char*>(b.data());
 }
 unsigned char* bytes(QByteArray& b)
 {
@@ -75,13 +75,16 @@ MacCtx keyedHmac(const QByteArray& key)
     return ctx;
 }
 
-// The MAC of `data` from a keyed context; empty when OpenSSL fails.
-QByteArray macOf(EVP_MAC_CTX* ctx, const QByteArray& data)
+// The MAC of the parts from a keyed context; empty when OpenSSL fails.
+QByteArray macOf(EVP_MAC_CTX* ctx, std::initializer_list<QByteArrayView> parts)
 {
+    for (const QByteArrayView part : parts) {
+        if (!part.isEmpty() && EVP_MAC_update(ctx, bytes(part), size_t(part.size())) != 1)
+            return {};
+    }
     QByteArray out(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
     size_t len = 0;
-    if (EVP_MAC_update(ctx, bytes(data), size_t(data.size())) != 1
-        || EVP_MAC_final(ctx, bytes(out), &len, size_t(out.size())) != 1)
+    if (EVP_MAC_final(ctx, bytes(out), &len, size_t(out.size())) != 1)
         return {};
     out.resize(qsizetype(len));
     return out;
@@ -121,7 +124,7 @@ QByteArray sha256(const QByteArray& data)
 QByteArray hmacSha256(const QByteArray& key, const QByteArray& data)
 {
     MacCtx ctx = keyedHmac(key);
-    return ctx ? macOf(ctx.get(), data) : QByteArray();
+    return ctx ? macOf(ctx.get(), {data}) : QByteArray();
 }
 
 QByteArray randomBytes(int count)
@@ -156,30 +159,72 @@ std::optional<QByteArray> aesGcmOpen(const QByteArray& key, const QByteArray& no
 
 // ---- HmacKey ----
 
+// The key's inner and outer hash states, taken once as RFC 2104 lays them
+// out: each MAC copies them and hashes on. Through EVP_MAC every MAC set its
+// parameters again and allocated, copied and wiped two digest contexts, which
+// cost more than the hashing; a state copied on the stack needs no lock
+// either. The low-level digest calls are the only ones that copy a state
+// without allocating, and OpenSSL 3 marks them deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
 struct HmacKey::State {
-    QMutex lock;
-    MacCtx ctx{nullptr, EVP_MAC_CTX_free};
+    SHA256_CTX inner;
+    SHA256_CTX outer;
+
+    ~State()
+    {
+        OPENSSL_cleanse(&inner, sizeof inner);
+        OPENSSL_cleanse(&outer, sizeof outer);
+    }
 };
 
 HmacKey::HmacKey(const QByteArray& key)
 {
-    MacCtx ctx = keyedHmac(key);
-    if (!ctx)
-        return;
-    m_state = std::make_shared<State>();
-    m_state->ctx = std::move(ctx);
+    unsigned char block[SHA256_CBLOCK] = {};
+    if (key.size() > SHA256_CBLOCK)
+        SHA256(bytes(key), size_t(key.size()), block);
+    else if (!key.isEmpty())
+        std::memcpy(block, key.constData(), size_t(key.size()));
+    const auto keyed = [&block](SHA256_CTX& ctx, unsigned char pad) {
+        unsigned char padded[SHA256_CBLOCK];
+        for (int i = 0; i < SHA256_CBLOCK; ++i)
+            padded[i] = block[i] ^ pad;
+        const bool ok = SHA256_Init(&ctx) == 1 && SHA256_Update(&ctx, padded, sizeof padded) == 1;
+        OPENSSL_cleanse(padded, sizeof padded);
+        return ok;
+    };
+    auto state = std::make_shared<State>();
+    const bool ok = keyed(state->inner, 0x36) && keyed(state->outer, 0x5c);
+    OPENSSL_cleanse(block, sizeof block);
+    if (ok)
+        m_state = std::move(state);
 }
 
-QByteArray HmacKey::mac(const QByteArray& data) const
+QByteArray HmacKey::mac(QByteArrayView data) const
+{
+    return mac(std::initializer_list<QByteArrayView>{data});
+}
+
+QByteArray HmacKey::mac(std::initializer_list<QByteArrayView> parts) const
 {
     if (!m_state)
         return {};
-    QMutexLocker locker(&m_state->lock);
-    // Without a key, init starts again from the keyed state.
-    if (EVP_MAC_init(m_state->ctx.get(), nullptr, 0, nullptr) != 1)
-        return {};
-    return macOf(m_state->ctx.get(), data);
+    SHA256_CTX ctx = m_state->inner;
+    unsigned char innerHash[SHA256_DIGEST_LENGTH];
+    bool ok = true;
+    for (const QByteArrayView part : parts)
+        ok = ok && (part.isEmpty() || SHA256_Update(&ctx, part.data(), size_t(part.size())) == 1);
+    ok = ok && SHA256_Final(innerHash, &ctx) == 1;
+    ctx = m_state->outer;
+    QByteArray out(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
+    ok = ok && SHA256_Update(&ctx, innerHash, sizeof innerHash) == 1 && SHA256_Final(bytes(out), &ctx) == 1;
+    OPENSSL_cleanse(&ctx, sizeof ctx);
+    OPENSSL_cleanse(innerHash, sizeof innerHash);
+    return ok ? out : QByteArray();
 }
+
+#pragma GCC diagnostic pop
 
 // ---- GcmKey ----
 
@@ -199,12 +244,13 @@ GcmKey::GcmKey(const QByteArray& key)
         m_state = std::move(state);
 }
 
-std::optional<Sealed> GcmKey::seal(const QByteArray& nonce, const QByteArray& plaintext,
-                                   const QByteArray& associatedData) const
+std::optional<Sealed> GcmKey::seal(QByteArrayView nonce, QByteArrayView plaintext,
+                                   QByteArrayView associatedData) const
 {
     if (!m_state || nonce.size() != kNonceSize)
         return std::nullopt;
     Sealed sealed;
+    sealed.ciphertext.reserve(plaintext.size() + kTagSize);
     sealed.ciphertext.resize(plaintext.size());
     sealed.tag.resize(kTagSize);
     QMutexLocker locker(&m_state->lock);
@@ -227,13 +273,15 @@ std::optional<Sealed> GcmKey::seal(const QByteArray& nonce, const QByteArray& pl
     return sealed;
 }
 
-std::optional<QByteArray> GcmKey::open(const QByteArray& nonce, const QByteArray& ciphertext, const QByteArray& tag,
-                                       const QByteArray& associatedData) const
+std::optional<QByteArray> GcmKey::open(QByteArrayView nonce, QByteArrayView ciphertext, QByteArrayView tag,
+                                       QByteArrayView associatedData) const
 {
     if (!m_state || nonce.size() != kNonceSize || tag.size() != kTagSize)
         return std::nullopt;
     QByteArray plain(ciphertext.size(), Qt::Uninitialized);
-    QByteArray expected = tag;
+    // OpenSSL takes the expected tag through a pointer it may write to.
+    unsigned char expected[kTagSize];
+    std::memcpy(expected, tag.data(), kTagSize);
     QMutexLocker locker(&m_state->lock);
     EVP_CIPHER_CTX* ctx = m_state->ctx.get();
     if (EVP_DecryptInit_ex2(ctx, nullptr, nullptr, bytes(nonce), nullptr) != 1)
@@ -245,7 +293,7 @@ std::optional<QByteArray> GcmKey::open(const QByteArray& nonce, const QByteArray
     if (!ciphertext.isEmpty()
         && EVP_DecryptUpdate(ctx, bytes(plain), &len, bytes(ciphertext), int(ciphertext.size())) != 1)
         return std::nullopt;
-    if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, bytes(expected)) != 1)
+    if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, expected) != 1)
         return std::nullopt;
     unsigned char scratch[16];
     int tail = 0;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -50,7 +52,9 @@ public:
     explicit HmacKey(const QByteArray& key);
     bool isValid() const { return m_state != nullptr; }
     // Empty when the key is not valid or OpenSSL fails.
-    QByteArray mac(const QByteArray& data) const;
+    QByteArray mac(QByteArrayView data) const;
+    // The MAC of the parts one after another, without joining them first.
+    QByteArray mac(std::initializer_list<QByteArrayView> parts) const;
 
 private:
     struct State;
@@ -66,10 +70,11 @@ public:
     explicit GcmKey(const QByteArray& key);
     bool isValid() const { return m_state != nullptr; }
     // As aesGcmSeal and aesGcmOpen with this key.
-    std::optional<Sealed> seal(const QByteArray& nonce, const QByteArray& plaintext,
-                               const QByteArray& associatedData) const;
-    std::optional<QByteArray> open(const QByteArray& nonce, const QByteArray& ciphertext, const QByteArray& tag,
-                                   const QByteArray& associatedData) const;
+    // The ciphertext has room for the tag after it, so appending it costs
+    // no copy.
+    std::optional<Sealed> seal(QByteArrayView nonce, QByteArrayView plaintext, QByteArrayView associatedData) const;
+    std::optional<QByteArray> open(QByteArrayView nonce, QByteArrayView ciphertext, QByteArrayView tag,
+                                   QByteArrayView associatedData) const;
 
 private:
     struct State;

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
@@ -118,6 +119,8 @@ std::optional<Sealed> seal(const QString& action, const QString& host, const Ite
 QByteArray associatedData(const QString& action, const QString& host);
 // What the engine's proof is computed over.
 QByteArray proofMessage(const QString& nonce, qint64 status, const QByteArray& body);
+// The proof itself: the MAC of proofMessage, taken without building it.
+QByteArray proof(const Keys& keys, const QString& nonce, qint64 status, const QByteArray& body);
 bool proofValid(const Reply& reply, const QString& nonce, const QString& token);
 bool proofValid(const Reply& reply, const QString& nonce, const Keys& keys);
 
@@ -125,6 +128,10 @@ bool proofValid(const Reply& reply, const QString& nonce, const Keys& keys);
 QString form(const Items& items);
 QString percentEncode(const QString& text);
 QString b64uEncode(const QByteArray& bytes);
-std::optional<QByteArray> b64uDecode(const QString& text);
+std::optional<QByteArray> b64uDecode(QStringView text);
+inline std::optional<QByteArray> b64uDecode(const QString& text)
+{
+    return b64uDecode(QStringView(text));
+}
 
 } // namespace nv::EngineChannel

@@ -4,6 +4,11 @@
 #include "core/crypto/Crypto.h"
 #include "core/engine/EngineWire.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
+
 namespace nv::EngineChannel {
 
 namespace {
@@ -17,16 +22,31 @@ bool isUnreserved(char c)
         || c == '.' || c == '_' || c == '~';
 }
 
-bool isBase64UrlChar(QChar c)
+// Each ASCII character of the URL-safe alphabet as the standard alphabet spells
+// it, and 0 for every other: a look-up instead of a branch per class, which
+// mispredicted on nearly every character of a random text.
+constexpr std::array<char, 128> kStandardSpelling = [] {
+    std::array<char, 128> table{};
+    for (char c = 'A'; c <= 'Z'; ++c)
+        table[size_t(c)] = c;
+    for (char c = 'a'; c <= 'z'; ++c)
+        table[size_t(c)] = c;
+    for (char c = '0'; c <= '9'; ++c)
+        table[size_t(c)] = c;
+    table['-'] = '+';
+    table['_'] = '/';
+    return table;
+}();
+
+bool isAscii(QStringView text)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'
-        || c == u'_';
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-void appendPercentEncoded(QByteArray& out, const QString& text)
+void appendPercentEncoded(QByteArray& out, QStringView text)
 {
     static const char hex[] = "0123456789ABCDEF";
-    for (const char c : text.toUtf8()) {
+    const auto put = [&out](char c) {
         if (isUnreserved(c)) {
             out += c;
         } else {
@@ -35,6 +55,14 @@ void appendPercentEncoded(QByteArray& out, const QString& text)
             out += hex[b >> 4];
             out += hex[b & 0xf];
         }
+    };
+    // ASCII is its own UTF-8: no converted copy is needed.
+    if (isAscii(text)) {
+        for (const QChar c : text)
+            put(char(c.unicode()));
+    } else {
+        for (const char c : text.toUtf8())
+            put(c);
     }
 }
 
@@ -52,6 +80,23 @@ void appendForm(QByteArray& out, const Items& items, QStringView skip = {})
         out += '=';
         appendPercentEncoded(out, value);
     }
+}
+
+// A whole number as ASCII digits in `digits`, without a string of its own.
+QByteArrayView decimal(qint64 number, char (&digits)[24])
+{
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    return QByteArrayView(digits, end - digits);
+}
+
+// Hands `use` the pieces the engine's proof is computed over, in order.
+template <typename Use>
+QByteArray withProofParts(const QString& nonce, qint64 status, const QByteArray& body, Use use)
+{
+    char digits[24];
+    const QByteArray nonceBytes = nonce.toUtf8();
+    return use({QByteArrayView(EngineWire::proofPrefix), QByteArrayView(nonceBytes), QByteArrayView("\n"),
+                decimal(status, digits), QByteArrayView("\n"), QByteArrayView(body)});
 }
 
 } // namespace
@@ -76,7 +121,20 @@ Keys keys(const QString& token)
 
 QByteArray associatedData(const QString& action, const QString& host)
 {
-    return EngineWire::channelTag + '\n' + action.toUtf8() + '\n' + host.toLower().toUtf8();
+    if (!isAscii(action) || !isAscii(host))
+        return EngineWire::channelTag + '\n' + action.toUtf8() + '\n' + host.toLower().toUtf8();
+    // The host lower-cased as QString::toLower would, which for ASCII changes A-Z only.
+    const QByteArray& tag = EngineWire::channelTag;
+    QByteArray data(tag.size() + action.size() + host.size() + 2, Qt::Uninitialized);
+    char* out = std::copy(tag.begin(), tag.end(), data.data());
+    *out++ = '\n';
+    out = std::transform(action.begin(), action.end(), out, [](QChar c) { return char(c.unicode()); });
+    *out++ = '\n';
+    std::transform(host.begin(), host.end(), out, [](QChar c) {
+        const char b = char(c.unicode());
+        return b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b;
+    });
+    return data;
 }
 
 std::optional<Sealed> seal(const QString& action, const QString& host, const Items& items, const QString& token,
@@ -94,7 +152,10 @@ std::optional<Sealed> seal(const QString& action, const QString& host, const Ite
     if (nonce.size() != kNonceSize || keys.seal.isEmpty())
         return std::nullopt;
 
-    QByteArray plaintext = "ts=" + QByteArray::number(ts) + '&';
+    char digits[24];
+    QByteArray plaintext;
+    plaintext.reserve(64);
+    plaintext.append("ts=").append(decimal(ts, digits)).append('&');
     appendForm(plaintext, items, u"t");
     auto box = keys.sealing().seal(nonce, plaintext, associatedData(action, host));
     if (!box)
@@ -109,7 +170,19 @@ std::optional<Sealed> seal(const QString& action, const QString& host, const Ite
 
 QByteArray proofMessage(const QString& nonce, qint64 status, const QByteArray& body)
 {
-    return EngineWire::proofPrefix + nonce.toUtf8() + '\n' + QByteArray::number(status) + '\n' + body;
+    return withProofParts(nonce, status, body, [](std::initializer_list<QByteArrayView> parts) {
+        QByteArray message;
+        for (const QByteArrayView part : parts)
+            message += part;
+        return message;
+    });
+}
+
+QByteArray proof(const Keys& keys, const QString& nonce, qint64 status, const QByteArray& body)
+{
+    const crypto::HmacKey key = keys.proving();
+    return withProofParts(nonce, status, body,
+                          [&key](std::initializer_list<QByteArrayView> parts) { return key.mac(parts); });
 }
 
 bool proofValid(const Reply& reply, const QString& nonce, const QString& token)
@@ -121,19 +194,19 @@ bool proofValid(const Reply& reply, const QString& nonce, const Keys& keys)
 {
     if (reply.headers.isEmpty() || keys.proof.isEmpty())
         return false;
-    const auto header = reply.headers.constFind(QString::fromLatin1(EngineWire::proofHeader));
+    static const QString name = QString::fromLatin1(EngineWire::proofHeader);
+    const auto header = reply.headers.constFind(name);
     if (header == reply.headers.constEnd())
         return false;
-    QString value = *header;
+    QStringView value = *header;
     while (!value.isEmpty() && (value.front() == u' ' || value.front() == u'\t'))
-        value.remove(0, 1);
+        value = value.sliced(1);
     while (!value.isEmpty() && (value.back() == u' ' || value.back() == u'\t'))
         value.chop(1);
-    const auto proof = b64uDecode(value);
-    if (!proof || proof->size() != kProofSize)
+    const auto given = b64uDecode(value);
+    if (!given || given->size() != kProofSize)
         return false;
-    const QByteArray expected = keys.proving().mac(proofMessage(nonce, reply.status, reply.body));
-    return crypto::constantTimeEqual(*proof, expected);
+    return crypto::constantTimeEqual(*given, proof(keys, nonce, reply.status, reply.body));
 }
 
 QString percentEncode(const QString& text)
@@ -155,14 +228,17 @@ QString b64uEncode(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
-std::optional<QByteArray> b64uDecode(const QString& text)
+std::optional<QByteArray> b64uDecode(QStringView text)
 {
-    if (!std::all_of(text.begin(), text.end(), isBase64UrlChar))
-        return std::nullopt;
-    QByteArray padded = text.toLatin1();
-    padded.replace('-', '+').replace('_', '/');
-    while (padded.size() % 4 != 0)
-        padded += '=';
+    // Spelt in the standard alphabet and padded, in one go, for the strict decoder.
+    QByteArray padded((text.size() + 3) / 4 * 4, '=');
+    char* out = padded.data();
+    for (const QChar c : text) {
+        const char b = c.unicode() < kStandardSpelling.size() ? kStandardSpelling[c.unicode()] : 0;
+        if (b == 0)
+            return std::nullopt;
+        *out++ = b;
+    }
     return crypto::fromBase64(padded);
 }
 

@@ -135,6 +135,8 @@ TEST(CryptoTest, SetUpKeysGiveWhatFreshContextsGive)
         QByteArray data = t.plain;
         data += t.aad;
         EXPECT_EQ(hmac.mac(data), c::hmacSha256(key, data));
+        // Given in parts, empty ones among them, it is the MAC of the parts joined.
+        EXPECT_EQ(hmac.mac({t.plain, {}, t.aad}), c::hmacSha256(key, data));
     }
     // The known answer through a set-up key, after it has been used.
     EXPECT_EQ(c::HmacKey("Jefe").mac("what do ya want for nothing?").toHex(),

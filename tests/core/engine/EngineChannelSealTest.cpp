@@ -89,6 +89,20 @@ TEST(EngineChannelSealTest, AssociatedDataLowerCasesTheHostOnly)
     EXPECT_EQ(EngineChannel::associatedData("Ping", "WWW.YouTube.com"),
               EngineWire::channelTag + "\nPing\nwww.youtube.com");
     EXPECT_EQ(EngineChannel::associatedData("ping", "WWW.YOUTUBE.COM"), EngineChannel::associatedData("ping", "www.youtube.com"));
+    // Beyond ASCII the host is lower-cased as QString lower-cases it, and both go as UTF-8.
+    EXPECT_EQ(EngineChannel::associatedData("Pïng", "WWW.ÉXAMPLE.com"),
+              EngineWire::channelTag + "\nP\xc3\xafng\nwww.\xc3\xa9xample.com");
+}
+
+TEST(EngineChannelSealTest, OpenedItemsComeBackAsTheyWereSealed)
+{
+    const Items items = {{"q", "a b&c=d"}, {"name", "é"}, {"e", ""}, {"%", "100%"}, {"k~", "A-z.0_9~"}, {"ü", "ß"}};
+    const auto sealed = EngineChannel::seal("limit", "www.youtube.com", items, kToken, 7, kNonce);
+    ASSERT_TRUE(sealed);
+    const auto opened = sim::EngineSim::openSealed(sealed->query, "limit", "www.youtube.com", kToken);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->ts, 7);
+    EXPECT_EQ(opened->pairs, items);
 }
 
 TEST(EngineChannelSealTest, ProofCheck)
@@ -102,6 +116,8 @@ TEST(EngineChannelSealTest, ProofCheck)
     const QByteArray body = "{\"ok\":true}";
     auto good = replyWithProof(nonce, 200, body, keys.proof);
     EXPECT_TRUE(EngineChannel::proofValid(good, nonce, kToken));
+    EXPECT_EQ(EngineChannel::proof(keys, nonce, 200, body),
+              crypto::hmacSha256(keys.proof, EngineChannel::proofMessage(nonce, 200, body)));
 
     auto padded = good;
     padded.headers["x-norvale-proof"] = " \t" + good.headers["x-norvale-proof"] + " ";
