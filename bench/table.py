@@ -7,8 +7,8 @@ scene probe (CPU per frame at 900 x 220, rest while hidden or minimised), the
 idle probe (the program at rest and minimised, the widget program with four
 widgets placed) and the page-switch probe against BUILD_DIR (a Release build
 configured with -DNV_DEV_OVERRIDES=ON -DNV_BUILD_BENCH=ON), then prints one
-row per figure beside its goal. The probes run on cores 0 and 1 (--cores),
-which builds keep free.
+row per figure beside its goal. The benchmarks and the probes run on cores 0
+and 1 (--cores), which builds keep free.
 
 With --ci it also times the two CI rows with bench/ci-cost.sh: `.ci/run` on a
 fresh clone on two cores without a compiler cache (cold, about 38 minutes),
@@ -40,12 +40,14 @@ def spread(values, digits=2):
     return " / ".join(f"{v:.{digits}f}" for v in values)
 
 
-def benchmarks(build):
+def benchmarks(build, cores):
+    """The benchmarks' figures; they run on `cores` like the probes, away from the builds."""
     binary = os.path.join(build, "bench", "nv_bench")
     if not os.access(binary, os.X_OK):
         fail(f"{binary} is missing; build the nv_bench target")
-    run = subprocess.run([binary, "--benchmark_filter=SealedVersusPlain|GuardStateRefresh",
-                          "--benchmark_format=json"], capture_output=True, text=True, check=False)
+    command = ["taskset", "-c", cores, binary, "--benchmark_filter=SealedVersusPlain|GuardStateRefresh",
+               "--benchmark_format=json"]
+    run = subprocess.run(command, capture_output=True, text=True, check=False)
     if run.returncode != 0:
         fail("nv_bench failed:\n" + run.stderr[-2000:])
     figures = {}
@@ -88,8 +90,8 @@ def rows_of(lines, table):
             row(what, "not measured", "", goal)
 
 
-def benchmark_rows(build):
-    figures = benchmarks(build)
+def benchmark_rows(build, cores):
+    figures = benchmarks(build, cores)
     for name, b in figures.items():
         order = [b[k] for k in ("min", "median", "max")]
         if name.startswith("BM_SealedVersusPlainRoundTrip"):
@@ -148,7 +150,7 @@ def main():
     parser.add_argument("--cost-runs", type=int, default=3)
     parser.add_argument("--cost-jobs", type=int, default=3)
     parser.add_argument("--cores", default="0,1",
-                        help="the cores the probes run on (default 0,1, which builds keep free)")
+                        help="the cores the benchmarks and probes run on (default 0,1, which builds keep free)")
     parser.add_argument("--only", default=",".join(SECTIONS),
                         help="a comma list of the sections to run: " + ", ".join(SECTIONS) + " (and ci)")
     args = parser.parse_args()
@@ -157,7 +159,7 @@ def main():
 
     print("performance table (min / median / max)")
     if "bench" in only:
-        benchmark_rows(build)
+        benchmark_rows(build, args.cores)
     if "startup" in only:
         rows_of(probe("startup-probe.py", build, args.cores), [
             ("first paint ratio", "first paint / minimal Qt Widgets program", "median <= 1.5"),
