@@ -1,7 +1,11 @@
 #include "platform/LoadTables.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QList>
 #include <QString>
 
@@ -77,4 +81,15 @@ TEST(LoadTablesTest, TheLoadersTablesLeaveMemoryAndReadBackUnchanged)
     for (qsizetype i = 0; i < before.size(); ++i)
         EXPECT_EQ(digest(before[i]), digests[i]) << (*before[i].object ? before[i].object : "the program");
     EXPECT_EQ(tables().size(), before.size());
+
+    // A library loaded afterwards still links against them: the icon plugin
+    // is loaded only to write this picture.
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QBuffer file;
+    file.open(QIODevice::ReadWrite);
+    ASSERT_TRUE(QImageWriter(&file, "ico").write(picture)) << "no icon plugin to load";
+    file.seek(0);
+    const QImage back = QImageReader(&file, "ico").read();
+    EXPECT_EQ(back.pixelColor(8, 8), QColor(Qt::red));
 }
