@@ -1,6 +1,7 @@
 #include "platform/LoadTables.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
