@@ -6,6 +6,7 @@
 #include "gui/shell/NVWidgetActions.h"
 #include "support/EngineFolder.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -16,7 +17,22 @@
 using namespace nv;
 using D = AppRouter::Destination;
 
-TEST(AppDelegateTest, ALoginStartIsHiddenOnlyWithAnInstalledEngine)
+namespace {
+// Bringing a window forward queues looks for after the current event; left
+// queued, they would bring the next case's window forward instead.
+void runQueuedLooks()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+} // namespace
+
+class AppDelegateTest : public testing::Test {
+protected:
+    void TearDown() override { runQueuedLooks(); }
+};
+
+TEST_F(AppDelegateTest, ALoginStartIsHiddenOnlyWithAnInstalledEngine)
 {
     const struct {
         AppDelegate::LaunchFacts facts;
@@ -58,6 +74,7 @@ struct Links {
     }
     ~Links()
     {
+        runQueuedLooks();
         AppDelegate::followPurchase = nullptr;
         AppDelegate::offeredDeepLengths = nullptr;
         AppDelegate::openDashboardAction = nullptr;
@@ -68,7 +85,7 @@ struct Links {
 };
 } // namespace
 
-TEST(AppDelegateTest, EveryAddressLandsOnItsPageOrSheetAndBringsTheWindowBack)
+TEST_F(AppDelegateTest, EveryAddressLandsOnItsPageOrSheetAndBringsTheWindowBack)
 {
     const struct {
         const char* url;
@@ -105,7 +122,7 @@ TEST(AppDelegateTest, EveryAddressLandsOnItsPageOrSheetAndBringsTheWindowBack)
     }
 }
 
-TEST(AppDelegateTest, ForeignAddressesAreIgnoredAndAMoneySheetKeepsThePage)
+TEST_F(AppDelegateTest, ForeignAddressesAreIgnoredAndAMoneySheetKeepsThePage)
 {
     {
         Links l;
@@ -150,7 +167,7 @@ TEST(AppDelegateTest, ForeignAddressesAreIgnoredAndAMoneySheetKeepsThePage)
 
 // Open Focus Lock, whether from its address or called: the flags are set, not
 // toggled; a money sheet keeps its page; the window comes forward either way.
-TEST(AppDelegateTest, OpenFocusLockSetsItsRouteOnceAndKeepsAMoneySheetsPage)
+TEST_F(AppDelegateTest, OpenFocusLockSetsItsRouteOnceAndKeepsAMoneySheetsPage)
 {
     for (const bool spendSheet : {false, true}) {
         for (const int times : {1, 2}) {
@@ -178,7 +195,7 @@ TEST(AppDelegateTest, OpenFocusLockSetsItsRouteOnceAndKeepsAMoneySheetsPage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
 }
 
-TEST(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnDemand)
+TEST_F(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnDemand)
 {
     test::EngineFolder folder;
     folder.makeCurrent();
@@ -223,7 +240,7 @@ TEST(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnD
     AppDelegate::launchedAtLogin = false;
 }
 
-TEST(AppDelegateTest, TheQuitGateCanRefuse)
+TEST_F(AppDelegateTest, TheQuitGateCanRefuse)
 {
     bool asked = false;
     AppQuitGate::setGuard([&] {
@@ -235,7 +252,7 @@ TEST(AppDelegateTest, TheQuitGateCanRefuse)
     AppQuitGate::setGuard(nullptr);
 }
 
-TEST(AppDelegateTest, TheOpenActionOutlivesItsOwnReplacementWhileItRuns)
+TEST_F(AppDelegateTest, TheOpenActionOutlivesItsOwnReplacementWhileItRuns)
 {
     // Showing the main window sets the action anew from inside the running one.
     struct Mark {
@@ -268,7 +285,7 @@ struct Activations : QObject {
 
 // A click on the window behind an open sheet makes that window active; the
 // keys must still reach the sheet, or Escape no longer closes it.
-TEST(AppDelegateTest, TheWindowBehindAnOpenSheetHandsTheKeysBackToIt)
+TEST_F(AppDelegateTest, TheWindowBehindAnOpenSheetHandsTheKeysBackToIt)
 {
     AppDelegate::openedByURL = true;
     QWidget main;
