@@ -25,11 +25,15 @@ bool onDisplay(const QWidget* window)
     return window->windowHandle() && window->windowHandle()->isExposed();
 }
 
+// The frame the window manager drew. The widget keeps the frame Qt knew at
+// its last move or resize, which may be from before the window manager
+// framed it (none, or another mapping's); the handle reads it afresh.
 QMargins frameOf(const QWidget* window)
 {
-    const QRect inner = window->geometry(), outer = window->frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    const bool real = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return real ? frame : QMargins();
 }
 
 // Before the window manager has framed a window, the frame it will draw is
@@ -169,11 +173,14 @@ private:
         if (!placedByUs() || !screen)
             return;
         const QRect area = screen->availableGeometry();
-        if (area.contains(m_window->frameGeometry()))
+        const QMargins frame = frameOf(m_window);
+        if (area.contains(m_window->geometry().marginsAdded(frame)))
             return;
         m_placing = true;
-        fit(area, frameOf(m_window));
-        m_window->move(nvWithin(m_window->frameGeometry(), area).topLeft());
+        fit(area, frame);
+        // The window's own place, so the widget's own idea of its frame plays no part.
+        const QRect within = nvWithin(m_window->geometry().marginsAdded(frame), area);
+        m_window->setGeometry(QRect(within.topLeft() + QPoint(frame.left(), frame.top()), m_window->size()));
         m_placing = false;
     }
 
