@@ -66,12 +66,17 @@ std::optional<QString> SpendPickData::limitNoteFor(const WalletLimits& l, const 
     return tr(QStringLiteral("limit.dayLeft"), c.text(std::max<qint64>(dayRoom, 0)), c.text(day), inLanguage(in));
 }
 
+QString SpendPickData::headingFor(const QString& appName, const QString& language)
+{
+    return tr(QStringLiteral("spend.howLong"), appName, inLanguage(language));
+}
+
 SpendPickData SpendPickData::make(const QString& target, const QString& appName,
                                   const std::optional<WalletInfo>& wallet, const std::optional<PricingInfo>& pricing,
                                   const std::optional<MoneyError>& error, const QString& language)
 {
     SpendPickData d;
-    d.heading = tr(QStringLiteral("spend.howLong"), appName, inLanguage(language));
+    d.heading = headingFor(appName, language);
     if (!wallet) {
         d.have = error ? error->message : tr(QStringLiteral("wallet.offline"), inLanguage(language));
         return d;

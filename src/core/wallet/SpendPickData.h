@@ -35,6 +35,8 @@ struct SpendPickData {
     std::optional<QString> floorNote;
     std::optional<QString> limitNote;
 
+    // The picker's heading, which also names the sheet's window: "How long should YouTube open?"
+    static QString headingFor(const QString& appName, const QString& language);
     static SpendPickData make(const QString& target, const QString& appName, const std::optional<WalletInfo>& wallet,
                               const std::optional<PricingInfo>& pricing, const std::optional<MoneyError>& error,
                               const QString& language);

@@ -4,11 +4,13 @@
 
 #include "core/account/LegalInfo.h"
 #include "core/base/Clock.h"
+#include "core/l10n/NVLanguage.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/money/TargetName.h"
 #include "core/protection/GuardState.h"
 #include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
+#include "core/wallet/SpendPickData.h"
 #include "gui/display/QuobiWorlds.h"
 #include "gui/kit/NVScope.h"
 #include "gui/money/NVSheetParentHeight.h"
@@ -67,7 +69,7 @@ SpendWarningSheet::SpendWarningSheet(const QString& target, GuardState* state, Q
     // The sheet closes through its own buttons only.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
-    setWindowTitle(QStringLiteral("Norvale"));
+    setWindowTitle(SpendPickData::headingFor(TargetName::of(target), NVLanguage::current()));
     setAccessibleName(TargetName::of(target));
 
     NVScopeValues scope;

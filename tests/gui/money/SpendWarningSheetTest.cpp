@@ -110,6 +110,8 @@ TEST(SpendWarningSheetTest, ASpendFromTheWalletOpensTheSiteForTheMinutesBought)
     World w;
     SpendWarningSheet* sheet = w.open();
     EXPECT_TRUE(AppRouter::shared().spendSheetOpen());
+    // Its window is named after the sheet, as its heading reads.
+    EXPECT_EQ(sheet->windowTitle(), "How long should YouTube open?");
     priced(sheet, "minutes.30");
 
     // A press while the yes button is still locked sends nothing.
