@@ -3,9 +3,6 @@
 #include "core/l10n/NVText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
-
-#include <QLayout>
-#include <QResizeEvent>
 #include "gui/mascot/ThemeCard.h"
 
 namespace nv {
@@ -16,7 +13,9 @@ ThemeCards::ThemeCards(QWidget* parent, QuobiSoundPlayer* player)
     NVAccessible::install();
     setObjectName(QStringLiteral("nv.themeCards"));
     setAttribute(Qt::WA_TranslucentBackground);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Not Fixed upright: a layout holds a fixed widget to its hint, and the
+    // pictures grow with the width and push the titles down.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     QHBoxLayout* row = nvHStack(kSpacing, {}, this);
@@ -46,17 +45,6 @@ void ThemeCards::follow()
     for (ThemeCard* card : m_cards)
         card->setSelected(card->theme() == chosen);
     setAccessibleName(nv::tr(QStringLiteral("settings.appearance")));
-}
-
-void ThemeCards::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The pictures grow with the width and push the titles down: the row is
-    // as tall as its cards are at the width they got, whatever its parent
-    // asks of a row with a height for its width.
-    const int tall = layout()->heightForWidth(width());
-    if (tall > 0 && tall != minimumHeight())
-        setMinimumHeight(tall);
 }
 
 bool ThemeCards::event(QEvent* event)
