@@ -32,7 +32,10 @@ NVLinkRow::NVLinkRow(const QList<Link>& links, QWidget* parent)
             dot->setDecorative(true); // only a separator: not read out
             nvAdd(line, dot, Qt::AlignVCenter);
         }
-        item->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // A link longer than the row wraps inside its item, which grows to its lines.
+        QSizePolicy itemPolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        itemPolicy.setHeightForWidth(true);
+        item->setSizePolicy(itemPolicy);
         flow->addWidget(item);
     }
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -10,9 +10,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
+
+namespace {
+constexpr int kWrapped = Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap;
+} // namespace
 
 NVTextLink::NVTextLink(const QString& title, const QUrl& url, const NVInk& color, const NVTextStyle& style,
                        std::function<void()> action, const QString& hint, QWidget* parent)
@@ -43,7 +48,11 @@ void NVTextLink::init(const QString& title, const QString& hint)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // No wider than its title, narrower only down to its longest word, then
+    // as tall as its wrapped lines.
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     // On the notice's yellow the palette's ring would not show; it takes the notice's own.
     const std::optional<Color> ring = isNoticeInk(m_color) ? std::optional<Color>(NV::Notice::focus) : std::nullopt;
     new NVFocusRing(this, {ring, 2, 2}, [this] { return QRectF(rect()); });
@@ -62,6 +71,23 @@ QSize NVTextLink::sizeHint() const
 {
     const QFontMetricsF fm(font());
     return QSizeF(std::ceil(fm.horizontalAdvance(text())), std::ceil(fm.height())).toSize();
+}
+
+QSize NVTextLink::minimumSizeHint() const
+{
+    const QFontMetricsF fm(font());
+    qreal widest = 0;
+    for (const QString& word : text().split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    return QSizeF(std::ceil(widest), std::ceil(fm.height())).toSize();
+}
+
+int NVTextLink::heightForWidth(int width) const
+{
+    if (width >= sizeHint().width())
+        return sizeHint().height();
+    const QFontMetricsF fm(font());
+    return int(std::ceil(fm.boundingRect(QRectF(0, 0, std::max(1, width), 1e6), kWrapped, text()).height()));
 }
 
 QColor NVTextLink::inkColor(const NVViewEnv& env) const
@@ -85,7 +111,8 @@ void NVTextLink::paintEvent(QPaintEvent*)
     if (isDown())
         ink.setAlphaF(ink.alphaF() * 0.6);
     p.setPen(ink);
-    p.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    const bool whole = width() >= sizeHint().width();
+    p.drawText(rect(), whole ? Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine : kWrapped, text());
 }
 
 void NVTextLink::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,5 @@
 // A button drawn as a text link: its title in a colour and text style,
-// underlined. Activating it (click, Space, Return) runs its action, or else
+// underlined, on one line while it has the room, else wrapped at its words. Activating it (click, Space, Return) runs its action, or else
 // opens its address through the one outside-link opener, which takes only
 // https and mailto addresses. A screen reader meets it as a link whose hint
 // is its description.
@@ -30,7 +30,10 @@ public:
     // Whether a colour is the notice's text colour, the one colour a link keeps.
     static bool isNoticeInk(const NVInk& color);
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Its longest word: a narrower room wraps the title instead of cutting it.
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Link; }
     bool accessiblePressable() const override { return true; }
