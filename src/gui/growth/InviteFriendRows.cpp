@@ -126,7 +126,7 @@ void InviteFriendRows::build(const Shown& shown)
         platform::openOutsideLink(NVLinks::mail(QString(), QString(), info.shareText(language)));
     });
     connect(copy, &QAbstractButton::clicked, this, [this, info] { m_desk.copyLink(info); });
-    GrowthLayout::addCentred(m_rows, buttons, kButtonsMax);
+    nvAddCapped(m_rows, buttons, kButtonsMax, true);
 }
 
 } // namespace nv

@@ -155,7 +155,7 @@ QWidget* StopFriendSection::form()
     m_name->setText(m_desk.name());
     pair->addWidget(m_email, 1, Qt::AlignBottom);
     pair->addWidget(m_name, 1, Qt::AlignBottom);
-    GrowthLayout::addCentred(column, fields, kFieldsMax);
+    nvAddCapped(column, fields, kFieldsMax, true);
     connect(m_email, &NVField::textChanged, &m_desk, &StopFriendDesk::setEmail);
     connect(m_name, &NVField::textChanged, &m_desk, &StopFriendDesk::setName);
 

@@ -29,6 +29,20 @@ QHBoxLayout* nvHStack(qreal spacing, const QMarginsF& padding, QWidget* parent)
 
 void nvAdd(QBoxLayout* stack, QWidget* widget, Qt::Alignment alignment) { stack->addWidget(widget, 0, alignment); }
 
+void nvAddCapped(QBoxLayout* column, QWidget* widget, qreal maxWidth, bool centred)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    widget->setMaximumWidth(int(maxWidth));
+    widget->setSizePolicy(QSizePolicy::Expanding, widget->sizePolicy().verticalPolicy());
+    if (centred)
+        row->addStretch(0);
+    row->addWidget(widget, 1);
+    row->addStretch(0);
+    column->addLayout(row);
+}
+
 void nvSpacer(QBoxLayout* stack) { stack->addStretch(1); }
 
 void nvEmpty(QLayout* layout)

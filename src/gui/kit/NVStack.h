@@ -16,6 +16,11 @@ QHBoxLayout* nvHStack(qreal spacing, const QMarginsF& padding = {}, QWidget* par
 
 // Adds a widget with its own alignment across the stack.
 void nvAdd(QBoxLayout* stack, QWidget* widget, Qt::Alignment alignment = {});
+// Adds a widget to a column as wide as offered up to `maxWidth`, at the
+// leading edge or centred in what is left. It stands in a row of its own:
+// a column measures a widget's height for the column's width, not for the
+// narrower width it is laid at, so wrapped lines in it would be cut.
+void nvAddCapped(QBoxLayout* column, QWidget* widget, qreal maxWidth, bool centred = false);
 // Takes the remaining space along the stack.
 void nvSpacer(QBoxLayout* stack);
 // Deletes every item of a layout and the widgets they hold, nested layouts too, to fill it anew.

@@ -215,8 +215,7 @@ QWidget* ProgressContent::streakCard(const ProgressFacts& facts)
                            QStringLiteral("last %1$@ days"), facts.language()),
         c));
     auto* squares = new NVStreakGrid(facts.streakDays(), facts.streakSummary(), grid.spoken(), c);
-    squares->setMaximumWidth(int(kStreakMax));
-    c->content()->addWidget(squares, 0, Qt::AlignLeft);
+    nvAddCapped(c->content(), squares, kStreakMax);
     return c;
 }
 
