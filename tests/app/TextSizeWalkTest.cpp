@@ -40,8 +40,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iostream>
 #include <memory>
 
 using namespace nv;
@@ -175,20 +173,5 @@ TEST(TextSizeWalkTest, EveryPageHoldsAtEveryTextSizeAndShowsItsFocus)
             }
         }
     }
-    // Every fault fails the walk, but for the few still known, named here
-    // with their place, which are listed instead until they are mended.
-    const QStringList known = {
-        QStringLiteral("today-200-"),                 // the side column's time rows at 200 %
-        QStringLiteral(": cut control: nv.theme."),   // the Look page's Day, Night and Automatic cards
-        QStringLiteral("settings-help-200-900: cut text: nv::NVRunsText \"Help\""),
-        QStringLiteral("settings-help-200-dark-900: cut text: nv::NVRunsText \"Help\""),
-        QStringLiteral("progress-200-900: cut text: QLabel \"0 days in a row"),
-        QStringLiteral("progress-200-dark-900: cut text: QLabel \"0 days in a row"),
-    };
-    QStringList failing, listed;
-    for (const QString& f : faults)
-        (std::any_of(known.begin(), known.end(), [&](const QString& k) { return f.contains(k); }) ? listed : failing) << f;
-    EXPECT_TRUE(failing.isEmpty()) << failing.size() << " faults:\n" << failing.join(u'\n').toStdString();
-    if (!listed.isEmpty())
-        std::cout << listed.size() << " known faults still listed:\n" << listed.join(u'\n').toStdString() << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
