@@ -23,11 +23,22 @@ QScrollArea* areaOfViewport(const QWidget* w)
     return area && area->viewport() == w ? area : nullptr;
 }
 
+// Whether a focus ring shows round the whole of `w`, as one round a text to read does.
+bool ringedWhole(const QWidget* w)
+{
+    const QRect own(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    for (const QWidget* ring : w->window()->findChildren<QWidget*>())
+        if (ring->inherits("nv::NVFocusRing") && ring->isVisible()
+            && QRect(ring->mapTo(w->window(), QPoint(0, 0)), ring->size()).contains(own))
+            return true;
+    return false;
+}
+
 // What is wrong with `w` as a Tab stop, if anything.
 QStringList faultsOf(QWidget* w)
 {
-    if (qobject_cast<QScrollArea*>(w))
-        return {QStringLiteral("Tab stops on the scroll area ") + named(w)};
+    if (qobject_cast<QScrollArea*>(w) && !ringedWhole(w))
+        return {QStringLiteral("Tab stops on the scroll area ") + named(w) + QStringLiteral(" with no ring")};
     if (QScrollArea* area = areaOfViewport(w))
         return {QStringLiteral("Tab stops on the viewport of ") + named(area)};
     QStringList out;
@@ -52,15 +63,16 @@ TabRound tabRound(QWidget* window)
 {
     QStringList faults;
     QList<QWidget*> seen;
-    if (QWidget* first = QApplication::focusWidget()) {
+    QWidget* first = QApplication::focusWidget();
+    if (first)
         seen << first;
-        // Focus a sheet gives itself needs no scrolling, but never a scroll area.
-        if (qobject_cast<QScrollArea*>(first) || areaOfViewport(first))
-            faults << faultsOf(first);
-    }
     for (int i = 0; i < 300; ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
+        // Focus a sheet gives itself needs no scrolling and shows no ring, but
+        // a scroll area holding it must show one when Tab comes round to it.
+        if (now && now == first && (qobject_cast<QScrollArea*>(now) || areaOfViewport(now)))
+            faults << faultsOf(now);
         if (!now || seen.contains(now))
             break;
         seen << now;

@@ -35,9 +35,9 @@ struct TabRound {
 };
 
 // Tabs once round the active `window`, from where the focus is, until a stop
-// comes again. A fault is a stop on a scroll area or its viewport (it shows
-// no ring and says nothing), or a control the Tab reached that is left out of
-// sight in a scroll area round it.
+// comes again. A fault is a stop on a scroll area with no ring round it, or
+// on its viewport (it shows no ring and says nothing), or a control the Tab
+// reached that is left out of sight in a scroll area round it.
 TabRound tabRound(QWidget* window);
 
 // Scrolls every scroll area shown in `window` to its end, as a person who has

@@ -22,4 +22,9 @@ enum class NVScrollFill {
 // Sets `area` up so, with `content` (when given) as what it scrolls.
 void nvPlainScroll(QScrollArea* area, QWidget* content = nullptr, NVScrollFill fill = NVScrollFill::behind);
 
+// Makes a plain `area` whose content is text to read, with little or nothing
+// to Tab to, a Tab stop of its own: it shows the focus ring round itself, and
+// the arrows, Page Up, Page Down, Home and End scroll it.
+void nvReadingScroll(QScrollArea* area);
+
 } // namespace nv

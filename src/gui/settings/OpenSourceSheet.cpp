@@ -71,6 +71,8 @@ OpenSourceSheet::OpenSourceSheet(QWidget* parent) : QDialog(parent)
     notices->addWidget(every, 0, Qt::AlignLeft);
     notices->addStretch(1);
     nvPlainScroll(scroller, list, NVScrollFill::content);
+    // Only one link among the licences: the text itself is what Tab reaches, to read by keys.
+    nvReadingScroll(scroller);
     column->addWidget(scroller, 1);
 
     m_done = new NVButton(nv::tr(QStringLiteral("mac.set.done")),
