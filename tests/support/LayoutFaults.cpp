@@ -69,9 +69,11 @@ bool cutShort(const QWidget* w)
         const QSize hint = label->sizeHint();
         return hint.width() > size.width() + 1 || hint.height() > size.height() + 1;
     }
-    if (w->hasHeightForWidth() && w->heightForWidth(size.width()) > size.height() + 1)
-        return true;
     const QSize least = w->minimumSizeHint();
+    // A widget whose height follows its width needs the height it asks at
+    // its own width, not the one its least size takes at the least width.
+    if (w->hasHeightForWidth())
+        return w->heightForWidth(size.width()) > size.height() + 1 || least.width() > size.width() + 1;
     return least.width() > size.width() + 1 || least.height() > size.height() + 1;
 }
 

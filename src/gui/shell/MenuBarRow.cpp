@@ -7,6 +7,7 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVIcon.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateTag.h"
 
@@ -26,6 +27,9 @@ MenuBarRowValue::MenuBarRowValue(QWidget* parent) : QWidget(parent)
     m_figure->setObjectName(QStringLiteral("figure"));
     m_tag = new NVStateTag(NVTagState::of(NVTagState::Kind::open), std::nullopt, true, this);
     m_tag->setObjectName(QStringLiteral("tag"));
+    // A long tag ("Closed until 17:30 tomorrow" at a large text size) wraps
+    // inside the panel rather than widening it.
+    m_tag->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     stack->addWidget(m_figure);
     stack->addWidget(m_tag);
     m_tag->hide();
@@ -62,13 +66,22 @@ MenuBarRow::MenuBarRow(NVIconKind icon, const QString& name, QWidget* value, boo
     title->setText(name);
     const qreal side = NV::Space::l;
     if (!stacked) {
-        auto* row = nvHStack(NV::Space::m, {side, 0, side, 0}, this);
-        row->addWidget(iconView, 0, Qt::AlignVCenter);
-        row->addWidget(title, 0, Qt::AlignVCenter);
-        row->addStretch(1);
-        row->addSpacing(int(NV::Space::s));
+        // The value at the trailing edge while it fits beside the name; a
+        // long one ("Closed until 17:30 tomorrow") goes under it, so the row
+        // never grows wider than the panel.
+        auto* row = new NVRowLayout({0, NV::Space::s, NV::Space::xs}, this);
+        row->setContentsMargins(int(side), int(NV::Space::xs), int(side), int(NV::Space::xs));
+        row->setWordsWhole(true);
+        auto* words = new QWidget(this);
+        auto* line = nvHStack(NV::Space::m, {}, words);
+        iconView->setParent(words);
+        title->setParent(words);
+        line->addWidget(iconView, 0, Qt::AlignVCenter);
+        line->addWidget(title, 0, Qt::AlignVCenter);
+        line->addStretch(1);
+        row->addWidget(words);
         if (value)
-            row->addWidget(value, 0, Qt::AlignVCenter);
+            row->addWidget(value);
         setMinimumHeight(int(NV::Size::touchMin));
     } else {
         auto* column = nvVStack(NV::Space::xs, {side, NV::Space::s, side, NV::Space::s}, this);

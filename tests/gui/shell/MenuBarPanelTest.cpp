@@ -6,6 +6,7 @@
 #include "core/l10n/NVText.h"
 #include "core/shell/AppRouter.h"
 #include "core/todaydesks/DoorDesk.h"
+#include "gui/design/DynamicTypeSize.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/display/NVDoorCard.h"
 #include "gui/display/NVDoorPair.h"
@@ -25,6 +26,7 @@
 #include "gui/shell/MenuBarWalletRow.h"
 #include "gui/today/TodayDay.h"
 #include "support/Gallery.h"
+#include "support/LayoutFaults.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTest>
 #include <QToolButton>
@@ -389,6 +392,42 @@ TEST(MenuBarPanelTest, TabReachesOnlyControlsEachInSight)
     const test::TabRound round = test::tabRound(panel.get());
     EXPECT_TRUE(round.faults.isEmpty()) << round.said();
     EXPECT_GE(round.stops.size(), 4);
+}
+
+// An evening whose Instagram row reads "Closed until 17:30 tomorrow": the
+// long tag goes under the row's name, so the content keeps the panel's
+// width, nothing is cut, and Tab onto a door never scrolls it sideways.
+TEST(MenuBarPanelTest, ALongRowTagKeepsThePanelsWidthAtEveryTextSize)
+{
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    for (const int choice : {kDefaultTextSizeIndex, 7}) {
+        const DynamicTypeSize size = nvChoices().at(choice);
+        SCOPED_TRACE(nvLabel(size).toStdString());
+        NVAppearance::shared().setTextSize(size);
+        Harness h(TodayDay::blocked);
+        h.screen = 1600;
+        std::unique_ptr<MenuBarPanel> panel(h.make());
+        panel->show();
+        QApplication::setActiveWindow(panel.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+        auto* ig = child<MenuBarRow>(panel.get(), "row-ig");
+        ASSERT_TRUE(ig);
+        EXPECT_TRUE(ig->accessibleName().contains(QStringLiteral("tomorrow"))) << ig->accessibleName().toStdString();
+        QScrollArea* area = panel->scrollArea();
+        EXPECT_LE(area->widget()->width(), area->viewport()->width());
+        for (const QString& name : {QStringLiteral("row-ig"), QStringLiteral("row-vert")}) {
+            auto* tag = child<MenuBarRow>(panel.get(), name)->findChild<NVStateTag*>("tag");
+            ASSERT_TRUE(tag);
+            EXPECT_LE(tag->heightForWidth(tag->width()), tag->height()) << name.toStdString() << ": its words are cut";
+        }
+        const QStringList faults = test::layoutFaults(panel.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        EXPECT_FALSE(test::saveScreen(panel.get(), QStringLiteral("menu-bar-panel-long-tag-") + QString::number(choice))
+                         .isEmpty());
+        test::tabRound(panel.get());
+        EXPECT_EQ(area->horizontalScrollBar()->value(), 0) << "Tab scrolled the panel sideways";
+    }
+    NVAppearance::shared().setTextSize(before);
 }
 
 TEST(MenuBarPanelTest, HeroPlacesTheBlockItIsGiven)
