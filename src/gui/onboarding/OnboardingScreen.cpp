@@ -384,7 +384,6 @@ void OnboardingScreen::showPicker()
                 }
             });
         }
-        m_scroll->setEnabled(true);
         return;
     }
     if (m_pickerOverlay) {
@@ -406,9 +405,8 @@ void OnboardingScreen::showPicker()
     actions.back = [this] { m_model.setPicker(NVPlacePickerRoute::countries()); };
     actions.cancel = close;
     auto* picker = new NVPlacePicker(*m_model.picker(), m_model.place(), actions, AboutYouDesk::shared());
+    // The column behind stays as it was, dimmed: the overlay keeps it out of reach.
     m_pickerOverlay = new NVPlacePickerOverlay(picker, this);
-    // The column behind is out of reach while the list is open.
-    m_scroll->setEnabled(false);
 }
 
 void OnboardingScreen::fitWidth()

@@ -52,6 +52,19 @@ bool NVPlacePickerOverlay::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool NVPlacePickerOverlay::focusNextPrevChild(bool next)
+{
+    QWidget* from = QApplication::focusWidget();
+    if (!from || !isAncestorOf(from))
+        return QWidget::focusNextPrevChild(next);
+    for (QWidget* w = from; (w = next ? w->nextInFocusChain() : w->previousInFocusChain()) != from;)
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    return true;
+}
+
 void NVPlacePickerOverlay::resizeEvent(QResizeEvent*)
 {
     place();

@@ -3,8 +3,10 @@
 // stays), the picker centred on it with its list as tall as the room allows.
 // The presenting screen makes it to show the picker and deletes it to dismiss.
 // While it shows, the keys go to the card itself, not into its search field
-// (a control left with them under the card would act on the screen behind);
-// when it goes, they return to where they were.
+// (a control left with them under the card would act on the screen behind),
+// and Tab goes round the card's own controls, so what lies behind is out of
+// reach without being drawn as switched off; when it goes, the keys return
+// to where they were.
 #pragma once
 
 #include <QPointer>
@@ -30,6 +32,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent*) override;

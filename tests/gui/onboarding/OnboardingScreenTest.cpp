@@ -393,6 +393,41 @@ TEST(OnboardingScreenTest, ThePickerLeavesNoShadowBehindAsItShrinks)
     EXPECT_TRUE(shown.save(test::screensDir() + QStringLiteral("/onboarding-place-picker-shrunk.png")));
 }
 
+// Behind the country picker's dimming the step's two buttons read as the
+// rest of the step does, dimmed, with their words: the list keeps them out
+// of reach without switching them off, and Tab goes round the list alone.
+TEST(OnboardingScreenTest, TheStepsButtonsKeepTheirWordsBehindThePickersDimming)
+{
+    InstallFlow flow(test::FixtureInstall::quiet());
+    Window w(flow);
+    w.model->start();
+    w.model->go(Screen::place);
+    w.settle();
+    QList<QWidget*> buttons{w.find<QWidget>(QStringLiteral("nv.setup.confirmCountry")),
+                            w.find<QWidget>(QStringLiteral("nv.setup.changeCountry"))};
+    ASSERT_FALSE(buttons.contains(nullptr));
+    QList<QImage> drawn;
+    for (QWidget* b : buttons)
+        drawn << b->grab().toImage();
+
+    w.model->setPicker(NVPlacePickerRoute::countries());
+    ASSERT_NE(w.screen->picker(), nullptr);
+    w.settle();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        EXPECT_TRUE(buttons[i]->isEnabled()) << buttons[i]->objectName().toStdString();
+        EXPECT_TRUE(buttons[i]->grab().toImage() == drawn[i]) << buttons[i]->objectName().toStdString() << " is drawn otherwise";
+    }
+    for (int i = 0; i < 12; ++i) {
+        w.key(Qt::Key_Tab);
+        ASSERT_TRUE(w.screen->picker()->isAncestorOf(QApplication::focusWidget()))
+            << "Tab " << i << " left the list for " << QApplication::focusWidget()->objectName().toStdString();
+    }
+    // The step as a person sees it under the picker's dimming, the list lifted off.
+    w.screen->picker()->hide();
+    w.shoot("place-picker-dimmed");
+    w.screen->picker()->show();
+}
+
 TEST(OnboardingScreenTest, TheOverlaysRegionListLoadsFromTheEngineAndSetsTheRegion)
 {
     test::SimEngine engine(48);
