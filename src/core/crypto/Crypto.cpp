@@ -102,7 +102,9 @@ std::optional<QByteArray> decode(const QByteArray& text, QByteArray::Base64Optio
 
 void startWithoutReasonTexts()
 {
-    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+    // No clean-up at exit: Qt's pools let a thread go before it has fully ended,
+    // and OpenSSL's clean-up freed the state such a thread was still freeing.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
 void prefetch()

@@ -13,8 +13,9 @@ namespace nv::crypto {
 
 // Starts OpenSSL without the texts of its own error reasons: they cost half a
 // MiB and no one reads them (the TLS library's texts, which Qt's errors quote,
-// still load). Only the first start counts, so call it before anything else
-// here; later calls do nothing.
+// still load). Nor does OpenSSL tear itself down at exit, under threads still
+// ending; the system takes its memory back. Only the first start counts, so
+// call it before anything else here; later calls do nothing.
 void startWithoutReasonTexts();
 // Has a worker look up the cipher and the MAC and seed the random generator
 // now: the first lookup builds OpenSSL's algorithm tables, some milliseconds

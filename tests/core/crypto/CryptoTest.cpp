@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/x509.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <thread>
 #include <vector>
@@ -219,7 +222,36 @@ TEST(CryptoTest, Base64Rfc4648AndUrlSafe)
     EXPECT_FALSE(c::fromBase64Url("+/8"));
 }
 
-// Run as a fresh process by the test below: OpenSSL starts only once per process.
+namespace {
+
+// Runs one of the child tests below as a fresh process: OpenSSL starts only once per process.
+void expectChildPasses(const char* test)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NV_CRYPTO_LEAN_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+// The last exit handler: a worker thread of Qt's pools may still be ending
+// (its OpenSSL state goes with it) after the pool has let it go.
+void exitIfOpenSslWasTornDown()
+{
+    if (OPENSSL_init_crypto(0, nullptr) != 1) {
+        std::fputs("OpenSSL was torn down while the program was still exiting\n", stdout);
+        std::fflush(stdout);
+        ::_exit(3);
+    }
+}
+
+} // namespace
+
 TEST(CryptoTest, LeanStartChild)
 {
     if (!qEnvironmentVariableIsSet("NV_CRYPTO_LEAN_CHILD"))
@@ -240,14 +272,25 @@ TEST(CryptoTest, StartingWithoutReasonTextsKeepsSealing)
 {
     if (qEnvironmentVariableIsSet("NV_CRYPTO_LEAN_CHILD"))
         GTEST_SKIP();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("NV_CRYPTO_LEAN_CHILD"), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=CryptoTest.LeanStartChild")});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray output = child.readAllStandardOutput();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    expectChildPasses("CryptoTest.LeanStartChild");
+}
+
+TEST(CryptoTest, LeanExitChild)
+{
+    if (!qEnvironmentVariableIsSet("NV_CRYPTO_LEAN_CHILD"))
+        GTEST_SKIP() << "run by OpenSslOutlivesTheProgramsExit";
+    // Registered first, so it runs after any handler the start registers.
+    ASSERT_EQ(std::atexit(exitIfOpenSslWasTornDown), 0);
+    c::startWithoutReasonTexts();
+    EXPECT_EQ(c::randomBytes(16).size(), 16);
+}
+
+// OpenSSL's own clean-up at exit freed every thread's state while a pool
+// thread was still ending and freeing its own: a double free that aborted
+// one launch in about a thousand as it handed its address over and quit.
+TEST(CryptoTest, OpenSslOutlivesTheProgramsExit)
+{
+    if (qEnvironmentVariableIsSet("NV_CRYPTO_LEAN_CHILD"))
+        GTEST_SKIP();
+    expectChildPasses("CryptoTest.LeanExitChild");
 }
