@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <cmath>
+
 namespace nv {
 
 NVField::NVField(const QString& label, const QString& prompt, std::optional<QString> hint, bool secure,
@@ -53,6 +55,15 @@ QString NVField::text() const { return m_input->text(); }
 void NVField::setText(const QString& text) { m_input->setText(text); }
 
 bool NVField::focused() const { return m_input->hasFocus(); }
+
+int NVField::promptWidth() const
+{
+    // The entry keeps a few pixels on either side of its text for the cursor.
+    constexpr int kEntryMargins = 6;
+    const QMargins text = m_input->textMargins() + m_input->contentsMargins();
+    return int(std::ceil(m_input->fontMetrics().horizontalAdvance(m_input->placeholderText()))) + kEntryMargins
+           + text.left() + text.right() + int(2 * kPadH);
+}
 
 void NVField::paintBox(QPainter& p, const QRectF& rect, bool focused, const NVViewEnv& env)
 {

@@ -35,6 +35,8 @@ public:
     QLabel* hint() const { return m_hint; }
     // Whether the box shows the focused border.
     bool focused() const;
+    // How wide the field must be to show its whole prompt.
+    int promptWidth() const;
 
     // The box every entry of the product is drawn on: `surface`, with a
     // 2-point border inside its edge, `accent` while focused, else `hairline`.

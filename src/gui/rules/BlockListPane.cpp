@@ -20,11 +20,13 @@
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVMenuField.h"
 #include "gui/kit/NVPageHeader.h"
+#include "gui/kit/NVScope.h"
 #include "gui/rules/BlockListCapRow.h"
 #include "gui/rules/BlockListRow.h"
 #include "gui/rules/RulesText.h"
 
 #include <QAccessible>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,8 @@ BlockListPane::Sheets& sheets()
 constexpr int kFastMs = 1000;
 constexpr int kSlowMs = 30000;
 constexpr int kWalletHandOverMs = 350;
+// The add card: its inner inset, the gap between its controls, and the one-line row's widths.
+constexpr int kCardPad = 20, kGap = 12, kOneLineMin = 760, kSiteMin = 220, kDurationWidth = 160, kAllowanceWidth = 220;
 const QString kExample = QStringLiteral("example.com");
 
 QList<NVChoice> choices(const QList<BlockListCopy::Option>& options)
@@ -123,7 +127,7 @@ void BlockListPane::build()
     page->addSpacing(24);
 
     // The adding card.
-    auto* add = new NVCard(NVCardStyle::plain, 20, 14, false, this);
+    auto* add = new NVCard(NVCardStyle::plain, kCardPad, 14, false, this);
     m_addCard = add;
     add->setAccessibleName(QStringLiteral("Add a site"));
     add->content()->setSpacing(0);
@@ -135,45 +139,13 @@ void BlockListPane::build()
     m_duration->setSelection(QVariant::fromValue(m_content->days()));
     m_allowance->setSelection(QVariant::fromValue(m_content->allow()));
     m_add = new NVButton(QString(), {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, false});
-    auto* inputs = new QGridLayout;
-    inputs->setHorizontalSpacing(12);
-    inputs->setVerticalSpacing(12);
-    add->content()->addLayout(inputs);
-    // One line from 760 wide, else stacked.
-    const auto arrange = [this, inputs](bool oneLine) {
-        for (QWidget* w : {static_cast<QWidget*>(m_site), static_cast<QWidget*>(m_duration),
-                           static_cast<QWidget*>(m_allowance), static_cast<QWidget*>(m_add)})
-            inputs->removeWidget(w);
-        if (oneLine) {
-            inputs->addWidget(m_site, 0, 0, Qt::AlignBottom);
-            inputs->addWidget(m_duration, 0, 1, Qt::AlignBottom);
-            inputs->addWidget(m_allowance, 0, 2, Qt::AlignBottom);
-            inputs->addWidget(m_add, 0, 3, Qt::AlignBottom);
-            inputs->setColumnStretch(0, 1);
-            inputs->setColumnStretch(2, 0);
-            m_duration->setFixedWidth(160);
-            m_allowance->setFixedWidth(220);
-        } else {
-            inputs->addWidget(m_site, 0, 0, 1, 3);
-            inputs->addWidget(m_duration, 1, 0, Qt::AlignBottom);
-            inputs->addWidget(m_allowance, 1, 1, Qt::AlignBottom);
-            inputs->addWidget(m_add, 2, 0, 1, 3, Qt::AlignLeft);
-            inputs->setColumnStretch(0, 0);
-            inputs->setColumnStretch(2, 1);
-            m_duration->setMinimumWidth(0);
-            m_duration->setMaximumWidth(QWIDGETSIZE_MAX);
-            m_allowance->setMinimumWidth(0);
-            m_allowance->setMaximumWidth(QWIDGETSIZE_MAX);
-        }
-        inputs->setProperty("nv.oneLine", oneLine);
-    };
-    m_site->setMinimumWidth(220);
-    arrange(false);
-    m_arrangeAddCard = [this, inputs, arrange] {
-        const bool oneLine = m_addCard->contentsRect().width() - 40 >= 760;
-        if (inputs->property("nv.oneLine").toBool() != oneLine)
-            arrange(oneLine);
-    };
+    m_inputs = new QGridLayout;
+    m_inputs->setHorizontalSpacing(kGap);
+    m_inputs->setVerticalSpacing(kGap);
+    add->content()->addLayout(m_inputs);
+    m_site->setMinimumWidth(kSiteMin);
+    arrangeAddCard(AddCardLayout::pair);
+    holdMenuWidths();
     m_hint = NVDisplayText::productLabel(sized(NV::Typography::callout, 12), NVRoleKey::text2, true);
     m_hint->setText(QStringLiteral("Enter a site like ") + kExample + QStringLiteral(": no spaces, no path."));
     m_hint->setContentsMargins(0, 8, 0, 0);
@@ -243,8 +215,81 @@ void BlockListPane::follow()
 void BlockListPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The card has its new width once the column is laid out.
-    QTimer::singleShot(0, this, [this] { m_arrangeAddCard(); });
+    // Once the resize is over: a layout changed within it keeps the old heights.
+    QTimer::singleShot(0, this, [this] { arrangeAddCard(); });
+}
+
+bool BlockListPane::event(QEvent* event)
+{
+    // Larger text may no longer fit on one line, smaller may again: measured
+    // once the controls inside have taken the new size too.
+    if (NVScope::isChange(this, event))
+        QTimer::singleShot(0, this, [this] { arrangeAddCard(); });
+    return QWidget::event(event);
+}
+
+BlockListPane::AddCardLayout BlockListPane::addCardLayout() const
+{
+    const int inner = m_addCard->contentsRect().width() - 2 * kCardPad;
+    const int site = std::max(kSiteMin, m_site->promptWidth());
+    const int duration = m_duration->sizeHint().width(), allowance = m_allowance->sizeHint().width();
+    const int oneLine = site + std::max(kDurationWidth, duration) + std::max(kAllowanceWidth, allowance)
+                        + m_add->sizeHint().width() + 3 * kGap;
+    if (inner >= kOneLineMin && oneLine <= inner)
+        return AddCardLayout::oneLine;
+    // Stacked, the grid keeps a third column for the field and the button beside the menus' two.
+    return duration + allowance + 2 * kGap <= inner ? AddCardLayout::pair : AddCardLayout::column;
+}
+
+void BlockListPane::arrangeAddCard()
+{
+    const AddCardLayout layout = addCardLayout();
+    if (layout != m_layout)
+        arrangeAddCard(layout);
+    holdMenuWidths();
+}
+
+void BlockListPane::arrangeAddCard(AddCardLayout layout)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_site), static_cast<QWidget*>(m_duration), static_cast<QWidget*>(m_allowance),
+                       static_cast<QWidget*>(m_add)})
+        m_inputs->removeWidget(w);
+    for (int column = 0; column < 4; ++column)
+        m_inputs->setColumnStretch(column, 0);
+    if (layout == AddCardLayout::oneLine) {
+        m_inputs->addWidget(m_site, 0, 0, Qt::AlignBottom);
+        m_inputs->addWidget(m_duration, 0, 1, Qt::AlignBottom);
+        m_inputs->addWidget(m_allowance, 0, 2, Qt::AlignBottom);
+        m_inputs->addWidget(m_add, 0, 3, Qt::AlignBottom);
+        m_inputs->setColumnStretch(0, 1);
+    } else {
+        // Stacked: the menus side by side while both fit, else one under the other.
+        const bool pair = layout == AddCardLayout::pair;
+        m_inputs->addWidget(m_site, 0, 0, 1, 3);
+        m_inputs->addWidget(m_duration, 1, 0, pair ? Qt::AlignBottom : Qt::AlignLeft);
+        m_inputs->addWidget(m_allowance, pair ? 1 : 2, pair ? 1 : 0, pair ? Qt::AlignBottom : Qt::AlignLeft);
+        m_inputs->addWidget(m_add, pair ? 2 : 3, 0, 1, 3, Qt::AlignLeft);
+        m_inputs->setColumnStretch(2, 1);
+    }
+    m_layout = layout;
+    // Tab goes on in reading order, whichever way the card is laid out.
+    setTabOrder(m_site->input(), m_duration);
+    setTabOrder(m_duration, m_allowance);
+    setTabOrder(m_allowance, m_add);
+}
+
+void BlockListPane::holdMenuWidths()
+{
+    // On one line the menus keep their set widths, or more where their words
+    // need it; stacked, each is as wide as its longest choice.
+    const bool oneLine = m_layout == AddCardLayout::oneLine;
+    const auto hold = [oneLine](NVMenuField* menu, int set) {
+        const int words = menu->sizeHint().width();
+        menu->setMinimumWidth(oneLine ? std::max(set, words) : 0);
+        menu->setMaximumWidth(oneLine ? std::max(set, words) : words);
+    };
+    hold(m_duration, kDurationWidth);
+    hold(m_allowance, kAllowanceWidth);
 }
 
 void BlockListPane::tick()
@@ -281,18 +326,18 @@ void BlockListPane::rebuildBanners()
 void BlockListPane::rebuildList()
 {
     const auto& entries = m_state->customDomains();
-    m_empty->setVisible(entries.isEmpty());
-    m_listCard->setVisible(!entries.isEmpty());
-    if (entries.isEmpty()) {
-        // The empty state's text follows the place phrase.
-        auto* fresh = new NVEmptyState(QStringLiteral("No sites closed yet."),
-                                       QStringLiteral("Add one below. It closes ") + BlockListCopy::place(m_state->sharedBudget())
-                                           + QStringLiteral(" at once."),
-                                       nullptr, this);
+    // The empty state's text follows the place phrase; it is made again only when that changes.
+    const QString emptyText =
+        QStringLiteral("Add one below. It closes ") + BlockListCopy::place(m_state->sharedBudget()) + QStringLiteral(" at once.");
+    if (entries.isEmpty() && emptyText != m_emptyText) {
+        auto* fresh = new NVEmptyState(QStringLiteral("No sites closed yet."), emptyText, nullptr, this);
         delete layout()->replaceWidget(m_empty, fresh);
         delete m_empty;
         m_empty = fresh;
+        m_emptyText = emptyText;
     }
+    m_empty->setVisible(entries.isEmpty());
+    m_listCard->setVisible(!entries.isEmpty());
     QStringList domains;
     for (const auto& e : entries)
         domains << e.domain;
@@ -340,6 +385,8 @@ void BlockListPane::followAddCard()
     m_hint->setVisible(!m_content->input().trimmed().isEmpty() && !site);
     m_cap->setVisible(m_content->capped() && !m_state->account().linked);
     m_suggest->setVisible(bool(sheets().suggest));
+    // The button's words changed its width.
+    arrangeAddCard();
 }
 
 void BlockListPane::followRemoval()

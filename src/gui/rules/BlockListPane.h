@@ -9,11 +9,13 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QGridLayout;
 class QLabel;
 class QTimer;
 class QVBoxLayout;
@@ -61,6 +63,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void build();
@@ -68,6 +71,13 @@ private:
     void rebuildList();
     void rebuildBanners();
     void followAddCard();
+    // One line from 760 wide while each control keeps its words whole there;
+    // else stacked, the menus side by side while both fit.
+    enum class AddCardLayout { oneLine, pair, column };
+    AddCardLayout addCardLayout() const;
+    void arrangeAddCard();
+    void arrangeAddCard(AddCardLayout layout);
+    void holdMenuWidths();
     void followRemoval();
     void followSheets();
     void tick();
@@ -78,6 +88,7 @@ private:
     QWidget* m_listCard = nullptr;
     QVBoxLayout* m_listRows = nullptr;
     QWidget* m_empty = nullptr;
+    QString m_emptyText;
     QList<BlockListRow*> m_rows;
     QStringList m_shownDomains;
     QWidget* m_addCard = nullptr;
@@ -90,7 +101,8 @@ private:
     NVButton* m_suggest = nullptr;
     QPointer<QMessageBox> m_removal;
     QTimer* m_clock = nullptr;
-    std::function<void()> m_arrangeAddCard;
+    QGridLayout* m_inputs = nullptr;
+    AddCardLayout m_layout = AddCardLayout::pair;
     bool m_passOpen = false;
     bool m_spendOpen = false;
     bool m_suggestOpen = false;

@@ -6,18 +6,22 @@
 #include "core/rules/RulesSim.h"
 #include "core/support/Feedback.h"
 #include "core/todaydesks/DoorDesk.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVMenuField.h"
 #include "gui/kit/NVStateTag.h"
 #include "gui/rules/BlockListPane.h"
 #include "gui/rules/BlockListRow.h"
 #include "gui/support/FeedbackView.h"
 #include "gui/today/FreeSiteSheet.h"
 #include "gui/today/FreeStepView.h"
-#include "support/TempDir.h"
 #include "support/Gallery.h"
+#include "support/LayoutFaults.h"
 #include "support/Screens.h"
+#include "support/TempDir.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +112,21 @@ struct Plugged {
     test::TempDir dir;
     std::unique_ptr<Feedback> feedback;
 };
+
+// The words the add card's controls cut: a menu narrower than its longest
+// choice, a site field narrower than its prompt.
+QStringList wordsCut(const BlockListPane& pane)
+{
+    QStringList out;
+    for (const auto* menu : pane.findChildren<NVMenuField*>())
+        if (menu->width() < menu->sizeHint().width())
+            out << QStringLiteral("menu cut: ") + menu->current();
+    const QLineEdit* input = pane.siteField()->input();
+    const int room = input->contentsRect().marginsRemoved(input->textMargins()).width() - 4;
+    if (input->fontMetrics().horizontalAdvance(input->placeholderText()) > room)
+        out << QStringLiteral("prompt cut: ") + input->placeholderText();
+    return out;
+}
 
 } // namespace
 
@@ -202,6 +221,107 @@ TEST(BlockListViewTest, ANarrowPageStacksTheAddCardAndMovesActionsUnderTheWords)
     QTest::qWait(50);
     EXPECT_TRUE(p.view->rows()[0]->twoLines());
     EXPECT_GT(p.view->addButton()->y(), p.view->siteField()->y()) << "the button sits under the field";
+}
+
+// The page as wide as the main window leaves it at its first size, at its
+// narrowest and maximised on a large screen, at 100 % and 200 % text and in
+// dark: every control and text whole, the menus' and the field's words
+// uncut, every ring whole; and a site typed and added from the keyboard.
+TEST(BlockListViewTest, TheWebsiteFieldHoldsAtEveryTextSizeAndAddsFromTheKeyboard)
+{
+    test::RulesSim sim;
+    sim.settle();
+    struct Look {
+        DynamicTypeSize size;
+        bool dark;
+        const char* name;
+    };
+    const Look looks[] = {{DynamicTypeSize::large, false, "100"},
+                          {DynamicTypeSize::accessibility2, false, "200"},
+                          {DynamicTypeSize::accessibility2, true, "200-dark"}};
+    for (const Look& look : looks)
+        for (const int width : {664, 944, 1364}) {
+            const QString where = QStringLiteral("%1 at %2").arg(QLatin1String(look.name)).arg(width);
+            Page p(sim, look.dark);
+            nvRoot(p.canvas, look.size);
+            p.canvas->resize(width, 900);
+            // The add card arranges itself just after the page has its width.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            (void)QTest::qWaitFor([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000);
+            QStringList faults = test::layoutFaults(p.canvas) + wordsCut(*p.view) + test::focusFaults(p.canvas);
+            QLineEdit* input = p.view->siteField()->input();
+            EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << ":\n" << faults.join(u'\n').toStdString();
+
+            // A bad entry says why in plain words, whole, and Return sends nothing.
+            input->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(input, "not a site");
+            QTest::keyClick(input, Qt::Key_Return);
+            EXPECT_TRUE(p.view->hint()->isVisible()) << where.toStdString();
+            EXPECT_TRUE(p.view->emptyState()->isVisible()) << "typing keeps the empty list's words, " << where.toStdString();
+            EXPECT_EQ(p.view->hint()->text(), "Enter a site like example.com: no spaces, no path.");
+            (void)QTest::qWaitFor([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000);
+            const QStringList withHint = test::layoutFaults(p.canvas);
+            EXPECT_TRUE(withHint.isEmpty()) << where.toStdString() << ":\n" << withHint.join(u'\n').toStdString();
+            EXPECT_TRUE(sim.sent("custom", "add").isEmpty());
+            test::saveScreen(p.canvas, QStringLiteral("block-list-website-%1-%2").arg(QLatin1String(look.name)).arg(width));
+            input->clear();
+        }
+
+    // The body alone, wider than a page lets it be: on one line at 100 %;
+    // at 200 % on one line only where the menus' and the field's words fit.
+    for (const Look& look : looks)
+        for (const int width : {1000, 1300}) {
+            std::unique_ptr<QWidget> canvas(test::galleryCanvas(look.dark));
+            auto* pane = new BlockListPane(*sim.state, canvas.get());
+            auto* column = new QVBoxLayout(canvas.get());
+            column->addWidget(pane);
+            column->addStretch(1);
+            nvRoot(canvas.get(), look.size);
+            canvas->resize(width, 900);
+            canvas->show();
+            // The card arranges itself just after each resize.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const bool oneLine = look.size == DynamicTypeSize::large || width == 1300;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return (pane->addButton()->y() < pane->siteField()->geometry().bottom()) == oneLine; }, 2000))
+                << look.name << " at " << width;
+            QCoreApplication::processEvents(); // the column takes the card's new height
+            (void)QTest::qWaitFor([&] { return test::layoutFaults(canvas.get()).isEmpty(); }, 2000);
+            const QStringList faults = test::layoutFaults(canvas.get()) + wordsCut(*pane);
+            EXPECT_TRUE(faults.isEmpty()) << look.name << " at " << width << ":\n" << faults.join(u'\n').toStdString();
+            test::saveScreen(canvas.get(), QStringLiteral("block-list-add-card-%1-%2").arg(QLatin1String(look.name)).arg(width));
+        }
+
+    // At 200 % and narrowest: typed, then Return adds it; typed, then Tab to
+    // the button and Space adds the next.
+    Page p(sim);
+    nvRoot(p.canvas, DynamicTypeSize::accessibility2);
+    p.canvas->resize(664, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000));
+    QLineEdit* input = p.view->siteField()->input();
+    input->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(input, "news.example.org");
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_TRUE(p.idle());
+    sim.settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.row("news.example.org"); }, 5000));
+    EXPECT_TRUE(input->text().isEmpty());
+    input->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(input, "Video.Example.com/watch");
+    QStringList stops;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->accessibleName();
+    }
+    EXPECT_EQ(stops.join(" > ").toStdString(), "For > Allowance > Close video.example.com") << "Tab goes on in reading order";
+    ASSERT_EQ(QApplication::focusWidget(), p.view->addButton());
+    QTest::keyClick(p.view->addButton(), Qt::Key_Space);
+    ASSERT_TRUE(p.idle());
+    sim.settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.row("video.example.com"); }, 5000));
+    ASSERT_EQ(sim.sent("custom", "add").size(), 2);
 }
 
 TEST(BlockListViewTest, Screens)
