@@ -74,6 +74,7 @@ AddEmailSheet::AddEmailSheet(QWidget* content, AddEmailDesk& desk, GuardState& s
       m_desk(desk), m_state(state), m_content(content)
 {
     setObjectName(QStringLiteral("nv.email.sheet"));
+    setAccessibleName(QStringLiteral("Add an email"));
     setModal(true);
     nvFill(this, NVRoleKey::canvas);
     // Everything scrolls together: the sheet has no head or foot of its own.

@@ -166,6 +166,8 @@ DeleteAccountSheet::DeleteAccountSheet(Parts parts, GuardState& state, Backend b
 
     renderNotice();
     render();
+    // Named by its first step's heading, which says what the whole sheet is for.
+    setAccessibleName(m_title->text());
 }
 
 void DeleteAccountSheet::showEvent(QShowEvent* event)

@@ -138,6 +138,8 @@ void FocusPageContent::buildTitle()
     row->addWidget(m_close, 0, Qt::AlignVCenter);
 }
 
+QString FocusPageContent::titleText() const { return m_title->findChildren<FocusText*>().at(0)->text(); }
+
 void FocusPageContent::setInput(const FocusPageInput& input)
 {
     m_input = input;

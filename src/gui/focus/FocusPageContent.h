@@ -73,6 +73,8 @@ public:
 
     // Pinned: the title row and the start block, for the sheet's head and foot.
     QWidget* titleRow() const { return m_title; }
+    // The heading in the title row, which names the sheet.
+    QString titleText() const;
     QWidget* startBlock() const { return m_start; }
 
     QList<FocusChoiceCard*> modeCards() const { return m_modeCards; }

@@ -101,6 +101,7 @@ void FocusPageSheet::redraw()
     in.liveClock = true;
     in.note = m_note;
     m_content->setInput(in);
+    setAccessibleName(m_content->titleText());
     // The foot is empty while a session runs.
     footPart()->setVisible(!in.model.deepRunning);
     refit();

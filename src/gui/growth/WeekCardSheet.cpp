@@ -16,6 +16,8 @@
 #include "gui/growth/NVWeekCardExport.h"
 #include "gui/growth/NVWeekCardView.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFitSheet.h"
+#include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVRoundedClip.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVStack.h"
@@ -107,6 +109,7 @@ WeekCardSheet::WeekCardSheet(GuardState& state, StatsDesk& stats, InviteDesk& in
     row->addWidget(side, 0, Qt::AlignTop);
     side->setFixedHeight(int(kPreviewH));
     retranslate();
+    nvTitleSheetWindow(this);
 
     connect(m_share, &QAbstractButton::clicked, this, &WeekCardSheet::share);
     connect(m_save, &QAbstractButton::clicked, this, &WeekCardSheet::save);

@@ -33,6 +33,12 @@ int heightAt(QWidget* widget, int width)
 
 void nvSheetMeasure(QWidget* widget, const QString& name) { widget->setProperty(kMeasureName, name); }
 
+void nvTitleSheetWindow(QWidget* sheet)
+{
+    if (sheet->windowTitle().isEmpty())
+        sheet->setWindowTitle(sheet->accessibleName());
+}
+
 NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, OnMeasure onMeasure, QWidget* head,
                        QWidget* body, QWidget* foot, QWidget* parent)
     : QDialog(parent), m_width(width), m_padding(padding), m_spacing(spacing), m_whole(whole),
@@ -188,6 +194,8 @@ void NVFitSheet::showEvent(QShowEvent* event)
 {
     // The window manager's frame is known now, and the screen may be another.
     refit();
+    // The sheet's name is set by now: its maker names it after the base is built.
+    nvTitleSheetWindow(this);
     QDialog::showEvent(event);
 }
 

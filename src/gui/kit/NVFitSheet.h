@@ -25,6 +25,10 @@ using NVSheetFrames = QMap<QString, QRectF>;
 // one name, the later one in the sheet wins.
 void nvSheetMeasure(QWidget* widget, const QString& name);
 
+// Titles a sheet's window after the sheet's name when it was given no title of
+// its own, so the desktop lists it by what it is, not by the program's name.
+void nvTitleSheetWindow(QWidget* sheet);
+
 class NVFitSheet : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "gui/onboarding/OnboardingSignInSheet.h"
 #include "gui/kit/DeepSafeArea.h"
+#include "gui/kit/NVFitSheet.h"
 
 #include "gui/account/SignInFlowView.h"
 #include "gui/design/NVRootModifier.h"
@@ -48,6 +49,7 @@ OnboardingSignInSheet::OnboardingSignInSheet(SignInFlow::Backend backend, QWidge
     resize(int(kWidth), int(std::clamp(kIdealHeight, kMinHeight, cap)));
     nvRoot(this);
     setAccessibleName(m_view->titleText());
+    nvTitleSheetWindow(this);
 }
 
 void OnboardingSignInSheet::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
+#include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/QuobiSheetHead.h"
 
@@ -20,6 +21,7 @@ AdjustOffSheet::AdjustOffSheet(std::function<void()> onKeep, std::function<void(
     nvRoot(this);
     setFixedWidth(520);
     setAccessibleName(nv::tr(QStringLiteral("adjust.askTitle")));
+    nvTitleSheetWindow(this);
     nvFill(this, NVRoleKey::canvas);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 32, 32, 32);
