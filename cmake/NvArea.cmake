@@ -34,14 +34,18 @@ target_include_directories(nv_build_settings INTERFACE ${NV_SRC_ROOT})
 
 # What a build folder weighs: static libraries only point at their objects (thin archives),
 # and debug info stays once beside each object (.dwo), compressed, instead of being copied into
-# every program that links it. Sanitizer and fuzz builds keep whole debug info for their reports.
+# every program that links it. That debug info is line tables only (-g1): a backtrace still names
+# every function, file and line, and the compiler spends a quarter less time than on full debug
+# info, which a clean build on a small machine (CI) needs; a Debug build has the variables.
+# Sanitizer and fuzz builds keep whole debug info for their reports.
 # (Off by default so existing build folders keep their ccache hits; scripts/build.sh turns it on.)
 option(NV_SPLIT_DWARF "Keep debug info compressed in .dwo files beside the objects, not in the programs" OFF)
 if(NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
   set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
   if(NV_SPLIT_DWARF AND NOT NV_SANITIZE AND NOT NV_BUILD_FUZZ)
-    target_compile_options(nv_build_settings INTERFACE "$<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf;-gz>")
+    target_compile_options(nv_build_settings INTERFACE "$<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf;-gz>"
+                                                      "$<$<CONFIG:RelWithDebInfo>:-g1>")
     target_link_options(nv_build_settings INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
   endif()
 endif()
