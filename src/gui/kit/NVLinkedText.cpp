@@ -3,6 +3,7 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "platform/UrlOpener.h"
@@ -51,6 +52,8 @@ NVLinkedText::NVLinkedText(const QString& text, const Links& links, const NVText
     nvType(this, style);
     nvInk(this, NVRoleKey::text);
     connect(this, &QLabel::linkActivated, this, [](const QString& link) { platform::openOutsideLink(QUrl(link)); });
+    // Tab reaches the sentence, and then goes between its links, with the ring round it.
+    new NVFocusRing(this, {std::nullopt, 2, 2});
     render();
 }
 

@@ -1,7 +1,8 @@
 // A sentence in which given titles are links: the first occurrence of each
 // title (case-sensitive) is set in the semibold face, in the text colour and
 // underlined, and opens its address in the browser. A title that does not
-// occur is left out. Everything else stays plain text.
+// occur is left out. Everything else stays plain text. Tab reaches the
+// sentence, which shows the focus ring round it.
 #pragma once
 
 #include "gui/design/NVTextStyle.h"

@@ -77,7 +77,9 @@ OnboardingScreen::OnboardingScreen(GuardState& state, InstallFlow& flow, Onboard
     setObjectName(QStringLiteral("nv.setup"));
     qCInfo(lcSetup) << "first run on screen";
     setAccessibleName(QStringLiteral("Set up ") + OnboardingModel::productName(testEdition()));
-    setFocusPolicy(Qt::StrongFocus);
+    // It holds the focus between steps, so keys still reach the window, but
+    // Tab passes it by: a stop on the whole screen would show no ring.
+    setFocusPolicy(Qt::ClickFocus);
     auto* column = nvVStack(0, {}, this);
 
     auto* top = new QWidget(this);

@@ -26,6 +26,7 @@
 #include "support/OfflineSetupDesk.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/LayoutFaults.h"
 #include "support/TabFocus.h"
 #include "tools/engine-sim/FactsEngine.h"
 
@@ -242,6 +243,21 @@ TEST(OnboardingScreenTest, TabReachesOnlyControlsEachInSight)
     EXPECT_TRUE(round.stops.contains(w.find<QWidget>("nv.setup.confirmCountry")));
     const auto outside = [&](QWidget* stop) { return !scroll->isAncestorOf(stop); };
     EXPECT_TRUE(std::any_of(round.stops.begin(), round.stops.end(), outside)) << "the footer's buttons are stops too";
+}
+
+// Every Tab stop of the place step shows the ring whole: the agreement's
+// sentence, whose links open the terms, among them; the screen itself is none.
+TEST(OnboardingScreenTest, EveryStopOfThePlaceStepShowsItsRingWhole)
+{
+    InstallFlow flow(test::FixtureInstall::quiet());
+    Window w(flow, true, false, {900, 760});
+    w.model->setActive(true);
+    w.model->go(Screen::place);
+    w.settle();
+    const QStringList faults = test::focusFaults(&w.top);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(w.tabTo("nv.setup.adult"));
+    EXPECT_FALSE(test::saveScreen(&w.top, QStringLiteral("onboarding-place-agreement-focused")).isEmpty());
 }
 
 TEST(OnboardingScreenTest, TheColumnWidthAndTheStepNumberFollowTheStep)
