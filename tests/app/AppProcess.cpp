@@ -159,6 +159,14 @@ void AppProcess::readFocus()
     m_focus = m_seen.mid(from, end < 0 ? -1 : end - from);
 }
 
+void AppProcess::readAllTold()
+{
+    // Everything the program printed before it answers an ask on its socket is in the pipe by then.
+    if (platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), 5000))
+        while (m_app.waitForReadyRead(50))
+            m_seen += m_app.readAll();
+}
+
 void AppProcess::clearSeen()
 {
     readFocus();
@@ -170,10 +178,7 @@ bool AppProcess::focusOn(const QByteArray& wanted, int ms, QByteArray* line)
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        // Everything the program printed before this moment is in the pipe once it answers an ask.
-        if (platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), 5000))
-            while (m_app.waitForReadyRead(50))
-                m_seen += m_app.readAll();
+        readAllTold();
         readFocus();
         if (m_focus.contains(wanted)) {
             if (line)
@@ -197,9 +202,8 @@ bool AppProcess::tabUntil(XServer& x, const QByteArray& wanted, QByteArray* line
         // Each stop is judged once the key's whole focus walk is told: the
         // program answers an ask on its socket only after the key that moved
         // the focus, and what it printed meanwhile is in the pipe by then.
-        if (waitFor(kMoved, 1500) && platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), 5000))
-            while (m_app.waitForReadyRead(50))
-                m_seen += m_app.readAll();
+        if (waitFor(kMoved, 1500))
+            readAllTold();
         if (m_seen.contains(wanted)) {
             if (line) {
                 const qsizetype at = m_seen.indexOf(wanted);

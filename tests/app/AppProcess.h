@@ -87,6 +87,8 @@ private:
     // The last focus log line read, "focus <name> | <said>", kept across clearSeen().
     QByteArray m_focus;
     void readFocus();
+    // Reads all the program printed before this moment.
+    void readAllTold();
     QString m_port;
     QProcessEnvironment m_env;
     QProcessEnvironment m_extraEnv;
