@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -94,6 +96,15 @@ int clearlyChanged(const QImage& a, const QImage& b)
     return count;
 }
 
+// The part of a widget on the screen now, cut by every parent, views included.
+QRect shownRect(const QWidget* widget, const QWidget* window)
+{
+    QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget())
+        shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return shown & window->rect();
+}
+
 } // namespace
 
 QString faultName(const QWidget* widget)
@@ -111,11 +122,15 @@ QRect seenRect(const QWidget* widget, const QWidget* window)
     for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
         const QRect pr(p->mapTo(window, QPoint(0, 0)), p->size());
         if (isViewport(p)) {
-            // Scrolled content is whole along the axes the area scrolls.
+            // Scrolled content is whole along the axes the area scrolls, with
+            // its bar shown or not (a wheel or Tab scrolls it all the same).
             const auto* area = static_cast<const QAbstractScrollArea*>(p->parentWidget());
-            if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            const auto scrolls = [](const QScrollBar* bar, Qt::ScrollBarPolicy policy) {
+                return policy != Qt::ScrollBarAlwaysOff || bar->maximum() > 0;
+            };
+            if (!scrolls(area->horizontalScrollBar(), area->horizontalScrollBarPolicy()))
                 seen &= QRect(pr.x(), seen.y(), pr.width(), seen.height());
-            if (area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            if (!scrolls(area->verticalScrollBar(), area->verticalScrollBarPolicy()))
                 seen &= QRect(seen.x(), pr.y(), seen.width(), pr.height());
             return seen;
         }
@@ -129,7 +144,9 @@ QStringList layoutFaults(QWidget* window)
     QStringList out;
     struct Text {
         const QWidget* widget;
-        QRect seen;
+        // The part on the screen now: scrolled content out of its view
+        // lies under no other text.
+        QRect shown;
     };
     QList<Text> texts;
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -143,7 +160,7 @@ QStringList layoutFaults(QWidget* window)
             else if (seen != whole || cutShort(w))
                 out << QStringLiteral("cut control: ") + faultName(w);
             else
-                texts << Text{w, seen};
+                texts << Text{w, shownRect(w, window)};
             continue;
         }
         if (!showsText(w))
@@ -152,7 +169,7 @@ QStringList layoutFaults(QWidget* window)
             continue;
         if (cutShort(w) || seen != whole)
             out << QStringLiteral("cut text: ") + faultName(w);
-        texts << Text{w, seen};
+        texts << Text{w, shownRect(w, window)};
     }
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
@@ -160,7 +177,7 @@ QStringList layoutFaults(QWidget* window)
             const Text& b = texts[j];
             if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
                 continue;
-            const QRect both = a.seen & b.seen;
+            const QRect both = a.shown & b.shown;
             if (both.width() > 2 && both.height() > 2)
                 out << QStringLiteral("texts overlap: ") + faultName(a.widget) + QStringLiteral(" / ")
                         + faultName(b.widget);
@@ -185,13 +202,20 @@ QStringList focusFaults(QWidget* window)
     first->clearFocus();
     first->setFocus(Qt::TabFocusReason);
     QList<const QWidget*> seen;
+    // A window that closes itself on the way (a story that plays to its end) ends the round.
+    const QPointer<QWidget> alive(window);
     for (int i = 0; i < 200; ++i) {
         QApplication::processEvents();
+        if (!alive) {
+            out << QStringLiteral("closed during the Tab round");
+            return out;
+        }
         QWidget* f = QApplication::focusWidget();
         if (!f || seen.contains(f))
             break;
         seen << f;
-        if (f->window() == window) {
+        // The window itself may hold focus between its controls: no control of its own.
+        if (f != window && f->window() == window) {
             const QRect own(f->mapTo(window, QPoint(0, 0)), f->size());
             // A ring may surround more than the control: a field's box round its entry.
             QRect place = own.adjusted(-6, -6, 6, 6);
@@ -205,9 +229,13 @@ QStringList focusFaults(QWidget* window)
             const QImage on = window->grab(place).toImage();
             f->clearFocus();
             QApplication::processEvents();
+            if (!alive)
+                continue;
             const QImage off = window->grab(place).toImage();
             f->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
+            if (!alive)
+                continue;
             // A ring round even a small control changes a good many pixels.
             const int needed = std::min(40, (f->width() + f->height()) / 2);
             if (seenRect(f, window).isEmpty())

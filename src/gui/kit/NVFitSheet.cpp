@@ -1,10 +1,12 @@
 #include "gui/kit/NVFitSheet.h"
 
 #include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVOnScreen.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
+#include "gui/kit/NVSurface.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -29,6 +31,12 @@ int heightAt(QWidget* widget, int width)
         return item.sizeHint().height();
     return std::max(item.heightForWidth(width), item.minimumSize().height());
 }
+
+// How far the kit's focus ring reaches outside its control.
+qreal ringReach()
+{
+    return -NVSurface::focusRingRect(QRectF(), NVFocusRing::Spec{}.width).left();
+}
 } // namespace
 
 void nvSheetMeasure(QWidget* widget, const QString& name) { widget->setProperty(kMeasureName, name); }
@@ -48,22 +56,30 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
         setWindowModality(Qt::WindowModal);
         parent->window()->installEventFilter(this); // a smaller window lowers the cap
     }
-    m_column = nvVStack(spacing, {padding, padding, padding, padding}, this);
+    // The body's view clips what it scrolls, so it reaches into the padding
+    // by a gutter that holds the rings of controls flush with its sides;
+    // head, body and foot still stand `padding` from the edges.
+    const qreal gutter = whole ? 0 : std::min(padding, ringReach());
+    m_column = nvVStack(spacing, {padding - gutter, padding, padding - gutter, padding}, this);
     m_column->setSizeConstraint(QLayout::SetNoConstraint);
-    m_column->addWidget(head);
+    m_headRow = nvVStack(0, {gutter, 0, gutter, 0});
+    m_headRow->addWidget(head);
+    m_column->addLayout(m_headRow);
     if (whole) {
         m_column->addWidget(body);
     } else {
         m_scroller = new QScrollArea(this);
         // The body's page, which takes the head and the foot in too when they leave the body too little room.
         auto* page = new QWidget;
-        m_page = nvVStack(spacing, {}, page);
+        m_page = nvVStack(spacing, {gutter, 0, gutter, 0}, page);
         m_page->addWidget(body);
         nvPlainScroll(m_scroller, page);
         m_column->addWidget(m_scroller, 1);
         connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &NVFitSheet::publishFrames);
     }
-    m_column->addWidget(foot);
+    m_footRow = nvVStack(0, {gutter, 0, gutter, 0});
+    m_footRow->addWidget(foot);
+    m_column->addLayout(m_footRow);
     for (QWidget* part : {head, body, foot})
         part->installEventFilter(this);
     // A window of its own: the look and text size do not pass to it from its parent.
@@ -122,16 +138,17 @@ void NVFitSheet::spill(bool on)
     if (on == m_spilled)
         return;
     m_spilled = on;
-    QBoxLayout* from = on ? m_column : m_page;
-    QBoxLayout* to = on ? m_page : m_column;
     for (QWidget* part : {m_head, m_foot}) {
         // Moved to another parent, a part is hidden until shown again.
         const bool shown = !part->isHidden();
-        from->removeWidget(part);
-        if (part == m_head)
-            to->insertWidget(0, part);
+        QBoxLayout* row = part == m_head ? m_headRow : m_footRow;
+        (on ? row : m_page)->removeWidget(part);
+        if (!on)
+            row->addWidget(part);
+        else if (part == m_head)
+            m_page->insertWidget(0, part);
         else
-            to->addWidget(part);
+            m_page->addWidget(part);
         part->setVisible(shown);
     }
 }

@@ -78,6 +78,9 @@ private:
     QWidget* m_foot;
     QScrollArea* m_scroller = nullptr;
     QBoxLayout* m_column = nullptr;
+    // Head and foot, each in a row as far in as the body's page.
+    QBoxLayout* m_headRow = nullptr;
+    QBoxLayout* m_footRow = nullptr;
     QBoxLayout* m_page = nullptr;
     bool m_spilled = false;
     NVSheetFrames m_published;

@@ -1,0 +1,365 @@
+// The whole window as start-up wires it, over the engine stand-in, on a day
+// with YouTube used up and a wallet to spend from: every sheet the pages open,
+// each opened as a person does, by clicking the control that opens it, at
+// 100 % and 200 % text and at 200 % in the dark, over the window at its first
+// size and at its narrowest. A control hidden or cut, a text cut or laid over
+// another and a Tab stop without a whole ring fail it, and so does a sheet
+// that no longer opens or that Escape does not close back to its page. Its
+// pictures go to screens/sheetwalk-<sheet>-<look>-<width>.png.
+#include "WiredApp.h"
+#include "core/shell/AppRouter.h"
+#include "core/shell/NVSettingsPage.h"
+#include "gui/design/NVAppearance.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeUrlOpener.h"
+#include "support/LayoutFaults.h"
+#include "support/Screens.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+using namespace nv;
+
+namespace {
+namespace sheetwalk {
+
+// One sheet: where it is opened, the controls a person clicks in turn to
+// open it (by object name, else by accessible name; each looked for in the
+// sheet on top, else in the window), what it is, and how many presses of
+// Escape lead back to the page (one for each sheet on the way).
+struct Sheet {
+    const char* name;
+    NVDestination tab;
+    std::optional<NVSettingsPage> page;
+    QStringList clicks;
+    const char* type;
+    int escapes = 1;
+};
+
+const QList<Sheet>& todaySheets()
+{
+    static const QList<Sheet> sheets = {
+        {"pass", NVDestination::today, {}, {"nv.today.passDoor"}, "nv::PassSheet"},
+        {"extra-time", NVDestination::today, {}, {"nv.today.extra.yt"}, "nv::ExtraTimeSheet"},
+        {"focus", NVDestination::today, {}, {"nv.today.focusNow"}, "nv::FocusPageSheet"},
+        // Escape steps back from the confirmation to the chooser first.
+        {"deep-confirm", NVDestination::today, {},
+         {"nv.today.focusNow", "nv.focus.mode.deep", "nv.focus.length25", "nv.focus.start/main"}, "nv::DeepConfirmSheet", 2},
+        {"focus-lock", NVDestination::settings, NVSettingsPage::focus, {"nv.set.focusLock"}, "nv::FocusLockSheet"},
+    };
+    return sheets;
+}
+
+const QList<Sheet>& progressSheets()
+{
+    static const QList<Sheet> sheets = {
+        {"week-card", NVDestination::progress, {}, {"nv.progress.share"}, "nv::WeekCardSheet"},
+        {"how-it-counts", NVDestination::progress, {}, {"How it counts"}, "nv::NVSurfaceBox"},
+        {"streak", NVDestination::progress, {}, {"nv.progress.streak"}, "nv::StreakPageView"},
+        {"streak-share", NVDestination::progress, {}, {"nv.progress.streak", "nv.streak.share"}, "nv::ShareStreakSheet", 2},
+        // The preview and the friends page stand in for the streak page, and Escape brings it back.
+        {"streak-preview", NVDestination::progress, {}, {"nv.progress.streak", "nv.streak.preview"}, "nv::StoryMomentView", 2},
+        {"friends", NVDestination::progress, {}, {"nv.progress.streak", "nv.streak.friends"}, "nv::FriendsPageView", 2},
+        {"story", NVDestination::progress, {}, {"nv.progress.story"}, "nv::StoryPageView"},
+        {"story-player", NVDestination::progress, {}, {"nv.progress.story", "nv.story.chapter.1"}, "nv::StoryPlayerView", 2},
+    };
+    return sheets;
+}
+
+const QList<Sheet>& walletSheets()
+{
+    static const QList<Sheet> sheets = {
+        {"top-up", NVDestination::wallet, {}, {"nv.wallet.topup.topup.500"}, "nv::RechargeSheetView"},
+        {"spend", NVDestination::wallet, {}, {"nv.wallet.use.yt"}, "nv::SpendWarningSheet"},
+        {"wallet-limits", NVDestination::wallet, {}, {"nv.wallet.limits"}, "nv::WalletLimitsSheet"},
+    };
+    return sheets;
+}
+
+const QList<Sheet>& settingsSheets()
+{
+    static const QList<Sheet> sheets = {
+        {"days-count", NVDestination::settings, NVSettingsPage::limitsAdvanced, {"How your days count"}, "nv::NVFitSheet"},
+        {"sign-out", NVDestination::settings, NVSettingsPage::account, {"nv.settings.signOut"}, "QMessageBox"},
+        {"delete-account", NVDestination::settings, NVSettingsPage::account, {"nv.settings.delete"}, "nv::DeleteAccountSheet"},
+        {"language", NVDestination::settings, NVSettingsPage::look, {"nv.settings.languageSheet"}, "nv::LanguageSheet"},
+        {"write-to-us", NVDestination::settings, NVSettingsPage::help, {"nv.settings.writeToSupport"}, "nv::HelpDeskSheet"},
+        {"suggest", NVDestination::settings, NVSettingsPage::help, {"nv.settings.suggest"}, "nv::FeedbackView"},
+        {"open-source", NVDestination::settings, NVSettingsPage::help, {"nv.settings.openSource"}, "nv::OpenSourceSheet"},
+        {"setup-answers", NVDestination::settings, NVSettingsPage::advanced, {"nv.set.setupAnswers.set"}, "nv::SetupAnswersSheet"},
+        {"about-me", NVDestination::settings, NVSettingsPage::advanced, {"nv.set.aboutMe"}, "nv::AboutMeSheet"},
+        {"widgets", NVDestination::settings, NVSettingsPage::advanced, {"nv.settings.widgetsPage"}, "nv::WidgetsPage"},
+        {"before-you-go", NVDestination::settings, NVSettingsPage::advanced, {"nv.set.askRemove"}, "nv::BeforeYouGoSheet"},
+    };
+    return sheets;
+}
+
+// Faults seen and not mended yet: a sheet and the start of a fault, with the
+// area that mends it. They are printed instead of failing the walk.
+struct Known {
+    const char* sheet;
+    const char* fault;
+};
+
+const QList<Known>& knownFaults()
+{
+    static const QList<Known> known = {
+        // Today and focus (walk)
+        {"extra-time", "cut control: nv::NVDoorCard"},
+        {"deep-confirm", "cut text: nv.deep.row"},
+        {"deep-confirm", "cut text: nv::FocusText"},
+        {"deep-confirm", "cut control: nv.deep.add"},
+        {"deep-confirm", "no visible ring: nv.deep.addApp"},
+        {"focus-lock", "ring cut: nv.focuslock.tile"},
+        {"focus-lock", "no visible ring: nv.focuslock.tile"},
+        // Progress and the streak (walk)
+        {"week-card", "cut control: nv.weekCard."},
+        {"how-it-counts", "cut text: QLabel"},
+        {"streak", "no visible ring: nv.s"},
+        {"streak-share", "no visible ring: nv.s"},
+        {"streak-preview", "no visible ring: nv.moment.close"},
+        {"friends", "no visible ring: nv."},
+        {"story", "no visible ring: nv.sheet.close"},
+        {"story", "cut control: nv.story.chapter."},
+        {"story", "cut text: nv::Scene"},
+        // Hand-made scroll areas that take Tab or do not follow it (scroll)
+        {"wallet-limits", "no visible ring: QScrollArea"},
+        {"wallet-limits", "no visible ring: nv.refunds.web"},
+        {"open-source", "no visible ring: notices"},
+        {"widgets", "no visible ring: middle"},
+        // Settings and Help (pages)
+        {"days-count", "no visible ring: nv::NVTextLink"},
+        {"sign-out", "no visible ring: yes"},
+        {"language", "ring cut: nv.lang."},
+        {"open-source", "no visible ring: everyNotice"},
+        {"open-source", "ring cut: everyNotice"},
+        {"about-me", "no visible ring: nv.about.otherApps"},
+        {"widgets", "cut control: add-"},
+        {"widgets", "cut text: "},
+        {"delete-account", "cut control: QLineEdit"},
+        {"delete-account", "cut text: QLabel"},
+        {"write-to-us", "no visible ring: nv::NVButton"},
+        {"suggest", "cut text: nv::NVRunsText"},
+    };
+    return known;
+}
+
+bool isKnown(const QString& fault)
+{
+    // A fault reads "<sheet>-<look>-<width>: <what>"; the look starts with a digit.
+    return std::any_of(knownFaults().begin(), knownFaults().end(), [&](const Known& k) {
+        const QString sheet = QLatin1String(k.sheet) + u'-';
+        return fault.startsWith(sheet) && fault.size() > sheet.size() && fault[sheet.size()].isDigit()
+            && fault.contains(QStringLiteral(": ") + QLatin1String(k.fault));
+    });
+}
+
+QList<QWidget*> shownWindows()
+{
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out << w;
+    return out;
+}
+
+// What a person sees on top: the modal sheet, else the newest window that
+// is not one of `before`.
+QWidget* onTop(const QList<QWidget*>& before)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* w : shownWindows())
+        if (!before.contains(w))
+            return w;
+    return nullptr;
+}
+
+QWidget* shownControl(QWidget* in, const QString& name)
+{
+    const QList<QWidget*> all = in->findChildren<QWidget*>();
+    for (const bool byObject : {true, false})
+        for (QWidget* w : all)
+            if ((byObject ? w->objectName() == name : w->accessibleName() == name) && w->isVisible() && w->isEnabled())
+                return w;
+    return nullptr;
+}
+
+// A control named by a path of names ("block/button"), each inside the one before.
+QWidget* shownControlAt(QWidget* in, const QString& path)
+{
+    for (const QString& name : path.split(u'/')) {
+        if (!in)
+            return nullptr;
+        in = shownControl(in, name);
+    }
+    return in;
+}
+
+// Closes what a failed step left open, so it covers no later sheet.
+void closeAllBut(const QList<QWidget*>& before)
+{
+    for (int i = 0; i < 10; ++i) {
+        QWidget* left = onTop(before);
+        if (!left)
+            return;
+        left->close();
+        test::WiredApp::settle();
+    }
+}
+
+class Walk {
+public:
+    explicit Walk(const QString& socket) : m_app(socket, dayOfTheWalk())
+    {
+        m_app.window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_app.window.get()));
+    }
+
+    // Every sheet in every look, the window at both sizes; the faults found.
+    QStringList walk(const QList<Sheet>& sheets)
+    {
+        QStringList faults;
+        for (const test::WiredApp::Look& look : test::WiredApp::looks()) {
+            look.apply();
+            for (const QSize size : {MainWindow::kDefaultSize, MainWindow::kMinimumSize}) {
+                m_app.window->resize(size);
+                for (const Sheet& sheet : sheets) {
+                    const QString where = QLatin1String(sheet.name) + u'-' + QLatin1String(look.name) + u'-'
+                        + QString::number(size.width());
+                    for (const QString& f : visit(sheet, where, size == MainWindow::kDefaultSize))
+                        faults << where + QStringLiteral(": ") + f;
+                }
+            }
+        }
+        return faults;
+    }
+
+private:
+    static test::WiredApp::Day dayOfTheWalk()
+    {
+        test::WiredApp::Day day;
+        day.wallet = true;
+        day.prepare = [](sim::SimWorld& world) { world.useUp(QStringLiteral("yt")); };
+        return day;
+    }
+
+    void goTo(const Sheet& sheet)
+    {
+        AppRouter::shared().setTab(sheet.tab);
+        if (sheet.page)
+            AppRouter::shared().setSettingsPage(*sheet.page);
+        test::WiredApp::settle();
+    }
+
+    // Opens the sheet, looks at it, closes it; what went wrong.
+    QStringList visit(const Sheet& sheet, const QString& where, bool withFocus)
+    {
+        goTo(sheet);
+        const QList<QWidget*> before = shownWindows();
+        QWidget* shown = nullptr;
+        for (const QString& click : sheet.clicks) {
+            QWidget* control = nullptr;
+            // A step's control may wait for the step before (a length enables Start).
+            const auto found = [&] {
+                QWidget* top = onTop(before);
+                return (control = shownControlAt(top ? top : m_app.window.get(), click)) != nullptr;
+            };
+            if (!QTest::qWaitFor(found, 5000)) {
+                closeAllBut(before);
+                return {QStringLiteral("does not open: no control ") + click};
+            }
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        }
+        const auto up = [&] { return (shown = onTop(before)) && shown->inherits(sheet.type); };
+        if (!QTest::qWaitFor(up, 5000)) {
+            const QString seen = shown ? QString::fromLatin1(shown->metaObject()->className()) : QStringLiteral("nothing");
+            closeAllBut(before);
+            return {QStringLiteral("does not open: ") + seen + QStringLiteral(" on top")};
+        }
+        const QPointer<QWidget> held(shown);
+        test::WiredApp::settle();
+        if (!held || !up()) {
+            closeAllBut(before);
+            return {QStringLiteral("closes by itself")};
+        }
+        QStringList faults = test::layoutFaults(shown);
+        if (withFocus)
+            faults << test::focusFaults(shown);
+        test::saveScreen(shown, QStringLiteral("sheetwalk-") + where);
+        faults << closeBack(sheet, before);
+        return faults;
+    }
+
+    // Escape, once for each sheet on the way, back to the page it came from.
+    QStringList closeBack(const Sheet& sheet, const QList<QWidget*>& before)
+    {
+        for (int i = 0; i < sheet.escapes; ++i) {
+            // The sheet below may come back a moment after the one above went.
+            QPointer<QWidget> top;
+            if (!QTest::qWaitFor([&] { return (top = onTop(before)) != nullptr; }, i == 0 ? 0 : 3000))
+                return {QStringLiteral("closed before its last Escape")};
+            QWidget* keys = top->focusWidget() ? top->focusWidget() : top.data();
+            QTest::keyClick(keys, Qt::Key_Escape);
+            if (!QTest::qWaitFor([&] { return !top || !top->isVisible(); }, 3000)) {
+                closeAllBut(before);
+                return {QStringLiteral("Escape does not close it")};
+            }
+        }
+        test::WiredApp::settle();
+        QStringList faults;
+        if (QWidget* left = onTop(before)) {
+            faults << QStringLiteral("still open after Escape: ") + QString::fromLatin1(left->metaObject()->className());
+            closeAllBut(before);
+        }
+        if (AppRouter::shared().tab() != sheet.tab || (sheet.page && AppRouter::shared().settingsPage() != *sheet.page))
+            faults << QStringLiteral("closes to another page: ") + rawValue(AppRouter::shared().tab());
+        return faults;
+    }
+
+    test::FakeUrlOpener m_urls;
+    test::FakeClipboard m_clipboard;
+    test::WiredApp m_app;
+};
+
+// Walks the sheets in a window of its own and fails on every fault not known.
+void walkAndExpectNoFaults(const QString& socket, const QList<Sheet>& sheets)
+{
+    Walk walk(socket);
+    QStringList failing, listed;
+    for (const QString& f : walk.walk(sheets))
+        (isKnown(f) ? listed : failing) << f;
+    EXPECT_TRUE(failing.isEmpty()) << failing.size() << " faults:\n" << failing.join(u'\n').toStdString();
+    if (!listed.isEmpty())
+        std::cout << listed.size() << " known faults still listed:\n" << listed.join(u'\n').toStdString() << std::endl;
+}
+
+} // namespace sheetwalk
+} // namespace
+
+TEST(SheetWalkTest, TodaysAndFocusSheetsHoldAtEveryTextSize)
+{
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-today"), sheetwalk::todaySheets());
+}
+
+TEST(SheetWalkTest, ProgressAndStreakSheetsHoldAtEveryTextSize)
+{
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-progress"), sheetwalk::progressSheets());
+}
+
+TEST(SheetWalkTest, WalletSheetsHoldAtEveryTextSize)
+{
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-wallet"), sheetwalk::walletSheets());
+}
+
+TEST(SheetWalkTest, SettingsAndHelpSheetsHoldAtEveryTextSize)
+{
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-settings"), sheetwalk::settingsSheets());
+}

@@ -1,0 +1,55 @@
+// Start-up's wiring in this process, in start-up's order, over a healthy day
+// of the engine stand-in, for the walks that go through the whole window.
+#pragma once
+
+#include "app/AppParts.h"
+#include "app/MainWindow.h"
+#include "core/protection/GuardState.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/shell/AppDelegate.h"
+#include "platform/SingleInstance.h"
+#include "support/SimDay.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+namespace nv::test {
+
+struct WiredApp {
+    // The day the window opens on.
+    struct Day {
+        // A build with the maker's keys, signed in, with a wallet to spend from.
+        bool wallet = false;
+        // Set up before the window reads the engine's files.
+        std::function<void(sim::SimWorld&)> prepare;
+    };
+
+    SimDay day;
+    GuardState guard;
+    platform::SingleInstance instance;
+    AppDelegate delegate;
+    AppParts parts{*qApp, instance, delegate, guard};
+    std::unique_ptr<MainWindow> window;
+
+    // `name` is the one-copy socket's, so walks running side by side do not meet.
+    explicit WiredApp(const QString& name);
+    WiredApp(const QString& name, const Day& start);
+    ~WiredApp();
+
+    // Lets the window lay out and paint what the last step changed.
+    static void settle();
+
+    // A text size and a light or dark look, named for the pictures.
+    struct Look {
+        DynamicTypeSize size;
+        NVAppearance::Mode mode;
+        const char* name;
+        void apply() const;
+    };
+    // 100 % and 200 % text, and 200 % in the dark.
+    static QList<Look> looks();
+};
+
+} // namespace nv::test
