@@ -120,13 +120,6 @@ const QList<Known>& knownFaults()
         {"focus-lock", "ring cut: nv.focuslock.tile"},
         {"focus-lock", "no visible ring: nv.focuslock.tile"},
         // Progress and the streak (walk)
-        {"week-card", "cut control: nv.weekCard."},
-        {"how-it-counts", "cut text: QLabel"},
-        {"streak", "no visible ring: nv.s"},
-        {"streak-share", "no visible ring: nv.s"},
-        {"streak-preview", "no visible ring: nv.moment.close"},
-        {"friends", "no visible ring: nv."},
-        {"story", "no visible ring: nv.sheet.close"},
         {"story", "cut control: nv.story.chapter."},
         {"story", "cut text: nv::Scene"},
         // Hand-made scroll areas that take Tab or do not follow it (scroll)

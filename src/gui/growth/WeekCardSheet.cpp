@@ -27,7 +27,10 @@
 #include "platform/PictureSaveDialog.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -62,7 +65,6 @@ WeekCardSheet::WeekCardSheet(GuardState& state, StatsDesk& stats, InviteDesk& in
     setObjectName(QStringLiteral("nv.weekCard"));
     nvRoot(this);
     nvFill(this, NVRoleKey::canvas);
-    setFixedSize(int(kMargin * 2 + kPreviewW + kGap + kSideW), int(kMargin * 2 + kPreviewH));
 
     auto* row = nvHStack(kGap, {kMargin, kMargin, kMargin, kMargin}, this);
     m_preview = new NVWeekCardView(model(), kScale, this);
@@ -70,7 +72,7 @@ WeekCardSheet::WeekCardSheet(GuardState& state, StatsDesk& stats, InviteDesk& in
     m_preview->setGraphicsEffect(new NVRoundedClip(kRadius, m_preview));
     row->addWidget(m_preview, 0, Qt::AlignTop);
 
-    auto* side = new QWidget(this);
+    auto* side = m_side = new QWidget(this);
     side->setFixedWidth(int(kSideW));
     auto* column = nvVStack(kSideGap, {}, side);
     m_title = new NVRunsText(QString(), side);
@@ -107,9 +109,9 @@ WeekCardSheet::WeekCardSheet(GuardState& state, StatsDesk& stats, InviteDesk& in
         buttons->addWidget(b);
     column->addLayout(buttons);
     row->addWidget(side, 0, Qt::AlignTop);
-    side->setFixedHeight(int(kPreviewH));
     retranslate();
     nvTitleSheetWindow(this);
+    fitHeight();
 
     connect(m_share, &QAbstractButton::clicked, this, &WeekCardSheet::share);
     connect(m_save, &QAbstractButton::clicked, this, &WeekCardSheet::save);
@@ -156,8 +158,30 @@ NVButton* WeekCardSheet::button(const QString& name) const
     return findChild<NVButton*>(name);
 }
 
+void WeekCardSheet::fitHeight()
+{
+    QLayout* column = m_side->layout();
+    const int width = int(kSideW);
+    const int words = std::max(column->hasHeightForWidth() ? column->totalHeightForWidth(width) : 0,
+                               column->totalMinimumSize().height());
+    const int height = std::max(int(kPreviewH), words);
+    if (m_side->height() == height && m_side->minimumHeight() == height)
+        return;
+    m_side->setFixedHeight(height);
+    setFixedSize(int(kMargin * 2 + kPreviewW + kGap + kSideW), int(kMargin * 2) + height);
+}
+
+bool WeekCardSheet::event(QEvent* event)
+{
+    // A new text size lays the words out again.
+    if (event->type() == QEvent::LayoutRequest && m_side)
+        fitHeight();
+    return QDialog::event(event);
+}
+
 void WeekCardSheet::showEvent(QShowEvent* event)
 {
+    fitHeight();
     QDialog::showEvent(event);
     m_invite.refresh(m_state.account().linked);
     follow();

@@ -54,9 +54,12 @@ public:
     void copy();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // As tall as the picture, or as the words and buttons beside it need at the text size.
+    void fitHeight();
     void follow();
     void render(const NVWeekCardModel& model);
     void showState();
@@ -81,6 +84,7 @@ private:
     NVButton* m_save = nullptr;
     NVButton* m_copy = nullptr;
     NVButton* m_close = nullptr;
+    QWidget* m_side = nullptr;
 };
 
 } // namespace nv

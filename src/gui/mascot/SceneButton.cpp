@@ -3,6 +3,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiColors.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVMotionReader.h"
 
 namespace nv {
@@ -11,6 +12,7 @@ SceneButton::SceneButton(const QString& text, Kind kind, bool fullWidth, QWidget
     : NVLipButton(text, fullWidth, fullWidth, parent)
     , m_kind(kind)
 {
+    new NVFocusRing(this, {std::nullopt, 2, kRadius}, [this] { return faceRect(); });
 }
 
 NVLipButton::Measures SceneButton::measures() const

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -161,7 +162,8 @@ void NVNumberNoteLine::setOpen(bool open)
         column->addWidget(paragraph);
     }
     popover->setAccessibleName(heading->text());
-    popover->adjustSize();
+    // Its wrapped lines need their height at its width, which a size hint does not give.
+    popover->resize(kPopoverWidth, std::max(popover->heightForWidth(kPopoverWidth), column->totalMinimumSize().height()));
     // Above the button, its arrow's tip towards it.
     const QPoint anchor = m_button->mapToGlobal(QPoint(m_button->width() / 2, 0));
     popover->move(anchor.x() - popover->width() / 2, anchor.y() - popover->height() - kPopoverGap);
