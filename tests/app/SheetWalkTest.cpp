@@ -112,7 +112,6 @@ const QList<Known>& knownFaults()
 {
     static const QList<Known> known = {
         // Today and focus (walk)
-        {"extra-time", "cut control: nv::NVDoorCard"},
         {"deep-confirm", "cut text: nv.deep.row"},
         {"deep-confirm", "cut text: nv::FocusText"},
         {"deep-confirm", "cut control: nv.deep.add"},
@@ -122,11 +121,6 @@ const QList<Known>& knownFaults()
         // Progress and the streak (walk)
         {"story", "cut control: nv.story.chapter."},
         {"story", "cut text: nv::Scene"},
-        // Hand-made scroll areas that take Tab or do not follow it (scroll)
-        {"wallet-limits", "no visible ring: QScrollArea"},
-        {"wallet-limits", "no visible ring: nv.refunds.web"},
-        {"open-source", "no visible ring: notices"},
-        {"widgets", "no visible ring: middle"},
         // Settings and Help (pages)
         {"days-count", "no visible ring: nv::NVTextLink"},
         {"sign-out", "no visible ring: yes"},

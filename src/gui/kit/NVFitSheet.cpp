@@ -59,7 +59,7 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
     // The body's view clips what it scrolls, so it reaches into the padding
     // by a gutter that holds the rings of controls flush with its sides;
     // head, body and foot still stand `padding` from the edges.
-    const qreal gutter = whole ? 0 : std::min(padding, ringReach());
+    const qreal gutter = m_gutter = whole ? 0 : std::min(padding, ringReach());
     m_column = nvVStack(spacing, {padding - gutter, padding, padding - gutter, padding}, this);
     m_column->setSizeConstraint(QLayout::SetNoConstraint);
     m_headRow = nvVStack(0, {gutter, 0, gutter, 0});
@@ -120,7 +120,9 @@ void NVFitSheet::refit()
         // Head and foot that would leave the body less than a third of the sheet
         // (at a large text size on a small screen) scroll with it, so none is cut.
         spill(rest + std::min(body, cap / 3) > cap);
-        const int around = int(std::ceil(2 * m_padding));
+        // Spilled, the page also keeps the gutter above the head and below the foot.
+        const int rings = m_spilled ? int(std::ceil(2 * m_gutter)) : 0;
+        const int around = int(std::ceil(2 * m_padding)) - rings;
         const int inside = m_spilled ? rest - around + body : body;
         const int outside = m_spilled ? around : rest;
         // The scroll area never grows beyond its page's own height, unless the body fills the sheet.
@@ -138,6 +140,10 @@ void NVFitSheet::spill(bool on)
     if (on == m_spilled)
         return;
     m_spilled = on;
+    const qreal side = m_padding - m_gutter;
+    const qreal edge = on ? side : m_padding;
+    m_column->setContentsMargins(QMarginsF(side, edge, side, edge).toMargins());
+    m_page->setContentsMargins(QMarginsF(m_gutter, on ? m_gutter : 0, m_gutter, on ? m_gutter : 0).toMargins());
     for (QWidget* part : {m_head, m_foot}) {
         // Moved to another parent, a part is hidden until shown again.
         const bool shown = !part->isHidden();

@@ -79,6 +79,7 @@ private:
     QScrollArea* m_scroller = nullptr;
     QBoxLayout* m_column = nullptr;
     // Head and foot, each in a row as far in as the body's page.
+    qreal m_gutter = 0;
     QBoxLayout* m_headRow = nullptr;
     QBoxLayout* m_footRow = nullptr;
     QBoxLayout* m_page = nullptr;
