@@ -236,12 +236,19 @@ QStringList focusFaults(QWidget* window)
             QApplication::processEvents();
             if (!alive)
                 continue;
-            // A ring round even a small control changes a good many pixels.
+            // A ring round even a small control changes a good many pixels. A
+            // busy machine may draw it a moment late: wait for it a while.
             const int needed = std::min(40, (f->width() + f->height()) / 2);
+            const auto ringShows = [&] {
+                return clearlyChanged(on, off) >= needed
+                    || (alive && clearlyChanged(window->grab(place).toImage(), off) >= needed);
+            };
             if (seenRect(f, window).isEmpty())
                 out << QStringLiteral("focus on a hidden control: ") + faultName(f);
-            else if (clearlyChanged(on, off) < needed)
+            else if (!QTest::qWaitFor(ringShows, 1000))
                 out << QStringLiteral("no visible ring: ") + faultName(f);
+            if (!alive)
+                continue;
             for (const QWidget* ring : window->findChildren<QWidget*>())
                 if (ring->inherits("nv::NVFocusRing") && ring->isVisible()
                     && ring->geometry().intersects(QRect(f->mapTo(ring->parentWidget(), QPoint(0, 0)), f->size()))
