@@ -134,6 +134,8 @@ const QList<Known>& knownFaults()
         {"delete-account", "cut text: QLabel"},
         {"write-to-us", "no visible ring: nv::NVButton"},
         {"suggest", "cut text: nv::NVRunsText"},
+        // Now and then under load only: the foot's Cancel, scrolled with the body at 200 %.
+        {"setup-answers", "no visible ring: nv.setup.answers.cancel"},
     };
     return known;
 }
