@@ -1,7 +1,6 @@
 // Every window of ours and every window Qt builds for us follows the look and
 // the text size: a plain Qt widget inside reads the product's colours and body
 // size, and keeps following them while the window is open.
-#include "core/base/Prefs.h"
 #include "gui/demo/ComponentGallery.h"
 #include "gui/design/FontFaces.h"
 #include "gui/design/NVAppearance.h"
@@ -27,15 +26,11 @@ namespace {
 struct Look {
     Look()
     {
-        Prefs::shared().remove("nv.appearance");
-        Prefs::shared().remove("nv.textSize");
-        NVAppearance::resetSharedForTests();
+        NVAppearance::resetSharedToDefaultsForTests();
     }
     ~Look()
     {
-        Prefs::shared().remove("nv.appearance");
-        Prefs::shared().remove("nv.textSize");
-        NVAppearance::resetSharedForTests();
+        NVAppearance::resetSharedToDefaultsForTests();
     }
 };
 

@@ -13,7 +13,6 @@
 #include "app/WalletWiring.h"
 #include "app/WidgetsWiring.h"
 #include "core/base/Async.h"
-#include "core/base/Prefs.h"
 #include "core/shell/AppRouter.h"
 #include "core/shell/NVSettingsPage.h"
 #include "gui/design/NVAppearance.h"
@@ -87,9 +86,7 @@ WiredApp::~WiredApp()
     day.engine->stop();
     nv::backgroundPool().waitForDone();
     QCoreApplication::processEvents();
-    Prefs::shared().remove("nv.appearance");
-    Prefs::shared().remove("nv.textSize");
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
 }
 
 void WiredApp::Look::apply() const

@@ -33,6 +33,13 @@ void NVAppearance::resetSharedForTests()
     sharedSlot().reset();
 }
 
+void NVAppearance::resetSharedToDefaultsForTests()
+{
+    for (const QString& key : {kModeKey, kTextSizeKey, kMenuBarStyleKey})
+        Prefs::shared().remove(key);
+    resetSharedForTests();
+}
+
 NVAppearance::NVAppearance(Prefs& prefs, QObject* parent) : QObject(parent), m_prefs(prefs)
 {
     m_mode = modeFromRaw(prefs.text(kModeKey).value_or(QString())).value_or(Mode::system);

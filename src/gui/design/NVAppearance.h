@@ -42,6 +42,9 @@ public:
 
     // Tests start the shared store afresh from the shared preferences.
     static void resetSharedForTests();
+    // The same, after forgetting the three stored settings: one test's choice of look
+    // stays in the test program's preferences file and would become the next test's.
+    static void resetSharedToDefaultsForTests();
 
 Q_SIGNALS:
     void modeChanged();

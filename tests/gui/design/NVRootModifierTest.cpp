@@ -26,9 +26,8 @@ class NVRootModifierTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* key : {"nv.appearance", "nv.textSize", "nv.increaseContrast"})
-            Prefs::shared().remove(key);
-        NVAppearance::resetSharedForTests();
+        Prefs::shared().remove("nv.increaseContrast");
+        NVAppearance::resetSharedToDefaultsForTests();
         NVAccessibility::startObserving();
     }
     void TearDown() override

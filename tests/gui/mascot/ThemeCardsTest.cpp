@@ -50,13 +50,11 @@ class ThemeCardsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Prefs::shared().remove("nv.appearance");
-        NVAppearance::resetSharedForTests();
+        NVAppearance::resetSharedToDefaultsForTests();
     }
     void TearDown() override
     {
-        Prefs::shared().remove("nv.appearance");
-        NVAppearance::resetSharedForTests();
+        NVAppearance::resetSharedToDefaultsForTests();
     }
 
     QStringList played;

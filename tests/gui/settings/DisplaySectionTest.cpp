@@ -45,7 +45,7 @@ TEST(DisplaySectionTest, ThePeekStandsAtTheRightEndOfTheWholeSoundColumn)
 
 TEST(DisplaySectionTest, TheKeyboardStoresTheTextSizeAndTheTrayStyleAndTheTrayFollows)
 {
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
     QWidget window;
     auto* section = new DisplaySection(NVAppearance::shared(), &window);
     window.resize(700, 400);
@@ -74,14 +74,14 @@ TEST(DisplaySectionTest, TheKeyboardStoresTheTextSizeAndTheTrayStyleAndTheTrayFo
     EXPECT_EQ(Prefs::shared().text("nv.menuBarStyle"), "mark");
     EXPECT_EQ(NVAppearance::shared().menuBarStyle(), NVAppearance::MenuBarStyle::mark);
     EXPECT_EQ(trayChanged.count(), 1);
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
 }
 
 // The toggle flips day and night; after it, the automatic card leads back
 // to the system's look, the one the first page names when nothing was chosen.
 TEST(DisplaySectionTest, AfterTheToggleTheSystemsLookCanBeChosenAgain)
 {
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
     ASSERT_EQ(NVAppearance::shared().mode(), NVAppearance::Mode::system);
     QWidget window;
     auto* section = new DisplaySection(NVAppearance::shared(), &window);
@@ -98,14 +98,14 @@ TEST(DisplaySectionTest, AfterTheToggleTheSystemsLookCanBeChosenAgain)
     QTest::keyClick(automatic, Qt::Key_Space);
     EXPECT_EQ(NVAppearance::shared().mode(), NVAppearance::Mode::system);
     EXPECT_EQ(Prefs::shared().text("nv.appearance"), "system");
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
 }
 
 // The cards' pictures grow with the row's width and push their titles
 // down: at every width each card is as tall as what it draws.
 TEST(DisplaySectionTest, EveryThemeCardHoldsItsLinesAtEveryWidth)
 {
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
     for (const int width : {480, 640, 900}) {
         auto* screen = new NVScreen(QStringLiteral("Look"));
         auto* section = new DisplaySection(NVAppearance::shared());
@@ -126,7 +126,7 @@ TEST(DisplaySectionTest, EveryThemeCardHoldsItsLinesAtEveryWidth)
 
 TEST(DisplaySectionTest, Screen)
 {
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
     QWidget page;
     auto* columns = new QHBoxLayout(&page);
     columns->setContentsMargins(0, 0, 0, 0);

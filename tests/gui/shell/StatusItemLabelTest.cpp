@@ -25,7 +25,7 @@ using Glyph = StatusItemModel::Glyph;
 
 TEST(StatusItemLabelTest, FollowsTheEngineAndTheChosenStyle)
 {
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
     test::guard::Store store;
     GuardState& guard = store.make();
     StatusItemLabel label(guard);
@@ -46,7 +46,7 @@ TEST(StatusItemLabelTest, FollowsTheEngineAndTheChosenStyle)
     NVAppearance::shared().setMenuBarStyle(NVAppearance::MenuBarStyle::mark);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(label.model(now).text, std::nullopt);
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
 }
 
 // Signed in, the summary's days-on-track total is the one figure everywhere
@@ -54,7 +54,7 @@ TEST(StatusItemLabelTest, FollowsTheEngineAndTheChosenStyle)
 // even below a larger figure noted before, and the label follows the desk.
 TEST(StatusItemLabelTest, TheDayCountIsTheSummarysAndFollowsIt)
 {
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
     test::guard::Store store;
     store.install();
     store.folder.json(QStringLiteral("account.json"),
@@ -105,7 +105,7 @@ TEST(StatusItemLabelTest, TheDayCountIsTheSummarysAndFollowsIt)
     }
     Prefs::shared().remove(NVDaysOnTrack::kLastServerKey);
     Prefs::shared().remove(NVDaysOnTrack::kLastServerOwnerKey);
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
 }
 
 // Every glyph with and without its text, on a light and a dark tray, at one

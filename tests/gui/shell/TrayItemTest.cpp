@@ -81,7 +81,7 @@ struct Host {
 // the day changes; a click from the host drops the panel.
 TEST(TrayItemTest, ThroughAHostTheTextIsTheItemsLabelAndTheIconIsSquare)
 {
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
     Host h;
     ASSERT_TRUE(h.bus.started());
     ASSERT_TRUE(h.watcher.serveOn(h.host));
@@ -127,7 +127,7 @@ TEST(TrayItemTest, ThroughAHostTheTextIsTheItemsLabelAndTheIconIsSquare)
     h.host.asyncCall(click);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.isEmpty(); }, 5000));
     EXPECT_EQ(clicks[0].topLeft(), QPoint(40, 12));
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
 }
 
 // The second-by-second clock runs only while a shown item counts something down: a quiet
