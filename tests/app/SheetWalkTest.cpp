@@ -7,6 +7,7 @@
 // that no longer opens or that Escape does not close back to its page. Its
 // pictures go to screens/sheetwalk-<sheet>-<look>-<width>.png.
 #include "WiredApp.h"
+#include "core/install/EngineInstall.h"
 #include "core/shell/AppRouter.h"
 #include "core/shell/NVSettingsPage.h"
 #include "gui/design/NVAppearance.h"
@@ -14,14 +15,22 @@
 #include "support/FakeUrlOpener.h"
 #include "support/LayoutFaults.h"
 #include "support/Screens.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -43,6 +52,15 @@ struct Sheet {
     int escapes = 1;
 };
 
+// The day most sheets are walked on: signed in, YouTube used up, a wallet to spend from.
+test::WiredApp::Day dayOfTheWalk()
+{
+    test::WiredApp::Day day;
+    day.wallet = true;
+    day.prepare = [](sim::SimWorld& world) { world.useUp(QStringLiteral("yt")); };
+    return day;
+}
+
 const QList<Sheet>& todaySheets()
 {
     static const QList<Sheet> sheets = {
@@ -53,6 +71,10 @@ const QList<Sheet>& todaySheets()
         {"deep-confirm", NVDestination::today, {},
          {"nv.today.focusNow", "nv.focus.mode.deep", "nv.focus.length25", "nv.focus.start/main"}, "nv::DeepConfirmSheet", 2},
         {"focus-lock", NVDestination::settings, NVSettingsPage::focus, {"nv.set.focusLock"}, "nv::FocusLockSheet"},
+        {"pass-notice", NVDestination::today, {}, {"nv.today.passDoor", "nv.pass.option.pass.15", "nv.pass.continue"}, "nv::PassNoticeSheet"},
+        {"app-picker", NVDestination::today, {},
+         {"nv.today.focusNow", "nv.focus.mode.deep", "nv.focus.length25", "nv.focus.start/main", "nv.deep.addApp"},
+         "nv::DesktopAppPicker", 3},
     };
     return sheets;
 }
@@ -97,8 +119,96 @@ const QList<Sheet>& settingsSheets()
         {"about-me", NVDestination::settings, NVSettingsPage::advanced, {"nv.set.aboutMe"}, "nv::AboutMeSheet"},
         {"widgets", NVDestination::settings, NVSettingsPage::advanced, {"nv.settings.widgetsPage"}, "nv::WidgetsPage"},
         {"before-you-go", NVDestination::settings, NVSettingsPage::advanced, {"nv.set.askRemove"}, "nv::BeforeYouGoSheet"},
+        {"complaint", NVDestination::settings, NVSettingsPage::help, {"nv.settings.makeComplaint"}, "nv::ComplaintSheet"},
     };
     return sheets;
+}
+
+// On a day with the person's own sites on the block list and days that count.
+const QList<Sheet>& blockListSheets()
+{
+    static const QList<Sheet> sheets = {
+        {"block-suggest", NVDestination::blocklist, {}, {"nv.blocklist.suggest"}, "nv::FeedbackView"},
+        {"free-site", NVDestination::blocklist, {}, {"example.org/Later door · 3 left"}, "nv::FreeSiteSheet"},
+        {"block-remove", NVDestination::blocklist, {}, {"More for example.org", "Remove…"}, "QMessageBox"},
+        {"adjust-off", NVDestination::settings, NVSettingsPage::limitsAdvanced, {"Adjust my limit to how my days go"}, "nv::AdjustOffSheet"},
+    };
+    return sheets;
+}
+
+test::WiredApp::Day dayWithOwnSites()
+{
+    test::WiredApp::Day day = dayOfTheWalk();
+    day.features = [](sim::FeatureEngine& features) {
+        features.setCustomEntries(QJsonArray{QJsonObject{{QStringLiteral("domain"), QStringLiteral("example.org")},
+                                                         {QStringLiteral("allow"), 10}}});
+        features.setAdjust({true, 0});
+    };
+    return day;
+}
+
+// Signed out.
+const QList<Sheet>& signedOutSheets()
+{
+    static const QList<Sheet> sheets = {
+        {"sign-in", NVDestination::settings, NVSettingsPage::account, {"nv.settings.signIn"}, "nv::SignInSheet"},
+        {"wallet-sign-in", NVDestination::wallet, {}, {"nv.message.button"}, "nv::SignInSheet"},
+    };
+    return sheets;
+}
+
+test::WiredApp::Day signedOutDay()
+{
+    test::WiredApp::Day day;
+    day.wallet = true;
+    day.prepare = [](sim::SimWorld& world) { world.setLinked(false, {}); };
+    return day;
+}
+
+// Signed in on an account with no e-mail and two devices, a Focus Lock running.
+const QList<Sheet>& lockedSheets()
+{
+    static const QList<Sheet> sheets = {
+        {"make-it-longer", NVDestination::settings, NVSettingsPage::focus, {"nv.set.focusLock"}, "nv::FocusLockSheet"},
+        {"add-email", NVDestination::settings, NVSettingsPage::account, {"nv.settings.addEmail"}, "nv::AddEmailSheet"},
+        {"rename-device", NVDestination::settings, NVSettingsPage::account, {"nv.settings.device.more.sim-device", "Rename…"},
+         "nv::RenameDeviceSheet"},
+    };
+    return sheets;
+}
+
+test::WiredApp::Day lockedDayWithoutEmail()
+{
+    test::WiredApp::Day day;
+    day.wallet = true;
+    day.prepare = [](sim::SimWorld& world) {
+        world.setFocusUntil(double(QDateTime::currentSecsSinceEpoch() + 2 * 3600));
+        const QJsonArray devices{
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("sim-device")}, {QStringLiteral("name"), QStringLiteral("This computer")},
+                        {QStringLiteral("platform"), QStringLiteral("linux")}, {QStringLiteral("this_device"), true}},
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("phone-1")}, {QStringLiteral("name"), QStringLiteral("Phone")},
+                        {QStringLiteral("platform"), QStringLiteral("ios")}}};
+        world.setAccount(QJsonObject{{QStringLiteral("linked"), true}, {QStringLiteral("device_id"), QStringLiteral("sim-device")},
+                                     {QStringLiteral("updated_at"), double(QDateTime::currentSecsSinceEpoch())},
+                                     {QStringLiteral("devices"), devices}});
+    };
+    return day;
+}
+
+// An engine older than the one this build carries: the update sheet.
+const QList<Sheet>& olderEngineSheets()
+{
+    static const QList<Sheet> sheets = {
+        {"update", NVDestination::settings, NVSettingsPage::advanced, {"nv.settings.engineUpdate"}, "nv::UpdateSheet"},
+    };
+    return sheets;
+}
+
+test::WiredApp::Day olderEngineDay()
+{
+    test::WiredApp::Day day = dayOfTheWalk();
+    day.engineVersion = 40;
+    return day;
 }
 
 // Faults seen and not mended yet: a sheet and the start of a fault, with the
@@ -136,6 +246,12 @@ const QList<Known>& knownFaults()
         {"suggest", "cut text: nv::NVRunsText"},
         // Now and then under load only: the foot's Cancel, scrolled with the body at 200 %.
         {"setup-answers", "no visible ring: nv.setup.answers.cancel"},
+        // Sheets the walk reached later (walk2)
+        {"make-it-longer", "ring cut: nv.focuslock.tile"},
+        {"add-email", "cut control: QLineEdit"},
+        {"add-email", "cut text: QLabel"},
+        {"adjust-off", "cut text: nv::NVRunsText"},
+        {"block-remove", "no visible ring: QPushButton"},
     };
     return known;
 }
@@ -206,10 +322,18 @@ void closeAllBut(const QList<QWidget*>& before)
 
 class Walk {
 public:
-    explicit Walk(const QString& socket) : m_app(socket, dayOfTheWalk())
+    Walk(const QString& socket, const test::WiredApp::Day& day, const std::function<bool(const GuardState&)>& ready)
+        : m_app(socket, day)
     {
         m_app.window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_app.window.get()));
+        // What the day's sheets open from is read from the engine before the walk starts.
+        if (ready) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                m_app.guard.refresh();
+                return ready(m_app.guard);
+            }, 10000));
+        }
     }
 
     // Every sheet in every look, the window at both sizes; the faults found.
@@ -232,14 +356,6 @@ public:
     }
 
 private:
-    static test::WiredApp::Day dayOfTheWalk()
-    {
-        test::WiredApp::Day day;
-        day.wallet = true;
-        day.prepare = [](sim::SimWorld& world) { world.useUp(QStringLiteral("yt")); };
-        return day;
-    }
-
     void goTo(const Sheet& sheet)
     {
         AppRouter::shared().setTab(sheet.tab);
@@ -253,20 +369,68 @@ private:
     {
         goTo(sheet);
         const QList<QWidget*> before = shownWindows();
-        QWidget* shown = nullptr;
-        for (const QString& click : sheet.clicks) {
-            QWidget* control = nullptr;
-            // A step's control may wait for the step before (a length enables Start).
-            const auto found = [&] {
-                QWidget* top = onTop(before);
-                return (control = shownControlAt(top ? top : m_app.window.get(), click)) != nullptr;
-            };
-            if (!QTest::qWaitFor(found, 5000)) {
+        std::optional<QStringList> seen;
+        m_closedTop = false;
+        const std::function<void(const std::optional<QString>&)> finish = [&](const std::optional<QString>& failed) {
+            if (failed) {
                 closeAllBut(before);
-                return {QStringLiteral("does not open: no control ") + click};
+                seen = QStringList{*failed};
+            } else {
+                seen = lookAt(sheet, where, withFocus, before);
             }
-            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        };
+        clickFrom(0, sheet, before, finish);
+        if (!QTest::qWaitFor([&] { return seen.has_value(); }, 120000)) {
+            closeAllBut(before);
+            return {QStringLiteral("the walk never came back from it")};
         }
+        if (m_closedTop)
+            *seen << closeBack(sheet, before);
+        return *seen;
+    }
+
+    // Clicks the sheet's controls from the `i`th on, then calls `done`. Each
+    // next step starts from the event loop, so a control that runs a loop of
+    // its own (a menu, a dialog shown with exec()) is walked from inside it.
+    void clickFrom(qsizetype i, const Sheet& sheet, const QList<QWidget*>& before,
+                   const std::function<void(const std::optional<QString>&)>& done)
+    {
+        if (i == sheet.clicks.size()) {
+            done(std::nullopt);
+            return;
+        }
+        const QString click = sheet.clicks[i];
+        QWidget* control = nullptr;
+        QPoint at;
+        // A step's control may wait for the step before (a length enables Start).
+        const auto found = [&] {
+            QWidget* top = onTop(before);
+            if (auto* menu = qobject_cast<QMenu*>(top)) {
+                // A menu's entry, by its words.
+                for (QAction* action : menu->actions())
+                    if (action->isVisible() && action->isEnabled() && action->text().remove(u'&') == click) {
+                        at = menu->actionGeometry(action).center();
+                        return (control = menu) != nullptr;
+                    }
+                return false;
+            }
+            control = shownControlAt(top ? top : m_app.window.get(), click);
+            if (control)
+                at = control->rect().center();
+            return control != nullptr;
+        };
+        if (!QTest::qWaitFor(found, 5000)) {
+            done(QStringLiteral("does not open: no control ") + click);
+            return;
+        }
+        QTimer::singleShot(0, qApp, [this, i, &sheet, &before, &done] { clickFrom(i + 1, sheet, before, done); });
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+    }
+
+    // Waits for the sheet, looks at it and closes it.
+    QStringList lookAt(const Sheet& sheet, const QString& where, bool withFocus, const QList<QWidget*>& before)
+    {
+        QWidget* shown = nullptr;
         const auto up = [&] { return (shown = onTop(before)) && shown->inherits(sheet.type); };
         if (!QTest::qWaitFor(up, 5000)) {
             const QString seen = shown ? QString::fromLatin1(shown->metaObject()->className()) : QStringLiteral("nothing");
@@ -283,27 +447,40 @@ private:
         if (withFocus)
             faults << test::focusFaults(shown);
         test::saveScreen(shown, QStringLiteral("sheetwalk-") + where);
-        faults << closeBack(sheet, before);
+        // Only the sheet on top closes here: one below it may be waiting in a
+        // loop of its own (a picker shown with exec()) for this step to end.
+        m_closedTop = escape(before, 0, faults);
         return faults;
     }
 
-    // Escape, once for each sheet on the way, back to the page it came from.
+    // Escape on the sheet on top; false (with a fault) when it did not close.
+    bool escape(const QList<QWidget*>& before, int wait, QStringList& faults)
+    {
+        // The sheet below may come back a moment after the one above went.
+        QPointer<QWidget> top;
+        if (!QTest::qWaitFor([&] { return (top = onTop(before)) != nullptr; }, wait)) {
+            faults << QStringLiteral("closed before its last Escape");
+            return false;
+        }
+        QWidget* keys = top->focusWidget() ? top->focusWidget() : top.data();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        if (!QTest::qWaitFor([&] { return !top || !top->isVisible(); }, 3000)) {
+            closeAllBut(before);
+            faults << QStringLiteral("Escape does not close it");
+            return false;
+        }
+        return true;
+    }
+
+    // The rest of the Escapes, one for each sheet on the way, back to the
+    // page it came from; run once the loops of the clicks have ended.
     QStringList closeBack(const Sheet& sheet, const QList<QWidget*>& before)
     {
-        for (int i = 0; i < sheet.escapes; ++i) {
-            // The sheet below may come back a moment after the one above went.
-            QPointer<QWidget> top;
-            if (!QTest::qWaitFor([&] { return (top = onTop(before)) != nullptr; }, i == 0 ? 0 : 3000))
-                return {QStringLiteral("closed before its last Escape")};
-            QWidget* keys = top->focusWidget() ? top->focusWidget() : top.data();
-            QTest::keyClick(keys, Qt::Key_Escape);
-            if (!QTest::qWaitFor([&] { return !top || !top->isVisible(); }, 3000)) {
-                closeAllBut(before);
-                return {QStringLiteral("Escape does not close it")};
-            }
-        }
-        test::WiredApp::settle();
         QStringList faults;
+        for (int i = 1; i < sheet.escapes; ++i)
+            if (!escape(before, 3000, faults))
+                return faults;
+        test::WiredApp::settle();
         if (QWidget* left = onTop(before)) {
             faults << QStringLiteral("still open after Escape: ") + QString::fromLatin1(left->metaObject()->className());
             closeAllBut(before);
@@ -313,15 +490,18 @@ private:
         return faults;
     }
 
+    // The walk closed the sheet on top and may go on to the ones below.
+    bool m_closedTop = false;
     test::FakeUrlOpener m_urls;
     test::FakeClipboard m_clipboard;
     test::WiredApp m_app;
 };
 
 // Walks the sheets in a window of its own and fails on every fault not known.
-void walkAndExpectNoFaults(const QString& socket, const QList<Sheet>& sheets)
+void walkAndExpectNoFaults(const QString& socket, const QList<Sheet>& sheets, const test::WiredApp::Day& day = dayOfTheWalk(),
+                           const std::function<bool(const GuardState&)>& ready = {})
 {
-    Walk walk(socket);
+    Walk walk(socket, day, ready);
     QStringList failing, listed;
     for (const QString& f : walk.walk(sheets))
         (isKnown(f) ? listed : failing) << f;
@@ -351,4 +531,38 @@ TEST(SheetWalkTest, WalletSheetsHoldAtEveryTextSize)
 TEST(SheetWalkTest, SettingsAndHelpSheetsHoldAtEveryTextSize)
 {
     sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-settings"), sheetwalk::settingsSheets());
+}
+
+TEST(SheetWalkTest, BlockListSheetsHoldAtEveryTextSize)
+{
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-blocklist"), sheetwalk::blockListSheets(),
+                                     sheetwalk::dayWithOwnSites(),
+                                     [](const GuardState& guard) { return !guard.customDomains().isEmpty(); });
+}
+
+TEST(SheetWalkTest, SignedOutSheetsHoldAtEveryTextSize)
+{
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-signedout"), sheetwalk::signedOutSheets(),
+                                     sheetwalk::signedOutDay());
+}
+
+TEST(SheetWalkTest, SheetsOfARunningLockHoldAtEveryTextSize)
+{
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-locked"), sheetwalk::lockedSheets(),
+                                     sheetwalk::lockedDayWithoutEmail());
+}
+
+TEST(SheetWalkTest, TheEngineUpdateSheetHoldsAtEveryTextSize)
+{
+    // This build carries a newer engine than the one installed.
+    test::TempDir carried;
+    QFile installer(carried.filePath(Engine::kInstallerName));
+    ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+    installer.write("ENGINE_VERSION=54\n");
+    installer.close();
+    Engine::carryInstallerIn(carried.path());
+    const test::TempDir none;
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-update"), sheetwalk::olderEngineSheets(),
+                                     sheetwalk::olderEngineDay());
+    Engine::carryInstallerIn(none.path());
 }

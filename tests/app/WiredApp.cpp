@@ -45,7 +45,7 @@ WiredApp::WiredApp(const QString& name) : WiredApp(name, Day{})
 }
 
 WiredApp::WiredApp(const QString& name, const Day& start)
-    : guard(GuardState::Backend::live(), {}, optionsFor(start)), instance(name)
+    : day(start.engineVersion), guard(GuardState::Backend::live(), {}, optionsFor(start)), instance(name)
 {
     NVFonts::registerFonts();
     nvRootEveryWindow();
@@ -58,6 +58,11 @@ WiredApp::WiredApp(const QString& name, const Day& start)
     }
     if (start.prepare)
         start.prepare(day.world);
+    if (start.features) {
+        features = std::make_unique<sim::FeatureEngine>(day.engine.sim());
+        start.features(*features);
+        features->setDir(day.engine.folder().path());
+    }
     guard.refresh();
     ProtectionWiring::wire(parts);
     DiagnosticsWiring::wire(parts);
@@ -84,6 +89,7 @@ WiredApp::~WiredApp()
     SettingsSections::resetForTests();
     SettingsSheets::resetForTests();
     day.engine->stop();
+    features.reset();
     nv::backgroundPool().waitForDone();
     QCoreApplication::processEvents();
     NVAppearance::resetSharedToDefaultsForTests();

@@ -9,6 +9,7 @@
 #include "gui/shell/AppDelegate.h"
 #include "platform/SingleInstance.h"
 #include "support/SimDay.h"
+#include "tools/engine-sim/FeatureEngine.h"
 
 #include <QApplication>
 
@@ -24,9 +25,13 @@ struct WiredApp {
         bool wallet = false;
         // Set up before the window reads the engine's files.
         std::function<void(sim::SimWorld&)> prepare;
+        // The engine's block list and adjust switch, when the day needs them.
+        std::function<void(sim::FeatureEngine&)> features;
+        qint64 engineVersion = 54;
     };
 
     SimDay day;
+    std::unique_ptr<sim::FeatureEngine> features;
     GuardState guard;
     platform::SingleInstance instance;
     AppDelegate delegate;

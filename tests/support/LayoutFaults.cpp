@@ -35,6 +35,9 @@ bool hasVisibleChildWidget(const QWidget* w)
 // A widget that shows text of its own: a label, or a kit text that lays out by its width.
 bool showsText(const QWidget* w)
 {
+    // The label a window keeps for what it says to a screen reader is never drawn.
+    if (w->objectName() == QLatin1String("nvLiveRegion"))
+        return false;
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return !label->text().trimmed().isEmpty();
     if (hasVisibleChildWidget(w))

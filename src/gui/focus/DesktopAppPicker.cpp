@@ -5,6 +5,7 @@
 #include "core/l10n/NVText.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
 
@@ -23,6 +24,7 @@ namespace nv {
 namespace {
 
 constexpr int kIdRole = Qt::UserRole + 1;
+constexpr qreal kListRingRadius = 6;
 
 QIcon entryIcon(const QString& icon)
 {
@@ -77,6 +79,8 @@ void DesktopAppPicker::build()
     m_list->setAccessibleName(w.t(QStringLiteral("deep.pickApp.title")));
     m_list->setIconSize(QSize(kIcon, kIcon));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The list is a Tab stop of its own, so it shows the kit's ring like every other.
+    new NVFocusRing(m_list, {std::nullopt, 2, kListRingRadius});
     column->addWidget(m_list, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
