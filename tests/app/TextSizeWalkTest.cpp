@@ -1,6 +1,8 @@
 // The whole window as start-up wires it, over the engine stand-in: every page
 // of the sidebar and of settings at 100 % and 200 % text, light and dark, at
-// the window's first size and its narrowest. A control hidden or cut, a text
+// the window's first size, its narrowest and maximised on a 1600-px screen,
+// in a build without the maker's keys and in one signed in with a wallet to
+// spend from. A control hidden or cut, a text
 // cut or laid over another, and a Tab stop without a whole ring fail it; its
 // pictures (the window, and each page whole) go to screens/walk-*.png.
 #include "WiredApp.h"
@@ -48,16 +50,21 @@ QScrollArea* shownPage(QWidget& window)
 
 } // namespace
 
-TEST(TextSizeWalkTest, EveryPageHoldsAtEveryTextSizeAndShowsItsFocus)
+namespace {
+
+// Walks every place in every look and size; `day` names the pictures.
+QStringList walkFaults(const test::WiredApp::Day& start, const QString& day)
 {
-    test::WiredApp app(QStringLiteral("norvale-walk-test"));
+    test::WiredApp app(QStringLiteral("norvale-walk-test-") + day, start);
     MainWindow& window = *app.window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {QStringLiteral("the window never showed")};
     QList<test::WiredApp::Look> looks = test::WiredApp::looks();
     // Back at 100 % every page lays out again, as if it had never been larger.
     looks << test::WiredApp::Look{DynamicTypeSize::large, NVAppearance::Mode::light, "100-again"};
-    const QSize sizes[] = {MainWindow::kDefaultSize, MainWindow::kMinimumSize};
+    // Maximised on a 1600 x 1000 screen, the widest a page is laid out in two columns.
+    const QSize sizes[] = {MainWindow::kDefaultSize, MainWindow::kMinimumSize, QSize(1600, 960)};
     QStringList faults;
     for (const test::WiredApp::Look& look : looks) {
         look.apply();
@@ -68,7 +75,8 @@ TEST(TextSizeWalkTest, EveryPageHoldsAtEveryTextSizeAndShowsItsFocus)
                 if (place.page)
                     AppRouter::shared().setSettingsPage(*place.page);
                 test::WiredApp::settle();
-                const QString where = place.name + u'-' + QLatin1String(look.name) + u'-' + QString::number(size.width());
+                const QString where = day + u'-' + place.name + u'-' + QLatin1String(look.name) + u'-'
+                    + QString::number(size.width());
                 for (const QString& f : test::layoutFaults(&window))
                     faults << where + QStringLiteral(": ") + f;
                 // Focus is the same at both widths: looked at once per look.
@@ -81,5 +89,22 @@ TEST(TextSizeWalkTest, EveryPageHoldsAtEveryTextSizeAndShowsItsFocus)
             }
         }
     }
+    return faults;
+}
+
+} // namespace
+
+TEST(TextSizeWalkTest, EveryPageHoldsAtEveryTextSizeAndShowsItsFocus)
+{
+    const QStringList faults = walkFaults({}, QStringLiteral("keyless"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// Signed in with a wallet: the wallet page's statement and spending, the account's rows.
+TEST(TextSizeWalkTest, EveryPageHoldsWithAWalletToSpendFrom)
+{
+    test::WiredApp::Day day;
+    day.wallet = true;
+    const QStringList faults = walkFaults(day, QStringLiteral("wallet"));
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }

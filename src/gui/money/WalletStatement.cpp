@@ -10,8 +10,12 @@
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiText.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -66,11 +70,13 @@ WalletStatement::WalletStatement(const QList<StatementRowData>& rows, const QStr
 
     auto* heads = new QWidget(this);
     auto* headLine = nvHStack(6, {0, 0, 0, 6}, heads);
-    headLine->addWidget(cell(nv::tr(QStringLiteral("wallet.col.date")), T::label, &QuobiColors::ink2, kDateWidth,
-                             Qt::AlignLeft, heads));
+    m_dates << cell(nv::tr(QStringLiteral("wallet.col.date")), T::label, &QuobiColors::ink2, kDateWidth, Qt::AlignLeft,
+                    heads);
+    headLine->addWidget(m_dates.last());
     headLine->addWidget(new QuobiText(nv::tr(QStringLiteral("wallet.col.entry")), T::label, &QuobiColors::ink2, heads), 1);
-    headLine->addWidget(cell(nv::tr(QStringLiteral("wallet.col.amount")), T::label, &QuobiColors::ink2, kAmountWidth,
-                             Qt::AlignRight, heads));
+    m_amounts << cell(nv::tr(QStringLiteral("wallet.col.amount")), T::label, &QuobiColors::ink2, kAmountWidth,
+                      Qt::AlignRight, heads);
+    headLine->addWidget(m_amounts.last());
     column->addWidget(heads);
     column->addWidget(new NVHairline(Qt::Horizontal, this));
 
@@ -90,7 +96,8 @@ WalletStatement::WalletStatement(const QList<StatementRowData>& rows, const QStr
         auto* movement = new NVOneElement(QAccessible::StaticText, this);
         movement->setObjectName(QStringLiteral("nv.wallet.row.") + row.id);
         auto* line = nvHStack(6, {0, 8, 0, 8}, movement);
-        line->addWidget(cell(row.date, T::row, &QuobiColors::ink2, kDateWidth, Qt::AlignLeft, movement), 0, Qt::AlignTop);
+        m_dates << cell(row.date, T::row, &QuobiColors::ink2, kDateWidth, Qt::AlignLeft, movement);
+        line->addWidget(m_dates.last(), 0, Qt::AlignTop);
         line->addWidget(new IconDisc(row.icon, movement), 0, Qt::AlignTop);
         auto* words = new QWidget(movement);
         auto* stack = nvVStack(1, {}, words);
@@ -101,6 +108,7 @@ WalletStatement::WalletStatement(const QList<StatementRowData>& rows, const QStr
         auto* amount = cell(row.amount, heavy(T::row), row.credit ? &QuobiColors::okInk : &QuobiColors::ink, kAmountWidth,
                             Qt::AlignRight, movement);
         amount->setObjectName(QStringLiteral("nv.wallet.amount"));
+        m_amounts << amount;
         line->addWidget(amount, 0, Qt::AlignTop);
         // One element for a screen reader: the day, the entry, the reference and the amount.
         QStringList spoken{row.date, row.entry};
@@ -115,12 +123,40 @@ WalletStatement::WalletStatement(const QList<StatementRowData>& rows, const QStr
 
     auto* end = new QWidget(this);
     auto* endLine = nvHStack(6, {0, 8, 0, 0}, end);
-    endLine->addSpacing(int(kDateWidth));
+    m_closingGap = new QWidget(end);
+    endLine->addWidget(m_closingGap);
     endLine->addWidget(new QuobiText(nv::tr(QStringLiteral("wallet.closing")), heavy(T::row), &QuobiColors::ink, end), 1);
     auto* total = cell(closing, heavy(T::row), &QuobiColors::ink, kAmountWidth, Qt::AlignRight, end);
     total->setObjectName(QStringLiteral("nv.wallet.closing"));
+    m_amounts << total;
     endLine->addWidget(total);
     column->addWidget(end);
+    fitColumns();
+}
+
+bool WalletStatement::event(QEvent* event)
+{
+    // A text grown by the text size asks for a new layout; the columns follow it first.
+    if (event->type() == QEvent::LayoutRequest)
+        fitColumns();
+    return QWidget::event(event);
+}
+
+void WalletStatement::fitColumns()
+{
+    const auto fit = [](const QList<QuobiText*>& cells, qreal least) {
+        int width = int(least);
+        for (const QuobiText* c : cells)
+            width = std::max(width, c->sizeHint().width());
+        for (QuobiText* c : cells)
+            if (c->minimumWidth() != width || c->maximumWidth() != width)
+                c->setFixedWidth(width);
+        return width;
+    };
+    const int dateWidth = fit(m_dates, kDateWidth);
+    fit(m_amounts, kAmountWidth);
+    if (m_closingGap->minimumWidth() != dateWidth || m_closingGap->maximumWidth() != dateWidth)
+        m_closingGap->setFixedWidth(dateWidth);
 }
 
 } // namespace nv
