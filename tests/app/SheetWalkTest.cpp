@@ -228,9 +228,6 @@ const QList<Known>& knownFaults()
         {"deep-confirm", "no visible ring: nv.deep.addApp"},
         {"focus-lock", "ring cut: nv.focuslock.tile"},
         {"focus-lock", "no visible ring: nv.focuslock.tile"},
-        // Progress and the streak (walk)
-        {"story", "cut control: nv.story.chapter."},
-        {"story", "cut text: nv::Scene"},
         // Settings and Help (pages)
         {"days-count", "no visible ring: nv::NVTextLink"},
         {"sign-out", "no visible ring: yes"},

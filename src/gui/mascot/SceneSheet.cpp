@@ -77,7 +77,6 @@ SceneSheet::SceneSheet(const QuobiWords& title, const QString& identifier, std::
     m_page = new QVBoxLayout(m_pageWidget);
     m_page->setContentsMargins(kSide, 8, kSide, 24);
     m_page->setSpacing(kSpacing);
-    m_page->setAlignment(Qt::AlignTop);
     m_pageWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // The column fills up to its greatest width before the two sides take any.
     centre->addStretch(0);
