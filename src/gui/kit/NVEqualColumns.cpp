@@ -84,10 +84,24 @@ void NVEqualColumns::setGeometry(const QRect& rect)
     arrange(rect, true);
 }
 
+int NVEqualColumns::columnsAt(qreal width) const
+{
+    const int n = columnCount(m_columns, m_narrowColumns, m_minWidth, width);
+    const int narrow = std::max(1, m_narrowColumns);
+    if (n <= narrow)
+        return n;
+    // Columns too narrow for an item would cut it: the narrow form instead.
+    const qreal column = columnWidth(n, width, m_spacing);
+    for (QLayoutItem* item : m_items)
+        if (!item->isEmpty() && item->minimumSize().width() > column)
+            return narrow;
+    return n;
+}
+
 qreal NVEqualColumns::arrange(const QRect& rect, bool place) const
 {
     const QRect inner = rect.marginsRemoved(contentsMargins());
-    const int n = columnCount(m_columns, m_narrowColumns, m_minWidth, inner.width());
+    const int n = columnsAt(inner.width());
     const qreal column = columnWidth(n, inner.width(), m_spacing);
     const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
     qreal y = 0;

@@ -1,7 +1,7 @@
 // Lays its items out in equal columns, filling them row by row: `columns`
-// columns when the width offered is at least `minWidth`, else
-// `narrowColumns` (at least one either way). Each row is as tall as its
-// tallest item at the column's width.
+// columns when the width offered is at least `minWidth` and each column is
+// as wide as every item's least width, else `narrowColumns` (at least one
+// either way). Each row is as tall as its tallest item at the column's width.
 #pragma once
 
 #include <QLayout>
@@ -31,6 +31,8 @@ public:
     void setGeometry(const QRect& rect) override;
 
 private:
+    // How many columns a width inside the margins gets, the items' least widths heeded.
+    int columnsAt(qreal width) const;
     // Lays the items in a width; places them too when `place` is set.
     qreal arrange(const QRect& rect, bool place) const;
 

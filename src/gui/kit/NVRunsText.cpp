@@ -123,6 +123,12 @@ void NVRunsText::setWraps(bool wraps)
     updateGeometry();
 }
 
+void NVRunsText::setKeepsWords(bool keeps)
+{
+    m_keepsWords = keeps;
+    updateGeometry();
+}
+
 void NVRunsText::setShrinks(qreal scale)
 {
     m_minScale = std::clamp<qreal>(scale, 0.1, 1);
@@ -150,7 +156,7 @@ bool NVRunsText::isElided() const
 
 void NVRunsText::setHeading(bool heading) { m_heading = heading; }
 
-NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
+NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width, bool wholeWords) const
 {
     const QString text = plainText(m_runs);
     const TypeSetting base = baseSetting(env);
@@ -170,7 +176,9 @@ NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
         start += length;
     }
     QTextOption option;
-    option.setWrapMode(m_wraps && width >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(!m_wraps || width < 0 ? QTextOption::NoWrap
+                       : wholeWords          ? QTextOption::WordWrap
+                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(layoutDirection());
     // Unwrapped lines are laid out unbounded and moved into place when drawn.
     option.setAlignment(!m_wraps ? Qt::AlignLeading : m_centered ? Qt::AlignHCenter : m_trailing ? Qt::AlignTrailing : Qt::AlignLeading);
@@ -236,6 +244,28 @@ NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width) const
 
 qreal NVRunsText::idealWidth() const { return lay(NVViewEnv::of(this), -1).size.width() + horizontalMargins(); }
 
+qreal NVRunsText::longestWordWidth() const
+{
+    // Laid out as narrow as can be, each line holds one word and overflows by it.
+    const Laid laid = lay(NVViewEnv::of(this), 0, true);
+    qreal widest = 0;
+    for (int i = 0; i < laid.layout->lineCount(); ++i)
+        widest = std::max(widest, laid.layout->lineAt(i).naturalTextWidth());
+    return std::ceil(widest);
+}
+
+QStringList NVRunsText::shownLines() const
+{
+    const Laid laid = lay(NVViewEnv::of(this), m_wraps ? contentsRect().width() : -1);
+    const QString text = laid.layout->text();
+    QStringList lines;
+    for (int i = 0; i < laid.layout->lineCount(); ++i) {
+        const QTextLine line = laid.layout->lineAt(i);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    return lines;
+}
+
 qreal NVRunsText::heightAt(qreal width) const
 {
     const QMargins m = contentsMargins();
@@ -262,9 +292,10 @@ QSize NVRunsText::minimumSizeHint() const
         return {int(horizontalMargins()), sizeHint().height()};
     if (!m_wraps)
         return sizeHint();
-    // Wrapping text gives way down to a short word's width; its height then
-    // comes from heightForWidth, so the floor is one line, not the narrowest wrap.
-    const int narrow = 40 + int(horizontalMargins());
+    // Wrapping text gives way down to a short word's width (or its longest
+    // word's, when it keeps its words); its height then comes from
+    // heightForWidth, so the floor is one line, not the narrowest wrap.
+    const int narrow = (m_keepsWords ? int(longestWordWidth()) : 40) + int(horizontalMargins());
     return {std::min(sizeHint().width(), narrow), sizeHint().height()};
 }
 

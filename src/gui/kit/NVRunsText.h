@@ -50,6 +50,9 @@ public:
     void setTrailing(bool trailing);
     // Off: one line at its natural width, never wrapped.
     void setWraps(bool wraps);
+    // On: its least width is its longest word's, so a layout that heeds the
+    // least width never breaks a word in two (a short column stacks instead).
+    void setKeepsWords(bool keeps);
     // One line that gives way: drawn smaller, down to `scale` of its size,
     // when its width is short, and cut with an ellipsis only below that.
     void setShrinks(qreal scale);
@@ -65,6 +68,10 @@ public:
 
     // The natural width of the longest paragraph and the height at a width.
     qreal idealWidth() const;
+    // The natural width of its longest word (what lies between two places a line may break).
+    qreal longestWordWidth() const;
+    // The lines as drawn at its present width, each with the spaces it ends on.
+    QStringList shownLines() const;
     qreal heightAt(qreal width) const;
     // The baseline of the first line, from the top.
     qreal firstBaseline() const;
@@ -86,7 +93,8 @@ private:
     struct Kept;
     // How many layouts of its text the widget keeps, newest first.
     static constexpr size_t kKept = 4;
-    Laid lay(const NVViewEnv& env, qreal width) const;
+    // `wholeWords`: a word longer than the width overflows it instead of breaking.
+    Laid lay(const NVViewEnv& env, qreal width, bool wholeWords = false) const;
     void paintShrunk(QPainter& p, const Laid& laid, const QRect& inner) const;
     qreal horizontalMargins() const;
     TypeSetting baseSetting(const NVViewEnv& env) const;
@@ -97,6 +105,7 @@ private:
     bool m_centered = false;
     bool m_trailing = false;
     bool m_wraps = true;
+    bool m_keepsWords = false;
     qreal m_minScale = 1;
     bool m_shrinks = false;
     bool m_heading = false;

@@ -8,10 +8,10 @@
 #include "core/scene/StreakPageModel.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
+#include "gui/kit/NVEqualColumns.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/StreakTiles.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -27,9 +27,9 @@ ProgressStoryCard::ProgressStoryCard(GuardState& state, QWidget* parent, Options
 {
     setObjectName(QStringLiteral("story"));
     nvScope(this, {.world = QuobiWorld::free});
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    // Side by side in two equal columns; one above the other when a column
+    // would break a tile's word in two (large text in a narrow window).
+    new NVEqualColumns(2, 0, kSpacing, 1, this);
     rebuild();
     connect(&m_state, &GuardState::changed, this, &ProgressStoryCard::rebuild);
     connect(&StatsDesk::shared(), &StatsDesk::changed, this, &ProgressStoryCard::rebuild);
@@ -64,9 +64,8 @@ void ProgressStoryCard::rebuild()
 
     connect(streak, &QAbstractButton::clicked, this, [this] { setSheet(HeroSheet::of(HeroSheet::Kind::streak)); });
     connect(story, &QAbstractButton::clicked, this, [this] { setSheet(HeroSheet::of(HeroSheet::Kind::story)); });
-    auto* row = static_cast<QHBoxLayout*>(layout());
-    row->addWidget(streak, 1);
-    row->addWidget(story, 1);
+    layout()->addWidget(streak);
+    layout()->addWidget(story);
     m_streakTile = streak;
     m_storyTile = story;
     setTabOrder(streak, story);

@@ -22,6 +22,7 @@ class ProgressStoryCard : public QWidget {
 public:
     using FriendsPage = MascotSheets::FriendsPage;
     using Options = MascotSheets::Options;
+    static constexpr int kSpacing = 12;
 
     ProgressStoryCard(GuardState& state, QWidget* parent = nullptr);
     ProgressStoryCard(GuardState& state, QWidget* parent, Options options);

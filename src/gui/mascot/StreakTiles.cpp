@@ -22,6 +22,14 @@ namespace {
 
 constexpr Color kNightViolet = Color::quobiHex(0xC9C2FF);
 
+// A tile's line in a short column breaks between words, never inside one.
+template <typename Text>
+Text* whole(Text* text)
+{
+    text->setKeepsWords(true);
+    return text;
+}
+
 ScenePicture* tilePicture(const QString& name, int side, QWidget* parent)
 {
     auto* pic = new ScenePicture(name, ScenePicture::ContentMode::fit, parent);
@@ -44,10 +52,10 @@ QBoxLayout* StreakTiles::streakFace(const StreakPageModel& model, QWidget* paren
     number->setObjectName(QStringLiteral("days"));
     number->setWraps(false);
     top->addWidget(number, 0, Qt::AlignBaseline);
-    top->addWidget(new SceneWordsText(model.daysFree, QuobiTokens::Typography::section, &QuobiColors::ink, parent), 1,
-                   Qt::AlignBaseline);
+    top->addWidget(whole(new SceneWordsText(model.daysFree, QuobiTokens::Typography::section, &QuobiColors::ink, parent)),
+                   1, Qt::AlignBaseline);
     texts->addLayout(top);
-    auto* best = new SceneWordsText(model.bestLine, QuobiTokens::Typography::small, &QuobiColors::ink2, parent);
+    auto* best = whole(new SceneWordsText(model.bestLine, QuobiTokens::Typography::small, &QuobiColors::ink2, parent));
     best->setObjectName(QStringLiteral("best"));
     texts->addWidget(best);
     row->addLayout(texts, 1);
@@ -83,8 +91,8 @@ StreakTileButton* StreakTileButton::story(const StreakPageModel& model, QWidget*
     row->addWidget(tilePicture(QStringLiteral("quobi_22_back_view_horizon"), 60, tile));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(new SceneInkText(model.storyTitle, QuobiTokens::Typography::section, QuobiTokens::Fixed::white, tile));
-    texts->addWidget(new SceneInkText(model.storyCount, QuobiTokens::Typography::small, kNightViolet, tile));
+    texts->addWidget(whole(new SceneInkText(model.storyTitle, QuobiTokens::Typography::section, QuobiTokens::Fixed::white, tile)));
+    texts->addWidget(whole(new SceneInkText(model.storyCount, QuobiTokens::Typography::small, kNightViolet, tile)));
     row->addLayout(texts, 1);
     return tile;
 }
