@@ -1,7 +1,7 @@
-// A sheet of the running program under a real window manager: a click on
-// the main window behind an open sheet makes that window the active one,
-// and the keys must still reach the sheet, so Escape closes it and the
-// window stays on the page it showed.
+// A sheet of the running program under a real window manager: it opens
+// over its window, wholly on the screen; a click on the main window behind
+// it makes that window the active one, and the keys must still reach the
+// sheet, so Escape closes it and the window stays on the page it showed.
 #include "AppProcess.h"
 #include "XServer.h"
 
@@ -9,8 +9,11 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #ifdef NV_DEV_OVERRIDES
 using nv::test::AppProcess;
@@ -44,8 +47,21 @@ TEST(RunningSheetKeysTest, EscapeClosesTheStreakSheetAfterAClickOnTheWindowBehin
     // The sheet's first control has the keys once its window is the active one.
     ASSERT_TRUE(app.waitFor("nv.keys: focus nv.sheet.close |")) << app.seen().constData();
 
+    // Over the middle of its window, not where the window manager puts a window nobody placed.
+    const QRect screen(0, 0, 1280, 860);
+    QRect behind, over;
+    const auto overItsWindow = [&] {
+        behind = x.frameGeometry(main);
+        over = x.frameGeometry(sheet);
+        const QPoint off = over.center() - behind.center();
+        return !behind.isEmpty() && !over.isEmpty() && screen.contains(over) && std::abs(off.x()) <= 40
+            && std::abs(off.y()) <= 40;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(overItsWindow, 5000)) << "the sheet at " << over.x() << ',' << over.y() << ' ' << over.width()
+                                                      << 'x' << over.height() << ", its window at " << behind.x() << ','
+                                                      << behind.y() << ' ' << behind.width() << 'x' << behind.height() << app.seen().constData();
+
     // A click on the window behind, where the sheet does not cover it.
-    const QRect behind = x.frameGeometry(main), over = x.frameGeometry(sheet);
     ASSERT_FALSE(behind.isEmpty());
     ASSERT_FALSE(over.isEmpty());
     const QRegion bare = QRegion(behind.adjusted(4, 40, -4, -4)) - QRegion(over.adjusted(-8, -8, 8, 8));

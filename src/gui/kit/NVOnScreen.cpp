@@ -128,9 +128,19 @@ private:
         const QPoint known = m_window->geometry().topLeft() - m_window->pos();
         QRect outer(m_frameAtPos ? m_window->pos() : m_window->geometry().topLeft() - lead,
                     m_window->size().grownBy(frame));
-        // A window nobody placed would be placed by the window manager, anywhere: it opens in the middle.
-        if (!m_window->parentWidget() && !m_window->testAttribute(Qt::WA_Moved))
-            outer.moveCenter(area.center());
+        // A window nobody placed would be placed by the window manager,
+        // anywhere: a sheet opens over the middle of its window, any other
+        // window in the middle of the screen. (This runs before a dialog's
+        // own centring, which a move here would cancel.) The frame the window
+        // manager drew is read afresh: Qt's may be from a moment it was wrong.
+        if (!m_window->testAttribute(Qt::WA_Moved)) {
+            if (const QWidget* parent = m_window->parentWidget()) {
+                const QWidget* over = parent->window();
+                outer.moveCenter(over->geometry().marginsAdded(frameOf(over)).center());
+            } else {
+                outer.moveCenter(area.center());
+            }
+        }
         const QRect within = nvWithin(outer, area);
         const QPoint target = m_frameAtPos ? within.topLeft() : within.topLeft() + lead - known;
         if (target != m_window->pos() || !m_window->testAttribute(Qt::WA_Moved)) {
