@@ -247,7 +247,6 @@ const QList<Known>& knownFaults()
         {"make-it-longer", "ring cut: nv.focuslock.tile"},
         {"add-email", "cut control: QLineEdit"},
         {"add-email", "cut text: QLabel"},
-        {"adjust-off", "cut text: nv::NVRunsText"},
         {"block-remove", "no visible ring: QPushButton"},
     };
     return known;

@@ -25,8 +25,12 @@ bool NVFocusRing::keyboardFocus(const QWidget* focused)
     return false;
 }
 
+// A control made before it is laid out has no parent yet: its ring starts
+// inside it, never as a window of its own (every window gets the root's
+// background, which the ring would paint over the control), and moves to
+// its host when it shows.
 NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face, QWidget* focusOf)
-    : QWidget(target->parentWidget()), m_target(target), m_focusOf(focusOf ? focusOf : target), m_spec(spec),
+    : QWidget(target->parentWidget() ? target->parentWidget() : target), m_target(target), m_focusOf(focusOf ? focusOf : target), m_spec(spec),
       m_face(std::move(face))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

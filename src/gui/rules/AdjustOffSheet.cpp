@@ -4,39 +4,44 @@
 #include "gui/design/NVRoleKey.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
-#include "gui/kit/NVEqualColumns.h"
-#include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiSheetHead.h"
-
-#include <QVBoxLayout>
 
 namespace nv {
 
+namespace {
+constexpr qreal kWidth = 520;
+constexpr qreal kPadding = 32;
+constexpr qreal kSpacing = 20;
+} // namespace
+
 AdjustOffSheet::AdjustOffSheet(std::function<void()> onKeep, std::function<void()> onTurnOff, QWidget* parent)
-    : QDialog(parent)
+    : AdjustOffSheet(Parts{new QWidget, new QWidget, new QWidget}, std::move(onKeep), std::move(onTurnOff), parent)
+{
+}
+
+// A fit sheet, so the question's lines take the height they wrap to at every text size.
+AdjustOffSheet::AdjustOffSheet(Parts parts, std::function<void()> onKeep, std::function<void()> onTurnOff, QWidget* parent)
+    : NVFitSheet(kWidth, kPadding, kSpacing, false, {}, parts.head, parts.body, parts.foot, parent)
     , m_onKeep(std::move(onKeep))
 {
+    // The question is the body, so it scrolls when the largest text leaves it too little room.
+    parts.head->hide();
     setModal(true);
-    nvRoot(this);
-    setFixedWidth(520);
     setAccessibleName(nv::tr(QStringLiteral("adjust.askTitle")));
     nvTitleSheetWindow(this);
     nvFill(this, NVRoleKey::canvas);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(32, 32, 32, 32);
-    column->setSpacing(16);
-    column->addWidget(new QuobiSheetHead(QStringLiteral("quobi_20_worried_thinking"), nv::tr(QStringLiteral("adjust.askTitle")),
-                                         nv::tr(QStringLiteral("mac.adjust.askText2")), std::nullopt, 64));
-    auto* buttons = new QWidget(this);
-    buttons->setContentsMargins(0, 4, 0, 0);
-    auto* columns = new NVEqualColumns(2, 420, 12, 1, buttons);
+    nvVStack(0, {}, parts.body)
+        ->addWidget(new QuobiSheetHead(QStringLiteral("quobi_20_worried_thinking"), nv::tr(QStringLiteral("adjust.askTitle")),
+                                       nv::tr(QStringLiteral("mac.adjust.askText2")), std::nullopt, 64));
+    // Side by side at the sheet's one width, each as tall as its words wrap.
+    auto* row = nvHStack(12, {}, parts.foot);
     const NVButtonStyle style{NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true};
-    m_keep = new NVButton(nv::tr(QStringLiteral("mac.shield.keepOn")), style);
-    m_turnOff = new NVButton(nv::tr(QStringLiteral("adjust.turnOffLater")), style);
-    columns->addWidget(m_keep);
-    columns->addWidget(m_turnOff);
-    column->addWidget(buttons);
+    m_keep = new NVButton(nv::tr(QStringLiteral("mac.shield.keepOn")), style, parts.foot);
+    m_turnOff = new NVButton(nv::tr(QStringLiteral("adjust.turnOffLater")), style, parts.foot);
+    row->addWidget(m_keep, 1, Qt::AlignVCenter);
+    row->addWidget(m_turnOff, 1);
     connect(m_keep, &QAbstractButton::clicked, this, [this] { reject(); });
     connect(m_turnOff, &QAbstractButton::clicked, this, [this, onTurnOff = std::move(onTurnOff)] {
         m_onKeep = {};

@@ -3,7 +3,7 @@
 // Escape keeps it on; neither button is the default.
 #pragma once
 
-#include <QDialog>
+#include "gui/kit/NVFitSheet.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace nv {
 
 class NVButton;
 
-class AdjustOffSheet : public QDialog {
+class AdjustOffSheet : public NVFitSheet {
     Q_OBJECT
 public:
     AdjustOffSheet(std::function<void()> onKeep, std::function<void()> onTurnOff, QWidget* parent = nullptr);
@@ -23,6 +23,13 @@ protected:
     void reject() override;
 
 private:
+    struct Parts {
+        QWidget* head;
+        QWidget* body;
+        QWidget* foot;
+    };
+    AdjustOffSheet(Parts parts, std::function<void()> onKeep, std::function<void()> onTurnOff, QWidget* parent);
+
     std::function<void()> m_onKeep;
     NVButton* m_keep;
     NVButton* m_turnOff;

@@ -109,13 +109,13 @@ TEST(NVButtonTest, TheFocusRingGoesWithItsButton)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(rings(), 0);
 
+    // Made without a parent, the button holds its ring itself: no window of its own.
     QPointer<NVFocusRing> alone;
     {
         NVButton top(QStringLiteral("Go"), {Kind::primary, Size::compact, false});
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* ring = qobject_cast<NVFocusRing*>(w))
-                alone = ring;
+        alone = top.findChild<NVFocusRing*>();
         ASSERT_TRUE(alone);
+        EXPECT_FALSE(alone->isWindow());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alone);

@@ -1,8 +1,13 @@
 #include "gui/kit/NVFocusRing.h"
 
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "support/LayoutFaults.h"
+#include "support/Screens.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -72,6 +77,43 @@ TEST(NVFocusRingTest, AControlFlushWithItsBoxKeepsItsWholeRing)
     ASSERT_TRUE(deepRing);
     EXPECT_EQ(deepRing->parentWidget(), content);
     EXPECT_TRUE(deepRing->geometry().contains(QRect(deep->mapTo(content, QPoint(0, 0)), deep->size()).adjusted(-5, -5, 5, 5)));
+}
+
+// Most sheets make their buttons first and lay them out after: the ring of a
+// control made without a parent draws round it, never over its face.
+TEST(NVFocusRingTest, TheRingOfAControlMadeWithoutAParentLeavesItsFaceAsItWas)
+{
+    // Every window of the program gets the root, as start-up has it.
+    nvRootEveryWindow();
+    QDialog window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(32, 32, 32, 32);
+    // The buttons flush with their row, so their rings are drawn on the window.
+    auto* foot = new QWidget(&window);
+    auto* row = new QHBoxLayout(foot);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* first = new NVButton(QStringLiteral("Keep it on"), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true});
+    auto* second = new NVButton(QStringLiteral("Turn off"), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, true});
+    row->addWidget(first);
+    row->addWidget(second);
+    column->addWidget(foot);
+    window.resize(400, 140);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // The face well inside the ring's line: what the button draws there, with the ring off and on.
+    const QRect face = QRect(first->mapTo(&window, QPoint(0, 0)), first->size()).adjusted(8, 8, -8, -8);
+    second->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage off = window.grab(face).toImage();
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(shownRing(&window));
+    EXPECT_NE(shownRing(&window)->parentWidget(), foot);
+    const QImage on = window.grab(face).toImage();
+    EXPECT_EQ(on, off);
+    test::saveScreen(&window, QStringLiteral("focusring-parentless"));
 }
 
 } // namespace
