@@ -7,6 +7,8 @@
 // that no longer opens or that Escape does not close back to its page. Its
 // pictures go to screens/sheetwalk-<sheet>-<look>-<width>.png.
 #include "WiredApp.h"
+#include "core/focus/FocusDesk.h"
+#include "core/focus/FocusEngine.h"
 #include "core/install/EngineInstall.h"
 #include "core/shell/AppRouter.h"
 #include "core/shell/NVSettingsPage.h"
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 using namespace nv;
@@ -195,11 +198,43 @@ test::WiredApp::Day lockedDayWithoutEmail()
     return day;
 }
 
+// A Deep Focus session running past its first minutes: its paid break.
+const QList<Sheet>& deepSessionSheets()
+{
+    static const QList<Sheet> sheets = {
+        {"deep-break", NVDestination::today, {}, {"endNow"}, "nv::DeepBreakSheet"},
+    };
+    return sheets;
+}
+
+test::WiredApp::Day deepSessionDay()
+{
+    test::WiredApp::Day day = dayOfTheWalk();
+    day.prepare = [](sim::SimWorld& world) {
+        world.useUp(QStringLiteral("yt"));
+        world.setCancelWindow(0);
+    };
+    return day;
+}
+
+// The session starts once the window is up, as it would from the focus page.
+std::function<bool(const GuardState&)> deepSessionRunning()
+{
+    auto started = std::make_shared<bool>(false);
+    return [started](const GuardState&) {
+        if (!*started)
+            *started = FocusEngine::deepStart(25).ok;
+        return *started && FocusDesk::shared().deep().active;
+    };
+}
+
 // An engine older than the one this build carries: the update sheet.
 const QList<Sheet>& olderEngineSheets()
 {
     static const QList<Sheet> sheets = {
         {"update", NVDestination::settings, NVSettingsPage::advanced, {"nv.settings.engineUpdate"}, "nv::UpdateSheet"},
+        // The Protection page's fix for the same engine.
+        {"protection-update", NVDestination::settings, NVSettingsPage::protection, {"nv.set.problem.4"}, "nv::UpdateSheet"},
     };
     return sheets;
 }
@@ -546,6 +581,12 @@ TEST(SheetWalkTest, SheetsOfARunningLockHoldAtEveryTextSize)
 {
     sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-locked"), sheetwalk::lockedSheets(),
                                      sheetwalk::lockedDayWithoutEmail());
+}
+
+TEST(SheetWalkTest, SheetsOfADeepFocusSessionHoldAtEveryTextSize)
+{
+    sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-deep"), sheetwalk::deepSessionSheets(),
+                                     sheetwalk::deepSessionDay(), sheetwalk::deepSessionRunning());
 }
 
 TEST(SheetWalkTest, TheEngineUpdateSheetHoldsAtEveryTextSize)
