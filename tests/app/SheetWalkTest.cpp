@@ -11,6 +11,7 @@
 #include "core/focus/FocusEngine.h"
 #include "core/install/EngineInstall.h"
 #include "core/shell/AppRouter.h"
+#include "gui/shell/AppQuitGate.h"
 #include "core/shell/NVSettingsPage.h"
 #include "gui/design/NVAppearance.h"
 #include "support/FakeClipboard.h"
@@ -41,6 +42,9 @@ using namespace nv;
 
 namespace {
 namespace sheetwalk {
+
+// A step that quits the program as the window's Quit does (Ctrl+Q).
+const QString kQuit = QStringLiteral("quit");
 
 // One sheet: where it is opened, the controls a person clicks in turn to
 // open it (by object name, else by accessible name; each looked for in the
@@ -203,6 +207,7 @@ const QList<Sheet>& deepSessionSheets()
 {
     static const QList<Sheet> sheets = {
         {"deep-break", NVDestination::today, {}, {"endNow"}, "nv::DeepBreakSheet"},
+        {"deep-quit", NVDestination::today, {}, {kQuit}, "nv::DeepQuitRefused"},
     };
     return sheets;
 }
@@ -431,6 +436,11 @@ private:
             return;
         }
         const QString click = sheet.clicks[i];
+        if (click == kQuit) {
+            QTimer::singleShot(0, qApp, [this, i, &sheet, &before, &done] { clickFrom(i + 1, sheet, before, done); });
+            AppQuitGate::requestQuit();
+            return;
+        }
         QWidget* control = nullptr;
         QPoint at;
         // A step's control may wait for the step before (a length enables Start).

@@ -2,10 +2,10 @@
 
 #include "core/kit/V3Clock.h"
 #include "core/kit/V3Words.h"
-#include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
 #include "gui/kit/V3Art.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
@@ -13,30 +13,24 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimeZone>
-#include <QVBoxLayout>
 
 namespace nv {
 
 namespace {
-
-class RefusedFace : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const NVViewEnv env = NVViewEnv::of(this);
-        QPainter(this).fillRect(rect(), env.resolve(env.quobiColors.appBg));
-    }
-};
-
+constexpr qreal kPadding = 24;
+constexpr qreal kSpacing = 12;
 } // namespace
 
-DeepQuitRefused::DeepQuitRefused(const std::optional<QDateTime>& endsAt, QWidget* parent) : QDialog(parent)
+DeepQuitRefused::DeepQuitRefused(const std::optional<QDateTime>& endsAt, QWidget* parent)
+    : DeepQuitRefused(Parts{new QWidget, new QWidget, new QWidget}, endsAt, parent)
+{
+}
+
+// A fit sheet, so its title and line take the height they wrap to at every text size.
+DeepQuitRefused::DeepQuitRefused(Parts parts, const std::optional<QDateTime>& endsAt, QWidget* parent)
+    : NVFitSheet(kWidth, kPadding, kSpacing, false, {}, parts.head, parts.body, parts.foot, parent)
 {
     setObjectName(QStringLiteral("nv.deep.quitRefused"));
-    nvRoot(this);
     v3Theme(this, QuobiWorld::free);
     const V3Words w{v3Lang(this)};
     const QString title = w.t(QStringLiteral("deep.quit.title"));
@@ -45,27 +39,27 @@ DeepQuitRefused::DeepQuitRefused(const std::optional<QDateTime>& endsAt, QWidget
                     : w.t(QStringLiteral("deep.quit.line"));
     setWindowTitle(title);
     setAccessibleName(title);
-    setFixedWidth(kWidth);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* face = new RefusedFace(this);
-    outer->addWidget(face);
-    auto* column = new QVBoxLayout(face);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(12);
-    column->addWidget(new V3Art(QStringLiteral("quobi_24_sleepy"), 64, face), 0, Qt::AlignHCenter);
-    auto* heading = new FocusText(title, QuobiTokens::Typography::sheetTitle, std::nullopt, true, face);
+    parts.head->hide();
+    auto* column = nvVStack(kSpacing, {}, parts.body);
+    column->addWidget(new V3Art(QStringLiteral("quobi_24_sleepy"), 64, parts.body), 0, Qt::AlignHCenter);
+    auto* heading = new FocusText(title, QuobiTokens::Typography::sheetTitle, std::nullopt, true, parts.body);
     heading->setAlignment(Qt::AlignHCenter);
     column->addWidget(heading);
-    auto* text = new FocusText(m_line, QuobiTokens::Typography::row, &QuobiColors::ink2, true, face);
+    auto* text = new FocusText(m_line, QuobiTokens::Typography::row, &QuobiColors::ink2, true, parts.body);
     text->setObjectName(QStringLiteral("nv.deep.quitLine"));
     text->setAlignment(Qt::AlignHCenter);
     text->setAccessibleName(m_line);
     column->addWidget(text);
-    m_ok = new V3Button(w.t(QStringLiteral("deep.quit.ok")), V3ButtonKind::violet, true, false, face);
+    m_ok = new V3Button(w.t(QStringLiteral("deep.quit.ok")), V3ButtonKind::violet, true, false, parts.foot);
     connect(m_ok, &QAbstractButton::clicked, this, &QDialog::accept);
-    column->addWidget(m_ok);
+    nvVStack(0, {}, parts.foot)->addWidget(m_ok);
     m_ok->setFocus();
+}
+
+void DeepQuitRefused::paintEvent(QPaintEvent*)
+{
+    const NVViewEnv env = NVViewEnv::of(this);
+    QPainter(this).fillRect(rect(), env.resolve(env.quobiColors.appBg));
 }
 
 void DeepQuitRefused::present(const std::optional<QDateTime>& endsAt, QWidget* parent)

@@ -2,8 +2,9 @@
 // window saying that Norvale stays open and until when, with one button.
 #pragma once
 
+#include "gui/kit/NVFitSheet.h"
+
 #include <QDateTime>
-#include <QDialog>
 
 #include <optional>
 
@@ -11,7 +12,7 @@ namespace nv {
 
 class V3Button;
 
-class DeepQuitRefused : public QDialog {
+class DeepQuitRefused : public NVFitSheet {
     Q_OBJECT
 public:
     static constexpr int kWidth = 380;
@@ -24,7 +25,17 @@ public:
     // Shows it over `parent` (or on its own), once at a time.
     static void present(const std::optional<QDateTime>& endsAt, QWidget* parent);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    struct Parts {
+        QWidget* head;
+        QWidget* body;
+        QWidget* foot;
+    };
+    DeepQuitRefused(Parts parts, const std::optional<QDateTime>& endsAt, QWidget* parent);
+
     QString m_line;
     V3Button* m_ok;
 };
