@@ -1,9 +1,12 @@
 #include "gui/design/FontFaces.h"
 #include "gui/design/FontFolders.h"
 #include "gui/design/NVFonts.h"
+#include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiFonts.h"
+#include "gui/design/QuobiTextStyle.h"
 #include "support/ProcessMappings.h"
+#include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
 
@@ -12,11 +15,16 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
+#include <QVBoxLayout>
 
 #include <QRegularExpression>
 
@@ -124,6 +132,58 @@ void copyFonts(const QString& from, const QString& to)
         return ::testing::AssertionFailure() << "face " << postscript.toStdString() << ", not "
                                              << face->postscript.toStdString();
     return ::testing::AssertionSuccess();
+}
+
+// The families Qt registers as application fonts from this point on.
+class RegisteredFamilies {
+public:
+    RegisteredFamilies() : m_before(ids()) {}
+    // The first word of each ("Hind" for "Hind SemiBold").
+    QSet<QString> since() const
+    {
+        QSet<QString> families;
+        for (int id : ids() - m_before)
+            for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+                families.insert(family.section(u' ', 0, 0));
+        return families;
+    }
+
+private:
+    // Qt numbers the registered files from 0.
+    static QSet<int> ids()
+    {
+        QSet<int> held;
+        for (int id = 0; id < 500; ++id)
+            if (!QFontDatabase::applicationFontFamilies(id).isEmpty())
+                held.insert(id);
+        return held;
+    }
+    QSet<int> m_before;
+};
+
+// The mascot faces of the given families, as the test lists them.
+QStringList facesOf(const QStringList& families)
+{
+    QStringList faces;
+    for (const QString& face : QuobiFonts::faces())
+        for (const QString& family : families)
+            if (face.startsWith(family + u'-'))
+                faces.append(face);
+    faces.sort();
+    return faces;
+}
+
+// The faces (PostScript names) a label's text is drawn in.
+QSet<QString> facesDrawn(const QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces.insert(openTypeName(run.rawFont().fontTable("name"), 6));
+    return faces;
 }
 
 class FontRegistration : public ::testing::Test {
@@ -449,7 +509,7 @@ TEST_F(FontRegistration, AnOutdatedOrMissingListFallsBackToTheFile)
     }
 }
 
-TEST_F(FontRegistration, MascotFacesWaitForTheirFirstText)
+TEST_F(FontRegistration, MascotFacesWaitForTheirFirstTextInTheirScript)
 {
     if (!fontsFetched())
         GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
@@ -458,14 +518,24 @@ TEST_F(FontRegistration, MascotFacesWaitForTheirFirstText)
     NVFonts::registerFonts();
     EXPECT_FALSE(FontFaces::shared().face("FredokaLight-Bold")) << "the product's faces brought the mascot's";
 
-    // The first text in one of its faces registers the folder before it is laid out.
+    // The first Latin text registers the Latin faces before it is laid out, and only those.
+    const RegisteredFamilies latin;
     ASSERT_TRUE(reachesFace(FontFaces::shared().font("Fredoka-Bold", 700, 16), "Fredoka-Bold"));
+    EXPECT_EQ(latin.since(), (QSet<QString>{"Fredoka", "Nunito"}));
 
     // Its faces are tested on the turn after.
     EXPECT_FALSE(QuobiFonts::registered());
     for (int i = 0; i < 10 && !QuobiFonts::registered(); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(QuobiFonts::registered());
+    EXPECT_EQ(QuobiFonts::status().keys(), facesOf({"Fredoka", "Nunito"}));
+
+    // A Devanagari text brings Baloo 2 and Hind, drawn at once and tested on the turn after.
+    const RegisteredFamilies devanagari;
+    ASSERT_TRUE(reachesFace(FontFaces::shared().font("Hind-SemiBold", 600, 16), "Hind-SemiBold"));
+    EXPECT_EQ(devanagari.since(), (QSet<QString>{"Baloo", "Hind"}));
+    for (int i = 0; i < 10 && QuobiFonts::status().size() < 12; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(QuobiFonts::status().keys().size(), 12);
     for (bool available : QuobiFonts::status())
         EXPECT_TRUE(available);
@@ -502,6 +572,7 @@ TEST_F(FontRegistration, StartUpHoldsTheMascotFacesTestUntilTheRelease)
     FontFolders::setResourcesForTests(shippedResources());
     QuobiFonts::holdTests();
     QuobiFonts::registerOnFirstUse();
+    const RegisteredFamilies registered;
     // The first text registers the faces and draws at once; the test, which opens them all, waits.
     (void)FontFaces::shared().font("Fredoka-Bold", 700, 16);
     ASSERT_TRUE(FontFaces::shared().face("Fredoka-Bold"));
@@ -510,7 +581,9 @@ TEST_F(FontRegistration, StartUpHoldsTheMascotFacesTestUntilTheRelease)
     EXPECT_FALSE(QuobiFonts::registered());
     QuobiFonts::releaseTests();
     ASSERT_TRUE(QuobiFonts::registered());
-    EXPECT_EQ(QuobiFonts::status().keys().size(), 12);
+    // Only the faces a text asked for: testing the Devanagari ones would read their files.
+    EXPECT_EQ(QuobiFonts::status().keys(), facesOf({"Fredoka", "Nunito"}));
+    EXPECT_FALSE(registered.since().contains("Hind")) << "a Latin start read the Devanagari faces";
 
     // Nothing due: the release tests nothing, and later tests run on the turn after again.
     QuobiFonts::resetForTests();
@@ -518,4 +591,31 @@ TEST_F(FontRegistration, StartUpHoldsTheMascotFacesTestUntilTheRelease)
     QuobiFonts::holdTests();
     QuobiFonts::releaseTests();
     EXPECT_FALSE(QuobiFonts::registered());
+}
+
+TEST_F(FontRegistration, AHindiFirstFrameIsDrawnInTheDevanagariFaces)
+{
+    if (!fontsFetched())
+        GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
+    FontFolders::setResourcesForTests(shippedResources());
+    // As start-up wires the faces: each set waits for its first text, its test for the first frame.
+    NVFonts::addOnFirstUse();
+    QuobiFonts::holdTests();
+    QuobiFonts::registerOnFirstUse();
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* hindi = new QLabel(QString::fromUtf8("आज का दिन, फिर से"), &window);
+    auto* latin = new QLabel(QStringLiteral("Today, again"), &window);
+    quobiText(hindi, QuobiTokens::Typography::row, QuobiScript::deva);
+    quobiText(latin, QuobiTokens::Typography::row, QuobiScript::latn);
+    layout->addWidget(hindi);
+    layout->addWidget(latin);
+    (void)window.grab();
+    test::saveScreen(&window, QStringLiteral("fonts-hindi-first-frame"));
+
+    EXPECT_EQ(facesDrawn(hindi), QSet<QString>{"Hind-Bold"});
+    EXPECT_EQ(facesDrawn(latin), QSet<QString>{"NunitoExtraLight-Bold"});
+    QuobiFonts::releaseTests();
+    EXPECT_EQ(QuobiFonts::status().keys().size(), 12);
 }
