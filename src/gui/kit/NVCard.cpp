@@ -2,12 +2,12 @@
 
 #include "gui/design/NVShadowPainter.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVWidthHint.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace nv {
@@ -51,20 +51,12 @@ void NVCard::setShadow(NVShadowStack layers, bool shaped)
     update();
 }
 
-QSize NVCard::sizeHint() const
-{
-    QSize hint = QWidget::sizeHint();
-    if (hasHeightForWidth() && width() > 0)
-        hint.setHeight(std::max(hint.height(), heightForWidth(width())));
-    return hint;
-}
+QSize NVCard::sizeHint() const { return nvHintAtWidth(this, QWidget::sizeHint()); }
 
 void NVCard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The hint follows the width: let the column ask again.
-    if (event->oldSize().width() != width() && hasHeightForWidth())
-        updateGeometry();
+    nvRehintOnWidth(this, event);
 }
 
 QRectF NVCard::cardRect() const { return QRectF(rect()).marginsRemoved(m_room); }

@@ -2,6 +2,7 @@
 
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
+#include "gui/kit/NVWidthHint.h"
 
 #include <QPainter>
 
@@ -28,6 +29,14 @@ QColor V3Card::faceColor() const
     if (m_setTint)
         return env.resolve(env.quobiColors.*m_setTint);
     return env.resolve(m_tint.value_or(env.quobiColors.surface));
+}
+
+QSize V3Card::sizeHint() const { return nvHintAtWidth(this, QWidget::sizeHint()); }
+
+void V3Card::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    nvRehintOnWidth(this, event);
 }
 
 void V3Card::paintEvent(QPaintEvent*)

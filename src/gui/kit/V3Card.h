@@ -27,8 +27,11 @@ public:
     QVBoxLayout* content() const { return m_content; }
     // The face colour it draws now.
     QColor faceColor() const;
+    // Never shorter than its content at its width, which at a large text size wraps to more lines than its hint's.
+    QSize sizeHint() const override;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
