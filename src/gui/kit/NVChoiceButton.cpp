@@ -11,7 +11,7 @@ NVChoiceButton::NVChoiceButton(qreal cornerRadius, QWidget* parent)
 {
     NVAccessible::install();
     setAttribute(Qt::WA_TranslucentBackground);
-    m_ring = new NVFocusRing(this, {NV::Role::focus, 2, cornerRadius});
+    m_ring = new NVFocusRing(this, {NV::Role::focus, kRingWidth, cornerRadius});
 }
 
 bool NVChoiceButton::focusRingShown() const { return m_ring->ringShown() && hasFocus(); }

@@ -14,6 +14,8 @@ class NVFocusRing;
 class NVChoiceButton : public QAbstractButton, public NVAccessibleSource {
     Q_OBJECT
 public:
+    static constexpr qreal kRingWidth = 2;
+
     // The focus ring follows the button's corners.
     NVChoiceButton(qreal cornerRadius, QWidget* parent = nullptr);
 

@@ -35,7 +35,7 @@ int heightAt(QWidget* widget, int width)
 // How far the kit's focus ring reaches outside its control.
 qreal ringReach()
 {
-    return -NVSurface::focusRingRect(QRectF(), NVFocusRing::Spec{}.width).left();
+    return NVSurface::focusRingReach(NVFocusRing::Spec{}.width);
 }
 } // namespace
 

@@ -84,7 +84,7 @@ void pressLip(QPainter& p, const QRectF& face, qreal radius, const QColor& color
 
 QRectF focusRingRect(const QRectF& target, qreal width)
 {
-    const qreal out = kRingGap + width;
+    const qreal out = focusRingReach(width);
     return target.adjusted(-out, -out, out, out);
 }
 

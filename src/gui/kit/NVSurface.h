@@ -47,6 +47,7 @@ void pressLip(QPainter& p, const QRectF& face, qreal radius, const QColor& color
 // The keyboard-focus ring around a target: it reaches 3 + width beyond the
 // target on every side, its radius is the target's + 3, its line 3 wide
 // inside that edge.
+inline constexpr qreal focusRingReach(qreal width) { return kRingGap + width; }
 QRectF focusRingRect(const QRectF& target, qreal width);
 void focusRing(QPainter& p, const QRectF& target, qreal radius, const QColor& color, qreal width);
 
