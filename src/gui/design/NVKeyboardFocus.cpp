@@ -1,7 +1,7 @@
 #include "gui/design/NVKeyboardFocus.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -10,48 +10,34 @@ namespace nv::NVKeyboardFocus {
 
 namespace {
 
-double steadyUptime()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.nsecsElapsed() / 1e9;
-}
-
-struct State {
-    double lastTabUptime = 0;
-    bool seenTab = false;
-    std::function<double()> uptime = steadyUptime;
+// The widget the last focus event went to, and whether it came from the keys.
+struct LastFocus {
+    QPointer<QWidget> widget;
+    bool keyboard = false;
 };
 
-State& state()
+LastFocus& lastFocus()
 {
-    static State s;
-    return s;
+    static LastFocus last;
+    return last;
 }
 
-bool isPlainTab(const QKeyEvent* e)
-{
-    return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(e->modifiers() & Qt::ControlModifier);
-}
-
-class TabMonitor : public QObject {
+class FocusMonitor : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && isPlainTab(static_cast<QKeyEvent*>(event))) {
-            state().lastTabUptime = state().uptime();
-            state().seenTab = true;
+        // Focus events reach the widget before the application tells of the change.
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            lastFocus().widget = static_cast<QWidget*>(watched);
+            lastFocus().keyboard = isKeyboardReason(static_cast<QFocusEvent*>(event)->reason());
         }
         return false; // every event goes on unchanged
     }
 };
 
-QPointer<TabMonitor>& monitor()
+QPointer<FocusMonitor>& monitor()
 {
-    static QPointer<TabMonitor> m;
+    static QPointer<FocusMonitor> m;
     return m;
 }
 
@@ -61,7 +47,7 @@ void start()
 {
     if (monitor() || !QCoreApplication::instance())
         return;
-    monitor() = new TabMonitor;
+    monitor() = new FocusMonitor;
     monitor()->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(monitor());
 }
@@ -71,16 +57,14 @@ bool started()
     return !monitor().isNull();
 }
 
-bool cameFromTab()
+bool isKeyboardReason(Qt::FocusReason reason)
 {
-    return state().seenTab && state().uptime() - state().lastTabUptime < 0.5;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
-void setUptimeSourceForTests(std::function<double()> uptime)
+bool cameFromKeyboard(const QWidget* focused)
 {
-    state().uptime = uptime ? std::move(uptime) : steadyUptime;
-    state().seenTab = false;
-    state().lastTabUptime = 0;
+    return focused && lastFocus().widget == focused && lastFocus().keyboard;
 }
 
 } // namespace nv::NVKeyboardFocus

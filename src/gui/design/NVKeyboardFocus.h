@@ -1,7 +1,10 @@
-// Tells focus that arrived by the Tab key from focus set by the mouse, so a
-// control can show its focus ring only to keyboard users, and lets custom
-// controls be reached and pressed from the keyboard.
+// Tells focus that arrived from the keyboard from focus set by the mouse or
+// given by a window as it opens, so a control scrolls into view and shows
+// its focus ring only for keyboard users, and lets custom controls be
+// reached and pressed from the keyboard.
 #pragma once
+
+#include <Qt>
 
 #include <functional>
 
@@ -9,16 +12,17 @@ class QWidget;
 
 namespace nv::NVKeyboardFocus {
 
-// Starts watching Tab presses for the rest of the run; later calls do nothing.
+// Starts watching focus for the rest of the run; later calls do nothing.
 void start();
 bool started();
 
-// True when the last Tab press (without the command key, Control here) was
-// less than half a second ago.
-bool cameFromTab();
+// Tab, Back-tab and a shortcut: the reasons a person moved focus with the keys.
+bool isKeyboardReason(Qt::FocusReason reason);
 
-// Seconds on a steady clock; tests give their own.
-void setUptimeSourceForTests(std::function<double()> uptime);
+// Whether the focus `focused` holds came from the keyboard. Told by the
+// focus event's reason, never by how long ago a key went down: a sheet
+// opened by Tab and Space gives its first control focus of its own.
+bool cameFromKeyboard(const QWidget* focused);
 
 } // namespace nv::NVKeyboardFocus
 

@@ -1,6 +1,7 @@
 #include "gui/kit/NVFocusRing.h"
 
 #include "gui/design/NVColors.h"
+#include "gui/design/NVKeyboardFocus.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 
@@ -126,8 +127,7 @@ bool NVFocusRing::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            m_keyboardFocus = m_spec.anyFocus || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                || reason == Qt::ShortcutFocusReason;
+            m_keyboardFocus = m_spec.anyFocus || NVKeyboardFocus::isKeyboardReason(reason);
             follow();
             return QWidget::eventFilter(watched, event);
         }

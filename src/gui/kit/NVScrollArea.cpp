@@ -46,12 +46,12 @@ void nvPlainScroll(QScrollArea* area, QWidget* content, NVScrollFill fill)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFocusPolicy(Qt::ClickFocus);
     area->viewport()->setAutoFillBackground(false);
-    // Focus from the Tab key brings its control into view, also when it comes
+    // Focus from the keyboard brings its control into view, also when it comes
     // from outside the area (from the sidebar into a page scrolled away). A
-    // click, or focus a page gives itself, leaves the content where it is.
+    // click, or focus a page or sheet gives itself, leaves the content where it is.
     NVKeyboardFocus::start();
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (now && area->widget() && area->widget()->isAncestorOf(now) && NVKeyboardFocus::cameFromTab())
+        if (now && area->widget() && area->widget()->isAncestorOf(now) && NVKeyboardFocus::cameFromKeyboard(now))
             area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
     });
     if (content) {

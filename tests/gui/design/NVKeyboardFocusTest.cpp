@@ -1,5 +1,7 @@
 #include "gui/design/NVKeyboardFocus.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -7,29 +9,36 @@
 
 using namespace nv;
 
-TEST(NVKeyboardFocusTest, ATabPressCountsForHalfASecond)
+// Focus counts as the keyboard's by the reason it came with, for the widget
+// that holds it, however long ago a key was pressed.
+TEST(NVKeyboardFocusTest, FocusIsTheKeyboardsByItsReason)
 {
-    double now = 100;
-    NVKeyboardFocus::setUptimeSourceForTests([&now] { return now; });
     NVKeyboardFocus::start();
     NVKeyboardFocus::start(); // once only
     EXPECT_TRUE(NVKeyboardFocus::started());
-    EXPECT_FALSE(NVKeyboardFocus::cameFromTab());
 
-    QWidget w;
-    w.show();
-    QTest::keyClick(&w, Qt::Key_Tab);
-    now += 0.4;
-    EXPECT_TRUE(NVKeyboardFocus::cameFromTab());
-    now += 0.1;
-    EXPECT_FALSE(NVKeyboardFocus::cameFromTab());
-
-    // The command key (Control here) never counts; Shift-Tab does.
-    QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_FALSE(NVKeyboardFocus::cameFromTab());
-    QTest::keyClick(&w, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(NVKeyboardFocus::cameFromTab());
-    NVKeyboardFocus::setUptimeSourceForTests({});
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        Qt::FocusReason reason;
+        bool keyboard;
+    } cases[] = {{Qt::TabFocusReason, true},          {Qt::BacktabFocusReason, true},
+                 {Qt::ShortcutFocusReason, true},     {Qt::MouseFocusReason, false},
+                 {Qt::ActiveWindowFocusReason, false}, {Qt::OtherFocusReason, false}};
+    for (const auto& c : cases) {
+        first->setFocus(Qt::OtherFocusReason);
+        second->setFocus(c.reason);
+        EXPECT_EQ(NVKeyboardFocus::cameFromKeyboard(second), c.keyboard) << c.reason;
+        EXPECT_FALSE(NVKeyboardFocus::cameFromKeyboard(first)) << c.reason;
+    }
+    // A Tab press moves focus with its own reason.
+    QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_TRUE(NVKeyboardFocus::cameFromKeyboard(first));
 }
 
 TEST(NVKeyboardFocusTest, SpacePressesAFocusableControl)

@@ -1,7 +1,6 @@
 #include "gui/kit/NVScrollArea.h"
 
-#include "gui/design/NVKeyboardFocus.h"
-
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -14,47 +13,78 @@
 namespace nv {
 namespace {
 
+// A sidebar button beside a plain scrolled page with a button at its top
+// and one far below.
+struct Page {
+    QWidget window;
+    QPushButton* side = nullptr;
+    QPushButton* top = nullptr;
+    QPushButton* bottom = nullptr;
+    QScrollBar* bar = nullptr;
+
+    Page()
+    {
+        auto* row = new QHBoxLayout(&window);
+        side = new QPushButton(QStringLiteral("Today"), &window);
+        row->addWidget(side);
+        auto* page = new QScrollArea(&window);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        top = new QPushButton(QStringLiteral("Top"), content);
+        column->addWidget(top);
+        column->addSpacing(2000);
+        bottom = new QPushButton(QStringLiteral("Bottom"), content);
+        column->addWidget(bottom);
+        nvPlainScroll(page, content);
+        row->addWidget(page);
+        bar = page->verticalScrollBar();
+        window.resize(400, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+};
+
 // A sidebar button beside a page scrolled to its end: Tab goes from the
 // button straight to the page's first control, never to the page itself, and
 // brings that control into view; a click on it leaves the page where it is.
 TEST(NVScrollAreaTest, TabSkipsTheAreaAndBringsTheControlItReachesIntoView)
 {
-    // The clock moves only when told, so "just after a Tab" is exact.
-    double now = 100;
-    NVKeyboardFocus::setUptimeSourceForTests([&now] { return now; });
-    QWidget window;
-    auto* row = new QHBoxLayout(&window);
-    auto* side = new QPushButton(QStringLiteral("Today"), &window);
-    row->addWidget(side);
-    auto* page = new QScrollArea(&window);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    auto* top = new QPushButton(QStringLiteral("Top"), content);
-    column->addWidget(top);
-    column->addSpacing(2000);
-    auto* bottom = new QPushButton(QStringLiteral("Bottom"), content);
-    column->addWidget(bottom);
-    nvPlainScroll(page, content);
-    row->addWidget(page);
-    window.resize(400, 300);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Page p;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+    p.bar->setValue(p.bar->maximum());
+    p.side->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p.side, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), p.top);
+    EXPECT_EQ(p.bar->value(), 0);
 
-    QScrollBar* bar = page->verticalScrollBar();
-    bar->setValue(bar->maximum());
-    side->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(side, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), top);
-    EXPECT_EQ(bar->value(), 0);
+    p.bar->setValue(p.bar->maximum() / 2);
+    const int held = p.bar->value();
+    QTest::mouseClick(p.bottom, Qt::LeftButton);
+    p.top->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(p.bar->value(), held);
+}
 
-    now += 1;
-    bar->setValue(bar->maximum() / 2);
-    const int held = bar->value();
-    QTest::mouseClick(bottom, Qt::LeftButton);
-    top->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(bar->value(), held);
-    NVKeyboardFocus::setUptimeSourceForTests({});
+// Focus scrolls its control into view by how it came, not by when Tab was
+// last pressed: a sheet that gives its first control focus as it opens, just
+// after the Tab and Space that opened it, stays at its top; focus given
+// from the keyboard long after any Tab press still brings its control up.
+TEST(NVScrollAreaTest, FocusFromTheKeyboardAloneBringsItsControlIntoView)
+{
+    Page p;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+    // Just after a Tab press, the focus a window gives as it opens.
+    p.side->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(p.side, Qt::Key_Tab);
+    ASSERT_EQ(p.bar->value(), 0);
+    p.bottom->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(p.bar->value(), 0);
+
+    // Focus given with the keyboard's reason, no key pressed: it comes into view.
+    p.top->setFocus(Qt::OtherFocusReason);
+    p.bottom->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(p.bar->value(), p.bar->maximum());
+    p.top->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(p.bar->value(), 0);
 }
 
 } // namespace
