@@ -261,13 +261,6 @@ struct Known {
 const QList<Known>& knownFaults()
 {
     static const QList<Known> known = {
-        // Today and focus (walk)
-        {"deep-confirm", "cut text: nv.deep.row"},
-        {"deep-confirm", "cut text: nv::FocusText"},
-        {"deep-confirm", "cut control: nv.deep.add"},
-        {"deep-confirm", "no visible ring: nv.deep.addApp"},
-        {"focus-lock", "ring cut: nv.focuslock.tile"},
-        {"focus-lock", "no visible ring: nv.focuslock.tile"},
         // Settings and Help (pages)
         {"days-count", "no visible ring: nv::NVTextLink"},
         {"sign-out", "no visible ring: yes"},
@@ -281,8 +274,6 @@ const QList<Known>& knownFaults()
         {"delete-account", "cut text: QLabel"},
         {"write-to-us", "no visible ring: nv::NVButton"},
         {"suggest", "cut text: nv::NVRunsText"},
-        // Now and then under load only: the foot's Cancel, scrolled with the body at 200 %.
-        {"setup-answers", "no visible ring: nv.setup.answers.cancel"},
         // Sheets the walk reached later (walk2)
         {"make-it-longer", "ring cut: nv.focuslock.tile"},
         {"add-email", "cut control: QLineEdit"},
