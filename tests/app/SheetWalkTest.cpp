@@ -138,6 +138,8 @@ const QList<Sheet>& blockListSheets()
         {"block-suggest", NVDestination::blocklist, {}, {"nv.blocklist.suggest"}, "nv::FeedbackView"},
         {"free-site", NVDestination::blocklist, {}, {"example.org/Later door · 3 left"}, "nv::FreeSiteSheet"},
         {"block-remove", NVDestination::blocklist, {}, {"More for example.org", "Remove…"}, "QMessageBox"},
+        {"block-spend", NVDestination::blocklist, {}, {"More for example.org", "Open with wallet · example.org…"},
+         "nv::SpendWarningSheet"},
         {"adjust-off", NVDestination::settings, NVSettingsPage::limitsAdvanced, {"Adjust my limit to how my days go"}, "nv::AdjustOffSheet"},
     };
     return sheets;
