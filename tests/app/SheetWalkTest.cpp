@@ -277,7 +277,6 @@ const QList<Known>& knownFaults()
         {"write-to-us", "no visible ring: nv::NVButton"},
         {"suggest", "cut text: nv::NVRunsText"},
         // Sheets the walk reached later (walk2)
-        {"make-it-longer", "ring cut: nv.focuslock.tile"},
         {"add-email", "cut control: QLineEdit"},
         {"add-email", "cut text: QLabel"},
         {"block-remove", "no visible ring: QPushButton"},
