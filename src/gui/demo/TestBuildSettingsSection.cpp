@@ -8,12 +8,13 @@
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/SettingsActions.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVQuestionBox.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
 
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace nv {
 
@@ -72,23 +73,17 @@ void TestBuildSettingsSection::askRemoval()
         return;
     // A demonstration runs in an ordinary build on a real computer: it never removes anything.
     const bool demo = DemoTestBuild::state().has_value();
-    auto* box = new QMessageBox(
-        QMessageBox::NoIcon, trEn(QStringLiteral("testbuild.ask"), QStringLiteral("Remove Norvale Test from this computer?")),
+    QMessageBox* box = NVQuestionBox::make(
+        trEn(QStringLiteral("testbuild.ask"), QStringLiteral("Remove Norvale Test from this computer?")),
         demo ? trEn(QStringLiteral("testbuild.askDemo"),
                     QStringLiteral("This is a demonstration: nothing is removed and Norvale Test keeps running. A test "
                                    "edition would remove the engine, the startup entry and this application's data, then quit."))
              : trEn(QStringLiteral("testbuild.askBody"), QStringLiteral("Protection ends on this computer at once, and Norvale "
                                                                         "Test quits. It asks for your password.")),
-        QMessageBox::NoButton, window());
+        trEn(QStringLiteral("testbuild.confirm"), QStringLiteral("Remove Norvale Test")),
+        trEn(QStringLiteral("testbuild.keep"), QStringLiteral("Keep it")), NVQuestionBox::Default::stay, window());
     box->setObjectName(QStringLiteral("nv.settings.testbuild.confirm"));
-    box->setTextFormat(Qt::PlainText);
-    QPushButton* remove =
-        box->addButton(trEn(QStringLiteral("testbuild.confirm"), QStringLiteral("Remove Norvale Test")), QMessageBox::AcceptRole);
-    remove->setObjectName(QStringLiteral("yes"));
-    QPushButton* keep = box->addButton(trEn(QStringLiteral("testbuild.keep"), QStringLiteral("Keep it")), QMessageBox::RejectRole);
-    keep->setObjectName(QStringLiteral("no"));
-    box->setDefaultButton(keep);
-    box->setEscapeButton(keep);
+    QAbstractButton* remove = box->findChild<QAbstractButton*>(QStringLiteral("yes"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QDialog::finished, this, [this, box, remove, demo] {
         if (box->clickedButton() != remove)

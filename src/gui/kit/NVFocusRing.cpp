@@ -26,6 +26,11 @@ bool NVFocusRing::keyboardFocus(const QWidget* focused)
     return false;
 }
 
+qreal NVFocusRing::reach()
+{
+    return -NVSurface::focusRingRect(QRectF(), Spec{}.width).left();
+}
+
 // A control made before it is laid out has no parent yet: its ring starts
 // inside it, never as a window of its own (every window gets the root's
 // background, which the ring would paint over the control), and moves to

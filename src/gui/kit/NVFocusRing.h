@@ -39,6 +39,9 @@ public:
     bool ringShown() const { return m_keyboardFocus; }
     // Whether a focused widget's ring follows keyboard focus; false for one without a ring.
     static bool keyboardFocus(const QWidget* focused);
+    // How far a ring of the usual width reaches outside its control: the room
+    // a control flush with a clipping edge needs.
+    static qreal reach();
 
     // Only a picture: screen readers pass it by.
     QAccessible::Role accessibleRole() const override { return QAccessible::NoRole; }

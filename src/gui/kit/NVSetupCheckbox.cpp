@@ -1,5 +1,6 @@
 #include "gui/kit/NVSetupCheckbox.h"
 
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSymbols.h"
 
@@ -12,6 +13,8 @@ namespace nv {
 NVSetupCheckbox::NVSetupCheckbox(const QString& text, bool render, QWidget* parent)
     : QCheckBox(text, parent), m_render(render)
 {
+    // Either look shows the kit's ring: the platform's own focus mark is a faint dotted line.
+    new NVFocusRing(this, {std::nullopt, 2, kRingRadius});
 }
 
 QSize NVSetupCheckbox::sizeHint() const

@@ -12,7 +12,7 @@ namespace nv {
 class NVSetupCheckbox : public QCheckBox {
     Q_OBJECT
 public:
-    static constexpr qreal kSymbol = 14, kSpacing = 6;
+    static constexpr qreal kSymbol = 14, kSpacing = 6, kRingRadius = 4;
 
     NVSetupCheckbox(const QString& text, bool render, QWidget* parent = nullptr);
 

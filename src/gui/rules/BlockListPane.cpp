@@ -20,6 +20,7 @@
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVMenuField.h"
 #include "gui/kit/NVPageHeader.h"
+#include "gui/kit/NVQuestionBox.h"
 #include "gui/kit/NVScope.h"
 #include "gui/rules/BlockListCapRow.h"
 #include "gui/rules/BlockListRow.h"
@@ -31,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -399,18 +399,15 @@ void BlockListPane::followRemoval()
     }
     if (m_removal)
         return;
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Remove ") + *removing + u'?',
-                                QStringLiteral("It stays closed for a random 3–4 days, then opens ")
-                                    + BlockListCopy::place(m_state->sharedBudget())
-                                    + QStringLiteral(". You can keep it closed any time before then."),
-                                QMessageBox::NoButton, this);
-    box->setTextFormat(Qt::PlainText);
+    QMessageBox* box = NVQuestionBox::make(QStringLiteral("Remove ") + *removing + u'?',
+                                           QStringLiteral("It stays closed for a random 3–4 days, then opens ")
+                                               + BlockListCopy::place(m_state->sharedBudget())
+                                               + QStringLiteral(". You can keep it closed any time before then."),
+                                           QStringLiteral("Remove in 3–4 days"),
+                                           trEn(QStringLiteral("blocklist.keepClosed.mac"), QStringLiteral("Keep it closed")),
+                                           NVQuestionBox::Default::stay, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* keep = box->addButton(trEn(QStringLiteral("blocklist.keepClosed.mac"), QStringLiteral("Keep it closed")),
-                                       QMessageBox::RejectRole);
-    QPushButton* remove = box->addButton(QStringLiteral("Remove in 3–4 days"), QMessageBox::AcceptRole);
-    box->setDefaultButton(keep);
-    box->setEscapeButton(keep);
+    QAbstractButton* remove = box->findChild<QAbstractButton*>(QStringLiteral("yes"));
     // However it closes, the question is over; only its remove button sends.
     connect(box, &QDialog::finished, this, [this, box, remove] {
         if (box->clickedButton() == remove)

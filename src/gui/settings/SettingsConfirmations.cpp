@@ -11,10 +11,10 @@
 #include "core/shell/AppRouter.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/TodayFacts.h"
+#include "gui/kit/NVQuestionBox.h"
 #include "gui/settings/BeforeYouGoSheet.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace nv {
 
@@ -30,18 +30,10 @@ QString SettingsConfirmations::uninstallTitle(Engine::UninstallAction action)
 }
 
 QMessageBox* SettingsConfirmations::question(const QString& title, const QString& text, const QString& yes,
-                                             const QString& no)
+                                             const QString& no, NVQuestionBox::Default answer)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, m_page->window());
+    QMessageBox* box = NVQuestionBox::make(title, text, yes, no, answer, m_page->window());
     box->setObjectName(QStringLiteral("nv.settings.question"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAccessibleName(title);
-    QPushButton* go = box->addButton(yes, QMessageBox::AcceptRole);
-    go->setObjectName(QStringLiteral("yes"));
-    QPushButton* stay = box->addButton(no, QMessageBox::RejectRole);
-    stay->setObjectName(QStringLiteral("no"));
-    box->setDefaultButton(go);
-    box->setEscapeButton(stay);
     return box;
 }
 
@@ -108,9 +100,9 @@ void SettingsConfirmations::askRemoval(Engine::UninstallAction action)
     QMessageBox* box = question(uninstallTitle(action),
                                 nv::tr(confirm ? QStringLiteral("mac.set.removeNowText") : QStringLiteral("mac.set.startWaitText")),
                                 nv::tr(confirm ? QStringLiteral("mac.set.removeNow") : QStringLiteral("mac.set.startWait")),
-                                nv::tr(QStringLiteral("mac.set.keepNorvale")));
-    // A removal is never the default answer.
-    box->setDefaultButton(qobject_cast<QPushButton*>(box->escapeButton()));
+                                nv::tr(QStringLiteral("mac.set.keepNorvale")),
+                                // A removal is never the default answer.
+                                NVQuestionBox::Default::stay);
     QPointer<QMessageBox> held(box);
     connect(box, &QDialog::finished, this, [this, held, action] {
         const bool yes = held && held->buttonRole(held->clickedButton()) == QMessageBox::AcceptRole;

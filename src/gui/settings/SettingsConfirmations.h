@@ -6,6 +6,7 @@
 
 #include "core/display/NVDevice.h"
 #include "core/install/EngineInstall.h"
+#include "gui/kit/NVQuestionBox.h"
 
 #include <QDialog>
 #include <QObject>
@@ -44,7 +45,8 @@ public:
     static QString uninstallTitle(Engine::UninstallAction action);
 
 private:
-    QMessageBox* question(const QString& title, const QString& text, const QString& yes, const QString& no);
+    QMessageBox* question(const QString& title, const QString& text, const QString& yes, const QString& no,
+                          NVQuestionBox::Default answer = NVQuestionBox::Default::go);
     void show(QDialog* dialog);
     void beforeYouGo();
     void removed(const NVDevice& device, const std::optional<QString>& failure);

@@ -1,7 +1,9 @@
 // The setup check box: drawn by the product or by the platform, it toggles
-// by click (anywhere on its label when drawn) and by Space alike.
+// by click (anywhere on its label when drawn) and by Space alike, and shows
+// the kit's ring when Tab reaches it.
 #include "gui/kit/NVSetupCheckbox.h"
 
+#include "support/LayoutFaults.h"
 #include "support/Screens.h"
 
 #include <QTest>
@@ -10,14 +12,16 @@
 
 using namespace nv;
 
-TEST(NVSetupCheckboxTest, BothLooksToggleByClickAndKey)
+TEST(NVSetupCheckboxTest, BothLooksToggleByClickAndKeyAndShowTheRing)
 {
     QWidget window;
     auto* drawn = new NVSetupCheckbox(QStringLiteral("Eject the disk image afterwards"), true, &window);
     auto* platform = new NVSetupCheckbox(QStringLiteral("Eject the disk image afterwards"), false, &window);
+    // Room round both for their rings.
     drawn->adjustSize();
-    platform->move(0, 40);
+    drawn->move(8, 8);
     platform->adjustSize();
+    platform->move(8, 44);
     window.resize(360, 80);
     window.show();
     for (NVSetupCheckbox* box : {drawn, platform}) {
@@ -27,6 +31,8 @@ TEST(NVSetupCheckboxTest, BothLooksToggleByClickAndKey)
         QTest::keyClick(box, Qt::Key_Space);
         EXPECT_FALSE(box->isChecked()) << box->rendered();
     }
+    const QStringList faults = test::focusFaults(&window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_GE(drawn->sizeHint().width(), NVSetupCheckbox::kSymbol + NVSetupCheckbox::kSpacing + 100);
     drawn->setChecked(true);
     test::saveScreen(&window, QStringLiteral("setup-checkbox"));
