@@ -6,7 +6,6 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
-#include "gui/kit/NVSurface.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -31,12 +30,6 @@ int heightAt(QWidget* widget, int width)
         return item.sizeHint().height();
     return std::max(item.heightForWidth(width), item.minimumSize().height());
 }
-
-// How far the kit's focus ring reaches outside its control.
-qreal ringReach()
-{
-    return NVSurface::focusRingReach(NVFocusRing::Spec{}.width);
-}
 } // namespace
 
 void nvSheetMeasure(QWidget* widget, const QString& name) { widget->setProperty(kMeasureName, name); }
@@ -57,10 +50,12 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
         parent->window()->installEventFilter(this); // a smaller window lowers the cap
     }
     // The body's view clips what it scrolls, so it reaches into the padding
-    // by a gutter that holds the rings of controls flush with its sides;
-    // head, body and foot still stand `padding` from the edges.
-    const qreal gutter = m_gutter = whole ? 0 : std::min(padding, ringReach());
-    m_column = nvVStack(spacing, {padding - gutter, padding, padding - gutter, padding}, this);
+    // by a gutter that holds the rings of controls flush with its sides, and
+    // into the gaps above and below it for those flush with its top or end;
+    // head, body and foot still stand `padding` and `spacing` apart.
+    const qreal gutter = m_gutter = whole ? 0 : std::min(padding, NVFocusRing::reach());
+    const int room = m_ringRoom = whole ? 0 : int(std::floor(std::min(spacing, NVFocusRing::reach())));
+    m_column = nvVStack(spacing - room, {padding - gutter, padding, padding - gutter, padding}, this);
     m_column->setSizeConstraint(QLayout::SetNoConstraint);
     m_headRow = nvVStack(0, {gutter, 0, gutter, 0});
     m_headRow->addWidget(head);
@@ -71,7 +66,7 @@ NVFitSheet::NVFitSheet(qreal width, qreal padding, qreal spacing, bool whole, On
         m_scroller = new QScrollArea(this);
         // The body's page, which takes the head and the foot in too when they leave the body too little room.
         auto* page = new QWidget;
-        m_page = nvVStack(spacing, {gutter, 0, gutter, 0}, page);
+        m_page = nvVStack(spacing, {gutter, qreal(room), gutter, qreal(room)}, page);
         m_page->addWidget(body);
         nvPlainScroll(m_scroller, page);
         m_column->addWidget(m_scroller, 1);
@@ -113,7 +108,8 @@ void NVFitSheet::refit()
     // A hidden head or foot takes no spacing in the column either.
     const int gaps = int(!m_head->isHidden()) + int(!m_foot->isHidden());
     const int rest = int(std::ceil(2 * m_padding + gaps * m_spacing)) + head + foot;
-    int height = rest + body;
+    // The rings' room above and below the body comes out of the gaps beside it, where there are gaps.
+    int height = rest + body + (2 - gaps) * m_ringRoom;
     if (m_scroller) {
         const int cap = int(std::floor(heightCap()));
         height = std::min(std::max(height, int(std::ceil(m_minHeight))), cap);
@@ -123,8 +119,8 @@ void NVFitSheet::refit()
         // Spilled, the page also keeps the gutter above the head and below the foot.
         const int rings = m_spilled ? int(std::ceil(2 * m_gutter)) : 0;
         const int around = int(std::ceil(2 * m_padding)) - rings;
-        const int inside = m_spilled ? rest - around + body : body;
-        const int outside = m_spilled ? around : rest;
+        const int inside = m_spilled ? rest - around + body : body + 2 * m_ringRoom;
+        const int outside = m_spilled ? around : rest - gaps * m_ringRoom;
         // The scroll area never grows beyond its page's own height, unless the body fills the sheet.
         const int room = m_bodyFills ? std::max(inside, height - outside) : inside;
         m_scroller->setMaximumHeight(room);
@@ -143,7 +139,8 @@ void NVFitSheet::spill(bool on)
     const qreal side = m_padding - m_gutter;
     const qreal edge = on ? side : m_padding;
     m_column->setContentsMargins(QMarginsF(side, edge, side, edge).toMargins());
-    m_page->setContentsMargins(QMarginsF(m_gutter, on ? m_gutter : 0, m_gutter, on ? m_gutter : 0).toMargins());
+    const qreal above = on ? m_gutter : m_ringRoom;
+    m_page->setContentsMargins(QMarginsF(m_gutter, above, m_gutter, above).toMargins());
     for (QWidget* part : {m_head, m_foot}) {
         // Moved to another parent, a part is hidden until shown again.
         const bool shown = !part->isHidden();

@@ -80,6 +80,8 @@ private:
     QBoxLayout* m_column = nullptr;
     // Head and foot, each in a row as far in as the body's page.
     qreal m_gutter = 0;
+    // The same room above and below the body, taken from the gaps beside it.
+    int m_ringRoom = 0;
     QBoxLayout* m_headRow = nullptr;
     QBoxLayout* m_footRow = nullptr;
     QBoxLayout* m_page = nullptr;

@@ -28,7 +28,7 @@ bool NVFocusRing::keyboardFocus(const QWidget* focused)
 
 qreal NVFocusRing::reach()
 {
-    return -NVSurface::focusRingRect(QRectF(), Spec{}.width).left();
+    return NVSurface::focusRingReach(Spec{}.width);
 }
 
 // A control made before it is laid out has no parent yet: its ring starts

@@ -8,6 +8,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVPalette.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScrollArea.h"
@@ -41,15 +42,20 @@ OpenSourceSheet::OpenSourceSheet(QWidget* parent) : QDialog(parent)
     setFixedSize(kWidth, kHeight);
     nvFill(this, NVRoleKey::canvas);
     nvRoot(this, std::nullopt);
-    auto* column = nvVStack(kSpacing, {kPadding, kPadding, kPadding, kPadding}, this);
-    column->addWidget(new QuobiSheetHead(QStringLiteral("quobi_18_perched_singing"), title, std::nullopt, std::nullopt, 52, this));
+    // The notices' view clips what it scrolls, so it reaches into the padding
+    // by the room the link's ring takes; head and Done stand as far in as the text.
+    const qreal ring = NVFocusRing::reach();
+    auto* column = nvVStack(kSpacing, {kPadding - ring, kPadding, kPadding - ring, kPadding}, this);
+    auto* headRow = nvVStack(0, {ring, 0, ring, 0});
+    headRow->addWidget(new QuobiSheetHead(QStringLiteral("quobi_18_perched_singing"), title, std::nullopt, std::nullopt, 52, this));
+    column->addLayout(headRow);
 
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("notices"));
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* list = new QWidget;
     nvFill(list, NVRoleKey::canvas);
-    auto* notices = nvVStack(20, {0, 0, 8, 0}, list);
+    auto* notices = nvVStack(20, {ring, 0, 8, ring}, list);
     NVTextStyle family = NV::Typography::headline;
     family.size = 15;
     for (const NVFonts::Notice& n : NVFonts::notices()) {
@@ -78,7 +84,10 @@ OpenSourceSheet::OpenSourceSheet(QWidget* parent) : QDialog(parent)
     m_done = new NVButton(nv::tr(QStringLiteral("mac.set.done")),
                           {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, this);
     m_done->setObjectName(QStringLiteral("done"));
-    column->addWidget(m_done, 0, Qt::AlignLeft);
+    auto* doneRow = nvHStack(0, {ring, 0, ring, 0});
+    doneRow->addWidget(m_done);
+    doneRow->addStretch(1);
+    column->addLayout(doneRow);
     connect(m_done, &QAbstractButton::clicked, this, &QDialog::accept);
 }
 
