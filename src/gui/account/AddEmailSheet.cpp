@@ -213,11 +213,8 @@ void AddEmailSheet::updateResend()
 
 void AddEmailSheet::build()
 {
-    while (QLayoutItem* item = m_stepLayout->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
+    // Rows of their own (the capped field) go too.
+    nvEmptyLater(m_stepLayout);
     qDeleteAll(m_keys);
     m_keys.clear();
     m_address = nullptr;
@@ -242,11 +239,11 @@ void AddEmailSheet::build()
                 "that already belongs to another Norvale account can't be added: accounts are never merged.")),
             false, m_stepView);
         m_address->setObjectName(QStringLiteral("nv.email.address"));
-        m_address->setMaximumWidth(int(kFieldWidth));
         m_address->setText(m_desk.address());
         connect(m_address, &NVField::textChanged, &m_desk, &AddEmailDesk::setAddress);
-        // No alignment flag: the field fills the column up to its 420 points.
-        m_stepLayout->addWidget(m_address);
+        // The field fills the column up to its 420 points, in a row of its own
+        // so its hint is measured at the field's width.
+        nvAddCapped(m_stepLayout, m_address, kFieldWidth);
         buttons({}, false, [this] { m_desk.send(); });
         break;
     }

@@ -102,8 +102,8 @@ DeleteAccountSheet::DeleteAccountSheet(Parts parts, GuardState& state, Backend b
                                    identity)),
                         false, m_explain);
     m_who->setObjectName(QStringLiteral("nv.del.who"));
-    m_who->setMaximumWidth(int(kFieldWidth));
-    m_explain->layout()->addWidget(m_who);
+    // In a row of its own, so its hint is measured at the field's width.
+    nvAddCapped(static_cast<QBoxLayout*>(m_explain->layout()), m_who, kFieldWidth);
     body->addWidget(m_explain);
 
     m_codeStep = column(kSpacing, m_body);

@@ -10,6 +10,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
+#include "gui/kit/NVWidthHint.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,14 @@ NVField::NVField(const QString& label, const QString& prompt, std::optional<QStr
         column->addWidget(m_hint);
     }
     colorInput(m_input, NVViewEnv::of(this));
+}
+
+QSize NVField::sizeHint() const { return nvHintAtWidth(this, QWidget::sizeHint()); }
+
+void NVField::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    nvRehintOnWidth(this, event);
 }
 
 QString NVField::text() const { return m_input->text(); }

@@ -37,6 +37,8 @@ public:
     bool focused() const;
     // How wide the field must be to show its whole prompt.
     int promptWidth() const;
+    // Its height at its width: a hint wrapped narrower than it would like takes more lines.
+    QSize sizeHint() const override;
 
     // The box every entry of the product is drawn on: `surface`, with a
     // 2-point border inside its edge, `accent` while focused, else `hairline`.
@@ -54,6 +56,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* m_box;

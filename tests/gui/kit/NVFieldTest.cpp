@@ -1,6 +1,8 @@
 #include "gui/kit/NVField.h"
 
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+#include "support/LayoutFaults.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,36 @@ TEST(NVFieldTest, ASecureFieldHidesWhatIsTypedAndAFieldWithoutHintHasNoThirdRow)
     ASSERT_EQ(labels.size(), 2);
     EXPECT_EQ(labels.at(1)->textFormat(), Qt::PlainText);
     EXPECT_GT(hinted.sizeHint().height(), secure.sizeHint().height());
+}
+
+} // namespace
+} // namespace nv
+
+namespace nv {
+namespace {
+
+// A field capped narrower than its column, its hint wrapping over more lines
+// there than at the hint's own width: the column gives it all of them.
+TEST(NVFieldTest, AHintWrappedAtTheFieldsWidthIsWhole)
+{
+    QWidget window;
+    auto* column = nvVStack(12, {16, 16, 16, 16}, &window);
+    auto* field = new NVField(QStringLiteral("This account's phone or email"), QStringLiteral("you@example.com"),
+                              QStringLiteral("We send a fresh code there. Type it in full: this computer knows it only as "
+                                             "a•••@example.com, and the code goes nowhere else."),
+                              false, &window);
+    nvAddCapped(column, field, 260);
+    column->addStretch(1);
+    window.resize(640, 480);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLabel* hint = field->hint();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(field->width(), 260);
+    EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
+    EXPECT_GE(field->input()->parentWidget()->height(), NVField::kMinHeight);
+    const QStringList faults = test::layoutFaults(&window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace
