@@ -263,19 +263,8 @@ struct Known {
 const QList<Known>& knownFaults()
 {
     static const QList<Known> known = {
-        // Settings and Help (pages)
-        {"days-count", "no visible ring: nv::NVTextLink"},
-        {"sign-out", "no visible ring: yes"},
-        {"language", "ring cut: nv.lang."},
-        {"open-source", "no visible ring: everyNotice"},
-        {"open-source", "ring cut: everyNotice"},
-        {"about-me", "no visible ring: nv.about.otherApps"},
-        {"widgets", "cut control: add-"},
+        // Settings (pages): the widget previews' texts at 200 %.
         {"widgets", "cut text: "},
-        {"delete-account", "cut control: QLineEdit"},
-        {"delete-account", "cut text: QLabel"},
-        {"write-to-us", "no visible ring: nv::NVButton"},
-        {"suggest", "cut text: nv::NVRunsText"},
         // Sheets the walk reached later (walk2)
         {"add-email", "cut control: QLineEdit"},
         {"add-email", "cut text: QLabel"},

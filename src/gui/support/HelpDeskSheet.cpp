@@ -10,6 +10,7 @@
 #include "gui/kit/NVFlowLayout.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVRoleInk.h"
+#include "gui/kit/NVScrollArea.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiSheetHead.h"
 #include "gui/support/SupportLabels.h"
@@ -60,16 +61,13 @@ HelpDeskSheet::HelpDeskSheet(bool signedIn, HelpDesk& desk, QWidget* parent)
 
     auto* outer = nvVStack(0, {}, this);
     m_scroller = new QScrollArea(this);
-    m_scroller->setFrameShape(QFrame::NoFrame);
-    m_scroller->setWidgetResizable(true);
-    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_scroller->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(m_scroller);
     auto* content = new QWidget(m_scroller);
-    content->setAutoFillBackground(false);
-    m_scroller->viewport()->setAutoFillBackground(false);
-    m_scroller->setWidget(content);
+    // The kit's column: a control Tab reaches below the fold scrolls into view.
+    nvPlainScroll(m_scroller, content);
+    // Not even a click gives it focus: with that, Tab from the last button passed over the topics.
+    m_scroller->setFocusPolicy(Qt::NoFocus);
     m_column = nvVStack(16, {32, 32, 32, 32}, content);
 
     m_head = new QWidget(content);

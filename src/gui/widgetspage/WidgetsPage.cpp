@@ -41,6 +41,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcPage, "nv.widgets")
 
 constexpr qreal kBandHeight = 220;
+// Between the previews, and round them in the band.
+constexpr qreal kGap = 16;
 constexpr qreal kBandRadius = 28;
 
 QString pageText(const char* key, const char* english)
@@ -115,7 +117,7 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     auto* body = new QWidget(m_middle);
     auto* middle = nvVStack(16, {}, body);
     m_band = new PreviewBand(body);
-    auto* frames = nvHStack(16, {16, 16, 16, 16}, m_band);
+    auto* frames = nvHStack(kGap, {kGap, kGap, kGap, kGap}, m_band);
     frames->addStretch(1);
     NVWidgetView::Input input;
     m_small = new NVWidgetFrame(input, open, m_band);
@@ -126,20 +128,21 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     frames->addStretch(1);
     middle->addWidget(m_band);
     // Each preview goes onto the desktop through the widget program: its
-    // button stands in a column as wide as the preview, as the band lays them.
-    auto* adds = nvHStack(16, {16, 0, 16, 0});
+    // button stands centred under the preview, in a column that reaches
+    // halfway into the gaps beside it, as the band lays them, so the label
+    // has room at a large text size.
+    auto* adds = nvHStack(0, {kGap / 2, 0, kGap / 2, 0});
     adds->addStretch(1);
     for (std::size_t i = 0; i < kShown.size(); ++i) {
         const NVWidgetFamily family = kShown[i];
         auto* slot = new QWidget(body);
-        slot->setFixedWidth(int(NVWidgetFamilies::size(family).width()));
+        slot->setFixedWidth(int(NVWidgetFamilies::size(family).width() + kGap));
         auto* centred = nvHStack(0, {}, slot);
         m_adds[i] = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, slot);
         m_adds[i]->setObjectName(QStringLiteral("add-") + NVWidgetFamilies::rawValue(family));
         connect(m_adds[i], &QAbstractButton::clicked, this, [this, family] { addToDesktop(family); });
-        centred->addStretch(1);
-        centred->addWidget(m_adds[i]);
-        centred->addStretch(1);
+        // As wide as its label, up to the column's width.
+        centred->addWidget(m_adds[i], 0, Qt::AlignHCenter);
         adds->addWidget(slot, 0, Qt::AlignTop);
     }
     adds->addStretch(1);
@@ -199,6 +202,7 @@ void WidgetsPage::retext()
         m_adds[i]->setText(addText);
         m_adds[i]->setAccessibleName(addNames[i]);
     }
+    fitAddButtons();
     m_failure->setText(pageText("widgets.addFailed", "The widget program could not be started, so no widget was added."));
     const std::array<QString, 2> how{
         pageText("widgets.how.linux",
@@ -211,6 +215,25 @@ void WidgetsPage::retext()
     m_note->setText(pageText("widgets.note.improve",
                              "Widgets show how you're improving: days on track, time won back and your best day. They never have buy buttons."));
     m_done->setText(pageText("common.done", "Done"));
+}
+
+void WidgetsPage::fitAddButtons()
+{
+    for (NVButton* add : m_adds) {
+        // A label longer than its column wraps there; the button then fills the column.
+        NVButtonStyle style = add->buttonStyle();
+        style.fullWidth = false;
+        add->setButtonStyle(style);
+        style.fullWidth = add->sizeHint().width() > add->parentWidget()->minimumWidth();
+        add->setButtonStyle(style);
+    }
+}
+
+void WidgetsPage::showEvent(QShowEvent* event)
+{
+    // The text size is the window's own once it shows.
+    fitAddButtons();
+    QDialog::showEvent(event);
 }
 
 void WidgetsPage::addToDesktop(NVWidgetFamily family)

@@ -48,10 +48,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Every text of the page in the language now chosen.
     void retext();
+    // Each add button as wide as its label, or filling its column where the label wraps.
+    void fitAddButtons();
 
     GuardState& m_state;
     QLabel* m_title = nullptr;
