@@ -8,6 +8,7 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/display/NVDoorPair.h"
 #include "support/FakeClock.h"
+#include "support/TextSizeLooks.h"
 
 #include <QLabel>
 
@@ -191,6 +192,43 @@ TEST(NVSectorCardTest, ScreenshotEveryStateInLightAndDark)
         stack->addWidget(new NVAlwaysClosedStrip(2, column));
     }));
     EXPECT_FALSE(test::saveAt2x(sheet.get(), QStringLiteral("sector-cards")).isEmpty());
+}
+
+// The extra-time sheet, the one place the card is shown, lays it across its
+// 560-pixel body with the rest of the row below it.
+TEST(NVSectorCardTest, EveryTextSizeCutsNoLineInAnyState)
+{
+    test::FakeClock clock(T0);
+    NVSector running = sector(Key::yt, State::open(420));
+    running.dayEndsAt = at(5 * 3600);
+    running.adjustNote = QStringLiteral("15 + 5 today");
+    running.sharedDevices = 3;
+    NVSector blocked = sector(Key::yt, State::closed());
+    blocked.dayEndsAt = at(7200);
+    const NVWalletSlot wallet = NVWalletSlot::use(QStringLiteral("₹30"), QStringLiteral("₹500"));
+    struct Case {
+        const char* name;
+        NVSector sector;
+        std::optional<NVDoorPairStatus> doors;
+        NVWalletSlot wallet;
+    };
+    const std::vector<Case> cases{
+        {"running", running, {}, NVWalletSlot::hidden()},
+        {"blocked", blocked, doors(), wallet},
+        {"pending", sector(Key::ig, State::pending(at(330)), 600),
+         NVDoorPairStatus{NVDoorStatus::used(at(36000)), NVDoorStatus::pending(at(330))}, wallet},
+        {"focus-lock", sector(Key::yt, State::focusLock(at(2700))), {}, NVWalletSlot::hidden()},
+        {"vert-closed", sector(Key::vert, State::closed(), 120), {},
+         NVWalletSlot::message(QStringLiteral("Top up to open it with money."))},
+    };
+    for (const Case& c : cases) {
+        const QStringList faults = test::faultsInEveryLook(
+            [&](QWidget* window) {
+                return new NVSectorCard({c.sector, c.doors, 2, c.wallet, true}, {}, window);
+            },
+            560, QStringLiteral("sector-card-look-") + QLatin1String(c.name));
+        EXPECT_TRUE(faults.isEmpty()) << c.name << ":\n" << faults.join(u'\n').toStdString();
+    }
 }
 
 TEST(NVSectorCardTest, AlwaysClosedFootnote)

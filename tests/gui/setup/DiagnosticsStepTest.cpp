@@ -12,6 +12,7 @@
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/TextSizeLooks.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -120,4 +121,14 @@ TEST(DiagnosticsStepTest, TheTestEditionSaysAlwaysOnAndSendsNoAnswer)
     EXPECT_EQ(DiagnosticsStep::blocks(false).at(3).text.endsWith(QStringLiteral("diagnostics off.")), true);
     step->handOn();
     EXPECT_FALSE(h.prefs.boolValue(DiagnosticsDesk::kShareMoreKey).has_value());
+}
+
+// The first-run column is 760 wide at every window width the window allows.
+TEST(DiagnosticsStepTest, EveryTextSizeCutsNoLineOfTheCard)
+{
+    Harness h;
+    const QStringList faults = test::faultsInEveryLook(
+        [&](QWidget* window) { return new DiagnosticsStep(*h.guard.store, h.desk, false, &h.prefs, window); }, 760,
+        QStringLiteral("onboarding-diagnostics-look"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

@@ -8,6 +8,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSetupChip.h"
 #include "support/Screens.h"
+#include "support/TextSizeLooks.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -29,6 +30,18 @@ NVSetupTable::Card card(qint64 yt, qint64 ig)
     return c;
 }
 
+// A block for Germany with one set of apps to add.
+RecommendedSetupBlock::Facts germany()
+{
+    RecommendedSetupBlock::Facts facts;
+    facts.heading = QStringLiteral("Recommended for Germany");
+    facts.table = SetupDesk::fallback();
+    facts.card = card(900, 600);
+    facts.tickedShorts = {QStringLiteral("YouTube Shorts"), QStringLiteral("Instagram Reels"), QStringLiteral("TikTok")};
+    facts.chips = {{QStringLiteral("social"), {QStringLiteral("VK"), QStringLiteral("OK")}}};
+    return facts;
+}
+
 } // namespace
 
 TEST(RecommendedSetupBlockTest, TheLimitLineFollowsTheCard)
@@ -45,13 +58,8 @@ TEST(RecommendedSetupBlockTest, TheLimitLineFollowsTheCard)
 
 TEST(RecommendedSetupBlockTest, ChipsReportPressesAndShowTheOwnersAnswers)
 {
-    RecommendedSetupBlock::Facts facts;
-    facts.heading = QStringLiteral("Recommended for Germany");
-    facts.table = SetupDesk::fallback();
-    facts.card = card(900, 600);
-    facts.tickedShorts = {QStringLiteral("YouTube Shorts"), QStringLiteral("Instagram Reels"), QStringLiteral("TikTok")};
+    RecommendedSetupBlock::Facts facts = germany();
     RecommendedSetupBlock* block = nullptr;
-    facts.chips = {{QStringLiteral("social"), {QStringLiteral("VK"), QStringLiteral("OK")}}};
     // The owner toggles its sets and hands the block its answers again, as the first-run model does.
     RecommendedSetupBlock::Actions actions;
     actions.togglePull = [&](const QString& id) {
@@ -103,4 +111,14 @@ TEST(RecommendedSetupBlockTest, ChipsReportPressesAndShowTheOwnersAnswers)
     facts.chips.clear();
     block->setFacts(facts);
     EXPECT_EQ(block->addChip("social"), nullptr);
+}
+
+// The notice step's column is 760 wide at every window width the window allows.
+TEST(RecommendedSetupBlockTest, EveryTextSizeCutsNoTickedRow)
+{
+    const RecommendedSetupBlock::Facts facts = germany();
+    const QStringList faults = test::faultsInEveryLook(
+        [&](QWidget* window) { return new RecommendedSetupBlock(facts, {}, window); }, 760,
+        QStringLiteral("onboarding-recommended-look"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
