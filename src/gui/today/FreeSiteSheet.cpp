@@ -37,12 +37,19 @@ FreeSiteSheet::FreeSiteSheet(QString domain, GuardState& state, DoorDesk& doors,
                                         return reject();
                                     retitle();
                                     // each step has its own height
-                                    QTimer::singleShot(0, this, [this] { adjustSize(); });
+                                    QTimer::singleShot(0, this, [this] { fitHeight(); });
                                 }},
                                this);
     column->addWidget(m_steps);
     retitle();
     m_steps->setStep(FreeStep::confirm(NVDoorKind::later));
+}
+
+void FreeSiteSheet::fitHeight()
+{
+    // Measured at the sheet's one width: its size hint's own width would lay
+    // the wrapped lines of a large text size out wider, and so shorter.
+    resize(kWidth, layout()->totalHeightForWidth(kWidth));
 }
 
 void FreeSiteSheet::retitle()

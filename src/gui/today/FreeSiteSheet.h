@@ -36,6 +36,7 @@ public:
 
 private:
     void retitle();
+    void fitHeight();
 
     QString m_domain;
     Actions m_actions;

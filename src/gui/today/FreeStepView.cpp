@@ -13,6 +13,7 @@
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/FreeWords.h"
 #include "gui/design/NVAnnounce.h"
+#include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/display/NVDisplayText.h"
@@ -117,6 +118,16 @@ void FreeStepView::ask(NVDoorKind kind)
     });
 }
 
+namespace {
+// A line of the head in the mascot's style, at the person's text size like the rest of the sheet.
+QLabel* headLabel(const QuobiTextStyle& style, NVRoleKey ink, QWidget* parent)
+{
+    QLabel* label = NVDisplayText::mascotLabel(style, ink, true, parent);
+    quobi(label, style);
+    return label;
+}
+} // namespace
+
 QWidget* FreeStepView::header(const QString& picture, const QString& title, const std::optional<QString>& line)
 {
     auto* head = new QWidget(this);
@@ -124,13 +135,13 @@ QWidget* FreeStepView::header(const QString& picture, const QString& title, cons
     auto* row = nvHStack(12, {}, head);
     row->addWidget(new QuobiArt(picture, kPicture, kPicture, false, head), 0, Qt::AlignVCenter);
     auto* texts = nvVStack(4);
-    QLabel* t = NVDisplayText::mascotLabel(QuobiTokens::Typography::sheetTitle, NVRoleKey::text, true, head);
+    QLabel* t = headLabel(QuobiTokens::Typography::sheetTitle, NVRoleKey::text, head);
     t->setObjectName(QStringLiteral("title"));
     t->setText(title);
     TodayText::markHeader(t);
     texts->addWidget(t);
     if (line) {
-        QLabel* l = NVDisplayText::mascotLabel(QuobiTokens::Typography::body, NVRoleKey::text2, true, head);
+        QLabel* l = headLabel(QuobiTokens::Typography::body, NVRoleKey::text2, head);
         l->setObjectName(QStringLiteral("line"));
         l->setText(*line);
         texts->addWidget(l);

@@ -9,6 +9,7 @@
 #include "core/todaydesks/StatsDesk.h"
 #include "gui/today/HowDoingCard.h"
 #include "core/todaydesks/TodayPageFacts.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVScope.h"
@@ -34,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -251,6 +253,35 @@ TEST(TodayScreenTest, MenuBarDoorRequestOpensTheConfirmation)
     EXPECT_EQ(AppRouter::shared().wantsFree(), std::nullopt);
     sheet->reject();
     AppRouter::shared().resetForTests();
+}
+
+// The confirmation's head is read at the person's text size like the rest of the sheet.
+TEST(TodayScreenTest, TheDoorConfirmationsHeadGrowsWithTheTextSize)
+{
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::blocked);
+    const auto headSizes = [&](DynamicTypeSize size) {
+        NVAppearance::shared().setTextSize(size);
+        TodayScreen page(g, idleDoors());
+        page.show();
+        AppRouter::shared().setWantsFree(AppRouter::FreeAsk{NVDoorKind::later, "ig"});
+        QList<int> sizes;
+        if (QTest::qWaitFor([&] { return page.extraSheet() != nullptr; }, 2000)) {
+            for (const char* name : {"title", "line"})
+                if (auto* label = page.extraSheet()->steps()->findChild<QLabel*>(name))
+                    sizes << QFontInfo(label->font()).pixelSize();
+            page.extraSheet()->reject();
+        }
+        AppRouter::shared().resetForTests();
+        return sizes;
+    };
+    const QList<int> usual = headSizes(DynamicTypeSize::large);
+    const QList<int> large = headSizes(DynamicTypeSize::accessibility2);
+    NVAppearance::resetSharedForTests();
+    ASSERT_EQ(usual.size(), 2);
+    ASSERT_EQ(large.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GT(large[i], usual[i] * 3 / 2) << (i == 0 ? "title" : "line");
 }
 
 // The door request from the sheet to the engine stand-in and back through the store.
