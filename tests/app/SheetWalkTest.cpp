@@ -265,10 +265,6 @@ const QList<Known>& knownFaults()
     static const QList<Known> known = {
         // Settings (pages): the widget previews' texts at 200 %.
         {"widgets", "cut text: "},
-        // Sheets the walk reached later (walk2)
-        {"add-email", "cut control: QLineEdit"},
-        {"add-email", "cut text: QLabel"},
-        {"block-remove", "no visible ring: QPushButton"},
     };
     return known;
 }
