@@ -297,7 +297,7 @@ void FocusLockSheet::buildChoose()
     for (const FocusChoice& c : m_choices)
         m_tiles << tileFor(c, n, grid);
     auto* columns = new NVEqualColumns(tileColumns(m_tiles), 360, kTileGap, 1, grid);
-    columns->setContentsMargins(int(kTileInset), int(kTileInsetV), int(kTileInset), int(kTileInsetV));
+    columns->setContentsMargins(int(kTileInset), int(kTileInset), int(kTileInset), int(kTileInset));
     for (FocusChoiceCard* tile : std::as_const(m_tiles))
         columns->addWidget(tile);
     m_body->addWidget(grid);

@@ -9,9 +9,7 @@
 #pragma once
 
 #include "gui/kit/NVButton.h"
-#include "gui/kit/NVChoiceButton.h"
 #include "gui/kit/NVFitSheet.h"
-#include "gui/kit/NVSurface.h"
 
 #include <QDateTime>
 #include <QList>
@@ -61,12 +59,7 @@ public:
 
     static constexpr std::array<int, 4> hours{1, 2, 4, 8};
     static constexpr qreal kWidth = 520, kPadding = 32, kSpacing = 12;
-    // The grid stands in from the body's sides by 4 (the sheet keeps room for
-    // rings there) and from its top and bottom as far as a tile's focus ring
-    // reaches, so the last row's ring is whole at the body's end.
-    static constexpr qreal kTileInset = 4;
-    static constexpr qreal kTileInsetV = NVSurface::focusRingReach(NVChoiceButton::kRingWidth);
-    static constexpr qreal kTileGap = 12, kTilePadH = 16;
+    static constexpr qreal kTileInset = 4, kTileGap = 12, kTilePadH = 16;
 
     // The tiles to offer at `now` while a lock ending at `currentEnd` runs.
     static QList<FocusChoice> choices(const QDateTime& now, const std::optional<QDateTime>& currentEnd,
