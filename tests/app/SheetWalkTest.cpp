@@ -262,10 +262,7 @@ struct Known {
 
 const QList<Known>& knownFaults()
 {
-    static const QList<Known> known = {
-        // Settings (pages): the widget previews' texts at 200 %.
-        {"widgets", "cut text: "},
-    };
+    static const QList<Known> known = {};
     return known;
 }
 

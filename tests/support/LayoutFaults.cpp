@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -69,6 +70,14 @@ bool cutShort(const QWidget* w)
 {
     const QSize size = w->size();
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        // A label that shortens its own text to its box reports what it draws:
+        // a text ending in "…" there is whole, cut on purpose; one that shows
+        // nothing of its words is cut.
+        const QVariant drawn = label->property("drawnText");
+        if (drawn.isValid()) {
+            const QString shown = drawn.toString().remove(QChar(0x2026)).trimmed();
+            return shown.isEmpty() && !label->text().trimmed().isEmpty();
+        }
         if (label->wordWrap())
             return label->heightForWidth(size.width()) > size.height() + 1;
         const QSize hint = label->sizeHint();

@@ -105,6 +105,7 @@ QWidget* main(const NVWidgetContext& c, qreal numeralSize, int startLines)
     if (c.words().start) {
         auto* l = new NVWidgetLabel(*c.words().start, NVWidgetType::start(), c.palette.text, startLines);
         l->setObjectName(QStringLiteral("start"));
+        l->setLeastScale(0.75);
         return l;
     }
     auto* box = new QWidget;
@@ -162,7 +163,9 @@ QWidget* alert(const QString& text, const NVWidgetContext& c)
     auto* icon = new NVIcon(NVIconKind::warning, kAlertIcon, false, true, row);
     icon->setColor(Color::nvHex(c.palette.text.rgb() & 0xFFFFFF, c.palette.text.alphaF()));
     h->addWidget(icon, 0, Qt::AlignVCenter);
-    h->addWidget(new NVWidgetLabel(text, NVWidgetType::line(), c.palette.text, 2, row), 1, Qt::AlignVCenter);
+    auto* words = new NVWidgetLabel(text, NVWidgetType::line(), c.palette.text, 2, row);
+    words->setLeastScale(0.85);
+    h->addWidget(words, 1, Qt::AlignVCenter);
     return row;
 }
 

@@ -44,11 +44,44 @@ QSize NVWidgetLabel::minimumSizeHint() const
     return {0, m_lines > 1 ? QLabel::minimumSizeHint().height() : fontMetrics().height()};
 }
 
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+// The text cut after its last whole word that fits `width` with "…"; a first
+// word too long for the width is cut inside it.
+QString cutAfterWord(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype kept = words.size() - 1; kept > 0; --kept) {
+        QString shown = words.mid(0, kept).join(u' ');
+        while (!shown.isEmpty() && QStringLiteral(",;:").contains(shown.back()))
+            shown.chop(1);
+        shown += kEllipsis;
+        if (metrics.horizontalAdvance(shown) <= width)
+            return shown;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+QFont scaled(QFont font, qreal scale)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    return font;
+}
+
+} // namespace
+
 QStringList NVWidgetLabel::shownLines(const QString& text, const QFont& font, qreal width, int lines)
 {
     const QFontMetricsF metrics(font);
     if (lines <= 1 || width <= 0)
-        return {metrics.elidedText(text, Qt::ElideRight, width)};
+        return {cutAfterWord(text, metrics, width)};
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -58,8 +91,8 @@ QStringList NVWidgetLabel::shownLines(const QString& text, const QFont& font, qr
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (out.size() == lines - 1) {
-            // The last line allowed takes the rest of the text, cut with an ellipsis when it runs over.
-            out << metrics.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            // The last line allowed takes the rest of the text, cut when it runs over.
+            out << cutAfterWord(text.mid(line.textStart()).trimmed(), metrics, width);
             break;
         }
         out << text.mid(line.textStart(), line.textLength()).trimmed();
@@ -68,9 +101,45 @@ QStringList NVWidgetLabel::shownLines(const QString& text, const QFont& font, qr
     return out;
 }
 
+bool NVWidgetLabel::fitsWhole(const QString& text, const QFont& font, qreal width, int lines)
+{
+    if (width <= 0)
+        return text.isEmpty();
+    const QFontMetricsF metrics(font);
+    if (lines <= 1)
+        return metrics.horizontalAdvance(text) <= width;
+    // Whole means every word on a line of its own width, none broken inside.
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int count = 0;
+    bool fits = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        fits = fits && ++count <= lines && line.naturalTextWidth() <= width;
+    }
+    layout.endLayout();
+    return fits;
+}
+
+int NVWidgetLabel::linesIn(int height, const QFont& font) const
+{
+    const QFontMetrics metrics(font);
+    const int fit = 1 + std::max(0, height - metrics.height()) / std::max(1, metrics.lineSpacing());
+    return std::clamp(fit, 1, m_lines);
+}
+
 void NVWidgetLabel::setShorter(const QString& shorter)
 {
     m_shorter = shorter;
+    update();
+}
+
+void NVWidgetLabel::setLeastScale(qreal scale)
+{
+    m_leastScale = std::clamp(scale, 0.1, 1.0);
     update();
 }
 
@@ -78,29 +147,56 @@ QString NVWidgetLabel::fitting(qreal width) const
 {
     if (m_shorter.isEmpty())
         return text();
-    const QStringList lines = shownLines(text(), font(), width, m_lines);
-    const bool cut = !lines.isEmpty() && lines.last().endsWith(QChar(0x2026)) && !text().endsWith(QChar(0x2026));
-    return cut ? m_shorter : text();
+    return fitsWhole(text(), scaled(font(), m_leastScale), width, m_lines) ? text() : m_shorter;
+}
+
+NVWidgetLabel::Drawn NVWidgetLabel::drawnIn(QSize size) const
+{
+    const qreal width = size.width();
+    // The short form stands in only where the text, shrunk as far as it may, still would not fit.
+    QString said = text();
+    if (!m_shorter.isEmpty()) {
+        const QFont least = scaled(font(), m_leastScale);
+        if (!fitsWhole(said, least, width, linesIn(size.height(), least)))
+            said = m_shorter;
+    }
+    constexpr qreal kStep = 0.025;
+    for (qreal scale = 1.0; scale > m_leastScale - kStep / 2; scale -= kStep) {
+        const QFont f = scaled(font(), std::max(scale, m_leastScale));
+        const int lines = linesIn(size.height(), f);
+        if (fitsWhole(said, f, width, lines))
+            return {f, shownLines(said, f, width, lines)};
+    }
+    const QFont least = scaled(font(), m_leastScale);
+    return {least, shownLines(said, least, width, linesIn(size.height(), least))};
+}
+
+QString NVWidgetLabel::drawnText() const
+{
+    // A box lower than one line even at the least scale shows no line whole.
+    const QRect box = contentsRect();
+    if (box.height() + 1 < QFontMetrics(scaled(font(), m_leastScale)).height())
+        return {};
+    return drawnIn(box.size()).lines.join(u'\n');
 }
 
 void NVWidgetLabel::paintEvent(QPaintEvent* event)
 {
     const QRect box = contentsRect();
-    const QString drawn = fitting(box.width());
-    const QStringList shown = shownLines(drawn, font(), box.width(), m_lines);
-    if (shown.size() == 1 && shown.first() == text() && m_lines == 1) {
+    const Drawn drawn = drawnIn(box.size());
+    if (m_lines == 1 && drawn.font == font() && drawn.lines == QStringList{text()}) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    p.setFont(font());
-    const int step = fontMetrics().lineSpacing();
+    p.setFont(drawn.font);
+    const int step = QFontMetrics(drawn.font).lineSpacing();
     const int flags = int(alignment() & Qt::AlignHorizontal_Mask) | Qt::TextSingleLine;
     int y = box.top();
     if (alignment() & Qt::AlignVCenter)
-        y += std::max(0, (box.height() - step * int(shown.size())) / 2);
-    for (const QString& line : shown) {
+        y += std::max(0, (box.height() - step * int(drawn.lines.size())) / 2);
+    for (const QString& line : drawn.lines) {
         p.drawText(QRect(box.left(), y, box.width(), step), flags | Qt::AlignTop, line);
         y += step;
     }

@@ -1,19 +1,24 @@
-// A widget text in one colour and style: one line cut with an ellipsis, or
-// wrapped over at most `lines` lines. Widget texts come ready-made from the
-// snapshot and are plain text, never markup. Screen readers pass it by: the
-// widget's summary speaks for its texts.
+// A widget text in one colour and style, on one line or wrapped over at most
+// `lines` lines. Where it does not fit its box it first shrinks, down to its
+// least scale, and is then cut after a whole word with "…". Widget texts come
+// ready-made from the snapshot and are plain text, never markup. Screen
+// readers pass it by: the widget's summary speaks for its texts.
 #pragma once
 
 #include "gui/design/NVTextStyle.h"
 #include "gui/kit/NVAccessible.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 
 namespace nv {
 
 class NVWidgetLabel : public QLabel, public NVAccessibleSource {
     Q_OBJECT
+    // What the label draws in its box now, its lines joined by "\n": a text it
+    // shortened itself ends in "…" on purpose.
+    Q_PROPERTY(QString drawnText READ drawnText)
 public:
     NVWidgetLabel(const QString& text, const NVTextStyle& style, const QColor& color, int lines, QWidget* parent = nullptr);
 
@@ -21,12 +26,23 @@ public:
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
     // The lines drawn for `text` at `width`: wrapped over at most `lines`, the last one
-    // ending in "…" when the text runs on.
+    // cut after a whole word with "…" when the text runs on.
     static QStringList shownLines(const QString& text, const QFont& font, qreal width, int lines);
     // A shorter way to say it, drawn instead when the text would be cut at the width.
     void setShorter(const QString& shorter);
     // What is drawn at `width`: the text, or the shorter one where the text does not fit.
     QString fitting(qreal width) const;
+    // How far the text may shrink before it is cut: 0.8 unless set.
+    void setLeastScale(qreal scale);
+
+    struct Drawn {
+        QFont font;
+        QStringList lines;
+    };
+    // The font and lines the label draws in a box of `size`: the largest scale
+    // at which the text fits whole, else the least scale and the text cut.
+    Drawn drawnIn(QSize size) const;
+    QString drawnText() const;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::NoRole; }
     void addAccessibleState(QAccessible::State& state) const override { state.invisible = true; }
@@ -35,7 +51,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The text fits whole in `width` at `font` over at most `lines` lines.
+    static bool fitsWhole(const QString& text, const QFont& font, qreal width, int lines);
+    // How many of the label's lines a box `height` high holds at `font`, at least one.
+    int linesIn(int height, const QFont& font) const;
+
     int m_lines;
+    qreal m_leastScale = 0.8;
     QString m_shorter;
 };
 

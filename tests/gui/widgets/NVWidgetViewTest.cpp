@@ -638,6 +638,53 @@ TEST(NVWidgetViewTest, LongTextsEndInAnEllipsis)
     }
 }
 
+// A text too wide for its box shrinks first, down to its least scale, and only
+// then is cut, after a whole word, with the "…" the label draws itself.
+TEST(NVWidgetViewTest, ATextShrinksBeforeItIsCutAfterAWholeWord)
+{
+    const QString day = QStringLiteral("Your first day");
+    const QString mood = QStringLiteral("Under half of today's time used. Quobi is easy.");
+    const struct {
+        QString text;
+        int lines;
+        qreal least;
+        qreal widthShare; // of the text's one-line width at its own size
+        int boxLines;     // how many lines of its own size the box is high
+        bool whole;
+    } cases[] = {
+        {day, 1, 0.8, 1.2, 1, true},   // room to spare: drawn as it is
+        {day, 1, 0.8, 0.86, 1, true},  // shrinks to fit on its line
+        {day, 1, 0.8, 0.6, 1, false},  // too narrow even shrunk: cut after a word
+        {day, 2, 0.75, 0.5, 2, true},  // wraps, then shrinks to keep its words whole
+        {mood, 2, 0.8, 0.45, 1, false}, // two lines allowed, a box one line high: one line, cut
+    };
+    for (const auto& c : cases) {
+        NVWidgetLabel label(c.text, NVWidgetType::row(), Qt::black, c.lines);
+        label.setLeastScale(c.least);
+        const QFontMetricsF own(label.font());
+        const QSize box(int(own.horizontalAdvance(c.text) * c.widthShare), own.height() + (c.boxLines - 1) * own.lineSpacing());
+        const NVWidgetLabel::Drawn drawn = label.drawnIn(box);
+        const std::string where = c.text.toStdString() + " x" + std::to_string(c.widthShare);
+        ASSERT_FALSE(drawn.lines.isEmpty()) << where;
+        EXPECT_LE(drawn.lines.size(), c.boxLines) << where;
+        const qreal scale = drawn.font.pointSizeF() / label.font().pointSizeF();
+        EXPECT_GE(scale, c.least - 0.001) << where;
+        const QFontMetricsF used(drawn.font);
+        for (const QString& line : drawn.lines)
+            EXPECT_LE(used.horizontalAdvance(line), box.width() + 1) << where;
+        const QString shown = drawn.lines.join(u' ');
+        if (c.whole) {
+            EXPECT_EQ(shown, c.text) << where;
+            EXPECT_EQ(scale < 1, c.widthShare < 1) << where << " shrinks only when it must";
+        } else {
+            EXPECT_NEAR(scale, c.least, 0.001) << where << " cut only at the least scale";
+            ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << where;
+            const QString kept = shown.chopped(1);
+            EXPECT_TRUE(c.text.startsWith(kept + u' ')) << where << ": \"" << shown.toStdString() << "\" cuts a word";
+        }
+    }
+}
+
 // A mood line that would be cut gives way to its short form, said whole.
 TEST(NVWidgetViewTest, AMoodLineTooLongForTheWidgetSaysItsShortForm)
 {
