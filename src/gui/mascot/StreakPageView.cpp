@@ -188,6 +188,12 @@ StreakPageView::StreakPageView(GuardState& state, Moves moves, QWidget* parent, 
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, soon);
 }
 
+// Defined here, where the sheet's type is whole: QPointer's conversion needs it.
+ShareStreakSheet* StreakPageView::shareSheet() const
+{
+    return m_share;
+}
+
 void StreakPageView::refill()
 {
     const QDateTime now = Clock::now();

@@ -44,7 +44,7 @@ public:
 
     StreakSkyCard* sky() const { return m_sky; }
     SceneToastHost* toastHost() const { return m_toast; }
-    ShareStreakSheet* shareSheet() const { return m_share; }
+    ShareStreakSheet* shareSheet() const;
     int streak() const { return m_streak; }
 
     // Builds the cards below the sky anew from the state and the memory.
