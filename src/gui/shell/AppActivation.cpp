@@ -1,6 +1,7 @@
 #include "gui/shell/AppActivation.h"
 
 #include <QApplication>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 
@@ -79,9 +80,17 @@ void foreground()
         QWidget* w = frontCandidate();
         if (!w)
             return;
-        if (!w->isVisible() || w->isMinimized())
-            w->showNormal();
-        w->raise();
+        // A sheet that opened while its window was minimised brings the window
+        // back under it, the window first so the sheet stays on top.
+        QList<QWidget*> chain{w};
+        for (QWidget* under = w->parentWidget(); under; under = under->parentWidget())
+            if (under->isWindow() && isTitledWindow(under))
+                chain.prepend(under);
+        for (QWidget* window : chain) {
+            if (!window->isVisible() || window->isMinimized())
+                window->showNormal();
+            window->raise();
+        }
         giveKeys(w);
     });
 }

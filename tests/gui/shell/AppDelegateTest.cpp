@@ -323,3 +323,25 @@ TEST_F(AppDelegateTest, TheWindowBehindAnOpenSheetHandsTheKeysBackToIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.isHidden(); }, 5000));
     AppDelegate::openedByURL = false;
 }
+
+// A sheet that opened over the window while it was minimised (Focus Lock from
+// the launcher, say) brings the window back with it when the program comes
+// forward, rather than standing alone over nothing.
+TEST_F(AppDelegateTest, ASheetOpenedOverTheMinimisedWindowBringsTheWindowBack)
+{
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Norvale"));
+    main.resize(600, 400);
+    main.show();
+    main.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isMinimized(); }, 5000));
+    QDialog sheet(&main);
+    sheet.setWindowModality(Qt::WindowModal);
+    sheet.show();
+    ASSERT_TRUE(main.isMinimized());
+
+    AppActivation::foreground();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isVisible() && !main.isMinimized(); }, 5000));
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == sheet.windowHandle(); }, 5000));
+}
