@@ -3,7 +3,6 @@
 #include "gui/design/NVFonts.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
-#include "gui/design/QuobiScriptOfLanguage.h"
 #include "gui/kit/NVRoleInk.h"
 
 #include <algorithm>
@@ -24,7 +23,7 @@ QLabel* plain(NVRoleKey ink, bool wrap, QWidget* parent)
 QLabel* mascotLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent)
 {
     QLabel* label = plain(ink, wrap, parent);
-    quobiText(label, style, QuobiScriptOfLanguage::current());
+    quobi(label, style);
     return label;
 }
 

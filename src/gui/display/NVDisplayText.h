@@ -17,7 +17,8 @@
 namespace nv::NVDisplayText {
 
 // A plain-text label in a mascot style (in the interface language's script)
-// or a product style, coloured by a palette role; wrapping when asked.
+// or a product style, at the window's text size, coloured by a palette role;
+// wrapping when asked.
 QLabel* mascotLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent = nullptr);
 QLabel* productLabel(const NVTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent = nullptr);
 

@@ -8,13 +8,13 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiColors.h"
-#include "gui/design/QuobiScriptOfLanguage.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/NVSurface.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -162,7 +162,6 @@ NVDoorCard::Layout NVDoorCard::layoutFor(qreal width, const QDateTime& now) cons
 {
     namespace T = QuobiTokens::Typography;
     Layout l;
-    const QuobiScript script = QuobiScriptOfLanguage::current();
     if (m_compact) {
         l.pad = 10;
         l.badge = 30;
@@ -170,8 +169,10 @@ NVDoorCard::Layout NVDoorCard::layoutFor(qreal width, const QDateTime& now) cons
     }
     l.nameSet = NVTypeModifier{NV::Typography::titleS}.setting(this);
     l.ruleSet = NVTypeModifier{NV::Typography::callout}.setting(this);
-    l.pillSet = T::label.setting(script);
-    l.badgeSet = T::doorTitle.setting(script);
+    l.pillSet = quobiSetting(T::label, this);
+    l.badgeSet = quobiSetting(T::doorTitle, this);
+    // The badge makes room for its numeral at a large text size.
+    l.badge = std::max(l.badge, std::ceil(QFontMetricsF(l.badgeSet.font()).height()));
     l.footer = footerText(now).replace(QStringLiteral(" \u00B7 "), QStringLiteral("\u00A0\u00B7 "));
 
     const qreal inner = std::max<qreal>(0, width - 2 * l.pad);

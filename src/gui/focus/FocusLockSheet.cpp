@@ -23,11 +23,13 @@
 #include "gui/kit/QuobiSheetHead.h"
 #include "gui/kit/QuobiWait.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -240,8 +242,10 @@ void FocusLockSheet::updateHead()
 int FocusLockSheet::tileColumns(const QList<FocusChoiceCard*>& tiles)
 {
     // As many columns as tiles, at most three; fewer where a tile's line
-    // would not fit its column ("tomorrow · in 20 h 58 min" stays one line).
-    const qreal grid = kWidth - 2 * kPadding - 2 * kTileInset;
+    // would not fit its column ("tomorrow · in 20 h 58 min" stays one line),
+    // keeping room for the body's scroll bar, which tall tiles bring on.
+    const qreal grid = kWidth - 2 * kPadding - 2 * kTileInset
+                       - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int columns = std::clamp(int(tiles.size()), 1, 3);
     for (const FocusChoiceCard* tile : tiles) {
         const QList<QLabel*> lines = tile->findChildren<QLabel*>();

@@ -4,13 +4,20 @@
 #include "core/display/NVSectorAdapter.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
+#include "gui/design/QuobiColors.h"
 #include "gui/display/NVAlwaysClosedStrip.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/display/NVDoorCard.h"
 #include "gui/display/NVDoorPair.h"
+#include "gui/kit/NVScope.h"
 #include "support/FakeClock.h"
 #include "support/TextSizeLooks.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QRect>
+#include <QMap>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +236,86 @@ TEST(NVSectorCardTest, EveryTextSizeCutsNoLineInAnyState)
             560, QStringLiteral("sector-card-look-") + QLatin1String(c.name));
         EXPECT_TRUE(faults.isEmpty()) << c.name << ":\n" << faults.join(u'\n').toStdString();
     }
+}
+
+// On a door card as drawn, the rows a fill's colour covers, and the rows
+// inside that fill's middle that something else (its text) is drawn on.
+struct Fill {
+    int height = 0, ink = 0;
+};
+Fill drawnFill(NVDoorCard* door, const Color& color)
+{
+    const QImage shot = door->grab().toImage();
+    const QRgb fill = NVViewEnv::of(door).resolve(color).rgb();
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == fill)
+                box |= QRect(x, y, 1, 1);
+    int top = box.bottom(), bottom = box.top() - 1;
+    const QRect middle = box.adjusted(box.width() / 4, 3, -box.width() / 4, -3);
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            if (shot.pixel(x, y) != fill) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {box.height(), std::max(0, bottom - top + 1)};
+}
+
+// A closed site's card, with its cage and doors, in a window at the default
+// text size and at twice it: every text grows, the big figure only to its cap.
+TEST(NVSectorCardTest, EveryTextGrowsWithTheTextSize)
+{
+    test::FakeClock clock(T0);
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    NVSector blocked = sector(Key::yt, State::closed());
+    blocked.dayEndsAt = at(7200);
+    struct Drawn {
+        QMap<QString, double> points;
+        QMap<QString, int> chips;
+    };
+    const auto draw = [&](DynamicTypeSize size) {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* card = new NVSectorCard({blocked, doors(), 2, NVWalletSlot::hidden(), false}, {}, &window);
+        card->setFixedWidth(560);
+        column->addWidget(card);
+        nvRoot(&window, size);
+        window.resize(560, 900);
+        window.show();
+        QCoreApplication::processEvents();
+        window.resize(560, window.heightForWidth(560));
+        QCoreApplication::processEvents();
+        Drawn d;
+        for (const QLabel* label : card->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                d.points[label->objectName().isEmpty() ? label->text() : label->objectName()] = label->font().pointSizeF();
+        for (NVDoorCard* door : card->findChildren<NVDoorCard*>()) {
+            d.chips[door->footerText(T0)] = drawnFill(door, QuobiColors::free.surface2).height;
+            d.chips[door->name()] = drawnFill(door, QuobiColors::free.softBlue).ink; // the badge's numeral
+        }
+        return d;
+    };
+    const Drawn normal = draw(DynamicTypeSize::large);
+    const Drawn twice = draw(DynamicTypeSize::accessibility2);
+    ASSERT_EQ(normal.points.keys(), twice.points.keys());
+    for (const QString& text : {blocked.name(), tr(QStringLiteral("free.shield.title"), blocked.name()),
+                                tr(QStringLiteral("free.shield.line")), QStringLiteral("unit"), QStringLiteral("line")})
+        EXPECT_TRUE(normal.points.contains(text)) << text.toStdString();
+    for (auto it = normal.points.cbegin(); it != normal.points.cend(); ++it) {
+        const double cap = it.key() == u"figure" ? 1.3 : 2.0;
+        EXPECT_NEAR(twice.points.value(it.key()) / it.value(), cap, 0.05) << it.key().toStdString();
+    }
+    ASSERT_EQ(normal.chips.size(), 4);
+    ASSERT_EQ(normal.chips.keys(), twice.chips.keys());
+    // A chip is its text's line and a fixed padding, so it grows by well over
+    // a third; a badge's numeral grows as its text does.
+    for (auto it = normal.chips.cbegin(); it != normal.chips.cend(); ++it)
+        EXPECT_GT(twice.chips.value(it.key()), 1.4 * it.value())
+            << it.key().toStdString() << ": " << it.value() << " then " << twice.chips.value(it.key());
 }
 
 TEST(NVSectorCardTest, AlwaysClosedFootnote)
