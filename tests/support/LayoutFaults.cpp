@@ -134,15 +134,16 @@ QRect seenRect(const QWidget* widget, const QWidget* window)
     for (const QWidget* p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
         const QRect pr(p->mapTo(window, QPoint(0, 0)), p->size());
         if (isViewport(p)) {
-            // Scrolled content is whole along the axes the area scrolls, with
-            // its bar shown or not (a wheel or Tab scrolls it all the same).
+            // Scrolled content is whole along the axes the area scrolls. Up and
+            // down a wheel or Tab scrolls it with the bar hidden all the same;
+            // sideways, with the bar off, nothing a person does brings it in.
             const auto* area = static_cast<const QAbstractScrollArea*>(p->parentWidget());
-            const auto scrolls = [](const QScrollBar* bar, Qt::ScrollBarPolicy policy) {
-                return policy != Qt::ScrollBarAlwaysOff || bar->maximum() > 0;
-            };
-            if (!scrolls(area->horizontalScrollBar(), area->horizontalScrollBarPolicy()))
+            const bool sideways = area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            const bool upAndDown = area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                || area->verticalScrollBar()->maximum() > 0;
+            if (!sideways)
                 seen &= QRect(pr.x(), seen.y(), pr.width(), seen.height());
-            if (!scrolls(area->verticalScrollBar(), area->verticalScrollBarPolicy()))
+            if (!upAndDown)
                 seen &= QRect(seen.x(), pr.y(), seen.width(), pr.height());
             return seen;
         }

@@ -16,7 +16,8 @@ QString faultName(const QWidget* widget);
 
 // The part of a widget a person can see, in `window`'s coordinates: its
 // rectangle cut by every parent's up to the window. A scroll area's content
-// counts whole, as scrolling brings it into view.
+// counts whole along the axes scrolling brings it into view: up and down
+// always, sideways only while the sideways bar is not off.
 QRect seenRect(const QWidget* widget, const QWidget* window);
 
 // Controls that cannot be seen, texts that are cut or overlap.
