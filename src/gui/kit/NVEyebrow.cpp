@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace nv {
 
 NVEyebrow::NVEyebrow(const QString& text, QWidget* parent)
@@ -13,7 +15,9 @@ NVEyebrow::NVEyebrow(const QString& text, QWidget* parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setHeading(true);
-    setWraps(false);
+    // At a large text size a long tag wraps at its words rather than
+    // pushing the sheet wider than its window.
+    setKeepsWords(true);
     setContentsMargins(int(kPadH), int(kPadV), int(kPadH), int(kPadV));
     setQuobiStyle(QuobiTokens::Typography::label);
     NVRunsText::setColor(&NVPalette::accentInk);
@@ -25,7 +29,9 @@ void NVEyebrow::paintEvent(QPaintEvent* event)
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        NVSurface::fill(p, rect(), height() / 2.0, env.resolve(env.palette.soft));
+        // A capsule round one line; wrapped lines keep its rounded ends' size.
+        const qreal radius = std::min(height(), sizeHint().height()) / 2.0;
+        NVSurface::fill(p, rect(), radius, env.resolve(env.palette.soft));
     }
     NVRunsText::paintEvent(event);
 }

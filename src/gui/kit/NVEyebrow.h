@@ -1,5 +1,6 @@
 // A short tag drawn as a chip: the skin's label style in the accent ink on a
-// soft capsule, whatever the caller would like. Read as a heading.
+// soft capsule, whatever the caller would like. Read as a heading. Wider
+// than its room, it wraps at its words.
 #pragma once
 
 #include "gui/kit/NVRunsText.h"

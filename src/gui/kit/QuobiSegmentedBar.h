@@ -4,7 +4,7 @@
 // segment by click, by the arrow keys or by Space sets it; picked() reports
 // every choice, the one already made included. It reads as a group named by
 // its label, holding one radio button per segment with its position as hint
-// ("2 / 3").
+// ("2 / 3"). Where the row does not fit, the segments wrap to further rows.
 #pragma once
 
 #include "gui/kit/NVAccessible.h"
@@ -39,6 +39,9 @@ public:
     QList<NVChoiceButton*> segments() const;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void selectionChanged(const QVariant& value);
