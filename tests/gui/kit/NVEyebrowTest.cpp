@@ -1,7 +1,11 @@
 #include "gui/kit/NVEyebrow.h"
 
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+#include "support/LayoutFaults.h"
 #include "support/Pixels.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,22 @@ TEST(NVEyebrowTest, ReadsInTheAccentInkOnTheSoftCapsule)
         EXPECT_TRUE(test::draws(eyebrow, env.resolve(env.palette.accentInk))) << dark;
         EXPECT_TRUE(test::draws(eyebrow, env.resolve(env.palette.soft))) << dark;
     }
+}
+
+// A chip wider than its column wraps at its words and stays whole inside it.
+TEST(NVEyebrowTest, WiderThanItsColumnItWrapsAtItsWords)
+{
+    QWidget top;
+    auto* column = nvVStack(0, {8, 8, 8, 8}, &top);
+    auto* eyebrow = new NVEyebrow(QStringLiteral("Feedback \u00B7 read by a person at the company"), &top);
+    nvAdd(column, eyebrow, Qt::AlignLeading);
+    column->addStretch(1);
+    top.resize(eyebrow->sizeHint().width() / 2 + 16, 300);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    EXPECT_GT(eyebrow->shownLines().size(), 1);
+    EXPECT_LE(eyebrow->geometry().right(), top.width() - 8);
+    EXPECT_EQ(test::layoutFaults(&top), QStringList());
 }
 
 } // namespace

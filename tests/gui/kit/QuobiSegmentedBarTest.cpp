@@ -2,10 +2,13 @@
 
 #include "gui/kit/NVChoiceButton.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVStack.h"
+#include "support/LayoutFaults.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -154,6 +157,34 @@ TEST(QuobiSegmentedBarTest, NewOptionsReplaceTheSegmentsAndKeepTheChoiceByValue)
     QTest::mouseClick(stage.segment(1), Qt::LeftButton);
     EXPECT_EQ(stage.bar->selection(), QVariant(QStringLiteral("day")));
     EXPECT_EQ(stage.segment(1)->accessibleDescription(), QStringLiteral("2 / 2"));
+}
+
+TEST(QuobiSegmentedBarTest, SegmentsThatDoNotFitTheColumnWrapToRowsInsideTheBar)
+{
+    // Wide enough: one row at the bar's own width. Narrower than the row: more
+    // rows, every segment whole inside the bar, and the bar inside its column.
+    for (const int width : {480, 150, 90}) {
+        SCOPED_TRACE(width);
+        QWidget window;
+        auto* column = nvVStack(0, {8, 8, 8, 8}, &window);
+        auto* bar = new NVSegmented(QStringLiteral("Appearance"), kModes, &window);
+        column->addWidget(bar);
+        column->addStretch(1);
+        window.resize(width, 400);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QSet<int> rows;
+        for (NVChoiceButton* s : bar->segments()) {
+            EXPECT_TRUE(bar->rect().contains(s->geometry())) << s->text().toStdString();
+            rows << s->y();
+        }
+        EXPECT_EQ(rows.size() == 1, bar->sizeHint().width() <= width - 16);
+        if (rows.size() == 1) {
+            EXPECT_EQ(bar->width(), bar->sizeHint().width());
+        }
+        EXPECT_LE(bar->geometry().right(), width - 8);
+        EXPECT_EQ(test::layoutFaults(&window), QStringList());
+    }
 }
 
 } // namespace
