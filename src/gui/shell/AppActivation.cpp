@@ -4,6 +4,7 @@
 #include <QList>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace nv::AppActivation {
 
@@ -90,6 +91,10 @@ void foreground()
             if (!window->isVisible() || window->isMinimized())
                 window->showNormal();
             window->raise();
+            // A window the window manager still holds minimised, though Qt has
+            // not heard so yet, comes back only when asked to be the active one.
+            if (window != w && !(window->windowHandle() && window->windowHandle()->isExposed()))
+                window->activateWindow();
         }
         giveKeys(w);
     });
