@@ -262,11 +262,7 @@ struct Known {
 
 const QList<Known>& knownFaults()
 {
-    static const QList<Known> known = {
-        // Settings (pages): Widgets' closing note runs past the right edge of
-        // the sheet's scrolled middle, which does not scroll sideways.
-        {"widgets", "cut text: note "},
-    };
+    static const QList<Known> known = {};
     return known;
 }
 

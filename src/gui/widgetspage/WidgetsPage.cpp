@@ -117,7 +117,8 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     auto* body = new QWidget(m_middle);
     auto* middle = nvVStack(16, {}, body);
     m_band = new PreviewBand(body);
-    auto* frames = nvHStack(kGap, {kGap, kGap, kGap, kGap}, m_band);
+    // Half a gap at the sides, so both previews fit beside the middle's bar.
+    auto* frames = nvHStack(kGap, {kGap / 2, kGap, kGap / 2, kGap}, m_band);
     frames->addStretch(1);
     NVWidgetView::Input input;
     m_small = new NVWidgetFrame(input, open, m_band);
@@ -131,7 +132,7 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     // button stands centred under the preview, in a column that reaches
     // halfway into the gaps beside it, as the band lays them, so the label
     // has room at a large text size.
-    auto* adds = nvHStack(0, {kGap / 2, 0, kGap / 2, 0});
+    auto* adds = nvHStack(0);
     adds->addStretch(1);
     for (std::size_t i = 0; i < kShown.size(); ++i) {
         const NVWidgetFamily family = kShown[i];
