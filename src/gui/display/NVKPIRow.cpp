@@ -1,6 +1,5 @@
 #include "gui/display/NVKPIRow.h"
 
-#include "gui/design/QuobiScriptOfLanguage.h"
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/design/TypeSetting.h"
@@ -20,10 +19,16 @@ namespace {
 namespace T = QuobiTokens::Typography;
 constexpr qreal kSpacing = 8, kPadV = 10, kPadH = 6, kKPIGap = 3, kKPIRadius = 16;
 
+// At the window's text size: the number stops at its cap, the rest grows.
 struct TileText {
-    TypeSetting number = T::numberMd.setting(QuobiScriptOfLanguage::current());
-    TypeSetting unit = T::label.setting(QuobiScriptOfLanguage::current());
-    TypeSetting eyebrow = T::tabLabel.setting(QuobiScriptOfLanguage::current());
+    explicit TileText(const NVViewEnv& env)
+        : number(T::numberMd.macSetting(env.textSize, env.script)), unit(T::label.macSetting(env.textSize, env.script)),
+          eyebrow(T::tabLabel.macSetting(env.textSize, env.script))
+    {
+    }
+    TypeSetting number;
+    TypeSetting unit;
+    TypeSetting eyebrow;
 };
 
 qreal figureWidth(const NVKPI& kpi, const TileText& t)
@@ -42,9 +47,8 @@ qreal figureHeight(const NVKPI& kpi, const TileText& t)
     return h;
 }
 
-qreal tileHeight(const NVKPI& kpi, qreal width)
+qreal tileHeight(const NVKPI& kpi, qreal width, const TileText& t)
 {
-    const TileText t;
     const qreal eyebrow = TypeLayout(kpi.eyebrow.toUpper(), t.eyebrow, width - 2 * kPadH, Qt::AlignHCenter).size().height();
     return kPadV + figureHeight(kpi, t) + (kpi.parts.isEmpty() ? 0 : kKPIGap) + eyebrow + kPadV;
 }
@@ -52,13 +56,13 @@ qreal tileHeight(const NVKPI& kpi, qreal width)
 void paintTile(QWidget* w, const NVKPI& kpi)
 {
     const NVViewEnv env = NVViewEnv::of(w);
-    const TileText t;
+    const TileText t(env);
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = w->rect();
     NVSurface::box(p, r, kKPIRadius, env.resolve(env.quobiColors.surface), env.resolve(env.quobiColors.line));
 
-    const qreal content = tileHeight(kpi, r.width()) - 2 * kPadV;
+    const qreal content = tileHeight(kpi, r.width(), t) - 2 * kPadV;
     qreal y = std::max(kPadV, (r.height() - content) / 2);
     // The runs stand side by side on one baseline.
     qreal ascent = 0;
@@ -144,6 +148,7 @@ QList<QList<int>> NVKPIRow::linesAt(int width) const
 
 int NVKPIRow::heightForWidth(int width) const
 {
+    const TileText t(NVViewEnv::of(this));
     qreal total = 0;
     int shown = 0;
     for (const QList<int>& line : linesAt(width)) {
@@ -152,7 +157,7 @@ int NVKPIRow::heightForWidth(int width) const
         const qreal tileW = (width - kSpacing * (line.size() - 1)) / line.size();
         qreal h = 0;
         for (int i : line)
-            h = std::max(h, tileHeight(m_kpis.at(i), tileW));
+            h = std::max(h, tileHeight(m_kpis.at(i), tileW, t));
         total += h + (shown++ ? kSpacing : 0);
     }
     return int(std::ceil(total));
@@ -166,6 +171,7 @@ QSize NVKPIRow::sizeHint() const
 
 void NVKPIRow::place()
 {
+    const TileText t(NVViewEnv::of(this));
     qreal y = 0;
     for (const QList<int>& line : linesAt(width())) {
         if (line.isEmpty())
@@ -173,7 +179,7 @@ void NVKPIRow::place()
         const qreal tileW = (width() - kSpacing * (line.size() - 1)) / line.size();
         qreal h = 0;
         for (int i : line)
-            h = std::max(h, tileHeight(m_kpis.at(i), tileW));
+            h = std::max(h, tileHeight(m_kpis.at(i), tileW, t));
         qreal x = 0;
         for (int i : line) {
             m_tiles.at(i)->setGeometry(QRectF(x, y, tileW, h).toRect());
@@ -186,6 +192,18 @@ void NVKPIRow::place()
 void NVKPIRow::resizeEvent(QResizeEvent*)
 {
     place();
+}
+
+bool NVKPIRow::event(QEvent* event)
+{
+    // A new text size or script changes every tile's height.
+    if (NVScope::isChange(this, event)) {
+        updateGeometry();
+        place();
+        for (QWidget* tile : m_tiles)
+            tile->update();
+    }
+    return QWidget::event(event);
 }
 
 } // namespace nv

@@ -3,6 +3,7 @@
 #include "gui/display/NVWeekBars.h"
 
 #include "DisplayShots.h"
+#include "gui/design/NVRootModifier.h"
 
 #include <QTest>
 
@@ -86,6 +87,30 @@ TEST(NVChartsTest, KPIRowFoldsAndOnlyMoneyTilesPress)
     EXPECT_EQ(tapped, std::vector<QString>{QStringLiteral("Spent")});
     EXPECT_EQ(row.tiles().at(0)->accessibleName(), u"Today: spoken. Help text.");
     EXPECT_EQ(row.tiles().at(0)->toolTip(), u"Help text.");
+}
+
+// The tiles' eyebrows and units grow with the text size, as every text but a
+// capped number does, and the row grows to hold them.
+TEST(NVChartsTest, KPIRowGrowsWithTheTextSize)
+{
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
+    const QList<NVKPI> four{kpi("Focus score", {{QStringLiteral("100"), false}, {QStringLiteral("/ 100"), true}}),
+                            kpi("Streak", {{QStringLiteral("0"), false}, {QStringLiteral("days"), true}}),
+                            kpi("Won back", {{QStringLiteral("45"), false}, {QStringLiteral("min"), true}}),
+                            kpi("Wallet", {{QStringLiteral("₹500"), false}}, true)};
+    const auto height = [&](DynamicTypeSize size) {
+        QWidget window;
+        auto* row = new NVKPIRow(four, 640, {}, &window);
+        nvRoot(&window, size);
+        window.show();
+        QCoreApplication::processEvents();
+        return row->heightForWidth(900);
+    };
+    const int normal = height(DynamicTypeSize::large);
+    const int twice = height(DynamicTypeSize::accessibility2);
+    // The eyebrow's line doubles; the number stays within its cap.
+    EXPECT_GT(twice, normal * 1.25) << normal << " at 100 %, " << twice << " at 200 %";
 }
 
 TEST(NVChartsTest, ScreenshotProgressCharts)
