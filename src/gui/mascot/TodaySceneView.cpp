@@ -673,15 +673,35 @@ void TodaySceneView::paintMemory(QPainter& p, const ScenePlacement::Result& r)
     p.restore();
 }
 
-QRectF TodaySceneView::bubbleBox(const ScenePlacement::Result& r, const QString& text, QSizeF* label)
+QRectF TodaySceneView::bubbleBox(const ScenePlacement::Result& r, const QString& text, QSizeF* label, QFont* drawn)
 {
-    const QFont font = quobiSetting(QuobiTokens::Typography::row, this).font();
-    const QFontMetricsF fm(font);
-    const double width = std::max(r.bubble.maxWidth - 26, 20.0);
-    const QRectF bounds = fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
-    const QSizeF inner(std::ceil(std::min(bounds.width(), width)), std::ceil(bounds.height()));
+    // The bubble stands above its tip. At a large text size in a narrow scene
+    // it first takes more of the scene's width, then smaller letters, so it
+    // never runs off the scene or down over the chip.
+    QFont font = quobiSetting(QuobiTokens::Typography::row, this).font();
+    const QRectF room = r.bubble.bounds;
+    const double tall = std::max(r.bubble.tip.y() - room.top(), 0.0) - 18;
+    const double narrowest = std::max(r.bubble.maxWidth - 26, 20.0);
+    const double widest = std::max(narrowest, room.width() - 26);
+    const double fullSize = font.pointSizeF();
+    QSizeF inner;
+    for (double scale = 1;; scale -= 0.05) {
+        if (fullSize > 0)
+            font.setPointSizeF(fullSize * scale);
+        const QFontMetricsF fm(font);
+        for (double width = narrowest;; width = std::min(widest, width + 24)) {
+            const QRectF bounds = fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
+            inner = QSizeF(std::ceil(std::min(bounds.width(), width)), std::ceil(bounds.height()));
+            if (inner.height() <= tall || width >= widest)
+                break;
+        }
+        if (inner.height() <= tall || scale <= 0.6 + 1e-9)
+            break;
+    }
     if (label)
         *label = inner;
+    if (drawn)
+        *drawn = font;
     return SceneLayers::bubbleRect(r.bubble.tip, r.bubble.side, inner + QSizeF(26, 18), r.bubble.bounds);
 }
 
@@ -690,7 +710,7 @@ QRectF TodaySceneView::bubbleRect()
     const auto r = placement();
     if (!r)
         return {};
-    return bubbleBox(*r, speechText(), nullptr);
+    return bubbleBox(*r, speechText(), nullptr, nullptr);
 }
 
 void TodaySceneView::paintBubble(QPainter& p, const ScenePlacement::Result& r, const SceneLayout& l)
@@ -719,7 +739,8 @@ void TodaySceneView::paintBubbleShape(QPainter& p, const ScenePlacement::Result&
         return;
     const auto [fill, ink] = SceneColors::bubble(tone);
     QSizeF label;
-    const QRectF box = bubbleBox(r, text, &label);
+    QFont font;
+    const QRectF box = bubbleBox(r, text, &label, &font);
     p.save();
     p.setOpacity(shown);
     if (!m_reduceMotion)
@@ -729,7 +750,7 @@ void TodaySceneView::paintBubbleShape(QPainter& p, const ScenePlacement::Result&
                                 tailLeft ? bubbleTailLeft : bubbleTailRight);
     p.fillPath(bubbleShape(box, tailLeft), fill);
     p.setPen(ink);
-    p.setFont(quobiSetting(QuobiTokens::Typography::row, this).font());
+    p.setFont(font);
     p.drawText(QRectF(box.left() + 13, box.top() + 9, label.width() + 1, label.height() + 1),
                Qt::TextWordWrap | Qt::AlignLeft, text);
     p.restore();

@@ -17,6 +17,7 @@
 #include "core/scene/SceneLayout.h"
 #include "gui/mascot/SceneStage.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -119,7 +120,7 @@ private:
     void paintBubbleShape(QPainter& p, const ScenePlacement::Result& r, const QString& text, BubbleTone tone,
                           double shown);
     void paintChip(QPainter& p, const ScenePlacement::Result& r, const SceneLayout& l);
-    QRectF bubbleBox(const ScenePlacement::Result& r, const QString& text, QSizeF* label);
+    QRectF bubbleBox(const ScenePlacement::Result& r, const QString& text, QSizeF* label, QFont* drawn);
 
     SceneInputs m_inputs;
     std::function<void()> m_onOpenFocus;

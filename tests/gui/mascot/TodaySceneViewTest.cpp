@@ -1,5 +1,6 @@
 #include "gui/mascot/TodaySceneView.h"
 
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVScope.h"
 #include "core/l10n/QuobiVoice.h"
 #include "gui/mascot/SceneActivity.h"
@@ -277,4 +278,23 @@ TEST_F(TodaySceneViewTest, TheFrameClockRestsWhileTheSceneIsHiddenOrNothingMoves
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->timelineRunning() && !view->lifeRunning(); }, 2000));
     nvScope(window.get(), {.forceReduceMotion = false});
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->lifeRunning(); }, 2000));
+}
+
+// At twice the text size in the narrow column Today gives the scene, the
+// caged day's line still fits its bubble, and the bubble its room above the
+// speaker: it neither runs off the scene nor down over the chip.
+TEST_F(TodaySceneViewTest, TheSpeechBubbleKeepsToItsRoomAtTwiceTheTextSize)
+{
+    for (const QSize size : {QSize(900, 220), QSize(460, 220)}) {
+        SCOPED_TRACE(size.width());
+        make(moodInputs(SceneMood::caged), size);
+        nvRoot(window.get(), DynamicTypeSize::accessibility2);
+        QApplication::processEvents();
+        const auto r = view->placement();
+        ASSERT_TRUE(r);
+        const QRectF bubble = view->bubbleRect();
+        EXPECT_TRUE(r->bubble.bounds.contains(bubble)) << bubble.top() << " " << bubble.bottom();
+        EXPECT_LE(bubble.bottom(), r->bubble.tip.y() + 0.5) << "the bubble ran down past its tip";
+    }
+    test::saveScreen(window.get(), QStringLiteral("today-scene-bubble-200-narrow"));
 }
