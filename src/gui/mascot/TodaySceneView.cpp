@@ -678,31 +678,36 @@ QRectF TodaySceneView::bubbleBox(const ScenePlacement::Result& r, const QString&
     // The bubble stands above its tip. At a large text size in a narrow scene
     // it first takes more of the scene's width, then smaller letters, so it
     // never runs off the scene or down over the chip.
-    QFont font = quobiSetting(QuobiTokens::Typography::row, this).font();
+    const QFont base = quobiSetting(QuobiTokens::Typography::row, this).font();
     const QRectF room = r.bubble.bounds;
-    const double tall = std::max(r.bubble.tip.y() - room.top(), 0.0) - 18;
-    const double narrowest = std::max(r.bubble.maxWidth - 26, 20.0);
-    const double widest = std::max(narrowest, room.width() - 26);
-    const double fullSize = font.pointSizeF();
-    QSizeF inner;
-    for (double scale = 1;; scale -= 0.05) {
-        if (fullSize > 0)
-            font.setPointSizeF(fullSize * scale);
-        const QFontMetricsF fm(font);
-        for (double width = narrowest;; width = std::min(widest, width + 24)) {
-            const QRectF bounds = fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
-            inner = QSizeF(std::ceil(std::min(bounds.width(), width)), std::ceil(bounds.height()));
-            if (inner.height() <= tall || width >= widest)
+    BubbleFit& fit = m_bubbleFit;
+    // Each frame paints the bubble: the fitting is measured again only when what it depends on changed.
+    if (!fit.valid || fit.text != text || fit.base != base || fit.tip != r.bubble.tip || fit.room != room
+        || fit.maxWidth != r.bubble.maxWidth) {
+        fit = {true, text, base, r.bubble.tip, room, r.bubble.maxWidth, {}, base};
+        const double tall = std::max(r.bubble.tip.y() - room.top(), 0.0) - 18;
+        const double narrowest = std::max(r.bubble.maxWidth - 26, 20.0);
+        const double widest = std::max(narrowest, room.width() - 26);
+        // Down to 0.6 of the size, in steps of 0.05.
+        for (int step = 0; step <= 8; ++step) {
+            if (base.pointSizeF() > 0)
+                fit.font.setPointSizeF(base.pointSizeF() * (1 - 0.05 * step));
+            const QFontMetricsF fm(fit.font);
+            for (double width = narrowest;; width = std::min(widest, width + 24)) {
+                const QRectF bounds = fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
+                fit.inner = QSizeF(std::ceil(std::min(bounds.width(), width)), std::ceil(bounds.height()));
+                if (fit.inner.height() <= tall || width >= widest)
+                    break;
+            }
+            if (fit.inner.height() <= tall)
                 break;
         }
-        if (inner.height() <= tall || scale <= 0.6 + 1e-9)
-            break;
     }
     if (label)
-        *label = inner;
+        *label = fit.inner;
     if (drawn)
-        *drawn = font;
-    return SceneLayers::bubbleRect(r.bubble.tip, r.bubble.side, inner + QSizeF(26, 18), r.bubble.bounds);
+        *drawn = fit.font;
+    return SceneLayers::bubbleRect(r.bubble.tip, r.bubble.side, fit.inner + QSizeF(26, 18), room);
 }
 
 QRectF TodaySceneView::bubbleRect()

@@ -135,6 +135,18 @@ private:
     // A named child, so a test can let the wait between idle steps pass at once.
     QTimer m_idle{this};
     QTimer m_chipTick;
+    // The speech bubble's last fitting: its words' box and the letters they are drawn in.
+    struct BubbleFit {
+        bool valid = false;
+        QString text;
+        QFont base;
+        QPointF tip;
+        QRectF room;
+        double maxWidth = 0;
+        QSizeF inner;
+        QFont font;
+    };
+    BubbleFit m_bubbleFit;
     struct IdleKey {
         SceneMood mood = SceneMood::free;
         bool dark = false;
