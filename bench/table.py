@@ -180,7 +180,9 @@ def main():
         rows_of(probe("idle-probe.py", build, args.cores), [
             ("looked at, the scene's life going", "program looked at, the scene's idle life going", "none (shown only)"),
             ("idle, window open, scene resting", "idle program, window open, scene resting", "<= 0.1 %"),
-            ("minimised", "program minimised (scene's clocks stopped)", "0 %"),
+            # The scene's clocks stop, but the engine mirror's 5-second heartbeat and the tray's
+            # countdowns go on while minimised, so the program's line is the idle one.
+            ("minimised", "program minimised (scene's clocks stopped)", "<= 0.1 %"),
             ("widget program resident memory", "norvale-widgets, four widgets placed, resident", "(shown only)"),
             ("yardstick, four windows, resident", "least Qt Widgets program, four small windows, resident",
              "(shown only)"),

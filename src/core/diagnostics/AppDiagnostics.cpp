@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 Q_LOGGING_CATEGORY(lcDiagnostics, "nv.diagnostics")
 
@@ -132,20 +133,40 @@ NVAppDiagEvent AppDiagnostics::crashEvent()
 
 bool AppDiagnostics::checkAndMarkRun()
 {
+    waitForMarker();
     QString marker;
     {
         QMutexLocker locker(&m_lock);
         marker = m_marker;
     }
     const bool earlier = QFileInfo::exists(marker);
-    if (const auto problem = FileWrite::atomically(marker, QByteArray::number(QCoreApplication::applicationPid()) + '\n',
-                                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        qCWarning(lcDiagnostics).noquote() << "The run marker could not be written:" << *problem;
+    // The write waits for the disk (tens of milliseconds when it is busy), so it is
+    // done off the thread that puts the first window on screen.
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    QFuture<void> marking = QtConcurrent::run(&backgroundPool(), [marker, pid] {
+        if (const auto problem =
+                FileWrite::atomically(marker, pid, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            qCWarning(lcDiagnostics).noquote() << "The run marker could not be written:" << *problem;
+    });
+    QMutexLocker locker(&m_lock);
+    m_marking = std::move(marking);
     return earlier;
+}
+
+void AppDiagnostics::waitForMarker()
+{
+    QFuture<void> marking;
+    {
+        QMutexLocker locker(&m_lock);
+        marking = m_marking;
+    }
+    marking.waitForFinished();
 }
 
 void AppDiagnostics::markQuit()
 {
+    // A marker still being written would land after the removal and report this clean quit as a crash.
+    waitForMarker();
     QMutexLocker locker(&m_lock);
     QFile::remove(m_marker);
 }
@@ -185,6 +206,7 @@ void AppDiagnostics::setNow(Now now)
 
 void AppDiagnostics::setMarkerFile(const QString& path)
 {
+    waitForMarker();
     QMutexLocker locker(&m_lock);
     m_marker = path.isEmpty() ? defaultMarker() : path;
 }

@@ -7,6 +7,7 @@
 
 #include "core/diagnostics/NVAppDiagEvent.h"
 
+#include <QFuture>
 #include <QList>
 #include <QMutex>
 #include <QSet>
@@ -35,7 +36,8 @@ public:
     static std::optional<NVAppDiagEvent> errorEvent(const QString& action, const QString& op, const QString& code);
     static const QSet<QString>& technicalCodes();
 
-    // True when the previous run's marker is still there; marks this run in every case.
+    // True when the previous run's marker is still there; marks this run in every case,
+    // writing the marker on a background thread.
     bool checkAndMarkRun();
     // A clean quit: the marker goes.
     void markQuit();
@@ -56,6 +58,8 @@ public:
 
 private:
     AppDiagnostics();
+    // Until this run's marker is on disk (or could not be written).
+    void waitForMarker();
 
     mutable QMutex m_lock;
     bool m_allowed = false;
@@ -65,6 +69,7 @@ private:
     Recorder m_recorder;
     Now m_now;
     QString m_marker;
+    QFuture<void> m_marking;
 };
 
 } // namespace nv

@@ -7,6 +7,7 @@
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
@@ -240,6 +241,23 @@ TEST(AppDiagnosticsTest, RunMarker)
     d.setMarkerFile({});
     EXPECT_TRUE(d.takeScreenTiming(QStringLiteral("today")));
     EXPECT_FALSE(d.takeScreenTiming(QStringLiteral("today")));
+    d.reset();
+}
+
+// The marker is written off the launching thread; a quit that follows at once still
+// finds it there to remove, so the next launch reports no crash.
+TEST(AppDiagnosticsTest, AQuitRightAfterTheLaunchLeavesNoMarker)
+{
+    test::TempDir dir;
+    AppDiagnostics& d = AppDiagnostics::shared();
+    const QString marker = dir.filePath(QStringLiteral("run.marker"));
+    d.setMarkerFile(marker);
+    for (int run = 0; run < 50; ++run) {
+        ASSERT_FALSE(d.checkAndMarkRun()) << "run " << run;
+        d.markQuit();
+        ASSERT_FALSE(QFileInfo::exists(marker)) << "run " << run;
+    }
+    d.setMarkerFile({});
     d.reset();
 }
 
