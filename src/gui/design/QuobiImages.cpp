@@ -1,5 +1,6 @@
 #include "gui/design/QuobiImages.h"
 
+#include "core/base/Async.h"
 #include "core/base/FileRead.h"
 #include "core/base/FileWrite.h"
 #include "core/base/Resources.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QImageReader>
 #include <QStandardPaths>
 #include <QHash>
@@ -17,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -260,9 +263,13 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
     QImage made = full->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!copy.isEmpty()) {
         // Written whole and then moved in, so a reader never sees half a file;
-        // a failed write only means decoding again next time.
-        if (const auto png = PngFile::encode(made))
-            FileWrite::atomically(copy, *png);
+        // a failed write only means decoding again next time. Encoding and the
+        // disk's sync are left to a worker: the first start makes a copy of
+        // every picture of its first window.
+        [[maybe_unused]] const QFuture<void> writing = QtConcurrent::run(&backgroundPool(), [copy, made] {
+            if (const auto png = PngFile::encode(made))
+                FileWrite::atomically(copy, *png);
+        });
     }
     return made;
 }

@@ -1,5 +1,6 @@
 #include "gui/design/QuobiImages.h"
 
+#include "core/base/Async.h"
 #include "core/base/Resources.h"
 #include "gui/design/PngFile.h"
 
@@ -299,6 +300,8 @@ TEST_F(QuobiImagesTest, AReducedCopyIsKeptOnDiskUntilThePictureChanges)
     ASSERT_TRUE(made);
     EXPECT_EQ(made->size(), QSize(8, 6));
     EXPECT_EQ(made->pixelColor(4, 3), QColor(Qt::blue));
+    // The copy is written by a worker.
+    backgroundPool().waitForDone();
     QStringList added = kept.entryList(QDir::Files);
     for (const QString& name : before)
         added.removeAll(name);
