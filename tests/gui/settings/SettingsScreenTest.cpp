@@ -7,6 +7,7 @@
 #include "core/rules/RulesSim.h"
 #include "core/shell/AppRouter.h"
 #include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVButton.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVScreen.h"
