@@ -64,6 +64,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QPointer>
 #include <QTest>
 #include <QThreadPool>
 
@@ -288,7 +289,8 @@ TEST(SettingsPagesTest, RenamingADeviceByKeyboardShowsTheWholeHintAndReloadsTheL
     auto* devices = qobject_cast<DevicesSection*>(screen.section("devices"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return devices->menu() && devices->menu()->isVisible(); }, 2000));
     QTest::keyClick(devices->menu(), Qt::Key_Return); // Rename, the first action
-    RenameDeviceSheet* sheet = nullptr;
+    // Guarded: the sheet deletes itself once saved.
+    QPointer<RenameDeviceSheet> sheet;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = screen.findChild<RenameDeviceSheet*>()) && sheet->isVisible(); }, 2000));
     QApplication::setActiveWindow(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));

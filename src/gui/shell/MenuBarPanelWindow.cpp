@@ -69,10 +69,13 @@ void MenuBarPanelWindow::popUpAt(const QRect& tray)
 
 bool MenuBarPanelWindow::event(QEvent* event)
 {
+    // A deferred delete ends this window inside the base's handling: nothing of it is read after.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DeferredDelete)
+        return QWidget::event(event);
     const bool done = QWidget::event(event);
     if (m_mode != Mode::window)
         return done;
-    const QEvent::Type type = event->type();
     // Shown, framed by the window manager or moved to another screen: the room may differ.
     if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::ScreenChangeInternal)
         && nvRoomFor(this).height() != m_room)
