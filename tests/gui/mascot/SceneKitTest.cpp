@@ -7,6 +7,7 @@
 #include "gui/mascot/ScenePicture.h"
 #include "gui/mascot/ScenePictures.h"
 
+#include "core/base/Async.h"
 #include "core/base/Resources.h"
 #include "gui/design/QuobiImages.h"
 #include "gui/design/QuobiTokens.h"
@@ -171,6 +172,8 @@ TEST(SceneKitTest, APrefetchedCopyIsTheOneDrawnUnlessItsPictureWasReleased)
     for (int pass = 0; pass < 2; ++pass) {
         ScenePictures::resetForTests();
         ASSERT_TRUE(ScenePictures::image(bush, QSize(120, 82)));
+        // The copy is written by a worker.
+        backgroundPool().waitForDone();
     }
     const QImage plain = *ScenePictures::image(bush, QSize(120, 82));
     ScenePictures::resetForTests();
