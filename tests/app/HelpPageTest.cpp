@@ -69,7 +69,8 @@ bool startWithServer(AppProcess& app, XServer& x, const QString& look)
     app.setServer(true);
     app.showOn(x);
     app.setAppEnv(QStringLiteral("NORVALE_SERVER_ROUND_SECONDS"), QStringLiteral("2"));
-    return app.start() && app.waitFor("working window on screen", 20000) && x.focusWindow(QStringLiteral("Norvale"));
+    // A sanitizer build starting beside eight other tests takes longer than 20 s to its window.
+    return app.start() && app.waitFor("working window on screen", 60000) && x.focusWindow(QStringLiteral("Norvale"));
 }
 
 // From the working window to the help page, the focus on `button`.
