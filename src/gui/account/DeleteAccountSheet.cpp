@@ -64,7 +64,7 @@ DeleteAccountSheet::DeleteAccountSheet(GuardState& state, QWidget* parent)
 
 DeleteAccountSheet::DeleteAccountSheet(GuardState& state, Backend backend, DeletionCheckDesk* deletion,
                                        QWidget* parent)
-    : DeleteAccountSheet(Parts{new QWidget, new QWidget, new QWidget}, state, std::move(backend), deletion, parent)
+    : DeleteAccountSheet(Parts{}, state, std::move(backend), deletion, parent)
 {
 }
 

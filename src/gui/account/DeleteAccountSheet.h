@@ -70,11 +70,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
     DeleteAccountSheet(Parts parts, GuardState& state, Backend backend, DeletionCheckDesk* deletion, QWidget* parent);
     void render();
     void renderNotice();

@@ -33,7 +33,7 @@ QString RenameDeviceSheet::cleaned(const QString& typed)
 }
 
 RenameDeviceSheet::RenameDeviceSheet(NVDevice device, AccountStore& store, NVToastCenter& toasts, QWidget* parent)
-    : RenameDeviceSheet(Parts{new QWidget, new QWidget, new QWidget}, std::move(device), store, toasts, parent)
+    : RenameDeviceSheet(Parts{}, std::move(device), store, toasts, parent)
 {
 }
 

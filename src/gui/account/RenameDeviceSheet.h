@@ -35,11 +35,6 @@ public:
     void save(bool again);
 
 private:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
     RenameDeviceSheet(Parts parts, NVDevice device, AccountStore& store, NVToastCenter& toasts, QWidget* parent);
     void render();
 

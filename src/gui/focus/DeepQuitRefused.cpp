@@ -22,7 +22,7 @@ constexpr qreal kSpacing = 12;
 } // namespace
 
 DeepQuitRefused::DeepQuitRefused(const std::optional<QDateTime>& endsAt, QWidget* parent)
-    : DeepQuitRefused(Parts{new QWidget, new QWidget, new QWidget}, endsAt, parent)
+    : DeepQuitRefused(Parts{}, endsAt, parent)
 {
 }
 

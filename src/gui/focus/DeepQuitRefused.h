@@ -29,11 +29,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
     DeepQuitRefused(Parts parts, const std::optional<QDateTime>& endsAt, QWidget* parent);
 
     QString m_line;

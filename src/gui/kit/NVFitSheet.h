@@ -62,6 +62,13 @@ public:
     QWidget* footPart() const { return m_foot; }
 
 protected:
+    // Head, body and foot made before a sheet's own constructor hands them on to this one.
+    struct Parts {
+        QWidget* head = new QWidget;
+        QWidget* body = new QWidget;
+        QWidget* foot = new QWidget;
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* event) override;

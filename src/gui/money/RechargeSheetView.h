@@ -83,11 +83,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Parts {
-        QWidget* head = new QWidget;
-        QWidget* body = new QWidget;
-        QWidget* foot = new QWidget;
-    };
     RechargeSheetView(RechargeSheetActions actions, bool whole, OnMeasure onMeasure, QWidget* parent, Parts parts);
     void rebuild();
     void buildLoading();

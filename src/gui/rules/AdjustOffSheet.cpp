@@ -17,7 +17,7 @@ constexpr qreal kSpacing = 20;
 } // namespace
 
 AdjustOffSheet::AdjustOffSheet(std::function<void()> onKeep, std::function<void()> onTurnOff, QWidget* parent)
-    : AdjustOffSheet(Parts{new QWidget, new QWidget, new QWidget}, std::move(onKeep), std::move(onTurnOff), parent)
+    : AdjustOffSheet(Parts{}, std::move(onKeep), std::move(onTurnOff), parent)
 {
 }
 

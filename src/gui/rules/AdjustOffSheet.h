@@ -23,11 +23,6 @@ protected:
     void reject() override;
 
 private:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
     AdjustOffSheet(Parts parts, std::function<void()> onKeep, std::function<void()> onTurnOff, QWidget* parent);
 
     std::function<void()> m_onKeep;

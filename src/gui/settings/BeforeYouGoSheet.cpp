@@ -35,7 +35,7 @@ QLabel* wrapped(const QString& text, const NVTextStyle& style, NVRoleKey ink, QW
 
 BeforeYouGoSheet::Parts BeforeYouGoSheet::parts(qint64 streak, bool signedIn, bool shield)
 {
-    Parts parts{new QWidget, new QWidget, new QWidget};
+    Parts parts;
     auto* head = nvHStack(12, {}, parts.head);
     auto* art = new QuobiArt(QStringLiteral("quobi_20_worried_thinking"), std::nullopt, 72.0, false, parts.head);
     head->addWidget(art, 0, Qt::AlignVCenter);

@@ -34,11 +34,6 @@ protected:
     void reject() override;
 
 private:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
     static Parts parts(qint64 streak, bool signedIn, bool shield);
     BeforeYouGoSheet(Parts parts, std::function<void()> lighter, std::function<void()> keep,
                      std::function<void()> startWait, QWidget* parent);

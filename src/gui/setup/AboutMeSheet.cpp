@@ -39,7 +39,7 @@ NVRunsText* text(const QString& words, const QuobiTextStyle& style, const NVInk&
 } // namespace
 
 AboutMeSheet::AboutMeSheet(GuardState& state, Desks desks, QWidget* parent)
-    : AboutMeSheet(Parts{new QWidget, new QWidget, new QWidget}, state, std::move(desks), parent)
+    : AboutMeSheet(Parts{}, state, std::move(desks), parent)
 {
 }
 

@@ -59,11 +59,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
     AboutMeSheet(Parts parts, GuardState& state, Desks desks, QWidget* parent);
     NVAboutMe shown() const;
     void setForm(const NVAboutMe& form);

@@ -18,8 +18,6 @@ namespace {
 constexpr qreal kArt = 64;
 }
 
-SetupAboutSheet::Parts SetupAboutSheet::makeParts() { return {new QWidget, new QWidget, new QWidget}; }
-
 SetupAboutSheet::SetupAboutSheet(Parts parts, const QString& art, const QString& title,
                                  const std::optional<QString>& line, std::function<bool()> keysOn, QWidget* parent)
     : NVFitSheet(kWidth, kPadding, kSpacing, false, {}, parts.head, parts.body, parts.foot, parent)

@@ -23,12 +23,6 @@ public:
     NVButton* saveButton() const { return m_save; }
 
 protected:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
-    static Parts makeParts();
     SetupAboutSheet(Parts parts, const QString& art, const QString& title, const std::optional<QString>& line,
                     std::function<bool()> keysOn, QWidget* parent);
 

@@ -31,7 +31,7 @@ NVSetupAge SetupAgeSheet::stored(const SetupDesk& desk)
 }
 
 SetupAgeSheet::SetupAgeSheet(SetupDesk& desk, QWidget* parent)
-    : SetupAboutSheet(makeParts(), QStringLiteral("quobi_17_waving_hello"), NVSetupCopy::rowAge(),
+    : SetupAboutSheet(Parts{}, QStringLiteral("quobi_17_waving_hello"), NVSetupCopy::rowAge(),
                       NVSetupCopy::ageLine(), {}, parent),
       m_desk(desk), m_age(stored(desk))
 {

@@ -52,11 +52,10 @@ QLabel* wrapped(const NVTextStyle& style, NVRoleKey ink, const QString& text, QW
 
 } // namespace
 
-SetupAnswersSheet::Parts SetupAnswersSheet::makeParts() { return {new QWidget, new QWidget, new QWidget}; }
 
 SetupAnswersSheet::SetupAnswersSheet(SetupDesk& desk, CategoryDesk& categories, Limits limits,
                                      std::function<qint64()> engineVersion, QWidget* parent)
-    : SetupAnswersSheet(makeParts(), desk, categories, std::move(limits), std::move(engineVersion), parent)
+    : SetupAnswersSheet(Parts{}, desk, categories, std::move(limits), std::move(engineVersion), parent)
 {
 }
 

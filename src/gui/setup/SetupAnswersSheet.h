@@ -67,14 +67,8 @@ public:
     NVButton* saveButton() const { return m_save; }
 
 private:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
     SetupAnswersSheet(Parts parts, SetupDesk& desk, CategoryDesk& categories, Limits limits,
                       std::function<qint64()> engineVersion, QWidget* parent);
-    static Parts makeParts();
 
     void buildHead(QWidget* head);
     void buildFoot(QWidget* foot);

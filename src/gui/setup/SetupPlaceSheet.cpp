@@ -33,7 +33,7 @@ NVSetupPlace SetupPlaceSheet::startPlace(const SetupDesk& desk, const QLocale& l
 }
 
 SetupPlaceSheet::SetupPlaceSheet(SetupDesk& desk, const QLocale& locale, QWidget* parent, AboutYouDesk* about)
-    : SetupAboutSheet(makeParts(), QStringLiteral("quobi_22_back_view_horizon"), NVSetupCopy::rowPlace(),
+    : SetupAboutSheet(Parts{}, QStringLiteral("quobi_22_back_view_horizon"), NVSetupCopy::rowPlace(),
                       std::nullopt, [this] { return !pickerOpen(); }, parent),
       m_desk(desk), m_about(about ? *about : AboutYouDesk::shared())
 {

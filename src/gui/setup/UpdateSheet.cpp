@@ -48,7 +48,7 @@ QString UpdateSheet::offerText(const GuardState& state, qint64 carried)
 
 UpdateSheet::UpdateSheet(InstallFlow& flow, GuardState& state, Prefs* prefs, std::function<qint64()> carried,
                          bool whole, QWidget* parent)
-    : UpdateSheet(Parts{new QWidget, new QWidget, new QWidget}, flow, state, prefs, std::move(carried), whole, parent)
+    : UpdateSheet(Parts{}, flow, state, prefs, std::move(carried), whole, parent)
 {
 }
 

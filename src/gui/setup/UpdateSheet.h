@@ -56,11 +56,6 @@ public:
     InstallProgressView* progressButtons() const { return m_progressButtons; }
 
 private:
-    struct Parts {
-        QWidget* head;
-        QWidget* body;
-        QWidget* foot;
-    };
     UpdateSheet(Parts parts, InstallFlow& flow, GuardState& state, Prefs* prefs, std::function<qint64()> carried,
                 bool whole, QWidget* parent);
     void follow();

@@ -49,11 +49,6 @@ public:
     QuobiWait* wait() const { return m_wait; }
 
 private:
-    struct Parts {
-        QWidget* head = new QWidget;
-        QWidget* body = new QWidget;
-        QWidget* foot = new QWidget;
-    };
     FeedbackView(Feedback::Kind kind, const QString& domain, Feedback& feedback, QWidget* parent, Parts parts);
 
     void buildBody(QWidget* body);

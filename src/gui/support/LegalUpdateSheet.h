@@ -35,11 +35,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Parts {
-        QWidget* head = new QWidget;
-        QWidget* body = new QWidget;
-        QWidget* foot = new QWidget;
-    };
     LegalUpdateSheet(const NVLegalRequired& required, LegalUpdateDesk& desk, OnMeasure onMeasure, OnMeasure onFit,
                      QWidget* parent, Parts parts);
     void refresh();
