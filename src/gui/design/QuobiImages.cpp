@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QFuture>
 #include <QImageReader>
 #include <QStandardPaths>
 #include <QHash>
@@ -19,7 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -266,7 +265,7 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
         // a failed write only means decoding again next time. Encoding and the
         // disk's sync are left to a worker: the first start makes a copy of
         // every picture of its first window.
-        [[maybe_unused]] const QFuture<void> writing = QtConcurrent::run(&backgroundPool(), [copy, made] {
+        backgroundPool().start([copy, made] {
             if (const auto png = PngFile::encode(made))
                 FileWrite::atomically(copy, *png);
         });
