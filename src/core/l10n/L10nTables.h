@@ -20,6 +20,9 @@ struct L10nTables {
     static constexpr const char* kBetaCatalog = "Localizable_beta.xcstrings";
     static constexpr const char* kExtraTable = "Localizable_extra.json";
     static constexpr const char* kRegistry = "languages.json";
+    // The main catalog as the build read it, beside its source; used while
+    // it was read from exactly the source that stands there now.
+    static constexpr const char* kPackedCatalog = "Localizable_v3.packed";
 
     std::optional<QuobiStrings::Catalog> main;
     std::optional<QuobiStrings::Catalog> beta;
@@ -32,6 +35,12 @@ struct L10nTables {
 
     // Reads the four files from a folder.
     static L10nTables load(const QString& folder);
+
+    // The packed file for a main catalog's bytes; empty when they are no catalog.
+    static QByteArray packCatalog(const QByteArray& source);
+    // The catalog a packed file holds, when it was packed from exactly
+    // `source`; none when it is stale or damaged.
+    static std::optional<QuobiStrings::Catalog> unpackCatalog(QByteArrayView packed, const QByteArray& source);
 
     // The process's tables, loaded from the resources folder at first use.
     static std::shared_ptr<const L10nTables> shared();

@@ -6,6 +6,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QMutex>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +155,30 @@ QStringView takePiece(QStringView& rest)
     return piece;
 }
 
+// Whether a compact entry from outside is one readCompact can walk: a JSON
+// entry, or plain pieces in pairs, each inside the entry.
+bool wellFormed(QStringView compact)
+{
+    if (compact.isEmpty())
+        return false;
+    if (compact.front() == kJson)
+        return true;
+    if (compact.front() != kPlain)
+        return false;
+    QStringView rest = compact.sliced(1);
+    int pieces = 0;
+    while (!rest.isEmpty()) {
+        if (rest.size() < 2)
+            return false;
+        const quint32 size = quint32(rest.at(0).unicode()) | (quint32(rest.at(1).unicode()) << 16);
+        if (size > quint32(rest.size() - 2))
+            return false;
+        rest = rest.sliced(2 + qsizetype(size));
+        ++pieces;
+    }
+    return pieces % 2 == 0;
+}
+
 // Whether every localization of the entry is a plain text and nothing more.
 bool plainOnly(const Entry& entry)
 {
@@ -263,6 +288,139 @@ bool Catalog::contains(const QString& key) const
 qsizetype Catalog::size() const
 {
     return m_store ? m_store->rows.size() : 0;
+}
+
+namespace {
+
+// The packed form: little-endian 32-bit numbers and UTF-16 texts, each text
+// after its length in code units.
+//   source language · languages (0, or 1 and a count and the codes) ·
+//   row count and rows (key, key size, entry, entry size) · the store's text
+class PackWriter {
+public:
+    void number(quint32 n)
+    {
+        char raw[4];
+        qToLittleEndian(n, raw);
+        m_out.append(raw, 4);
+    }
+    void text(QStringView t)
+    {
+        number(quint32(t.size()));
+        const qsizetype at = m_out.size();
+        m_out.resize(at + t.size() * 2);
+        qToLittleEndian<quint16>(t.utf16(), t.size(), m_out.data() + at);
+    }
+    QByteArray take() { return std::move(m_out); }
+
+private:
+    QByteArray m_out;
+};
+
+class PackReader {
+public:
+    explicit PackReader(QByteArrayView bytes)
+        : m_rest(bytes)
+    {
+    }
+    bool number(quint32& n)
+    {
+        if (m_rest.size() < 4)
+            return false;
+        n = qFromLittleEndian<quint32>(m_rest.data());
+        m_rest = m_rest.sliced(4);
+        return true;
+    }
+    bool text(QString& t)
+    {
+        quint32 size = 0;
+        if (!number(size) || size > quint64(m_rest.size()) / 2)
+            return false;
+        t = QString(qsizetype(size), Qt::Uninitialized);
+        qFromLittleEndian<quint16>(m_rest.data(), qsizetype(size), t.data());
+        m_rest = m_rest.sliced(qsizetype(size) * 2);
+        return true;
+    }
+    qsizetype left() const { return m_rest.size(); }
+
+private:
+    QByteArrayView m_rest;
+};
+
+} // namespace
+
+QByteArray Catalog::packed() const
+{
+    PackWriter out;
+    out.text(sourceLanguage);
+    out.number(languages ? 1 : 0);
+    if (languages) {
+        out.number(quint32(languages->size()));
+        for (const QString& code : *languages)
+            out.text(code);
+    }
+    const qsizetype rows = m_store ? m_store->rows.size() : 0;
+    out.number(quint32(rows));
+    for (qsizetype i = 0; i < rows; ++i) {
+        const Store::Row& r = m_store->rows.at(i);
+        out.number(r.key);
+        out.number(r.keySize);
+        out.number(r.entry);
+        out.number(r.entrySize);
+    }
+    out.text(m_store ? QStringView(m_store->text) : QStringView());
+    return out.take();
+}
+
+std::optional<Catalog> Catalog::fromPacked(QByteArrayView bytes)
+{
+    PackReader in(bytes);
+    Catalog catalog;
+    quint32 hasLanguages = 0;
+    if (!in.text(catalog.sourceLanguage) || !in.number(hasLanguages) || hasLanguages > 1)
+        return std::nullopt;
+    if (hasLanguages) {
+        quint32 count = 0;
+        // Each code takes at least its length.
+        if (!in.number(count) || count > quint64(in.left()) / 4)
+            return std::nullopt;
+        QStringList codes;
+        codes.reserve(qsizetype(count));
+        for (quint32 i = 0; i < count; ++i) {
+            QString code;
+            if (!in.text(code))
+                return std::nullopt;
+            codes << code;
+        }
+        catalog.languages = std::move(codes);
+    }
+    quint32 rowCount = 0;
+    if (!in.number(rowCount) || rowCount > quint64(in.left()) / 16)
+        return std::nullopt;
+    auto store = std::make_shared<Store>();
+    store->rows.resize(qsizetype(rowCount));
+    for (Store::Row& r : store->rows) {
+        if (!in.number(r.key) || !in.number(r.keySize) || !in.number(r.entry) || !in.number(r.entrySize))
+            return std::nullopt;
+    }
+    if (!in.text(store->text) || in.left() != 0)
+        return std::nullopt;
+    // Every row inside the text, every entry one the lookup can walk, and the
+    // keys in order, strictly, as the binary search needs them.
+    const auto inside = [size = quint64(store->text.size())](quint32 at, quint32 length) {
+        return quint64(at) + length <= size;
+    };
+    for (qsizetype i = 0; i < store->rows.size(); ++i) {
+        const Store::Row& r = store->rows.at(i);
+        if (!inside(r.key, r.keySize) || !inside(r.entry, r.entrySize)
+            || !wellFormed(QStringView(store->text).sliced(r.entry, r.entrySize)))
+            return std::nullopt;
+        if (i > 0 && !(store->key(store->rows.at(i - 1)) < store->key(r)))
+            return std::nullopt;
+    }
+    store->read.resize(size_t(rowCount));
+    catalog.m_store = std::move(store);
+    return catalog;
 }
 
 std::optional<Catalog> parseCatalog(const QJsonObject& top)

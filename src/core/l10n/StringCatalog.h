@@ -71,6 +71,13 @@ public:
     bool contains(const QString& key) const;
     qsizetype size() const;
 
+    // The catalog as read, in a form that reads back without parsing JSON:
+    // what a build keeps beside the catalog file, so a start need not parse
+    // it. fromPacked checks every length and offset and answers none on any
+    // fault, as the JSON reader does.
+    QByteArray packed() const;
+    static std::optional<Catalog> fromPacked(QByteArrayView bytes);
+
 private:
     struct Store;
     std::shared_ptr<Store> m_store;

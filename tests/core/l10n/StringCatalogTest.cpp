@@ -107,3 +107,69 @@ TEST(StringCatalogTest, EntriesAreReadOnceOnLookupAndStayPut)
         EXPECT_EQ(loc, seen.front());
     ASSERT_TRUE(seen.front());
 }
+
+namespace {
+
+// Plain entries, entries kept as JSON (plurals), keys in any script, and the languages list.
+const QByteArray kRichCatalog = R"({"sourceLanguage": "en", "languages": ["fil", "hi"], "strings": {
+  "a": {"localizations": {"en": {"stringUnit": {"value": "A"}}, "hi": {"stringUnit": {"value": "ए"}}}},
+  "日本": {"localizations": {"en": {"stringUnit": {"value": "Japan 😀"}}}},
+  "bare": {},
+  "n": {"localizations": {"en": {"variations": {"plural": {"one": {"stringUnit": {"value": "%lld day"}},
+                                                          "other": {"stringUnit": {"value": "%lld days"}}}}}}},
+  "z": {"localizations": {"en": {"stringUnit": {"value": ""}}}}
+}})";
+
+void expectSameLookups(const nv::QuobiStrings::Catalog& read, const nv::QuobiStrings::Catalog& other)
+{
+    EXPECT_EQ(other.sourceLanguage, read.sourceLanguage);
+    EXPECT_EQ(other.languages, read.languages);
+    EXPECT_EQ(other.size(), read.size());
+    for (const QString& key : QStringList{"a", "日本", "bare", "n", "z", "absent", ""}) {
+        ASSERT_EQ(other.entry(key) != nullptr, read.entry(key) != nullptr) << key.toStdString();
+        if (read.entry(key)) {
+            EXPECT_EQ(*other.entry(key), *read.entry(key)) << key.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+TEST(StringCatalogTest, APackedCatalogReadsBackAsItWasRead)
+{
+    using nv::QuobiStrings::Catalog;
+    const auto read = parseCatalog(kRichCatalog);
+    ASSERT_TRUE(read);
+    const auto back = Catalog::fromPacked(read->packed());
+    ASSERT_TRUE(back);
+    expectSameLookups(*read, *back);
+
+    // A catalog with no languages list keeps having none.
+    const auto plain = parseCatalog(QByteArray(R"({"sourceLanguage": "fil", "strings": {}})"));
+    ASSERT_TRUE(plain);
+    const auto plainBack = Catalog::fromPacked(plain->packed());
+    ASSERT_TRUE(plainBack);
+    expectSameLookups(*plain, *plainBack);
+}
+
+// The packed file comes from disk: any cut or changed byte gives no catalog,
+// or one whose lookups stay inside what was read.
+TEST(StringCatalogTest, ADamagedPackedCatalogIsNoneOrStaysInsideItsBytes)
+{
+    using nv::QuobiStrings::Catalog;
+    const QByteArray packed = parseCatalog(kRichCatalog)->packed();
+    for (qsizetype size = 0; size < packed.size(); ++size)
+        EXPECT_FALSE(Catalog::fromPacked(packed.first(size))) << "cut at " << size;
+    EXPECT_FALSE(Catalog::fromPacked(QByteArray(packed + '\0'))) << "a byte past the end";
+    for (qsizetype at = 0; at < packed.size(); ++at) {
+        for (const char value : {char(0x00), char(0xff), char(0x7f)}) {
+            QByteArray damaged = packed;
+            damaged[at] = value;
+            if (const auto catalog = Catalog::fromPacked(damaged)) {
+                for (const QString& key : QStringList{"a", "日本", "bare", "n", "z"}) {
+                    (void)catalog->localization(key, QStringLiteral("en"));
+                }
+            }
+        }
+    }
+}
