@@ -4,6 +4,7 @@
 #include "app/AppTray.h"
 #include "app/FocusLog.h"
 #include "app/MainWindow.h"
+#include "core/base/Async.h"
 #include "core/base/SaveTrouble.h"
 #include "core/install/RelocateDesk.h"
 #include "core/kit/NVToast.h"
@@ -29,6 +30,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -37,6 +39,8 @@ namespace nv::ShellWiring {
 namespace {
 // How long a launch waits for the copy that runs (or is starting) to take its address.
 constexpr int kHandOverMs = 10000;
+// The longest the background work keeps to one worker waiting for the first frame.
+constexpr int kFirstFrameWaitMs = 2000;
 } // namespace
 
 std::optional<int> claimInstance(platform::SingleInstance& instance, const QStringList& arguments)
@@ -112,11 +116,14 @@ void wireWindow(AppParts& parts)
     platform::FirstPaint::logIfAsked(&window);
     PageTour::runIfAsked(window.dashboard());
     platform::FirstPaint::after(&window, [] {
+        widenBackgroundPool();
         NVFonts::registerFonts();
         QuobiFonts::releaseTests();
         platform::FreedMemory::release();
         platform::LoadTables::release();
     });
+    // A start that shows no window (to the tray) gets the full pool soon all the same.
+    QTimer::singleShot(kFirstFrameWaitMs, &window, [] { widenBackgroundPool(); });
     auto* quit = new QAction(&window);
     quit->setShortcut(QKeySequence::Quit);
     QObject::connect(quit, &QAction::triggered, &parts.app, [] { AppQuitGate::requestQuit(); });

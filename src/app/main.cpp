@@ -21,6 +21,7 @@
 #include "app/TodayWiring.h"
 #include "app/WalletWiring.h"
 #include "app/WidgetsWiring.h"
+#include "core/base/Async.h"
 #include "core/crypto/Crypto.h"
 #include "core/engine/NVNamespace.h"
 #include "core/install/AppInstall.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[])
     nv::L10nTables::prefetch();
 
     QApplication app(argc, argv);
+    // The first frame before the engine's answers (ShellWiring widens the pool once it is out).
+    nv::narrowBackgroundPool();
     QApplication::setApplicationName(QStringLiteral("Norvale"));
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationVersion(QStringLiteral(NV_VERSION));

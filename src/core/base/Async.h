@@ -25,17 +25,36 @@ inline void onMain(std::function<void()> f)
 // The threads of the application's own background work: engine requests and other work that
 // waits. Apart from Qt's global pool, which Qt's own image drawing shares out to: on a two-core
 // computer that pool has two threads, and two slow requests there held up every paint.
+inline int backgroundPoolSize()
+{
+    return std::max(8, QThread::idealThreadCount());
+}
+
 inline QThreadPool& backgroundPool()
 {
     // As for Qt's own pool, the application object waits for the work when it goes, so none of
     // it runs on while the program's statics are torn down.
     static QThreadPool* const pool = [] {
         auto* p = new QThreadPool;
-        p->setMaxThreadCount(std::max(8, QThread::idealThreadCount()));
+        p->setMaxThreadCount(backgroundPoolSize());
         qAddPostRoutine([] { backgroundPool().waitForDone(); });
         return p;
     }();
     return *pool;
+}
+
+// While the first window is built and drawn, the background work takes one worker at a time:
+// the engine requests of a start, and the answers that would come back to the window's thread
+// before its first frame, then leave the cores of a small computer to the window. Nothing is
+// dropped; the work waits its turn. `widenBackgroundPool` gives the pool its full size again.
+inline void narrowBackgroundPool()
+{
+    backgroundPool().setMaxThreadCount(1);
+}
+
+inline void widenBackgroundPool()
+{
+    backgroundPool().setMaxThreadCount(backgroundPoolSize());
 }
 
 // Runs `work` on the background pool and hands its result to `then` on the GUI thread.

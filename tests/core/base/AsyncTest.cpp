@@ -75,3 +75,37 @@ TEST(AsyncTest, WaitingWorkLeavesQtsOwnPoolFree)
     held.release(waiting);
     EXPECT_TRUE(QTest::qWaitFor([&] { return done == waiting; }, 5000));
 }
+
+// While the first window is built the background work takes its turns on one
+// worker; none of it is dropped, and once widened it runs side by side again.
+TEST(AsyncTest, ANarrowedPoolRunsItsWorkInTurnsUntilWidened)
+{
+    nv::narrowBackgroundPool();
+    std::atomic<int> running = 0;
+    std::atomic<int> most = 0;
+    std::atomic<int> done = 0;
+    QObject context;
+    const auto work = [&] {
+        const int now = ++running;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        QThread::msleep(20);
+        --running;
+    };
+    for (int i = 0; i < 4; ++i)
+        nv::inBackground(&context, work, [&done] { ++done; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done == 4; }, 5000));
+    EXPECT_EQ(most.load(), 1);
+
+    nv::widenBackgroundPool();
+    std::atomic<int> arrived = 0;
+    for (int i = 0; i < 2; ++i)
+        nv::inBackground(&context, [&arrived] {
+            // Each waits for the other: only two workers at once meet.
+            ++arrived;
+            return QTest::qWaitFor([&arrived] { return arrived.load() == 2; }, 5000);
+        }, [&done](bool met) { done += met ? 1 : 100; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done >= 6; }, 10000));
+    EXPECT_EQ(done.load(), 6);
+}
