@@ -22,14 +22,15 @@ inline void onMain(std::function<void()> f)
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
 }
 
-// The threads of the application's own background work: engine requests and other work that
-// waits. Apart from Qt's global pool, which Qt's own image drawing shares out to: on a two-core
-// computer that pool has two threads, and two slow requests there held up every paint.
+// How many workers the background pool has once the first window is out.
 inline int backgroundPoolSize()
 {
     return std::max(8, QThread::idealThreadCount());
 }
 
+// The threads of the application's own background work: engine requests and other work that
+// waits. Apart from Qt's global pool, which Qt's own image drawing shares out to: on a two-core
+// computer that pool has two threads, and two slow requests there held up every paint.
 inline QThreadPool& backgroundPool()
 {
     // As for Qt's own pool, the application object waits for the work when it goes, so none of
