@@ -10,7 +10,8 @@ namespace {
 
 std::optional<QByteArray> mainCatalog()
 {
-    return nv::FileRead::capped(QStringLiteral(NV_SOURCE_DIR "/resources/Localizable_v3.xcstrings"), 64 * 1024 * 1024);
+    return nv::FileRead::capped(QStringLiteral(NV_SOURCE_DIR "/resources/") + QLatin1String(nv::L10nTables::kMainCatalog),
+                                nv::L10nTables::kMaxFileBytes);
 }
 
 void BM_MainCatalogParse(benchmark::State& state)

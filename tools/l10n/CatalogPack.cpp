@@ -16,8 +16,7 @@ int main(int argc, char* argv[])
     }
     const QString source = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
-    // The same cap as the application's own read: a larger file is not ours.
-    const auto bytes = nv::FileRead::capped(source, 64 * 1024 * 1024);
+    const auto bytes = nv::FileRead::capped(source, nv::L10nTables::kMaxFileBytes);
     if (!bytes) {
         std::fprintf(stderr, "norvale-catalog-pack: cannot read %s\n", argv[1]);
         return 1;

@@ -23,12 +23,9 @@ std::shared_ptr<const L10nTables>& current()
     return tables;
 }
 
-// Resource files are small; a file past this size is not ours.
-constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
-
 std::optional<QByteArray> readFile(const QString& path)
 {
-    return FileRead::capped(path, kMaxFileSize);
+    return FileRead::capped(path, L10nTables::kMaxFileBytes);
 }
 
 std::optional<QuobiStrings::Catalog> readCatalog(const QString& path)

@@ -23,6 +23,8 @@ struct L10nTables {
     // The main catalog as the build read it, beside its source; used while
     // it was read from exactly the source that stands there now.
     static constexpr const char* kPackedCatalog = "Localizable_v3.packed";
+    // Resource files are small; a file past this size is not ours.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
     std::optional<QuobiStrings::Catalog> main;
     std::optional<QuobiStrings::Catalog> beta;

@@ -147,9 +147,15 @@ void appendPiece(QString& out, QStringView piece)
     out += piece;
 }
 
+// The length that leads a piece; `rest` holds at least its two units.
+quint32 pieceSize(QStringView rest)
+{
+    return quint32(rest.at(0).unicode()) | (quint32(rest.at(1).unicode()) << 16);
+}
+
 QStringView takePiece(QStringView& rest)
 {
-    const quint32 size = quint32(rest.at(0).unicode()) | (quint32(rest.at(1).unicode()) << 16);
+    const quint32 size = pieceSize(rest);
     const QStringView piece = rest.sliced(2, size);
     rest = rest.sliced(2 + size);
     return piece;
@@ -170,7 +176,7 @@ bool wellFormed(QStringView compact)
     while (!rest.isEmpty()) {
         if (rest.size() < 2)
             return false;
-        const quint32 size = quint32(rest.at(0).unicode()) | (quint32(rest.at(1).unicode()) << 16);
+        const quint32 size = pieceSize(rest);
         if (size > quint32(rest.size() - 2))
             return false;
         rest = rest.sliced(2 + qsizetype(size));

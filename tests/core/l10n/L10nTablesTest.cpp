@@ -64,8 +64,11 @@ TEST(L10nTablesTest, ThePackedCatalogSpeaksOnlyForItsOwnSource)
 TEST(L10nTablesTest, TheBuildsPackedCatalogMatchesTheShippedOne)
 {
     const QString folder = nv::Resources::folder();
-    const auto source = nv::FileRead::capped(folder + u'/' + QLatin1String(L10nTables::kMainCatalog), 64 << 20);
-    const auto packed = nv::FileRead::capped(folder + u'/' + QLatin1String(L10nTables::kPackedCatalog), 64 << 20);
+    const auto read = [&folder](const char* name) {
+        return nv::FileRead::capped(folder + u'/' + QLatin1String(name), L10nTables::kMaxFileBytes);
+    };
+    const auto source = read(L10nTables::kMainCatalog);
+    const auto packed = read(L10nTables::kPackedCatalog);
     ASSERT_TRUE(source);
     ASSERT_TRUE(packed) << "no packed catalog in " << folder.toStdString();
     const auto catalog = L10nTables::unpackCatalog(*packed, *source);
