@@ -34,12 +34,15 @@ def stop(process):
 
 def start_xvfb():
     """Xvfb picks a free display itself and writes its number to the pipe only
-    once it accepts connections, so the first launch never races its start."""
+    once it accepts connections, so the first launch never races its start.
+    It keeps its state when its last client goes, as a desktop's server does:
+    otherwise it resets after every launch here, and a program that connects
+    early waits for that reset (about 17 ms) on some launches and not others."""
     if not shutil.which("Xvfb"):
         fail("Xvfb is not installed (apt-get install xvfb)")
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
     os.close(write_end)
     number = b""
