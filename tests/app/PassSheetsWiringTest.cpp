@@ -3,8 +3,9 @@
 // and by keyboard only: the door opens the picker, continue opens the pass
 // notice, whose yes buys the pass once it unlocks; the paid pass counts down,
 // its end on a driven clock brings the pass-end sheet, Return stops and buy
-// another reopens the picker; the server's top-up suggestion comes up from
-// the desk and answers Escape.
+// another reopens the picker; the picker, the notice and the running door
+// count the same pass of the day; the server's top-up suggestion comes up
+// from the desk and answers Escape.
 #include "app/FocusWiring.h"
 
 #include "core/focus/V3SpendFlow.h"
@@ -76,12 +77,18 @@ struct Wired : test::PassLive {
         return true;
     }
 
+    // What the picker and the notice said of the pass being bought: which of the day's it is.
+    QString pickerSub;
+    QString noticeToday;
+
     // From the open picker: the first length, continue, and yes on the
     // notice once its lock ends; true once the pass is open on the desk.
     bool buy(PassSheet* picker)
     {
-        if (!picker || picker->rows().isEmpty() || !press(picker, picker->rows()[0]) ||
-            !press(picker, picker->continueButton()))
+        if (!picker || !picker->model() || picker->rows().isEmpty() || !press(picker, picker->rows()[0]))
+            return false;
+        pickerSub = picker->model()->sub;
+        if (!press(picker, picker->continueButton()))
             return false;
         auto* notice = up<PassNoticeSheet>();
         if (!notice || notice->flow().kind() != V3SpendFlow::Kind::pass(15))
@@ -90,6 +97,10 @@ struct Wired : test::PassLive {
         if (!QTest::qWaitFor([&] { return notice->card() && flow.phase().step == V3SpendFlow::Phase::Step::notice; },
                              10000))
             return false;
+        noticeToday.clear();
+        for (const V3NoticeContent::Row& row : notice->card()->state().content.rows)
+            if (row.label == u"Today")
+                noticeToday = row.text;
         // The yes button stays locked for the notice's few seconds.
         if (!QTest::qWaitFor([&] { return flow.uptimeNow() >= flow.unlockUptime(); }, 15000))
             return false;
@@ -114,6 +125,9 @@ TEST(PassSheetsWiringTest, DoorPickerPaidCountdownEndAndBuyAnother)
     ASSERT_EQ(picker->rows().size(), 2);
     ASSERT_TRUE(t.buy(picker));
     ASSERT_TRUE(t.s.reload());
+    // The picker, the notice and the running door count the same pass of the day.
+    EXPECT_EQ(t.pickerSub, "Pass 1 of 3 today");
+    EXPECT_TRUE(t.noticeToday.startsWith("Pass 1 of 3 today;")) << t.noticeToday.toStdString();
     EXPECT_EQ(t.door->runningLine()->text(), "Pass 1 of 3 today · 15:00");
     t.s.clock.advance(1);
     QTest::qWait(TodayPassDoor::kTickMs + 200);
@@ -134,6 +148,10 @@ TEST(PassSheetsWiringTest, DoorPickerPaidCountdownEndAndBuyAnother)
     QApplication::setActiveWindow(&t.window);
     ASSERT_TRUE(t.press(&t.window, t.door->door()));
     ASSERT_TRUE(t.buy(t.up<PassSheet>()));
+    ASSERT_TRUE(t.s.reload());
+    EXPECT_EQ(t.pickerSub, "Pass 2 of 3 today");
+    EXPECT_TRUE(t.noticeToday.startsWith("Pass 2 of 3 today;")) << t.noticeToday.toStdString();
+    EXPECT_EQ(t.door->runningLine()->text(), "Pass 2 of 3 today · 15:00");
     t.s.clock.advance(15 * 60 + 1);
     ASSERT_TRUE(t.s.reload());
     t.s.desk->presentDueScreens(t.router);

@@ -97,6 +97,8 @@ Answer SimWorld::focusIntent(const QString& item, const Request& request)
         intent.minutes = item.section(QLatin1Char('.'), 1).toLongLong(&ok);
         if (!ok || (intent.minutes != 15 && intent.minutes != 30))
             return Answer::error(QStringLiteral("bad_item"));
+        if (const std::optional<QString> locked = focusLockedHeld())
+            return Answer::refused(QStringLiteral("focus_locked"), *locked);
         if (m_passLockUntil && *m_passLockUntil > t)
             return Answer::refused(QStringLiteral("pass_locked"), QStringLiteral("Passes are paused for now."));
         if (m_scrollDays.value(focusLocalDay(t)).toInteger() >= kPassMaxPerDay)
@@ -121,6 +123,10 @@ Answer SimWorld::focusIntent(const QString& item, const Request& request)
     if (!intent.deep.isEmpty())
         o.insert(QStringLiteral("deep"), QJsonObject{{QStringLiteral("id"), intent.deep},
                                                      {QStringLiteral("step"), m_breaksToday + 1}});
+    else
+        // Which of the day's passes this one would be: the count the state's "scroll" keeps.
+        o.insert(QStringLiteral("pass"), QJsonObject{{QStringLiteral("n"), m_scrollDays.value(focusLocalDay(t)).toInteger() + 1},
+                                                     {QStringLiteral("max"), kPassMaxPerDay}});
     return Answer::ok({{QStringLiteral("intent"), o}});
 }
 

@@ -1,6 +1,9 @@
 // The stand-in's Focus Lock: a lock runs until the asked end, unless one
-// already runs longer, which wins; focus.json follows.
+// already runs longer, which wins; focus.json follows. While it runs the
+// engine opens no door and sells nothing that opens a site.
 #include "tools/engine-sim/SimWorld.h"
+
+#include <QDateTime>
 
 namespace nv::sim {
 
@@ -29,6 +32,14 @@ Answer SimWorld::focusStart(const Request& request)
         m_focusUntil = double(until);
     writeFiles();
     return Answer::ok({{QStringLiteral("focus"), QJsonObject{{QStringLiteral("until"), *m_focusUntil}}}});
+}
+
+std::optional<QString> SimWorld::focusLockedHeld() const
+{
+    if (!m_focusUntil || *m_focusUntil <= now())
+        return std::nullopt;
+    const QString end = QDateTime::fromSecsSinceEpoch(qint64(*m_focusUntil)).toString(QStringLiteral("HH:mm"));
+    return QStringLiteral("Focus Lock is on until %1, so nothing opens until then.").arg(end);
 }
 
 std::optional<double> SimWorld::focusUntil() const

@@ -1,12 +1,16 @@
 // The stand-in's daily limits, emergency minutes and passes.
 #include "tools/engine-sim/SimWorld.h"
 
+#include <QRandomGenerator>
+
 namespace nv::sim {
 
 namespace {
 constexpr qint64 kEmergencySeconds = 180; // the now door's three minutes
 constexpr qint64 kPassSeconds = 120; // the later door's two minutes
-constexpr double kPassOpensAfter = 600;
+// The later door opens after a wait drawn at random, 3 to 5 minutes, as its sheet and Limits promise.
+constexpr int kPassWaitLeast = 180;
+constexpr int kPassWaitMost = 300;
 
 // A door refusal as the engine words it: its code beside a text for people.
 Answer doorRefusal(const QString& code, const QString& message)
@@ -74,6 +78,8 @@ Answer SimWorld::emergency(const Request& request)
     if (target.isEmpty())
         return Answer::error(QStringLiteral("bad_target"));
     QMutexLocker locker(&m_lock);
+    if (const std::optional<QString> locked = focusLockedHeld())
+        return doorRefusal(QStringLiteral("focus_locked"), *locked);
     QJsonObject grant = m_grants.value(target).toObject();
     const double t = now();
     if (grant.value(QStringLiteral("emerg_until")).toDouble() > t - 86400)
@@ -93,10 +99,12 @@ Answer SimWorld::pass(const Request& request)
     if (target.isEmpty())
         return Answer::error(QStringLiteral("bad_target"));
     QMutexLocker locker(&m_lock);
+    if (const std::optional<QString> locked = focusLockedHeld())
+        return doorRefusal(QStringLiteral("focus_locked"), *locked);
     const double t = now();
     if (!m_pass.isEmpty() && m_pass.value(QStringLiteral("until")).toDouble() > t)
         return doorRefusal(QStringLiteral("pass_pending"), QStringLiteral("A pass is already waiting to open."));
-    const double at = t + kPassOpensAfter;
+    const double at = t + QRandomGenerator::global()->bounded(kPassWaitLeast, kPassWaitMost + 1);
     m_pass = {{QStringLiteral("target"), target}, {QStringLiteral("at"), at}, {QStringLiteral("until"), at + kPassSeconds}};
     m_passLog.append(t);
     writeFiles();

@@ -106,6 +106,8 @@ Answer SimWorld::intent(const Request& request)
     if (!item.startsWith(QLatin1String("minutes.")) || !ok || minutes <= 0 || minutes > 180 || target.isEmpty())
         return Answer::error(QStringLiteral("bad_item"));
     QMutexLocker locker(&m_lock);
+    if (const std::optional<QString> locked = focusLockedHeld())
+        return Answer::refused(QStringLiteral("focus_locked"), *locked);
     const QString id = QStringLiteral("in_%1").arg(++m_counter);
     const qint64 price = minutes * kMinorPerMinute;
     const double at = now();
@@ -132,6 +134,9 @@ std::optional<Answer> SimWorld::paymentRefusal(const Request& request)
     const QString id = request.items.value(QStringLiteral("intent"));
     if (!m_intents.contains(id) || now() >= m_intents.value(id).expiresAt)
         return Answer::refused(QStringLiteral("intent_expired"), QStringLiteral("This price has expired. Ask again."));
+    // A break ends a Deep Focus session and opens nothing, so a lock lets it through.
+    if (const std::optional<QString> locked = focusLockedHeld(); locked && m_intents.value(id).item != u"break")
+        return Answer::refused(QStringLiteral("focus_locked"), *locked);
     return std::nullopt;
 }
 

@@ -86,7 +86,8 @@ public:
     void refusePromptEvents(bool refuse);
     // Passes (SimPrompt.cpp): locked until then (none: open); passes bought
     // from here on last that many seconds instead of their minutes. An open
-    // pass leaves state.json once its time is up.
+    // pass leaves state.json once its time is up. (The later door's pass is
+    // another: SimRules.cpp.)
     void setPassLock(std::optional<double> until);
     void setPassSeconds(std::optional<double> seconds);
 
@@ -208,6 +209,9 @@ private:
     void settleDeepHeld();
     // SimFocusLock.cpp
     Answer focusStart(const Request& request);
+    // The engine's sentence while a Focus Lock runs, for the doors and spends
+    // it refuses with "focus_locked"; none when no lock runs. Wants the lock held.
+    std::optional<QString> focusLockedHeld() const;
     // SimFiles.cpp
     Answer ping(const Request& request, qint64 version) const;
     void writeDayFiles() const;

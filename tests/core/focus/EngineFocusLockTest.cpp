@@ -1,9 +1,15 @@
-// The Focus Lock command against the engine stand-in: what travels, and how
-// every caller reads the answer onto the protection store.
+// The Focus Lock command against the engine stand-in: what travels, how
+// every caller reads the answer onto the protection store, and what the
+// engine refuses while a lock runs.
+#include "core/engine/EngineLimits.h"
 #include "core/focus/EngineFocusLock.h"
 #include "core/focus/FocusLockAnswer.h"
 #include "core/protection/GuardState.h"
 #include "core/focus/FocusSim.h"
+#include "core/wallet/EngineWallet.h"
+
+#include <QFile>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +90,54 @@ TEST(EngineFocusLockTest, ARefusalGivesTheEngineSentenceAndNotesNothing)
     // No engine at all: the channel's own sentence.
     l.s.engine.sim().stop();
     EXPECT_EQ(l.lock(l.s.clock.now().addSecs(3600)).failure, Engine::Text::noAnswer);
+}
+
+// "No free minutes and no wallet until then": while a lock runs the engine
+// opens no door and sells nothing that opens a site, with the code the
+// screens turn into their Focus Lock words; once it ends, both answer again.
+TEST(EngineFocusLockTest, WhileALockRunsNoDoorOpensAndNothingIsSold)
+{
+    Locking l;
+    const auto intent = [](const QString& item, const QString& target) {
+        Engine::Items items{{"item", item}};
+        if (!target.isEmpty())
+            items.insert("target", target);
+        return Engine::walletAction("intent", items);
+    };
+    const auto doorCode = [](const EngineResult& r) {
+        return r.reply ? r.reply->json.value("code").toString() : QString();
+    };
+    // Priced before the lock, paid during it.
+    const QString minutes = intent("minutes.10", "yt").json.value("intent").toObject().value("intent_id").toString();
+    const QString pass = intent("pass.15", {}).json.value("intent").toObject().value("intent_id").toString();
+    ASSERT_FALSE(minutes.isEmpty());
+    ASSERT_FALSE(pass.isEmpty());
+    ASSERT_TRUE(l.lock(l.s.clock.now().addSecs(3600)).ok);
+
+    const QList<std::pair<const char*, std::function<QString()>>> refused{
+        {"the now door", [&] { return doorCode(Engine::requestEmergency("yt")); }},
+        {"the later door", [&] { return doorCode(Engine::requestPass("ig")); }},
+        {"minutes priced", [&] { return intent("minutes.10", "ig").errorCode().value_or(QString()); }},
+        {"a pass priced", [&] { return intent("pass.30", {}).errorCode().value_or(QString()); }},
+        {"minutes spent", [&] { return Engine::walletAction("spend", {{"intent", minutes}}).errorCode().value_or(QString()); }},
+        {"a pass spent", [&] { return Engine::walletAction("spend", {{"intent", pass}}).errorCode().value_or(QString()); }},
+        {"a pass paid by checkout", [&] { return Engine::walletAction("exact", {{"intent", pass}}).errorCode().value_or(QString()); }},
+    };
+    for (const auto& [what, code] : refused)
+        EXPECT_EQ(code(), "focus_locked") << what;
+    EXPECT_EQ(l.s.world.balance(), 50000);
+    QFile file(l.s.engine.folder().path() + "/state.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_TRUE(state["grants"].toObject().isEmpty()) << file.fileName().toStdString();
+    EXPECT_FALSE(state.contains("pass"));
+    EXPECT_TRUE(state["paid"].toObject().isEmpty());
+    EXPECT_FALSE(state["scroll"].toObject().contains("open_until"));
+
+    l.s.clock.advance(3601);
+    EXPECT_TRUE(Engine::requestEmergency("yt").ok);
+    EXPECT_TRUE(Engine::requestPass("ig").ok);
+    const QString after = intent("pass.15", {}).json.value("intent").toObject().value("intent_id").toString();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_TRUE(Engine::walletAction("spend", {{"intent", after}}).ok());
 }

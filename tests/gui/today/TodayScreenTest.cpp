@@ -41,6 +41,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -304,10 +305,17 @@ TEST(TodayScreenTest, DoorRequestsAgainstTheEngine)
     QTest::mouseClick(button(steps, "nv.free.go"), Qt::LeftButton);
     EXPECT_EQ(steps->step()->kind, FreeStep::Kind::working);
     ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind != FreeStep::Kind::working; }, 10'000));
-    // Granted: the pass the engine wrote is counted down to its opening.
+    // Granted: the pass the engine wrote is counted down to its opening,
+    // after the random 3–5 minute wait that the confirmation promised.
     EXPECT_EQ(steps->step()->kind, FreeStep::Kind::done);
     ASSERT_TRUE(g.pass());
-    EXPECT_TRUE(titleOf(steps).startsWith("YouTube opens in ")) << titleOf(steps).toStdString();
+    const double wait = double(QDateTime::currentDateTimeUtc().msecsTo(g.pass()->opensAt)) / 1000.0;
+    EXPECT_GE(wait, 3 * 60 - 2);
+    EXPECT_LE(wait, 5 * 60);
+    const QString title = titleOf(steps);
+    const QRegularExpressionMatch shown = QRegularExpression("^YouTube opens in (\\d+):(\\d\\d)$").match(title);
+    ASSERT_TRUE(shown.hasMatch()) << title.toStdString();
+    EXPECT_NEAR(shown.captured(1).toInt() * 60 + shown.captured(2).toInt(), wait, 2) << title.toStdString();
 
     // Refused: the engine's reason is the title; only paying or closing is offered.
     steps->ask(NVDoorKind::later);
