@@ -118,9 +118,9 @@ DeepActiveCard* deepCardForPage(const FocusPageInput& in, FocusDesk& desk, QWidg
 void registerSheets(FocusDesk& desk, FocusRouter& router)
 {
     using Kind = FocusSheet::Kind;
-    FocusSheetsHost::setView(Kind::passSheet, [&desk, &router](const FocusSheet&, GuardState&,
+    FocusSheetsHost::setView(Kind::passSheet, [&desk, &router](const FocusSheet&, GuardState& state,
                                                                std::function<void()> onClose, QWidget* window) -> QDialog* {
-        return new PassSheet(desk, router, std::move(onClose), window);
+        return new PassSheet(desk, router, state, std::move(onClose), window);
     });
     FocusSheetsHost::setView(Kind::passNotice, [&desk](const FocusSheet& sheet, GuardState&,
                                                        std::function<void()> onClose, QWidget* window) -> QDialog* {
@@ -128,11 +128,11 @@ void registerSheets(FocusDesk& desk, FocusRouter& router)
             return nullptr;
         return new PassNoticeSheet(sheet.flow, desk, std::move(onClose), window);
     });
-    FocusSheetsHost::setView(Kind::passEnd, [&desk, &router](const FocusSheet& sheet, GuardState&,
+    FocusSheetsHost::setView(Kind::passEnd, [&desk, &router](const FocusSheet& sheet, GuardState& state,
                                                              std::function<void()> onClose, QWidget* window) -> QDialog* {
         if (!sheet.passEnd)
             return nullptr;
-        return new PassEndSheet(*sheet.passEnd, desk, router, std::move(onClose), window);
+        return new PassEndSheet(*sheet.passEnd, desk, router, state, std::move(onClose), window);
     });
     FocusSheetsHost::setView(Kind::emergency, [&desk, &router](const FocusSheet&, GuardState& state,
                                                                std::function<void()> onClose, QWidget* window) -> QDialog* {

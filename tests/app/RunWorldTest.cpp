@@ -29,6 +29,26 @@ using nv::test::XServer;
 
 namespace {
 
+// The names the keyboard focus lands on, Tab by Tab, until it is back on `stop`.
+QList<QByteArray> walkTo(AppProcess& app, XServer& x, const QByteArray& stop)
+{
+    QList<QByteArray> names;
+    for (int i = 0; i < 80; ++i) {
+        app.clearSeen();
+        if (!x.key({QStringLiteral("Tab")}))
+            break;
+        app.waitFor("nv.keys: focus ", 1500);
+        QByteArray line;
+        if (!app.focusOn("focus ", 0, &line))
+            continue;
+        const QByteArray name = line.mid(6, line.indexOf(" |") - 6);
+        if (name == stop)
+            break;
+        names << name;
+    }
+    return names;
+}
+
 // An X server with a window manager that shows no tray, a bus of the
 // test's own with no tray host, and Norvale in the run script's world on
 // them; the test is skipped where the pieces are not installed.
@@ -245,6 +265,41 @@ TEST_F(RunWorldTest, ADoorOpensYouTubeAndDeepFocusStartsFromTheFocusPage)
     // Today offers focus time again: no session runs.
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
     EXPECT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
+
+    ASSERT_TRUE(x.closeWindow(QStringLiteral("Norvale")));
+    EXPECT_EQ(app.waitForExit(20000), 0) << app.seen().constData();
+}
+
+// A Focus Lock from Today › Focus time, by keyboard: before it Today offers
+// the scrolling pass and YouTube's extra time; while it runs neither is
+// offered, since the lock promises no free minutes and no wallet.
+TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
+{
+    start();
+    XServer& x = *this->x;
+    ASSERT_TRUE(app.waitFor("YouTube 6/0 s", 20000)) << app.seen().constData();
+    ASSERT_TRUE(app.waitFor("wallet \"₹", 20000)) << app.seen().constData();
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    ASSERT_TRUE(app.tabTo(x, "nv.today.passDoor")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
+    const QList<QByteArray> before = walkTo(app, x, "nv.today.focusNow");
+    EXPECT_TRUE(before.contains("nv.today.passDoor")) << before.join(' ').constData();
+    EXPECT_TRUE(before.contains("nv.today.extra.yt")) << before.join(' ').constData();
+
+    // Focus time › Focus Lock › 15 min.
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.tabTo(x, "nv.focus.length15")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.tabTo(x, "main")) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(app.engineDir() + QStringLiteral("/focus.json")); }, 20000));
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
+    const QList<QByteArray> locked = walkTo(app, x, "nv.today.focusNow");
+    EXPECT_FALSE(locked.contains("nv.today.passDoor")) << locked.join(' ').constData();
+    EXPECT_FALSE(locked.contains("nv.today.extra.yt")) << locked.join(' ').constData();
+    QTest::qWait(1000);
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-focus-lock.png"));
 
     ASSERT_TRUE(x.closeWindow(QStringLiteral("Norvale")));
     EXPECT_EQ(app.waitForExit(20000), 0) << app.seen().constData();

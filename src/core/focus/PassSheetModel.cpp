@@ -16,7 +16,7 @@ using PassArg = QuobiStrings::Arg;
 
 PassSheetModel::PassSheetModel(const V3Words& w, const V3Pricing& pricing, const V3ScrollState& scroll,
                                const std::optional<V3Limits>& limits, const std::optional<QString>& pickedID,
-                               const QDateTime& now, const QTimeZone& tz)
+                               const QDateTime& now, const QTimeZone& tz, const std::optional<QDateTime>& focusLock)
 {
     const PricingInfo& info = pricing.info;
     const qint64 daily = info.passMaxPerDay;
@@ -26,8 +26,12 @@ PassSheetModel::PassSheetModel(const V3Words& w, const V3Pricing& pricing, const
               {PassArg::number(std::min(WholeNumber::saturatingAdd(used, 1), daily)), PassArg::number(daily)});
 
     const double nowSeconds = double(now.toMSecsSinceEpoch()) / 1000.0;
-    const bool locked = scroll.lockUntil && *scroll.lockUntil > nowSeconds;
-    if (locked) {
+    const bool focusLocked = focusLock && *focusLock > now;
+    const bool passLocked = scroll.lockUntil && *scroll.lockUntil > nowSeconds;
+    const bool locked = focusLocked || passLocked;
+    if (focusLocked) {
+        closedLine = w.t(QStringLiteral("mac.focusLock.onText"), {PassArg::text(V3Clock::hhmm(*focusLock, tz))});
+    } else if (passLocked) {
         const QDateTime until = V3PassClock::moment(*scroll.lockUntil);
         closedLine = w.t(QStringLiteral("pass.lockedOpen"), {PassArg::text(V3Clock::weekdayDate(until, tz, w.lang))});
     }

@@ -1,7 +1,8 @@
 // What the pass picker shows, as finished texts: the heading with today's
 // count, the lengths on sale with their prices and whether each may be
-// bought now (the pass lock and the spending limits decide), the rules, and
-// the two buttons. Rebuilt from the focus desk on every redraw; pure.
+// bought now (the pass lock, a running Focus Lock and the spending limits
+// decide), the rules, and the two buttons. Rebuilt from the focus desk on
+// every redraw; pure.
 #pragma once
 
 #include "core/focus/V3Limits.h"
@@ -42,9 +43,11 @@ struct PassSheetModel {
     QString notNowTitle;
     bool canContinue = false;
 
+    // `focusLock`: the end of the Focus Lock the protection state knows; one
+    // that runs closes the picker as the pass lock does, in its own words.
     PassSheetModel(const V3Words& w, const V3Pricing& pricing, const V3ScrollState& scroll,
                    const std::optional<V3Limits>& limits, const std::optional<QString>& picked, const QDateTime& now,
-                   const QTimeZone& tz);
+                   const QTimeZone& tz, const std::optional<QDateTime>& focusLock = std::nullopt);
 
     // The option with that id, if the model offers it.
     std::optional<Option> option(const std::optional<QString>& id) const;

@@ -27,7 +27,8 @@ struct V3PassEndView {
     qint64 leftToday = 0;
     std::optional<Offer> buyAnother;
     // "limit" (none left today), "locked", "off" (the list offers none after a
-    // pass), "unsold" (no such pass on the list), "spend_cap" (today's limit reached).
+    // pass), "unsold" (no such pass on the list), "spend_cap" (today's limit
+    // reached), "focus_locked" (a Focus Lock runs; the pass-end sheet sets it).
     std::optional<QString> hiddenReason;
     std::optional<QDateTime> lockedOpenAt;
 

@@ -1,6 +1,8 @@
 #include "gui/focus/PassEndSheet.h"
 
+#include "core/base/Clock.h"
 #include "core/focus/FocusDesk.h"
+#include "core/protection/GuardState.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusSheetFrame.h"
@@ -17,9 +19,10 @@
 
 namespace nv {
 
-PassEndSheet::PassEndSheet(V3PassEndView view, FocusDesk& desk, FocusRouter& router, std::function<void()> onClose,
-                           QWidget* parent)
-    : QDialog(parent), m_view(std::move(view)), m_desk(desk), m_router(router), m_onClose(std::move(onClose))
+PassEndSheet::PassEndSheet(V3PassEndView view, FocusDesk& desk, FocusRouter& router, const GuardState& state,
+                           std::function<void()> onClose, QWidget* parent)
+    : QDialog(parent), m_view(std::move(view)), m_desk(desk), m_router(router), m_state(state),
+      m_onClose(std::move(onClose))
 {
     setObjectName(QStringLiteral("nv.pass.end"));
     nvRoot(this);
@@ -28,6 +31,7 @@ PassEndSheet::PassEndSheet(V3PassEndView view, FocusDesk& desk, FocusRouter& rou
     m_frame = new FocusSheetFrame(kWidth, this);
     outer->addWidget(m_frame);
     connect(&m_desk, &FocusDesk::changed, this, &PassEndSheet::redraw);
+    connect(&m_state, &GuardState::changed, this, &PassEndSheet::redraw);
     redraw();
 }
 
@@ -73,8 +77,12 @@ void PassEndSheet::redraw()
 {
     const V3Words w{v3Lang(this)};
     std::optional<PassEndModel> model;
+    // A Focus Lock that runs sells no other pass until it ends.
+    V3PassEndView view = m_view;
+    if (const auto& lock = m_state.focusUntil(); lock && *lock > Clock::now())
+        view.hiddenReason = QStringLiteral("focus_locked");
     if (m_desk.pricing())
-        model = PassEndModel::make(m_view, *m_desk.pricing(), m_desk.limits(), QTimeZone::systemTimeZone(), w);
+        model = PassEndModel::make(view, *m_desk.pricing(), m_desk.limits(), QTimeZone::systemTimeZone(), w);
     if (m_drawn && model == m_model)
         return;
     m_drawn = true;

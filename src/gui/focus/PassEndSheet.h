@@ -1,9 +1,10 @@
 // Tells the person a scrolling pass has ended: which pass of the day it was,
 // that Shorts and Reels are closed again (or when passes open again), and
 // two ways on: stop (Return) or buy another, which hands over to the pass
-// picker. Its texts are the pass-end model, rebuilt when the focus desk's
-// prices or limits change. Without a price list there is nothing to say,
-// but Escape and a close button still close it.
+// picker, except while a Focus Lock runs. Its texts are the pass-end model,
+// rebuilt when the focus desk's prices or limits or the Focus Lock change.
+// Without a price list there is nothing to say, but Escape and a close
+// button still close it.
 #pragma once
 
 #include "core/focus/PassEndModel.h"
@@ -18,6 +19,7 @@ namespace nv {
 
 class FocusDesk;
 class FocusRouter;
+class GuardState;
 class V3Button;
 class FocusSheetFrame;
 
@@ -26,8 +28,8 @@ class PassEndSheet : public QDialog {
 public:
     static constexpr qreal kWidth = 460;
 
-    PassEndSheet(V3PassEndView view, FocusDesk& desk, FocusRouter& router, std::function<void()> onClose,
-                 QWidget* parent = nullptr);
+    PassEndSheet(V3PassEndView view, FocusDesk& desk, FocusRouter& router, const GuardState& state,
+                 std::function<void()> onClose, QWidget* parent = nullptr);
 
     const std::optional<PassEndModel>& model() const { return m_model; }
     V3Button* stopButton() const { return m_stop; }
@@ -45,6 +47,7 @@ private:
     V3PassEndView m_view;
     FocusDesk& m_desk;
     FocusRouter& m_router;
+    const GuardState& m_state;
     std::function<void()> m_onClose;
     std::optional<PassEndModel> m_model;
     bool m_drawn = false;

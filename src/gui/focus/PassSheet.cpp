@@ -3,6 +3,7 @@
 #include "core/base/Clock.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/V3SpendFlow.h"
+#include "core/protection/GuardState.h"
 #include "core/l10n/QuobiLocale.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiTokens.h"
@@ -22,8 +23,9 @@
 
 namespace nv {
 
-PassSheet::PassSheet(FocusDesk& desk, FocusRouter& router, std::function<void()> onClose, QWidget* parent)
-    : QDialog(parent), m_desk(desk), m_router(router), m_onClose(std::move(onClose))
+PassSheet::PassSheet(FocusDesk& desk, FocusRouter& router, const GuardState& state, std::function<void()> onClose,
+                     QWidget* parent)
+    : QDialog(parent), m_desk(desk), m_router(router), m_state(state), m_onClose(std::move(onClose))
 {
     setObjectName(QStringLiteral("nv.pass.sheet"));
     nvRoot(this);
@@ -32,6 +34,7 @@ PassSheet::PassSheet(FocusDesk& desk, FocusRouter& router, std::function<void()>
     m_frame = new FocusSheetFrame(kWidth, this);
     outer->addWidget(m_frame);
     connect(&m_desk, &FocusDesk::changed, this, &PassSheet::redraw);
+    connect(&m_state, &GuardState::changed, this, &PassSheet::redraw);
     redraw();
 }
 
@@ -46,7 +49,7 @@ std::optional<PassSheetModel> PassSheet::currentModel() const
     if (!m_desk.pricing())
         return std::nullopt;
     return PassSheetModel(V3Words{v3Lang(this)}, *m_desk.pricing(), m_desk.scroll(), m_desk.limits(), m_picked,
-                          Clock::now(), QTimeZone::systemTimeZone());
+                          Clock::now(), QTimeZone::systemTimeZone(), m_state.focusUntil());
 }
 
 void PassSheet::pick(const QString& id)

@@ -1,7 +1,8 @@
 // The pass picker: the person chooses the length of a scrolling pass, and
 // continue hands a new pass spend to the pass notice through the focus
 // router. Everything it shows is the picker model, rebuilt from the focus
-// desk whenever the desk publishes; it owns only the chosen length. While
+// desk and the protection state's Focus Lock whenever either publishes; it
+// owns only the chosen length. While
 // the desk has no price list it waits, with a retry that fetches the prices
 // however recent the last fetch. Escape closes it like not now.
 #pragma once
@@ -17,6 +18,7 @@ namespace nv {
 
 class FocusDesk;
 class FocusRouter;
+class GuardState;
 class PassOptionRow;
 class V3Button;
 class FocusSheetFrame;
@@ -26,7 +28,8 @@ class PassSheet : public QDialog {
 public:
     static constexpr qreal kWidth = 520;
 
-    PassSheet(FocusDesk& desk, FocusRouter& router, std::function<void()> onClose, QWidget* parent = nullptr);
+    PassSheet(FocusDesk& desk, FocusRouter& router, const GuardState& state, std::function<void()> onClose,
+              QWidget* parent = nullptr);
 
     // The model drawn now; none while waiting for prices.
     const std::optional<PassSheetModel>& model() const { return m_model; }
@@ -46,6 +49,7 @@ private:
 
     FocusDesk& m_desk;
     FocusRouter& m_router;
+    const GuardState& m_state;
     std::function<void()> m_onClose;
     std::optional<QString> m_picked;
     std::optional<PassSheetModel> m_model;

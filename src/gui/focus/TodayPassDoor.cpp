@@ -53,9 +53,23 @@ void TodayPassDoor::hideEvent(QHideEvent* event)
     follow();
 }
 
+void TodayPassDoor::setFocusLock(const std::optional<QDateTime>& until)
+{
+    if (until == m_focusLock)
+        return;
+    m_focusLock = until;
+    tick();
+}
+
+bool TodayPassDoor::focusLocked(const QDateTime& now) const
+{
+    return m_focusLock && *m_focusLock > now;
+}
+
 void TodayPassDoor::follow()
 {
-    const double now = double(Clock::now().toMSecsSinceEpoch()) / 1000.0;
+    const QDateTime at = Clock::now();
+    const double now = double(at.toMSecsSinceEpoch()) / 1000.0;
     const V3ScrollState& scroll = m_desk.scroll();
     const bool running = scroll.openUntil && *scroll.openUntil > now;
     if (running && isVisible() && SceneActivity::shared().onScreen()) {
@@ -66,9 +80,14 @@ void TodayPassDoor::follow()
         return;
     }
     // A lock hides the door until it ends; that edge is read however the door is placed.
-    if (!running && scroll.lockUntil && *scroll.lockUntil > now) {
+    std::optional<double> lockEnd;
+    if (scroll.lockUntil && *scroll.lockUntil > now)
+        lockEnd = *scroll.lockUntil;
+    if (focusLocked(at))
+        lockEnd = std::max(lockEnd.value_or(0), double(m_focusLock->toMSecsSinceEpoch()) / 1000.0);
+    if (!running && lockEnd) {
         m_timer.setSingleShot(true);
-        m_timer.start(int(std::clamp((*scroll.lockUntil - now) * 1000.0, 0.0, double(kLongestWaitMs))));
+        m_timer.start(int(std::clamp((*lockEnd - now) * 1000.0, 0.0, double(kLongestWaitMs))));
         return;
     }
     m_timer.stop();
@@ -84,7 +103,7 @@ void TodayPassDoor::tick()
     if (!running) {
         row = PassRowModel::make(m_desk.pricing(), m_desk.scroll(), m_desk.limits(), now, tz, w);
         const bool deepOn = m_desk.deep().active && m_desk.deep().session;
-        if (row && (row->locked || deepOn))
+        if (row && (row->locked || deepOn || focusLocked(now)))
             row.reset();
     }
     if (running) {

@@ -1,13 +1,17 @@
 // The Today page's pass door under the Shorts and Reels row: a quiet button
 // that opens the pass picker, or, while a pass runs, which pass of the day
 // it is and how long it still lasts, counted down every second while it is
-// on the screen. Hidden when no door applies (passes not on sale, locked, or
-// a Deep Focus session on). It owns no state: every tick reads the focus
-// desk again, and without a running pass its one clock waits for the lock's end.
+// on the screen. Hidden when no door applies (passes not on sale, locked, a
+// Focus Lock running, which promises no wallet until it ends, or a Deep
+// Focus session on). It owns no state: every tick reads the focus desk
+// again, and without a running pass its one clock waits for a lock's end.
 #pragma once
 
+#include <QDateTime>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -26,6 +30,9 @@ public:
 
     TodayPassDoor(FocusDesk& desk, FocusRouter& router, QWidget* parent = nullptr);
 
+    // The end of the Focus Lock that holds Shorts and Reels; none while none runs.
+    void setFocusLock(const std::optional<QDateTime>& until);
+
     NVButton* door() const { return m_door; }
     QLabel* runningLine() const { return m_running; }
     // Reads the desk and the clock again.
@@ -42,12 +49,14 @@ protected:
 private:
     // Arms the one clock for what the door shows now.
     void follow();
+    bool focusLocked(const QDateTime& now) const;
 
     FocusDesk& m_desk;
     FocusRouter& m_router;
     NVButton* m_door = nullptr;
     QLabel* m_running = nullptr;
     QTimer m_timer;
+    std::optional<QDateTime> m_focusLock;
 };
 
 } // namespace nv

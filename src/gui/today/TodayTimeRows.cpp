@@ -96,8 +96,13 @@ void TodayTimeRows::rebuild()
             });
             nvAdd(column, extra, Qt::AlignLeft);
         }
-        if (m_passDoor && s.key == NVSector::Key::vert)
-            nvAdd(column, new TodayPassDoor(FocusDesk::shared(), FocusRouter::shared(), row), Qt::AlignLeft);
+        if (m_passDoor && s.key == NVSector::Key::vert) {
+            auto* door = new TodayPassDoor(FocusDesk::shared(), FocusRouter::shared(), row);
+            // A Focus Lock holds Shorts and Reels closed: no pass is offered until it ends.
+            if (s.state.kind == NVSector::State::Kind::focusLock && !s.deepFocus)
+                door->setFocusLock(s.state.at);
+            nvAdd(column, door, Qt::AlignLeft);
+        }
         m_rows->layout()->addWidget(row);
         if (i + 1 < m_sectors.size())
             m_rows->layout()->addWidget(new NVHairline(Qt::Horizontal, m_rows));

@@ -10,6 +10,7 @@
 
 #include "core/focus/FocusEngine.h"
 #include "core/focus/V3SpendFlow.h"
+#include "core/kit/V3Clock.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Button.h"
@@ -134,7 +135,7 @@ TEST(PassSheetTest, ThePickerWaitsForPricesThenHandsTheChosenLengthToTheNotice)
 {
     PassWorld l;
     int closed = 0;
-    auto* sheet = new PassSheet(*l.s.desk, l.router, [&] { ++closed; }, &l.window);
+    auto* sheet = new PassSheet(*l.s.desk, l.router, *l.state, [&] { ++closed; }, &l.window);
     // Without prices the wait, whose retry fetches them however recent. (Checked before the
     // sheet shows: showing it asks for prices, and the stand-in may answer before we look.)
     EXPECT_FALSE(sheet->model());
@@ -178,7 +179,7 @@ TEST(PassSheetTest, ThePickerFollowsTheLimitsAndTheLock)
 {
     PassWorld l;
     ASSERT_TRUE(l.signIn());
-    auto* sheet = opened(new PassSheet(*l.s.desk, l.router, {}, &l.window));
+    auto* sheet = opened(new PassSheet(*l.s.desk, l.router, *l.state, {}, &l.window));
     sheet->pick("pass.30");
     EXPECT_TRUE(sheet->model()->canContinue);
     FocusText* title = nullptr;
@@ -209,6 +210,52 @@ TEST(PassSheetTest, ThePickerFollowsTheLimitsAndTheLock)
     delete sheet;
 }
 
+// "No free minutes and no wallet until then": while a Focus Lock runs the
+// door is not offered, an open picker closes its lengths, and the pass end
+// offers no other pass; when the lock is over they come back.
+TEST(PassSheetTest, AFocusLockOffersNoPass)
+{
+    PassWorld l;
+    ASSERT_TRUE(l.signIn());
+    auto* door = new TodayPassDoor(*l.s.desk, l.router, &l.window);
+    ASSERT_TRUE(door->door()->isVisibleTo(&l.window));
+    auto* picker = opened(new PassSheet(*l.s.desk, l.router, *l.state, {}, &l.window));
+    picker->pick("pass.15");
+    ASSERT_TRUE(picker->continueButton()->isEnabled());
+
+    const QDateTime end = l.s.clock.now().addSecs(3600);
+    l.s.world.setFocusUntil(double(end.toSecsSinceEpoch()));
+    ASSERT_TRUE(l.refreshUntil([&] { return l.state->focusUntil() == end; }));
+    door->setFocusLock(end);
+    EXPECT_FALSE(door->isVisibleTo(&l.window));
+    // Its one clock waits for the lock's end.
+    EXPECT_GT(door->waitMs(), 3500 * 1000);
+    EXPECT_LT(door->waitMs(), 3700 * 1000); // a long wait is a coarse one
+    EXPECT_TRUE(rows(picker).isEmpty());
+    EXPECT_TRUE(test::shownIn(picker, "nv.pass.closed"));
+    EXPECT_EQ(picker->model()->closedLine,
+              "Focus Lock is on until " + V3Clock::hhmm(end, QTimeZone::systemTimeZone())
+                  + ". It can't be ended early; you can only make it longer. No free minutes and no wallet until then.");
+    EXPECT_FALSE(picker->continueButton()->isEnabled());
+    V3PassEndView ended;
+    ended.n = 1;
+    ended.max = 3;
+    ended.buyAnother = V3PassEndView::Offer{"pass.15", 15, 3000};
+    auto* endSheet = opened(new PassEndSheet(ended, *l.s.desk, l.router, *l.state, {}, &l.window));
+    ASSERT_TRUE(endSheet->model());
+    EXPECT_FALSE(endSheet->model()->buyAnotherTitle);
+    EXPECT_FALSE(endSheet->buyAnotherButton());
+
+    l.s.clock.advance(3601);
+    ASSERT_TRUE(l.refreshUntil([&] { return !l.state->focusUntil(); }));
+    EXPECT_EQ(rows(picker).size(), 2);
+    door->tick();
+    EXPECT_TRUE(door->door()->isVisibleTo(&l.window));
+    EXPECT_TRUE(endSheet->buyAnotherButton());
+    delete picker;
+    delete endSheet;
+}
+
 TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
 {
     PassWorld l;
@@ -221,7 +268,7 @@ TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
     ASSERT_TRUE(l.router.sheet());
     ASSERT_EQ(l.router.sheet()->kind, FocusSheet::Kind::passEnd);
     int closed = 0;
-    auto* sheet = opened(new PassEndSheet(*l.router.sheet()->passEnd, *l.s.desk, l.router, [&] { ++closed; }, &l.window));
+    auto* sheet = opened(new PassEndSheet(*l.router.sheet()->passEnd, *l.s.desk, l.router, *l.state, [&] { ++closed; }, &l.window));
     ASSERT_TRUE(sheet->model());
     EXPECT_EQ(sheet->model()->count, "Pass 1 of 3 today");
     auto* endTitle = sheet->findChild<FocusText*>("nv.pass.end.title");
@@ -242,7 +289,7 @@ TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
     // Without a price list: an empty frame that still closes.
     PassWorld bare;
     int shut = 0;
-    auto* empty = opened(new PassEndSheet(V3PassEndView{}, *bare.s.desk, bare.router, [&] { ++shut; }, &bare.window));
+    auto* empty = opened(new PassEndSheet(V3PassEndView{}, *bare.s.desk, bare.router, *bare.state, [&] { ++shut; }, &bare.window));
     EXPECT_FALSE(empty->model());
     ASSERT_TRUE(empty->closeButton());
     EXPECT_FALSE(empty->stopButton());
@@ -282,7 +329,7 @@ TEST(PassSheetTest, Screens)
         l.s.world.setDayCap(4000);
         l.s.desk->expirePricing();
         ASSERT_TRUE(l.s.reload());
-        auto* picker = opened(new PassSheet(*l.s.desk, l.router, {}, &l.window), dark);
+        auto* picker = opened(new PassSheet(*l.s.desk, l.router, *l.state, {}, &l.window), dark);
         picker->pick("pass.15");
         shoot(picker);
         // The notice it hands over to, midway through its lock.
@@ -313,7 +360,7 @@ TEST(PassSheetTest, Screens)
         ended.n = 1;
         ended.max = 3;
         ended.buyAnother = V3PassEndView::Offer{"pass.15", 15, 3000};
-        auto* end = opened(new PassEndSheet(ended, *l.s.desk, l.router, {}, &l.window), dark);
+        auto* end = opened(new PassEndSheet(ended, *l.s.desk, l.router, *l.state, {}, &l.window), dark);
         shoot(end);
         delete end;
     }
