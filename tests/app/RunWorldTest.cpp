@@ -270,9 +270,10 @@ TEST_F(RunWorldTest, ADoorOpensYouTubeAndDeepFocusStartsFromTheFocusPage)
     EXPECT_EQ(app.waitForExit(20000), 0) << app.seen().constData();
 }
 
-// A Focus Lock from Today › Focus time, by keyboard: before it Today offers
-// the scrolling pass and YouTube's extra time; while it runs neither is
-// offered, since the lock promises no free minutes and no wallet.
+// A Focus Lock, by keyboard: before it Today offers the scrolling pass and
+// YouTube's extra time, and a link's Focus Lock sheet offers what Focus time
+// does; locked from Today › Focus time, neither pass nor door is offered,
+// since the lock promises no free minutes and no wallet.
 TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
 {
     start();
@@ -285,6 +286,22 @@ TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
     const QList<QByteArray> before = walkTo(app, x, "nv.today.focusNow");
     EXPECT_TRUE(before.contains("nv.today.passDoor")) << before.join(' ').constData();
     EXPECT_TRUE(before.contains("nv.today.extra.yt")) << before.join(' ').constData();
+
+    // A link's Focus Lock sheet offers the focus page's lengths (the
+    // stand-in's price list: 15 minutes to 2 hours and until 07:00) as end times.
+    ASSERT_TRUE(app.handOver({QStringLiteral("norvale://focus-lock")}));
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Focus Lock")));
+    QByteArray tile;
+    ASSERT_TRUE(app.tabTo(x, "nv.focuslock.tile0", &tile)) << app.seen().constData();
+    EXPECT_TRUE(tile.endsWith(", in 15 minutes")) << tile.constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.focuslock.tile6", &tile)) << app.seen().constData();
+    EXPECT_TRUE(tile.contains("| 07:00")) << tile.constData();
+    QTest::qWait(500);
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-focus-lock-sheet.png"));
+    ASSERT_TRUE(x.key({QStringLiteral("Escape")}));
+    ASSERT_TRUE(x.windowGone(QStringLiteral("Focus Lock")));
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
 
     // Focus time › Focus Lock › 15 min.
     ASSERT_TRUE(x.key({QStringLiteral("space")}));

@@ -1,6 +1,7 @@
 // The Today page's ties to the focus sheets: its focus-time button opens the
 // focus page through the focus router, which it hosts, and a Focus Lock asked
-// for by a link or the tray panel becomes the Focus Lock sheet.
+// for by a link or the tray panel becomes the Focus Lock sheet, which offers
+// the focus page's Focus Lock lengths.
 #include "core/focus/FocusRouter.h"
 #include "core/shell/AppRouter.h"
 #include "gui/focus/FocusLockSheet.h"
@@ -9,9 +10,12 @@
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
 #include "gui/focus/PassLive.h"
+#include "support/FakeClock.h"
 
 #include <QAbstractButton>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,8 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     FocusRouter::shared().setSheet(std::nullopt);
     test::guard::Store s;
     GuardState& g = test::writeDay(s, TodayDay::morning);
+    // One moment for both sheets, so their ends can be compared to the second.
+    test::FakeClock clock(QDateTime::currentDateTimeUtc());
     TodayScreen page(g, idleDoors());
     page.resize(940, 780);
     page.show();
@@ -38,6 +44,14 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     auto* focusPage = qobject_cast<FocusPageSheet*>(page.focusHost()->current());
     ASSERT_TRUE(focusPage);
     EXPECT_EQ(focusPage->mode(), FocusPageModel::Mode::traps);
+    QList<QDateTime> ends;
+    const FocusPageModel m = focusPage->model();
+    for (const V3Duration& d : m.offeredDurations())
+        ends << d.end(m.now, m.tz).toUTC();
+    std::sort(ends.begin(), ends.end());
+    QStringList pageEnds;
+    for (const QDateTime& end : ends)
+        pageEnds << end.toString(Qt::ISODate);
 
     FocusRouter::shared().setSheet(std::nullopt);
     EXPECT_FALSE(page.focusHost()->current());
@@ -45,8 +59,14 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     // A link's Focus Lock becomes this page's Focus Lock sheet.
     AppRouter::shared().open(AppRouter::Destination::focusLock);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.focusLockSheet() != nullptr; }, 2000));
-    EXPECT_TRUE(qobject_cast<FocusLockSheet*>(page.focusLockSheet()));
-    EXPECT_TRUE(page.focusLockSheet()->isVisible());
+    auto* lockSheet = qobject_cast<FocusLockSheet*>(page.focusLockSheet());
+    ASSERT_TRUE(lockSheet);
+    EXPECT_TRUE(lockSheet->isVisible());
+    // However it is reached, a Focus Lock offers the same ends.
+    QStringList sheetEnds;
+    for (const FocusChoice& c : lockSheet->shown())
+        sheetEnds << c.until.toUTC().toString(Qt::ISODate);
+    EXPECT_EQ(sheetEnds, pageEnds);
     page.focusLockSheet()->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.focusLockSheet() == nullptr; }, 2000));
 
