@@ -29,6 +29,15 @@ using nv::test::XServer;
 
 namespace {
 
+// Tabs to each control in turn and presses it with Space, as a person goes through a sheet.
+bool pressEach(AppProcess& app, XServer& x, const QList<QByteArray>& names)
+{
+    for (const QByteArray& name : names)
+        if (!app.tabTo(x, name) || !x.key({QStringLiteral("space")}))
+            return false;
+    return true;
+}
+
 // The names the keyboard focus lands on, Tab by Tab, until it is back on `stop`.
 QList<QByteArray> walkTo(AppProcess& app, XServer& x, const QByteArray& stop)
 {
@@ -238,14 +247,8 @@ TEST_F(RunWorldTest, ADoorOpensYouTubeAndDeepFocusStartsFromTheFocusPage)
     // Deep Focus for 25 minutes from the focus page, more than ten seconds after launch.
     QTest::qWait(int(std::max<qint64>(0, 11000 - sinceLaunch.elapsed())));
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
-    ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
-    ASSERT_TRUE(x.key({QStringLiteral("space")}));
-    ASSERT_TRUE(app.tabTo(x, "nv.focus.mode.deep")) << app.seen().constData();
-    ASSERT_TRUE(x.key({QStringLiteral("space")}));
-    ASSERT_TRUE(app.tabTo(x, "nv.focus.length25")) << app.seen().constData();
-    ASSERT_TRUE(x.key({QStringLiteral("space")}));
-    ASSERT_TRUE(app.tabTo(x, "main")) << app.seen().constData();
-    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(pressEach(app, x, {"nv.today.focusNow", "nv.focus.mode.deep", "nv.focus.length25", "main"}))
+        << app.seen().constData();
     // The confirmation's own start, once the keys are in it.
     ASSERT_TRUE(app.tabTo(x, "nv.deep.addApp")) << app.seen().constData();
     ASSERT_TRUE(app.tabTo(x, "main")) << app.seen().constData();
@@ -301,14 +304,9 @@ TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
     ASSERT_TRUE(x.key({QStringLiteral("Escape")}));
     ASSERT_TRUE(x.windowGone(QStringLiteral("Focus Lock")));
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
-    ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
 
     // Focus time › Focus Lock › 15 min.
-    ASSERT_TRUE(x.key({QStringLiteral("space")}));
-    ASSERT_TRUE(app.tabTo(x, "nv.focus.length15")) << app.seen().constData();
-    ASSERT_TRUE(x.key({QStringLiteral("space")}));
-    ASSERT_TRUE(app.tabTo(x, "main")) << app.seen().constData();
-    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(pressEach(app, x, {"nv.today.focusNow", "nv.focus.length15", "main"})) << app.seen().constData();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(app.engineDir() + QStringLiteral("/focus.json")); }, 20000));
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
     ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
