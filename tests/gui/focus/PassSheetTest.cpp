@@ -11,6 +11,8 @@
 #include "core/focus/FocusEngine.h"
 #include "core/focus/V3SpendFlow.h"
 #include "core/kit/V3Clock.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Button.h"
@@ -302,6 +304,9 @@ TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
 
 TEST(PassSheetTest, Screens)
 {
+    // The faces the program draws with.
+    NVFonts::registerFonts();
+    QuobiFonts::registerFonts();
     QWidget board;
     auto* grid = new QVBoxLayout(&board);
     for (const bool dark : {false, true}) {
@@ -362,6 +367,14 @@ TEST(PassSheetTest, Screens)
         ended.buyAnother = V3PassEndView::Offer{"pass.15", 15, 3000};
         auto* end = opened(new PassEndSheet(ended, *l.s.desk, l.router, *l.state, {}, &l.window), dark);
         shoot(end);
+        // Under a Focus Lock: the picker says so in place of its lengths, the end offers no other pass.
+        l.s.world.setPassLock(std::nullopt);
+        l.s.world.setFocusUntil(double(l.s.clock.now().addSecs(3600).toSecsSinceEpoch()));
+        ASSERT_TRUE(l.refreshUntil([&] { return l.state->focusUntil().has_value(); }));
+        auto* locked = opened(new PassSheet(*l.s.desk, l.router, *l.state, {}, &l.window), dark);
+        shoot(locked);
+        shoot(end);
+        delete locked;
         delete end;
     }
     EXPECT_FALSE(test::saveScreen(&board, "pass-sheets").isEmpty());
