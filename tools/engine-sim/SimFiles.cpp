@@ -2,10 +2,15 @@
 // the ping answer.
 #include "tools/engine-sim/SimWorld.h"
 
+#include "tools/engine-sim/SimStory.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace nv::sim {
 
@@ -43,19 +48,86 @@ void SimWorld::writeDayFiles() const
 void SimWorld::setBalanceHeld(qint64 minor)
 {
     m_balance = minor;
-    if (!m_account || !m_account->value(QStringLiteral("wallet")).isObject())
+    noteWalletHeld();
+}
+
+void SimWorld::noteWalletHeld()
+{
+    if (!m_account || !m_account->value(QStringLiteral("wallet")).isObject()) {
+        writeFiles();
         return;
-    QJsonObject wallet = m_account->value(QStringLiteral("wallet")).toObject();
-    if (wallet.value(QStringLiteral("balance")).isObject()) {
-        QJsonObject balance = wallet.value(QStringLiteral("balance")).toObject();
-        balance.insert(QStringLiteral("minor"), minor);
-        wallet.insert(QStringLiteral("balance"), balance);
     }
-    for (const char* key : {"balance_minor", "spendable_minor"})
-        if (wallet.contains(QLatin1String(key)))
-            wallet.insert(QLatin1String(key), minor);
+    // Every figure the account file's wallet carries is the wallet ops' own,
+    // so the two never tell different amounts; a test's own words stay.
+    QJsonObject wallet = m_account->value(QStringLiteral("wallet")).toObject();
+    const QJsonObject figures = walletJson();
+    for (const char* key : {"balance", "balance_minor", "spendable_minor", "limits", "week", "month", "about_minutes",
+                            "refund_offers", "kept_ready_minor"}) {
+        const QLatin1String name(key);
+        if (!wallet.contains(name))
+            continue;
+        if (name == QLatin1String("balance") && wallet.value(name).isObject()) {
+            QJsonObject balance = wallet.value(name).toObject();
+            balance.insert(QStringLiteral("minor"), m_balance);
+            wallet.insert(name, balance);
+        } else if (figures.contains(name)) {
+            wallet.insert(name, figures.value(name));
+        }
+    }
     m_account->insert(QStringLiteral("wallet"), wallet);
+    if (m_account->contains(QStringLiteral("pricing")))
+        m_account->insert(QStringLiteral("pricing"), pricingJson());
+    m_account->insert(QStringLiteral("updated_at"), now());
     writeFiles();
+}
+
+void SimWorld::setStory(const std::optional<QDate>& firstDay)
+{
+    QMutexLocker locker(&m_lock);
+    m_story = true;
+    m_storyFirst = firstDay;
+    writeFiles();
+}
+
+QJsonObject SimWorld::todayHeld() const
+{
+    const double t = now();
+    const QDate today = QDateTime::fromMSecsSinceEpoch(qint64(t * 1000)).date();
+    QJsonObject entry;
+    for (const char* site : {"yt", "ig", "vert"}) {
+        const qint64 used = qint64(m_windows.value(QLatin1String(site)).toObject().value(QStringLiteral("used")).toDouble());
+        entry.insert(QLatin1String(site), used);
+        // The engine notes the day a site ran out of its minutes.
+        if (m_limits.contains(QLatin1String(site)) && used >= m_limits.value(QLatin1String(site)).daily)
+            entry.insert(QStringLiteral("%1_hit").arg(QLatin1String(site)), true);
+    }
+    const double dayStart = startOf(Since::day);
+    double paid = 0;
+    for (const QJsonValue& window : m_paid) {
+        const QJsonObject o = window.toObject();
+        const double from = std::max(o.value(QStringLiteral("at")).toDouble(), dayStart);
+        const double until = std::min(o.value(QStringLiteral("until")).toDouble(), t);
+        paid += std::max(0.0, until - from);
+    }
+    if (paid > 0)
+        entry.insert(QStringLiteral("paid_seconds"), qint64(paid));
+    if (m_scrollDays.value(today.toString(Qt::ISODate)).toInteger() > 0)
+        entry.insert(QStringLiteral("paid_scroll"), true);
+    return entry;
+}
+
+QJsonObject SimWorld::historyHeld() const
+{
+    QJsonObject history;
+    if (m_story) {
+        const QDate today = QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000)).date();
+        for (QDate day = SimStory::firstDay(today, m_storyFirst); day < today; day = day.addDays(1))
+            history.insert(day.toString(Qt::ISODate), SimStory::entry(SimStory::past(today, day, m_storyFirst)));
+        history.insert(today.toString(Qt::ISODate), todayHeld());
+    }
+    for (auto it = m_history.constBegin(); it != m_history.constEnd(); ++it)
+        history.insert(it.key(), it.value());
+    return history;
 }
 
 Answer SimWorld::ping(const Request&, qint64 version) const
@@ -142,6 +214,7 @@ QJsonObject SimWorld::accountHeld(bool linked, const QString& email) const
     account.insert(QStringLiteral("user"), QJsonObject{{QStringLiteral("email_masked"), email}});
     account.insert(QStringLiteral("device_id"), QStringLiteral("sim-device"));
     account.insert(QStringLiteral("wallet"), walletJson());
+    account.insert(QStringLiteral("pricing"), pricingJson());
     return account;
 }
 

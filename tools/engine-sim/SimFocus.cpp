@@ -63,8 +63,7 @@ QJsonObject SimWorld::pricingJson() const
     return {{QStringLiteral("rate_version"), "sim-1"},
             {QStringLiteral("group"), QJsonObject{{QStringLiteral("id"), "india"},
                                                   {QStringLiteral("currency"), "INR"},
-                                                  {QStringLiteral("symbol"), "₹"},
-                                                  {QStringLiteral("decimals"), 2}}},
+                                                  {QStringLiteral("symbol"), "₹"}}},
             {QStringLiteral("checkout"), "razorpay"},
             {QStringLiteral("deep_durations"), QJsonArray{15, 25, 45, 60, 90, 120, 0}},
             {QStringLiteral("rules"), QJsonObject{{QStringLiteral("notice_seconds"), 5},
@@ -116,8 +115,8 @@ Answer SimWorld::focusIntent(const QString& item, const Request& request)
                   {QStringLiteral("balance"), QJsonObject{{QStringLiteral("before_minor"), m_balance},
                                                           {QStringLiteral("after_minor"),
                                                            exact ? m_balance : m_balance - intent.priceMinor}}},
-                  {QStringLiteral("month"), QJsonObject{{QStringLiteral("spent_minor"), m_spentMonth},
-                                                        {QStringLiteral("minutes"), 0}}},
+                  {QStringLiteral("month"), QJsonObject{{QStringLiteral("spent_minor"), spendsHeld(Since::month).minor},
+                                                        {QStringLiteral("minutes"), spendsHeld(Since::month).minutes}}},
                   {QStringLiteral("warning"), QJsonObject{{QStringLiteral("seconds"), m_warningSeconds}}},
                   {QStringLiteral("engine_expires_at"), t + m_lapseSeconds}};
     if (!intent.deep.isEmpty())
@@ -160,12 +159,11 @@ Answer SimWorld::focusSpend(const QString& id)
     if (m_balance < intent.priceMinor)
         return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."));
     m_intents.remove(id);
-    setBalanceHeld(m_balance - intent.priceMinor);
-    m_spentToday += intent.priceMinor;
-    m_spentMonth += intent.priceMinor;
+    m_balance -= intent.priceMinor;
     addRow({{QStringLiteral("kind"), "spend"}, {QStringLiteral("amount_minor"), -intent.priceMinor},
-            {QStringLiteral("item"), intent.item}});
+            {QStringLiteral("item"), intent.item}, {QStringLiteral("minutes"), intent.minutes}});
     applyFocusHeld(intent);
+    noteWalletHeld();
     return Answer::ok({{QStringLiteral("item"), intent.item}, {QStringLiteral("balance_minor"), m_balance}});
 }
 

@@ -9,6 +9,7 @@
 #include "core/wallet/BuyingGuard.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace nv::sim {
@@ -120,8 +121,8 @@ Answer SimWorld::intent(const Request& request)
                        {QStringLiteral("balance"), QJsonObject{{QStringLiteral("before_minor"), m_balance},
                                                                {QStringLiteral("after_minor"),
                                                                 std::max<qint64>(m_balance - price, 0)}}},
-                       {QStringLiteral("month"), QJsonObject{{QStringLiteral("spent_minor"), m_spentMonth},
-                                                             {QStringLiteral("minutes"), m_spentMonth / kMinorPerMinute}}},
+                       {QStringLiteral("month"), QJsonObject{{QStringLiteral("spent_minor"), spendsHeld(Since::month).minor},
+                                                             {QStringLiteral("minutes"), spendsHeld(Since::month).minutes}}},
                        {QStringLiteral("warning"), QJsonObject{{QStringLiteral("seconds"), m_warningSeconds}}},
                        {QStringLiteral("engine_expires_at"), at + m_lapseSeconds}};
     return Answer::ok({{QStringLiteral("intent"), intent}});
@@ -181,24 +182,24 @@ Answer SimWorld::spend(const Request& request)
     const Intent intent = m_intents.value(id);
     if (intent.target.isEmpty())
         return focusSpend(id);
-    if (m_dayCap && m_spentToday + intent.priceMinor > *m_dayCap)
+    const qint64 spentToday = spendsHeld(Since::day).minor;
+    const qint64 spentMonth = spendsHeld(Since::month).minor;
+    if (m_dayCap && spentToday + intent.priceMinor > *m_dayCap)
         return Answer::refused(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your daily spending limit."),
                                {{QStringLiteral("cap_minor"), *m_dayCap},
-                                {QStringLiteral("spent_minor"), m_spentToday},
+                                {QStringLiteral("spent_minor"), spentToday},
                                 {QStringLiteral("period"), "day"},
                                 {QStringLiteral("resets_at"), nextDayStart()}});
-    if (m_monthCap && m_spentMonth + intent.priceMinor > *m_monthCap)
+    if (m_monthCap && spentMonth + intent.priceMinor > *m_monthCap)
         return Answer::refused(QStringLiteral("spend_cap_reached"), QStringLiteral("You reached your monthly spending limit."),
                                {{QStringLiteral("cap_minor"), *m_monthCap},
-                                {QStringLiteral("spent_minor"), m_spentMonth},
+                                {QStringLiteral("spent_minor"), spentMonth},
                                 {QStringLiteral("period"), "month"}});
     if (m_balance < intent.priceMinor)
         return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."),
                                {{QStringLiteral("smallest_minor"), intent.priceMinor}});
     m_intents.remove(id);
-    setBalanceHeld(m_balance - intent.priceMinor);
-    m_spentToday += intent.priceMinor;
-    m_spentMonth += intent.priceMinor;
+    m_balance -= intent.priceMinor;
     const double at = now();
     const double until = at + double(intent.minutes * 60);
     const QString ref = QStringLiteral("rcpt_%1").arg(++m_counter);
@@ -211,7 +212,7 @@ Answer SimWorld::spend(const Request& request)
             {QStringLiteral("item"), intent.item},
             {QStringLiteral("target"), intent.target},
             {QStringLiteral("minutes"), intent.minutes}});
-    writeFiles();
+    noteWalletHeld();
     return Answer::ok({{QStringLiteral("item"), intent.item},
                        {QStringLiteral("balance_minor"), m_balance},
                        {QStringLiteral("receipt"), QJsonObject{{QStringLiteral("ref"), ref}}},
@@ -226,6 +227,26 @@ void SimWorld::addRow(QJsonObject row)
     row.insert(QStringLiteral("balance_after_minor"), m_balance);
     row.insert(QStringLiteral("at"), now());
     m_rows.prepend(row);
+}
+
+SimWorld::Spends SimWorld::spendsHeld(Since since) const
+{
+    return spendsHeld(startOf(since), std::numeric_limits<double>::infinity());
+}
+
+SimWorld::Spends SimWorld::spendsHeld(double from, double until) const
+{
+    Spends spends;
+    for (const QJsonValue& value : m_rows) {
+        const QJsonObject row = value.toObject();
+        const double at = row.value(QStringLiteral("at")).toDouble();
+        if (row.value(QStringLiteral("kind")).toString() != u"spend" || row.value(QStringLiteral("returned")).toBool()
+            || at < from || at >= until)
+            continue;
+        spends.minor -= row.value(QStringLiteral("amount_minor")).toInteger();
+        spends.minutes += row.value(QStringLiteral("minutes")).toInteger();
+    }
+    return spends;
 }
 
 // "day" and "month" take an amount or "none"; a missing one stays.
@@ -248,6 +269,7 @@ Answer SimWorld::spendingLimits(const Request& request)
         else
             return Answer::error(QStringLiteral("bad_limit"));
     }
+    noteWalletHeld();
     const QJsonObject limits = walletLimitsHeld(kDayCeiling, kMonthCeiling);
     return Answer::ok({{QStringLiteral("limits"), limits}});
 }
@@ -317,10 +339,11 @@ Answer SimWorld::refund(const Request& request)
     if (m_balance < it->creditMinor)
         return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Part of this top-up is already spent."));
     it->status = QStringLiteral("refunded");
-    setBalanceHeld(m_balance - it->creditMinor);
+    m_balance -= it->creditMinor;
     addRow({{QStringLiteral("kind"), "refund"},
             {QStringLiteral("amount_minor"), -it->creditMinor},
             {QStringLiteral("purchase_id"), id}});
+    noteWalletHeld();
     return Answer::ok({{QStringLiteral("status"), "refunded"},
                        {QStringLiteral("amount_minor_removed"), it->creditMinor},
                        {QStringLiteral("balance_minor"), m_balance}});

@@ -5,6 +5,8 @@
 // statement that starts with one row of every kind.
 #include "tools/engine-sim/SimWorld.h"
 
+#include <QDateTime>
+
 namespace nv::sim {
 
 namespace {
@@ -27,31 +29,47 @@ void SimWorld::setWalletPage(bool full)
     m_walletPage = full;
     if (!full || m_purchases.contains(kOfferPurchase))
         return;
-    // A top-up of ₹100 from earlier today that the server offers to refund.
+    // A top-up of ₹100 from yesterday that the server offers to refund, and
+    // a day of the account's money for each row before it, each spend at
+    // the price list's own price.
     m_purchases.insert(kOfferPurchase, {QStringLiteral("topup.100"), 10000, QStringLiteral("paid")});
+    const QJsonArray prices = pricingJson().value(QStringLiteral("items")).toArray();
+    const auto price = [&prices](const QString& item) {
+        for (const QJsonValue& p : prices)
+            if (p.toObject().value(QStringLiteral("item")).toString() == item)
+                return p.toObject().value(QStringLiteral("amount_minor")).toInteger();
+        return qint64(0);
+    };
+    const auto spend = [&price](const char* item, QJsonObject more = {}) {
+        QJsonObject row{{"kind", "spend"}, {"item", QLatin1String(item)}, {"amount_minor", -price(QLatin1String(item))}};
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+            row.insert(it.key(), it.value());
+        return row;
+    };
     const double t = now();
     const QList<QJsonObject> rows{
         {{"kind", "topup"}, {"amount_minor", 10000}, {"purchase_id", kOfferPurchase}, {"ref", "pay_100"}},
         {{"kind", "bonus"}, {"amount_minor", 2500}},
         {{"kind", "exact_topup"}, {"amount_minor", 3000}},
-        {{"kind", "spend"}, {"amount_minor", -1000}, {"item", "minutes.10"}, {"target", "yt"}, {"minutes", 10}},
-        {{"kind", "spend"}, {"amount_minor", -1500}, {"item", "minutes.15"}, {"target", "site:example.org"}},
-        {{"kind", "spend"}, {"amount_minor", -2900}, {"item", "pass.15"}},
-        {{"kind", "spend"}, {"amount_minor", -4900}, {"item", "break"}},
-        {{"kind", "spend"}, {"amount_minor", -3000}, {"item", "minutes.30"}, {"target", "ig"}, {"returned", true}},
-        {{"kind", "refund"}, {"amount_minor", 3000}},
+        spend("minutes.10", {{"target", "yt"}, {"minutes", 10}}),
+        {{"kind", "spend"}, {"amount_minor", -15 * 100}, {"item", "minutes.15"}, {"target", "site:example.org"}, {"minutes", 15}},
+        spend("pass.15", {{"minutes", 15}}),
+        spend("break"),
+        spend("minutes.30", {{"target", "ig"}, {"minutes", 30}, {"returned", true}}),
+        {{"kind", "refund"}, {"amount_minor", price(QStringLiteral("minutes.30"))}},
         {{"kind", "adjust"}, {"amount_minor", -100}},
         {{"kind", "convert"}, {"amount_minor", 200}},
-        {{"kind", "spend"}, {"amount_minor", -500}, {"item", "minutes.5"}, {"other_device", true}},
+        {{"kind", "spend"}, {"amount_minor", -5 * 100}, {"item", "minutes.5"}, {"other_device", true}, {"minutes", 5}},
     };
     // Oldest first, so the top-up ends up the newest row.
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
         QJsonObject row = rows[i];
         row.insert(QStringLiteral("id"), QStringLiteral("row_%1").arg(++m_counter));
         row.insert(QStringLiteral("currency"), "INR");
-        row.insert(QStringLiteral("at"), t - double(i) * 3600);
+        row.insert(QStringLiteral("at"), t - double(i + 1) * 86400);
         m_rows.prepend(row);
     }
+    noteWalletHeld();
 }
 
 void SimWorld::setLastMonth(const std::optional<QJsonObject>& lastMonth)
@@ -64,8 +82,8 @@ QJsonObject SimWorld::walletLimitsHeld(qint64 dayCeiling, qint64 monthCeiling) c
 {
     QJsonObject limits{{QStringLiteral("day_cap_minor"), dayCeiling},
                        {QStringLiteral("monthly_cap_minor"), monthCeiling},
-                       {QStringLiteral("spent_today_minor"), m_spentToday},
-                       {QStringLiteral("spent_month_minor"), m_spentMonth}};
+                       {QStringLiteral("spent_today_minor"), spendsHeld(Since::day).minor},
+                       {QStringLiteral("spent_month_minor"), spendsHeld(Since::month).minor}};
     if (m_dayCap)
         limits.insert(QStringLiteral("day_limit_minor"), *m_dayCap);
     if (m_monthCap)
@@ -102,9 +120,10 @@ void SimWorld::addWalletPageHeld(QJsonObject& wallet, const QJsonObject& limits)
     if (!m_walletPage)
         return;
     wallet.insert(QStringLiteral("limits"), limits);
-    wallet.insert(QStringLiteral("week"), QJsonObject{{QStringLiteral("spent_minor"), m_spentToday + 6400}});
-    wallet.insert(QStringLiteral("month"), QJsonObject{{QStringLiteral("spent_minor"), m_spentMonth + 13800},
-                                                       {QStringLiteral("minutes"), 55}});
+    // The week and the month are the statement's own spends.
+    wallet.insert(QStringLiteral("week"), QJsonObject{{QStringLiteral("spent_minor"), spendsHeld(Since::week).minor}});
+    wallet.insert(QStringLiteral("month"), QJsonObject{{QStringLiteral("spent_minor"), spendsHeld(Since::month).minor},
+                                                       {QStringLiteral("minutes"), spendsHeld(Since::month).minutes}});
     wallet.insert(QStringLiteral("balance_cap_minor"), kPageBalanceCap);
     wallet.insert(QStringLiteral("spendable_on"), QJsonArray{"android", "windows", "mac"});
     wallet.insert(QStringLiteral("kept_ready_minor"), 2000);
@@ -118,8 +137,18 @@ void SimWorld::addWalletPageHeld(QJsonObject& wallet, const QJsonObject& limits)
         offers.append(QJsonObject{{QStringLiteral("purchase_id"), kOfferPurchase},
                                   {QStringLiteral("amount_minor"), m_purchases.value(kOfferPurchase).creditMinor}});
     wallet.insert(QStringLiteral("refund_offers"), offers);
-    if (m_lastMonth)
-        wallet.insert(QStringLiteral("last_month"), *m_lastMonth);
+    if (m_lastMonth) {
+        // Last month's spending is the statement's, unless a test names its own.
+        QJsonObject lastMonth = *m_lastMonth;
+        if (!lastMonth.contains(QStringLiteral("spent_minor"))) {
+            const double monthStart = startOf(Since::month);
+            const QDate previous = QDateTime::fromSecsSinceEpoch(qint64(monthStart)).date().addMonths(-1);
+            const Spends spends = spendsHeld(double(QDateTime(previous, QTime(0, 0)).toSecsSinceEpoch()), monthStart);
+            lastMonth.insert(QStringLiteral("spent_minor"), spends.minor);
+            lastMonth.insert(QStringLiteral("minutes"), spends.minutes);
+        }
+        wallet.insert(QStringLiteral("last_month"), lastMonth);
+    }
 }
 
 } // namespace nv::sim

@@ -51,6 +51,7 @@ void SimWorld::setDayCap(std::optional<qint64> minor)
 {
     QMutexLocker locker(&m_lock);
     m_dayCap = minor;
+    noteWalletHeld();
 }
 
 bool SimWorld::payPurchase(const QString& id)
@@ -60,11 +61,12 @@ bool SimWorld::payPurchase(const QString& id)
     if (it == m_purchases.end() || it->status != u"pending")
         return false;
     it->status = QStringLiteral("paid");
-    setBalanceHeld(m_balance + it->creditMinor);
+    m_balance += it->creditMinor;
     addRow({{QStringLiteral("kind"), "topup"},
             {QStringLiteral("amount_minor"), it->creditMinor},
             {QStringLiteral("item"), it->item},
             {QStringLiteral("purchase_id"), id}});
+    noteWalletHeld();
     return true;
 }
 
@@ -103,6 +105,16 @@ double SimWorld::nextDayStart() const
 {
     const QDateTime today = QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000));
     return double(QDateTime(today.date().addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+}
+
+double SimWorld::startOf(Since since) const
+{
+    QDate day = QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000)).date();
+    if (since == Since::week)
+        day = day.addDays(1 - day.dayOfWeek());
+    else if (since == Since::month)
+        day = QDate(day.year(), day.month(), 1);
+    return double(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
 }
 
 QJsonObject SimWorld::limitsJson() const
@@ -151,8 +163,8 @@ QJsonObject SimWorld::stateHeld() const
         out.insert(QStringLiteral("pass"), m_pass);
     for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it)
         out.insert(it.key(), it.value());
-    if (!m_history.isEmpty())
-        out.insert(QStringLiteral("history"), m_history);
+    if (const QJsonObject history = historyHeld(); !history.isEmpty())
+        out.insert(QStringLiteral("history"), history);
     if (QJsonObject scroll = scrollHeld(); !scroll.isEmpty())
         out.insert(QStringLiteral("scroll"), scroll);
     return out;

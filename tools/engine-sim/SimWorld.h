@@ -14,6 +14,7 @@
 
 #include "tools/engine-sim/EngineSim.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -104,6 +105,10 @@ public:
     void setWindow(const QString& site, std::optional<double> windowStart, double used = 0);
     // The site's window has used all of its daily minutes.
     void useUp(const QString& site);
+    // The state file's history tells the stand-in's story of days
+    // (SimStory.h) from `firstDay` (none: 60 days back) up to today, whose
+    // entry is the day's use; a day set by setHistoryDay stands in its place.
+    void setStory(const std::optional<QDate>& firstDay);
     void setHistoryDay(const QString& day, const QJsonObject& entry);
     // health.json; none removes it.
     void setHealth(const std::optional<QJsonObject>& report);
@@ -130,8 +135,9 @@ public:
     // the page shows (limits with options, week and month, a balance cap,
     // platforms, kept-ready money, a price rise, a refund offer) and the
     // statement starts with a row of every kind; a raise of a spending limit
-    // then waits three days. `lastMonth` ({"month", "spent_minor"}) adds last
-    // month's summary; none removes it.
+    // then waits three days. `lastMonth` ({"month"}, with "spent_minor" to
+    // name another figure than the statement's own) adds last month's
+    // summary; none removes it.
     void setWalletPage(bool full);
     // The platforms the wallet and the top-up prompt name as the places the money is spent ("mac" is this one).
     void setSpendableOn(const QStringList& platforms);
@@ -217,6 +223,13 @@ private:
     void writeDayFiles() const;
     // The wallet holds `minor` now, and account.json says so, as the engine's does; wants the lock held.
     void setBalanceHeld(qint64 minor);
+    // account.json's wallet and prices are the ones the wallet ops answer,
+    // stamped now, as the engine writes them after every change; wants the lock held.
+    void noteWalletHeld();
+    // The state file's "history"; wants the lock held.
+    QJsonObject historyHeld() const;
+    // Today's entry from the day's counting windows, paid time and passes; wants the lock held.
+    QJsonObject todayHeld() const;
     // Written whole or not at all, as the engine does; none removes the file.
     void writeFile(const QString& name, const std::optional<QJsonObject>& json) const;
 
@@ -227,6 +240,18 @@ private:
 
     double now() const;
     double nextDayStart() const;
+    // Where the statement's spending counts from: today, this week (from
+    // Monday) and this month, at local midnight.
+    enum class Since { day, week, month };
+    double startOf(Since since) const;
+    // What the statement's spends since then took, and the minutes they
+    // opened; a spend the server gave back counts for nothing. Wants the lock held.
+    struct Spends {
+        qint64 minor = 0;
+        qint64 minutes = 0;
+    };
+    Spends spendsHeld(Since since) const;
+    Spends spendsHeld(double from, double until) const;
 
     QString m_dir;
     Now m_now;
@@ -248,8 +273,6 @@ private:
     std::optional<qint64> m_pendingMonthCap;
     double m_pendingDayAt = 0;
     double m_pendingMonthAt = 0;
-    qint64 m_spentToday = 0;
-    qint64 m_spentMonth = 0;
     QJsonArray m_rows; // the statement, newest first
     QMap<QString, Purchase> m_purchases;
     QMap<QString, Intent> m_intents;
@@ -290,6 +313,8 @@ private:
     bool m_installed = false;
     QJsonObject m_windows;
     QJsonObject m_history;
+    bool m_story = false;
+    std::optional<QDate> m_storyFirst;
     std::optional<QJsonObject> m_health;
     std::optional<double> m_focusUntil;
     std::optional<QString> m_focusRefusal;

@@ -1,5 +1,7 @@
 #include "tools/engine-sim/StatsEngine.h"
 
+#include "tools/engine-sim/SimStory.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QTimeZone>
@@ -66,7 +68,6 @@ int StatsEngine::asked() const
 
 namespace {
 
-constexpr qint64 kDefaultHistory = 60;
 constexpr qint64 kBaselineMinutes = 420; // the first week's
 
 QString weekKeyOf(const QDate& day)
@@ -76,25 +77,12 @@ QString weekKeyOf(const QDate& day)
     return QString::asprintf("%04d-W%02d", year, week);
 }
 
-// One day of the story, `back` days before today (0: today).
-struct StoryDay {
-    bool counted = false; // on or after the first day, and not after today
-    qint64 minutes = 0;
-    bool within = true;
-};
-
+// One day of the story (SimStory.h); today is the day's use so far.
 StoryDay storyDay(const QDate& today, const QDate& day, const StatsEngine::History& h)
 {
-    const QDate first = h.firstDay.value_or(today.addDays(-kDefaultHistory));
-    const qint64 back = day.daysTo(today);
-    if (back < 0 || day < first)
-        return {};
-    if (back == 0)
-        return {true, h.todayMinutes, h.todayMinutes <= StatsEngine::kLimitMinutes};
-    // Over the limit a week ago, and every eight or nine days before that.
-    const bool over = back == 7 || (back > 7 && (back - 7) % 17 % 8 == 0);
-    const qint64 minutes = over ? 34 + back % 7 : 11 + (back * 7) % 16;
-    return {true, minutes, !over};
+    if (day != today)
+        return SimStory::past(today, day, h.firstDay);
+    return {true, h.todayMinutes * 60, 0, h.todayMinutes <= StatsEngine::kLimitMinutes, 0};
 }
 
 } // namespace
@@ -119,12 +107,12 @@ QJsonObject StatsEngine::dayOf(qint64 now, const History& history)
     const qint64 weekday = today.dayOfWeek();
     qint64 used = 0;
     for (qint64 back = 0; back < weekday; ++back)
-        used += day(back).minutes;
+        used += day(back).minutes();
     qint64 lastWeek = 0;
     for (qint64 back = weekday; back < weekday + 7; ++back)
-        lastWeek += day(back).minutes;
+        lastWeek += day(back).minutes();
     // Won back against the first week; an engine counting since this week has nothing to compare.
-    const QDate first = history.firstDay.value_or(today.addDays(-kDefaultHistory));
+    const QDate first = SimStory::firstDay(today, history.firstDay);
     const bool sinceThisWeek = first >= today.addDays(1 - weekday);
     const qint64 expected = sinceThisWeek ? used : kBaselineMinutes * weekday / 7;
     const qint64 wonBack = std::max<qint64>(0, expected - used);
@@ -172,9 +160,8 @@ QJsonObject StatsEngine::weekOf(const QString& week, const QDate& todayGiven, co
     const QDate monday = jan4.addDays(1 - jan4.dayOfWeek() + qint64(week.right(2).toInt() - 1) * 7);
     QJsonArray days;
     qint64 total = 0;
-    qint64 over = 0;
-    bool any = false;
     QJsonObject best;
+    qint64 blocked = 0;
     for (int i = 0; i < 7; ++i) {
         const QDate day = monday.addDays(i);
         QJsonObject entry{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("weekday"), i + 1}};
@@ -186,14 +173,13 @@ QJsonObject StatsEngine::weekOf(const QString& week, const QDate& todayGiven, co
         }
         const StoryDay d = storyDay(today, day, history);
         if (d.counted) {
-            any = true;
-            total += d.minutes;
-            over += d.within ? 0 : 1;
-            entry.insert(QStringLiteral("total_minutes"), d.minutes);
+            total += d.minutes();
+            blocked += d.blocked;
+            entry.insert(QStringLiteral("total_minutes"), d.minutes());
             entry.insert(QStringLiteral("within_limit"), d.within);
             // The week's best day: the earliest with the fewest minutes.
-            if (best.isEmpty() || d.minutes < best.value(QStringLiteral("total_minutes")).toInteger())
-                best = QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("total_minutes"), d.minutes}};
+            if (best.isEmpty() || d.minutes() < best.value(QStringLiteral("total_minutes")).toInteger())
+                best = QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("total_minutes"), d.minutes()}};
         }
         days.append(entry);
     }
@@ -204,8 +190,7 @@ QJsonObject StatsEngine::weekOf(const QString& week, const QDate& todayGiven, co
             {QStringLiteral("limit_minutes"), kLimitMinutes},
             {QStringLiteral("days"), days},
             {QStringLiteral("totals"), QJsonObject{{QStringLiteral("total_minutes"), total}}},
-            // Each day over the limit came after the engine had turned the site away twice.
-            {QStringLiteral("stopped_attempts"), any ? over * 2 : 0},
+            {QStringLiteral("stopped_attempts"), blocked},
             {QStringLiteral("history_days"), kHistoryDays}};
     if (!best.isEmpty())
         report.insert(QStringLiteral("best_day"), best);

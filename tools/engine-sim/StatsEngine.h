@@ -8,12 +8,8 @@
 // version 35 do not know the op ("unknown_operation"). One lock guards the
 // state, since the server answers on its own thread.
 //
-// Every figure comes from one story of days: the engine has counted since
-// its first day (60 days back unless told; an engine installed today has
-// nothing before today), each earlier day's minutes follow from how many days
-// back it lies (every week or so one goes over the limit, the last of them
-// a week ago, so the streak is six days), and today's minutes are what the
-// day's use says so far. Days after today have no figures.
+// Every figure comes from the one story of days that the state file's history
+// tells too (SimStory.h), with today's minutes what the day's use says so far.
 #pragma once
 
 #include "tools/engine-sim/EngineSim.h"

@@ -131,9 +131,11 @@ int main(int argc, char* argv[])
     nv::sim::FactsEngine facts(sim);
     nv::sim::StatsEngine stats(sim);
     stats.setWeeklyEmail([&features] { return features.weeklyEmail(); });
-    // An engine installed now has counted nothing before today.
-    if (parser.isSet(notInstalled))
-        stats.setFirstDay(QDate::currentDate());
+    // An engine installed now has counted nothing before today; its
+    // statistics and its state file's history tell the same days.
+    const std::optional<QDate> firstDay =
+        parser.isSet(notInstalled) ? std::optional<QDate>(QDate::currentDate()) : std::nullopt;
+    stats.setFirstDay(firstDay);
     nv::sim::GrowthEngine growth(sim);
     nv::sim::installShieldReplies(sim, options.dir);
     // The removal steps run its own uninstaller in a dev-overrides build.
@@ -167,6 +169,7 @@ int main(int argc, char* argv[])
     const auto startDay = [&] {
         world.setWalletPage(true);
         world.writeStarterDay();
+        world.setStory(firstDay);
         // A site already used up gives its doors and the wallet's spending something to open.
         if (!usedUpSite.isEmpty())
             world.useUp(usedUpSite);

@@ -144,7 +144,7 @@ TEST(EmergencySheetViewTest, ATopUpSignedInReachesTheWalletWithItsItem)
     auto* sheet = t.open();
     V3Button* add = t.button(sheet, "topup:1");
     ASSERT_TRUE(add);
-    EXPECT_EQ(add->text(), "Add ₹500.00");
+    EXPECT_EQ(add->text(), "Add ₹500");
     ASSERT_TRUE(test::tabTo(sheet, add));
     QTest::keyClick(add, Qt::Key_Space);
     EXPECT_EQ(AppRouter::shared().wantsRechargeItem(), QString("topup.500"));

@@ -160,7 +160,7 @@ TEST(PassSheetTest, ThePickerWaitsForPricesThenHandsTheChosenLengthToTheNotice)
     QTest::keyClick(thirty, Qt::Key_Space);
     EXPECT_EQ(sheet->model()->picked, "pass.30");
     ASSERT_TRUE(sheet->continueButton()->isEnabled());
-    EXPECT_EQ(sheet->continueButton()->text(), "Continue · ₹60.00");
+    EXPECT_EQ(sheet->continueButton()->text(), "Continue · ₹60");
     EXPECT_TRUE(rows(sheet)[1]->isChecked());
     ASSERT_TRUE(test::tabTo(sheet, sheet->continueButton()));
     QTest::keyClick(sheet->continueButton(), Qt::Key_Space);
@@ -278,7 +278,7 @@ TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
     EXPECT_EQ(endTitle->text(), sheet->model()->title);
     EXPECT_TRUE(test::readsAsHeading(endTitle));
     ASSERT_TRUE(sheet->buyAnotherButton());
-    EXPECT_EQ(sheet->buyAnotherButton()->text(), "Buy another for ₹30.00");
+    EXPECT_EQ(sheet->buyAnotherButton()->text(), "Buy another for ₹30");
     // Return stops, even from the buy-another button.
     ASSERT_TRUE(test::tabTo(sheet, sheet->buyAnotherButton()));
     QTest::keyClick(sheet->buyAnotherButton(), Qt::Key_Return);

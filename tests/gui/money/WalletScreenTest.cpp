@@ -212,10 +212,10 @@ TEST(WalletScreenTest, RefundOffersAreRefundedOnceKeptOrRefusedInTheStatusLine)
 
 TEST(WalletScreenTest, TheMonthSummaryIsDismissedForGood)
 {
-    // The 1st of December: the stand-in's rows from the evening before are November's.
+    // The 1st of December: the stand-in's rows from the days before are November's.
     test::FakeClock clock(QDateTime(QDate(2026, 12, 1), QTime(5, 30)));
     Prefs::shared().remove(MoneyStore::kSummariesSeenKey);
-    const auto lastMonth = [](sim::SimWorld& w) { w.setLastMonth(QJsonObject{{"month", "2026-11"}, {"spent_minor", 5400}}); };
+    const auto lastMonth = [](sim::SimWorld& w) { w.setLastMonth(QJsonObject{{"month", "2026-11"}}); };
     {
         Tab t(45, true, [] { return Clock::nowSeconds(); }, lastMonth);
         ASSERT_TRUE(t.loaded());
@@ -373,7 +373,7 @@ TEST(WalletScreenTest, ThePageIsWholeAtEveryWidth)
 {
     test::FakeClock clock(QDateTime(QDate(2026, 12, 1), QTime(5, 30)));
     Prefs::shared().remove(MoneyStore::kSummariesSeenKey);
-    const auto lastMonth = [](sim::SimWorld& w) { w.setLastMonth(QJsonObject{{"month", "2026-11"}, {"spent_minor", 5400}}); };
+    const auto lastMonth = [](sim::SimWorld& w) { w.setLastMonth(QJsonObject{{"month", "2026-11"}}); };
     Tab t(45, true, [] { return Clock::nowSeconds(); }, lastMonth);
     ASSERT_TRUE(t.loaded());
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.summary"); }, 15000));
