@@ -29,7 +29,7 @@ NVGuardValues NVGuardValues::of(const GuardState& g, const V3DeepState& deep, co
     v.emergencyAvailable = g.emergencyAvailable();
     v.passesLeft = g.passesLeft();
     v.nextPassFreeAt = g.nextPassFreeAt();
-    v.moneyWallet = g.wallet();
+    v.moneyWallet = g.moneyWallet();
     return v;
 }
 

@@ -106,6 +106,17 @@ std::optional<PricingInfo> GuardState::moneyPricing() const
     return stored ? stored : m_pricing;
 }
 
+void GuardState::followMoneyStore()
+{
+    const MoneyStore& store = MoneyStore::shared();
+    if (store.wallet() == m_storeWallet && store.pricing() == m_storePricing)
+        return;
+    m_storeWallet = store.wallet();
+    m_storePricing = store.pricing();
+    m_dirty = true;
+    publish();
+}
+
 AccountFile GuardState::rebuiltAccount() const
 {
     AccountFile f;
@@ -230,7 +241,8 @@ WalletAvailability GuardState::walletAvailability() const
     in.serverReachable = m_account.serverReachable;
     in.engineInstalled = m_installed;
     in.engineVersion = m_engineVersion;
-    in.wallet = m_wallet;
+    // One wallet on every screen: the store's once it has one.
+    in.wallet = moneyWallet();
     return WalletAvailability::decide(in);
 }
 

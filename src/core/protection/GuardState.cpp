@@ -96,6 +96,9 @@ GuardState::GuardState(Backend backend, Neighbours neighbours, Options options, 
         m_options.builtInKeyCount.value_or(BuildConfig::publicKeyCount(BuildConfig::serverKeysJWKS()));
     m_limits = LimitSet::load();
     m_lastRefresh = Clock::now();
+    // Screens show the money store's wallet and prices once it has them, so
+    // the sidebar, the door sheets and the panel follow each of its changes at once.
+    connect(&MoneyStore::shared(), &MoneyStore::changed, this, &GuardState::followMoneyStore);
     refresh();
     if (m_options.intervalMs > 0) {
         m_timer = new QTimer(this);

@@ -271,6 +271,8 @@ private:
     }
     // Fires `changed()` once if anything changed since the last time.
     void publish();
+    // The money store's wallet or prices changed: what screens show of them did too.
+    void followMoneyStore();
 
     Backend m_backend;
     Neighbours m_neighbours;
@@ -320,6 +322,9 @@ private:
     AccountInfo m_account;
     std::optional<WalletInfo> m_wallet;
     std::optional<PricingInfo> m_pricing;
+    // The money store's, as the last change of it left them.
+    std::optional<WalletInfo> m_storeWallet;
+    std::optional<PricingInfo> m_storePricing;
     QList<IntentPaid> m_intentPaid;
     Disclosure m_disclosure;
     std::optional<qint64> m_engineServerKeys;

@@ -108,17 +108,22 @@ void MoneyStore::load(bool force, std::function<void()> done)
     m_loading = true;
     Q_EMIT changed();
     const qint64 asked = m_generation;
+    const qint64 notes = m_walletNotes;
     ask([](MoneyBackend& b) { return std::make_pair(b.wallet(), b.pricing()); },
-        [this, asked, done](const std::pair<Result<WalletInfo, MoneyError>, Result<PricingInfo, MoneyError>>& got) {
+        [this, asked, notes, done](const std::pair<Result<WalletInfo, MoneyError>, Result<PricingInfo, MoneyError>>& got) {
             if (asked != m_generation) {
                 if (done)
                     done();
                 return;
             }
             m_loading = false;
-            m_loadedAt = Clock::now();
+            // A wallet noted while this load was on its way is newer than the
+            // one it brings: keep it, and leave the next load due.
+            const bool overtaken = notes != m_walletNotes;
+            m_loadedAt = overtaken ? QDateTime() : Clock::now();
             if (got.first.ok()) {
-                m_wallet = got.first.value();
+                if (!overtaken)
+                    m_wallet = got.first.value();
                 m_error.reset();
             } else {
                 m_error = got.first.error();
@@ -175,6 +180,7 @@ void MoneyStore::noteBalance(qint64 minor)
     const qint64 balance = std::max<qint64>(minor, 0);
     m_wallet->balanceMinor = balance;
     m_wallet->spendableMinor = std::min(balance, m_wallet->spendableMinor);
+    ++m_walletNotes;
     markLoadDue();
     Q_EMIT changed();
 }

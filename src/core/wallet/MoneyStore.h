@@ -161,6 +161,7 @@ private:
     QSet<QString> m_summariesSeen;
     QString m_status;
     QDateTime m_loadedAt; // invalid: the next load is due
+    qint64 m_walletNotes = 0; // wallets noted or adopted, so a load that started before one yields to it
     std::optional<QString> m_pendingPurchase;
     bool m_checkingPurchase = false;
     qint64 m_followRun = 0;

@@ -52,7 +52,13 @@ WalletContent::WalletContent(GuardState& state, MoneyStore& store, BuyingGuardDe
         }
         m_soon.ask();
     });
-    connect(&store, &MoneyStore::changed, this, changed);
+    connect(&store, &MoneyStore::changed, this, [this] {
+        // A balance a payment reported leaves the store's other figures (the
+        // month, the minutes it buys) to its next load: on screen, that is now.
+        if (isVisible() && m_ready && m_store.wallet() && !m_store.loading() && !m_store.loadedAt().isValid())
+            m_store.load(false);
+        m_soon.ask();
+    });
     connect(&buying, &BuyingGuardDesk::changed, this, changed);
     // The page data's words are the language's: a new language draws them again.
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, changed);

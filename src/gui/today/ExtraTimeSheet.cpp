@@ -8,6 +8,7 @@
 #include "core/l10n/NVLanguage.h"
 #include "core/protection/GuardState.h"
 #include "core/todaydesks/DoorDesk.h"
+#include "core/wallet/MoneyStore.h"
 #include "gui/display/NVSectorCard.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRoleInk.h"
@@ -86,6 +87,9 @@ void ExtraTimeSheet::showEvent(QShowEvent* event)
     NVFitSheet::showEvent(event);
     if (m_ask && !m_steps->step())
         m_steps->setStep(FreeStep::confirm(*m_ask));
+    // The wallet way names a price: without a price list yet, the money store brings one.
+    if (m_state.walletAvailability().kind == WalletAvailability::Kind::Ready && !m_state.moneyPricing())
+        MoneyStore::shared().load(false);
 }
 
 void ExtraTimeSheet::rebuildCard()
