@@ -54,7 +54,6 @@ protected:
 
 private:
     void refund(const QString& purchaseID);
-    void applyWorld();
 
     GuardState& m_state;
     MoneyStore& m_store;
