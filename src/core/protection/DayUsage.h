@@ -38,7 +38,10 @@ struct DayUsage {
     // falling back to YouTube's).
     double ytCap(double daily) const;
     double igCap(double daily, std::optional<double> igDaily) const;
-    // Strictly below each site's cap and not flagged over.
+    // On track by the one rule every screen and the streak count with: each
+    // site within its cap and a minute of grace, no paid time or pass, and
+    // protection on. A site that reached its cap, as a used-up day does, is
+    // within it.
     bool within(double daily, std::optional<double> igDaily) const;
 
     // The day as the on-track rules see it.

@@ -120,9 +120,8 @@ TodayFacts::Yesterday TodayFacts::yesterday() const
     if (y.id < *first)
         return {};
     const LimitSet& limits = m_state.limits();
-    const double ytLimit = y.ytLimit.value_or(y.limit.value_or(limits.yt.daily));
-    const double igLimit = y.igLimit.value_or(y.limit.value_or(limits.ig.daily));
-    const bool over = y.yt >= ytLimit || y.ig >= igLimit || y.flaggedOver;
+    // The streak's own rule: a day in the run is never a day over.
+    const bool over = !y.within(limits.yt.daily, limits.ig.daily);
     const DayVerdict verdict = !over ? DayVerdict::within : y.paid ? DayVerdict::overPaid : DayVerdict::over;
     const QList<DayUsage> before = days.mid(0, days.size() - 2);
     const UsageHistory::Streak run = UsageHistory::streak(before, {}, first, limits.yt.daily, limits.ig.daily);

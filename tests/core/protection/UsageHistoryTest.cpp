@@ -117,15 +117,21 @@ TEST(UsageHistoryTest, FlagsAndLimitsOfADay)
         const char* json;
         bool within;
     };
-    for (const Case& c : QList<Case>{{R"({"yt": 900})", false},
-                                     {R"({"yt": 899})", true},
-                                     {R"({"yt": 500, "limit": 500})", false},
+    // The streak's rule: a minute of grace over each cap, and no paid time,
+    // pass or protection off; a site that only reached its cap is within it.
+    for (const Case& c : QList<Case>{{R"({"yt": 900})", true},
+                                     {R"({"yt": 960})", true},
+                                     {R"({"yt": 961})", false},
+                                     {R"({"yt": 561, "limit": 500})", false},
                                      {R"({"yt": 500, "limit": 300, "yt_limit": 600})", true},
                                      {R"({"ig": 400, "limit": 600})", true},
-                                     {R"({"ig": 400})", false},
-                                     {R"({"yt_hit": true})", false}})
+                                     {R"({"ig": 461})", false},
+                                     {R"({"yt_hit": true})", true},
+                                     {R"({"paid_seconds": 1})", false},
+                                     {R"({"paid_scroll": true})", false},
+                                     {R"({"protection_off": true})", false}})
         EXPECT_EQ(DayUsage::from({}, {}, historyObject(c.json)).within(900, 400), c.within) << c.json;
-    EXPECT_FALSE(DayUsage::from({}, {}, historyObject(R"({"ig": 900})")).within(900, std::nullopt));
+    EXPECT_FALSE(DayUsage::from({}, {}, historyObject(R"({"ig": 961})")).within(900, std::nullopt));
 }
 
 TEST(UsageHistoryTest, TodaysRowTakesTheAdjustedLimits)

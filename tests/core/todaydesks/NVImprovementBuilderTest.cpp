@@ -43,11 +43,11 @@ QString t(const char* key, const QStringList& args = {})
 
 TEST(NVImprovementBuilderTest, MarksDaysFromTheFirstDayOn)
 {
-    NVImprovementInput in = week(QStringLiteral("2026-01-06"), {100, 100, 950, 100, 900});
-    in.week[1].flaggedOver = false;
+    NVImprovementInput in = week(QStringLiteral("2026-01-06"), {100, 900, 961, 100, 961});
     const auto b = B::make(in);
     ASSERT_EQ(b.days.size(), 5);
-    // Before the first day: none; over (at the limit counts as over): off; the last within: today.
+    // Before the first day: none; at the limit: on; past it and its minute of
+    // grace: off; the last within: today.
     const QList<Mark> marks{Mark::none, Mark::on, Mark::off, Mark::on, Mark::off};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(b.days[i].mark, marks[i]) << i;

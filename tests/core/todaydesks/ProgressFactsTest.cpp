@@ -111,10 +111,12 @@ TEST(ProgressFactsTest, FocusScoresAndTheirAverage)
 TEST(ProgressFactsTest, LocalGridColoursOnlyTheLastFortnight)
 {
     ProgressFacts::Source s = weeks({10, 10, 10, 10, 10, 10, 10}, {10, 40, 10, 10, 10, 10, 10});
+    // The streak's own rule judges every square.
     s.week[1].protectionOff = true; // over with protection off
-    s.week[2].protectionOff = true; // within with protection off stays within
-    s.week[3].flaggedOver = true;
-    s.week[4].yt = 1800;            // at the cap is over
+    s.week[2].protectionOff = true; // protection off breaks a run, however little was used
+    s.week[3].paid = true;          // time bought from the wallet
+    s.week[4].yt = 1861;            // past the cap and its minute of grace
+    s.week[5].yt = 1800;            // at the cap: the day kept its limit
     // An old day three weeks back has a record but no colour.
     s.lastWeek.prepend(day(kProgressNow.date().addDays(-20), 10));
     const NVStatsGrid g = facts(s).grid();
@@ -126,7 +128,7 @@ TEST(ProgressFactsTest, LocalGridColoursOnlyTheLastFortnight)
         EXPECT_EQ(g.days[i].status, NVGridStatus::none) << i;
     using S = NVGridStatus;
     const QList<S> fortnight{S::within, S::within, S::within, S::within, S::within, S::within, S::within,
-                             S::within, S::off,    S::within, S::over,   S::over,   S::within, S::within};
+                             S::within, S::off,    S::off,    S::over,   S::over,   S::within, S::within};
     QList<S> last;
     for (qsizetype i = 16; i < g.days.size(); ++i)
         last << g.days[i].status;
