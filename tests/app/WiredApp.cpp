@@ -63,6 +63,11 @@ WiredApp::WiredApp(const QString& name, const Day& start)
         start.features(*features);
         features->setDir(day.engine.folder().path());
     }
+    if (start.stats) {
+        stats = std::make_unique<sim::StatsEngine>(day.engine.sim());
+        stats->setTodayMinutes([&world = day.world] { return world.usedToday() / 60; });
+        start.stats(*stats);
+    }
     guard.refresh();
     ProtectionWiring::wire(parts);
     DiagnosticsWiring::wire(parts);
@@ -90,6 +95,7 @@ WiredApp::~WiredApp()
     SettingsSheets::resetForTests();
     day.engine->stop();
     features.reset();
+    stats.reset();
     nv::backgroundPool().waitForDone();
     QCoreApplication::processEvents();
     NVAppearance::resetSharedToDefaultsForTests();

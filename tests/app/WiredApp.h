@@ -10,6 +10,7 @@
 #include "platform/SingleInstance.h"
 #include "support/SimDay.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "tools/engine-sim/StatsEngine.h"
 
 #include <QApplication>
 
@@ -27,11 +28,14 @@ struct WiredApp {
         std::function<void(sim::SimWorld&)> prepare;
         // The engine's block list and adjust switch, when the day needs them.
         std::function<void(sim::FeatureEngine&)> features;
+        // The engine's statistics, when the day needs them, counting today's use.
+        std::function<void(sim::StatsEngine&)> stats;
         qint64 engineVersion = 54;
     };
 
     SimDay day;
     std::unique_ptr<sim::FeatureEngine> features;
+    std::unique_ptr<sim::StatsEngine> stats;
     GuardState guard;
     platform::SingleInstance instance;
     AppDelegate delegate;

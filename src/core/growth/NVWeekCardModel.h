@@ -1,4 +1,5 @@
-// The figures of the shareable week card: the week's span, days on track,
+// The figures of the shareable week card, the progress page's own week: its
+// span, days on track,
 // short-video openings refused, time won back and the invite link without
 // its scheme, with the language every text of the card is drawn in. Two
 // equal records draw the same picture, so the sheet makes its file again
@@ -29,8 +30,10 @@ struct NVWeekCardModel {
                                 const std::optional<NVInviteInfo>& invite, const QString& language,
                                 const QDateTime& now = QDateTime::currentDateTimeUtc());
 
-    // The figures that do not come from the progress facts, from what the summary says.
-    static qint64 daysFrom(const std::optional<NVStatsSummary>& stats, qint64 withinThisWeek);
+    // The days on track the card shows: the progress page's days within the
+    // limit this week, held to 0 to 7.
+    static qint64 daysFrom(qint64 withinThisWeek);
+    // The time won back, from what the summary says.
     static std::optional<qint64> wonBackFrom(const std::optional<NVStatsSummary>& stats);
 
     // The whole card as sentences, for screen readers.

@@ -461,24 +461,14 @@ std::optional<DayUsage> GuardState::todayUsage() const
     return m_week.last();
 }
 
-namespace {
-double total(const QList<DayUsage>& days)
-{
-    double sum = 0;
-    for (const DayUsage& d : days)
-        sum += d.yt + d.ig + d.vert;
-    return sum;
-}
-} // namespace
-
 double GuardState::weekTotal() const
 {
-    return total(m_week);
+    return UsageHistory::total(UsageHistory::calendarWeeks(m_lastWeek, m_week).thisWeek);
 }
 
 double GuardState::lastWeekTotal() const
 {
-    return total(m_lastWeek);
+    return UsageHistory::total(UsageHistory::calendarWeeks(m_lastWeek, m_week).lastWeek);
 }
 
 int GuardState::focusScore() const

@@ -4,6 +4,7 @@
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/protection/GuardState.h"
+#include "core/protection/UsageHistory.h"
 #include "core/todaydesks/NVWidgetMoods.h"
 
 #include <QDate>
@@ -122,19 +123,16 @@ Improvement make(const NVImprovementInput& in)
         if (s >= 60)
             b.wonBackWeekSeconds = double(s);
     }
-    for (const DayUsage& day : in.week)
-        b.thisWeekSeconds += total(day);
+    // This week and last week are calendar weeks, as on every other screen.
+    const UsageHistory::CalendarWeeks weeks = UsageHistory::calendarWeeks(in.lastWeek, in.week);
+    b.thisWeekSeconds = UsageHistory::total(weeks.thisWeek);
     if (!in.reclaimed && in.firstDay && n) {
         const auto first = std::find_if(in.week.begin(), in.week.end(), [&](const DayUsage& day) { return in.fromFirstDay(day); });
         if (first != in.week.end() && !(*in.firstDay < in.week.first().id))
             b.firstWeekDay = n - (first - in.week.begin());
     }
-    if (in.firstDay && !in.lastWeek.isEmpty() && !b.firstWeekDay && in.fromFirstDay(in.lastWeek.first())) {
-        double last = 0;
-        for (const DayUsage& day : in.lastWeek)
-            last += total(day);
-        b.lastWeekSeconds = last;
-    }
+    if (in.firstDay && !weeks.lastWeek.isEmpty() && !b.firstWeekDay && in.fromFirstDay(weeks.lastWeek.first()))
+        b.lastWeekSeconds = UsageHistory::total(weeks.lastWeek);
     const QList<DayUsage> past = pastDays(in);
     if (past.size() >= 2) {
         const DayUsage* best = &past.first();

@@ -3,6 +3,11 @@
 // it is fresh, the clock and the interface language. Nothing is stored:
 // each member is worked out when read, so the page shows the moment it is
 // drawn. Without a summary every member falls back to the local records.
+//
+// The page has one week, the calendar week the engine's statistics count
+// (the week of its reclaimed figure, else the one holding now): the header,
+// the week card, its best day and its comparison with last week speak of it.
+// The minutes chart draws the last seven days, under their own dates.
 #pragma once
 
 #include "core/display/NVWeekRow.h"
@@ -28,13 +33,13 @@ class ProgressFacts {
 public:
     // What the facts read of the protection state.
     struct Source {
-        QList<DayUsage> week;     // this week, oldest first, today last
-        QList<DayUsage> lastWeek; // the week before
+        QList<DayUsage> week;     // the last seven days, oldest first, today last
+        QList<DayUsage> lastWeek; // the seven before
         std::optional<QString> firstDay;
         LimitSet limits;
-        double weekTotal = 0;
-        double lastWeekTotal = 0;
-        qint64 blockedWeek = 0;
+        double weekTotal = 0;     // this calendar week so far
+        double lastWeekTotal = 0; // the calendar week before
+        qint64 blockedWeek = 0;   // this calendar week
         bool linked = false;
         bool sharedBudget = false;
         TodayFacts::Streak streak;
@@ -75,11 +80,16 @@ public:
     // The day keys of the `count` calendar days that end with the one holding `now`, oldest first.
     static QStringList lastDays(const QDateTime& now, int count, const QTimeZone& zone = QTimeZone::systemTimeZone());
     std::optional<QString> reclaimedWeek() const;
+    // The page's week key, and its span as the header writes it ("28 Dec – 3 Jan").
+    QString pageWeek() const;
+    QString pageWeekRange() const;
+    // The span of the last seven days, which the minutes chart draws.
     QString weekRange() const;
     QString eyebrow() const;
     Title title() const;
     QList<Run> sentence() const;
     QList<WeekDay> days(const QString& weekKey) const;
+    // The page week's days within the limit, of those counted so far.
     Within withinThisWeek() const;
     QList<NVWeekRow> weekRows() const;
     NVStatsGrid grid() const;
@@ -114,6 +124,8 @@ private:
     QString say(const QString& key, const QString& english, const QStringList& args = {}) const;
     // Both weeks by day key, this week's record winning.
     QHash<QString, DayUsage> byDay() const;
+    // The records of the page's week, Monday first, up to today.
+    QList<DayUsage> pageWeekRecords() const;
     qint64 allowanceSeconds() const;
 
     Source m_source;

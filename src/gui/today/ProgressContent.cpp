@@ -251,7 +251,7 @@ QWidget* ProgressContent::weekCard(const ProgressFacts& facts)
     NVCard* c = card(QStringLiteral("nv.progress.week"),
                      ProgressWords::say(QStringLiteral("mac.prog.week.a11y"), {}, QStringLiteral("This week, in numbers"), language),
                      true, this);
-    c->content()->addWidget(new NVCardTitle(nv::tr(QStringLiteral("streak.thisWeek")), std::nullopt, facts.weekRange(), c));
+    c->content()->addWidget(new NVCardTitle(nv::tr(QStringLiteral("streak.thisWeek")), std::nullopt, facts.pageWeekRange(), c));
     const ProgressFacts::Within w = facts.withinThisWeek();
     // Always out of the whole week, even early in it.
     const qint64 outOf = std::max<qint64>(w.counted, 7);

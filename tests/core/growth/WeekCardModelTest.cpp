@@ -42,13 +42,13 @@ TEST(WeekCardModelTest, Figures)
         std::optional<qint64> minutes;
     } cases[] = {
         {std::nullopt, 3, 3, std::nullopt},
-        {withImprovement(9, 119), 3, 7, 1},
-        {withImprovement(-2, 59, 25), 3, 0, std::nullopt}, // the improvement figure wins when present
+        {withImprovement(9, 119), 3, 3, 1}, // the page's week, never the engine's last seven days
+        {withImprovement(-2, 59, 25), 3, 3, std::nullopt},
         {withImprovement(std::nullopt, std::nullopt, 25), 12, 7, 25},
         {withImprovement(std::nullopt, std::nullopt, 0), -1, 0, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NVWeekCardModel::daysFrom(c.stats, c.within), c.days);
+        EXPECT_EQ(NVWeekCardModel::daysFrom(c.within), c.days);
         EXPECT_EQ(NVWeekCardModel::wonBackFrom(c.stats), c.minutes);
     }
 

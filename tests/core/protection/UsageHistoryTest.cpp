@@ -220,7 +220,8 @@ TEST(UsageHistoryTest, FiguresOfOneLook)
     EXPECT_EQ(f.week.last().ytLimit, 1200);
     EXPECT_EQ(f.firstDay, QStringLiteral("2026-10-20"));
     EXPECT_EQ(f.blockedToday, 4);
-    EXPECT_EQ(f.blockedWeek, 6);
+    // This calendar week, from Monday 2 November: Saturday's refusals were last week's.
+    EXPECT_EQ(f.blockedWeek, 4);
     EXPECT_EQ(f.progress, UsageHistory::progress(f.week, f.lastWeek, f.firstDay, 900, 900));
     EXPECT_EQ(f.progress.good, 7);
 

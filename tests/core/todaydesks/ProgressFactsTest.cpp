@@ -187,7 +187,7 @@ TEST(ProgressFactsTest, HeaderFromTheLocalWeek)
     EXPECT_EQ(f.title(), (Title{"One hour, ", "forty minutes."}));
     EXPECT_EQ(f.withinThisWeek(), (ProgressFacts::Within{6, 7}));
     EXPECT_EQ(f.sentence(), (QList<ProgressFacts::Run>{
-                                {"Used this week, all sectors, the last 7 days. 6 of 7 days within the limit.", false}}));
+                                {"Used this week, all sectors, since Monday. 6 of 7 days within the limit.", false}}));
     const QList<NVWeekRow> rows = f.weekRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].limitMinutes, 30);

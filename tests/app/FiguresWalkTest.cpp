@@ -1,0 +1,303 @@
+// The whole window as start-up wires it, over the engine stand-in on the run
+// script's day (signed in, YouTube used up, a wallet to spend from), read as
+// a person reads it: one balance on the sidebar, the wallet page and the door
+// sheet at once after every spend, pass and refund, the wallet page in the
+// same colours as the pages beside it; and on Progress one streak, one week
+// and the engine's history behind every card, the share card and the weekly
+// report included.
+#include "WiredApp.h"
+
+#include "core/base/Clock.h"
+#include "core/crypto/P256.h"
+#include "core/install/BuildConfig.h"
+#include "core/growth/InviteDesk.h"
+#include "core/l10n/NVText.h"
+#include "core/shell/AppRouter.h"
+#include "core/todaydesks/DoorDesk.h"
+#include "core/todaydesks/NVWidgetSnapshotBuilder.h"
+#include "core/todaydesks/StatsDesk.h"
+#include "core/todaydesks/TodayFacts.h"
+#include "core/todaydesks/WeekReportDesk.h"
+#include "core/wallet/EngineWallet.h"
+#include "core/wallet/MoneyStore.h"
+#include "gui/growth/WeekCardSheet.h"
+#include "gui/kit/NVCardTitle.h"
+#include "gui/kit/NVEyebrow.h"
+#include "gui/kit/NVPageHeader.h"
+#include "gui/kit/NVSidebar.h"
+#include "gui/kit/NVSidebarRow.h"
+#include "gui/mascot/ProgressStoryCard.h"
+#include "gui/money/WalletPageView.h"
+#include "gui/money/WalletScreen.h"
+#include "gui/today/ExtraTimeSheet.h"
+#include "gui/today/ProgressContent.h"
+#include "gui/today/TodayScreen.h"
+#include "gui/today/WeeklyReportCard.h"
+#include "support/Screens.h"
+#include "support/VisibleTexts.h"
+#include "support/TempDir.h"
+#include "tools/engine-sim/SetupEngine.h"
+#include "tools/engine-sim/StatsEngine.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+namespace {
+
+test::WiredApp::Day usedUpDay()
+{
+    test::WiredApp::Day day;
+    day.wallet = true;
+    day.prepare = [](sim::SimWorld& world) { world.useUp(QStringLiteral("yt")); };
+    return day;
+}
+
+QString spentIntent(const QString& item, const QString& target = {})
+{
+    Engine::Items items{{"item", item}};
+    if (!target.isEmpty())
+        items.insert(QStringLiteral("target"), target);
+    return Engine::walletAction("intent", items).json.value("intent").toObject().value("intent_id").toString();
+}
+
+// Pays an intent from the balance, as the spend and pass notices do; the balance it reports.
+qint64 spend(const QString& intent)
+{
+    return qint64(Engine::walletAction("spend", {{"intent", intent}}).json["balance_minor"].toDouble());
+}
+
+// The minutes of the first duration in a text, written short ("2 h 5 min")
+// or in words ("2 hours 5 minutes"); -1 when it names none.
+int minutesIn(const QString& text)
+{
+    static const QRegularExpression duration(
+        QStringLiteral("(\\d+) h(?:ours?)?(?: (\\d+) min(?:utes?)?)?|(\\d+) min(?:utes?)?"));
+    const QRegularExpressionMatch m = duration.match(text);
+    if (!m.hasMatch())
+        return -1;
+    if (!m.captured(3).isEmpty())
+        return m.captured(3).toInt();
+    return m.captured(1).toInt() * 60 + m.captured(2).toInt();
+}
+
+QString balanceText(qint64 minor)
+{
+    return MoneyCurrency().text(minor);
+}
+
+// A build with the maker's keys, as the run script's is, so the sidebar has
+// its wallet row; the server's address leads nowhere, as every money step
+// here goes through the engine.
+class FiguresWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifndef NV_DEV_OVERRIDES
+        GTEST_SKIP() << "an ordinary build ignores the server overrides";
+#endif
+        QFile keys(home.path() + QStringLiteral("/server-keys.json"));
+        ASSERT_TRUE(keys.open(QIODevice::WriteOnly));
+        keys.write(sim::SetupEngine::jwks(crypto::p256::newPrivateKey(), QStringLiteral("test-server")).toUtf8());
+        keys.close();
+        qputenv("NORVALE_SERVER_BASE_URL", "http://127.0.0.1:9/norvale/v1");
+        qputenv("NORVALE_SERVER_KEYS_FILE", QFile::encodeName(keys.fileName()));
+        if (!BuildConfig::hasServer())
+            GTEST_SKIP() << "this process read the build's server before the test could name one";
+    }
+    test::TempDir home;
+};
+
+} // namespace
+
+TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
+{
+    test::WiredApp app(QStringLiteral("norvale-figures-wallet"), usedUpDay());
+    app.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
+    test::WiredApp::settle();
+    NVSidebar* sidebar = app.window->findChild<NVSidebar*>();
+    ASSERT_TRUE(sidebar && sidebar->row(NVDestination::wallet));
+    const auto badge = [&] { return sidebar->row(NVDestination::wallet)->accessibleName(); };
+
+    // The door sheet of the used-up YouTube, before the wallet page was ever
+    // shown: its wallet way names a price and the balance.
+    {
+        ExtraTimeSheet door(QStringLiteral("yt"), app.guard, DoorDesk::shared(), {}, std::nullopt, app.window.get());
+        door.show();
+        test::WiredApp::settle();
+        const QStringList said = test::spokenNames(&door);
+        EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("Loading your wallet"))) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.join(u'|').contains(balanceText(50000))) << said.join(u'|').toStdString();
+    }
+
+    AppRouter::shared().setTab(NVDestination::wallet);
+    WalletPageView* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        page = app.window->findChild<WalletPageView*>();
+        return page && page->isVisible() && page->inputs().data.ready && !page->inputs().data.rows.isEmpty();
+    }, 20000));
+    const auto shown = [&] { return page->inputs().data.balance; };
+    EXPECT_EQ(shown(), balanceText(50000));
+    EXPECT_TRUE(badge().endsWith(shown())) << badge().toStdString();
+
+    // A closed YouTube greys no page: the wallet page wears the colours of
+    // Today beside it, at 100 % and at 200 % text.
+    for (int look : {0, 1}) {
+        test::WiredApp::looks().at(look).apply();
+        AppRouter::shared().setTab(NVDestination::today);
+        test::WiredApp::settle();
+        QWidget* today = app.window->findChild<TodayScreen*>();
+        ASSERT_TRUE(today && today->isVisible());
+        const QColor todayGround = today->grab().toImage().pixelColor(4, 4);
+        AppRouter::shared().setTab(NVDestination::wallet);
+        test::WiredApp::settle();
+        QWidget* walletScreen = app.window->findChild<WalletScreen*>();
+        ASSERT_TRUE(walletScreen && walletScreen->isVisible());
+        const QImage walletImage = walletScreen->grab().toImage();
+        test::saveScreen(app.window.get(), QStringLiteral("figures-wallet-%1").arg(QLatin1String(test::WiredApp::looks().at(look).name)));
+        EXPECT_EQ(walletImage.pixelColor(4, 4).name().toStdString(), todayGround.name().toStdString())
+            << test::WiredApp::looks().at(look).name;
+    }
+    test::WiredApp::looks().at(0).apply();
+
+    // Ten minutes of YouTube from the spend sheet, which notes the balance it
+    // paid down to with the store and the protection state; then a pass,
+    // whose notice notes it with the store.
+    const qint64 afterMinutes = spend(spentIntent(QStringLiteral("minutes.10"), QStringLiteral("yt")));
+    app.guard.noteBalance(afterMinutes);
+    MoneyStore::shared().noteBalance(afterMinutes);
+    const qint64 afterPass = spend(spentIntent(QStringLiteral("pass.15")));
+    MoneyStore::shared().noteBalance(afterPass);
+    test::WiredApp::settle();
+    EXPECT_EQ(shown(), balanceText(afterPass));
+    EXPECT_TRUE(badge().endsWith(balanceText(afterPass))) << "at once: " << badge().toStdString();
+    // The next look at the engine's files changes nothing of it.
+    app.guard.refresh();
+    test::WiredApp::settle();
+    EXPECT_TRUE(badge().endsWith(balanceText(afterPass))) << "after a look: " << badge().toStdString();
+    // The page's other figures follow the balance too.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return page->inputs().data.aboutMinutes == tr(QStringLiteral("wallet.aboutMinutes"), QString::number(afterPass / 100));
+    }, 10000)) << page->inputs().data.aboutMinutes.value_or("none").toStdString();
+
+    // A refund of the offered top-up.
+    const std::optional<WalletInfo> wallet = MoneyStore::shared().wallet();
+    ASSERT_TRUE(wallet && !wallet->refundOffers.isEmpty());
+    const RefundOffer offer = wallet->refundOffers.first();
+    ASSERT_TRUE(MoneyStore::shared().refund(offer));
+    const QString refunded = balanceText(afterPass - offer.amountMinor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == refunded; }, 10000)) << shown().toStdString();
+    EXPECT_TRUE(badge().endsWith(refunded)) << badge().toStdString();
+
+}
+
+TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
+{
+    // The engine's history as its own weekly reports count it: the last
+    // three weeks, each site under its limit on a day within, YouTube well
+    // over it on a day over; today is YouTube's used-up quarter of an hour.
+    test::WiredApp::Day day = usedUpDay();
+    day.stats = [](sim::StatsEngine&) {};
+    day.prepare = [](sim::SimWorld& world) {
+        world.useUp(QStringLiteral("yt"));
+        const QDate today = QDate::currentDate();
+        const sim::StatsHistory story{std::nullopt, world.usedToday() / 60};
+        for (int weeksBack = 0; weeksBack < 3; ++weeksBack) {
+            int year = 0;
+            const int week = today.addDays(-7 * weeksBack).weekNumber(&year);
+            const QJsonObject report = sim::StatsEngine::weekOf(QString::asprintf("%04d-W%02d", year, week), today, story);
+            for (const QJsonValue& d : report.value("days").toArray()) {
+                const QString key = d.toObject().value("day").toString();
+                if (!d.toObject().contains("total_minutes") || key >= today.toString(Qt::ISODate))
+                    continue;
+                const qint64 m = d.toObject().value("total_minutes").toInteger();
+                world.setHistoryDay(key, d.toObject().value("within_limit").toBool()
+                                             ? QJsonObject{{"yt", m * 30}, {"ig", m * 30}}
+                                             : QJsonObject{{"yt", m * 60 - 480}, {"ig", 480}, {"yt_hit", true}});
+            }
+        }
+        world.setHistoryDay(today.toString(Qt::ISODate), QJsonObject{{"yt", 900}, {"yt_hit", true}});
+    };
+    test::WiredApp app(QStringLiteral("norvale-figures-progress"), day);
+    const QDate today = QDate::currentDate();
+    app.guard.refresh();
+    // The window's own first asks may meet a sign-in still being read; ask
+    // again a minute later each time, as the page does, until it answers.
+    ASSERT_TRUE(QTest::qWaitFor([&, minutes = 0]() mutable {
+        StatsDesk::shared().refresh(app.guard, Clock::now().addSecs(61 * ++minutes));
+        return StatsDesk::shared().summary().has_value();
+    }, 10000));
+
+    app.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
+    AppRouter::shared().setTab(NVDestination::progress);
+    test::WiredApp::settle();
+    ProgressContent* content = app.window->findChild<ProgressContent*>();
+    ASSERT_TRUE(content && content->isVisible());
+    WeeklyReportCard* report = content->reportCard();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return test::spokenNames(report).join(u'|').contains(QStringLiteral("Time used"));
+    }, 10000));
+    test::WiredApp::settle();
+    app.window->resize(MainWindow::kDefaultSize.width(), 3000);
+    test::WiredApp::settle();
+    test::saveScreen(app.window.get(), QStringLiteral("figures-progress"));
+    const QStringList said = test::spokenNames(content);
+    const auto line = [&](const QString& start) {
+        for (const QString& s : said)
+            if (s.startsWith(start))
+                return s;
+        return QString();
+    };
+
+    // One streak: the chart's sentence, the key figure, the story card and
+    // the widgets all count the same run of days, today included.
+    const TodayFacts::Streak streak = TodayFacts(app.guard, Clock::now()).streak();
+    EXPECT_GE(streak.days, 6);
+    const QString run = QString::number(streak.days);
+    EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("|") + run + QStringLiteral(" days in a row within the limit, today included.")))
+        << said.join(u'|').toStdString();
+    EXPECT_TRUE(content->storyCard()->findChild<QWidget*>(QStringLiteral("nv.progress.streak"))->accessibleName().contains(run));
+    const NVWidgetSnapshot snapshot = NVWidgetSnapshotBuilder::make(app.guard, Clock::now());
+    ASSERT_TRUE(snapshot.improvement);
+    EXPECT_EQ(snapshot.improvement->streak, streak.days);
+    EXPECT_FALSE(snapshot.improvement->words.start) << "not the first day: " << snapshot.improvement->words.start->toStdString();
+    // Every day of the week card counts by the streak's own rule: a day in
+    // the streak is a day within the limit.
+    const QRegularExpression within(QStringLiteral("^Days within the limit: (\\d+) of 7 days$"));
+    const QRegularExpressionMatch days = within.match(line(QStringLiteral("Days within the limit")));
+    ASSERT_TRUE(days.hasMatch()) << said.join(u'|').toStdString();
+    const int sinceMonday = today.dayOfWeek();
+    EXPECT_EQ(days.captured(1).toInt(), std::min<qint64>(sinceMonday, streak.days)) << "a run this long covers the whole week so far";
+
+    // One week: the header's week is the week card's, and the share card's.
+    QString headerWeek;
+    for (NVPageHeader* header : content->findChildren<NVPageHeader*>())
+        headerWeek = header->words()->accessibleName();
+    QString cardWeek;
+    for (NVCardTitle* title : content->findChildren<NVCardTitle*>())
+        if (title->headingText()->text().startsWith(QStringLiteral("This week")) && title->eyebrow())
+            cardWeek = title->eyebrow()->text();
+    ASSERT_FALSE(cardWeek.isEmpty());
+    EXPECT_TRUE(headerWeek.contains(cardWeek)) << headerWeek.toStdString() << " / " << cardWeek.toStdString();
+    WeekCardSheet share(app.guard, StatsDesk::shared(), InviteDesk::shared(), app.window.get());
+    EXPECT_EQ(share.model().weekRange, cardWeek);
+    EXPECT_EQ(share.model().daysOnTrack, days.captured(1).toInt()) << "the share card's days on track";
+    // Last week is the weekly report's: the week card measures against its time used.
+    const QString reportSaid = test::spokenNames(report).join(u'|');
+    const QRegularExpressionMatch used = QRegularExpression(QStringLiteral("Time used: ([^|]+)")).match(reportSaid);
+    ASSERT_TRUE(used.hasMatch()) << reportSaid.toStdString();
+    const QString versus = line(QStringLiteral("This week against last"));
+    const qsizetype against = versus.lastIndexOf(QStringLiteral(" against "));
+    ASSERT_GE(against, 0) << versus.toStdString();
+    EXPECT_EQ(minutesIn(versus.mid(against + 9)), minutesIn(used.captured(1)))
+        << versus.toStdString() << " / " << used.captured(1).toStdString();
+    // Today's YouTube quarter of an hour is on the minutes chart.
+    EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("15"))) << said.join(u'|').toStdString();
+}
