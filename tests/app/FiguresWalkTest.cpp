@@ -110,6 +110,8 @@ protected:
         if (!BuildConfig::hasServer())
             GTEST_SKIP() << "this process read the build's server before the test could name one";
     }
+    // The money store outlives the window: the next walk starts from nothing.
+    void TearDown() override { MoneyStore::shared().clear(); }
     test::TempDir home;
 };
 
