@@ -2,14 +2,18 @@
 #include "TestPrograms.h"
 #include "XServer.h"
 
+#include "support/Patience.h"
+
 #include "core/crypto/P256.h"
 #include "platform/SingleInstance.h"
 #include "tools/engine-sim/SetupEngine.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <memory>
 
 namespace nv::test {
@@ -22,9 +26,9 @@ AppProcess::~AppProcess()
         if (p->state() == QProcess::NotRunning)
             continue;
         p->terminate();
-        if (!p->waitForFinished(5000)) {
+        if (!p->waitForFinished(patient(5000))) {
             p->kill();
-            p->waitForFinished(5000);
+            p->waitForFinished(patient(5000));
         }
     }
 }
@@ -47,10 +51,10 @@ bool AppProcess::start(int version, const QStringList& simOptions)
         options << QStringLiteral("--server-port") << QStringLiteral("0") << QStringLiteral("--server-keys") << keysFile;
     }
     m_sim.start(TestPrograms::engineSim(), options + simOptions);
-    if (!m_sim.waitForStarted(5000))
+    if (!m_sim.waitForStarted(patient(5000)))
         return false;
     const auto line = [this] {
-        while (!m_sim.canReadLine() && m_sim.waitForReadyRead(5000)) {
+        while (!m_sim.canReadLine() && m_sim.waitForReadyRead(patient(5000))) {
         }
         return QString::fromUtf8(m_sim.readLine());
     };
@@ -79,7 +83,7 @@ bool AppProcess::start(int version, const QStringList& simOptions)
 void AppProcess::killApp()
 {
     m_app.kill();
-    m_app.waitForFinished(5000);
+    m_app.waitForFinished(patient(5000));
 }
 
 bool AppProcess::startAppAgain()
@@ -89,7 +93,8 @@ bool AppProcess::startAppAgain()
     m_app.setProcessEnvironment(m_env);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     m_app.start(m_program, m_arguments);
-    return m_app.waitForStarted(10000);
+    m_started = m_app.waitForStarted(patient(10000));
+    return m_started;
 }
 
 QProcessEnvironment AppProcess::homeEnvironment() const
@@ -112,12 +117,31 @@ bool AppProcess::waitFor(QProcess& program, QByteArray& seen, const QByteArray& 
 {
     QElapsedTimer clock;
     clock.start();
-    while (!seen.contains(text) && clock.elapsed() < ms && program.state() == QProcess::Running) {
+    const int patience = patient(ms);
+    while (!seen.contains(text) && clock.elapsed() < patience && program.state() == QProcess::Running) {
         program.waitForReadyRead(100);
         seen += program.readAll();
     }
     seen += program.readAll();
-    return seen.contains(text);
+    if (seen.contains(text))
+        return true;
+    if (program.state() == QProcess::NotRunning)
+        reportEnd(program, seen, "\"" + text + "\"");
+    return false;
+}
+
+void AppProcess::reportEnd(const QProcess& program, const QByteArray& seen, const QByteArray& waitedFor)
+{
+    // A program that died is not a wait that ran out: say how it ended and what it said last.
+    const QByteArray name = QFile::encodeName(QFileInfo(program.program()).fileName());
+    const QByteArray how = program.exitStatus() == QProcess::CrashExit
+        ? QByteArrayLiteral("died of a signal")
+        : "exited with status " + QByteArray::number(program.exitCode());
+    QList<QByteArray> lines = seen.trimmed().split('\n');
+    if (lines.size() > 40)
+        lines = lines.mid(lines.size() - 40);
+    std::fprintf(stderr, "%s %s while the test waited for %s; the end of what it printed:\n%s\n", name.constData(),
+                 how.constData(), waitedFor.constData(), lines.join('\n').constData());
 }
 
 namespace {
@@ -132,8 +156,17 @@ std::unique_ptr<platform::SingleInstance> peerIn(const QString& runtimeDir, cons
 }
 } // namespace
 
-void AppProcess::showOn(const XServer& x, const QString& rules)
+void AppProcess::showOn(XServer& x, const QString& rules)
 {
+    m_ended = std::make_shared<const std::function<bool()>>([this] {
+        // waitForFinished(0) takes in an end that no event has told yet.
+        if (!m_started || (m_app.state() != QProcess::NotRunning && !m_app.waitForFinished(0)))
+            return false;
+        m_seen += m_app.readAll();
+        reportEnd(m_app, m_seen, QByteArrayLiteral("its window"));
+        return true;
+    });
+    x.watch(m_ended);
     setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     setAppEnv(QStringLiteral("DISPLAY"), x.display());
     setAppEnv(QStringLiteral("QT_LOGGING_RULES"), rules);
@@ -162,7 +195,7 @@ void AppProcess::readFocus()
 void AppProcess::readAllTold()
 {
     // Everything the program printed before it answers an ask on its socket is in the pipe by then.
-    if (platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), 5000))
+    if (platform::SingleInstance::askPlaced(peerIn(m_home.path())->socketPath(), patient(5000)))
         while (m_app.waitForReadyRead(50))
             m_seen += m_app.readAll();
 }
@@ -185,7 +218,11 @@ bool AppProcess::focusOn(const QByteArray& wanted, int ms, QByteArray* line)
                 *line = m_focus.mid(m_focus.indexOf(wanted));
             return true;
         }
-        if (clock.elapsed() >= ms)
+        if (!running()) {
+            reportEnd(m_app, m_seen, "the focus on \"" + wanted + "\"");
+            return false;
+        }
+        if (clock.elapsed() >= patient(ms))
             return false;
         m_app.waitForReadyRead(100);
     }
@@ -221,7 +258,7 @@ bool AppProcess::answersWithin(int ms, int tries)
     for (int i = 0; i < tries; ++i) {
         QElapsedTimer clock;
         clock.start();
-        if (peer->handOver({}, ms) == platform::SingleInstance::HandOver::taken && clock.elapsed() <= ms)
+        if (peer->handOver({}, patient(ms)) == platform::SingleInstance::HandOver::taken && clock.elapsed() <= patient(ms))
             return true;
     }
     return false;
@@ -229,13 +266,13 @@ bool AppProcess::answersWithin(int ms, int tries)
 
 bool AppProcess::handOver(const QStringList& arguments, int ms)
 {
-    return peerIn(m_home.path())->handOver(arguments, ms) == platform::SingleInstance::HandOver::taken;
+    return peerIn(m_home.path())->handOver(arguments, patient(ms)) == platform::SingleInstance::HandOver::taken;
 }
 
 qint64 AppProcess::askToQuit(const QString& name)
 {
     qint64 holder = 0;
-    platform::SingleInstance::askToQuit(peerIn(m_home.path(), name)->socketPath(), 3000, &holder);
+    platform::SingleInstance::askToQuit(peerIn(m_home.path(), name)->socketPath(), patient(3000), &holder);
     return holder;
 }
 
@@ -243,11 +280,13 @@ std::optional<int> AppProcess::waitForExit(int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    while (m_app.state() != QProcess::NotRunning && clock.elapsed() < ms) {
+    while (m_app.state() != QProcess::NotRunning && clock.elapsed() < patient(ms)) {
         m_app.waitForReadyRead(100);
         m_seen += m_app.readAll();
     }
     m_seen += m_app.readAll();
+    if (m_app.state() == QProcess::NotRunning && m_app.exitStatus() == QProcess::CrashExit)
+        reportEnd(m_app, m_seen, QByteArrayLiteral("it to end by itself"));
     if (m_app.state() != QProcess::NotRunning || m_app.exitStatus() != QProcess::NormalExit)
         return std::nullopt;
     return m_app.exitCode();

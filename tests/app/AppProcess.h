@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace nv::test {
@@ -25,7 +27,7 @@ public:
     void setAppEnv(const QString& name, const QString& value) { m_extraEnv.insert(name, value); }
     // Set before start(): Norvale draws on `x`'s display and logs under `rules`
     // (the focus log and the window's own lines unless told).
-    void showOn(const XServer& x, const QString& rules = QStringLiteral("nv.keys.debug=true;nv.window.info=true"));
+    void showOn(XServer& x, const QString& rules = QStringLiteral("nv.keys.debug=true;nv.window.info=true"));
     // Set before start(): another copy of Norvale to run (one beside resources of the test's own).
     void setAppProgram(const QString& program) { m_program = program; }
     // Set before start(): the stand-in also plays the maker's server, with a key
@@ -78,6 +80,10 @@ public:
     // Where Norvale keeps its preferences in this home.
     QString prefsFile() const;
 
+    // Says on the test's error output that `program` has ended (how, and the end
+    // of what it printed in `seen`) while the test waited for `waitedFor`.
+    static void reportEnd(const QProcess& program, const QByteArray& seen, const QByteArray& waitedFor);
+
 private:
     TempDir m_engine;
     TempDir m_home;
@@ -94,6 +100,9 @@ private:
     QProcessEnvironment m_extraEnv;
     QString m_program = TestPrograms::app();
     bool m_server = false;
+    bool m_started = false;
+    // Tells the display Norvale is shown on that it has ended, for its waits for a window.
+    std::shared_ptr<const std::function<bool()>> m_ended;
     QStringList m_arguments;
 };
 

@@ -1,5 +1,6 @@
 #include "XServer.h"
 #include "TestPrograms.h"
+#include "support/Patience.h"
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
@@ -25,10 +26,10 @@ XServer::XServer(const QString& screen)
     m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                             QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
                                             QStringLiteral("tcp")});
-    if (!m_server.waitForStarted(5000))
+    if (!m_server.waitForStarted(patient(5000)))
         return;
     QByteArray number;
-    while (!number.contains('\n') && m_server.waitForReadyRead(10000))
+    while (!number.contains('\n') && m_server.waitForReadyRead(patient(10000)))
         number += m_server.readAllStandardOutput();
     bool ok = false;
     const int n = number.trimmed().toInt(&ok);
@@ -58,7 +59,7 @@ bool XServer::xdotool(const QStringList& arguments, int ms, QByteArray* out)
     env.insert(QStringLiteral("DISPLAY"), m_display);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("xdotool"), arguments);
-    const bool ok = p.waitForFinished(ms) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ok = p.waitForFinished(patient(ms)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (out)
         *out = p.readAllStandardOutput();
     return ok;
@@ -84,10 +85,10 @@ bool XServer::startWindowManager(const QByteArray& config)
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     m_windowManager.setProcessEnvironment(env);
     m_windowManager.start(openbox, arguments);
-    if (!m_windowManager.waitForStarted(5000))
+    if (!m_windowManager.waitForStarted(patient(5000)))
         return false;
     // Once it manages the screen it names the current desktop on the root window.
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200 * patienceFactor(); ++i) {
         if (xdotool({QStringLiteral("get_desktop")}, 2000))
             return true;
         QThread::msleep(50);
@@ -103,7 +104,7 @@ XServer::Look XServer::look(const QString& title, const QStringList& then, QByte
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("xdotool"),
             QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title} + then);
-    const bool ended = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit;
+    const bool ended = p.waitForFinished(patient(10000)) && p.exitStatus() == QProcess::NormalExit;
     if (out)
         *out = p.readAllStandardOutput();
     if (ended && p.exitCode() == 0)
@@ -114,12 +115,18 @@ XServer::Look XServer::look(const QString& title, const QStringList& then, QByte
     return ended && p.readAllStandardError().isEmpty() ? Look::none : Look::broken;
 }
 
+bool XServer::watchedEnded() const
+{
+    const auto ended = m_watched.lock();
+    return ended && (*ended)();
+}
+
 bool XServer::untilFound(const QString& title, int ms, const QStringList& then, QByteArray* out)
 {
     QElapsedTimer clock;
     clock.start();
     while (look(title, then, out) != Look::found) {
-        if (clock.elapsed() > ms)
+        if (clock.elapsed() > patient(ms) || watchedEnded())
             return false;
         QThread::msleep(50);
     }
@@ -145,13 +152,13 @@ bool XServer::minimizeWindow(const QString& title)
     // back (the activation it asked for restores it): again until it stays away.
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 20000) {
+    while (clock.elapsed() < patient(20000)) {
         if (!untilFound(title, 10000, {QStringLiteral("windowminimize"), QStringLiteral("--sync")}))
             return false;
         QElapsedTimer away;
         away.start();
         bool back = false;
-        while (!back && away.elapsed() < 1000) {
+        while (!back && away.elapsed() < patient(1000)) {
             QThread::msleep(50);
             back = look(title) == Look::found;
         }
@@ -180,7 +187,7 @@ bool XServer::windowGone(const QString& title, int ms)
     QElapsedTimer clock;
     clock.start();
     while (look(title) != Look::none) {
-        if (clock.elapsed() > ms)
+        if (clock.elapsed() > patient(ms))
             return false;
         QThread::msleep(50);
     }
@@ -266,7 +273,7 @@ QByteArray XServer::x11Tool(const QString& program, const QStringList& arguments
     env.insert(QStringLiteral("DISPLAY"), m_display);
     p.setProcessEnvironment(env);
     p.start(program, arguments);
-    if (!p.waitForFinished(ms) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(patient(ms)) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return p.readAllStandardOutput();
 }
@@ -281,7 +288,7 @@ QImage XServer::grab(const QSize& size) const
     grabber.setProcessEnvironment(env);
     grabber.start(TestPrograms::screenGrab(),
                   {dir.filePath(QStringLiteral("shot.png")), QString::number(size.width()), QString::number(size.height())});
-    if (!grabber.waitForFinished(30000) || grabber.exitCode() != 0)
+    if (!grabber.waitForFinished(patient(30000)) || grabber.exitCode() != 0)
         return {};
     return QImage(dir.filePath(QStringLiteral("shot.png")));
 }
@@ -297,7 +304,7 @@ bool XServer::holdClipboard(const QString& text)
     m_clipboard.setProcessEnvironment(env);
     m_clipboard.start(TestPrograms::clipboardHold(), {file});
     QByteArray said;
-    while (!said.contains("holding") && m_clipboard.waitForReadyRead(10000))
+    while (!said.contains("holding") && m_clipboard.waitForReadyRead(patient(10000)))
         said += m_clipboard.readAllStandardOutput();
     return said.contains("holding");
 }

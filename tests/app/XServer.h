@@ -11,6 +11,7 @@
 
 #include "support/TempDir.h"
 
+#include <functional>
 #include <memory>
 
 namespace nv::test {
@@ -26,6 +27,10 @@ public:
     bool started() const { return !m_display.isEmpty(); }
     // ":N"
     const QString& display() const { return m_display; }
+
+    // While `ended` lives and says true, a wait for a window gives up at once:
+    // the program that would show it has ended (AppProcess::showOn sets it).
+    void watch(std::weak_ptr<const std::function<bool()>> ended) { m_watched = std::move(ended); }
 
     // Starts a window manager that shows no tray (openbox) on the display, with
     // the settings of `config` (openbox's rc.xml) when given; false without one.
@@ -80,6 +85,8 @@ private:
     std::unique_ptr<TempDir> m_textFile;
     std::unique_ptr<TempDir> m_config;
     QString m_display;
+    std::weak_ptr<const std::function<bool()>> m_watched;
+    bool watchedEnded() const;
 };
 
 } // namespace nv::test
