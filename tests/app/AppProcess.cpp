@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
@@ -127,7 +128,27 @@ bool AppProcess::waitFor(QProcess& program, QByteArray& seen, const QByteArray& 
         return true;
     if (program.state() == QProcess::NotRunning)
         reportEnd(program, seen, "\"" + text + "\"");
+    else if (ms >= 10000) // a long wait is for what must come; a short one may be a look that finds nothing
+        reportStuck(program, "\"" + text + "\"");
     return false;
+}
+
+void AppProcess::reportStuck(const QProcess& program, const QByteArray& waitedFor)
+{
+    // A program that runs but never gets there: where each of its threads is, when gdb is at hand.
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    const QByteArray name = QFile::encodeName(QFileInfo(program.program()).fileName());
+    if (gdb.isEmpty() || program.processId() <= 0) {
+        std::fprintf(stderr, "%s still runs, but did not print %s in time\n", name.constData(), waitedFor.constData());
+        return;
+    }
+    QProcess trace;
+    trace.setProcessChannelMode(QProcess::MergedChannels);
+    trace.start(gdb, {QStringLiteral("-p"), QString::number(program.processId()), QStringLiteral("-batch"),
+                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
+    trace.waitForFinished(60000);
+    std::fprintf(stderr, "%s still runs, but did not print %s in time; its threads:\n%s\n", name.constData(),
+                 waitedFor.constData(), trace.readAll().constData());
 }
 
 void AppProcess::reportEnd(const QProcess& program, const QByteArray& seen, const QByteArray& waitedFor)

@@ -83,6 +83,8 @@ public:
     // Says on the test's error output that `program` has ended (how, and the end
     // of what it printed in `seen`) while the test waited for `waitedFor`.
     static void reportEnd(const QProcess& program, const QByteArray& seen, const QByteArray& waitedFor);
+    // Says that `program` still runs but did not do `waitedFor` in time, and where its threads are.
+    static void reportStuck(const QProcess& program, const QByteArray& waitedFor);
 
 private:
     TempDir m_engine;

@@ -61,3 +61,14 @@ TEST(AppProcessTest, AWaitForAWindowGivesUpWhenItsProgramHasEnded)
     EXPECT_NE(said.find("exited with status 1"), std::string::npos) << said;
     EXPECT_NE(said.find("last words"), std::string::npos) << said;
 }
+
+TEST(AppProcessTest, AProgramThatRunsButNeverGetsThereIsSaidToStillRun)
+{
+    nv::test::AppProcess app;
+    endsAs(app, QStringLiteral("exec sleep 600"));
+    ASSERT_TRUE(app.start());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app.waitFor("working window on screen", 10000));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("still runs, but did not print \"working window on screen\" in time"), std::string::npos) << said;
+}

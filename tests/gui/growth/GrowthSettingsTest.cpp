@@ -179,9 +179,11 @@ TEST(GrowthSettingsTest, StopFriendFacesByKeyboard)
     auto* section = new StopFriendSection(true, desk);
     std::unique_ptr<QWidget> window(framed(section));
     window->show();
+    // The load's answer comes back through the event loop, so before the loop
+    // runs again the section still waits, however fast the stand-in answered.
+    EXPECT_EQ(section->face(), StopFriendSection::Face::loading);
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_EQ(section->face(), StopFriendSection::Face::loading);
     ASSERT_TRUE(settle([&] { return section->face() == StopFriendSection::Face::form; }));
 
     // Tab to the fields, type, Return on Send.
