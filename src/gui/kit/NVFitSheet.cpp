@@ -20,15 +20,12 @@ namespace nv {
 namespace {
 const char* const kMeasureName = "nvSheetMeasure";
 
-// What the sheet's column would give the part at a width (its limits and policy included).
-// A scroll area never makes its content shorter than the content's minimum,
-// which a wrapped label can set above its height at the width: take the larger.
+// What the sheet's column would give the part at a width (its limits and
+// policy included); the body's scroll area holds it at the same height.
 int heightAt(QWidget* widget, int width)
 {
     QWidgetItem item(widget);
-    if (!item.hasHeightForWidth())
-        return item.sizeHint().height();
-    return std::max(item.heightForWidth(width), item.minimumSize().height());
+    return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -37,6 +38,47 @@ protected:
         return true;
     }
 };
+
+// A resizable area holds its content at the content's least size where that
+// is more than its height at the area's width, and a part that reflows to its
+// width (columns that stack when narrow, lines that wrap) gives its height at
+// its narrowest as its least: the content would run on past its last line, a
+// blank band to scroll into. Content with a height for its width is held at
+// that height (or the area's, when taller) instead.
+class HeightAtWidth : public QObject {
+public:
+    explicit HeightAtWidth(QWidget* content)
+        : QObject(content), m_content(content), m_own(content->sizePolicy().verticalPolicy())
+    {
+        content->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    // Before the area's own look at the same change: the filter installed last runs first.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        const QLayout* layout = m_content->layout();
+        const bool forWidth = layout ? layout->hasHeightForWidth() : m_content->sizePolicy().hasHeightForWidth();
+        QSizePolicy policy = m_content->sizePolicy();
+        const QSizePolicy::Policy wanted = forWidth ? QSizePolicy::Ignored : m_own;
+        if (policy.verticalPolicy() == wanted)
+            return;
+        policy.setVerticalPolicy(wanted);
+        m_content->setSizePolicy(policy);
+    }
+
+    QWidget* m_content;
+    QSizePolicy::Policy m_own;
+};
 } // namespace
 
 void nvPlainScroll(QScrollArea* area, QWidget* content, NVScrollFill fill)
@@ -56,6 +98,7 @@ void nvPlainScroll(QScrollArea* area, QWidget* content, NVScrollFill fill)
     });
     if (content) {
         area->setWidget(content);
+        new HeightAtWidth(content);
         // After setting: the area gives its content a background of its own.
         content->setAutoFillBackground(fill == NVScrollFill::content);
     }

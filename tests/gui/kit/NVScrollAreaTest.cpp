@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace nv {
 namespace {
 
@@ -85,6 +87,44 @@ TEST(NVScrollAreaTest, FocusFromTheKeyboardAloneBringsItsControlIntoView)
     EXPECT_EQ(p.bar->value(), p.bar->maximum());
     p.top->setFocus(Qt::BacktabFocusReason);
     EXPECT_EQ(p.bar->value(), 0);
+}
+
+
+// Content that reflows to its width (tiles that stack when narrow, lines
+// that wrap) is at its tallest at its narrowest, and may give that as its
+// least height: it is held at its height for the area's width all the same,
+// so it never scrolls on past its last line into blank space.
+class Reflowing : public QWidget {
+public:
+    static constexpr int kArea = 60000, kNarrowest = 100;
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return kArea / std::max(width, kNarrowest); }
+    QSize sizeHint() const override { return {400, heightForWidth(400)}; }
+    QSize minimumSizeHint() const override { return {kNarrowest, heightForWidth(kNarrowest)}; }
+};
+
+TEST(NVScrollAreaTest, ReflowingContentIsHeldAtItsHeightForTheAreasWidth)
+{
+    QScrollArea area;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new Reflowing(content));
+    column->addStretch(1);
+    nvPlainScroll(&area, content);
+    area.resize(420, 1000);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    for (const int room : {1000, 100}) {
+        SCOPED_TRACE(room);
+        area.resize(420, room);
+        QApplication::processEvents();
+        const int atWidth = content->heightForWidth(area.viewport()->width());
+        ASSERT_LT(atWidth, content->minimumSizeHint().height());
+        EXPECT_EQ(content->height(), std::max(atWidth, area.viewport()->height()));
+        EXPECT_EQ(area.verticalScrollBar()->maximum(), std::max(0, atWidth - area.viewport()->height()));
+    }
 }
 
 } // namespace
