@@ -466,7 +466,9 @@ void ComplaintSheet::refit()
     } else {
         m_rule->setVisible(false);
     }
-    adjustSize();
+    // As tall as its parts at its width: its least size would count the
+    // buttons stacked as on a narrow sheet, a blank band under them.
+    setFixedHeight(m_column->hasHeightForWidth() ? m_column->totalHeightForWidth(width()) : m_column->totalSizeHint().height());
 }
 
 } // namespace nv

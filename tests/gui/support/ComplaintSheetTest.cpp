@@ -116,11 +116,16 @@ TEST(ComplaintSheetTest, AComplaintByKeyboardEndsInItsReceipt)
 
 namespace {
 
-// How far the box's view and the content it holds differ in height, and whether the hairline above the buttons shows.
+// How far the box's view and the content it holds differ in height, whether
+// the hairline above the buttons shows, whether the box scrolls, how far it
+// scrolls on past the content's last line, into nothing, and how far the
+// sheet runs on below its buttons' padding.
 struct Fit {
     int gap = 0;
     bool rule = false;
     bool scrolls = false;
+    int blank = 0;
+    int below = 0;
 };
 
 Fit fitOf(ComplaintSheet& sheet)
@@ -133,31 +138,47 @@ Fit fitOf(ComplaintSheet& sheet)
     QWidget* upper = box->widget();
     const int content = upper->childrenRect().bottom() + 1 + upper->layout()->contentsMargins().bottom();
     auto* rule = sheet.findChild<NVHairline*>();
-    return {box->viewport()->height() - content, rule && rule->isVisible(), box->verticalScrollBar()->maximum() > 0};
+    const QWidget* last = sheet.doneButton() ? static_cast<QWidget*>(sheet.doneButton()) : sheet.sendButton();
+    const int below = sheet.height() - last->mapTo(&sheet, QPoint(0, last->height())).y() - ComplaintSheet::kPadding;
+    return {box->viewport()->height() - content, rule && rule->isVisible(), box->verticalScrollBar()->maximum() > 0,
+            upper->height() - content, below};
 }
 
 } // namespace
 
 TEST(ComplaintSheetTest, TheBoxIsAsTallAsItsContentWhileTheWindowHasRoom)
 {
-    for (const int height : {780, 700}) {
-        SCOPED_TRACE(height);
+    const struct {
+        bool signedIn;
+        int height;
+    } windows[] = {{true, 780}, {false, 780}, {true, 700}, {false, 700}};
+    for (const auto& [signedIn, height] : windows) {
+        SCOPED_TRACE(testing::Message() << (signedIn ? "signed in, " : "signed out, ") << height);
         QWidget window;
         window.resize(1180, height);
         window.show();
         ComplaintSheetSim s;
         s.desk->setDraft({NVComplaintCategory::consumer, "The wallet took money twice.", "Ana", "ana@example.org", {}});
-        ComplaintSheet sheet(*s.desk, false, false, *s.support, &window);
+        ComplaintSheet sheet(*s.desk, signedIn, false, *s.support, &window);
         sheet.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
         const Fit form = fitOf(sheet);
-        if (!form.scrolls) {
+        // Signed in, the main window at its first size has room to spare for the form.
+        if (signedIn && height == 780) {
+            EXPECT_FALSE(form.scrolls) << "a scroll bar with room to spare";
+        }
+        if (form.scrolls) {
+            EXPECT_TRUE(form.rule) << "scrolls with no hairline above the buttons";
+            EXPECT_LE(form.blank, 1) << "scrolls on past its last line";
+        } else {
             EXPECT_LE(std::abs(form.gap), 1) << "the form's box is its fields' height";
         }
-        s.desk->send(false);
+        EXPECT_LE(std::abs(form.below), 1) << "a blank band under the buttons";
+        s.desk->send(signedIn);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.doneButton() != nullptr; }, 10000));
         const Fit receipt = fitOf(sheet);
         EXPECT_LE(std::abs(receipt.gap), 1) << "a short receipt takes its own height";
+        EXPECT_LE(std::abs(receipt.below), 1) << "a blank band under Done";
         EXPECT_FALSE(receipt.rule);
         EXPECT_FALSE(receipt.scrolls);
     }
