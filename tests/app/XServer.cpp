@@ -223,8 +223,42 @@ bool XServer::type(const QString& text)
 
 QRect XServer::windowGeometry(const QString& title, int ms)
 {
+    QByteArray ids;
+    if (!untilFound(title, ms, {}, &ids))
+        return {};
+    return windowGeometryOf(ids.trimmed().split('\n').first(), ms);
+}
+
+QRect XServer::frameGeometry(const QString& title, int ms)
+{
+    QByteArray ids;
+    if (!untilFound(title, ms, {}, &ids))
+        return {};
+    return frameGeometryOf(ids.trimmed().split('\n').first(), ms);
+}
+
+QList<QByteArray> XServer::shownWindows()
+{
+    // Every shown window has a name; the window manager's frames and Qt's helpers have none.
+    QByteArray ids;
+    Look seen = Look::broken;
+    for (int tries = 0; tries < 20 && seen == Look::broken; ++tries)
+        seen = look(QStringLiteral("."), {}, &ids);
+    return seen == Look::found ? ids.trimmed().split('\n') : QList<QByteArray>();
+}
+
+QString XServer::titleOf(const QByteArray& id, int ms)
+{
+    QByteArray name;
+    return xdotool({QStringLiteral("getwindowname"), QString::fromLatin1(id)}, ms, &name)
+        ? QString::fromUtf8(name).trimmed()
+        : QString();
+}
+
+QRect XServer::windowGeometryOf(const QByteArray& id, int ms)
+{
     QByteArray shell;
-    if (!untilFound(title, ms, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")}, &shell))
+    if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id)}, ms, &shell))
         return {};
     // WINDOW=, X=, Y=, WIDTH=, HEIGHT= lines.
     QMap<QString, int> v;
@@ -234,7 +268,7 @@ QRect XServer::windowGeometry(const QString& title, int ms)
     const QRect told(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")),
                      v.value(QStringLiteral("HEIGHT")));
     // xdotool counts a framed window's place in its frame twice; xwininfo says where it really is.
-    const QByteArray info = x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(v.value(QStringLiteral("WINDOW")))}, ms);
+    const QByteArray info = x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)}, ms);
     const auto field = [&info](const char* name) -> std::optional<int> {
         const qsizetype at = info.indexOf(name);
         if (at < 0)
@@ -247,15 +281,13 @@ QRect XServer::windowGeometry(const QString& title, int ms)
     return x && y ? QRect(QPoint(*x, *y), told.size()) : told;
 }
 
-QRect XServer::frameGeometry(const QString& title, int ms)
+QRect XServer::frameGeometryOf(const QByteArray& id, int ms)
 {
-    const QRect inner = windowGeometry(title, ms);
-    QByteArray id;
-    if (inner.isEmpty()
-        || !untilFound(title, ms, {}, &id))
+    const QRect inner = windowGeometryOf(id, ms);
+    if (inner.isEmpty())
         return inner;
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-    const QByteArray out = x11Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(id.trimmed().split('\n').first()),
+    const QByteArray out = x11Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(id),
                                                              QStringLiteral("_NET_FRAME_EXTENTS")}, ms);
     const QList<QByteArray> sides = out.mid(out.indexOf('=') + 1).split(',');
     if (!out.contains('=') || sides.size() != 4)

@@ -3,7 +3,9 @@
 // keyboard as a person would.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -66,6 +68,12 @@ public:
     // The same with the frame the window manager draws around it (xwininfo and
     // xprop read it; without them, the window alone, placed as xdotool says).
     QRect frameGeometry(const QString& title, int ms = 10000);
+    // The windows shown now (mapped, not minimised), by their ids; a window
+    // by its id: its title, where it lies, and where with its frame.
+    QList<QByteArray> shownWindows();
+    QString titleOf(const QByteArray& id, int ms = 10000);
+    QRect windowGeometryOf(const QByteArray& id, int ms = 10000);
+    QRect frameGeometryOf(const QByteArray& id, int ms = 10000);
     // What the display shows at its top left, `size` large, as a person sees it; null when the grab failed.
     QImage grab(const QSize& size) const;
 

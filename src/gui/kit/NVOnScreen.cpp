@@ -67,15 +67,26 @@ public:
                 // Qt fixes how a window asks for its place when it makes it: frame or window.
                 if (!m_frameAtPosKnown)
                     m_frameAtPos = *(m_frameAtPosKnown = m_window->testAttribute(Qt::WA_Moved));
+                // Nobody else placed it: it is ours to centre, in whatever size it ends up.
+                if (!m_window->testAttribute(Qt::WA_Moved))
+                    m_centres = true;
                 watchHandle();
                 place();
                 break;
             case QEvent::Resize:
                 if (exposed()) {
                     const auto* resize = static_cast<QResizeEvent*>(event);
-                    if (resize->size().height() > resize->oldSize().height()
-                        || resize->size().width() > resize->oldSize().width())
-                        keepWithin();
+                    // Moved since it was put there (by a person, say): it stays where it is.
+                    if (m_window->geometry().topLeft() != m_at)
+                        m_centres = false;
+                    // A sheet that reaches its size once it is on the display
+                    // (a body filled in, text set in a face registered late)
+                    // stays over the middle of its window.
+                    if (m_centres && !resize->spontaneous() && m_window->parentWidget())
+                        putOnDisplay(true);
+                    else if (resize->size().height() > resize->oldSize().height()
+                             || resize->size().width() > resize->oldSize().width())
+                        putOnDisplay(false);
                 } else {
                     place();
                 }
@@ -88,7 +99,10 @@ public:
             m_framed = true;
             if (std::exchange(m_moved, false))
                 askAgain();
-            keepWithin();
+            // A sheet was centred with the frame expected, none when its
+            // window was not framed yet either: now with the one drawn.
+            putOnDisplay(m_centres && m_window->parentWidget());
+            m_at = m_window->geometry().topLeft();
         }
         return false;
     }
@@ -131,16 +145,12 @@ private:
         // A window nobody placed would be placed by the window manager,
         // anywhere: a sheet opens over the middle of its window, any other
         // window in the middle of the screen. (This runs before a dialog's
-        // own centring, which a move here would cancel.) The frame the window
-        // manager drew is read afresh: Qt's may be from a moment it was wrong.
-        if (!m_window->testAttribute(Qt::WA_Moved)) {
-            if (const QWidget* parent = m_window->parentWidget()) {
-                const QWidget* over = parent->window();
-                outer.moveCenter(over->geometry().marginsAdded(frameOf(over)).center());
-            } else {
-                outer.moveCenter(area.center());
-            }
-        }
+        // own centring, which a move here would cancel.) It is centred again
+        // at each size it takes before it is on the display (a sheet that
+        // fits itself to its parts as it shows), so its final size is centred,
+        // not the one it had when it was first shown.
+        if (m_centres)
+            outer.moveCenter(middle(area));
         const QRect within = nvWithin(outer, area);
         const QPoint target = m_frameAtPos ? within.topLeft() : within.topLeft() + lead - known;
         if (target != m_window->pos() || !m_window->testAttribute(Qt::WA_Moved)) {
@@ -149,6 +159,19 @@ private:
             m_moved = true;
         }
         m_placing = false;
+        m_at = m_window->geometry().topLeft();
+    }
+
+    // Where a window nobody placed is centred: over its parent window, else
+    // the screen's area. The frame the window manager drew is read afresh:
+    // Qt's may be from a moment it was wrong.
+    QPoint middle(const QRect& area) const
+    {
+        if (const QWidget* parent = m_window->parentWidget()) {
+            const QWidget* over = parent->window();
+            return over->geometry().marginsAdded(frameOf(over)).center();
+        }
+        return area.center();
     }
 
     // Now and then (under load) Qt keeps a move made while a window is being
@@ -174,24 +197,30 @@ private:
         handle->setGeometry(at);
     }
 
-    // On the display: where the window manager framed it, or as it grew. A
-    // window already wholly on its screen stays where it is (the person may
-    // have put it there).
-    void keepWithin()
+    // On the display, with the frame the window manager drew: over the
+    // middle again in its new size (`centre`), else moved only as far as the
+    // screen's edge asks. A window already wholly on its screen then stays
+    // where it is (the person may have put it there).
+    void putOnDisplay(bool centre)
     {
         QScreen* screen = nvScreenOf(m_window);
         if (!placedByUs() || !screen)
             return;
         const QRect area = screen->availableGeometry();
         const QMargins frame = frameOf(m_window);
-        if (area.contains(m_window->geometry().marginsAdded(frame)))
+        QRect outer = m_window->geometry().marginsAdded(frame);
+        if (!centre && area.contains(outer))
             return;
         m_placing = true;
         fit(area, frame);
+        outer.setSize(m_window->size().grownBy(frame));
+        if (centre)
+            outer.moveCenter(middle(area));
         // The window's own place, so the widget's own idea of its frame plays no part.
-        const QRect within = nvWithin(m_window->geometry().marginsAdded(frame), area);
+        const QRect within = nvWithin(outer, area);
         m_window->setGeometry(QRect(within.topLeft() + QPoint(frame.left(), frame.top()), m_window->size()));
         m_placing = false;
+        m_at = m_window->geometry().topLeft();
     }
 
     // Sized down to the area where it is larger and its minimum allows.
@@ -205,6 +234,10 @@ private:
     QWidget* m_window;
     QPointer<QWindow> m_handle;
     bool m_placing = false;
+    // Nobody but this watcher placed the window, and no person moved it since.
+    bool m_centres = false;
+    // Where the window's own area was put last, by this watcher or as the window manager framed it.
+    QPoint m_at;
     bool m_framed = false;
     bool m_moved = false;
     std::optional<bool> m_frameAtPosKnown;

@@ -4,7 +4,11 @@
 // manager has framed it (the frame it drew, not the one expected), and each
 // time it grows past the area's edge; a window larger than the area is sized
 // down to it where its minimum allows (a sheet of fixed size asks the area
-// for its own cap). A person may still drag it anywhere afterwards.
+// for its own cap). A window nobody placed opens centred, a sheet over its
+// window and any other on its screen, in the size it ends up at as it shows
+// (not the one it was made at); a sheet that changes its size later keeps
+// its middle over its window. A person may still drag it anywhere
+// afterwards, and then it stays where they put it.
 #pragma once
 
 #include <QMargins>
