@@ -27,9 +27,12 @@ DeepOfflineCard::DeepOfflineCard(const QString& title, const QString& line, cons
     column->setContentsMargins(int(kPadding), int(kPadding), int(kPadding), int(kPadding));
     column->setSpacing(int(kSpacing));
     auto* head = new QHBoxLayout;
-    head->setSpacing(int(kSpacing));
+    head->setSpacing(0);
+    // The glyph's place, which the card paints; a box layout puts no spacing
+    // beside a spacer, so the gap before the title is a spacer of its own.
     m_glyph = new QSpacerItem(int(kGlyph), int(kGlyph), QSizePolicy::Fixed, QSizePolicy::Fixed);
     head->addItem(m_glyph);
+    head->addSpacing(int(kSpacing));
     m_title = new FocusText(title, QuobiTokens::Typography::doorTitle, std::nullopt, true, this);
     m_title->setObjectName(QStringLiteral("nv.deep.offlineTitle"));
     m_title->setAccessibleName(title);

@@ -197,6 +197,8 @@ TEST(DeepSignInTest, OfflineTheCardTriesAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return card->isVisible(); }, 5000));
     EXPECT_TRUE(test::readsAsHeading(card->title()));
     EXPECT_EQ(card->title()->text(), V3Words{"en"}.t("mc.deep.offlineTitle"));
+    // The glyph stands its gap before the title, never touching it.
+    EXPECT_NEAR(card->title()->geometry().left() - card->glyphRect().right(), DeepOfflineCard::kSpacing, 1);
     const QList<QAccessibleInterface*> reached = test::reachable(card);
     const QPoint glyph = card->mapToGlobal(card->glyphRect().center().toPoint());
     for (QAccessibleInterface* i : reached) {
