@@ -5,6 +5,7 @@
 // note. Pictures of the account, help, advanced and removal pages, the
 // before-you-go sheet and the open-source notices, light and dark.
 #include "app/AccountWiring.h"
+#include "app/GrowthWiring.h"
 #include "core/base/Async.h"
 #include "core/base/Prefs.h"
 #include "app/SettingsWiring.h"
@@ -19,6 +20,7 @@
 #include "core/kit/NVToast.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocale.h"
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/RemovalKeyDesk.h"
 #include "core/settingsdesks/SettingsActions.h"
@@ -34,9 +36,12 @@
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
+#include "gui/kit/QuobiRowsCard.h"
+#include "gui/kit/QuobiSectionTitle.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/settings/BeforeYouGoSheet.h"
 #include "gui/settings/DevicesSection.h"
+#include "gui/l10n/LanguageChoices.h"
 #include "gui/settings/OpenSourceSheet.h"
 #include "gui/settings/RemovalKeyField.h"
 #include "gui/settings/SettingsConfirmations.h"
@@ -133,6 +138,7 @@ struct Pages {
         SettingsWiring::registerSections();
         AccountWiring::registerSections();
         SupportWiring::registerSections();
+        GrowthWiring::registerSections();
         AccountStore::shared().clear();
         RemovalKeyDesk::shared().reset();
     }
@@ -658,4 +664,60 @@ TEST(SettingsPagesTest, EveryPageGivesItsWrappedLinesTheirHeightAtTheColumnsWidt
         EXPECT_LE(content->width(), int(SettingsScreen::kColumnWidth));
         EXPECT_TRUE(whole) << content->height() << " for " << content->heightForWidth(content->width());
     }
+}
+
+// Every section a page titles shows its heading above its card, as every
+// other card of its page does; none is a bare card.
+TEST(SettingsPagesTest, EveryTitledSectionShowsItsHeadingAboveItsCard)
+{
+    Pages p(true);
+    SettingsScreen& screen = p.show(NVSettingsPage::root);
+    const auto title = [](const char* key, const char* english) {
+        return QuobiLocale::trEn(QString::fromLatin1(key), QString::fromUtf8(english));
+    };
+    const struct {
+        NVSettingsPage page;
+        const char* id;
+        QString heading;
+    } sections[] = {
+        {NVSettingsPage::limits, "doors", title("settings.doors.mac", "Free minutes · this week")},
+        {NVSettingsPage::focus, "focus", title("chip.focus", "Focus Lock")},
+        {NVSettingsPage::account, "account", title("settings.account", "Account")},
+        {NVSettingsPage::account, "invite", title("settings.invite", "Invite")},
+        {NVSettingsPage::look, "language", QuobiLocale::text(QStringLiteral("lang.title"), {}, QuobiLocale::current())},
+        {NVSettingsPage::look, "display", title("settings.thisMac", "This computer")},
+        {NVSettingsPage::help, "support", title("nav.support_and_legal", "Support and legal")},
+        {NVSettingsPage::advanced, "weekly", title("settings.weekly", "Weekly report")},
+        {NVSettingsPage::advanced, "widgets", title("settings.widgets", "Widgets")},
+        {NVSettingsPage::advanced, "updates", title("nav.updates", "Updates")},
+    };
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.id);
+        AppRouter::shared().setSettingsPage(s.page);
+        QWidget* section = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (section = screen.section(QLatin1String(s.id))) && section->isVisible(); }, 3000));
+        QApplication::processEvents();
+        auto* heading = section->findChild<QuobiSectionTitle*>();
+        auto* card = section->findChild<QuobiRowsCard*>();
+        if (!heading || !heading->isVisible() || !card) {
+            ADD_FAILURE() << "a bare card";
+            continue;
+        }
+        EXPECT_EQ(heading->text(), s.heading);
+        EXPECT_LE(heading->mapTo(section, QPoint(0, heading->height())).y(), card->mapTo(section, QPoint()).y());
+    }
+    // The languages stand 8 points inside their card, above and below.
+    AppRouter::shared().setSettingsPage(NVSettingsPage::look);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.section("language") && screen.section("language")->isVisible(); }, 3000));
+    QApplication::processEvents();
+    auto* card = screen.section("language")->findChild<QuobiRowsCard*>();
+    auto* choices = screen.section("language")->findChild<LanguageChoices*>();
+    ASSERT_TRUE(card && choices);
+    const int inside = int(QuobiRowsCard::kPadV) + 8;
+    EXPECT_EQ(choices->mapTo(card, QPoint()).y(), inside);
+    int bottom = 0;
+    for (QWidget* w : card->findChildren<QWidget*>())
+        if (w->isVisible() && w->parentWidget() != card && w->parentWidget()->parentWidget() == card)
+            bottom = std::max(bottom, w->mapTo(card, QPoint(0, w->height())).y());
+    EXPECT_EQ(card->height() - bottom, inside);
 }

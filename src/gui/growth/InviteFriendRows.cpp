@@ -3,6 +3,7 @@
 #include "core/growth/InviteDesk.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/shell/NVLinks.h"
 #include "gui/design/NVTypography.h"
@@ -32,7 +33,7 @@ InviteFriendRows::InviteFriendRows(bool signedIn, InviteDesk& desk, QWidget* par
     : QWidget(parent), m_signedIn(signedIn), m_desk(desk)
 {
     setObjectName(QStringLiteral("nv.settings.invite"));
-    m_rows = GrowthLayout::sectionRows(this, nv::tr(QStringLiteral("growth.mac.invite.title")), false);
+    m_rows = GrowthLayout::sectionRows(this, QuobiLocale::trEn(QStringLiteral("settings.invite"), QStringLiteral("Invite")), true);
     connect(&m_desk, &InviteDesk::changed, this, [this] { follow(); });
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] { follow(true); });
     follow();

@@ -1,7 +1,8 @@
-// The invitation rows of the settings' account page: the row with its line
-// from the server, the link as selectable text, and Share (a prefilled mail,
-// since desktops have no share menu) and Copy. Before an invitation is at
-// hand, one row says why: not signed in, asking, or the failure.
+// The invitation section of the settings' account page: under its heading,
+// the row with its line from the server, the link as selectable text, and
+// Share (a prefilled mail, since desktops have no share menu) and Copy.
+// Before an invitation is at hand, one row says why: not signed in, asking,
+// or the failure.
 #pragma once
 
 #include "core/growth/NVInviteInfo.h"
