@@ -9,6 +9,7 @@
 #include "core/install/RelocateDesk.h"
 #include "core/kit/NVToast.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/kit/SaveTroubleToast.h"
 #include "core/l10n/NVText.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
@@ -85,17 +86,13 @@ void wireLook()
     // A screen reader keeps toasts up longer.
     NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     NVToastCenter::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
-    // The old files stay as they were; the person hears of it once.
-    QObject::connect(&SaveTrouble::shared(), &SaveTrouble::firstFailure, &NVToastCenter::shared(), [](bool diskFull) {
-        NVToast toast;
-        toast.glyph = NVStateGlyphKind::warning;
-        toast.lead = trEn(QStringLiteral("save.failedLead"), QStringLiteral("Your settings can't be saved."));
-        toast.text = diskFull ? trEn(QStringLiteral("save.diskFullText"),
-                                     QStringLiteral("The disk is full. Free some space and Norvale saves them again."))
-                              : trEn(QStringLiteral("save.failedText"),
-                                     QStringLiteral("Norvale can't write to its folder. Your last saved settings are kept."));
-        NVToastCenter::shared().show(toast);
-    });
+    // The old files stay as they were; the person hears of it once while the trouble lasts.
+    QObject::connect(&SaveTrouble::shared(), &SaveTrouble::firstFailure, &NVToastCenter::shared(),
+                     [](bool diskFull) { NVToastCenter::shared().show(SaveTroubleToast::told(SaveTroubleToast::failed(diskFull))); });
+    QObject::connect(&SaveTrouble::shared(), &SaveTrouble::unreadable, &NVToastCenter::shared(),
+                     [](const QString& path) { NVToastCenter::shared().show(SaveTroubleToast::told(SaveTroubleToast::unreadable(path))); });
+    // A save still owed gets its last try before the program ends.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &SaveTrouble::shared(), [] { SaveTrouble::shared().retryOwed(); });
     FocusLog::start();
     // A desktop without a program for links (no xdg-open) still gets the address.
     platform::setOnUnopened([](const QUrl& url) {

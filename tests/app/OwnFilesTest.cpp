@@ -1,18 +1,21 @@
 // The program's own files: a write the disk refuses keeps the old file and
 // tells the person once; what the person wrote or chose is theirs alone.
 #include "AppProcess.h"
+#include "TestPrograms.h"
 
 #include "core/base/FileWrite.h"
 #include "core/base/Prefs.h"
 #include "core/base/SaveTrouble.h"
 #include "core/support/Feedback.h"
 #include "core/widgets/NVWidgetStore.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +26,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace nv;
 
@@ -186,5 +190,83 @@ TEST(OwnFilesTest, ASessionWritesThePersonsFilesForThemAlone)
             EXPECT_FALSE(it.fileInfo().permissions() & QFileDevice::WriteOther) << path.toStdString();
         }
         std::cout << listed.join(u'\n').toStdString() << std::endl;
+    }
+}
+
+namespace {
+
+// Gives the whole folder to `uid`:`gid`, as a person's own home is theirs.
+bool giveTo(const QString& folder, int uid, int gid)
+{
+    bool ok = ::chown(QFile::encodeName(folder).constData(), uid_t(uid), gid_t(gid)) == 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ok = ::lchown(QFile::encodeName(it.next()).constData(), uid_t(uid), gid_t(gid)) == 0 && ok;
+    return ok;
+}
+
+} // namespace
+
+// A session chose the night look, answered the setup and gave a name; then
+// the preferences file became unreadable to the person's program. Started as
+// that person (an ordinary user, umask 022), the program never saves its
+// near-empty start over the file: one whose mode its owner took away is
+// mended and read; one that is another user's is kept as it stands, and the
+// person is told.
+TEST(OwnFilesTest, APreferencesFileThatCannotBeReadAtStartIsNeverReplaced)
+{
+    const Umask umask(022);
+    const QStringList nobody = test::asNobody({TestPrograms::app()});
+    if (nobody.isEmpty())
+        GTEST_SKIP() << "needs root and setpriv, to run the program as the user nobody";
+    const struct {
+        const char* name;
+        int ownerUid; // -1: the person's own
+        bool read;
+    } cases[] = {
+        {"the person's own, mode 000", -1, true},
+        {"another user's, mode 600", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::AppProcess app;
+        app.setAppProgram(nobody.first());
+        app.setAppArguments(nobody.mid(1));
+        const QString path = app.prefsFile();
+        {
+            Prefs earlier(path);
+            earlier.setText(QStringLiteral("nv.appearance"), QStringLiteral("dark"));
+            earlier.setDict(QStringLiteral("nv.setup.answers"), QJsonObject{{QStringLiteral("goal"), QStringLiteral("sleep")}});
+            earlier.setText(QStringLiteral("nv.setup.name"), QStringLiteral("Ada"));
+        }
+        const QByteArray before = contents(path);
+        ASSERT_TRUE(giveTo(app.home(), test::nobodyUid(), test::nobodyGid()));
+        // The engine's folder is readable to every user, as the engine's own is.
+        ASSERT_EQ(::chmod(QFile::encodeName(app.engineDir()).constData(), 0755), 0);
+        if (c.ownerUid >= 0) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), uid_t(c.ownerUid), gid_t(c.ownerUid)), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.read ? 0 : 0600), 0);
+
+        ASSERT_TRUE(app.start(54));
+        ASSERT_TRUE(app.waitFor("installed true, engine 54 running", 30000)) << app.seen().constData();
+        if (c.read) {
+            // The session saves its own choices soon after start; the earlier ones are among them.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return modeOf(path) == u"600" && contents(path) != before; }, 60000))
+                << app.seen().constData();
+            const Prefs after(path);
+            EXPECT_EQ(after.text(QStringLiteral("nv.appearance")), QStringLiteral("dark"));
+            EXPECT_TRUE(after.dict(QStringLiteral("nv.setup.answers")).has_value());
+            EXPECT_EQ(after.text(QStringLiteral("nv.setup.name")), QStringLiteral("Ada"));
+        } else {
+            EXPECT_TRUE(app.waitFor("Told the person: Your settings can't be read.", 30000)) << app.seen().constData();
+            // Long enough for the saves a start makes (the first run's marks, the window's place).
+            QTest::qWait(5000);
+            EXPECT_EQ(contents(path), before) << "nothing is saved over it";
+            EXPECT_EQ(modeOf(path), "600");
+        }
+        EXPECT_TRUE(QDir(QFileInfo(path).path()).entryList({QStringLiteral("prefs.json.*")}).isEmpty())
+            << "not set aside as damaged either";
+        app.killApp();
     }
 }

@@ -117,8 +117,11 @@ std::optional<Failure> personal(const QString& path, const QByteArray& bytes)
 {
     auto failure = replace(path, bytes, kOwnerFile);
     keepPrivateFolder(QFileInfo(path).absolutePath());
-    if (!failure)
+    if (!failure) {
+        // There is room again for a save another store still owes.
+        SaveTrouble::shared().saved();
         return std::nullopt;
+    }
     SaveTrouble::shared().report(*failure);
     return failure;
 }

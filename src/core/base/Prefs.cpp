@@ -2,6 +2,7 @@
 
 #include "core/base/FileRead.h"
 #include "core/base/FileWrite.h"
+#include "core/base/SaveTrouble.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,23 +107,51 @@ void Prefs::load()
 {
     QMutexLocker locker(&m_lock);
     m_values.clear();
+    m_unread = false;
+    m_removedUnread.clear();
     if (m_path.isEmpty())
         return;
-    auto read = FileRead::read(m_path, kMaxBytes);
+    readFile(nullptr);
+}
+
+bool Prefs::readFile(QStringList* appeared)
+{
     using Kind = FileRead::Failure::Kind;
-    if (!read && read.error().kind == Kind::Missing)
-        return;
-    // A file an older copy left readable to others is mended at start, with
-    // the damaged copies set aside beside it.
+    auto read = FileRead::read(m_path, kMaxBytes);
+    if (!read && read.error().kind == Kind::Missing) {
+        m_unread = false;
+        return true;
+    }
+    // A file an older copy left readable to others is mended, with the damaged
+    // copies set aside beside it; one whose owner took the rights away is read once mended.
     FileWrite::keepPrivate(m_path);
     const QFileInfo file(m_path);
     for (const QFileInfo& aside : file.dir().entryInfoList({file.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files))
         FileWrite::keepPrivate(aside.filePath());
+    if (!read && read.error().kind == Kind::Unreadable)
+        read = FileRead::read(m_path, kMaxBytes);
+    const bool wasUnread = m_unread;
+    m_unread = false;
+    if (!read && read.error().kind == Kind::Missing)
+        return true;
     // A FIFO or device in the file's place is not set aside: the next save replaces it.
-    if (!read && read.error().kind != Kind::TooLarge) {
+    if (!read && read.error().kind == Kind::NotRegular) {
         qCWarning(lcPrefs).noquote() << "Preferences could not be read:" << read.error().reason();
-        return;
+        return true;
     }
+    if (!read && read.error().kind == Kind::Unreadable) {
+        // The person's settings may all be in it: kept as it is, and nothing
+        // is saved over it until it reads.
+        m_unread = true;
+        if (!wasUnread) {
+            qCWarning(lcPrefs).noquote() << "Preferences could not be read:" << read.error().reason();
+            SaveTrouble::shared().reportUnreadable(m_path, read.error().reason());
+        }
+        return false;
+    }
+    // What this session set while the file could not be read lies over what it holds.
+    const QMap<QString, Entry> session = m_values;
+    m_values.clear();
     if (!read || !parse(read.value())) {
         // Keep the damaged file for a person to look at, and start afresh.
         const QString aside = m_path + QStringLiteral(".corrupt-")
@@ -131,7 +160,18 @@ void Prefs::load()
         if (QFile::rename(m_path, aside))
             FileWrite::keepPrivate(aside);
         qCWarning(lcPrefs) << "Preferences file was damaged and has been set aside as" << aside;
+    } else if (wasUnread) {
+        qCInfo(lcPrefs) << "Preferences could be read again";
     }
+    for (const QString& key : std::as_const(m_removedUnread))
+        m_values.remove(key);
+    m_removedUnread.clear();
+    if (appeared)
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            if (!session.contains(it.key()))
+                appeared->append(it.key());
+    m_values.insert(session);
+    return true;
 }
 
 bool Prefs::parse(const QByteArray& bytes)
@@ -161,10 +201,15 @@ std::unique_ptr<Prefs> Prefs::inMemory(const QByteArray& contents)
     return prefs;
 }
 
-bool Prefs::save()
+bool Prefs::save(QStringList* appeared)
 {
     if (m_path.isEmpty())
         return true;
+    // A file that could not be read is read before anything is written over it.
+    if (m_unread && !readFile(appeared)) {
+        SaveTrouble::shared().owe(this, [this] { return saveOwed(); });
+        return false;
+    }
     QJsonObject values;
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         values.insert(it.key(), QJsonObject{{QStringLiteral("type"), QLatin1String(nameOf(it->type))},
@@ -173,9 +218,31 @@ bool Prefs::save()
     // Setup answers, names and the account's ids: for the person only.
     if (const auto problem = FileWrite::personal(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented))) {
         qCWarning(lcPrefs).noquote() << "Preferences could not be saved:" << problem->reason;
+        // Owed until it goes through: the values stay in memory meanwhile.
+        SaveTrouble::shared().owe(this, [this] { return saveOwed(); });
         return false;
     }
+    SaveTrouble::shared().settle(this);
     return true;
+}
+
+bool Prefs::saveOwed()
+{
+    QStringList appeared;
+    bool saved = false;
+    {
+        QMutexLocker locker(&m_lock);
+        saved = save(&appeared);
+    }
+    for (const QString& key : std::as_const(appeared))
+        Q_EMIT changed(key);
+    return saved;
+}
+
+bool Prefs::readable() const
+{
+    QMutexLocker locker(&m_lock);
+    return !m_unread;
 }
 
 void Prefs::reload()
@@ -271,14 +338,19 @@ std::optional<QDateTime> Prefs::date(const QString& key) const
 
 void Prefs::put(const QString& key, Type type, const QJsonValue& value)
 {
+    QStringList appeared;
     {
         QMutexLocker locker(&m_lock);
-        // The same value again writes nothing: every save waits for the disk.
+        // The same value again writes nothing: every save waits for the disk
+        // (a save still owed is tried again by itself).
         if (const auto it = m_values.constFind(key); it != m_values.cend() && it->type == type && it->value == value)
             return;
         m_values.insert(key, Entry{type, value});
-        save();
+        m_removedUnread.remove(key);
+        save(&appeared);
     }
+    for (const QString& k : std::as_const(appeared))
+        Q_EMIT changed(k);
     Q_EMIT changed(key);
 }
 
@@ -309,13 +381,22 @@ void Prefs::setDate(const QString& key, const QDateTime& v)
 
 void Prefs::remove(const QString& key)
 {
+    QStringList appeared;
+    bool held = false;
     {
         QMutexLocker locker(&m_lock);
-        if (m_values.remove(key) == 0)
+        // While the file cannot be read, a value it may hold is taken out once it reads.
+        held = m_values.remove(key) > 0;
+        if (!held && !m_unread)
             return;
-        save();
+        if (m_unread)
+            m_removedUnread.insert(key);
+        save(&appeared);
     }
-    Q_EMIT changed(key);
+    for (const QString& k : std::as_const(appeared))
+        Q_EMIT changed(k);
+    if (held)
+        Q_EMIT changed(key);
 }
 
 void Prefs::removeAll()
@@ -325,8 +406,11 @@ void Prefs::removeAll()
         QMutexLocker locker(&m_lock);
         removed = m_values.keys();
         m_values.clear();
+        m_unread = false;
+        m_removedUnread.clear();
         QFile::remove(m_path);
     }
+    SaveTrouble::shared().settle(this);
     for (const QString& key : removed)
         Q_EMIT changed(key);
 }

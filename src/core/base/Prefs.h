@@ -1,6 +1,8 @@
 // The user's preferences: typed values under `nv.` keys in one JSON file.
 // A stored integer stays apart from a stored text or a stored double, since
 // several rules read "is there a number here" differently from "is there a text".
+// A save that fails is owed and tried again (SaveTrouble); a file that is there
+// but cannot be read is kept, never written over, and read again before a save.
 #pragma once
 
 #include <QDateTime>
@@ -8,6 +10,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +66,9 @@ public:
 
     // Reads the file again (after another process or a test changed it).
     void reload();
+    // False while the file is there but cannot be read: it is kept as it is,
+    // read again before each save, and nothing is written over it meanwhile.
+    bool readable() const;
 
 Q_SIGNALS:
     void changed(const QString& key);
@@ -75,13 +81,22 @@ private:
     void put(const QString& key, Type type, const QJsonValue& value);
     std::optional<Entry> entry(const QString& key, Type type) const;
     void load();
+    // Reads the file under the values this session set; false while it cannot
+    // be read. `appeared` gets the keys it brought that the session had not set.
+    bool readFile(QStringList* appeared);
     // The values in a file's bytes; false when they are not a preferences file.
     bool parse(const QByteArray& bytes);
-    bool save();
+    // False when the file was not written; the save is then owed (SaveTrouble).
+    bool save(QStringList* appeared = nullptr);
+    // An owed save, tried again.
+    bool saveOwed();
 
     QString m_path;
     mutable QMutex m_lock;
     QMap<QString, Entry> m_values;
+    bool m_unread = false;
+    // Removed while the file could not be read: taken out of it once it reads.
+    QSet<QString> m_removedUnread;
 };
 
 } // namespace nv

@@ -1,7 +1,11 @@
 #include "core/base/SaveTrouble.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcSave, "nv.save")
 
@@ -13,7 +17,19 @@ SaveTrouble& SaveTrouble::shared()
     return trouble;
 }
 
-SaveTrouble::SaveTrouble(QObject* parent) : QObject(parent) {}
+SaveTrouble::SaveTrouble(QObject* parent) : QObject(parent), m_retry(this)
+{
+    // Made by whichever thread reports first; it works where the timers run.
+    if (auto* app = QCoreApplication::instance(); app && !parent && thread() != app->thread())
+        moveToThread(app->thread());
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (retryOwed())
+            return;
+        m_waitMs = std::min(m_waitMs * 2, kLongestRetryMs);
+        armRetry(false);
+    });
+}
 
 void SaveTrouble::report(const FileWrite::Failure& failure)
 {
@@ -24,6 +40,121 @@ void SaveTrouble::report(const FileWrite::Failure& failure)
     // Queued, so whoever listens never runs inside the writer's lock.
     QMetaObject::invokeMethod(
         this, [this, full = failure.diskFull] { Q_EMIT firstFailure(full); }, Qt::QueuedConnection);
+}
+
+void SaveTrouble::reportUnreadable(const QString& path, const QString& reason)
+{
+    qCWarning(lcSave).noquote() << "A file of the person's is kept as it is, since it cannot be read:" << path
+                                << "(" + reason + ")";
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_unreadTold.contains(path))
+            return;
+        m_unreadTold << path;
+    }
+    QMetaObject::invokeMethod(this, [this, path] { Q_EMIT unreadable(path); }, Qt::QueuedConnection);
+}
+
+void SaveTrouble::saved()
+{
+    if (!owes())
+        return;
+    QMetaObject::invokeMethod(this, [this] { armRetry(true); }, Qt::QueuedConnection);
+}
+
+void SaveTrouble::owe(QObject* store, std::function<bool()> retry)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        m_owed.insert(store, std::move(retry));
+        if (!m_watch.contains(store))
+            m_watch.insert(store, connect(store, &QObject::destroyed, this, [this, store] { settle(store); },
+                                          Qt::DirectConnection));
+    }
+    QMetaObject::invokeMethod(this, [this] { armRetry(false); }, Qt::QueuedConnection);
+}
+
+void SaveTrouble::settle(QObject* store)
+{
+    QMetaObject::Connection watch;
+    {
+        QMutexLocker locker(&m_lock);
+        m_owed.remove(store);
+        watch = m_watch.take(store);
+    }
+    disconnect(watch);
+}
+
+bool SaveTrouble::owes() const
+{
+    QMutexLocker locker(&m_lock);
+    return !m_owed.isEmpty();
+}
+
+bool SaveTrouble::owes(const QObject* store) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_owed.contains(const_cast<QObject*>(store));
+}
+
+bool SaveTrouble::retryOwed()
+{
+    if (m_retrying)
+        return !owes();
+    m_retrying = true;
+    QList<QObject*> stores;
+    {
+        QMutexLocker locker(&m_lock);
+        stores = m_owed.keys();
+    }
+    for (QObject* store : stores) {
+        std::function<bool()> retry;
+        {
+            QMutexLocker locker(&m_lock);
+            retry = m_owed.value(store);
+        }
+        // Each store takes its own lock inside; ours is not held meanwhile.
+        if (retry && retry())
+            settle(store);
+    }
+    m_retrying = false;
+    if (owes())
+        return false;
+    qCInfo(lcSave) << "Every file of the person's that was owed is saved";
+    m_waitMs = kFirstRetryMs;
+    m_retry.stop();
+    // A later failure is a new one, and the person hears of it again.
+    m_told = false;
+    return true;
+}
+
+void SaveTrouble::armRetry(bool soon)
+{
+    if (!owes()) {
+        m_retry.stop();
+        return;
+    }
+    if (soon)
+        m_retry.start(0);
+    else if (!m_retry.isActive())
+        m_retry.start(m_waitMs);
+}
+
+void SaveTrouble::resetForTests()
+{
+    {
+        QMutexLocker locker(&m_lock);
+        m_unreadTold.clear();
+    }
+    const QList<QObject*> stores = [this] {
+        QMutexLocker locker(&m_lock);
+        return m_owed.keys();
+    }();
+    for (QObject* store : stores)
+        settle(store);
+    m_retry.stop();
+    m_waitMs = kFirstRetryMs;
+    m_told = false;
 }
 
 } // namespace nv

@@ -1,34 +1,75 @@
 // Where the writers of the person's own files (preferences, the feedback
-// queue, the widget snapshot) report a save that failed. The old file stays
-// as it was; the application tells the person once a session, in plain
-// words, and the log keeps every failure.
+// queue, the widget snapshot, the widget places) report a save that failed
+// or a file of theirs that cannot be read. The old file stays as it was; the
+// application tells the person once while the trouble lasts, in plain words,
+// and the log keeps every failure.
+// A store whose save failed owes it: the save is tried again until it goes
+// through, soon after another save of the person's succeeds (room came back),
+// on a timer that waits longer each time, and at quit. Lives on the GUI thread;
+// `report` and `owe` may be called from any thread.
 #pragma once
 
 #include "core/base/FileWrite.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 namespace nv {
 
 class SaveTrouble : public QObject {
     Q_OBJECT
 public:
+    // The first wait before a failed save is tried again, and the longest.
+    static constexpr int kFirstRetryMs = 5000;
+    static constexpr int kLongestRetryMs = 60000;
+
     static SaveTrouble& shared();
     explicit SaveTrouble(QObject* parent = nullptr);
 
-    // Any thread. `firstFailure` follows on this object's thread, once.
+    // Any thread. `firstFailure` follows on this object's thread, once while anything is owed.
     void report(const FileWrite::Failure& failure);
+    // Any thread: a file of the person's is there but could not be read
+    // (`reason` in plain words); it is kept, and nothing is saved over it.
+    // `unreadable` follows on this object's thread, once a session for each file.
+    void reportUnreadable(const QString& path, const QString& reason);
+    // Any thread: a save of the person's files went through, so there may be room again.
+    void saved();
+
+    // Any thread. `store` owes a save: `retry` runs on this object's thread
+    // until it gives true. A store that owes again replaces its retry; a
+    // store that is destroyed owes nothing.
+    void owe(QObject* store, std::function<bool()> retry);
+    // The store's save went through by itself.
+    void settle(QObject* store);
+    bool owes() const;
+    bool owes(const QObject* store) const;
+    // Tries every owed save now (at quit, and when room came back); true when none is owed after.
+    bool retryOwed();
+
     bool told() const { return m_told; }
     // Tests start a new session.
-    void resetForTests() { m_told = false; }
+    void resetForTests();
 
 Q_SIGNALS:
     void firstFailure(bool diskFull);
+    void unreadable(const QString& path);
 
 private:
+    void armRetry(bool soon);
+
     std::atomic<bool> m_told = false;
+    mutable QMutex m_lock;
+    QHash<QObject*, std::function<bool()>> m_owed;
+    QHash<QObject*, QMetaObject::Connection> m_watch;
+    QStringList m_unreadTold;
+    QTimer m_retry;
+    int m_waitMs = kFirstRetryMs;
+    bool m_retrying = false;
 };
 
 } // namespace nv

@@ -1,14 +1,22 @@
 #include "core/base/Prefs.h"
+#include "core/base/SaveTrouble.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
+#include "support/WithoutFileRights.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using nv::Prefs;
 
@@ -126,4 +134,105 @@ TEST(PrefsTest, EntriesOfTheWrongShapeAreDropped)
     Prefs p(path);
     EXPECT_EQ(p.keys(), QStringList{"nv.good"});
     EXPECT_EQ(p.intValue("nv.good"), 12);
+}
+
+// The person's whole store may be in a file this program cannot read for a
+// while: one whose owner took its rights away is mended and read; one that
+// is another user's is kept as it stands, nothing is saved over it, the
+// person is told, and once it reads, what this session set lies over it.
+TEST(PrefsTest, AFileThatCannotBeReadIsKeptAndReadOnceItCan)
+{
+    nv::test::TempDir dir;
+    const QString path = dir.filePath("Norvale/prefs.json");
+    {
+        Prefs p(path);
+        p.setText("nv.appearance", "night");
+        p.setText("nv.setup.name", "Ada");
+        p.setBool("nv.old", true);
+    }
+    const QByteArray kept = nv::test::fileBytes(path);
+    const QByteArray name = QFile::encodeName(path);
+    nv::SaveTrouble::shared().resetForTests();
+    QSignalSpy told(&nv::SaveTrouble::shared(), &nv::SaveTrouble::unreadable);
+    {
+        const nv::test::WithoutFileRights ordinary;
+        if (!ordinary.dropped())
+            GTEST_SKIP() << "needs root's file rights to give up, so the mode counts";
+
+        // Ours, with every right taken away: mended, and read.
+        ASSERT_EQ(::chmod(name.constData(), 0), 0);
+        EXPECT_EQ(Prefs(path).text("nv.setup.name"), QString("Ada"));
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+        // Another user's: it cannot be mended.
+        const int nobody = nv::test::nobodyUid();
+        if (nobody < 0)
+            GTEST_SKIP() << "needs the user nobody";
+        ASSERT_EQ(::chmod(name.constData(), 0), 0);
+        ASSERT_EQ(::chown(name.constData(), uid_t(nobody), gid_t(-1)), 0);
+        Prefs p(path);
+        EXPECT_FALSE(p.readable());
+        EXPECT_FALSE(p.text("nv.setup.name"));
+        p.setText("nv.appearance", "day");
+        p.remove("nv.old");
+        EXPECT_EQ(p.text("nv.appearance"), QString("day")) << "the session's choice holds meanwhile";
+        EXPECT_TRUE(nv::SaveTrouble::shared().owes(&p));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_EQ(told[0][0].toString(), path);
+        EXPECT_TRUE(QDir(dir.filePath("Norvale")).entryList({"prefs.json.*"}).isEmpty()) << "not set aside either";
+
+        // Given back to its owner: read at the next try, and the session's choices saved over it.
+        ASSERT_EQ(::chown(name.constData(), ::getuid(), gid_t(-1)), 0);
+        EXPECT_TRUE(nv::SaveTrouble::shared().retryOwed());
+        EXPECT_TRUE(p.readable());
+        EXPECT_EQ(p.text("nv.setup.name"), QString("Ada"));
+    }
+    ASSERT_NE(nv::test::fileBytes(path), kept);
+    Prefs after(path);
+    EXPECT_EQ(after.text("nv.setup.name"), QString("Ada"));
+    EXPECT_EQ(after.text("nv.appearance"), QString("day"));
+    EXPECT_FALSE(after.contains("nv.old"));
+    EXPECT_EQ(told.count(), 1) << "told once";
+}
+
+// A choice made while the disk is full is saved once there is room, by
+// itself after a while and at once at quit, as the toast promises.
+TEST(PrefsTest, ASaveTheDiskRefusedIsMadeOnceThereIsRoom)
+{
+    nv::test::TempDir dir;
+    nv::test::SmallDisk disk(dir.filePath("disk"));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString path = disk.folder() + "/Norvale/prefs.json";
+    Prefs p(path);
+    p.setText("nv.setup.name", "Ada");
+    nv::SaveTrouble::shared().resetForTests();
+    QSignalSpy told(&nv::SaveTrouble::shared(), &nv::SaveTrouble::firstFailure);
+
+    ASSERT_TRUE(disk.fill());
+    p.setText("nv.appearance", "night");
+    EXPECT_FALSE(Prefs(path).contains("nv.appearance"));
+    ASSERT_TRUE(told.wait(2000));
+    EXPECT_TRUE(told[0][0].toBool()) << "the disk is full";
+    // The same choice again writes nothing new, but the save stays owed.
+    p.setText("nv.appearance", "night");
+    EXPECT_TRUE(nv::SaveTrouble::shared().owes(&p));
+
+    disk.free();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Prefs(path).text("nv.appearance") == QString("night"); },
+                                2 * nv::SaveTrouble::kFirstRetryMs))
+        << "saved by itself once there is room";
+    EXPECT_FALSE(nv::SaveTrouble::shared().owes());
+
+    // Full again: the quit's last try saves what is owed.
+    ASSERT_TRUE(disk.fill());
+    p.setInt("nv.setup.birthYear", 1990);
+    disk.free();
+    EXPECT_TRUE(nv::SaveTrouble::shared().retryOwed());
+    EXPECT_EQ(Prefs(path).intValue("nv.setup.birthYear"), 1990);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.count(), 2) << "a new failure after the room came back is told again";
 }

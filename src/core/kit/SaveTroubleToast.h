@@ -1,0 +1,18 @@
+// What the person is told when a file of theirs cannot be saved or read
+// (SaveTrouble), in the application's toast and the widget program's notice alike.
+#pragma once
+
+#include "core/kit/NVToast.h"
+
+#include <QString>
+
+namespace nv::SaveTroubleToast {
+
+// A save failed; on a full disk the person can make room, and the save follows by itself.
+NVToast failed(bool diskFull);
+// The file at `path` is there but cannot be read; it is kept and nothing is saved over it.
+NVToast unreadable(const QString& path);
+// The toast as it is about to be shown, noted in the log as told.
+NVToast told(NVToast toast);
+
+} // namespace nv::SaveTroubleToast
