@@ -3,6 +3,7 @@
 #include "core/base/EnginePaths.h"
 #include "core/base/FileRead.h"
 #include "core/base/FileWrite.h"
+#include "core/base/SaveTrouble.h"
 #include "core/base/TextCut.h"
 #include "core/crypto/Crypto.h"
 #include "core/engine/EngineCustomList.h"
@@ -306,7 +307,18 @@ void Feedback::submit(Kind kind, const QString& domain, const QString& text, con
                 answer = {false, trEn(QStringLiteral("mac.fb.notConfigured"), QStringLiteral("Feedback is not configured in this build."))};
             break;
         case Outcome::Kind::offline:
-            enqueue(item);
+            // "Saved" only once the queue file holds it; else the person keeps the text and is told why.
+            if (const auto failure = enqueue(item)) {
+                const QString why = failure->diskFull
+                    ? trEn(QStringLiteral("mac.fb.diskFull"), QStringLiteral("the disk is full"))
+                    : failure->cause;
+                answer = {false, trEn(QStringLiteral("mac.fb.notSaved"),
+                                      QStringLiteral("No connection right now, and it could not be saved on this "
+                                                     "computer (%1$@). Your text is still here: send it again once "
+                                                     "there is a connection or some free space."),
+                                      why)};
+                break;
+            }
             answer = {true, trEn(QStringLiteral("mac.fb.saved"),
                                  QStringLiteral("No connection right now, so it is saved. It is sent by itself within 1 hour of a connection."))};
             break;
@@ -340,16 +352,22 @@ void Feedback::post(const Item& item, std::function<void(const Outcome&)> done)
     });
 }
 
-void Feedback::enqueue(const Item& item)
+std::optional<FileWrite::Failure> Feedback::enqueue(const Item& item)
 {
+    const QList<Item> before = m_queued;
     m_queued.append(item);
     if (m_queued.size() > kMaxQueued)
         m_queued.remove(0, m_queued.size() - kMaxQueued);
-    saveQueue();
+    auto failure = saveQueue();
+    // Not kept: the person still has the text and sends it again (the
+    // queue as it was is still owed to its file).
+    if (failure)
+        m_queued = before;
     Q_EMIT changed();
+    return failure;
 }
 
-void Feedback::saveQueue()
+std::optional<FileWrite::Failure> Feedback::saveQueue()
 {
     if (m_spoiltFile) {
         // Kept beside ours for a person to look at, never written over.
@@ -359,15 +377,27 @@ void Feedback::saveQueue()
             QFile::setPermissions(aside, kOwnerOnly);
         m_spoiltFile = false;
     }
+    std::optional<FileWrite::Failure> failure;
     if (m_queued.isEmpty()) {
-        QFile::remove(m_setup.queueFile);
-        return;
+        QFile file(m_setup.queueFile);
+        if (file.exists() && !file.remove())
+            failure = FileWrite::Failure{QStringLiteral("%1 could not be removed (%2)").arg(file.fileName(), file.errorString()),
+                                         file.errorString(), false};
+    } else {
+        QJsonArray array;
+        for (const Item& item : m_queued)
+            array.append(item.toJson());
+        // Addresses and free text: for the person only.
+        failure = FileWrite::personal(m_setup.queueFile, QJsonDocument(array).toJson(QJsonDocument::Compact));
     }
-    QJsonArray array;
-    for (const Item& item : m_queued)
-        array.append(item.toJson());
-    // Addresses and free text: for the person only.
-    FileWrite::personal(m_setup.queueFile, QJsonDocument(array).toJson(QJsonDocument::Compact));
+    if (!failure) {
+        SaveTrouble::shared().settle(this);
+        return std::nullopt;
+    }
+    // Items sent meanwhile would go out twice from the old file: the queue is written again once it can be.
+    qCWarning(lcFeedback).noquote() << failure->reason;
+    SaveTrouble::shared().owe(this, [this] { return !saveQueue(); });
+    return failure;
 }
 
 void Feedback::retryQueued(std::function<void()> done)

@@ -6,6 +6,8 @@
 // the request itself is asynchronous.
 #pragma once
 
+#include "core/base/FileWrite.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -113,8 +115,10 @@ private:
     struct ResendPass;
     void resendNext(std::shared_ptr<ResendPass> pass);
     void post(const Item& item, std::function<void(const Outcome&)> done);
-    void enqueue(const Item& item);
-    void saveQueue();
+    // Why the item could not be queued (the queue file was not written): it is then not in the queue.
+    std::optional<FileWrite::Failure> enqueue(const Item& item);
+    // Writes or removes the queue file; a failure is owed and tried again.
+    std::optional<FileWrite::Failure> saveQueue();
     void setSending(bool sending);
 
     Setup m_setup;

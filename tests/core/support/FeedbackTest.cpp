@@ -1,8 +1,10 @@
 #include "core/support/Feedback.h"
 
+#include "core/base/SaveTrouble.h"
 #include "core/crypto/Crypto.h"
 #include "support/FakeUrlOpener.h"
 #include "support/HttpStub.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -339,6 +341,32 @@ TEST(FeedbackTest, AResendPassDropsWhatWasTakenOrRefusedAndKeepsTheRest)
     const qsizetype posts = server.requests().size();
     d.retry();
     EXPECT_EQ(server.requests().size(), posts) << "an empty queue sends nothing";
+}
+
+// The pass took an item while the disk was full: the file still holds it, and
+// it would go out again at the next start. The queue is written once there is room.
+TEST(FeedbackTest, AQueueTheFullDiskKeptStaleIsWrittenOnceThereIsRoom)
+{
+    test::HttpStub server;
+    server.handle(kPath, [](const QByteArray& body) {
+        return test::HttpStub::Answer{QJsonDocument::fromJson(body).object().value("id") == "a" ? 200 : 500, {}};
+    });
+    Desk d(server.url(kPath));
+    test::SmallDisk disk(d.dir.filePath("support"));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    d.dir.write("support/feedback-queue.json", QJsonDocument(QJsonArray{item("a").toJson(), item("b").toJson()}).toJson());
+    Feedback& f = d.make();
+    ASSERT_TRUE(disk.fill());
+    d.retry();
+    ASSERT_EQ(f.queued().size(), 1);
+    EXPECT_EQ(d.queueFile().size(), 2) << "the old file stays whole";
+    EXPECT_TRUE(SaveTrouble::shared().owes(&f));
+
+    disk.free();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.queueFile().size() == 1; }, 2 * SaveTrouble::kFirstRetryMs));
+    EXPECT_EQ(d.queueFile()[0].toObject().value("id"), "b");
+    EXPECT_FALSE(SaveTrouble::shared().owes(&f));
 }
 
 TEST(FeedbackTest, OverlongQueueFieldsSpoilTheirItemAndALongServerLineIsCut)

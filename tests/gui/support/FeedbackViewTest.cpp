@@ -10,8 +10,10 @@
 #include "support/Gallery.h"
 #include "support/HttpStub.h"
 #include "support/Screens.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,7 +29,7 @@ using namespace nv;
 namespace {
 
 struct Store {
-    explicit Store(const QString& endpoint = {}, int queued = 0)
+    explicit Store(const QString& endpoint = {}, int queued = 0, const QString& folder = {})
     {
         QJsonArray items;
         for (int i = 0; i < queued; ++i)
@@ -37,7 +39,7 @@ struct Store {
             dir.write("feedback-queue.json", QJsonDocument(items).toJson());
         Feedback::Setup s;
         s.endpoint = endpoint;
-        s.queueFile = dir.filePath("feedback-queue.json");
+        s.queueFile = (folder.isEmpty() ? dir.path() : folder) + "/feedback-queue.json";
         s.supportAddress = "help@example.org";
         s.appVersion = "1.0";
         feedback = std::make_unique<Feedback>(s);
@@ -97,6 +99,45 @@ TEST(FeedbackViewTest, TheSendButtonSaysWhatIsMissingAndTheResultLineWhatHappene
     EXPECT_EQ(v.closeButton()->text(), "Done");
     EXPECT_EQ(v.textArea()->text(), "A quieter evening mode") << "inputs are never cleared";
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+// No connection and no room for the queue: the sheet never says "saved".
+// It says why, keeps the text for another try, and saves it once there is room.
+TEST(FeedbackViewTest, ASuggestionTheFullDiskCannotKeepIsNotCalledSaved)
+{
+    test::TempDir dir;
+    test::SmallDisk disk(dir.filePath("disk"));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    // Nobody listens there: the post finds no connection.
+    Store store("http://127.0.0.1:9/fb", 0, disk.folder());
+    const QString queue = store.feedback->setup().queueFile;
+    FeedbackView v(Feedback::Kind::improvement, {}, *store.feedback);
+    v.resize(int(FeedbackView::kWidth), 720);
+    v.show();
+    v.textArea()->editor()->setPlainText("A quieter evening mode");
+    ASSERT_TRUE(disk.fill());
+    v.sendButton()->click();
+    ASSERT_TRUE(waitSent(v));
+    EXPECT_EQ(v.resultGlyph()->kind(), NVStateGlyphKind::warning);
+    EXPECT_TRUE(v.result()->text().contains("could not be saved on this computer (the disk is full)"))
+        << v.result()->text().toStdString();
+    EXPECT_FALSE(v.result()->text().contains("so it is saved"));
+    EXPECT_EQ(v.textArea()->text(), "A quieter evening mode");
+    EXPECT_TRUE(v.sendButton()->isVisible()) << "the person can send it again";
+    EXPECT_EQ(v.closeButton()->text(), "Cancel");
+    EXPECT_FALSE(v.queuedLine()->isVisible()) << "nothing waits to send that was not kept";
+    EXPECT_FALSE(QFile::exists(queue));
+    QTest::qWait(30);
+    EXPECT_FALSE(test::saveScreen(&v, "feedback-not-saved").isEmpty());
+
+    // Room again: the same text goes into the queue, and now it is saved.
+    disk.free();
+    v.sendButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.resultGlyph()->kind() == NVStateGlyphKind::check; }, 10000));
+    EXPECT_TRUE(v.result()->text().contains("so it is saved")) << v.result()->text().toStdString();
+    EXPECT_TRUE(v.queuedLine()->text().startsWith("1 waiting to send.")) << v.queuedLine()->text().toStdString();
+    EXPECT_TRUE(test::fileBytes(queue).contains("A quieter evening mode"));
 }
 
 TEST(FeedbackViewTest, TheQueuedLineFollowsTheStore)
