@@ -2,6 +2,7 @@
 
 #include "core/base/Async.h"
 #include "core/base/Clock.h"
+#include "core/base/SaveTrouble.h"
 #include "core/diagnostics/AppDiagnostics.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVRelockClock.h"
@@ -141,8 +142,11 @@ void NVWidgetPublisher::publishPass(const QDateTime& at)
     NVWidgetSnapshot content = snapshot;
     content.writtenAt = distantPast();
     const bool same = m_lastContent && content == *m_lastContent;
-    if (same && secondsBetween(m_lastWrite, at) < kRewriteSeconds)
+    if (same && secondsBetween(m_lastWrite, at) < kRewriteSeconds) {
+        // The file holds this snapshot already: nothing is owed any more.
+        oweWrite(false);
         return;
+    }
     const auto bytes = NVWidgetStore::encode(snapshot);
     const std::optional<QString> failure =
         bytes ? NVWidgetStore::write(*bytes, *file) : std::optional<QString>(QStringLiteral("a number is not finite"));
@@ -150,8 +154,11 @@ void NVWidgetPublisher::publishPass(const QDateTime& at)
         qCWarning(lcPublisher).noquote().nospace() << "Norvale widgets: could not write " << *file << ": " << *failure;
         m_lastTimed = at;
         sendEvent(false, started);
+        // Written again once it can be, not only at the day's next change.
+        oweWrite(true);
         return;
     }
+    oweWrite(false);
     ++m_writes;
     m_lastWrite = at;
     m_lastContent = content;
@@ -172,6 +179,21 @@ void NVWidgetPublisher::publishPass(const QDateTime& at)
         m_deferredAt = at.addMSecs(qint64(std::llround(wait * 1000)));
         m_deferred.start(int(std::llround(wait * 1000)));
     }
+}
+
+void NVWidgetPublisher::oweWrite(bool owed)
+{
+    if (owed == m_writeOwed)
+        return;
+    m_writeOwed = owed;
+    if (!owed) {
+        SaveTrouble::shared().settle(this);
+        return;
+    }
+    SaveTrouble::shared().owe(this, [this] {
+        publish(now());
+        return !m_writeOwed;
+    });
 }
 
 void NVWidgetPublisher::runDeferred()

@@ -4,7 +4,8 @@
 // next moment the snapshot's own times change the widget. An unchanged
 // snapshot is written again only when the file is ten minutes old; a new
 // snapshot of the same shape reloads the widgets at most once a minute, a
-// new shape at once. While a widget is placed, the statistics are fetched on
+// new shape at once. A write that fails is tried again until one goes
+// through. While a widget is placed, the statistics are fetched on
 // its behalf. GUI thread only; one instance for the process.
 #pragma once
 
@@ -86,6 +87,7 @@ private:
     std::optional<QString> target();
     platform::WidgetHost& host() const;
     void sendEvent(bool ok, double started);
+    void oweWrite(bool owed);
 
     Options m_options;
     QPointer<GuardState> m_state;
@@ -99,6 +101,8 @@ private:
     QTimer m_deferred;
     std::optional<QDateTime> m_deferredAt;
     bool m_saidWhy = false;
+    // The last write failed: it is tried again (SaveTrouble) until one goes through.
+    bool m_writeOwed = false;
     bool m_widgetPlaced = false;
     QDateTime m_placedAskedAt;
     bool m_askingPlaced = false;

@@ -1,11 +1,13 @@
 #include "core/todaydesks/NVWidgetPublisher.h"
 
+#include "core/base/SaveTrouble.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/widgets/NVWidgetStore.h"
 #include "platform/WidgetHost.h"
 #include "support/EngineStateFixture.h"
 #include "support/GuardStore.h"
 #include "support/LogLines.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QSignalSpy>
@@ -284,4 +286,37 @@ TEST(NVWidgetPublisherTest, AFailedWriteSaysWhereAndWhyOnce)
     EXPECT_TRUE(lines[0].startsWith(prefix)) << qPrintable(lines[0]);
     EXPECT_EQ(lines[0].count(file), 1) << qPrintable(lines[0]);
     EXPECT_GT(lines[0].size(), prefix.size());
+}
+
+// The day does not change while the disk is full and after: the snapshot is
+// written all the same once there is room, and the widgets are told.
+TEST(NVWidgetPublisherTest, AWriteTheFullDiskRefusedIsMadeOnceThereIsRoom)
+{
+    Store store;
+    store.install();
+    GuardState& g = store.make();
+    g.refresh();
+    test::TempDir dir;
+    test::SmallDisk disk(dir.filePath("group"));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    ASSERT_TRUE(disk.fill());
+    const QString file = disk.folder() + "/widget-snapshot.json";
+    FakeWidgetHost host;
+    NVWidgetPublisher::Options o;
+    o.now = [] { return at(T0); };
+    o.target = [file] { return std::optional<QString>(file); };
+    o.host = &host;
+    o.firstDelayMs = 0;
+    NVWidgetPublisher publisher(o);
+    publisher.start(g, StatsDesk::shared());
+    QTest::qWait(0);
+    EXPECT_EQ(publisher.writes(), 0);
+    EXPECT_EQ(host.reloads, 0);
+
+    disk.free();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return publisher.writes() == 1; }, 2 * SaveTrouble::kFirstRetryMs));
+    EXPECT_TRUE(NVWidgetStore::read(file).has_value());
+    EXPECT_EQ(host.reloads, 1);
+    EXPECT_FALSE(SaveTrouble::shared().owes(&publisher));
 }
