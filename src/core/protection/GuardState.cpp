@@ -183,6 +183,12 @@ void GuardState::runPass()
     // a pass that may only have caught a write, the store says since when.
     const QString statePath = StateFile::path();
     std::optional<QJsonObject> root = StateFile::read(statePath);
+    // One that parses but whose sites do not decode reads no better: it is no unused day.
+    if (root && !StateFile::sitesFit(*root)) {
+        if (!m_stateUnreadableLastPass)
+            qCWarning(lcGuard) << "The engine's state file holds a site entry that does not decode; the day is not read from it";
+        root.reset();
+    }
     const bool stateFresh = root.has_value();
     std::optional<UnreadDay> unread;
     if (!root) {

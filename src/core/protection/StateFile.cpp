@@ -39,6 +39,29 @@ std::optional<QJsonObject> read(const QString& path)
     return EngineFile::object(path);
 }
 
+bool sitesFit(const QJsonObject& state)
+{
+    const auto fits = [](const QJsonObject& entry, const char* key, bool (QJsonValue::*kind)() const) {
+        const QJsonValue v = entry.value(QLatin1String(key));
+        return v.isUndefined() || v.isNull() || (v.*kind)();
+    };
+    for (const QString& site : sites) {
+        const QJsonValue v = state.value(site);
+        if (v.isUndefined() || v.isNull())
+            continue;
+        if (!v.isObject())
+            return false;
+        const QJsonObject entry = v.toObject();
+        if (!fits(entry, "ws", &QJsonValue::isDouble) || !fits(entry, "used", &QJsonValue::isDouble)
+            || !fits(entry, "on", &QJsonValue::isBool))
+            return false;
+        // A window under way always counts what it used.
+        if (entry.value(QLatin1String("ws")).toDouble() > 0 && !entry.value(QLatin1String("used")).isDouble())
+            return false;
+    }
+    return true;
+}
+
 QString emergencyDay(const QDateTime& now, double clockOffset, bool sharedBudget, const QTimeZone& zone)
 {
     QDateTime at = now;

@@ -28,6 +28,11 @@ QString path(const EnginePaths& paths, std::optional<qint64> runningEngine);
 // not an object.
 std::optional<QJsonObject> read(const QString& path);
 
+// Whether every site entry the state holds decodes: an object whose "ws" and
+// "used" are numbers, "on" a boolean, and whose window, once started, counts
+// its use. A file that parses but does not fit is no reading of the day.
+bool sitesFit(const QJsonObject& state);
+
 // Whether each site's emergency minutes can still be used today. `today` is
 // the day key the engine counts by: shifted by the account's clock offset
 // when the budget is shared across devices.

@@ -106,6 +106,16 @@ TEST(GuardStateTest, PublishesTheDayFromTheEngineFiles)
     EXPECT_EQ(g.ig(), PlatformStatus::pass(600)) << "the pass has opened";
 }
 
+namespace {
+// The state file with `json`, WS standing for a window start an hour ago.
+void writeState(const QString& path, QByteArray json)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(json.replace("WS", QByteArray::number(T0 - 3600, 'f', 0)));
+}
+} // namespace
+
 TEST(GuardStateTest, AnUnreadableStateFileKeepsTheLastGoodDayAndSaysSinceWhen)
 {
     // What can stand in the file's place, each read as no state at all.
@@ -119,6 +129,13 @@ TEST(GuardStateTest, AnUnreadableStateFileKeepsTheLastGoodDayAndSaysSinceWhen)
         {"not UTF-8", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write("{\"yt\": \"\xff\xfe\"}"); }},
         {"a folder", [](const QString& p) { QDir().mkpath(p); }},
         {"a FIFO", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }},
+        // Whole JSON, but its sites do not read as the engine writes them: no unused day either.
+        {"used as a text", [](const QString& p) { writeState(p, R"({"yt": {"ws": WS, "used": "900"}})"); }},
+        {"used renamed", [](const QString& p) { writeState(p, R"({"yt": {"ws": WS, "seconds": 900}})"); }},
+        {"the site a list", [](const QString& p) { writeState(p, R"({"yt": [WS, 900]})"); }},
+        {"the window start a text", [](const QString& p) { writeState(p, R"({"yt": {"ws": "WS", "used": 900}})"); }},
+        {"wrong types throughout",
+         [](const QString& p) { writeState(p, R"({"yt": "x", "ig": 3, "vert": true, "grants": [], "pass": "no"})"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

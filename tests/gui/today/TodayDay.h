@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <functional>
+
 namespace nv::test {
 
 enum class TodayDay { morning, underway, blocked };
@@ -66,21 +68,29 @@ inline GuardState& writeDay(guard::Store& s, TodayDay day)
     return g;
 }
 
-// Cuts the engine's state file in half, as a crash mid-write or a full disk
-// leaves it, and runs passes until the store says so; the whole file, to put back.
-inline QByteArray cutState(guard::Store& s, GuardState& g)
+// Spoils the engine's state file as `spoil` says (cut in half, as a crash
+// mid-write or a full disk leaves it; reshaped) and runs passes until the
+// store says so; the whole file, to put back.
+inline QByteArray spoilState(guard::Store& s, GuardState& g, const std::function<QByteArray(const QByteArray&)>& spoil)
 {
     QFile file(StateFile::path());
     if (!file.open(QIODevice::ReadWrite))
         return {};
     const QByteArray whole = file.readAll();
-    file.resize(whole.size() / 2);
+    file.resize(0);
+    file.seek(0);
+    file.write(spoil(whole));
     file.close();
     for (int pass = 0; pass < 3; ++pass) {
         s.clock.advance(5);
         g.refresh();
     }
     return whole;
+}
+
+inline QByteArray cutState(guard::Store& s, GuardState& g)
+{
+    return spoilState(s, g, [](const QByteArray& whole) { return whole.left(whole.size() / 2); });
 }
 
 inline void putState(guard::Store& s, GuardState& g, const QByteArray& whole)

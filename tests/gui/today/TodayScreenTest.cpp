@@ -36,6 +36,8 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFontInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -763,41 +765,59 @@ TEST(TodayScreenTest, TheScenePlaysInTheHerosPlace)
 #include "core/l10n/NVFormat.h"
 #include "gui/display/UnreadDayCard.h"
 
-// The engine's day cut in half while the page shows it: the figures stay as
-// last read, a card says since when, and the whole file brings the live day back.
+// The engine's day cut in half while the page shows it, or whole but with
+// YouTube's entry reshaped: the figures stay as last read, a card says since
+// when, and the whole file brings the live day back.
 TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
 {
-    test::guard::Store s;
-    GuardState& g = test::writeDay(s, TodayDay::underway);
-    TodayScreen page(g, idleDoors());
-    page.resize(1180 - 240, 780);
-    page.show();
-    auto* time = page.findChild<QWidget*>("time");
-    ASSERT_TRUE(time);
-    const QStringList figures = test::shownTexts(time);
-    ASSERT_FALSE(figures.isEmpty());
-    EXPECT_FALSE(page.findChild<UnreadDayCard*>());
+    const struct {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> spoil;
+    } cases[] = {
+        {"cut in half", [](const QByteArray& whole) { return whole.left(whole.size() / 2); }},
+        {"used as a text",
+         [](const QByteArray& whole) {
+             QJsonObject state = QJsonDocument::fromJson(whole).object();
+             QJsonObject yt = state.value("yt").toObject();
+             yt.insert("used", QString::number(yt.value("used").toDouble()));
+             state.insert("yt", yt);
+             return QJsonDocument(state).toJson();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::guard::Store s;
+        GuardState& g = test::writeDay(s, TodayDay::underway);
+        TodayScreen page(g, idleDoors());
+        page.resize(1180 - 240, 780);
+        page.show();
+        auto* time = page.findChild<QWidget*>("time");
+        ASSERT_TRUE(time);
+        const QStringList figures = test::shownTexts(time);
+        ASSERT_FALSE(figures.isEmpty());
+        EXPECT_FALSE(page.findChild<UnreadDayCard*>());
 
-    const QByteArray whole = test::cutState(s, g);
-    ASSERT_FALSE(whole.isEmpty());
-    page.content()->redraw();
-    // Widgets added to a shown page show once the events are through.
-    QTest::qWait(20);
-    auto* card = page.findChild<UnreadDayCard*>();
-    ASSERT_TRUE(card);
-    EXPECT_TRUE(card->isVisible());
-    EXPECT_TRUE(card->sentence()->text().contains(NVFormat::hhmm(test::guard::at(test::guard::T0))))
-        << card->sentence()->text().toStdString();
-    time = page.findChild<QWidget*>("time");
-    ASSERT_TRUE(time);
-    EXPECT_EQ(test::shownTexts(time), figures) << "never an unused day in place of an unread one";
-    QTest::qWait(50);
-    EXPECT_FALSE(test::saveScreen(&page, "today-day-unread").isEmpty());
+        const QByteArray whole = test::spoilState(s, g, c.spoil);
+        ASSERT_FALSE(whole.isEmpty());
+        page.content()->redraw();
+        // Widgets added to a shown page show once the events are through.
+        QTest::qWait(20);
+        auto* card = page.findChild<UnreadDayCard*>();
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_TRUE(card->sentence()->text().contains(NVFormat::hhmm(test::guard::at(test::guard::T0))))
+            << card->sentence()->text().toStdString();
+        time = page.findChild<QWidget*>("time");
+        ASSERT_TRUE(time);
+        EXPECT_EQ(test::shownTexts(time), figures) << "never an unused day in place of an unread one";
+        QTest::qWait(50);
+        EXPECT_FALSE(test::saveScreen(&page, "today-day-unread").isEmpty());
 
-    test::putState(s, g, whole);
-    page.content()->redraw();
-    QTest::qWait(20);
-    EXPECT_FALSE(page.findChild<UnreadDayCard*>() && page.findChild<UnreadDayCard*>()->isVisible());
+        test::putState(s, g, whole);
+        page.content()->redraw();
+        QTest::qWait(20);
+        EXPECT_FALSE(page.findChild<UnreadDayCard*>() && page.findChild<UnreadDayCard*>()->isVisible());
+    }
 }
 
 TEST(TodayScreenTest, TheCertificateStepTrustsInPlaceAndStaysWhenDeclined)
