@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = nv::fuzz::bytesOf(data, size);
     const QStringList arguments = QString::fromUtf8(bytes).split(u'\n');
     (void)nv::platform::SingleInstance::overCaps(nv::platform::SingleInstance::encode(arguments));
+    if (nv::platform::SingleInstance::whyTooLong(arguments).isEmpty())
+        std::abort();
     if (const auto handed = nv::platform::SingleInstance::decode(nv::platform::SingleInstance::encode(arguments)))
         if (handed->size() > nv::platform::SingleInstance::kMaxArguments)
             std::abort();

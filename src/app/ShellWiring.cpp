@@ -59,7 +59,8 @@ std::optional<int> claimInstance(platform::SingleInstance& instance, const QStri
             std::fputs("Norvale is already running but did not answer. Try again in a moment.\n", stderr);
             return 1;
         case platform::SingleInstance::HandOver::tooLong:
-            std::fputs("Norvale is already running, but that address is too long to open.\n", stderr);
+            std::fprintf(stderr, "Norvale is already running, but %s.\n",
+                         qPrintable(platform::SingleInstance::whyTooLong(arguments)));
             return 2;
         case platform::SingleInstance::HandOver::noneRunning: instance.listen(); break;
         }

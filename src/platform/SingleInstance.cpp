@@ -184,7 +184,7 @@ SingleInstance::HandOver answered(const Exchange& e, const QStringList& argument
         return HandOver::taken;
     // A copy that cut the message off mid-way may not have got its answer out.
     if (e.answer.startsWith(kTooLong)
-        || (e.answer.isEmpty() && SingleInstance::overCaps(SingleInstance::encode(arguments.mid(0, SingleInstance::kMaxArguments)))))
+        || (e.answer.isEmpty() && SingleInstance::overCaps(SingleInstance::encode(arguments))))
         return HandOver::tooLong;
     return HandOver::noAnswer;
 }
@@ -281,6 +281,23 @@ bool SingleInstance::overCaps(const QByteArray& message)
         || std::any_of(list.begin(), list.end(), [](const QJsonValue& v) { return v.toString().size() > kMaxArgumentLength; });
 }
 
+QString SingleInstance::whyTooLong(const QStringList& arguments)
+{
+    if (arguments.size() > kMaxArguments)
+        return QStringLiteral("it takes at most %1 arguments at a time").arg(kMaxArguments);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.size() <= kMaxArgumentLength)
+            continue;
+        if (argument.startsWith(QLatin1String("norvale:"), Qt::CaseInsensitive))
+            return QStringLiteral("that address is too long to open");
+        if (i > 0 && arguments.at(i - 1).startsWith(QLatin1String("--")))
+            return QStringLiteral("what follows %1 is too long").arg(arguments.at(i - 1).left(64));
+        return QStringLiteral("one of its arguments is too long");
+    }
+    return QStringLiteral("what it was given is too long to hand over");
+}
+
 std::optional<QStringList> SingleInstance::decode(const QByteArray& message)
 {
     if (message.size() > kMaxMessageBytes || !message.endsWith('\n'))
@@ -317,8 +334,8 @@ SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments, 
         claimed = claim() == Claim::taken;
         return !claimed;
     };
-    const Exchange e = exchange(m_path, encode(arguments.mid(0, kMaxArguments)),
-                                int(std::max<qint64>(deadline.remainingTime(), 0)), starting);
+    // Whole: the running copy refuses more than it takes rather than losing the rest unsaid.
+    const Exchange e = exchange(m_path, encode(arguments), int(std::max<qint64>(deadline.remainingTime(), 0)), starting);
     if (claimed)
         return HandOver::noneRunning;
     return answered(e, arguments);
@@ -331,7 +348,7 @@ bool SingleInstance::othersListening(int timeoutMs) const
 
 SingleInstance::HandOver SingleInstance::handOverTo(const QString& path, const QStringList& arguments, int timeoutMs)
 {
-    return answered(exchange(path, encode(arguments.mid(0, kMaxArguments)), timeoutMs), arguments);
+    return answered(exchange(path, encode(arguments), timeoutMs), arguments);
 }
 
 SingleInstance::QuitAnswer SingleInstance::askToQuit(const QString& path, int timeoutMs, qint64* holder)

@@ -67,6 +67,10 @@ public:
     // Whether a message is refused for its size: over the byte cap, or a list
     // with too many or too long texts.
     static bool overCaps(const QByteArray& message);
+    // Why a hand-over of `arguments` was refused for its size, as the end of a
+    // sentence ("Norvale is already running, but …"): the address, the value
+    // of an option, or the count of arguments that is over its cap.
+    static QString whyTooLong(const QStringList& arguments);
 
 Q_SIGNALS:
     // Arguments another launch of the same user handed over.

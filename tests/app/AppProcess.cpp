@@ -297,6 +297,11 @@ qint64 AppProcess::askToQuit(const QString& name)
     return holder;
 }
 
+std::optional<QStringList> AppProcess::askPlaced(const QString& name, int ms)
+{
+    return platform::SingleInstance::askPlaced(peerIn(m_home.path(), name)->socketPath(), ms);
+}
+
 std::optional<int> AppProcess::waitForExit(int ms)
 {
     QElapsedTimer clock;

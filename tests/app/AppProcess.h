@@ -71,6 +71,8 @@ public:
     // started: "norvale-widgets") to quit, as a log-out would; the id of the
     // process that answered, or 0 when none did.
     qint64 askToQuit(const QString& name);
+    // What the program listening as `name` in this home says it has placed; nothing while none answers.
+    std::optional<QStringList> askPlaced(const QString& name, int ms = 1000);
     // Waits until Norvale has ended by itself, and gives its exit code; none when it still runs.
     std::optional<int> waitForExit(int ms);
 

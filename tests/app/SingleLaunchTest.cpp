@@ -1,13 +1,15 @@
-// Later launches of the program beside a running copy: an address too long
-// to hand over is refused with its reason, and copies started at the same
+// Later launches of the program beside a running copy: what is too long to
+// hand over is refused with its reason, and copies started at the same
 // moment end as one copy, whichever of them claims the instance first.
 #include "AppProcess.h"
 #include "TestPrograms.h"
 
 #include "support/TempDir.h"
 
+
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,23 +29,52 @@ QProcessEnvironment homeOf(const nv::test::TempDir& home)
 
 } // namespace
 
-TEST(SingleLaunchTest, AnAddressTooLongToHandOverIsRefusedWithItsReason)
+// A later launch with more than the running copy takes is refused, saying
+// what was too much; nothing of it is dropped without a word.
+TEST(SingleLaunchTest, WhatIsTooLongToHandOverIsRefusedWithItsReason)
 {
     nv::test::AppProcess app;
     ASSERT_TRUE(app.start(54));
     ASSERT_TRUE(app.waitFor("installed true, engine 54 running", 20000)) << app.seen().constData();
+    QProcess widgets;
+    widgets.setProcessEnvironment(app.homeEnvironment());
+    widgets.start(nv::TestPrograms::widgets(), {QStringLiteral("--add"), QStringLiteral("small")});
+    ASSERT_TRUE(widgets.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.askPlaced(QStringLiteral("norvale-widgets")).has_value(); }, 20000));
 
-    QProcess later;
-    later.setProcessEnvironment(app.homeEnvironment());
-    later.setProcessChannelMode(QProcess::MergedChannels);
-    later.start(nv::TestPrograms::app(), {QStringLiteral("norvale://today#") + QString(70000, u'A')});
-    ASSERT_TRUE(later.waitForFinished(20000));
-    const QByteArray said = later.readAll();
-    EXPECT_NE(later.exitCode(), 0);
-    EXPECT_TRUE(said.contains("that address is too long to open")) << said.constData();
-    EXPECT_FALSE(said.contains("did not answer")) << said.constData();
+    QStringList many(32, QStringLiteral("--verbose"));
+    many << QStringLiteral("norvale://today");
+    const struct {
+        QString program;
+        QStringList arguments;
+        const char* said;
+    } cases[] = {
+        {nv::TestPrograms::app(), {QStringLiteral("norvale://today#") + QString(70000, u'A')},
+         "Norvale is already running, but that address is too long to open."},
+        {nv::TestPrograms::app(), {QStringLiteral("--demo"), QString(5000, u'x')},
+         "Norvale is already running, but what follows --demo is too long."},
+        {nv::TestPrograms::app(), many, "Norvale is already running, but it takes at most 32 arguments at a time."},
+        {nv::TestPrograms::widgets(), {QStringLiteral("--add"), QString(5000, u'm')},
+         "Norvale's widgets are already running, but what follows --add is too long."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        QProcess later;
+        later.setProcessEnvironment(app.homeEnvironment());
+        later.setProcessChannelMode(QProcess::MergedChannels);
+        later.start(c.program, c.arguments);
+        ASSERT_TRUE(later.waitForFinished(20000));
+        const QByteArray said = later.readAll();
+        EXPECT_EQ(later.exitCode(), 2) << said.constData();
+        EXPECT_TRUE(said.contains(c.said)) << said.constData();
+        EXPECT_FALSE(said.contains("did not answer")) << said.constData();
+        EXPECT_FALSE(said.contains("holds the claim")) << said.constData();
+    }
     EXPECT_TRUE(app.answersWithin(2000)) << "the running copy goes on answering";
     EXPECT_TRUE(app.running());
+    EXPECT_EQ(widgets.state(), QProcess::Running);
+    widgets.terminate();
+    widgets.waitForFinished(5000);
 }
 
 TEST(SingleLaunchTest, CopiesStartedTogetherEndAsOne)

@@ -19,6 +19,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     nv::platform::FreedMemory::shareOneArena();
@@ -32,13 +34,25 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList arguments = app.arguments().mid(1);
 
+    using HandOver = nv::platform::SingleInstance::HandOver;
     nv::platform::SingleInstance instance(nv::platform::WidgetHost::kInstanceName);
-    if (instance.handOver(arguments) == nv::platform::SingleInstance::HandOver::taken) {
+    switch (instance.handOver(arguments)) {
+    case HandOver::taken: nv::platform::FontConfig::useNoFaces(); return 0;
+    case HandOver::tooLong:
         nv::platform::FontConfig::useNoFaces();
-        return 0;
-    }
-    if (!instance.listen())
+        std::fprintf(stderr, "Norvale's widgets are already running, but %s.\n",
+                     qPrintable(nv::platform::SingleInstance::whyTooLong(arguments)));
+        return 2;
+    case HandOver::noAnswer:
+        nv::platform::FontConfig::useNoFaces();
+        std::fputs("Norvale's widgets are already running but did not answer. Try again in a moment.\n", stderr);
         return 1;
+    case HandOver::noneRunning: break;
+    }
+    if (!instance.listen()) {
+        std::fputs("Norvale's widgets could not start: another copy is starting. Try again in a moment.\n", stderr);
+        return 1;
+    }
     // The widgets draw only the product's texts in the product's faces, registered here once:
     // fontconfig need not index the machine's fonts (several MiB) nor those faces' folders again.
     nv::platform::FontConfig::useRegisteredFacesOnly();
