@@ -5,12 +5,15 @@
 #include "core/widgets/NVWidgetTimeline.h"
 #include "core/widgets/NVWidgetFallbackText.h"
 #include "gui/design/FontFaces.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
 #include "gui/design/QuobiScriptOfLanguage.h"
 #include "gui/kit/NVOnScreen.h"
 #include "widgetext/WidgetChooser.h"
 #include "widgetext/WidgetScript.h"
 #include "widgetext/WidgetWindow.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QRawFont>
 #include <QScreen>
 #include <QTextLayout>
@@ -212,9 +216,16 @@ QString WidgetDesktop::faces(const QWidget* window)
         const QList<QGlyphRun> runs = layout.glyphRuns();
         if (runs.isEmpty())
             return QFontInfo(l->font()).family();
-        const QRawFont raw = runs.first().rawFont();
-        const QString postscript = openTypeName(raw.fontTable("name"), 6);
-        return QStringLiteral("%1 (%2) at %3").arg(raw.familyName(), postscript).arg(l->font().weight());
+        // Read from the face's own names: a stand-in face drawn when none is
+        // found has no family at all, and asking it for one ends the program.
+        const QByteArray names = runs.first().rawFont().fontTable("name");
+        QString family = openTypeName(names, 16); // the typographic family, where the face names one
+        if (family.isEmpty())
+            family = openTypeName(names, 1);
+        const QString postscript = openTypeName(names, 6);
+        if (family.isEmpty() && postscript.isEmpty())
+            return QStringLiteral("no face at %1").arg(l->font().weight());
+        return QStringLiteral("%1 (%2) at %3").arg(family, postscript).arg(l->font().weight());
     };
     if (!window)
         return {};
@@ -237,6 +248,24 @@ QString WidgetDesktop::faces(const QWidget* window)
     if (const auto numeral = drawnIn(numeralLabel))
         return QStringLiteral("; numeral in %1, words in %2").arg(*numeral, *unit);
     return QStringLiteral("; words in %1").arg(*unit);
+}
+
+bool WidgetDesktop::productFacesBeside()
+{
+    const auto any = [](const QString& folder, const QStringList& files) {
+        return std::any_of(files.begin(), files.end(), [&](const QString& f) { return QFileInfo(folder + u'/' + f).isFile(); });
+    };
+    return any(NVFonts::folder(), NVFonts::files()) || any(QuobiFonts::directory(), QuobiFonts::listedFiles());
+}
+
+void WidgetDesktop::tell(const NVToast& toast)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Norvale widgets"), toast.lead, QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(toast.text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("nv.widgets.told"));
+    box->show();
 }
 
 void WidgetDesktop::armNext()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/base/Prefs.h"
+#include "core/kit/NVToast.h"
 #include "core/widgets/NVWidgetFamily.h"
 #include "core/widgets/NVWidgetSnapshot.h"
 
@@ -70,6 +71,13 @@ public:
     // "; numeral in <face>, words in <face>": the faces a widget's numeral and
     // unit resolved to; empty when it shows no figure.
     static QString faces(const QWidget* window);
+    // Whether any of the product's face files lie beside the program (a build
+    // whose set-up fetched no fonts, or a copy whose font folders were
+    // removed, has none): without them the desktop's own faces draw.
+    static bool productFacesBeside();
+    // Tells the person of a file of theirs that could not be saved or read,
+    // as the application's toast does: in a small notice window.
+    static void tell(const NVToast& toast);
 
     const std::optional<NVWidgetSnapshot>& snapshot() const { return m_snapshot; }
     std::optional<QDateTime> nextEntry() const { return m_next; }

@@ -7,23 +7,29 @@
 
 #include "core/base/EnginePaths.h"
 #include "core/base/Prefs.h"
+#include "core/base/SaveTrouble.h"
 #include "core/engine/Engine.h"
 #include "core/widgets/NVWidgetStore.h"
 #include "core/widgets/NVWidgetTimeline.h"
 #include "support/Screens.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace nv;
 
@@ -278,4 +284,119 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
     const QImage screen = x.grab({1280, 960});
     ASSERT_FALSE(screen.isNull());
     EXPECT_TRUE(screen.copy(at).save(test::screensDir() + "/widget-chooser.png"));
+}
+
+namespace {
+
+// A home of the test's own for the widget program, drawing on `x` when given, else offscreen.
+QProcessEnvironment widgetHome(const test::TempDir& home, const test::XServer* x = nullptr)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        env.insert(name, home.path());
+    env.insert("QT_QPA_PLATFORM", x ? "xcb" : "offscreen");
+    if (x)
+        env.insert("DISPLAY", x->display());
+    return env;
+}
+
+// A copy of the widget program beside its resources but for the product's
+// faces, as a build whose set-up fetched no fonts, or an installed copy whose
+// font folders were removed, has it.
+QString programWithoutFaces(const test::TempDir& dir)
+{
+    const QString folder = dir.filePath("copy");
+    const QString resources = QFileInfo(TestPrograms::widgets()).dir().filePath("resources");
+    QDir().mkpath(folder + "/resources");
+    for (const QFileInfo& entry : QDir(resources).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (!entry.fileName().startsWith("Fonts"))
+            QFile::link(entry.absoluteFilePath(), folder + "/resources/" + entry.fileName());
+    const QString program = folder + "/norvale-widgets";
+    return QFile::copy(TestPrograms::widgets(), program) ? program : QString();
+}
+
+} // namespace
+
+// Without the product's faces the program draws in the desktop's own and
+// keeps running, in the copy that places the widgets and in each later
+// launch that hands another over; each missing face is told once.
+TEST(WidgetProgramTest, WithoutTheProductsFacesTheWidgetsDrawInTheFacesThereAre)
+{
+    test::TempDir dir, home;
+    const QString program = programWithoutFaces(dir);
+    ASSERT_FALSE(program.isEmpty());
+    std::optional<test::XServer> x;
+    if (test::XServer::available())
+        x.emplace(QStringLiteral("1280x960x24"));
+    const QProcessEnvironment env = widgetHome(home, x && x->started() ? &*x : nullptr);
+    NVWidgetSnapshot sample = NVWidgetTimeline::gallerySample(QDateTime::currentDateTimeUtc(), "en");
+    ASSERT_FALSE(NVWidgetStore::write(*NVWidgetStore::encode(sample), snapshotFileOf(home.path())));
+
+    QProcess widgets;
+    QByteArray seen;
+    QProcessEnvironment logged = env;
+    logged.insert("QT_LOGGING_RULES", "nv.widgets.desktop.debug=true");
+    widgets.setProcessEnvironment(logged);
+    widgets.setProcessChannelMode(QProcess::MergedChannels);
+    widgets.start(program, {"--add", "medium"});
+    ASSERT_TRUE(widgets.waitForStarted(10000));
+    ASSERT_TRUE(test::AppProcess::waitFor(widgets, seen, "medium shows the snapshot written at", 20000)) << seen.constData();
+    for (const char* family : {"small", "large"}) {
+        QProcess later;
+        later.setProcessEnvironment(env);
+        later.setProcessChannelMode(QProcess::MergedChannels);
+        later.start(program, {"--add", family});
+        ASSERT_TRUE(later.waitForFinished(20000));
+        EXPECT_EQ(later.exitStatus(), QProcess::NormalExit) << later.readAll().constData();
+        EXPECT_EQ(later.exitCode(), 0);
+        ASSERT_TRUE(test::AppProcess::waitFor(widgets, seen, QByteArray(family) + " shows the snapshot written at", 20000))
+            << seen.constData();
+    }
+    EXPECT_EQ(widgets.state(), QProcess::Running) << seen.constData();
+    // The missing files, each told once however often the widgets draw.
+    const QString said = QString::fromUtf8(seen);
+    EXPECT_EQ(said.count("Inter-Regular.otf is missing"), 1) << seen.constData();
+    // Drawn in a face of this computer's, never in no face at all.
+    EXPECT_TRUE(said.contains("words in ")) << seen.constData();
+    EXPECT_FALSE(said.contains("no face at")) << seen.constData();
+    if (x && x->started()) {
+        const QImage screen = x->grab({1280, 960});
+        EXPECT_TRUE(!screen.isNull() && screen.save(test::screensDir() + "/desktop-widgets-without-faces.png"));
+    }
+    widgets.terminate();
+    widgets.waitForFinished(5000);
+}
+
+// A widget placed while the disk is full: the program says so as the
+// application does, and saves the place once there is room, so the widget
+// is there at the next start.
+TEST(WidgetProgramTest, APlaceTheFullDiskRefusedIsSavedOnceThereIsRoom)
+{
+    test::TempDir home;
+    const QString folder = home.filePath("Norvale/norvale-widgets");
+    test::SmallDisk disk(folder);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString places = folder + "/widgets.json";
+    Prefs(places).setList("nv.widgets.families", QJsonArray{"small"});
+    ASSERT_TRUE(disk.fill());
+
+    WidgetProgram widgets;
+    ASSERT_TRUE(widgets.start(widgetHome(home), {"--add", "medium"}));
+    ASSERT_TRUE(widgets.waitFor("medium shows")) << widgets.seen.constData();
+    EXPECT_TRUE(widgets.waitFor("Told the person: Your settings can't be saved. The disk is full. "
+                                "Free some space and Norvale saves them again."))
+        << widgets.seen.constData();
+    EXPECT_EQ(Prefs(places).list("nv.widgets.families"), QJsonArray{"small"});
+
+    disk.free();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Prefs(places).list("nv.widgets.families") == QJsonArray({"small", "medium"}); },
+                                3 * SaveTrouble::kFirstRetryMs))
+        << widgets.seen.constData();
+    widgets.process.terminate();
+    ASSERT_TRUE(widgets.process.waitForFinished(5000));
+
+    WidgetProgram again;
+    ASSERT_TRUE(again.start(widgetHome(home), {}));
+    EXPECT_TRUE(again.waitFor("medium shows")) << again.seen.constData();
 }

@@ -3,6 +3,8 @@
 // reads the snapshot the application publishes, shows the chosen families
 // as small windows below the others, and answers which ones are placed.
 #include "core/base/Prefs.h"
+#include "core/base/SaveTrouble.h"
+#include "core/kit/SaveTroubleToast.h"
 #include "core/widgets/NVWidgetFamily.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
@@ -55,11 +57,19 @@ int main(int argc, char** argv)
     }
     // The widgets draw only the product's texts in the product's faces, registered here once:
     // fontconfig need not index the machine's fonts (several MiB) nor those faces' folders again.
-    nv::platform::FontConfig::useRegisteredFacesOnly();
+    // Without those faces beside the program, they draw in the desktop's.
+    if (nv::WidgetDesktop::productFacesBeside())
+        nv::platform::FontConfig::useRegisteredFacesOnly();
     // The widgets draw in the mascot's faces as the application's previews do.
     nv::NVFonts::registerFonts();
     nv::QuobiFonts::registerFonts();
 
+    // The places are the person's: a save the disk refuses is said as the application says it, and owed.
+    QObject::connect(&nv::SaveTrouble::shared(), &nv::SaveTrouble::firstFailure, &app,
+                     [](bool diskFull) { nv::WidgetDesktop::tell(nv::SaveTroubleToast::told(nv::SaveTroubleToast::failed(diskFull))); });
+    QObject::connect(&nv::SaveTrouble::shared(), &nv::SaveTrouble::unreadable, &app,
+                     [](const QString& path) { nv::WidgetDesktop::tell(nv::SaveTroubleToast::told(nv::SaveTroubleToast::unreadable(path))); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { nv::SaveTrouble::shared().retryOwed(); });
     nv::Prefs prefs(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/widgets.json"));
     nv::WidgetDesktop::Options options;
     options.open = [](const QUrl& url) {
