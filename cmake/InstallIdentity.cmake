@@ -28,8 +28,11 @@ if(version STREQUAL "")
 endif()
 # A development build (its environment names the engine folder, and with it
 # what a root run takes) says so, and scripts/package.sh refuses to release it.
+# The installed program itself tells, not the build folder's configuration.
+include("${CMAKE_CURRENT_LIST_DIR}/ProgramOverrides.cmake")
+nv_program_overrides("${app}/${NV_PROGRAM_NAME}" overrides)
 set(development "")
-if(NV_DEV_OVERRIDES)
+if(overrides)
   set(development "development=1\n")
 endif()
 file(WRITE "${app}/norvale.identity"

@@ -53,6 +53,11 @@ fi
   || fail "$tree is not an installed application folder (no norvale program and identity)"
 
 ! grep -qs '^development=1$' "$tree/norvale.identity" || fail "$tree is $development"
+# The program itself says which settings it takes from its environment: a build
+# folder configured again without being built again still holds the old one.
+overrides=$("$tree/norvale" --print-overrides) \
+  || fail "could not ask $tree/norvale which settings it takes from its environment"
+[ -z "$overrides" ] || fail "$tree is $development: its program takes $(echo $overrides | tr ' ' ',') from its environment"
 
 version=$(sed -n 's/^version=//p' "$tree/norvale.identity" | head -n 1)
 [[ "$version" =~ ^[0-9]+(\.[0-9]+){0,3}$ ]] \

@@ -25,6 +25,7 @@
 #include "core/crypto/Crypto.h"
 #include "core/engine/NVNamespace.h"
 #include "core/install/AppInstall.h"
+#include "core/install/BuildConfig.h"
 #include "core/l10n/L10nTables.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVPowerNotice.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     nv::crypto::startWithoutReasonTexts();
     // Answered before anything else exists: no window, no display needed.
     nv::NVNamespace::printIfAsked(argc, argv);
+    nv::BuildConfig::printOverridesIfAsked(argc, argv);
     // What the first window needs and no window has to wait for loads on
     // workers while the application object is made: the engine's key tables,
     // fontconfig's configuration and font caches, and the text tables.

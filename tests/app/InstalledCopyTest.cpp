@@ -205,6 +205,9 @@ TEST(InstalledCopyTest, AnInstallInTheOwnFolderIsKnownToThePersonsDesktop)
 // written anywhere else.
 TEST(InstalledCopyTest, AStagedInstallForOptWritesOnlyBelowDestdir)
 {
+#ifdef NV_DEV_OVERRIDES
+    GTEST_SKIP() << "a development build is never installed as the system copy (ReleasePackageTest shows the refusal)";
+#endif
     TempDir dir;
     const QString stage = dir.filePath("stage");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -45,11 +45,20 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(p.readAll());
 }
 
+// What a built program says it takes from its environment, one name a line; empty for a release build's.
+QString overridesOf(const QString& program)
+{
+    return run(program, {"--print-overrides"}).trimmed();
+}
+
 class ReleasePackageTest : public ::testing::Test {
 protected:
     // One install of this build and two keys serve every test.
     static inline std::unique_ptr<TempDir> shared;
     static QString installed() { return shared->filePath("installed"); }
+    // The install as a release build's would be: the same folder, with a
+    // program that takes nothing from its environment.
+    static QString releasable() { return shared->filePath("releasable"); }
     static QString key(const char* name) { return shared->filePath(name); }
 
     static void SetUpTestSuite()
@@ -58,15 +67,26 @@ protected:
         // Stripped, as a release build carries no debug info: a sanitizer build's whole debug
         // info (a gigabyte) would make each packing take minutes.
         run(QStringLiteral(NV_CMAKE_COMMAND), {"--install", TestFolders::build({}), "--prefix", installed(), "--strip"});
-        // The tests' build is a development one, which is never released: its identity is
-        // kept aside, and the copy stands for a release build from here on.
-        const QByteArray identity = fileBytes(installed() + "/norvale.identity");
-        QFile aside(key("development.identity"));
-        if (identity.contains("\ndevelopment=1\n") && aside.open(QIODevice::WriteOnly)) {
-            aside.write(identity);
-            QFile f(installed() + "/norvale.identity");
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                f.write(QByteArray(identity).replace("development=1\n", ""));
+        run("/bin/cp", {"-a", installed(), releasable()});
+        // The tests' build is a development one, which is never released: in its copy a stand-in
+        // that says so takes the program's place (it is never started on the release road), and
+        // the identity is written again for that folder, as an install of a release build writes it.
+        if (!overridesOf(installed() + "/norvale").isEmpty()) {
+            QFile program(releasable() + "/norvale");
+            EXPECT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            program.write("#!/bin/sh\n# Stands in for a release build's program: it takes nothing from its environment.\n"
+                          "[ \"$1\" = --print-overrides ] && exit 0\nexit 1\n");
+            program.close();
+            const QString identity = releasable() + "/norvale.identity";
+            QByteArray text = fileBytes(identity).replace("development=1\n", "");
+            QFile::remove(identity);
+            const auto digest = AdminRun::treeDigest(releasable());
+            EXPECT_TRUE(digest.has_value());
+            const qsizetype at = text.indexOf("digest=") + 7;
+            text.replace(at, text.indexOf('\n', at) - at, digest.value_or(QString()).toLatin1());
+            QFile out(identity);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(text);
         }
         for (const char* name : {"release.pem", "stranger.pem"})
             run("openssl", {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", key(name)});
@@ -96,7 +116,7 @@ protected:
     QString copyAs(const QString& version)
     {
         const QString tree = dir.filePath("build-" + version);
-        run("/bin/cp", {"-a", installed(), tree});
+        run("/bin/cp", {"-a", releasable(), tree});
         QByteArray identity = fileBytes(tree + "/norvale.identity");
         identity.replace(QByteArray("version=" + BuildConfig::appVersion().toUtf8() + "\n"),
                          QByteArray("version=" + version.toUtf8() + "\n"));
@@ -130,30 +150,71 @@ TEST_F(ReleasePackageTest, TheInstallIsAnApplicationFolderThatKnowsItself)
     EXPECT_TRUE(fileBytes(installed() + "/norvale.identity").contains(QByteArray("digest=" + digest->toLatin1() + "\n")));
 }
 
-TEST_F(ReleasePackageTest, ADevelopmentBuildIsNeverPackaged)
+// A development build folder configured again with -DNV_DEV_OVERRIDES=OFF
+// and not built again still holds a development program. Installed, it says
+// so in its identity; the packager refuses it, even with that line gone; and
+// it is never installed as this computer's copy in /opt/norvale.
+TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverPackagedNorTheSystemCopy)
 {
-    const QByteArray identity = fileBytes(key("development.identity"));
-    if (identity.isEmpty())
+    const QString overrides = overridesOf(installed() + "/norvale");
+    if (overrides.isEmpty())
         GTEST_SKIP() << "this build is not a development one";
-    const QString tree = dir.filePath("development");
-    run("/bin/cp", {"-a", installed(), tree});
-    QFile f(tree + "/norvale.identity");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(identity);
-    f.close();
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(nv::TestFolders::source(QStringLiteral("scripts/package.sh")),
-            {key("release.pem"), "--tree", tree, "--out", dir.filePath("out"), "--url", "https://dl.example.org/a"});
-    ASSERT_TRUE(p.waitForFinished(60'000));
-    EXPECT_NE(p.exitCode(), 0);
-    EXPECT_TRUE(p.readAll().contains("is a development build (configured with NV_DEV_OVERRIDES=ON"));
+    EXPECT_TRUE(overrides.split(u'\n').contains("NORVALE_ENGINE_DIR")) << overrides.toStdString();
+    EXPECT_TRUE(overrides.split(u'\n').contains("NORVALE_INSTALLER")) << overrides.toStdString();
+    // The install script as configuring the folder again with the option off leaves it.
+    const QString script = dir.write("cmake_install.cmake",
+                                     fileBytes(TestFolders::build("cmake_install.cmake"))
+                                         .replace("set(NV_DEV_OVERRIDES [[ON]])", "set(NV_DEV_OVERRIDES [[OFF]])"));
+    const auto install = [&](const QString& prefix, const QString& destdir) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.filePath("home"));
+        if (!destdir.isEmpty())
+            env.insert("DESTDIR", destdir);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(NV_CMAKE_COMMAND), {"-DCMAKE_INSTALL_PREFIX=" + prefix, "-DCMAKE_INSTALL_DO_STRIP=1", "-P", script});
+        EXPECT_TRUE(p.waitForFinished(240'000));
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAll()));
+    };
+    const QString tree = dir.filePath("tree");
+    ASSERT_EQ(install(tree, {}).first, 0);
+    EXPECT_TRUE(fileBytes(tree + "/norvale.identity").contains("\ndevelopment=1\n")) << "the program told the install";
+
+    const auto package = [&](const QString& out) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(nv::TestFolders::source(QStringLiteral("scripts/package.sh")),
+                {key("release.pem"), "--tree", tree, "--out", out, "--url", "https://dl.example.org/a"});
+        EXPECT_TRUE(p.waitForFinished(60'000));
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAll()));
+    };
+    const auto [status, said] = package(dir.filePath("out"));
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(said.contains("is a development build (configured with NV_DEV_OVERRIDES=ON")) << said.toStdString();
+    // The identity as an older install wrote it for such a folder: the program still tells.
+    QFile identity(tree + "/norvale.identity");
+    const QByteArray text = fileBytes(identity.fileName());
+    ASSERT_TRUE(identity.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    identity.write(QByteArray(text).replace("development=1\n", ""));
+    identity.close();
+    const auto [again, saidAgain] = package(dir.filePath("out"));
+    EXPECT_NE(again, 0);
+    EXPECT_TRUE(saidAgain.contains("its program takes NORVALE_ENGINE_DIR")) << saidAgain.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out"))) << "nothing is written";
+
+    // Staged or not, never the system copy; nothing of it is copied.
+    const QString stage = dir.filePath("stage");
+    const auto [staged, saidStaged] = install("/opt/norvale", stage);
+    EXPECT_NE(staged, 0);
+    EXPECT_TRUE(saidStaged.contains("never installed as this computer's copy in /opt/norvale")) << saidStaged.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stage + "/opt/norvale/norvale"));
 }
 
 TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheInstalledOne)
 {
-    const QByteArray archive = package(installed(), key("release.pem"), dir.filePath("out"), "https://dl.example.org/a");
+    const QByteArray archive = package(releasable(), key("release.pem"), dir.filePath("out"), "https://dl.example.org/a");
     ASSERT_FALSE(archive.isEmpty());
     // Copy A lies in the person's own application folder, in a home of the test's.
     const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME")};
@@ -211,7 +272,7 @@ TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheIn
 TEST_F(ReleasePackageTest, AnUpdateIsVerifiedAndSwappedInAndAnotherKeysPackageIsRefused)
 {
     HttpStub server;
-    const QString a = unpack(package(installed(), key("release.pem"), dir.filePath("out-a"), "https://dl.example.org/a"),
+    const QString a = unpack(package(releasable(), key("release.pem"), dir.filePath("out-a"), "https://dl.example.org/a"),
                              dir.filePath("opt"));
     const QString newer = copyAs("99.0.0");
     const QString url = server.url("/dl/norvale-99.0.0.tar.gz");

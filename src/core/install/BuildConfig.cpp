@@ -7,6 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace nv::BuildConfig {
 
 namespace {
@@ -68,6 +72,33 @@ bool devOverrides()
 #else
     return false;
 #endif
+}
+
+const QStringList& overrideVariables()
+{
+    static const QStringList names =
+#ifdef NV_DEV_OVERRIDES
+        {QStringLiteral("NORVALE_ENGINE_DIR"),         QStringLiteral("NORVALE_ENGINE_PORT"),
+         QStringLiteral("NORVALE_INSTALLER"),          QStringLiteral("NORVALE_SERVER_BASE_URL"),
+         QStringLiteral("NORVALE_SERVER_KEYS_FILE"),   QStringLiteral("NORVALE_SERVER_ROUND_SECONDS"),
+         QStringLiteral("NORVALE_GATE_SECONDS"),       QStringLiteral("NORVALE_LAYOUT_FLAGS")};
+#else
+        QStringList();
+#endif
+    return names;
+}
+
+void printOverridesIfAsked(int argc, const char* const* argv)
+{
+    bool asked = false;
+    for (int i = 1; i < argc && !asked; ++i)
+        asked = argv[i] && std::strcmp(argv[i], "--print-overrides") == 0;
+    if (!asked)
+        return;
+    for (const QString& name : overrideVariables())
+        std::printf("%s\n", qPrintable(name));
+    std::fflush(stdout);
+    std::exit(0);
 }
 
 int publicKeyCount(const QString& jwks)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,13 @@ QString signingTeam();      // empty: this build is not code-signed
 // A developer build: honours the engine path overrides and may take install
 // digests on the spot when it carries none.
 bool devOverrides();
+// The environment variables such a build takes its settings from; none in a
+// release build. `norvale --print-overrides` prints them, one a line, so an
+// install and the packager judge the program as it was built, not the build
+// folder as it is configured now.
+const QStringList& overrideVariables();
+// When "--print-overrides" is among the arguments: prints them and ends the program.
+void printOverridesIfAsked(int argc, const char* const* argv);
 
 // How many entries of a key set look like usable P-256 signing keys. A sanity
 // count only; any fault counts 0.
