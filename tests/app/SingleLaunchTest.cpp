@@ -1,11 +1,26 @@
 // Later launches of the program beside a running copy: what is too long to
-// hand over is refused with its reason, and copies started at the same
-// moment end as one copy, whichever of them claims the instance first.
+// hand over is refused with its reason, a later launch's ask to quit waits
+// for text the person has not sent, and copies started at the same moment
+// end as one copy, whichever of them claims the instance first.
 #include "AppProcess.h"
 #include "TestPrograms.h"
+#include "WiredApp.h"
 
+#include "app/ShellWiring.h"
+#include "core/support/Feedback.h"
+#include "gui/kit/QuobiSegmentedBar.h"
+#include "gui/shell/AppQuitGate.h"
+#include "gui/support/FeedbackTextArea.h"
+#include "gui/support/FeedbackView.h"
+#include "platform/SingleInstance.h"
+#include "support/Screens.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -111,4 +126,58 @@ TEST(SingleLaunchTest, CopiesStartedTogetherEndAsOne)
             running.waitForFinished(5000);
         }
     }
+}
+
+// The move to the applications folder asks the running copy to quit. With a
+// suggestion half written in its sheet, the copy does not vanish with it: it
+// refuses for now and asks the person, who may keep writing or quit.
+TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
+{
+    nv::test::WiredApp app(QStringLiteral("quit-ask"));
+    ASSERT_FALSE(nv::ShellWiring::claimInstance(app.instance, {}).has_value());
+    int quits = 0;
+    nv::AppQuitGate::setQuitter([&] { ++quits; });
+    app.window->show();
+    auto* sheet = nv::FeedbackView::openSite(app.window.get(), {}, {});
+    const auto ask = [&] {
+        auto answer = QtConcurrent::run([path = app.instance.socketPath()] {
+            return nv::platform::SingleInstance::askToQuit(path, 5000);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10000));
+        return answer.result();
+    };
+    const auto question = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("nv.quit.unsent") && w->isVisible())
+                return qobject_cast<QMessageBox*>(w);
+        return static_cast<QMessageBox*>(nullptr);
+    };
+
+    // Nothing written yet: the copy quits as asked.
+    EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::agreed);
+    EXPECT_EQ(quits, 1);
+
+    sheet->kindBar()->setSelection(int(nv::Feedback::Kind::improvement));
+    QTest::keyClicks(sheet->textArea()->editor(), QStringLiteral("A quieter evening mode"));
+    EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
+    EXPECT_EQ(quits, 1) << "not while the text is there";
+    QMessageBox* box = question();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("What you wrote here is not sent yet. It is lost when Norvale quits."));
+    nv::test::WiredApp::settle();
+    EXPECT_FALSE(nv::test::saveScreen(box, "quit-unsent-question").isEmpty());
+    // Asked again meanwhile, the one question comes forward.
+    EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
+    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("no")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !question(); }, 2000));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(sheet->textArea()->text(), QStringLiteral("A quieter evening mode"));
+
+    ASSERT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
+    box = question();
+    ASSERT_TRUE(box);
+    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("yes")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quits == 2; }, 2000));
+    nv::AppQuitGate::setQuitter({});
+    sheet->close();
 }

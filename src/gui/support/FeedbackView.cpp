@@ -212,6 +212,9 @@ void FeedbackView::send()
                            if (!self)
                                return;
                            self->m_resultOK = answer.ok;
+                           // On its way (sent, queued or in the mail program): a quit loses nothing.
+                           if (answer.ok)
+                               self->m_text->markSent();
                            self->m_resultText = answer.message;
                            self->m_busy = false;
                            self->rebuildButtons();

@@ -1,7 +1,7 @@
 // The multi-line text box of the support screens: a caption, a bordered
 // editor at least 120 points tall (longer texts scroll inside it) and an
 // optional hint line under it. The text is the caller's: the box never trims,
-// counts or limits it.
+// counts or limits it. While it holds text that is not sent, quitting asks first.
 #pragma once
 
 #include <QWidget>
@@ -27,6 +27,9 @@ public:
     QString text() const;
     // Sets the text without moving the cursor when it is already the same.
     void setText(const QString& text);
+    // The text as it stands went out (it stays on screen): a quit need not ask for it.
+    // Editing it again makes it unsent.
+    void markSent() { m_sent = true; }
     QPlainTextEdit* editor() const { return m_editor; }
     QLabel* hint() const { return m_hint; }
 
@@ -43,6 +46,7 @@ private:
     QWidget* m_box;
     QPlainTextEdit* m_editor;
     QLabel* m_hint;
+    bool m_sent = false;
 };
 
 } // namespace nv

@@ -1,0 +1,79 @@
+#include "gui/kit/NVUnsentText.h"
+
+#include "core/l10n/NVText.h"
+#include "gui/kit/NVQuestionBox.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+
+namespace nv::NVUnsentText {
+
+namespace {
+
+struct Holder {
+    QPointer<QWidget> widget;
+    std::function<bool()> unsent;
+};
+
+QList<Holder>& holders()
+{
+    static QList<Holder> list;
+    return list;
+}
+
+QPointer<QMessageBox>& asking()
+{
+    static QPointer<QMessageBox> box;
+    return box;
+}
+
+} // namespace
+
+void hold(QWidget* holder, std::function<bool()> unsent)
+{
+    holders().append({holder, std::move(unsent)});
+    QObject::connect(holder, &QObject::destroyed, [holder] {
+        holders().removeIf([holder](const Holder& h) { return h.widget.isNull() || h.widget == holder; });
+    });
+}
+
+QWidget* first()
+{
+    for (const Holder& h : std::as_const(holders()))
+        if (h.widget && h.unsent && h.unsent())
+            return h.widget;
+    return nullptr;
+}
+
+QMessageBox* askBeforeQuit(QWidget* holder, std::function<void()> quit)
+{
+    if (QMessageBox* open = asking()) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    QMessageBox* box = NVQuestionBox::make(
+        trEn(QStringLiteral("quit.unsentTitle"), QStringLiteral("Quit Norvale?")),
+        trEn(QStringLiteral("quit.unsentText"),
+             QStringLiteral("What you wrote here is not sent yet. It is lost when Norvale quits.")),
+        trEn(QStringLiteral("quit.unsentQuit"), QStringLiteral("Quit")),
+        trEn(QStringLiteral("quit.unsentStay"), QStringLiteral("Keep writing")), NVQuestionBox::Default::stay,
+        holder->window());
+    box->setObjectName(QStringLiteral("nv.quit.unsent"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    asking() = box;
+    QPointer<QMessageBox> held(box);
+    QObject::connect(box, &QDialog::finished, box, [held, quit = std::move(quit)] {
+        if (held && held->buttonRole(held->clickedButton()) == QMessageBox::AcceptRole && quit)
+            quit();
+    });
+    box->open();
+    return box;
+}
+
+} // namespace nv::NVUnsentText
