@@ -1,6 +1,8 @@
 #include "gui/kit/NVToastHost.h"
 #include "gui/kit/NVToastView.h"
 #include "gui/kit/NVScope.h"
+#include "core/kit/SaveTroubleToast.h"
+#include "gui/design/NVFonts.h"
 
 #include "support/Screens.h"
 
@@ -59,6 +61,30 @@ TEST(NVToastHostTest, LongSentencesWrapWithinTheWidthAndGrowInHeight)
     EXPECT_GT(longOne.bodyRect().width(), NVToastView::kMaxWidth - 60);
     EXPECT_GT(longOne.bodyRect().height(), shortOne.bodyRect().height() * 1.8);
     EXPECT_LT(shortOne.bodyRect().width(), 200);
+}
+
+// The settings file Norvale keeps as it is: its long path, one word without
+// spaces, still wraps within the toast.
+TEST(NVToastHostTest, ASaveTroubleToastWithItsFilePathStaysWithinTheWidth)
+{
+    NVFonts::registerFonts();
+    QWidget window;
+    window.resize(800, 260);
+    nvScope(&window, {.dark = false});
+    NVToastCenter center;
+    center.setScheduler([](int, QObject*, std::function<void()>) {});
+    NVToastHost* host = NVToastHost::attach(&window, center);
+    window.show();
+    center.show(SaveTroubleToast::unreadable(QStringLiteral("/home/ada-lovelace/.local/share/Norvale/Norvale/prefs.json")));
+    host->finishAnimation();
+    ASSERT_NE(host->view(), nullptr);
+    EXPECT_LE(host->view()->bodyRect().width(), NVToastView::kMaxWidth);
+    EXPECT_TRUE(QRectF(window.rect()).contains(host->view()->bodyRect().translated(host->view()->pos())));
+    test::saveScreen(&window, QStringLiteral("kit-toast-unreadable"));
+    center.show(SaveTroubleToast::failed(true));
+    host->finishAnimation();
+    EXPECT_LE(host->view()->bodyRect().width(), NVToastView::kMaxWidth);
+    test::saveScreen(&window, QStringLiteral("kit-toast-disk-full"));
 }
 
 } // namespace
