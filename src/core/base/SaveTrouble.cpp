@@ -77,12 +77,18 @@ void SaveTrouble::owe(QObject* store, std::function<bool()> retry)
 void SaveTrouble::settle(QObject* store)
 {
     QMetaObject::Connection watch;
+    bool none = false;
     {
         QMutexLocker locker(&m_lock);
-        m_owed.remove(store);
+        if (!m_owed.remove(store))
+            return;
         watch = m_watch.take(store);
+        none = m_owed.isEmpty();
     }
     disconnect(watch);
+    // Nothing owed any more: a later failure waits the first wait again.
+    if (none)
+        m_waitMs = kFirstRetryMs;
 }
 
 bool SaveTrouble::owes() const
@@ -136,7 +142,7 @@ void SaveTrouble::armRetry(bool soon)
     }
     if (soon)
         m_retry.start(0);
-    else if (!m_retry.isActive())
+    else if (!m_retry.isActive() || m_retry.remainingTime() > m_waitMs)
         m_retry.start(m_waitMs);
 }
 

@@ -68,7 +68,7 @@ private:
     QHash<QObject*, QMetaObject::Connection> m_watch;
     QStringList m_unreadTold;
     QTimer m_retry;
-    int m_waitMs = kFirstRetryMs;
+    std::atomic<int> m_waitMs = kFirstRetryMs;
     bool m_retrying = false;
 };
 
