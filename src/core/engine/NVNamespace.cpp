@@ -2,6 +2,7 @@
 
 #include "core/base/EnginePaths.h"
 #include "core/base/JsonText.h"
+#include "core/base/StartFlag.h"
 #include "core/engine/EngineWire.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include <sys/stat.h>
 
@@ -52,10 +52,7 @@ QByteArray json()
 
 void printIfAsked(int argc, const char* const* argv)
 {
-    bool asked = false;
-    for (int i = 1; i < argc && !asked; ++i)
-        asked = argv[i] && std::strcmp(argv[i], "--print-namespace") == 0;
-    if (!asked)
+    if (!StartFlag::given(argc, argv, "--print-namespace"))
         return;
     QByteArray text = json();
     if (text.isEmpty())

@@ -1,5 +1,6 @@
 #include "core/install/BuildConfig.h"
 
+#include "core/base/StartFlag.h"
 #include "core/install/BuildValues.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace nv::BuildConfig {
 
@@ -90,10 +90,7 @@ const QStringList& overrideVariables()
 
 void printOverridesIfAsked(int argc, const char* const* argv)
 {
-    bool asked = false;
-    for (int i = 1; i < argc && !asked; ++i)
-        asked = argv[i] && std::strcmp(argv[i], "--print-overrides") == 0;
-    if (!asked)
+    if (!StartFlag::given(argc, argv, "--print-overrides"))
         return;
     for (const QString& name : overrideVariables())
         std::printf("%s\n", qPrintable(name));

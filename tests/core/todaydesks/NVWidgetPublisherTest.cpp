@@ -41,6 +41,17 @@ struct FakeWidgetHost final : platform::WidgetHost {
     }
 };
 
+// A publisher at T0 that writes `file` and tells `host`.
+NVWidgetPublisher::Options writingTo(const QString& file, FakeWidgetHost& host)
+{
+    NVWidgetPublisher::Options o;
+    o.now = [] { return at(T0); };
+    o.target = [file] { return std::optional<QString>(file); };
+    o.host = &host;
+    o.firstDelayMs = 0;
+    return o;
+}
+
 struct PublisherHarness {
     Store store;
     test::TempDir dir;
@@ -270,13 +281,8 @@ TEST(NVWidgetPublisherTest, AFailedWriteSaysWhereAndWhyOnce)
     blocker.close();
     const QString file = dir.filePath("blocker/widget-snapshot.json");
     FakeWidgetHost host;
-    NVWidgetPublisher::Options o;
-    o.now = [] { return at(T0); };
-    o.target = [file] { return std::optional<QString>(file); };
-    o.host = &host;
-    o.firstDelayMs = 0;
     test::LogLines log("nv.widgets");
-    NVWidgetPublisher publisher(o);
+    NVWidgetPublisher publisher(writingTo(file, host));
     publisher.start(g, StatsDesk::shared());
     QTest::qWait(0);
     EXPECT_EQ(publisher.writes(), 0);
@@ -303,12 +309,7 @@ TEST(NVWidgetPublisherTest, AWriteTheFullDiskRefusedIsMadeOnceThereIsRoom)
     ASSERT_TRUE(disk.fill());
     const QString file = disk.folder() + "/widget-snapshot.json";
     FakeWidgetHost host;
-    NVWidgetPublisher::Options o;
-    o.now = [] { return at(T0); };
-    o.target = [file] { return std::optional<QString>(file); };
-    o.host = &host;
-    o.firstDelayMs = 0;
-    NVWidgetPublisher publisher(o);
+    NVWidgetPublisher publisher(writingTo(file, host));
     publisher.start(g, StatsDesk::shared());
     QTest::qWait(0);
     EXPECT_EQ(publisher.writes(), 0);
