@@ -239,6 +239,11 @@ bool Prefs::saveOwed()
     return saved;
 }
 
+bool Prefs::saved() const
+{
+    return !SaveTrouble::shared().owes(this);
+}
+
 bool Prefs::readable() const
 {
     QMutexLocker locker(&m_lock);

@@ -69,6 +69,8 @@ public:
     // False while the file is there but cannot be read: it is kept as it is,
     // read again before each save, and nothing is written over it meanwhile.
     bool readable() const;
+    // Whether every value is in the file: no save is owed (SaveTrouble).
+    bool saved() const;
 
 Q_SIGNALS:
     void changed(const QString& key);

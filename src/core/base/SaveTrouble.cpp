@@ -87,8 +87,10 @@ void SaveTrouble::settle(QObject* store)
     }
     disconnect(watch);
     // Nothing owed any more: a later failure waits the first wait again.
-    if (none)
-        m_waitMs = kFirstRetryMs;
+    if (!none)
+        return;
+    m_waitMs = kFirstRetryMs;
+    QMetaObject::invokeMethod(this, [this] { Q_EMIT paid(); }, Qt::QueuedConnection);
 }
 
 bool SaveTrouble::owes() const

@@ -58,6 +58,8 @@ public:
 Q_SIGNALS:
     void firstFailure(bool diskFull);
     void unreadable(const QString& path);
+    // Every save that was owed went through.
+    void paid();
 
 private:
     void armRetry(bool soon);

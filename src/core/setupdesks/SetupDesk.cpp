@@ -109,6 +109,11 @@ std::optional<NVSetupAnswers> SetupDesk::answers() const
     return NVSetupAnswers::decode(v->toString().toUtf8());
 }
 
+bool SetupDesk::savedHere() const
+{
+    return !m_defaults || m_defaults->saved();
+}
+
 bool SetupDesk::pending() const
 {
     const auto v = value(kPending);

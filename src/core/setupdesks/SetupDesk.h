@@ -61,6 +61,8 @@ public:
     const std::optional<NVSetupProfileReply>& lastReply() const { return m_lastReply; }
     std::optional<NVSetupAnswers> answers() const;
     bool pending() const;
+    // Whether the answers are in this computer's file (a save the disk refused is owed until then).
+    bool savedHere() const;
     bool ageFromBirth() const;
     bool inFlight() const { return m_inFlight; }
     // The display name waiting to go with the answers (empty: its removal); none when nothing waits.

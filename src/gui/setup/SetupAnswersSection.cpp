@@ -1,5 +1,6 @@
 #include "gui/setup/SetupAnswersSection.h"
 
+#include "core/base/SaveTrouble.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "core/setup/NVSetupCopy.h"
@@ -90,6 +91,8 @@ SetupAnswersSection::SetupAnswersSection(SetupDesk& desk, CategoryDesk& categori
     m_section->addRow(m_host);
     connect(&m_desk, &SetupDesk::changed, this, &SetupAnswersSection::rebuild);
     connect(&m_categories, &CategoryDesk::changed, this, &SetupAnswersSection::rebuild);
+    // Whether the answers are saved here follows the disk, not the desk.
+    connect(&SaveTrouble::shared(), &SaveTrouble::paid, this, &SetupAnswersSection::rebuild);
     rebuild();
 }
 
@@ -126,8 +129,12 @@ QString SetupAnswersSection::summary(const SetupDesk& desk, const CategoryDesk& 
 
 std::optional<QString> SetupAnswersSection::statusLine(const SetupDesk& desk)
 {
+    // Never "saved" while the disk has not taken them.
+    const QString here = desk.savedHere()
+        ? QStringLiteral("Saved on this computer.")
+        : QStringLiteral("Not saved on this computer yet: Norvale saves them once it can write to its folder.");
     if (desk.pending())
-        return QStringLiteral("Saved on this computer. They go to your account when ") + DemoTestBuild::shownName()
+        return here + QStringLiteral(" They go to your account when ") + DemoTestBuild::shownName()
              + QStringLiteral(" can reach it.");
     const auto& reply = desk.lastReply();
     if (!reply)
@@ -136,7 +143,7 @@ std::optional<QString> SetupAnswersSection::statusLine(const SetupDesk& desk)
         return QStringLiteral("Saved to your account.");
     if (reply->message)
         return *reply->message;
-    return QStringLiteral("Saved on this computer. They go to your account when you sign in.");
+    return here + QStringLiteral(" They go to your account when you sign in.");
 }
 
 void SetupAnswersSection::addRow(const QString& title, const std::optional<QString>& sub, bool divider,

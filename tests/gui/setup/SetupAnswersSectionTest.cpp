@@ -1,6 +1,7 @@
 #include "gui/setup/SetupAnswersSection.h"
 
 #include "core/base/Prefs.h"
+#include "core/base/SaveTrouble.h"
 #include "core/l10n/NVText.h"
 #include "core/setup/NVSetupCopy.h"
 #include "core/setup/NVSetupPlaceText.h"
@@ -16,6 +17,7 @@
 #include "gui/setup/SetupPlaceSheet.h"
 #include "support/AboutSim.h"
 #include "support/Screens.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QAccessible>
@@ -251,6 +253,37 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
     auto again = d.section();
     EXPECT_TRUE(shows(again.get(), "Removed. Your account keeps no name."));
     EXPECT_FALSE(again->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
+}
+
+// Answers given while the disk is full are not called saved until the disk
+// has taken them; then the section says so by itself.
+TEST(SetupAnswersSectionTest, AnswersTheFullDiskRefusedAreNotCalledSavedUntilItTakesThem)
+{
+    SetupSim sim;
+    test::TempDir dir;
+    test::SmallDisk disk(dir.filePath(QStringLiteral("disk")));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    Prefs prefs(disk.folder() + QStringLiteral("/prefs.json"));
+    SetupDesk setup(&prefs, SetupDesk::liveBackend());
+    CategoryDesk categories(CategoryDesk::liveBackend());
+    SetupAnswersSection section(setup, categories, [] { return std::pair{900.0, 900.0}; }, [] { return qint64(48); });
+    section.resize(720, 640);
+    section.show();
+
+    ASSERT_TRUE(disk.fill());
+    setup.save(stored());
+    const QString waiting = QStringLiteral("Not saved on this computer yet: Norvale saves them once it can write to its "
+                                           "folder. They go to your account when Norvale can reach it.");
+    EXPECT_EQ(SetupAnswersSection::statusLine(setup), waiting);
+    QTest::qWait(20);
+    EXPECT_TRUE(shows(&section, waiting));
+    EXPECT_FALSE(test::saveScreen(&section, "setup-answers-not-saved").isEmpty());
+
+    disk.free();
+    const QString saved = QStringLiteral("Saved on this computer. They go to your account when Norvale can reach it.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(&section, saved); }, 2 * SaveTrouble::kFirstRetryMs));
+    EXPECT_TRUE(Prefs(prefs.filePath()).contains(SetupDesk::kAnswers));
 }
 
 namespace {
