@@ -88,12 +88,14 @@ void wireLook()
     NVToastCenter::shared().setScreenReaderProbe([] { return QAccessible::isActive(); });
     NVToastCenter::shared().setAnnouncer([](const QString& text) { NVAnnounce::polite(text); });
     // The old files stay as they were; the person hears of it once while the trouble lasts.
-    QObject::connect(&SaveTrouble::shared(), &SaveTrouble::firstFailure, &NVToastCenter::shared(),
-                     [](bool diskFull) { NVToastCenter::shared().show(SaveTroubleToast::told(SaveTroubleToast::failed(diskFull))); });
-    QObject::connect(&SaveTrouble::shared(), &SaveTrouble::unreadable, &NVToastCenter::shared(),
-                     [](const QString& path) { NVToastCenter::shared().show(SaveTroubleToast::told(SaveTroubleToast::unreadable(path))); });
+    SaveTrouble& trouble = SaveTrouble::shared();
+    const auto tell = [](const NVToast& toast) { NVToastCenter::shared().show(SaveTroubleToast::told(toast)); };
+    QObject::connect(&trouble, &SaveTrouble::firstFailure, &NVToastCenter::shared(),
+                     [tell](bool diskFull) { tell(SaveTroubleToast::failed(diskFull)); });
+    QObject::connect(&trouble, &SaveTrouble::unreadable, &NVToastCenter::shared(),
+                     [tell](const QString& path) { tell(SaveTroubleToast::unreadable(path)); });
     // A save still owed gets its last try before the program ends.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &SaveTrouble::shared(), [] { SaveTrouble::shared().retryOwed(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &trouble, [&trouble] { trouble.retryOwed(); });
     FocusLog::start();
     // A desktop without a program for links (no xdg-open) still gets the address.
     platform::setOnUnopened([](const QUrl& url) {

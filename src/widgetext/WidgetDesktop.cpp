@@ -253,7 +253,8 @@ QString WidgetDesktop::faces(const QWidget* window)
 bool WidgetDesktop::productFacesBeside()
 {
     const auto any = [](const QString& folder, const QStringList& files) {
-        return std::any_of(files.begin(), files.end(), [&](const QString& f) { return QFileInfo(folder + u'/' + f).isFile(); });
+        return std::any_of(files.begin(), files.end(),
+                           [&](const QString& f) { return QFileInfo(folder + u'/' + f).isFile(); });
     };
     return any(NVFonts::folder(), NVFonts::files()) || any(QuobiFonts::directory(), QuobiFonts::listedFiles());
 }

@@ -186,7 +186,8 @@ void GuardState::runPass()
     // One that parses but whose sites do not decode reads no better: it is no unused day.
     if (root && !StateFile::sitesFit(*root)) {
         if (!m_stateUnreadableLastPass)
-            qCWarning(lcGuard) << "The engine's state file holds a site entry that does not decode; the day is not read from it";
+            qCWarning(lcGuard) << "The engine's state file holds a site entry that does not decode;"
+                               << "the day is not read from it";
         root.reset();
     }
     const bool stateFresh = root.has_value();

@@ -381,8 +381,9 @@ std::optional<FileWrite::Failure> Feedback::saveQueue()
     if (m_queued.isEmpty()) {
         QFile file(m_setup.queueFile);
         if (file.exists() && !file.remove())
-            failure = FileWrite::Failure{QStringLiteral("%1 could not be removed (%2)").arg(file.fileName(), file.errorString()),
-                                         file.errorString(), false};
+            failure = FileWrite::Failure{
+                QStringLiteral("%1 could not be removed (%2)").arg(file.fileName(), file.errorString()),
+                file.errorString(), false};
     } else {
         QJsonArray array;
         for (const Item& item : m_queued)

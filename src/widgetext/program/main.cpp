@@ -65,11 +65,13 @@ int main(int argc, char** argv)
     nv::QuobiFonts::registerFonts();
 
     // The places are the person's: a save the disk refuses is said as the application says it, and owed.
-    QObject::connect(&nv::SaveTrouble::shared(), &nv::SaveTrouble::firstFailure, &app,
-                     [](bool diskFull) { nv::WidgetDesktop::tell(nv::SaveTroubleToast::told(nv::SaveTroubleToast::failed(diskFull))); });
-    QObject::connect(&nv::SaveTrouble::shared(), &nv::SaveTrouble::unreadable, &app,
-                     [](const QString& path) { nv::WidgetDesktop::tell(nv::SaveTroubleToast::told(nv::SaveTroubleToast::unreadable(path))); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { nv::SaveTrouble::shared().retryOwed(); });
+    nv::SaveTrouble& trouble = nv::SaveTrouble::shared();
+    const auto tell = [](const nv::NVToast& toast) { nv::WidgetDesktop::tell(nv::SaveTroubleToast::told(toast)); };
+    QObject::connect(&trouble, &nv::SaveTrouble::firstFailure, &app,
+                     [tell](bool diskFull) { tell(nv::SaveTroubleToast::failed(diskFull)); });
+    QObject::connect(&trouble, &nv::SaveTrouble::unreadable, &app,
+                     [tell](const QString& path) { tell(nv::SaveTroubleToast::unreadable(path)); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&trouble] { trouble.retryOwed(); });
     nv::Prefs prefs(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/widgets.json"));
     nv::WidgetDesktop::Options options;
     options.open = [](const QUrl& url) {
