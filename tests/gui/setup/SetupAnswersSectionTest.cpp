@@ -276,8 +276,7 @@ TEST(SetupAnswersSectionTest, AnswersTheFullDiskRefusedAreNotCalledSavedUntilItT
     const QString waiting = QStringLiteral("Not saved on this computer yet: Norvale saves them once it can write to its "
                                            "folder. They go to your account when Norvale can reach it.");
     EXPECT_EQ(SetupAnswersSection::statusLine(setup), waiting);
-    QTest::qWait(20);
-    EXPECT_TRUE(shows(&section, waiting));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(&section, waiting); }, 2000));
     EXPECT_FALSE(test::saveScreen(&section, "setup-answers-not-saved").isEmpty());
 
     disk.free();
