@@ -10,6 +10,7 @@
 #include "gui/demo/ComponentGallery.h"
 #include "platform/SingleInstance.h"
 #include "support/SimEngine.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QTest>
@@ -27,7 +28,7 @@ TEST(DemoWiringTest, AGalleryHandedOverOpensItsWindow)
     const QString path = instance.socketPath();
     auto handed = QtConcurrent::run([path] { return platform::SingleInstance::handOverTo(path, {"--gallery"}); });
     ComponentGallery* gallery = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (gallery = ComponentGallery::shown()) != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return (gallery = ComponentGallery::shown()) != nullptr; }, 5000));
     EXPECT_EQ(handed.result(), platform::SingleInstance::HandOver::taken);
     gallery->close();
 }

@@ -18,6 +18,7 @@
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 #include "tools/engine-sim/SelfTestEngine.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -65,7 +66,7 @@ QByteArray received(const test::AppProcess& app)
 bool marked(const test::AppProcess& app)
 {
     const QString marker = app.home() + "/Norvale/Norvale/run.marker";
-    return QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, 15000);
+    return nv::test::waitUntil([&] { return QFileInfo::exists(marker); }, 15000);
 }
 
 } // namespace
@@ -94,7 +95,7 @@ TEST(DiagnosticsWiringTest, AKilledRunIsReportedOnceSharingIsAllowedAndOnlyThen)
     ASSERT_TRUE(set.ok) << set.output.toStdString();
 
     ASSERT_TRUE(app.startAppAgain());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received(app).contains("app.crash"); }, 15000))
+    EXPECT_TRUE(nv::test::waitUntil([&] { return received(app).contains("app.crash"); }, 15000))
         << received(app).constData() << app.seen().constData();
     EXPECT_EQ(received(app).count("app.crash"), 1);
 }
@@ -133,7 +134,7 @@ TEST(DiagnosticsWiringTest, ProtectionsSelfCheckIsTheLastSelfCheckAdvancedLists)
     // Opening Settings runs the self-check too; Check now runs it again.
     checkNow->click();
     const DiagnosticsDesk& desk = DiagnosticsDesk::shared();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         return desk.lastReportAt() && reads(&screen, " Last run at " + NVFormat::hhmm(*desk.lastReportAt()) + ".");
     }, 20000));
     const QString at = NVFormat::hhmm(*desk.lastReportAt());

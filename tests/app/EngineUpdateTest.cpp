@@ -5,6 +5,7 @@
 // runs that installer, after which the engine is the carried one.
 #include "AppProcess.h"
 #include "XServer.h"
+#include "support/Patience.h"
 
 #include "support/Screens.h"
 
@@ -90,7 +91,7 @@ TEST(EngineUpdateTest, UpdateNowInstallsTheCarriedEngine)
     app.clearSeen();
     ASSERT_TRUE(x.key({QStringLiteral("Return")}));
     // The stand-in's installer runs and the stand-in answers as the carried engine.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engineVersionFile(app) == QByteArray::number(kCarried); }, 60000))
+    EXPECT_TRUE(nv::test::waitUntil([&] { return engineVersionFile(app) == QByteArray::number(kCarried); }, 60000))
         << engineVersionFile(app).constData();
     EXPECT_TRUE(app.waitFor("engine 55", 20000)) << app.seen().constData();
     // Done closes the sheet, and an up-to-date engine is offered nothing more.

@@ -6,6 +6,7 @@
 // and the engine's history behind every card, the share card and the weekly
 // report included.
 #include "WiredApp.h"
+#include "support/Patience.h"
 
 #include "core/base/Clock.h"
 #include "core/crypto/P256.h"
@@ -140,7 +141,7 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
 
     AppRouter::shared().setTab(NVDestination::wallet);
     WalletPageView* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         page = app.window->findChild<WalletPageView*>();
         return page && page->isVisible() && page->inputs().data.ready && !page->inputs().data.rows.isEmpty();
     }, 20000));
@@ -184,7 +185,7 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     test::WiredApp::settle();
     EXPECT_TRUE(badge().endsWith(balanceText(afterPass))) << "after a look: " << badge().toStdString();
     // The page's other figures follow the balance too.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(nv::test::waitUntil([&] {
         return page->inputs().data.aboutMinutes == tr(QStringLiteral("wallet.aboutMinutes"), QString::number(afterPass / 100));
     }, 10000)) << page->inputs().data.aboutMinutes.value_or("none").toStdString();
 
@@ -194,7 +195,7 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     const RefundOffer offer = wallet->refundOffers.first();
     ASSERT_TRUE(MoneyStore::shared().refund(offer));
     const QString refunded = balanceText(afterPass - offer.amountMinor);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == refunded; }, 10000)) << shown().toStdString();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return shown() == refunded; }, 10000)) << shown().toStdString();
     EXPECT_TRUE(badge().endsWith(refunded)) << badge().toStdString();
 
 }
@@ -231,7 +232,7 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
     app.guard.refresh();
     // The window's own first asks may meet a sign-in still being read; ask
     // again a minute later each time, as the page does, until it answers.
-    ASSERT_TRUE(QTest::qWaitFor([&, minutes = 0]() mutable {
+    ASSERT_TRUE(nv::test::waitUntil([&, minutes = 0]() mutable {
         StatsDesk::shared().refresh(app.guard, Clock::now().addSecs(61 * ++minutes));
         return StatsDesk::shared().summary().has_value();
     }, 10000));
@@ -243,7 +244,7 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
     ProgressContent* content = app.window->findChild<ProgressContent*>();
     ASSERT_TRUE(content && content->isVisible());
     WeeklyReportCard* report = content->reportCard();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         return test::spokenNames(report).join(u'|').contains(QStringLiteral("Time used"));
     }, 10000));
     test::WiredApp::settle();

@@ -4,6 +4,7 @@
 // stand-in's engine and ends in the working window.
 #include "AppProcess.h"
 #include "XServer.h"
+#include "support/Patience.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -73,7 +74,7 @@ TEST(FirstRunTest, WalkedByKeyboardTheFirstRunInstallsAndEndsInTheWorkingWindow)
     const QRegularExpression chosen(QStringLiteral("first run installs with YouTube (\\d+) min, Instagram (\\d+) min"));
     const QRegularExpressionMatch limits = chosen.match(QString::fromUtf8(app.seen()));
     ASSERT_TRUE(limits.hasMatch()) << app.seen().constData();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         QFile file(app.engineDir() + QStringLiteral("/limits.json"));
         const QJsonObject json = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
         return json.value("yt").toObject().value("daily").toInteger() == limits.captured(1).toLongLong() * 60

@@ -30,6 +30,7 @@
 #include "platform/OSInternet.h"
 #include "platform/SingleInstance.h"
 #include "support/SimDay.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,7 +61,7 @@ struct Wired {
     {
         if (FocusDesk::shared().deep().active)
             FocusEngine::deep(QStringLiteral("cancel"));
-        const bool ended = QTest::qWaitFor([] {
+        const bool ended = nv::test::waitUntil([] {
             FocusDesk::shared().refresh(true, true);
             return !FocusDesk::shared().deep().active;
         }, 10000);
@@ -69,7 +70,7 @@ struct Wired {
     }
     bool signedIn()
     {
-        return QTest::qWaitFor([&] {
+        return nv::test::waitUntil([&] {
             guard.refresh();
             return guard.account().linked;
         }, 10000);
@@ -102,7 +103,7 @@ TEST(FocusWiringTest, TheEnforcersReadsLeaveASignedInPersonsDeepFocusStartable)
                                      {}, &window);
     v3Theme(sheet, QuobiWorld::free);
     sheet->open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.pricing().has_value(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.pricing().has_value(); }, 10000));
     const int asked = w.sent("wallet", "pricing");
 
     // Three of the enforcer's reads and more: the price list stays, and no line asks for a connection.
@@ -135,7 +136,7 @@ TEST(FocusWiringTest, TheEnforcersReadsLeaveASignedInPersonsDeepFocusStartable)
     auto* confirm = qobject_cast<DeepConfirmSheet*>(host.current());
     ASSERT_TRUE(confirm);
     confirm->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.deep().active; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.deep().active; }, 10000));
     EXPECT_EQ(w.sent("deep", "start"), 1);
     delete sheet;
 }
@@ -146,7 +147,7 @@ TEST(FocusWiringTest, ALogoutThePersonCancelsLeavesQuittingRefused)
     ASSERT_TRUE(w.day.engine.started());
     ASSERT_TRUE(w.signedIn());
     ASSERT_TRUE(FocusEngine::deepStart(25).ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         FocusDesk::shared().refresh(true, true);
         return FocusDesk::shared().deep().active;
     }, 10000));
@@ -168,7 +169,7 @@ TEST(FocusWiringTest, ALogoutThePersonCancelsLeavesQuittingRefused)
     QApplication::setActiveWindow(&window);
     EXPECT_FALSE(AppQuitGate::requestQuit());
     DeepQuitRefused* refused = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<DeepQuitRefused*>(top); d && d->isVisible())
                 refused = d;
@@ -190,7 +191,7 @@ TEST(FocusWiringTest, EveryWayBackBringsTheClosedMainWindowForward)
         window.close();
         return !window.isVisible();
     };
-    const auto backInFront = [&] { return QTest::qWaitFor([&] { return window.isVisible(); }, 5000); };
+    const auto backInFront = [&] { return nv::test::waitUntil([&] { return window.isVisible(); }, 5000); };
 
     // A session ends while the window is closed: the covering window goes and the main window comes back.
     ASSERT_TRUE(closed());
@@ -201,12 +202,12 @@ TEST(FocusWiringTest, EveryWayBackBringsTheClosedMainWindowForward)
                 return true;
         return false;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         FocusDesk::shared().refresh(true, true);
         return covered();
     }, 10000));
     ASSERT_TRUE(FocusEngine::deep(QStringLiteral("cancel")).ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         FocusDesk::shared().refresh(true, true);
         return !covered();
     }, 10000));

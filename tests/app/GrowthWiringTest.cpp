@@ -12,6 +12,7 @@
 #include "gui/settings/SettingsScreen.h"
 #include "gui/settings/SettingsSections.h"
 #include "support/GuardStore.h"
+#include "support/Patience.h"
 
 #include <QDialog>
 #include <QTest>
@@ -31,11 +32,11 @@ TEST(GrowthWiringTest, TheSettingsPagesHoldTheGrowthSections)
     screen.resize(940, 1000);
     screen.show();
     AppRouter::shared().setSettingsPage(NVSettingsPage::account);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<InviteFriendRows*>(screen.section("invite")); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return qobject_cast<InviteFriendRows*>(screen.section("invite")); }, 2000));
     EXPECT_EQ(qobject_cast<InviteFriendRows*>(screen.section("invite"))->waitingLine(),
               nv::tr("growth.mac.invite.signIn"));
     AppRouter::shared().setSettingsPage(NVSettingsPage::advanced);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<StopFriendSection*>(screen.section("stop-friend")); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return qobject_cast<StopFriendSection*>(screen.section("stop-friend")); }, 2000));
 
     DemoTestBuild::setState(DemoTestBuild::Case::tour);
     AppRouter::shared().setSettingsPage(NVSettingsPage::root);

@@ -6,6 +6,7 @@
 // them in the dark look.
 #include "AppProcess.h"
 #include "XServer.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "support/Screens.h"
@@ -114,7 +115,7 @@ TEST(HelpPageTest, SuggestionsSentWhileTheServerIsDownAreKeptAndGoOutOnceEach)
     for (qsizetype i = 0; i < suggestions.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(suggest(app, x, suggestions[i])) << app.seen().constData();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return queueIn(app).size() == i + 1; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return queueIn(app).size() == i + 1; }, 10000));
         // Done closes the sheet; the window has the focus on Suggest… again.
         ASSERT_TRUE(closeSheet(app, x, "nv.settings.suggest")) << app.seen().constData();
     }
@@ -131,7 +132,7 @@ TEST(HelpPageTest, SuggestionsSentWhileTheServerIsDownAreKeptAndGoOutOnceEach)
 
     // The server answers again: the next round sends each, whole, once.
     ASSERT_TRUE(down.remove());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return receivedTexts(app).size() >= 3; }, 20000)) << app.seen().constData();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return receivedTexts(app).size() >= 3; }, 20000)) << app.seen().constData();
     QTest::qWait(5000);
     // A round may be under way as the server comes back, so the first ones can come after the last.
     QStringList received = receivedTexts(app);

@@ -2,6 +2,7 @@
 // tells the person once; what the person wrote or chose is theirs alone.
 #include "AppProcess.h"
 #include "TestPrograms.h"
+#include "support/Patience.h"
 
 #include "core/base/FileWrite.h"
 #include "core/base/Prefs.h"
@@ -72,7 +73,7 @@ void submit(Feedback& feedback, const QString& text)
     bool answered = false;
     feedback.submit(Feedback::Kind::site, QStringLiteral("example.org"), text, {},
                     [&](const Feedback::Answer&) { answered = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return answered; }, 10000));
 }
 
 QByteArray contents(const QString& path)
@@ -174,7 +175,7 @@ TEST(OwnFilesTest, ASessionWritesThePersonsFilesForThemAlone)
                     return false;
             return true;
         };
-        EXPECT_TRUE(QTest::qWaitFor(tight, 60000));
+        EXPECT_TRUE(nv::test::waitUntil(tight, 60000));
         app.killApp();
 
         for (const QString& f : personal) {
@@ -252,7 +253,7 @@ TEST(OwnFilesTest, APreferencesFileThatCannotBeReadAtStartIsNeverReplaced)
         ASSERT_TRUE(app.waitFor("installed true, engine 54 running", 30000)) << app.seen().constData();
         if (c.read) {
             // The session saves its own choices soon after start; the earlier ones are among them.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return modeOf(path) == u"600" && contents(path) != before; }, 60000))
+            ASSERT_TRUE(nv::test::waitUntil([&] { return modeOf(path) == u"600" && contents(path) != before; }, 60000))
                 << app.seen().constData();
             const Prefs after(path);
             EXPECT_EQ(after.text(QStringLiteral("nv.appearance")), QStringLiteral("dark"));

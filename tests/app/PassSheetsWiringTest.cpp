@@ -7,6 +7,7 @@
 // count the same pass of the day; the server's top-up suggestion comes up
 // from the desk and answers Escape.
 #include "app/FocusWiring.h"
+#include "support/Patience.h"
 
 #include "core/focus/V3SpendFlow.h"
 #include "gui/focus/EmergencySheetView.h"
@@ -94,7 +95,7 @@ struct Wired : test::PassLive {
         if (!notice || notice->flow().kind() != V3SpendFlow::Kind::pass(15))
             return false;
         const V3SpendFlow& flow = notice->flow();
-        if (!QTest::qWaitFor([&] { return notice->card() && flow.phase().step == V3SpendFlow::Phase::Step::notice; },
+        if (!nv::test::waitUntil([&] { return notice->card() && flow.phase().step == V3SpendFlow::Phase::Step::notice; },
                              10000))
             return false;
         noticeToday.clear();
@@ -102,13 +103,13 @@ struct Wired : test::PassLive {
             if (row.label == u"Today")
                 noticeToday = row.text;
         // The yes button stays locked for the notice's few seconds.
-        if (!QTest::qWaitFor([&] { return flow.uptimeNow() >= flow.unlockUptime(); }, 15000))
+        if (!nv::test::waitUntil([&] { return flow.uptimeNow() >= flow.unlockUptime(); }, 15000))
             return false;
         QTest::qWait(V3NoticeView::kRedrawMs * 2);
         if (!press(notice, notice->card()->yesButton()))
             return false;
-        return QTest::qWaitFor([&] { return !router.sheet() && !host->current(); }, 10000) &&
-               QTest::qWaitFor([&] { return !s.desk->reloading() && s.desk->scroll().openUntil; }, 10000);
+        return nv::test::waitUntil([&] { return !router.sheet() && !host->current(); }, 10000) &&
+               nv::test::waitUntil([&] { return !s.desk->reloading() && s.desk->scroll().openUntil; }, 10000);
     }
 };
 
@@ -167,16 +168,16 @@ TEST(PassSheetsWiringTest, TheDeskRaisesTheSuggestionWhichEscapeAnswers)
     Wired t;
     t.s.world.setPromptSheet(true);
     t.s.desk->loadPrompt();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.desk->promptLoaded(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.s.desk->promptLoaded(); }, 5000));
     ASSERT_TRUE(t.signIn());
     t.s.desk->presentDueScreens(t.router);
     auto* sheet = t.up<EmergencySheetView>();
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.sent("wallet", "prompt-event") == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.s.sent("wallet", "prompt-event") == 1; }, 5000));
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_FALSE(t.router.sheet());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.sent("wallet", "prompt-event") == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.s.sent("wallet", "prompt-event") == 2; }, 5000));
     EXPECT_EQ(t.s.engine.sim().requests().last().items.value("choice"), "closed");
     // The server no longer asks for it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.s.desk->prompt().sheet.show; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !t.s.desk->prompt().sheet.show; }, 5000));
 }

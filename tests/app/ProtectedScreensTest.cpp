@@ -22,6 +22,7 @@
 #include "gui/today/TodayScreen.h"
 #include "support/SelfTestStandIn.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -110,7 +111,7 @@ TEST(ProtectedScreensTest, EveryScreenTellsTheSameOfProtection)
     EXPECT_EQ(said(), everyone(true));
     // Settings checks this computer's trust in the engine's certificate: there is no file to trust.
     settings.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.certificateTrusted().has_value() && settings.section("protection"); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return g.certificateTrusted().has_value() && settings.section("protection"); }, 10000));
     EXPECT_EQ(said(), everyone(false));
     EXPECT_EQ(today.content()->nowItem().kind, NVNowItem::Kind::finishProtection);
 

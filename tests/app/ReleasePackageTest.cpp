@@ -13,6 +13,7 @@
 #include "support/HttpStub.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
+#include "support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,7 +250,7 @@ TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheIn
     ASSERT_TRUE(desk.offer().copies()) << int(desk.offer().kind);
 
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == RelocateDesk::Stage::Kind::failed; },
+    ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1 || desk.stage().kind == RelocateDesk::Stage::Kind::failed; },
                                 60'000));
     ASSERT_EQ(quits, 1) << desk.stage().text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("home/.local/opt/norvale/left-by-A"))) << "A was replaced";
@@ -320,7 +321,7 @@ TEST_F(ReleasePackageTest, AnUpdateIsVerifiedAndSwappedInAndAnotherKeysPackageIs
     ASSERT_TRUE(updater.available().has_value()) << updater.checkError().toStdString();
     EXPECT_EQ(updater.available()->version, "99.0.0");
     updater.install();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updater.phase().stage == Updater::Stage::failed || quits > 0; }, 120'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return updater.phase().stage == Updater::Stage::failed || quits > 0; }, 120'000));
     ASSERT_EQ(quits, 1) << updater.phase().text.toStdString();
     EXPECT_EQ(AppInstall::identity(a)->version, "99.0.0");
     EXPECT_EQ(AdminRun::treeDigest(a), AdminRun::treeDigest(newer));

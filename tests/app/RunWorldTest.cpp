@@ -6,6 +6,7 @@
 #include "AppProcess.h"
 #include "TestPrograms.h"
 #include "XServer.h"
+#include "support/Patience.h"
 
 #include "support/PrivateBus.h"
 #include "support/Screens.h"
@@ -163,7 +164,7 @@ TEST_F(RunWorldTest, ATopUpArrivesAndASpendOpensYouTube)
     ASSERT_TRUE(app.tabTo(x, "nv.recharge.pay")) << app.seen().constData();
     ASSERT_TRUE(x.key({QStringLiteral("space")}));
     QString page;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(page = QString::fromUtf8(nv::test::fileBytes(opened))).isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !(page = QString::fromUtf8(nv::test::fileBytes(opened))).isEmpty(); }, 10000));
     EXPECT_TRUE(page.startsWith(QStringLiteral("http://127.0.0.1:")) && page.contains(u"/norvale/v1/checkout/pur_"))
         << page.toStdString();
     app.clearSeen();
@@ -307,7 +308,7 @@ TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
 
     // Focus time › Focus Lock › 15 min.
     ASSERT_TRUE(pressEach(app, x, {"nv.today.focusNow", "nv.focus.length15", "main"})) << app.seen().constData();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(app.engineDir() + QStringLiteral("/focus.json")); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QFile::exists(app.engineDir() + QStringLiteral("/focus.json")); }, 20000));
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
     ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
     const QList<QByteArray> locked = walkTo(app, x, "nv.today.focusNow");

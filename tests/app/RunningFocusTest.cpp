@@ -2,6 +2,7 @@
 // focus pass reports setup for the signed-in device, and a session started
 // and cancelled at the engine shows up in the desk, with its end told once.
 #include "AppProcess.h"
+#include "support/Patience.h"
 
 #include "core/base/EnginePaths.h"
 #include "core/focus/FocusEngine.h"
@@ -16,7 +17,7 @@ namespace {
 
 bool prefsHold(const nv::test::AppProcess& app, const QByteArray& text, int ms)
 {
-    return QTest::qWaitFor([&] {
+    return nv::test::waitUntil([&] {
         QFile file(app.prefsFile());
         return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
     }, ms);

@@ -4,6 +4,7 @@
 // sheet, so Escape closes it and the window stays on the page it showed.
 #include "AppProcess.h"
 #include "XServer.h"
+#include "support/Patience.h"
 
 #include "support/Screens.h"
 
@@ -57,7 +58,7 @@ TEST(RunningSheetKeysTest, EscapeClosesTheStreakSheetAfterAClickOnTheWindowBehin
         return !behind.isEmpty() && !over.isEmpty() && screen.contains(over) && std::abs(off.x()) <= 40
             && std::abs(off.y()) <= 40;
     };
-    EXPECT_TRUE(QTest::qWaitFor(overItsWindow, 5000)) << "the sheet at " << over.x() << ',' << over.y() << ' ' << over.width()
+    EXPECT_TRUE(nv::test::waitUntil(overItsWindow, 5000)) << "the sheet at " << over.x() << ',' << over.y() << ' ' << over.width()
                                                       << 'x' << over.height() << ", its window at " << behind.x() << ','
                                                       << behind.y() << ' ' << behind.width() << 'x' << behind.height() << app.seen().constData();
 

@@ -7,6 +7,7 @@
 // sheet; with new terms to agree to, the legal update the window opens with.
 #include "AppProcess.h"
 #include "XServer.h"
+#include "support/Patience.h"
 
 #include "support/Screens.h"
 #include "support/TempDir.h"
@@ -71,7 +72,7 @@ protected:
         app.showOn(*x);
         ASSERT_TRUE(app.start(54, simOptions));
         ASSERT_TRUE(app.waitFor("working window on screen", 60000)) << app.seen().constData();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !(window = mainWindow()).isEmpty(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !(window = mainWindow()).isEmpty(); }, 10000));
         if (forKeys) {
             ASSERT_TRUE(x->activateWindow(QStringLiteral("^Norvale")));
         }
@@ -106,7 +107,7 @@ protected:
             return !over.isEmpty() && !behind.isEmpty() && QRect(QPoint(), screen).contains(over) && std::abs(off.x()) <= 2
                 && std::abs(off.y()) <= 2;
         };
-        if (QTest::qWaitFor(centred, 5000))
+        if (nv::test::waitUntil(centred, 5000))
             return std::nullopt;
         const auto text = [](const QRect& r) {
             return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -134,12 +135,12 @@ protected:
             }
             QByteArray id;
             const auto opened = [&] { return !(id = newWindow(before)).isEmpty(); };
-            bool open = stepped && QTest::qWaitFor(opened, 5000);
+            bool open = stepped && nv::test::waitUntil(opened, 5000);
             // A page drawn again at a minute's turn may take the press from
             // the control just reached: a person presses once more.
             if (stepped && !open && !sheet.steps.last().focus.isEmpty()) {
                 const Step& last = sheet.steps.last();
-                open = app.tabUntil(*x, last.focus) && x->key({last.key}) && QTest::qWaitFor(opened, 5000);
+                open = app.tabUntil(*x, last.focus) && x->key({last.key}) && nv::test::waitUntil(opened, 5000);
             }
             if (stepped && !open) {
                 fault(QStringLiteral("does not open"));
@@ -161,7 +162,7 @@ protected:
             const QImage shot = x->grab(screen);
             EXPECT_TRUE(!shot.isNull() && shot.save(nv::test::screensDir() + QStringLiteral("/running-place-") + QLatin1String(sheet.name) + QStringLiteral(".png")));
             x->key({QStringLiteral("Escape")});
-            if (!QTest::qWaitFor([&] { return !x->shownWindows().contains(id); }, 5000)) {
+            if (!nv::test::waitUntil([&] { return !x->shownWindows().contains(id); }, 5000)) {
                 fault(QStringLiteral("Escape does not close it"));
                 return faults;
             }
@@ -173,7 +174,7 @@ protected:
     QString opensByItself(const char* name)
     {
         QByteArray id;
-        if (!QTest::qWaitFor([&] { return !(id = newWindow({})).isEmpty(); }, 20000))
+        if (!nv::test::waitUntil([&] { return !(id = newWindow({})).isEmpty(); }, 20000))
             return QStringLiteral("does not open");
         const QImage shot = x->grab(screen);
         EXPECT_TRUE(!shot.isNull() && shot.save(nv::test::screensDir() + QStringLiteral("/running-place-") + QLatin1String(name) + QStringLiteral(".png")));

@@ -36,6 +36,7 @@
 #include "support/Screens.h"
 #include "tools/engine-sim/AccountReplies.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include "../gui/mascot/SceneDriver.h"
 
@@ -307,7 +308,7 @@ TEST(SecretsWalkTest, TheCardsSecretsAreFoundThroughTheWindowsOwnWidgets)
     EXPECT_EQ(signIn->text(), nv::tr(QStringLiteral("settings.signIn")));
     signIn->click();
     SignInSheet* sheet = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* s = qobject_cast<SignInSheet*>(top); s && s->isVisible())
                 sheet = s;
@@ -320,17 +321,17 @@ TEST(SecretsWalkTest, TheCardsSecretsAreFoundThroughTheWindowsOwnWidgets)
         QTest::keyClick(field, Qt::Key_Return);
     };
     enter(flow->field()->input(), QStringLiteral("someone@example.org"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->flow().step() == SignInFlow::Step::code && !flow->flow().busy(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow->flow().step() == SignInFlow::Step::code && !flow->flow().busy(); }));
     enter(flow->codeField()->input(), QStringLiteral("123456"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->flow().step() == SignInFlow::Step::done && !flow->flow().busy(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow->flow().step() == SignInFlow::Step::done && !flow->flow().busy(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // The engine writes the account file; the store reads it at its next look.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         w.guard.refresh();
         return w.guard.walletAvailability().kind == WalletAvailability::Kind::Ready;
     }));
     QWidget* jar = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         for (auto* j : w.window->findChildren<QWidget*>(QStringLiteral("nv.wallet.jarSquare")))
             jar = j->isVisible() ? j : jar;
         return jar != nullptr;

@@ -58,6 +58,7 @@
 #include "tools/engine-sim/ShieldEngine.h"
 #include "tools/engine-sim/SimUninstaller.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QDir>
@@ -198,7 +199,7 @@ bool tabTo(QWidget* target)
 QMessageBox* question()
 {
     QMessageBox* box = nullptr;
-    const bool shown = QTest::qWaitFor([&] {
+    const bool shown = nv::test::waitUntil([&] {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         return box != nullptr;
     }, 3000);
@@ -235,8 +236,8 @@ TEST(SettingsPagesTest, SignOutByKeyboardLeavesTheAccountPageSignedOut)
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowTitle(), "Sign out of Norvale on this computer?");
     press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.state->account().linked; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.settings.signIn") != nullptr; }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !p.state->account().linked; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.find("nv.settings.signIn") != nullptr; }, 3000));
     EXPECT_TRUE(screen.section("account")->findChild<QLabel*>() || true);
     bool notSignedIn = false;
     for (auto* label : screen.section("account")->findChildren<QWidget*>())
@@ -257,11 +258,11 @@ TEST(SettingsPagesTest, RemovingAnotherDeviceByKeyboardTakesItsRowAway)
     SettingsScreen& screen = p.show(NVSettingsPage::account);
     auto* devices = qobject_cast<DevicesSection*>(screen.section("devices"));
     ASSERT_TRUE(devices);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.settings.device.more.phone-1") != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.find("nv.settings.device.more.phone-1") != nullptr; }, 5000));
     EXPECT_EQ(devices->rows().size(), 2);
     ASSERT_TRUE(tabTo(p.find("nv.settings.device.more.phone-1")));
     press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->menu() && devices->menu()->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return devices->menu() && devices->menu()->isVisible(); }, 2000));
     QMenu* menu = devices->menu();
     ASSERT_EQ(menu->actions().size(), 2);
     QTest::keyClick(menu, Qt::Key_Down);
@@ -271,7 +272,7 @@ TEST(SettingsPagesTest, RemovingAnotherDeviceByKeyboardTakesItsRowAway)
     EXPECT_EQ(box->windowTitle(), "Remove Phone from your account?");
     EXPECT_EQ(screen.confirmations().confirmRemove()->id, "phone-1");
     press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.settings.device.more.phone-1") == nullptr; }, 5000))
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.find("nv.settings.device.more.phone-1") == nullptr; }, 5000))
         << devices->rows().size() << " " << (NVToastCenter::shared().current() ? NVToastCenter::shared().current()->lead.toStdString() : "no toast")
         << " store " << AccountStore::shared().devices().size();
     EXPECT_EQ(devices->rows().size(), 1);
@@ -289,15 +290,15 @@ TEST(SettingsPagesTest, RenamingADeviceByKeyboardShowsTheWholeHintAndReloadsTheL
     Pages p(true);
     SettingsScreen& screen = p.show(NVSettingsPage::account);
     screen.resize(900, 700);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.settings.device.more.phone-1") != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.find("nv.settings.device.more.phone-1") != nullptr; }, 5000));
     ASSERT_TRUE(tabTo(p.find("nv.settings.device.more.phone-1")));
     press(Qt::Key_Return);
     auto* devices = qobject_cast<DevicesSection*>(screen.section("devices"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->menu() && devices->menu()->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return devices->menu() && devices->menu()->isVisible(); }, 2000));
     QTest::keyClick(devices->menu(), Qt::Key_Return); // Rename, the first action
     // Guarded: the sheet deletes itself once saved.
     QPointer<RenameDeviceSheet> sheet;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = screen.findChild<RenameDeviceSheet*>()) && sheet->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return (sheet = screen.findChild<RenameDeviceSheet*>()) && sheet->isVisible(); }, 2000));
     QApplication::setActiveWindow(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
     EXPECT_EQ(sheet->field()->text(), "Phone");
@@ -317,11 +318,11 @@ TEST(SettingsPagesTest, RenamingADeviceByKeyboardShowsTheWholeHintAndReloadsTheL
     EXPECT_FALSE(sheet->saveButton()->isEnabled());
     QTest::keyClicks(sheet->field()->input(), " Work phone  ");
     press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet || !sheet->isVisible(); }, 5000));
     ASSERT_TRUE(NVToastCenter::shared().current().has_value());
     EXPECT_EQ(NVToastCenter::shared().current()->text,
               nv::tr(QStringLiteral("mac.rename.doneText"), QStringLiteral("Phone"), QStringLiteral("Work phone")));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(nv::test::waitUntil(
         [&] {
             for (const DeviceInfo& d : AccountStore::shared().devices())
                 if (d.id == "phone-1")
@@ -349,7 +350,7 @@ TEST(SettingsPagesTest, LockUntilOpensTheFocusLockSheetOverTheSettings)
         EXPECT_EQ(lock->text().startsWith(QStringLiteral("Make it longer")), running);
         ASSERT_TRUE(tabTo(lock));
         press(Qt::Key_Space);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.sheetDialog() != nullptr; }, 2000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return screen.sheetDialog() != nullptr; }, 2000));
         auto* sheet = qobject_cast<FocusLockSheet*>(screen.sheetDialog());
         ASSERT_TRUE(sheet);
         EXPECT_TRUE(sheet->isVisible());
@@ -357,7 +358,7 @@ TEST(SettingsPagesTest, LockUntilOpensTheFocusLockSheetOverTheSettings)
         EXPECT_FALSE(AppRouter::shared().wantsFocusLock()) << "no request is left for the Today page";
         EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
         sheet->reject();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.sheetDialog() == nullptr; }, 2000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return screen.sheetDialog() == nullptr; }, 2000));
         EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
         EXPECT_EQ(screen.shownPage(), NVSettingsPage::focus);
         AppRouter::shared().resetForTests();
@@ -393,8 +394,8 @@ TEST(SettingsPagesTest, TheSellerAndItsSupportAddressShowOnlyWhenSignedIn)
     {
         Pages p(true);
         SettingsScreen& screen = p.show(NVSettingsPage::help);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return SupportDesk::shared().seller().has_value(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(screen, "Sold by Orvanta Digital Pvt Ltd, 14 Lake Road, Pune 411001, India"); }, 2000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return SupportDesk::shared().seller().has_value(); }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return shown(screen, "Sold by Orvanta Digital Pvt Ltd, 14 Lake Road, Pune 411001, India"); }, 2000));
         EXPECT_TRUE(shown(screen, "Grievance officer: R. Mehta, grievance@orvanta.example"));
         EXPECT_TRUE(shown(screen, "help@orvanta.example")) << "the seller's support address under Email support";
         auto* seller = screen.findChild<QWidget*>("nv.settings.seller");
@@ -421,7 +422,7 @@ TEST(SettingsPagesTest, AskingToRemoveStartsTheWaitAndCancellingEndsIt)
     ASSERT_TRUE(tabTo(askButton));
     press(Qt::Key_Return);
     BeforeYouGoSheet* sheet = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         sheet = qobject_cast<BeforeYouGoSheet*>(QApplication::activeModalWidget());
         return sheet != nullptr;
     }, 3000));
@@ -431,7 +432,7 @@ TEST(SettingsPagesTest, AskingToRemoveStartsTheWaitAndCancellingEndsIt)
     ASSERT_TRUE(tabTo(sheet->startWaitButton()));
     press(Qt::Key_Return);
     // The stand-in's uninstaller, run through the pkexec stand-in, starts the wait.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.set.cancelRemoval") != nullptr; }, 10000))
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.find("nv.set.cancelRemoval") != nullptr; }, 10000))
         << screen.actions().note().toStdString();
     EXPECT_EQ(p.state->uninstall().kind, UninstallPhase::Kind::waiting);
     EXPECT_TRUE(QFileInfo::exists(p.engine.folder().path() + "/uninstall.request"));
@@ -444,7 +445,7 @@ TEST(SettingsPagesTest, AskingToRemoveStartsTheWaitAndCancellingEndsIt)
     QApplication::setActiveWindow(&screen);
     ASSERT_TRUE(tabTo(p.find("nv.set.cancelRemoval")));
     press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find("nv.set.askRemove") != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.find("nv.set.askRemove") != nullptr; }, 10000));
     EXPECT_EQ(p.state->uninstall().kind, UninstallPhase::Kind::none);
     EXPECT_FALSE(QFileInfo::exists(p.engine.folder().path() + "/uninstall.request"));
     // The key form starts afresh.
@@ -545,7 +546,7 @@ TEST(SettingsPagesTest, RemovingATestChannelBuildRunsTheUninstallerAndQuits)
     const QString asked = r.confirm();
     EXPECT_TRUE(asked.startsWith("Protection ends on this computer at once")) << asked.toStdString();
     // The stand-in's uninstaller, run through the pkexec stand-in, removes the engine's add-on.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r.quits == 1; }, 15000)) << r.p.screen->actions().note().toStdString();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return r.quits == 1; }, 15000)) << r.p.screen->actions().note().toStdString();
     EXPECT_FALSE(QFileInfo::exists(r.p.engine.folder().path() + "/norvale_filter.py"));
     EXPECT_FALSE(QFileInfo::exists(r.home.filePath("autostart/norvale.desktop"))) << "the startup entry goes";
     EXPECT_FALSE(Prefs::shared().text(QStringLiteral("nv.demo.probe"))) << "the application's data goes";
@@ -559,7 +560,7 @@ TEST(SettingsPagesTest, SuggestASiteOpensTheSiteKindWithAnEmptySite)
     ASSERT_TRUE(suggest);
     suggest->click();
     FeedbackView* sheet = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* view = qobject_cast<FeedbackView*>(w); view && view->isVisible())
                 sheet = view;
@@ -591,7 +592,7 @@ TEST(SettingsPagesTest, ARefusedRemovalStepShowsItsNote)
     box = question();
     ASSERT_TRUE(box);
     box->findChild<QPushButton*>("yes")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.find<QLabel>("nv.set.removalNote") != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.find<QLabel>("nv.set.removalNote") != nullptr; }, 10000));
     EXPECT_EQ(p.find<QLabel>("nv.set.removalNote")->text(),
               "The removal shield is on: ask first, then confirm after the wait.");
     EXPECT_TRUE(QFileInfo::exists(p.engine.folder().path() + "/norvale_filter.py"));
@@ -602,7 +603,7 @@ TEST(SettingsPagesTest, Screens)
     {
         Pages p(true, threeDevices());
         SettingsScreen& screen = p.show(NVSettingsPage::account);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.findChild<QWidget*>("nv.settings.deviceOff") != nullptr; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return screen.findChild<QWidget*>("nv.settings.deviceOff") != nullptr; }, 5000));
         shoot(screen.pageWidget(), "settings-account-devices");
         AppRouter::shared().setSettingsPage(NVSettingsPage::help);
         QTest::qWait(50);
@@ -631,7 +632,7 @@ TEST(SettingsPagesTest, Screens)
         ASSERT_TRUE(sheet);
         shoot(sheet, "before-you-go");
         press(Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.confirmations().shown(); }, 2000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !screen.confirmations().shown(); }, 2000));
 
         screen.open(SettingsSheet::of(SettingsSheet::Kind::openSource));
         auto* notices = qobject_cast<OpenSourceSheet*>(screen.sheetDialog());
@@ -640,7 +641,7 @@ TEST(SettingsPagesTest, Screens)
         QApplication::setActiveWindow(notices);
         EXPECT_TRUE(QTest::qWaitForWindowActive(notices));
         QTest::keyClick(notices, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.sheetDialog(); }, 2000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !screen.sheetDialog(); }, 2000));
     }
 }
 
@@ -656,7 +657,7 @@ TEST(SettingsPagesTest, EveryPageGivesItsWrappedLinesTheirHeightAtTheColumnsWidt
         AppRouter::shared().setSettingsPage(page);
         QWidget* content = nullptr;
         // Once the page has settled (a section may still be filling in): a cut stays.
-        const bool whole = QTest::qWaitFor([&] {
+        const bool whole = nv::test::waitUntil([&] {
             content = screen.pageWidget();
             return content && content->height() >= content->heightForWidth(content->width());
         }, 3000);
@@ -695,7 +696,7 @@ TEST(SettingsPagesTest, EveryTitledSectionShowsItsHeadingAboveItsCard)
         SCOPED_TRACE(s.id);
         AppRouter::shared().setSettingsPage(s.page);
         QWidget* section = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (section = screen.section(QLatin1String(s.id))) && section->isVisible(); }, 3000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return (section = screen.section(QLatin1String(s.id))) && section->isVisible(); }, 3000));
         QApplication::processEvents();
         auto* heading = section->findChild<QuobiSectionTitle*>();
         auto* card = section->findChild<QuobiRowsCard*>();
@@ -708,7 +709,7 @@ TEST(SettingsPagesTest, EveryTitledSectionShowsItsHeadingAboveItsCard)
     }
     // The languages stand 8 points inside their card, above and below.
     AppRouter::shared().setSettingsPage(NVSettingsPage::look);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.section("language") && screen.section("language")->isVisible(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return screen.section("language") && screen.section("language")->isVisible(); }, 3000));
     QApplication::processEvents();
     auto* card = screen.section("language")->findChild<QuobiRowsCard*>();
     auto* choices = screen.section("language")->findChild<LanguageChoices*>();

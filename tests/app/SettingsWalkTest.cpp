@@ -5,6 +5,7 @@
 // drawn whole where a person reads them.
 #include "AppProcess.h"
 #include "XServer.h"
+#include "support/Patience.h"
 
 #include "support/Screens.h"
 
@@ -86,7 +87,7 @@ TEST_F(SettingsWalkTest, TheBlockListTakesASiteToTheEngineShowsItAndAsksItToGo)
     ASSERT_TRUE(app.tabUntil(x, "| Website")) << app.seen().constData();
     ASSERT_TRUE(x.type(QStringLiteral("news.example.org")));
     ASSERT_TRUE(x.key({QStringLiteral("Return")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blockList(app).startsWith("news.example.org"); }, 10000))
+    ASSERT_TRUE(nv::test::waitUntil([&] { return blockList(app).startsWith("news.example.org"); }, 10000))
         << blockList(app).constData();
     // Its row is on the page: Tab reaches its menu.
     ASSERT_TRUE(app.tabUntil(x, "| More for news.example.org")) << app.seen().constData();
@@ -99,7 +100,7 @@ TEST_F(SettingsWalkTest, TheBlockListTakesASiteToTheEngineShowsItAndAsksItToGo)
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Remove news.example.org?"))) << app.seen().constData();
     ASSERT_TRUE(app.tabUntil(x, "| Remove in 3–4 days")) << app.seen().constData();
     ASSERT_TRUE(x.key({QStringLiteral("Return")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return blockList(app).contains(" remove_at="); }, 10000)) << blockList(app).constData();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return blockList(app).contains(" remove_at="); }, 10000)) << blockList(app).constData();
     EXPECT_TRUE(app.answersWithin(1000));
 }
 

@@ -19,6 +19,7 @@
 #include "support/LayoutFaults.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -339,7 +340,7 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_app.window.get()));
         // What the day's sheets open from is read from the engine before the walk starts.
         if (ready) {
-            EXPECT_TRUE(QTest::qWaitFor([&] {
+            EXPECT_TRUE(nv::test::waitUntil([&] {
                 m_app.guard.refresh();
                 return ready(m_app.guard);
             }, 10000));
@@ -390,7 +391,7 @@ private:
             }
         };
         clickFrom(0, sheet, before, finish);
-        if (!QTest::qWaitFor([&] { return seen.has_value(); }, 120000)) {
+        if (!nv::test::waitUntil([&] { return seen.has_value(); }, 120000)) {
             closeAllBut(before);
             return {QStringLiteral("the walk never came back from it")};
         }
@@ -434,7 +435,7 @@ private:
                 at = control->rect().center();
             return control != nullptr;
         };
-        if (!QTest::qWaitFor(found, 5000)) {
+        if (!nv::test::waitUntil(found, 5000)) {
             done(QStringLiteral("does not open: no control ") + click);
             return;
         }
@@ -447,7 +448,7 @@ private:
     {
         QWidget* shown = nullptr;
         const auto up = [&] { return (shown = onTop(before)) && shown->inherits(sheet.type); };
-        if (!QTest::qWaitFor(up, 5000)) {
+        if (!nv::test::waitUntil(up, 5000)) {
             const QString seen = shown ? QString::fromLatin1(shown->metaObject()->className()) : QStringLiteral("nothing");
             closeAllBut(before);
             return {QStringLiteral("does not open: ") + seen + QStringLiteral(" on top")};
@@ -473,13 +474,13 @@ private:
     {
         // The sheet below may come back a moment after the one above went.
         QPointer<QWidget> top;
-        if (!QTest::qWaitFor([&] { return (top = onTop(before)) != nullptr; }, wait)) {
+        if (!nv::test::waitUntil([&] { return (top = onTop(before)) != nullptr; }, wait)) {
             faults << QStringLiteral("closed before its last Escape");
             return false;
         }
         QWidget* keys = top->focusWidget() ? top->focusWidget() : top.data();
         QTest::keyClick(keys, Qt::Key_Escape);
-        if (!QTest::qWaitFor([&] { return !top || !top->isVisible(); }, 3000)) {
+        if (!nv::test::waitUntil([&] { return !top || !top->isVisible(); }, 3000)) {
             closeAllBut(before);
             faults << QStringLiteral("Escape does not close it");
             return false;

@@ -5,6 +5,7 @@
 #include "AppProcess.h"
 #include "TestPrograms.h"
 #include "WiredApp.h"
+#include "support/Patience.h"
 
 #include "app/ShellWiring.h"
 #include "core/support/Feedback.h"
@@ -55,7 +56,7 @@ TEST(SingleLaunchTest, WhatIsTooLongToHandOverIsRefusedWithItsReason)
     widgets.setProcessEnvironment(app.homeEnvironment());
     widgets.start(nv::TestPrograms::widgets(), {QStringLiteral("--add"), QStringLiteral("small")});
     ASSERT_TRUE(widgets.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.askPlaced(QStringLiteral("norvale-widgets")).has_value(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return app.askPlaced(QStringLiteral("norvale-widgets")).has_value(); }, 20000));
 
     QStringList many(32, QStringLiteral("--verbose"));
     many << QStringLiteral("norvale://today");
@@ -143,7 +144,7 @@ TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
         auto answer = QtConcurrent::run([path = app.instance.socketPath()] {
             return nv::platform::SingleInstance::askToQuit(path, 5000);
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return answer.isFinished(); }, 10000));
         return answer.result();
     };
     const auto question = [] {
@@ -169,7 +170,7 @@ TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
     // Asked again meanwhile, the one question comes forward.
     EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
     QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("no")), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !question(); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !question(); }, 2000));
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(sheet->textArea()->text(), QStringLiteral("A quieter evening mode"));
 
@@ -177,7 +178,7 @@ TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
     box = question();
     ASSERT_TRUE(box);
     QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("yes")), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return quits == 2; }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return quits == 2; }, 2000));
     nv::AppQuitGate::setQuitter({});
     sheet->close();
 }

@@ -8,6 +8,7 @@
 #include "gui/study/SchedulesRow.h"
 #include "gui/study/SchedulesSection.h"
 #include "support/GuardStore.h"
+#include "support/Patience.h"
 
 #include <QTest>
 
@@ -31,7 +32,7 @@ TEST(StudyWiringTest, TheFocusPageLeadsToTheSchedulesSection)
     EXPECT_EQ(row->row()->objectName(), "nv.settings.row.schedules");
     row->row()->click();
     EXPECT_EQ(AppRouter::shared().settingsPage(), NVSettingsPage::schedules);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<SchedulesSection*>(screen.section("schedules")) != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return qobject_cast<SchedulesSection*>(screen.section("schedules")) != nullptr; }, 2000));
     AppRouter::shared().setSettingsPage(NVSettingsPage::root);
     SettingsSections::resetForTests();
 }

@@ -4,6 +4,7 @@
 #include "AppProcess.h"
 #include "XServer.h"
 #include "TestPrograms.h"
+#include "support/Patience.h"
 
 #include "core/base/EnginePaths.h"
 #include "core/base/Prefs.h"
@@ -127,7 +128,7 @@ TEST(WidgetProgramTest, TheWidgetProgramShowsWhatTheApplicationPublishes)
     EXPECT_TRUE(app.waitFor("Norvale widgets placed: medium", 20000)) << app.seen().constData();
     // The file lies in the group folder of the home both share.
     QString file;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(nv::test::waitUntil(
         [&] {
             QDirIterator found(app.home(), {NVWidgetStore::kFileName}, QDir::Files, QDirIterator::Subdirectories);
             file = found.hasNext() ? found.next() : QString();
@@ -149,7 +150,7 @@ TEST(WidgetProgramTest, TheWidgetProgramShowsWhatTheApplicationPublishes)
     QElapsedTimer seen;
     seen.start();
     std::optional<NVWidgetSnapshot> withDoor;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(nv::test::waitUntil(
         [&] {
             withDoor = NVWidgetStore::read(file);
             return youTubeDoor(withDoor).has_value();
@@ -170,7 +171,7 @@ TEST(WidgetProgramTest, TheWidgetProgramShowsWhatTheApplicationPublishes)
     QFile::remove(file);
     ASSERT_TRUE(app.startAppAgain());
     EXPECT_TRUE(app.waitFor("Norvale widgets placed: none", 20000)) << app.seen().constData();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return NVWidgetStore::read(file).has_value(); }, 20000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return NVWidgetStore::read(file).has_value(); }, 20000));
     EXPECT_TRUE(app.running());
     EXPECT_FALSE(app.seen().contains("Norvale widgets: could not")) << app.seen().constData();
     EXPECT_LT(whole.elapsed(), 60000);
@@ -390,7 +391,7 @@ TEST(WidgetProgramTest, APlaceTheFullDiskRefusedIsSavedOnceThereIsRoom)
     EXPECT_EQ(Prefs(places).list("nv.widgets.families"), QJsonArray{"small"});
 
     disk.free();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Prefs(places).list("nv.widgets.families") == QJsonArray({"small", "medium"}); },
+    EXPECT_TRUE(nv::test::waitUntil([&] { return Prefs(places).list("nv.widgets.families") == QJsonArray({"small", "medium"}); },
                                 3 * SaveTrouble::kFirstRetryMs))
         << widgets.seen.constData();
     widgets.process.terminate();

@@ -5,6 +5,7 @@
 #include "gui/settings/SettingsSheet.h"
 #include "gui/widgetspage/WidgetsPage.h"
 #include "support/GuardStore.h"
+#include "support/Patience.h"
 
 #include <QTest>
 
@@ -24,7 +25,7 @@ TEST(WidgetsWiringTest, TheSettingsWindowOpensTheWidgetsSheet)
     screen.resize(940, 1000);
     screen.show();
     screen.open(SettingsSheet::of(SettingsSheet::Kind::widgets));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<WidgetsPage*>(screen.sheetDialog()) != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return qobject_cast<WidgetsPage*>(screen.sheetDialog()) != nullptr; }, 2000));
     EXPECT_EQ(screen.sheet()->kind, SettingsSheet::Kind::widgets);
     SettingsSheets::resetForTests();
 }

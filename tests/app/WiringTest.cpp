@@ -34,6 +34,7 @@
 #include "support/Screens.h"
 #include "support/SimDay.h"
 #include "support/VisibleTexts.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -136,7 +137,7 @@ TEST(WiringTest, ADeepSessionAtTheEngineShowsInTheTraysLabel)
 
     const FocusReply started = FocusEngine::deepStart(25);
     ASSERT_TRUE(started.ok) << started.code.value_or("").toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         guard.refresh();
         return FocusDesk::shared().deep().active;
     }, 15000));
@@ -148,7 +149,7 @@ TEST(WiringTest, ADeepSessionAtTheEngineShowsInTheTraysLabel)
     EXPECT_EQ(model.glyph, StatusItemModel::Glyph::ring);
 
     ASSERT_TRUE(FocusEngine::deep("cancel").ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         guard.refresh();
         return !FocusDesk::shared().deep().active;
     }, 15000));
@@ -173,7 +174,7 @@ TEST(WiringTest, ARunningSessionLeadsTheTodayPagesSideColumnWithItsCard)
     EXPECT_FALSE(card->isVisible());
 
     ASSERT_TRUE(FocusEngine::deepStart(25).ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         guard.refresh();
         return card->isVisible() && card->face() == TodayFocusCard::Face::deep;
     }, 15000));
@@ -184,7 +185,7 @@ TEST(WiringTest, ARunningSessionLeadsTheTodayPagesSideColumnWithItsCard)
     auto* rows = screen->content()->findChild<TodayTimeRows*>(QStringLiteral("time"));
     ASSERT_TRUE(rows);
     const QString end = FocusDesk::shared().deep().session->endsAt->toLocalTime().toString(QStringLiteral("HH:mm"));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(nv::test::waitUntil([&] {
         rows = screen->content()->findChild<TodayTimeRows*>(QStringLiteral("time"));
         const QStringList texts = rows ? test::visibleTexts(rows) : QStringList();
         return !texts.isEmpty() && texts.filter(end).size() >= 2;
@@ -198,7 +199,7 @@ TEST(WiringTest, ARunningSessionLeadsTheTodayPagesSideColumnWithItsCard)
     ASSERT_TRUE(qobject_cast<DeepActiveCard*>(pageCard.get()));
 
     ASSERT_TRUE(FocusEngine::deep("cancel").ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         guard.refresh();
         return !FocusDesk::shared().deep().active && !card->isVisible();
     }, 15000));
@@ -209,7 +210,7 @@ TEST(WiringTest, TheFullFormHeroHoldsTheFocusAreasCardAndKeepBanner)
 {
     SignedInDay live;
     ASSERT_TRUE(live.day.engine.started());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         live.guard.refresh();
         return live.guard.account().linked;
     }, 10000));
@@ -236,19 +237,19 @@ TEST(WiringTest, TheServersKeepBannerFillsTheTodayPagesKeepRowUntilItsHideIsAnsw
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     FocusDesk::shared().loadPrompt();
     QPointer<KeepBannerView> banner;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         live.guard.refresh();
         banner = page->findChild<KeepBannerView*>(QStringLiteral("keep-banner"));
         return banner && banner->isVisible() && banner->content();
     }, 15000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->reported(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return banner->reported(); }, 5000));
 
     NVToastCenter::shared().setCurrent(std::nullopt);
     QTest::keyClick(banner->content()->hideButton(), Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return NVToastCenter::shared().current().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return NVToastCenter::shared().current().has_value(); }, 5000));
     EXPECT_EQ(NVToastCenter::shared().current()->text, "Hidden. You'll find the wallet in the sidebar.");
     EXPECT_FALSE(live.day.world.promptBanner());
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(nv::test::waitUntil([&] {
         const auto* now = page->findChild<KeepBannerView*>(QStringLiteral("keep-banner"));
         return !now || !now->isVisible();
     }, 5000));
@@ -288,14 +289,14 @@ TEST(WiringTest, TheUpdatedTermsStepAsideForADoorOrAFocusLockRequest)
         LegalUpdateSheet::follow(desk, &window);
         desk.took(NVLegalRequired::fromJson(QJsonObject{{"terms", "4"}}));
         desk.considerShowing(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<LegalUpdateSheet*>() != nullptr; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return window.findChild<LegalUpdateSheet*>() != nullptr; }, 5000));
 
         if (spend)
             AppRouter::shared().setWantsSpend(QStringLiteral("youtube"));
         else
             AppRouter::shared().setWantsFocusLock(true);
         const QString asked = spend ? QStringLiteral("spend") : QStringLiteral("focusLock");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<QDialog*>(asked) != nullptr; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return window.findChild<QDialog*>(asked) != nullptr; }, 5000));
         QTest::qWait(50);
         QList<QDialog*> shown;
         for (QDialog* d : window.findChildren<QDialog*>())

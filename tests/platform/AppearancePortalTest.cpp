@@ -1,4 +1,5 @@
 #include "platform/AppearancePortal.h"
+#include "support/Patience.h"
 
 #include "support/FakeAppearancePortal.h"
 #include "support/PrivateBus.h"
@@ -29,9 +30,9 @@ TEST(AppearancePortalTest, ReadsTheDesktopsLookAndFollowsItsChanges)
     EXPECT_EQ(reader.values().reduceMotion, true);
 
     ASSERT_TRUE(portal.change(AppearancePortal::kAppearance, QStringLiteral("contrast"), QVariant::fromValue(1u)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.values().highContrast == true; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return reader.values().highContrast == true; }, 5000));
     ASSERT_TRUE(portal.change(AppearancePortal::kAppearance, QStringLiteral("color-scheme"), QVariant::fromValue(0u)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.values().dark.has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !reader.values().dark.has_value(); }, 5000));
 
     // Nobody else may speak for the portal.
     nv::test::FakeAppearancePortal impostor;

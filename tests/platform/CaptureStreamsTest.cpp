@@ -2,6 +2,7 @@
 // listing only when the server reports a change to the capture streams,
 // with a pactl of the test's own (a real /bin/sh script).
 #include "platform/CaptureStreams.h"
+#include "support/Patience.h"
 
 #include "support/TempDir.h"
 
@@ -31,7 +32,7 @@ esac
     platform::CaptureStreams streams(pactl);
     streams.follow(true);
     // The subscription, the first listing and the one after the new stream.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return streams.started() == 3 && streams.owners() == QSet<qint64>{4242}; }, 10000))
+    ASSERT_TRUE(nv::test::waitUntil([&] { return streams.started() == 3 && streams.owners() == QSet<qint64>{4242}; }, 10000))
         << streams.started();
     // No timer lists them again while nothing changes.
     QTest::qWait(500);

@@ -1,4 +1,5 @@
 #include "platform/DailyTrigger.h"
+#include "support/Patience.h"
 
 #include "core/base/Clock.h"
 
@@ -72,7 +73,7 @@ TEST(DailyTriggerTest, FiresOnceWhenTheWallClockPassesAndThenWaitsForTheNextDay)
 
     // Asleep through three evenings: one notice on waking, not three.
     clock.now = due.addDays(3).addSecs(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fired > 0; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return fired > 0; }, 2000));
     QTest::qWait(60);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(trigger.due(), due.addDays(4));

@@ -1,5 +1,6 @@
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/DailyTrigger.h"
+#include "support/Patience.h"
 
 #include "support/FakeNotificationServer.h"
 #include "support/PrivateBus.h"
@@ -36,7 +37,7 @@ TEST(DesktopNotificationCenterTest, ShowsThroughTheServiceAndReplacesUnderTheSam
     centre.show({QStringLiteral("reminder"), QStringLiteral("Quiet"), QStringLiteral("No sound"), false});
     // Sent before the service has numbered the first: it still replaces it.
     centre.show({QStringLiteral("notice-1"), QStringLiteral("Title 2"), QStringLiteral("Body 2"), true});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.notices.size() == 3; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return server.notices.size() == 3; }, 5000));
 
     const auto& n = server.notices;
     EXPECT_EQ(n[0].title, "Title");
@@ -61,7 +62,7 @@ TEST(DesktopNotificationCenterTest, TextFromOutsideNeverBecomesMarkup)
         ASSERT_TRUE(server.serveOn(bus.connect(QStringLiteral("server"))));
         DesktopNotificationCenter centre(bus.connect(QStringLiteral("app")));
         centre.show({QStringLiteral("x"), QStringLiteral("<b>a&b</b>"), QStringLiteral("<b>a&b</b>"), true});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.notices.size() == 1; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return server.notices.size() == 1; }, 5000));
         EXPECT_EQ(server.notices[0].title, "<b>a&b</b>"); // titles are plain text by definition
         EXPECT_EQ(server.notices[0].body, markup ? "&lt;b&gt;a&amp;b&lt;/b&gt;" : "<b>a&b</b>") << markup;
     }
@@ -76,7 +77,7 @@ TEST(DesktopNotificationCenterTest, FallsBackWhenNoServiceAnswers)
                                      [&](const QString& t, const QString& b) { fallen << Fallen{t, b}; });
     centre.show({QStringLiteral("a"), QStringLiteral("One"), QStringLiteral("first"), true});
     centre.show({QStringLiteral("b"), QStringLiteral("Two"), QStringLiteral("second"), true});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fallen.size() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return fallen.size() == 2; }, 5000));
     EXPECT_EQ(fallen[0].title, "One");
     EXPECT_EQ(fallen[1].body, "second");
 
@@ -84,7 +85,7 @@ TEST(DesktopNotificationCenterTest, FallsBackWhenNoServiceAnswers)
     FakeNotificationServer server;
     ASSERT_TRUE(server.serveOn(bus.connect(QStringLiteral("server"))));
     centre.show({QStringLiteral("c"), QStringLiteral("Three"), QStringLiteral("third"), true});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.notices.size() == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return server.notices.size() == 1; }, 5000));
     EXPECT_EQ(fallen.size(), 2);
 
     // Without any bus the notice goes straight to the fallback.
@@ -120,13 +121,13 @@ TEST(DesktopNotificationCenterTest, AClickOnOneOfOurNoticesIsReportedOthersAreNo
     QObject::connect(&centre, &NotificationCenter::activated, [&] { ++activated; });
 
     centre.show({QStringLiteral("n"), QStringLiteral("Title"), QStringLiteral("Body"), true});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.notices.size() == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return server.notices.size() == 1; }, 5000));
     EXPECT_EQ(server.notices[0].actions.value(0), "default");
     // Let the service's number reach the centre before the clicks.
     QTest::qWait(100);
     server.click(server.notices[0].id + 100); // another program's notice
     server.click(server.notices[0].id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return activated == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return activated == 1; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(activated, 1);
 }

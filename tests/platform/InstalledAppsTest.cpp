@@ -1,6 +1,7 @@
 // The installed applications for a caller that asks every few seconds: the
 // entries are read once, and again only after an application folder changed.
 #include "platform/InstalledApps.h"
+#include "support/Patience.h"
 
 #include "support/XdgHome.h"
 
@@ -26,7 +27,7 @@ TEST(InstalledAppsTest, ReadsTheEntriesAgainOnlyAfterAFolderChanged)
     EXPECT_EQ(apps.reads(), 1);
 
     home.entry("home", "org.example.Chat", "[Desktop Entry]\nType=Application\nName=Chat\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ids().contains("org.example.Chat"); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return ids().contains("org.example.Chat"); }, 5000));
     EXPECT_EQ(apps.reads(), 2);
     ids();
     EXPECT_EQ(apps.reads(), 2);

@@ -1,4 +1,5 @@
 #include "platform/PowerEvents.h"
+#include "support/Patience.h"
 
 #include "support/PrivateBus.h"
 
@@ -36,7 +37,7 @@ TEST(PowerEventsTest, LogindsSignalBecomesSleepAndWakeInOrder)
 
     ASSERT_TRUE(prepareForSleep(logind, true));
     ASSERT_TRUE(prepareForSleep(logind, false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return seen.size() == 2; }, 5000));
     EXPECT_EQ(seen, (QStringList{QStringLiteral("sleep"), QStringLiteral("wake")}));
 }
 
@@ -52,7 +53,7 @@ TEST(PowerEventsTest, IgnoresTheSignalFromAnyoneButLogind)
 
     ASSERT_TRUE(prepareForSleep(bus.connect(QStringLiteral("impostor")), true));
     ASSERT_TRUE(prepareForSleep(logind, true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sleeps > 0; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sleeps > 0; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(sleeps, 1);
 }

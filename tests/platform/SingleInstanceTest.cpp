@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "support/Patience.h"
 
 #include "support/TempDir.h"
 
@@ -62,7 +63,7 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsArgumentsToTheRunningCopy)
         s.waitForReadyRead(1000);
         return s.readAll();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return junk.isFinished(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return junk.isFinished(); }, 5000));
     EXPECT_TRUE(junk.result().isEmpty());
     EXPECT_EQ(received.size(), 1);
 
@@ -102,7 +103,7 @@ TEST(SingleInstanceTest, ThePlacedAskIsAnsweredWithTheShownFamilies)
     QSignalSpy received(&program, &SingleInstance::received);
     const auto ask = [&]() -> std::optional<QStringList> {
         auto asked = QtConcurrent::run([path = program.socketPath()] { return SingleInstance::askPlaced(path, 2000); });
-        if (!QTest::qWaitFor([&] { return asked.isFinished(); }, 5000))
+        if (!nv::test::waitUntil([&] { return asked.isFinished(); }, 5000))
             return std::nullopt;
         return asked.result();
     };
@@ -126,7 +127,7 @@ TEST(SingleInstanceTest, AnOverLongAddressIsRefusedAndTheCopyStaysResponsive)
         auto handed = QtConcurrent::run([&running, arguments] {
             return SingleInstance::handOverTo(running.socketPath(), arguments, 3000);
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return handed.isFinished(); }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return handed.isFinished(); }, 10000));
         return handed.result();
     };
     const struct {

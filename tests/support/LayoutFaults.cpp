@@ -1,4 +1,5 @@
 #include "support/LayoutFaults.h"
+#include "Patience.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -258,7 +259,7 @@ QStringList focusFaults(QWidget* window)
             };
             if (seenRect(f, window).isEmpty())
                 out << QStringLiteral("focus on a hidden control: ") + faultName(f);
-            else if (!QTest::qWaitFor(ringShows, 1000))
+            else if (!nv::test::waitUntil(ringShows, 1000))
                 out << QStringLiteral("no visible ring: ") + faultName(f);
             if (!alive)
                 continue;

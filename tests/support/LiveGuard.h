@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/protection/GuardState.h"
+#include "Patience.h"
 
 #include <QTest>
 
@@ -17,7 +18,7 @@ inline bool refreshOnce(GuardState& state)
     QObject context;
     QObject::connect(&state, &GuardState::refreshed, &context, [&done] { done = true; });
     state.refresh();
-    return QTest::qWaitFor([&] { return done; }, 10000);
+    return nv::test::waitUntil([&] { return done; }, 10000);
 }
 
 inline std::unique_ptr<GuardState> liveGuard()

@@ -8,6 +8,7 @@
 #include "support/FakeTcpTable.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SelfTestEngine.h"
+#include "Patience.h"
 
 #include <QTest>
 
@@ -35,7 +36,7 @@ struct SelfTestStandIn {
     static ProtectionTestDesk::Phase::Kind settled(ProtectionTestDesk& desk, qint64 version = 54)
     {
         desk.run(version);
-        const bool ended = QTest::qWaitFor(
+        const bool ended = nv::test::waitUntil(
             [&] { return desk.phase().kind != ProtectionTestDesk::Phase::Kind::running; }, 20000);
         return ended ? desk.phase().kind : ProtectionTestDesk::Phase::Kind::running;
     }

@@ -5,6 +5,7 @@
 #include "core/settingsdesks/UpdateGateDesk.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "Patience.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -23,7 +24,7 @@ public:
         m_features->setUpdateGate(gate);
         UpdateGateDesk& desk = UpdateGateDesk::shared();
         desk.refresh();
-        m_read = QTest::qWaitFor([&] { return !desk.asking() && NVLayoutFlags::on(kFlag, desk.gate().flags) == on; },
+        m_read = nv::test::waitUntil([&] { return !desk.asking() && NVLayoutFlags::on(kFlag, desk.gate().flags) == on; },
                                  10'000);
     }
     ~SmsGate() { UpdateGateDesk::shared().assumeFlags({}); }

@@ -1,4 +1,5 @@
 #include "core/account/AccountStore.h"
+#include "support/Patience.h"
 
 #include <QJsonDocument>
 #include <QMutex>
@@ -58,7 +59,7 @@ struct FakeEngine {
 
 bool settle(AccountStore& store)
 {
-    return QTest::qWaitFor([&] { return !store.devicesLoading(); }, 5000);
+    return nv::test::waitUntil([&] { return !store.devicesLoading(); }, 5000);
 }
 
 } // namespace
@@ -136,7 +137,7 @@ TEST(AccountStoreTest, ClearDropsALoadOnItsWay)
     EXPECT_TRUE(store.devices().isEmpty());
     EXPECT_FALSE(store.devicesLoading());
     fake.release.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { QMutexLocker l(&fake.lock); return fake.loads == 1; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { QMutexLocker l(&fake.lock); return fake.loads == 1; }, 2000));
     QTest::qWait(100); // time for the dropped answer to come back
     EXPECT_TRUE(store.devices().isEmpty()); // the signed-out account's devices stay gone
 
@@ -159,14 +160,14 @@ TEST(AccountStoreTest, RenameAndRemove)
 
     std::optional<std::optional<QString>> outcome;
     store.renameDevice(QStringLiteral("bad"), QStringLiteral("X"), [&](const std::optional<QString>& f) { outcome = f; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return outcome.has_value(); }, 2000));
     EXPECT_EQ(*outcome, u"That code isn't right.");
     EXPECT_EQ(fake.loads, 1);
 
     fake.gated = true;
     outcome.reset();
     store.removeDevice(QStringLiteral("a"), [&](const std::optional<QString>& f) { outcome = f; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return outcome.has_value(); }, 2000));
     EXPECT_FALSE(*outcome);
     ASSERT_EQ(store.devices().size(), 1); // both "a" gone at once, before the reload
     EXPECT_EQ(store.devices()[0].id, u"b");

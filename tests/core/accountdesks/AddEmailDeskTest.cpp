@@ -3,6 +3,7 @@
 // numbered openings that drop an answer arriving after the flow was closed
 // or opened again.
 #include "core/accountdesks/AddEmailDesk.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/NVAddEmailWords.h"
 #include "support/QuietGuard.h"
@@ -67,7 +68,7 @@ NVContactStep mailProofNeeded(const QString& verify, QStringList needs, std::opt
 
 bool mailSettle(const AddEmailDesk& desk)
 {
-    return QTest::qWaitFor([&] { return !desk.busy(); }, 3000);
+    return nv::test::waitUntil([&] { return !desk.busy(); }, 3000);
 }
 
 } // namespace
@@ -106,7 +107,7 @@ TEST(AddEmailDeskTest, ProofToThePhoneThenTheNewAddressCode)
     AddEmailDesk desk(s.backend());
     auto guard = test::quietGuard();
     desk.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.request().has_value(); }, 1000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.request().has_value(); }, 1000));
 
     desk.setAddress("  a b@x.com");
     desk.send();
@@ -134,7 +135,7 @@ TEST(AddEmailDeskTest, ProofToThePhoneThenTheNewAddressCode)
     desk.setProofCode("123456");
     desk.confirmProof();
     // Proved: the same address again, and its code went out.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.step() == MailStep::code && !desk.busy(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.step() == MailStep::code && !desk.busy(); }, 3000));
     EXPECT_EQ(desk.provedHere(), QStringList{"phone"});
     EXPECT_TRUE(desk.replaces());
     EXPECT_EQ(desk.sentTo(), "new@example.com");
@@ -191,7 +192,7 @@ TEST(AddEmailDeskTest, ConfirmAnsweredByAProofAlreadyMadeSaysItRanOut)
     ASSERT_TRUE(mailSettle(desk));
     desk.setProofCode("123456");
     desk.confirmProof();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.step() == MailStep::code && !desk.busy(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.step() == MailStep::code && !desk.busy(); }, 3000));
     desk.setCode("123456");
     desk.confirm(*guard);
     ASSERT_TRUE(mailSettle(desk));

@@ -2,6 +2,7 @@
 #include "core/accountdesks/DeletionCheckDesk.h"
 #include "core/accountdesks/EngineAccountDesks.h"
 #include "core/accountdesks/WalletDeletionLine.h"
+#include "support/Patience.h"
 
 #include <QJsonDocument>
 
@@ -14,7 +15,7 @@ namespace {
 
 bool settle(const DeletionCheckDesk& desk)
 {
-    return QTest::qWaitFor([&] { return desk.load().kind != DeletionCheckDesk::Load::Kind::checking; }, 5000);
+    return nv::test::waitUntil([&] { return desk.load().kind != DeletionCheckDesk::Load::Kind::checking; }, 5000);
 }
 
 } // namespace

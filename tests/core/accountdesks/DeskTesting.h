@@ -8,6 +8,7 @@
 #include "support/SimEngine.h"
 #include "tools/engine-sim/DeskEngine.h"
 #include "tools/engine-sim/FeatureEngine.h"
+#include "support/Patience.h"
 
 #include <QTest>
 
@@ -28,7 +29,7 @@ struct DeskSim {
     // answers come back to the GUI thread.
     bool answered(const QString& action, const QString& op, qsizetype count = 1) const
     {
-        const bool seen = QTest::qWaitFor([&] { return asked(action, op) >= count; }, 5000);
+        const bool seen = nv::test::waitUntil([&] { return asked(action, op) >= count; }, 5000);
         QTest::qWait(150);
         return seen;
     }

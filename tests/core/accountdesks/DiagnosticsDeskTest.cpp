@@ -6,6 +6,7 @@
 #include "core/install/EngineInstall.h"
 #include "support/FakeClipboard.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QJsonDocument>
 #include <QSysInfo>
@@ -41,7 +42,7 @@ struct Harness {
     bool settled() const
     {
         QTest::qWait(50);
-        return QTest::qWaitFor([this] { return !desk.sending(); }, 5000);
+        return nv::test::waitUntil([this] { return !desk.sending(); }, 5000);
     }
 
     test::TempDir dir;
@@ -111,7 +112,7 @@ TEST(DiagnosticsDeskTest, LoadsFromVersion32AndTheEnginesAnswerWins)
     EXPECT_EQ(sim.engine->requests().size(), 0);
 
     h.desk.load(engineAt(32));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.desk.status().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return h.desk.status().has_value(); }, 5000));
     EXPECT_EQ(sim.asked(kDiagnostics, "status"), 1);
     EXPECT_EQ(h.desk.status()->level, "standard");
     EXPECT_TRUE(h.desk.shareMore());
@@ -141,7 +142,7 @@ TEST(DiagnosticsDeskTest, AnsweringStoresTheAnswerAndTellsTheEngine)
     EXPECT_EQ(h.prefs.boolValue(DiagnosticsDesk::kShareMoreKey), true);
 
     h.desk.set(false, engineAt(45));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.said.isEmpty(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !h.said.isEmpty(); }, 5000));
     EXPECT_EQ(h.said, QStringList{"Sharing technical diagnostics is off."});
     EXPECT_EQ(sim.engine->requests().last().items.value("optin"), "0");
     EXPECT_FALSE(h.desk.status()->optIn);
@@ -160,7 +161,7 @@ TEST(DiagnosticsDeskTest, ARefusedAnswerIsPutBackOnScreenAndInThePreferences)
     for (Harness* x : {&h, &fresh}) {
         x->desk.set(true, engineAt(45));
         EXPECT_TRUE(x->desk.shareMore());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !x->toasts.last().isEmpty(); }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !x->toasts.last().isEmpty(); }, 5000));
         EXPECT_FALSE(x->desk.shareMore());
         EXPECT_EQ(x->toasts.last(), "warning|Nothing changed.|Sign in to Norvale first.");
         EXPECT_TRUE(x->said.isEmpty());

@@ -1,5 +1,6 @@
 #include "DeskTesting.h"
 #include "core/accountdesks/ProductEmailsDesk.h"
+#include "support/Patience.h"
 
 #include <QJsonDocument>
 
@@ -45,14 +46,14 @@ TEST(ProductEmailsDeskTest, ReadsAndSwitchesAgainstTheStandIn)
     test::Toasts toasts;
     ProductEmailsDesk desk(ProductEmailsDesk::Backend{{}, &toasts.center});
     desk.refresh(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.optIn().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.optIn().has_value(); }, 5000));
     EXPECT_EQ(desk.optIn(), true);
 
     desk.set(false);
     EXPECT_EQ(desk.optIn(), false); // the switch moves at once
     EXPECT_TRUE(desk.saving());
     desk.set(true); // dropped while a change is on its way
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.saving(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.saving(); }, 5000));
     EXPECT_EQ(sim.asked(kAccount, kOp), 2);
     EXPECT_FALSE(sim.desks.productEmails());
     EXPECT_EQ(sim.engine->requests().last().items.value("on"), "0");
@@ -62,7 +63,7 @@ TEST(ProductEmailsDeskTest, ReadsAndSwitchesAgainstTheStandIn)
     sim.desks.refuse(kAccount, kOp, "busy", "Try again in a minute.");
     desk.set(true);
     EXPECT_EQ(desk.optIn(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.saving(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.saving(); }, 5000));
     EXPECT_EQ(desk.optIn(), false);
     EXPECT_EQ(toasts.last(), "warning|Nothing changed.|Try again in a minute.");
     sim.desks.clearRefusals();
@@ -70,7 +71,7 @@ TEST(ProductEmailsDeskTest, ReadsAndSwitchesAgainstTheStandIn)
     // The engine stops: no sentence of its own.
     sim.engine->stop();
     desk.set(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.saving(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.saving(); }, 5000));
     EXPECT_EQ(desk.optIn(), false);
     EXPECT_EQ(toasts.last(), "warning|Nothing changed.|The choice could not be saved. Try again.");
 }
@@ -85,7 +86,7 @@ TEST(ProductEmailsDeskTest, TheServersWordWinsOverTheWantedChoice)
                                                       },
                                                       &toasts.center});
     desk.set(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.saving(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.saving(); }, 5000));
     EXPECT_EQ(desk.optIn(), false);
     EXPECT_EQ(toasts.last(), "check|Saved.|Product emails are off. Receipts and sign-in codes still come.");
 }
@@ -104,7 +105,7 @@ TEST(ProductEmailsDeskTest, SigningOutHidesTheChoiceAndDropsAnswersOnTheirWay)
 
     desk.set(false);
     desk.refresh(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.saving(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.saving(); }, 5000));
     EXPECT_FALSE(desk.optIn());
     EXPECT_EQ(toasts.last(), QString());
 

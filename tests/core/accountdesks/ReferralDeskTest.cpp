@@ -2,6 +2,7 @@
 #include "core/accountdesks/EngineAccountDesks.h"
 #include "core/accountdesks/ReferralDesk.h"
 #include "core/install/DemoTestBuild.h"
+#include "support/Patience.h"
 
 #include <QJsonDocument>
 
@@ -23,7 +24,7 @@ QJsonObject referralObject(const char* json)
 
 bool settleReferral(const ReferralDesk& desk)
 {
-    return QTest::qWaitFor([&] { return !desk.asking(); }, 5000);
+    return nv::test::waitUntil([&] { return !desk.asking(); }, 5000);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // backend the test answers: what typed text sends, crossing replies after a
 // retry, and the resend countdown and other-channel offer over time.
 #include "core/accountdesks/SignInFlow.h"
+#include "support/Patience.h"
 
 #include "core/l10n/NVText.h"
 #include "support/HeldSignIn.h"
@@ -36,7 +37,7 @@ struct Live {
         b.signedIn = [this](const AccountUser& u) { noted << u; };
         flow = std::make_unique<SignInFlow>(b);
     }
-    bool settled() { return QTest::qWaitFor([&] { return !flow->busy(); }, 10'000); }
+    bool settled() { return nv::test::waitUntil([&] { return !flow->busy(); }, 10'000); }
     void sendTo(const QString& who)
     {
         flow->setWho(who);
@@ -204,7 +205,7 @@ TEST(SignInFlowTest, WhatATypedIdentitySends)
             continue;
         }
         h.sends->open(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.busy(); }));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !flow.busy(); }));
         ASSERT_EQ(h.sentCount(), 1);
         EXPECT_EQ(h.sent->at(0).first, c.channel);
         EXPECT_EQ(h.sent->at(0).second, QString::fromLatin1(c.to));
@@ -243,7 +244,7 @@ TEST(SignInFlowTest, AFailedSendOffersOnlyAnotherAllowedChannel)
         flow.setWho(QStringLiteral("a@b.co"));
         flow.send();
         h.sends->open(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !flow.busy(); }));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !flow.busy(); }));
         EXPECT_EQ(flow.error(), u"No.");
         EXPECT_EQ(flow.failedTries(), 1);
         EXPECT_EQ(flow.sendFailedOther(), c.offered);
@@ -259,7 +260,7 @@ TEST(SignInFlowTest, AFailedSendOffersOnlyAnotherAllowedChannel)
 
 TEST(SignInFlowTest, AfterARetryOnlyALateCodeOnTheIdentityStepOrALateSignInCounts)
 {
-    const auto idle = [](SignInFlow& f) { return QTest::qWaitFor([&] { return !f.busy(); }); };
+    const auto idle = [](SignInFlow& f) { return nv::test::waitUntil([&] { return !f.busy(); }); };
     {
         // The given-up send fails late: dropped; the repeated one is taken.
         Held h;
@@ -267,9 +268,9 @@ TEST(SignInFlowTest, AfterARetryOnlyALateCodeOnTheIdentityStepOrALateSignInCount
         SignInFlow flow(h.backend());
         flow.setWho(QStringLiteral("a@b.co"));
         flow.send();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return h.sentCount() == 1; })); // the first holds gate 0
+        ASSERT_TRUE(nv::test::waitUntil([&] { return h.sentCount() == 1; })); // the first holds gate 0
         flow.retry();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return h.sentCount() == 2; }));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return h.sentCount() == 2; }));
         h.sends->open(0);
         QTest::qWait(150);
         EXPECT_TRUE(flow.busy());
@@ -285,9 +286,9 @@ TEST(SignInFlowTest, AfterARetryOnlyALateCodeOnTheIdentityStepOrALateSignInCount
     SignInFlow flow(h.backend());
     flow.setWho(QStringLiteral("a@b.co"));
     flow.send();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.sentCount() == 1; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return h.sentCount() == 1; }));
     flow.retry();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.sentCount() == 2; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return h.sentCount() == 2; }));
     // The given-up send brings a code while the identity step still shows: taken.
     h.sends->open(0);
     ASSERT_TRUE(idle(flow));
@@ -300,12 +301,12 @@ TEST(SignInFlowTest, AfterARetryOnlyALateCodeOnTheIdentityStepOrALateSignInCount
 
     flow.setCode(QStringLiteral("123456"));
     ASSERT_TRUE(flow.busy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.checks->next == 1; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return h.checks->next == 1; }));
     flow.retry();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.checks->next == 2; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return h.checks->next == 2; }));
     EXPECT_EQ(flow.waitStep(), NVWaitStep::signInCheck);
     h.checks->open(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.step() == Step::done; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.step() == Step::done; }));
     h.checks->open(1);
     QTest::qWait(150);
     EXPECT_EQ(h.signIns, 1);
@@ -344,7 +345,7 @@ TEST(SignInFlowTest, ResendWaitsAndTheOtherChannelIsOfferedOverTime)
         flow.setWho(QStringLiteral("a@b.co"));
         flow.send();
         h.sends->open(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return flow.step() == Step::code; }));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return flow.step() == Step::code; }));
         const QDateTime at = h.now.addMSecs(qint64(c.after * 1000));
         EXPECT_EQ(flow.resendLeft(at), c.resendLeft);
         EXPECT_EQ(flow.offeredChannel(at), c.offered);
@@ -360,7 +361,7 @@ TEST(SignInFlowTest, ASignUpWithoutTheTermsVersionsMakesNoAccountAndFetchesThemA
                           QJsonObject{{"terms_version", "t9"}, {"privacy_version", "p9"}})}}
                    << VerifyOutcome{VerifyOutcome::SignedIn{}};
     SignInFlow flow(h.backend());
-    const auto idle = [&] { return QTest::qWaitFor([&] { return !flow.busy(); }); };
+    const auto idle = [&] { return nv::test::waitUntil([&] { return !flow.busy(); }); };
     flow.setWho(QStringLiteral("new@example.org"));
     flow.send();
     h.sends->open(0);

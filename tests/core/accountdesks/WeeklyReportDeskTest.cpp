@@ -2,6 +2,7 @@
 #include "core/accountdesks/SupportDesk.h"
 #include "core/accountdesks/WeeklyReportDesk.h"
 #include "core/engine/RunningEngine.h"
+#include "support/Patience.h"
 
 #include <QSignalSpy>
 
@@ -38,7 +39,7 @@ struct Desks {
     }
     bool settled() const
     {
-        return QTest::qWaitFor([this] { return weekly.load().kind != WeeklyReportDesk::Load::Kind::loading && !weekly.saving()
+        return nv::test::waitUntil([this] { return weekly.load().kind != WeeklyReportDesk::Load::Kind::loading && !weekly.saving()
                                                    && !support.fetchingLegal(); },
                                5000);
     }
@@ -193,7 +194,7 @@ TEST(WeeklyReportDeskTest, TheLegalViewIsAskedFromVersion36OneAtATime)
     support.refreshLegal([&](const std::optional<QJsonObject>& v) { view = v; });
     support.refreshLegal([&](const std::optional<QJsonObject>& v) { skipped += !v; });
     EXPECT_EQ(skipped, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return view.has_value(); }, 5000));
     EXPECT_TRUE(view->contains("weekly_email"));
     EXPECT_EQ(sim.asked(kWeeklyAccount, "legal"), 1);
     RunningEngine::shared().setVersion(std::nullopt);

@@ -1,4 +1,5 @@
 #include "core/base/Async.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ TEST(AsyncTest, DeliversTheResultOnTheGuiThread)
         deliveredOn = QThread::currentThread();
         delivered = value;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return delivered != 0; }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return delivered != 0; }, 5000));
     EXPECT_EQ(delivered, 42);
     EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
     EXPECT_NE(workThread.load(), QCoreApplication::instance()->thread());
@@ -43,7 +44,7 @@ TEST(AsyncTest, DropsTheResultWhenTheContextIsGone)
     }, [&] { delivered = true; });
     delete context;
     release = true;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.load(); }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return finished.load(); }, 5000));
     QTest::qWait(50);
     EXPECT_FALSE(delivered);
 }
@@ -55,7 +56,7 @@ TEST(AsyncTest, OnMainRunsOnTheGuiThread)
     worker->start();
     worker->wait();
     delete worker;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ranOn != nullptr; }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return ranOn != nullptr; }, 5000));
     EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
 }
 
@@ -71,9 +72,9 @@ TEST(AsyncTest, WaitingWorkLeavesQtsOwnPoolFree)
     // Qt's image scaling and conversion share their work out to its pool; it still runs.
     std::atomic<bool> ran = false;
     QThreadPool::globalInstance()->start([&ran] { ran = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran.load(); }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return ran.load(); }, 5000));
     held.release(waiting);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done == waiting; }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return done == waiting; }, 5000));
 }
 
 // While the first window is built the background work takes its turns on one
@@ -95,7 +96,7 @@ TEST(AsyncTest, ANarrowedPoolRunsItsWorkInTurnsUntilWidened)
     };
     for (int i = 0; i < 4; ++i)
         nv::inBackground(&context, work, [&done] { ++done; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done == 4; }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return done == 4; }, 5000));
     EXPECT_EQ(most.load(), 1);
 
     nv::widenBackgroundPool();
@@ -104,8 +105,8 @@ TEST(AsyncTest, ANarrowedPoolRunsItsWorkInTurnsUntilWidened)
         nv::inBackground(&context, [&arrived] {
             // Each waits for the other: only two workers at once meet.
             ++arrived;
-            return QTest::qWaitFor([&arrived] { return arrived.load() == 2; }, 5000);
+            return nv::test::waitUntil([&arrived] { return arrived.load() == 2; }, 5000);
         }, [&done](bool met) { done += met ? 1 : 100; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done >= 6; }, 10000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return done >= 6; }, 10000));
     EXPECT_EQ(done.load(), 6);
 }

@@ -3,6 +3,7 @@
 #include "support/SmallDisk.h"
 #include "support/TempDir.h"
 #include "support/WithoutFileRights.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -222,7 +223,7 @@ TEST(PrefsTest, ASaveTheDiskRefusedIsMadeOnceThereIsRoom)
     EXPECT_TRUE(nv::SaveTrouble::shared().owes(&p));
 
     disk.free();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Prefs(path).text("nv.appearance") == QString("night"); },
+    EXPECT_TRUE(nv::test::waitUntil([&] { return Prefs(path).text("nv.appearance") == QString("night"); },
                                 2 * nv::SaveTrouble::kFirstRetryMs))
         << "saved by itself once there is room";
     EXPECT_FALSE(nv::SaveTrouble::shared().owes());

@@ -1,6 +1,7 @@
 // The tests run under gtest: a Qt Test check (QVERIFY, QCOMPARE, QTRY_*) that
 // fails there only returns from the test, which gtest then counts as passed.
 #include "support/TestFolders.h"
+#include "support/Patience.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -27,5 +28,5 @@ TEST(TestSourcesTest, NoTestChecksWithQtTestsMacros)
     }
     EXPECT_GT(read, 0) << "the tests' sources were not found";
     EXPECT_EQ(found.join(u'\n').toStdString(), "")
-        << "use EXPECT_*/ASSERT_* and ASSERT_TRUE(QTest::qWaitFor(...)) instead";
+        << "use EXPECT_*/ASSERT_* and ASSERT_TRUE(nv::test::waitUntil(...)) instead";
 }

@@ -3,6 +3,7 @@
 // that minimises the not-allowed window, spares the allowed one and one in
 // a call, and brings back what it hid when the session ends.
 #include "core/focus/DeepFocusHider.h"
+#include "support/Patience.h"
 
 #include "core/focus/FocusSim.h"
 #include "support/FakeDesktopWindows.h"
@@ -98,7 +99,7 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
     s.desk->startDeep(25, {"org.example.Editor"}, started.done());
     ASSERT_TRUE(started.wait());
     ASSERT_TRUE(started.reply->ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hider.active() && !wm.minimized.isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return hider.active() && !wm.minimized.isEmpty(); }, 10000));
     EXPECT_EQ(wm.minimized, QList<quint64>{2});
     EXPECT_TRUE(hider.cover());
     EXPECT_EQ(hider.hidden(), QList<quint64>{2});
@@ -106,7 +107,7 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
     // The person switches to the allowed editor: the takeover steps behind.
     wm.activeWindow = 1;
     hider.round();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !hider.cover(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !hider.cover(); }, 10000));
     // The person's list is asked once for the session, not each round.
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(sessions, QList<bool>{true});
@@ -114,7 +115,7 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
     // The session ends at the engine: what was hidden comes back.
     s.world.endDeepSession(QStringLiteral("done"));
     ASSERT_TRUE(s.reload(true, true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !hider.active(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !hider.active(); }, 10000));
     EXPECT_EQ(wm.restored, QList<quint64>{2});
     EXPECT_TRUE(hider.hidden().isEmpty());
     EXPECT_EQ(sessions, (QList<bool>{true, false}));
@@ -131,7 +132,7 @@ TEST(DeepFocusHiderTest, ASessionAtTheStandInHidesAndBringsBack)
     test::Answered again;
     s.desk->startDeep(25, {}, again.done());
     ASSERT_TRUE(again.wait());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blind.active(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return blind.active(); }, 10000));
     blind.round();
     QTest::qWait(100);
     EXPECT_TRUE(wayland.minimized.isEmpty());
@@ -152,7 +153,7 @@ TEST(DeepFocusHiderTest, TheCoverLiftsAtTheEarlierEndAndTheTimerFollowsTheEdge)
     test::Answered started;
     s.desk->startDeep(25, {}, started.done());
     ASSERT_TRUE(started.wait());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hider.active(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return hider.active(); }, 10000));
     ASSERT_TRUE(s.desk->deep().session && s.desk->deep().session->endsAt);
     EXPECT_EQ(hider.edgeAt(), std::nullopt) << "no end of the engine's own: no timer";
     EXPECT_EQ(hider.edgeTimer(), nullptr);
@@ -184,7 +185,7 @@ TEST(DeepFocusHiderTest, TheCoverLiftsAtTheEarlierEndAndTheTimerFollowsTheEdge)
     EXPECT_TRUE(hider.active());
     ASSERT_TRUE(hider.edgeTimer());
     s.clock.set(QDateTime::fromSecsSinceEpoch(qint64(localEnd), Qt::UTC));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !hider.active(); }, 3000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !hider.active(); }, 3000));
     EXPECT_TRUE(s.desk->deep().active) << "the engine still counts the session";
     hider.stop();
 }

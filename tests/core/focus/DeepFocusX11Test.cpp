@@ -8,6 +8,7 @@
 #include "core/focus/DeepAlwaysAllowed.h"
 #include "core/focus/DeepFocusHider.h"
 #include "core/focus/DeepQuitGate.h"
+#include "support/Patience.h"
 
 #include "core/focus/FocusSim.h"
 #include "platform/DesktopWindows.h"
@@ -62,7 +63,7 @@ bool mapUntilListed(QWidget& w, platform::X11DesktopWindows& x11, int ms)
     waited.start();
     while (waited.elapsed() < ms) {
         w.show();
-        if (QTest::qWaitFor(listed, 3000))
+        if (nv::test::waitUntil(listed, 3000))
             return true;
         w.hide();
         QApplication::processEvents();
@@ -123,7 +124,7 @@ TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
         QProcess server(&owner);
         endsWithTest(server);
         server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return server.canReadLine(); }, 10000));
         const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
         QProcess wm(&owner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -144,7 +145,7 @@ TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
         GTEST_SKIP();
 
     platform::X11DesktopWindows x11;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return x11.canManage(); }, 10000)) << "no EWMH window manager";
+    ASSERT_TRUE(nv::test::waitUntil([&] { return x11.canManage(); }, 10000)) << "no EWMH window manager";
     // The manager is named before it answers requests to map: a window of
     // our own that it lists shows it does.
     {
@@ -178,7 +179,7 @@ TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
         out << (x11.canManage() ? "manager named" : "no manager");
         return out.join(", ").toStdString();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(allowedPid) && windowOf(otherPid) && windowOf(callPid) && windowOf(settingsPid); }, 60000))
+    ASSERT_TRUE(nv::test::waitUntil([&] { return windowOf(allowedPid) && windowOf(otherPid) && windowOf(callPid) && windowOf(settingsPid); }, 60000))
         << listed();
 
     // The third program holds a camera, as a fake /proc says.
@@ -215,7 +216,7 @@ TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
     s.desk->startDeep(25, {"org.example.Allowed"}, started.done());
     ASSERT_TRUE(started.wait());
     ASSERT_TRUE(started.reply->ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(otherPid) && windowOf(otherPid)->minimized; }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return windowOf(otherPid) && windowOf(otherPid)->minimized; }, 20000));
     EXPECT_FALSE(windowOf(allowedPid)->minimized);
     EXPECT_FALSE(windowOf(callPid)->minimized);
     EXPECT_FALSE(windowOf(settingsPid)->minimized);
@@ -230,7 +231,7 @@ TEST(DeepFocusX11Test, ASessionMinimisesOnlyTheWindowOfAnAppNotAllowed)
 
     s.world.endDeepSession(QStringLiteral("done"));
     ASSERT_TRUE(s.reload(true, true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(otherPid) && !windowOf(otherPid)->minimized; }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return windowOf(otherPid) && !windowOf(otherPid)->minimized; }, 20000));
     hider.stop();
     for (QProcess* h : helpers)
         stop(h);

@@ -8,6 +8,7 @@
 #include "core/focus/FocusEngine.h"
 #include "core/focus/V3SpendFlow.h"
 #include "FocusSim.h"
+#include "support/Patience.h"
 
 #include <QJsonArray>
 #include <QSemaphore>
@@ -41,7 +42,7 @@ TEST(FocusDeskCommandsTest, ASessionFromConfirmToPaidBreakAndSlowExit)
     EXPECT_EQ(s.sent("deep", "start"), 1);
 
     // Read back.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading(); }, 5000));
     ASSERT_TRUE(s.reload(true, true));
     ASSERT_TRUE(s.desk->deep().active);
     ASSERT_TRUE(s.desk->deep().session);
@@ -68,7 +69,7 @@ TEST(FocusDeskCommandsTest, ASessionFromConfirmToPaidBreakAndSlowExit)
     backend.uptime = [&] { return uptime; };
     V3SpendFlow flow(V3SpendFlow::Kind::deepBreak(session.id, *session.endsAt), backend);
     flow.start(*s.desk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().step == V3SpendFlow::Phase::Step::notice; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().step == V3SpendFlow::Phase::Step::notice; }, 5000));
     EXPECT_EQ(s.engine->requests().last().items.value("deep"), session.id);
     EXPECT_EQ(flow.intent()->priceMinor(), 10000);
     EXPECT_EQ(flow.unlockUptime(), 1005);
@@ -80,10 +81,10 @@ TEST(FocusDeskCommandsTest, ASessionFromConfirmToPaidBreakAndSlowExit)
         EXPECT_FALSE(how);
         ++finished;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return finished == 1; }, 5000));
     EXPECT_EQ(flow.phase().step, V3SpendFlow::Phase::Step::done);
     EXPECT_EQ(s.world.balance(), 40000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading() && !s.desk->deep().active; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading() && !s.desk->deep().active; }, 5000));
     EXPECT_EQ(s.desk->deep().session->status, "broken");
     EXPECT_FALSE(s.toast());
 
@@ -114,7 +115,7 @@ TEST(FocusDeskCommandsTest, ASessionFromConfirmToPaidBreakAndSlowExit)
 
     // The wait runs out: the session is freed, and the day rolls over at midnight.
     s.clock.advance(31 * 60);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading(); }, 5000));
     ASSERT_TRUE(s.reload());
     EXPECT_FALSE(s.desk->deep().active);
     EXPECT_EQ(s.desk->deep().session->status, "freed");
@@ -189,7 +190,7 @@ TEST(FocusDeskCommandsTest, AReadStartedBeforeACommandDoesNotUndoItsAnswer)
 
     // A read reaches the engine before the slow exit; its reply lands after the exit's.
     s.desk->refresh(true, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.sent("deep", "get") == getsBefore + 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.sent("deep", "get") == getsBefore + 1; }, 5000));
     test::Answered slow;
     s.desk->slowExit("no_payment_rail_on_device", slow.done());
     ASSERT_TRUE(slow.wait());
@@ -203,7 +204,7 @@ TEST(FocusDeskCommandsTest, AReadStartedBeforeACommandDoesNotUndoItsAnswer)
             lost = true;
     });
     gate.release("get", 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading(); }, 5000));
     EXPECT_FALSE(lost);
     EXPECT_TRUE(s.desk->deep().session->slowExitAt);
     EXPECT_EQ(s.sent("deep", "get"), getsBefore + 2); // the read the exit asked for still ran
@@ -236,9 +237,9 @@ TEST(FocusDeskCommandsTest, RetryAnswersEarlyAndOnlyOnce)
 
     // The command's own reply still lands and reloads, without a second answer.
     gate.release("start");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.sent("deep", "start") == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.sent("deep", "start") == 2; }, 5000));
     QTest::qWait(300);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading(); }, 5000));
     EXPECT_EQ(started.calls, 1);
 }
 
@@ -271,7 +272,7 @@ TEST(FocusDeskCommandsTest, OverlappingCommandsKeepTheNewerWaitLine)
 
     // The session this machine tried to cancel never gets an end toast.
     s.clock.advance(25 * 60);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading(); }, 5000));
     ASSERT_TRUE(s.reload());
     EXPECT_FALSE(s.desk->deep().active);
     EXPECT_FALSE(s.toast());

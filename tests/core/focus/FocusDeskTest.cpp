@@ -4,6 +4,7 @@
 #include "core/focus/FocusEngine.h"
 #include "core/kit/V3Words.h"
 #include "FocusSim.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(FocusDeskTest, ReloadsOneAtATimeAndKeepsPricesFiveMinutes)
     test::FocusSim s;
     s.desk->refresh(true, false);
     s.desk->refresh(true, false); // the read on its way answers it too
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading(); }, 10000));
     EXPECT_EQ(s.sent("deep", "get"), 1);
     EXPECT_EQ(s.sent("wallet", "pricing"), 1);
     EXPECT_EQ(s.sent("wallet", "get"), 1);
@@ -81,7 +82,7 @@ TEST(FocusDeskTest, SignedOutAsksNothingAndForgetsDeepWithoutAToast)
     // even when asked while a signed-out read is on its way.
     s.desk->refresh(false, false);
     s.desk->refresh(true, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading(); }, 10000));
     EXPECT_EQ(s.sent("wallet", "pricing"), 1);
     EXPECT_TRUE(s.desk->pricing());
     EXPECT_TRUE(s.desk->deep().active);
@@ -190,7 +191,7 @@ TEST(FocusDeskTest, SlowExitDayAndTips)
     ASSERT_TRUE(s.reload());
     s.desk->tipSeen();
     EXPECT_EQ(s.desk->deep().tips, QStringList{"other"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.sent("deep", "tip-seen") == 1; }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return s.sent("deep", "tip-seen") == 1; }, 5000));
 }
 
 TEST(FocusDeskTest, TakesTheStoresReadingOfTheStateFile)
@@ -199,7 +200,7 @@ TEST(FocusDeskTest, TakesTheStoresReadingOfTheStateFile)
     const double now = double(s.clock.now().toMSecsSinceEpoch()) / 1000.0;
     const QJsonObject window{{"tgt", "yt"}, {"at", now - 60}, {"until", now + 900}};
     s.desk->refresh(false, false, QJsonObject{{"paid", QJsonObject{{"p1", window}}}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading(); }, 10000));
     ASSERT_EQ(s.desk->openGrants().size(), 1);
     EXPECT_EQ(s.desk->openGrants().first().target, "yt");
 

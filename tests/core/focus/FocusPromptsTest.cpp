@@ -4,6 +4,7 @@
 #include "core/focus/FocusEngine.h"
 #include "core/kit/V3Words.h"
 #include "FocusSim.h"
+#include "support/Patience.h"
 
 #include <QRegularExpression>
 
@@ -21,7 +22,7 @@ TEST(FocusPromptsTest, SetupIsReportedOncePerAccount)
 
     s.world.setPromptSheet(true);
     s.desk->setupDoneIfNeeded(QString("dev-1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.desk->promptLoaded(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.desk->promptLoaded(); }, 5000));
     EXPECT_EQ(s.engine->requests().last().items.value("event"), "setup_done");
     EXPECT_TRUE(s.desk->prompt().sheet.show);
     EXPECT_EQ(s.desk->prompt().sheet.buttons.size(), 4);
@@ -33,7 +34,7 @@ TEST(FocusPromptsTest, SetupIsReportedOncePerAccount)
     EXPECT_EQ(s.engine->requests().size(), 1);
     s.desk = std::make_unique<FocusDesk>();
     s.desk->setupDoneIfNeeded(QString("dev-1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.desk->promptLoaded(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.desk->promptLoaded(); }, 5000));
     EXPECT_EQ(s.sent("wallet", "prompt"), 1);
     EXPECT_EQ(s.sent("wallet", "prompt-event"), 1);
 }
@@ -44,7 +45,7 @@ TEST(FocusPromptsTest, DueScreensOnADrivenClock)
     FocusRouter router;
     s.world.setPromptSheet(true);
     s.desk->loadPrompt();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.desk->promptLoaded(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.desk->promptLoaded(); }, 5000));
     ASSERT_TRUE(s.reload());
 
     // A running session holds every sheet back; the tip toast still shows, once.
@@ -95,7 +96,7 @@ TEST(FocusPromptsTest, SignedOutSuggestionOncePerDayAndRun)
     EXPECT_TRUE(s.engine->requests().isEmpty());
 
     s.desk->signedOutSuggestionIfDue(QString("2026-02-01"), "2026-03-05", router);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.desk->signedOutPrompt(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.desk->signedOutPrompt(); }, 5000));
     EXPECT_EQ(s.engine->requests().last().items.value("day0"), "2026-02-01");
     EXPECT_TRUE(s.desk->pricing());
     EXPECT_FALSE(router.sheet());
@@ -111,7 +112,7 @@ TEST(FocusPromptsTest, SignedOutSuggestionOncePerDayAndRun)
     router.setSheet(std::nullopt);
     // The next day asks again; the sheet itself stays once a run.
     s.desk->signedOutSuggestionIfDue(QString("2026-02-01"), "2026-03-06", router);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.sent("wallet", "prompt-signed-out") == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.sent("wallet", "prompt-signed-out") == 2; }, 5000));
     QTest::qWait(100);
     s.desk->signedOutSuggestionIfDue(QString("2026-02-01"), "2026-03-06", router);
     EXPECT_FALSE(router.sheet());
@@ -121,12 +122,12 @@ TEST(FocusPromptsTest, PromptEventsCarryTheWordingVersion)
 {
     test::FocusSim s;
     s.desk->promptEvent("sheet_choice", QString("topup.100"), std::nullopt, "en");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.sent("wallet", "prompt-event") == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.sent("wallet", "prompt-event") == 1; }, 5000));
     EXPECT_EQ(s.engine->requests().last().items,
               (QMap<QString, QString>{{"fmt", "json"}, {"op", "prompt-event"}, {"event", "sheet_choice"}, {"choice", "topup.100"}}));
 
     s.desk->promptEvent("sheet_choice", QString("topup.100"), QString("Add ₹100"), "hi");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.sent("wallet", "prompt-event") == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.sent("wallet", "prompt-event") == 2; }, 5000));
     const auto items = s.engine->requests().last().items;
     EXPECT_EQ(items.value("button_text"), "Add ₹100");
     EXPECT_EQ(items.value("lang"), "hi");

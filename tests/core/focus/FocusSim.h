@@ -12,6 +12,7 @@
 #include "support/SimDay.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QTest>
 
@@ -47,10 +48,10 @@ struct FocusSim {
     // One reload of its own, landed (after any already on its way).
     bool reload(bool signedIn = true, bool fresh = false)
     {
-        if (!QTest::qWaitFor([&] { return !desk->reloading(); }, 10000))
+        if (!nv::test::waitUntil([&] { return !desk->reloading(); }, 10000))
             return false;
         desk->refresh(signedIn, fresh);
-        return QTest::qWaitFor([&] { return !desk->reloading(); }, 10000);
+        return nv::test::waitUntil([&] { return !desk->reloading(); }, 10000);
     }
 
     int sent(const QString& action, const QString& op)
@@ -79,7 +80,7 @@ struct Answered {
             ++calls;
         };
     }
-    bool wait() { return QTest::qWaitFor([&] { return calls > 0; }, 10000); }
+    bool wait() { return nv::test::waitUntil([&] { return calls > 0; }, 10000); }
 };
 
 } // namespace nv::test

@@ -8,6 +8,7 @@
 #include "core/wallet/SpendFlow.h"
 #include "FocusSim.h"
 #include "support/FakeUrlOpener.h"
+#include "support/Patience.h"
 
 #include <QSemaphore>
 
@@ -32,7 +33,7 @@ struct Flow {
     }
     bool reaches(Step step, int ms = 5000)
     {
-        return QTest::qWaitFor([&] { return flow->phase().step == step; }, ms);
+        return nv::test::waitUntil([&] { return flow->phase().step == step; }, ms);
     }
     bool notice(FocusDesk& desk)
     {
@@ -86,7 +87,7 @@ TEST(V3SpendFlowTest, APassFromTheWallet)
     // The wallet's flow paid it: its notice holds the receipt.
     EXPECT_TRUE(std::holds_alternative<NVNoticePhase::Spent>(f.flow->spend().noticePhase().value));
     EXPECT_EQ(s.world.balance(), 50000 - 6000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->reloading() && s.desk->scroll().openUntil; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->reloading() && s.desk->scroll().openUntil; }, 5000));
 }
 
 TEST(V3SpendFlowTest, WarningSecondsBelowSixCountFive)
@@ -143,7 +144,7 @@ TEST(V3SpendFlowTest, APassOpenedAnotherWayIsNoPayment)
     s.world.setBalance(50000);
     const FocusReply other = FocusEngine::intent("pass.15", std::nullopt);
     ASSERT_TRUE(FocusEngine::spend(other.json.value("intent").toObject().value("intent_id").toString()).ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.desk->scroll().openUntil.has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.desk->scroll().openUntil.has_value(); }, 5000));
     QTest::qWait(200);
     EXPECT_EQ(f.flow->phase().step, Step::payPageOpen);
     ASSERT_TRUE(s.world.payExact(f.flow->intent()->id()));
@@ -204,7 +205,7 @@ TEST(V3SpendFlowTest, TooEarlyMovesTheUnlock)
         Flow f(V3SpendFlow::Kind::pass(15));
         ASSERT_TRUE(f.notice(*s.desk));
         f.confirm(*s.desk);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.sent("wallet", "spend") == 1; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return s.sent("wallet", "spend") == 1; }, 5000));
         ASSERT_TRUE(f.reaches(Step::notice));
         EXPECT_DOUBLE_EQ(f.flow->unlockUptime(), f.uptime + c.delay);
     }

@@ -5,6 +5,7 @@
 #include "core/growth/InviteDesk.h"
 #include "core/growth/NVInviteInfo.h"
 #include "core/growth/StopFriendDesk.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/ReferralDesk.h"
 #include "core/kit/NVToastCenter.h"
@@ -67,7 +68,7 @@ NVInviteInfo sampleInvite(const char* code)
 
 bool settle(const std::function<bool()>& done)
 {
-    return QTest::qWaitFor(done, 5000);
+    return nv::test::waitUntil(done, 5000);
 }
 
 struct Desks {

@@ -7,6 +7,7 @@
 #include "core/growth/HouseAdsDesk.h"
 #include "core/growth/NVHouseAdPick.h"
 #include "core/growth/NVHouseAds.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "support/EngineFolder.h"
@@ -231,7 +232,7 @@ struct AdsWorld {
         a.headers = {type};
         server.set(path, a);
     }
-    static bool settle(HouseAdsDesk& desk) { return QTest::qWaitFor([&] { return !desk.asking(); }, 10000); }
+    static bool settle(HouseAdsDesk& desk) { return nv::test::waitUntil([&] { return !desk.asking(); }, 10000); }
 };
 
 } // namespace

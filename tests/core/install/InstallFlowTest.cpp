@@ -2,6 +2,7 @@
 // failure sentence, and whole runs of a fixture installer through the real
 // root script, with the certificate step and pings to the engine stand-in.
 #include "core/install/InstallFlow.h"
+#include "support/Patience.h"
 
 #include "FixtureInstall.h"
 #include "ScriptPlaces.h"
@@ -99,10 +100,10 @@ TEST(InstallFlowTest, HandsTheChoicesOnAndRetriesWithTheLastRun)
 
     flow.run(InstallFlow::Mode::update, true, false, 10, std::pair<qint64, qint64>{5, 10}, true);
     flow.run(InstallFlow::Mode::install, false, false, 5, std::nullopt, false); // pressed twice: ignored
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return ended(); }, 5000));
     EXPECT_EQ(flow.phase().text, "ERROR stop");
     flow.retry();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return ended(); }, 5000));
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(seen[0].adultFilter);
     EXPECT_FALSE(seen[0].installConsent) << "an update never sends consent";
@@ -115,12 +116,12 @@ TEST(InstallFlowTest, HandsTheChoicesOnAndRetriesWithTheLastRun)
     // A last run with one site limit only goes again without either.
     InstallFlow single(b, &prefs);
     single.run(InstallFlow::Mode::install, false, true, 15, std::nullopt, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return single.phase().kind == Kind::failed; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return single.phase().kind == Kind::failed; }, 5000));
     EXPECT_TRUE(seen[2].installConsent);
     // No last run: an update with the stored choices.
     InstallFlow fresh(b, &prefs);
     fresh.retry();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.phase().kind == Kind::failed; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return fresh.phase().kind == Kind::failed; }, 5000));
     ASSERT_EQ(seen.size(), 4);
     EXPECT_EQ(fresh.mode(), InstallFlow::Mode::install);
     EXPECT_TRUE(seen[3].strictNetwork);
@@ -131,7 +132,7 @@ TEST(InstallFlowTest, HandsTheChoicesOnAndRetriesWithTheLastRun)
     prefs.setInt("dailyLimit", 7);
     InstallFlow unset(b, &prefs);
     unset.retry();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return unset.phase().kind == Kind::failed; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return unset.phase().kind == Kind::failed; }, 5000));
     ASSERT_EQ(seen.size(), 5);
     EXPECT_TRUE(seen[4].adultFilter);
     EXPECT_EQ(seen[4].dailyLimit, 15);
@@ -184,7 +185,7 @@ protected:
     }
     static void waitForEnd(InstallFlow& flow)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind != Kind::running; }, 30'000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind != Kind::running; }, 30'000));
     }
 };
 

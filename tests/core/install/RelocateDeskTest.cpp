@@ -2,6 +2,7 @@
 // the applications folder, with other copies played by real processes and a
 // real single-instance socket that agrees to quit or refuses.
 #include "core/install/RelocateDesk.h"
+#include "support/Patience.h"
 
 #include "RelocateFixture.h"
 #include "core/base/Prefs.h"
@@ -80,7 +81,7 @@ TEST_F(RelocateDeskTest, MovesIntoTheFolderAndStartsTheNewCopy)
     QDir().mkpath(dir.filePath("opt"));
     desk.go();
     EXPECT_EQ(desk.stage(), (RelocateDesk::Stage{StageKind::working, tr("relocate.working.move", "Norvale")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 20000)) << desk.stage().text.toStdString();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1; }, 20000)) << desk.stage().text.toStdString();
     EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "2.0");
     EXPECT_EQ(desk.stage().text, tr("relocate.working.open", "Norvale"));
     ASSERT_EQ(started.size(), 1);
@@ -100,7 +101,7 @@ TEST_F(RelocateDeskTest, AnotherCopyThatAgreesIsQuitBeforeTheReplace)
     ASSERT_TRUE(launched(desk));
     EXPECT_EQ(desk.offer(), NVRelocate::Offer::replace(QStringLiteral("1.0"), false));
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == StageKind::failed; }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1 || desk.stage().kind == StageKind::failed; }, 20000));
     EXPECT_EQ(desk.stage().kind, StageKind::working) << desk.stage().text.toStdString();
     EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "2.0");
 }
@@ -114,7 +115,7 @@ TEST_F(RelocateDeskTest, ACopyThatRefusesIsNeitherForcedNorReplaced)
     RelocateDesk desk(setup());
     ASSERT_TRUE(launched(desk));
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.stage().kind == StageKind::failed; }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.stage().kind == StageKind::failed; }, 20000));
     EXPECT_EQ(desk.stage().text, tr("relocate.fail.quit", "Norvale"));
     EXPECT_EQ(copy->state(), QProcess::Running);
     EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "1.0");
@@ -132,9 +133,9 @@ TEST_F(RelocateDeskTest, ACopyThatDoesNotAnswerIsEndedAfterTheWait)
     ASSERT_TRUE(launched(desk));
     EXPECT_EQ(desk.offer(), NVRelocate::Offer::replace(std::nullopt, false));
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1 || desk.stage().kind == StageKind::failed; }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1 || desk.stage().kind == StageKind::failed; }, 20000));
     EXPECT_EQ(desk.stage().kind, StageKind::working) << desk.stage().text.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return copy->state() == QProcess::NotRunning; }, 3000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return copy->state() == QProcess::NotRunning; }, 3000));
     EXPECT_EQ(copy->exitStatus(), QProcess::CrashExit); // ended by a signal
 }
 
@@ -161,7 +162,7 @@ TEST_F(RelocateDeskTest, SwitchingToANewerCopyQuitsOnlyOnceItAnswered)
     ASSERT_TRUE(launched(desk));
     ASSERT_EQ(desk.offer().kind, K::openNewer);
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1; }, 5000));
     EXPECT_EQ(handed.size(), 1);
     copy->kill();
     copy->waitForFinished();
@@ -202,7 +203,7 @@ TEST_F(RelocateDeskTest, TheAccountsOwnFolderTakesThePlaceOfTheSharedOne)
     EXPECT_EQ(desk.offer().kind, K::move);
     EXPECT_EQ(prefs.text(RelocateDesk::kFolderKey), "own");
     desk.go();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 20000)) << desk.stage().text.toStdString();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1; }, 20000)) << desk.stage().text.toStdString();
     EXPECT_EQ(AppInstall::identity(dir.filePath("home/.local/opt/norvale"))->version, "2.0");
     EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "1.0");
 }

@@ -9,6 +9,7 @@
 #include "core/install/ScriptPlaces.h"
 #include "support/FakeAdminRunner.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -102,7 +103,7 @@ protected:
         QObject::connect(updater.get(), &Updater::phaseChanged, updater.get(),
                          [&] { phases << updater->phase(); });
         updater->install();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return updater->phase().stage == Stage::failed || quits > 0; }, 15'000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return updater->phase().stage == Stage::failed || quits > 0; }, 15'000));
         QObject::disconnect(updater.get(), &Updater::phaseChanged, nullptr, nullptr);
         return phases;
     }
@@ -127,7 +128,7 @@ TEST_F(UpdaterInstallTest, ANewerReleaseIsFoundOnScheduleCheckedSwappedInAndRela
     const Release r = release("2.0", "2.0", signer.key);
     offer(r, {200, r.archive});
     updater->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updater->available().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return updater->available().has_value(); }, 5000));
     EXPECT_EQ(updater->available()->version, "2.0");
 
     const QList<Updater::Phase> phases = install();

@@ -3,6 +3,7 @@
 // state, and the live roads against the engine stand-in (engines from 41)
 // and the server stand-in (older ones).
 #include "core/onboarding/AboutYouDesk.h"
+#include "support/Patience.h"
 
 #include "core/engine/RunningEngine.h"
 #include "core/setup/NVSetupBuiltIn.h"
@@ -75,13 +76,13 @@ TEST(AboutYouDeskTest, TablesAreFetchedOncePerAudienceAndSharedWhileInFlight)
     desk.resolvedTable(kIN, &context, cached.done());
     EXPECT_EQ(canned.tables.size(), 3);
     EXPECT_EQ(cached.calls, 0); // answers later, never inside the call
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cached.calls == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return cached.calls == 1; }, 5000));
     EXPECT_TRUE(cached.value);
 
     // The empty audience gives nothing and asks no one.
     Got<NVSetupTable> empty;
     desk.resolvedTable({}, &context, empty.done());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return empty.calls == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return empty.calls == 1; }, 5000));
     EXPECT_FALSE(empty.value);
     EXPECT_EQ(canned.tables.size(), 3);
 }
@@ -109,7 +110,7 @@ TEST(AboutYouDeskTest, RegionListsAreKeptOnceLoadedAndDecideWhichCountriesHaveRe
     EXPECT_EQ(changed.count(), 1);
     desk.loadRegions(QStringLiteral("IN"), &context, kept.done());
     EXPECT_TRUE(canned.regions.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kept.calls == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return kept.calls == 1; }, 5000));
     EXPECT_EQ(kept.value, kINRegions);
 
     // An empty list says "no regions" even for one of the five; a list says yes for any country.
@@ -160,13 +161,13 @@ TEST(AboutYouDeskTest, LiveRoadAsksTheEngineFromVersion41)
 
     Got<AboutYouDesk::Found> found;
     desk.findState(&context, found.done());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return found.calls == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return found.calls == 1; }, 5000));
     EXPECT_EQ(found.value, (AboutYouDesk::Found{"US", {"US-CA", "California"}}));
     EXPECT_EQ(desk.regions("US")->regions.size(), 51);
 
     Got<NVSetupTable> table;
     desk.resolvedTable({"US", "US-CA", {}, {}}, &context, table.done());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table.calls == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return table.calls == 1; }, 5000));
     EXPECT_TRUE(table.value);
     QMap<QString, QString> asked;
     for (const auto& r : engine.sim().requests()) {
@@ -193,7 +194,7 @@ TEST(AboutYouDeskTest, LiveRoadAsksTheEngineFromVersion41)
     facts.refuse("regions", "busy");
     Got<NVSetupRegions> refused;
     desk.loadRegions("IN", &context, refused.done());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.calls == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return refused.calls == 1; }, 5000));
     EXPECT_FALSE(refused.value);
     RunningEngine::shared().setVersion(std::nullopt);
 }

@@ -2,6 +2,7 @@
 // and their resolution with late replies dropped, the install arguments and
 // answers, an install that waits behind a running update, and the finish.
 #include "core/onboarding/OnboardingModel.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/install/InstallFlow.h"
@@ -174,7 +175,7 @@ TEST(OnboardingModelTest, DropsResolutionsThatARetryTheStandardPathOrAnotherStep
 
     // A retry: the first run's answer changes nothing, the second moves on.
     m.retryPlace();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.replies.tables.size() == 2; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.replies.tables.size() == 2; }));
     NVSetupTable resolved = f.desk.table();
     resolved.version = 77;
     resolved.shortsDomains = {"mojapp.in", "www.mojapp.in", "sharechat.com", "likee.video", "roposo.com"};
@@ -205,7 +206,7 @@ TEST(OnboardingModelTest, DropsResolutionsThatARetryTheStandardPathOrAnotherStep
     EXPECT_TRUE(m.resolving());
     m.start();
     m.retryPlace();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.replies.tables.size() == 5; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.replies.tables.size() == 5; }));
     f.answer(4);
     EXPECT_EQ(m.screen(), Screen::notice);
 }
@@ -282,14 +283,14 @@ TEST(OnboardingModelTest, AnInstallDuringAnUpdateRunsThePersonsChoicesAfterIt)
     EXPECT_EQ(flow.lastRun()->mode, InstallFlow::Mode::update);
 
     // Once the update ends the person's own run starts, with their limits and consent.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.lastRun()->mode == InstallFlow::Mode::install; }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.lastRun()->mode == InstallFlow::Mode::install; }, 10'000));
     EXPECT_FALSE(m.installQueued());
     const InstallFlow::Run run = *flow.lastRun();
     EXPECT_TRUE(run.installConsent);
     EXPECT_TRUE(run.contentFilter);
     EXPECT_FALSE(run.strictNetwork);
     EXPECT_TRUE(run.ytLimit.has_value());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind == InstallFlow::Phase::Kind::done; }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind == InstallFlow::Phase::Kind::done; }, 10'000));
 }
 
 TEST(OnboardingModelTest, FinishingEndsTheRunAndForgetsTheAnswersButThePackAndNudges)

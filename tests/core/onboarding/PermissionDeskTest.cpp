@@ -2,6 +2,7 @@
 // in the preferences, only ever going from false to true, and the login
 // item registered off the GUI thread.
 #include "core/onboarding/PermissionDesk.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "support/TempDir.h"
@@ -30,7 +31,7 @@ TEST(PermissionDeskTest, AllowingAnswersAtOnceAndRegistersTheLoginItem)
         EXPECT_TRUE(desk.justAnswered());
         EXPECT_TRUE(desk.loginExplained());
         EXPECT_FALSE(desk.asking());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return registered == 1; }));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return registered == 1; }));
     }
     // A later start remembers both answers, registers again, and heard nothing new.
     PermissionDesk later(prefs, b);
@@ -38,7 +39,7 @@ TEST(PermissionDeskTest, AllowingAnswersAtOnceAndRegistersTheLoginItem)
     EXPECT_TRUE(later.answered());
     EXPECT_FALSE(later.justAnswered());
     EXPECT_TRUE(later.loginExplained());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return registered == 2; }));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return registered == 2; }));
 }
 
 TEST(PermissionDeskTest, AStartFindingTheLoginItemOnNotesItsExplainerAsSeen)

@@ -1,4 +1,5 @@
 #include "support/GuardStore.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/protection/DayKey.h"
@@ -162,7 +163,7 @@ TEST(GuardAccountTest, ASignInNoteShowsAtOnceAndTakesWhatTheEngineFetched)
     EXPECT_EQ(g.account().emailMasked, QStringLiteral("old@x")) << "kept when the user has none";
     EXPECT_EQ(changed.count(), 1);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.account().deviceID == QStringLiteral("M7"); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return g.account().deviceID == QStringLiteral("M7"); }, 3000));
     ASSERT_TRUE(g.wallet());
     EXPECT_EQ(g.wallet()->balanceMinor, 250);
 }

@@ -1,6 +1,7 @@
 // The store against the engine stand-in: real files in its folder, real pings
 // over the sealed channel, the stand-in's own limit command.
 #include "core/protection/GuardState.h"
+#include "support/Patience.h"
 
 #include "core/base/Clock.h"
 #include "core/engine/EngineLimits.h"
@@ -42,7 +43,7 @@ TEST(GuardStateEngineTest, FollowsTheEngineOnePublicationPerChange)
     GuardState g(GuardState::Backend::live(), GuardState::Neighbours{}, quiet());
     EXPECT_TRUE(g.installed());
     EXPECT_EQ(g.engineVersion(), 54);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RunningEngine::shared().version() == 54; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return RunningEngine::shared().version() == 54; }, 5000));
     EXPECT_TRUE(g.engineRunning());
     EXPECT_FALSE(g.healthAlarm());
     EXPECT_EQ(g.walletAvailability().kind, WalletAvailability::Kind::SignedOut);
@@ -109,7 +110,7 @@ TEST(GuardStateEngineTest, FollowsTheEngineOnePublicationPerChange)
     changed.clear();
     world.setPingExtras(QJsonObject{{QStringLiteral("unsaved_since"), now - 700}});
     // A ping already on its way may still bring the old answer: look until it shows.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         g.refresh();
         return g.diskFull();
     }, 5000));
@@ -119,7 +120,7 @@ TEST(GuardStateEngineTest, FollowsTheEngineOnePublicationPerChange)
     // The engine stops answering.
     engine->stop();
     changed.clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         g.refresh();
         return !g.engineRunning();
     }, 10000));

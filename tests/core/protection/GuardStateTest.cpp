@@ -1,4 +1,5 @@
 #include "core/protection/GuardState.h"
+#include "support/Patience.h"
 
 #include "support/GuardStore.h"
 
@@ -94,7 +95,7 @@ TEST(GuardStateTest, PublishesTheDayFromTheEngineFiles)
     EXPECT_EQ(g.lastRefresh(), at(T0));
     // The pass not yet open is the next thing that flips on its own.
     EXPECT_EQ(g.relockAt(), at(T0 + 540));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return *s.ping.sent == 1; }, 2000)) << "the ping runs on the pool";
+    EXPECT_TRUE(nv::test::waitUntil([&] { return *s.ping.sent == 1; }, 2000)) << "the ping runs on the pool";
 
     // The paid window has ended by the next pass; the stored end is not "until".
     s.clock.advance(600);
@@ -219,7 +220,7 @@ TEST(GuardStateTest, PingsOneAtATimeAndReadsItsAnswer)
                                 {QStringLiteral("unsaved_since"), T0 - 700},
                                 {QStringLiteral("focus"), QJsonObject{{QStringLiteral("until"), T0 + 600}}}};
     GuardState& g = s.make();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return *s.ping.sent == 1; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return *s.ping.sent == 1; }, 2000));
     g.refresh();
     g.refresh();
     QTest::qWait(50);
@@ -237,12 +238,12 @@ TEST(GuardStateTest, PingsOneAtATimeAndReadsItsAnswer)
     s.clock.advance(19);
     g.refresh();
     EXPECT_EQ(g.focusUntil(), at(T0 + 600));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return *s.ping.sent == 2; }, 2000)) << "the next pass pings again";
+    ASSERT_TRUE(nv::test::waitUntil([&] { return *s.ping.sent == 2; }, 2000)) << "the next pass pings again";
 
     // A failed ping: not running, and disk full clears.
     *s.ping.ok = false;
     s.ping.gate->release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.engineRunning(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !g.engineRunning(); }, 2000));
     EXPECT_FALSE(g.diskFull());
     s.clock.advance(2);
     g.refresh();

@@ -1,4 +1,5 @@
 #include "core/protection/NVRelockClock.h"
+#include "support/Patience.h"
 
 #include "core/base/Clock.h"
 
@@ -41,8 +42,8 @@ TEST(NVRelockClockTest, FiresOnceAtTheMomentAndNeverEarly)
     QTimer* farTimer = NVRelockClock::timer(Clock::now().addDays(400), &owner, [&] { ++far; });
 
     EXPECT_EQ(past, 0) << "not inside the caller's own work";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return past == 1; }, 500));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return soon == 1; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return past == 1; }, 500));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return soon == 1; }, 2000));
     EXPECT_GE(ranAt, soonAt);
     QTest::qWait(100);
     EXPECT_EQ(past, 1);

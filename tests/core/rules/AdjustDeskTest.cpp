@@ -1,4 +1,5 @@
 #include "core/rules/AdjustDesk.h"
+#include "support/Patience.h"
 
 #include "RulesSim.h"
 #include "core/account/AccountError.h"
@@ -24,7 +25,7 @@ struct Desk {
     }
     bool idle() const
     {
-        return QTest::qWaitFor([this] { return !desk.busy() && desk.load() != AdjustDesk::Load::loading; }, 10000);
+        return nv::test::waitUntil([this] { return !desk.busy() && desk.load() != AdjustDesk::Load::loading; }, 10000);
     }
     QStringList spoken;
     AdjustDesk desk;

@@ -1,4 +1,5 @@
 #include "core/rules/BlockListContent.h"
+#include "support/Patience.h"
 
 #include "RulesSim.h"
 #include "core/engine/EngineLimits.h"
@@ -27,7 +28,7 @@ struct Page {
     }
     bool idle() const
     {
-        return QTest::qWaitFor([this] { return !content.busy(); }, 10000);
+        return nv::test::waitUntil([this] { return !content.busy(); }, 10000);
     }
     QString toast() const { return toasts.current() ? toasts.current()->spoken() : QString(); }
 
@@ -131,7 +132,7 @@ TEST(BlockListContentTest, EachReplyClearsOnlyItsOwnCommand)
     p.content.keep("b.com");
     EXPECT_EQ(p.content.busy(), "b.com");
     gates->value("b.com")->release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.content.busyFor("b.com"); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !p.content.busyFor("b.com"); }, 5000));
     EXPECT_EQ(p.content.busy(), "a.com") << "a.com's command still runs";
     p.content.setInput("c.com");
     p.content.add();

@@ -1,4 +1,5 @@
 #include "core/rules/DailyLimitsDesk.h"
+#include "support/Patience.h"
 
 #include "RulesSim.h"
 #include "core/engine/EngineLimits.h"
@@ -22,7 +23,7 @@ struct LimitsDesk {
     }
     bool settled() const
     {
-        return QTest::qWaitFor([this] { return !desk.busy(); }, 10000);
+        return nv::test::waitUntil([this] { return !desk.busy(); }, 10000);
     }
     QStringList spoken;
     DailyLimitsDesk desk;

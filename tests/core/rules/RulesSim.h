@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 #include "tools/engine-sim/FeatureEngine.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -60,7 +61,7 @@ struct RulesSim {
     bool settle()
     {
         const QList<Engine::CustomDomain> want = Engine::CustomDomain::list(features.customEntries());
-        const bool settled = QTest::qWaitFor([&] {
+        const bool settled = nv::test::waitUntil([&] {
             state->refresh();
             QTest::qWait(20);
             return state->customDomains() == want;

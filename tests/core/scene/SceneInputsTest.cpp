@@ -1,4 +1,5 @@
 #include "core/scene/SceneInputs.h"
+#include "support/Patience.h"
 
 #include "core/focus/FocusDesk.h"
 #include "core/l10n/NVFormat.h"
@@ -85,7 +86,7 @@ TEST(SceneInputsTest, FocusLockAndDeepFocusTakeTheLaterEnd)
     s.folder.dataJson(QStringLiteral("focus.json"), QJsonObject{{QStringLiteral("until"), T0 + 3600}});
     GuardState& g = s.make();
     g.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.focusUntil().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return g.focusUntil().has_value(); }, 5000));
 
     const SceneInputs locked = sceneInputs(g, at(T0));
     EXPECT_TRUE(locked.focusRunning);
@@ -104,7 +105,7 @@ TEST(SceneInputsTest, FocusLockAndDeepFocusTakeTheLaterEnd)
     bool changed = false;
     const auto conn = QObject::connect(&focus, &FocusDesk::changed, [&] { changed = true; });
     focus.refresh(true, true, QJsonObject{});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed && focus.deep().active; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return changed && focus.deep().active; }, 10000));
     QObject::disconnect(conn);
     const SceneInputs both = sceneInputs(g, at(T0));
     EXPECT_TRUE(both.focusRunning);
@@ -119,7 +120,7 @@ TEST(SceneInputsTest, FocusLockAndDeepFocusTakeTheLaterEnd)
     changed = false;
     const auto reset = QObject::connect(&focus, &FocusDesk::changed, [&] { changed = true; });
     focus.refresh(false, true, QJsonObject{});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return changed; }, 10000));
     QObject::disconnect(reset);
 }
 

@@ -4,6 +4,7 @@
 #include "core/selftest/ProtectionTestDesk.h"
 #include "support/GuardStore.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,7 +48,7 @@ struct Rig {
     }
     bool settle()
     {
-        return QTest::qWaitFor([this] { return desk->phase().kind != Phase::Kind::running; }, 5000);
+        return nv::test::waitUntil([this] { return desk->phase().kind != Phase::Kind::running; }, 5000);
     }
     // Fires the one pending timer and says how long it waited.
     int fire()

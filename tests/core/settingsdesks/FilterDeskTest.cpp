@@ -1,4 +1,5 @@
 #include "core/settingsdesks/FilterDesk.h"
+#include "support/Patience.h"
 
 #include "core/kit/NVToastCenter.h"
 #include "support/SimEngine.h"
@@ -34,7 +35,7 @@ struct FilterFixture {
     }
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy() && !desk.asking(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy() && !desk.asking(); }, 10000));
     }
 };
 

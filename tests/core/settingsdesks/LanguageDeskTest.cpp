@@ -1,4 +1,5 @@
 #include "core/settingsdesks/LanguageDesk.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/l10n/L10nFixture.h"
@@ -30,7 +31,7 @@ QStringList languagesSent(test::SimEngine& engine)
 
 bool settles(const LanguageDesk& desk)
 {
-    return QTest::qWaitFor([&] { return desk.saving() != Saving::saving; }, 10000);
+    return nv::test::waitUntil([&] { return desk.saving() != Saving::saving; }, 10000);
 }
 
 } // namespace
@@ -96,7 +97,7 @@ TEST(LanguageDeskTest, OnlyTheLatestChoiceOwnsTheStatus)
                        },
                        {}});
     desk.choose(QStringLiteral("de"), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return *calls == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return *calls == 1; }, 5000));
     desk.choose(QStringLiteral("en"), true);
     ASSERT_TRUE(settles(desk));
     EXPECT_EQ(desk.saving(), Saving::failed);

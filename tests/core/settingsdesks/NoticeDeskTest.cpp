@@ -1,4 +1,5 @@
 #include "core/settingsdesks/NoticeDesk.h"
+#include "support/Patience.h"
 
 #include "core/notify/Notifier.h"
 #include "platform/DesktopNotificationCenter.h"
@@ -59,7 +60,7 @@ TEST(NoticeDeskTest, PostsInQueueOrderThroughTheDesktopServiceAndAcksTheHighest)
                                            noticeItem(7, "", "Your limit went up on your phone.")}}});
     NoticeDesk desk;
     pollOnce(desk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.notices.size() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return server.notices.size() == 2; }, 5000));
     EXPECT_EQ(server.notices[0].title, "Focus Lock");
     EXPECT_EQ(server.notices[0].body, "Focus Lock ends at noon.");
     EXPECT_EQ(server.notices[1].title, "Norvale");

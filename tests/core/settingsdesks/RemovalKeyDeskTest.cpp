@@ -1,6 +1,7 @@
 // The master key entry against the engine stand-in: what is sent, how each
 // answer reads, and that an answer to a closed entry changes nothing.
 #include "core/settingsdesks/RemovalKeyDesk.h"
+#include "support/Patience.h"
 
 #include "core/engine/RunningEngine.h"
 #include "core/l10n/NVText.h"
@@ -47,7 +48,7 @@ protected:
         desk.open();
         desk.setKey(key);
         desk.use(*state);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
         return desk.line();
     }
 };
@@ -64,7 +65,7 @@ TEST_F(RemovalKeyDeskTest, ATrimmedKeyIsSentAndItsAcceptanceClosesTheEntry)
     EXPECT_TRUE(desk.key().isEmpty());
     EXPECT_FALSE(QFile::exists(engine.folder().path() + "/uninstall.request"));
     // The state is read again at once and three more times.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return refreshes - before >= 4; }, 3000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return refreshes - before >= 4; }, 3000));
 
     // A refused key keeps the entry open for a correction.
     EXPECT_EQ(submit("MK-7F3A-22")->text, "That master key was already used on " + tr("mac.where.thisMac") + ".");
@@ -78,7 +79,7 @@ TEST_F(RemovalKeyDeskTest, AnEmptyKeyNeverReachesTheEngineAndASecondSubmitWaits)
     desk.setKey("wrong");
     desk.use(*state);
     desk.use(*state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     EXPECT_EQ(sentKeys(engine), QStringList{"wrong"});
     EXPECT_EQ(desk.line()->text, "That master key is not valid. Check that you copied all of it.");
 }
@@ -91,7 +92,7 @@ TEST_F(RemovalKeyDeskTest, AnAnswerAfterTheEntryClosedIsDropped)
     desk.reset();
     desk.open();
     QTest::qWait(50);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sentKeys(engine).size() == 1; }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sentKeys(engine).size() == 1; }, 20000));
     QTest::qWait(300);
     EXPECT_TRUE(desk.fieldShown());
     EXPECT_FALSE(desk.busy());

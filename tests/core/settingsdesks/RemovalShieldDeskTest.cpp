@@ -1,6 +1,7 @@
 // Turning the removal shield on against the engine stand-in, and the offer's
 // not now that outlives the desk.
 #include "core/settingsdesks/RemovalShieldDesk.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/kit/NVToastCenter.h"
@@ -30,7 +31,7 @@ TEST(RemovalShieldDeskTest, TurningOnSendsOneRequestAndHidesTheOffer)
     RemovalShieldDesk desk(prefs, [] { return Engine::removalShieldOn(); });
     desk.turnOn(*state);
     desk.turnOn(*state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     int sent = 0;
     for (const auto& r : engine->requests())
         sent += r.op == u"shield-on";
@@ -51,12 +52,12 @@ TEST(RemovalShieldDeskTest, ARefusalOrSilenceLeavesTheOfferAndNotNowLasts)
     engine->setReply("removal", "shield-on",
                      {{"ok", false}, {"error", QJsonObject{{"message", "The engine is busy."}}}});
     desk.turnOn(*state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     EXPECT_EQ(NVToastCenter::shared().current()->text, "The engine is busy.");
     EXPECT_EQ(NVToastCenter::shared().current()->glyph, NVStateGlyphKind::warning);
     engine->stop();
     desk.turnOn(*state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     EXPECT_EQ(NVToastCenter::shared().current()->text, tr("mac.shield.failed"));
     EXPECT_FALSE(desk.hidden());
 

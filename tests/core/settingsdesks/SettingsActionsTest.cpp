@@ -1,4 +1,5 @@
 #include "core/settingsdesks/SettingsActions.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/onboarding/PermissionDesk.h"
@@ -43,7 +44,7 @@ struct ActionsFixture {
         return b;
     }()};
 
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.running(); }, 5000)); }
+    void settle() { ASSERT_TRUE(nv::test::waitUntil([&] { return !actions.running(); }, 5000)); }
 };
 
 } // namespace
@@ -96,7 +97,7 @@ TEST(SettingsActionsTest, SelfCheckReadsTheLoginItemAtOnceAndTheCertificateLater
     f.actions.selfCheck(*f.state);
     EXPECT_EQ(f.actions.loginItem(), SettingsActions::LoginStatus::notRegistered);
     EXPECT_FALSE(f.actions.checkedAt());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.actions.checkedAt().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.actions.checkedAt().has_value(); }, 5000));
     EXPECT_FALSE(f.actions.certOK());
     EXPECT_FALSE(f.actions.running());
 }
@@ -134,9 +135,9 @@ TEST(SettingsActionsTest, TheLoginItemWaitsForItsExplanationUnlessPressed)
     QTest::qWait(50);
     EXPECT_EQ(writes, 0);
     SettingsActions::registerLoginItem(true, desk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return writes.load() == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return writes.load() == 1; }, 5000));
     EXPECT_TRUE(desk.loginExplained());
     EXPECT_EQ(prefs.boolValue(PermissionDesk::kLoginExplained), true);
     SettingsActions::registerLoginItem(false, desk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return writes.load() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return writes.load() == 2; }, 5000));
 }

@@ -1,4 +1,5 @@
 #include "core/settingsdesks/ShieldOffDesk.h"
+#include "support/Patience.h"
 
 #include "core/kit/NVToastCenter.h"
 #include "core/l10n/NVText.h"
@@ -45,7 +46,7 @@ TEST(ShieldOffDeskTest, TurningOffWaitsAndKeepingOnTakesTheWaitAway)
     desk.turnOff(*state);
     desk.turnOff(*state); // a second press while the first runs
     EXPECT_TRUE(desk.busy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     EXPECT_EQ(shieldRequests(engine), 1);
     ASSERT_TRUE(state->removalShieldOffAt());
     const auto toast = NVToastCenter::shared().current();
@@ -54,7 +55,7 @@ TEST(ShieldOffDeskTest, TurningOffWaitsAndKeepingOnTakesTheWaitAway)
     EXPECT_EQ(toast->lead, tr(QStringLiteral("mac.shield.offAskedLead")));
 
     desk.keepOn(*state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     EXPECT_FALSE(state->removalShieldOffAt());
     EXPECT_EQ(NVToastCenter::shared().current()->glyph, NVStateGlyphKind::check);
 }
@@ -68,12 +69,12 @@ TEST(ShieldOffDeskTest, ARefusalOrNoAnswerIsToldAsAWarning)
                       {QStringLiteral("error"), QJsonObject{{QStringLiteral("message"), QStringLiteral("Not now.")}}}});
     ShieldOffDesk desk;
     desk.turnOff(*state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     EXPECT_EQ(NVToastCenter::shared().current()->glyph, NVStateGlyphKind::warning);
     EXPECT_EQ(NVToastCenter::shared().current()->text, u"Not now.");
 
     engine->stop();
     desk.keepOn(*state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     EXPECT_EQ(NVToastCenter::shared().current()->text, tr(QStringLiteral("mac.shield.failed")));
 }

@@ -1,4 +1,5 @@
 #include "core/settingsdesks/UpdateGateDesk.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "support/SimEngine.h"
@@ -61,7 +62,7 @@ struct Fixture {
     {
         *answer = g;
         desk.refresh();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !desk.asking(); }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([this] { return !desk.asking(); }, 5000));
     }
 };
 
@@ -111,7 +112,7 @@ TEST(UpdateGateDeskTest, RequiredGateHoldsTheNotesBackAndSurvivesFailures)
     // A failed request keeps the required gate.
     *f.answer = err(AccountError::make(QStringLiteral("network")));
     f.desk.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.desk.asking(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !f.desk.asking(); }, 5000));
     EXPECT_EQ(f.desk.gate().status, NVUpdateGate::Status::required);
 
     // Once the gate clears the notes come back: they were never stored as shown.
@@ -154,7 +155,7 @@ TEST(UpdateGateDeskTest, AsksTheStandInOnlyFromEngine35)
         UpdateGateDesk desk(b);
         desk.start();
         EXPECT_TRUE(desk.started());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.asking(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.asking(); }, 10000));
         EXPECT_EQ(desk.gate().status, version < 35 ? NVUpdateGate::Status::none : NVUpdateGate::Status::required);
         desk.start(); // a second start neither restarts the timer nor asks again at once
         EXPECT_FALSE(desk.asking());

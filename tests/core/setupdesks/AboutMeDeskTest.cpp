@@ -3,6 +3,7 @@
 // over newer facts, and the other-apps switch that stays pending until the
 // account confirms the value still shown.
 #include "core/setupdesks/AboutMeDesk.h"
+#include "support/Patience.h"
 
 #include "core/base/Async.h"
 #include "core/base/Prefs.h"
@@ -91,7 +92,7 @@ TEST(AboutMeDeskTest, RefreshIsGatedAndThrottled)
     d.about.refresh(true, false, took);
     EXPECT_EQ(d.about.check(), NVAboutMeCheck::checking);
     d.about.refresh(true, true, {}); // a read in flight: not a second one
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.about.check() == NVAboutMeCheck::known; }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.about.check() == NVAboutMeCheck::known; }, 3000));
     EXPECT_EQ(d.reads, 1);
     EXPECT_EQ(d.about.account()->birthYear, 1990);
 
@@ -101,7 +102,7 @@ TEST(AboutMeDeskTest, RefreshIsGatedAndThrottled)
     EXPECT_EQ(d.reads, 1);
     EXPECT_EQ((*got)->city, "Pune");
     d.about.refresh(true, true, {}); // forced
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.about.asking(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !d.about.asking(); }, 3000));
     EXPECT_EQ(d.reads, 2);
 }
 
@@ -162,7 +163,7 @@ TEST(AboutMeDeskTest, ChangesGoOneAtATimeSoTheNewestFactsWin)
     d.about.change({{"city", "Old"}}, [&](const ControlReply&) { order << "Old"; });
     d.about.change({{"city", "New"}}, [&](const ControlReply&) { order << "New"; });
     EXPECT_TRUE(d.about.changing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return order.size() == 2; }, 3000));
     EXPECT_EQ(order, (QStringList{"Old", "New"}));
     EXPECT_EQ(most, 1);
     EXPECT_EQ(d.about.account()->city, "New");
@@ -172,7 +173,7 @@ TEST(AboutMeDeskTest, ChangesGoOneAtATimeSoTheNewestFactsWin)
     d.changeReply = [](const Engine::Items&) { return aboutReply(R"({"ok":false,"error":{"code":"bad_phone"}})"); };
     std::optional<ControlReply> refused;
     d.about.change({{"contact_phone", "+1"}}, [&](const ControlReply& r) { refused = r; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.has_value(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return refused.has_value(); }, 3000));
     EXPECT_EQ(d.about.account()->city, "New");
     EXPECT_EQ(AboutMeDesk::problem(*refused, "en"), nv::tr(QStringLiteral("mc.about.phoneBad"), inLanguage("en")));
 }
@@ -225,7 +226,7 @@ TEST(AboutMeDeskTest, OtherAppsSwitchStaysPendingUntilTheShownValueIsConfirmed)
     d.other.set(false, true);
     QTest::qWait(180);
     EXPECT_TRUE(d.other.pending());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.other.pending(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !d.other.pending(); }, 3000));
     EXPECT_FALSE(d.other.on());
     EXPECT_EQ(d.sentSwitch, (QList<bool>{true, false}));
     d.other.adopt(true); // no longer pending: the account's value is taken
@@ -234,7 +235,7 @@ TEST(AboutMeDeskTest, OtherAppsSwitchStaysPendingUntilTheShownValueIsConfirmed)
     // Under 18: off, refused, no longer pending.
     d.otherReply = [](bool) { return aboutReply(R"({"ok":false,"error":{"code":"adults_only"}})"); };
     d.other.set(true, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.other.refusedUnder18(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.other.refusedUnder18(); }, 3000));
     EXPECT_FALSE(d.other.on());
     EXPECT_FALSE(d.other.pending());
     EXPECT_EQ(d.prefs.boolValue(OtherAppsDesk::kOn), false);
@@ -246,7 +247,7 @@ TEST(AboutMeDeskTest, OtherAppsSwitchStaysPendingUntilTheShownValueIsConfirmed)
     QTest::qWait(50);
     EXPECT_EQ(d.sentSwitch.size(), sent);
     d.other.flush(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.sentSwitch.size() == sent + 1; }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.sentSwitch.size() == sent + 1; }, 3000));
     QTest::qWait(50);
     EXPECT_TRUE(d.other.pending());
 }
@@ -261,7 +262,7 @@ TEST(AboutMeDeskTest, OtherAppsSwitchSendsNoSecondTimeAfterASignOut)
         return aboutReply(R"({"ok":true})");
     };
     d.other.set(true, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         QMutexLocker l(&d.lock);
         return d.sentSwitch.size() == 1;
     }));

@@ -1,6 +1,7 @@
 #include "SetupSim.h"
 #include "core/setup/NVSetupBuiltIn.h"
 #include "core/setupdesks/CategoryDesk.h"
+#include "support/Patience.h"
 
 #include <QSignalSpy>
 
@@ -29,12 +30,12 @@ struct Desk {
     bool loaded()
     {
         desk.refresh();
-        return QTest::qWaitFor([this] { return desk.list().has_value(); }, 5000);
+        return nv::test::waitUntil([this] { return desk.list().has_value(); }, 5000);
     }
     NVCategoryStatus status(const QString& id) const { return *desk.list()->item(id); }
     bool settled() const
     {
-        return QTest::qWaitFor([this] { return !desk.busy(); }, 10000);
+        return nv::test::waitUntil([this] { return !desk.busy(); }, 10000);
     }
 
     QStringList spoken;
@@ -67,7 +68,7 @@ TEST(CategoryDeskTest, ABatchGoesOutInOrderAndIsToldInOneAnnouncement)
                      [&] { done = true; });
     EXPECT_TRUE(d.desk.busy());
     EXPECT_FALSE(d.desk.levelStatus());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
 
     QStringList cats;
     for (const auto& r : sim.sent(kRules, kLevel))
@@ -102,7 +103,7 @@ TEST(CategoryDeskTest, RefusalsAreWordedAndLeaveTheTable)
     sim.setup.refuse(kRules, kLevel, "rate_limited", "Slow down a little.");
     bool done = false;
     d.desk.setLevels({{d.status("social"), 1}}, table, [&] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_EQ(d.desk.levelStatus(), "Slow down a little.");
 
     sim.setup.refuse(kRules, kLevel, "garbled");
@@ -172,7 +173,7 @@ TEST(CategoryDeskTest, OldEnginesAndASignOut)
 
         sim.setup.refuse(kRules, "categories", "unknown_operation");
         d.desk.refresh();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.desk.list(); }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !d.desk.list(); }, 5000));
     }
     {
         SetupSim sim;
@@ -182,7 +183,7 @@ TEST(CategoryDeskTest, OldEnginesAndASignOut)
         d.desk.signedOut();
         EXPECT_FALSE(d.desk.list());
         EXPECT_FALSE(d.desk.busy());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.asked(kRules, kLevel) == 1; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return sim.asked(kRules, kLevel) == 1; }, 5000));
         QTest::qWait(200);
         EXPECT_FALSE(d.desk.list());
         EXPECT_FALSE(d.desk.levelStatus());
@@ -196,7 +197,7 @@ TEST(CategoryDeskTest, AReadEqualToTheListPublishesNothing)
     ASSERT_TRUE(d.loaded());
     QSignalSpy spy(&d.desk, &CategoryDesk::changed);
     d.desk.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.asked(kRules, "categories") == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sim.asked(kRules, "categories") == 2; }, 5000));
     QTest::qWait(150);
     EXPECT_EQ(spy.count(), 0);
 

@@ -4,6 +4,7 @@
 #include "core/setupdesks/NVSetupPackServer.h"
 #include "tools/engine-sim/PackServer.h"
 #include "tools/engine-sim/SetupEngine.h"
+#include "support/Patience.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,7 +99,7 @@ TEST(NVSetupPackServerTest, FetchesOverHttpAndRefusesWhatIsNotAPack)
             got = pack;
             done = true;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
         return got;
     };
 

@@ -9,6 +9,7 @@
 #include "core/setupdesks/NVSetupServer.h"
 #include "tools/engine-sim/PackServer.h"
 #include "tools/engine-sim/SetupEngine.h"
+#include "support/Patience.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,7 +103,7 @@ TEST(NVSetupServerTest, FetchesOverHttpWithTheQueryInOrderAndPlusEncoded)
     NVSetupServer::resolvedTable(at, kAudience, &context, [&](const auto& t) { table = t, ++answers; });
     NVSetupServer::location(at, &context, [&](const auto& l) { location = l, ++answers; });
     NVSetupServer::regions(at, "IN", &context, [&](const auto& r) { regions = r, ++answers; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 3; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return answers == 3; }, 5000));
     EXPECT_TRUE(table);
     EXPECT_EQ(location, (NVSetupLocation{"IN", "IN-MH"}));
     ASSERT_TRUE(regions);
@@ -120,7 +121,7 @@ TEST(NVSetupServerTest, FetchesOverHttpWithTheQueryInOrderAndPlusEncoded)
     answers = 0;
     NVSetupServer::resolvedTable(at, kAudience, &context, [&](const auto& t) { table = t, ++answers; });
     NVSetupServer::regions(at, "IN", &context, [&](const auto& r) { regions = r, ++answers; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return answers == 2; }, 5000));
     EXPECT_FALSE(table);
     EXPECT_FALSE(regions);
 }

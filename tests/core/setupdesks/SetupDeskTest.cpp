@@ -4,6 +4,7 @@
 #include "core/setupdesks/EngineSetup.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QJsonDocument>
 
@@ -34,7 +35,7 @@ struct PrefsDesk {
     PrefsDesk() : prefs(dir.filePath("prefs.json")), desk(&prefs, SetupDesk::liveBackend()) {}
     bool idle() const
     {
-        return QTest::qWaitFor([this] { return !desk.inFlight(); }, 10000);
+        return nv::test::waitUntil([this] { return !desk.inFlight(); }, 10000);
     }
     test::TempDir dir;
     Prefs prefs;
@@ -57,7 +58,7 @@ TEST(SetupDeskTest, AnswersSurviveAndReachTheEngineOnce)
         ++called;
         seen = r;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return called == 1; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return called == 1; }, 10000));
     EXPECT_TRUE(seen && seen->saved && seen->sent);
     EXPECT_FALSE(d->desk.pending());
     EXPECT_EQ(sim.setup.lastProfile().value("levels"), R"({"gaming":4,"social":3})");
@@ -86,14 +87,14 @@ TEST(SetupDeskTest, ChangesDuringASendGoOutOnceMoreWithTheLatestAnswers)
     d.desk.save(firstAnswers());
     int first = 0;
     d.desk.handOver([&](const auto&) { ++first; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.setup.profiles() == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sim.setup.profiles() == 1; }, 5000));
     int second = 0;
     for (int level : {1, 2, 5}) {
         d.desk.change(NVSetupGender::f, {{"social", level}}, "strict", kSetupNow);
         d.desk.handOver([&](const auto&) { ++second; });
     }
     ASSERT_TRUE(d.idle());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second == 3; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return second == 3; }, 10000));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(sim.setup.profiles(), 2);
     EXPECT_EQ(sim.setup.lastProfile().value("levels"), R"({"social":5})");
@@ -113,7 +114,7 @@ TEST(SetupDeskTest, RefusedOrStaleAnswersStayPending)
         done = true;
         EXPECT_FALSE(r);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_TRUE(d.desk.pending());
     EXPECT_FALSE(d.desk.lastReply());
 
@@ -122,9 +123,9 @@ TEST(SetupDeskTest, RefusedOrStaleAnswersStayPending)
     sim.setup.setProfileDelay(300);
     done = false;
     d.desk.handOver([&](const auto&) { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.setup.profiles() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sim.setup.profiles() == 2; }, 5000));
     d.desk.signedOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_TRUE(d.desk.pending());
     EXPECT_FALSE(d.desk.lastReply());
 
@@ -133,7 +134,7 @@ TEST(SetupDeskTest, RefusedOrStaleAnswersStayPending)
     sim.setup.refuse(kAccount, kProfile, "garbled");
     done = false;
     d.desk.handOver([&](const auto&) { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_TRUE(d.desk.pending());
     EXPECT_EQ(d.desk.answers(), firstAnswers());
 }
@@ -155,7 +156,7 @@ TEST(SetupDeskTest, NameRemovalAgeCorrectionAndClearedFacts)
                                           {"setup_profile", QJsonObject{{"age_group", "25-34"}}}});
     d.desk.removeName();
     ASSERT_TRUE(d.idle());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.desk.pending(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !d.desk.pending(); }, 10000));
     EXPECT_EQ(sim.setup.lastProfile().value("display_name", "absent"), "");
     EXPECT_EQ(sim.setup.lastProfile().value("city", "absent"), "");
     EXPECT_FALSE(d.prefs.contains(SetupDesk::kName));
@@ -203,12 +204,12 @@ TEST(SetupDeskTest, TheTableComesFromTheResourcesAndThenFromTheEngine)
     EXPECT_FALSE(d.desk.fromServer());
 
     d.desk.refresh([] { return false; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.asked("config", "setup") == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sim.asked("config", "setup") == 1; }, 5000));
     QTest::qWait(200);
     EXPECT_FALSE(d.desk.fromServer());
 
     d.desk.refresh([] { return true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.desk.fromServer(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.desk.fromServer(); }, 5000));
     EXPECT_EQ(d.desk.table().version, 5);
 }
 
@@ -254,6 +255,6 @@ TEST(SetupDeskTest, PendingAnswersGoOutWhenTheEngineRuns)
     QTest::qWait(100);
     EXPECT_EQ(sim.setup.profiles(), 0);
     d.desk.handOverIfPending(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.desk.pending(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !d.desk.pending(); }, 10000));
     EXPECT_EQ(sim.setup.profiles(), 1);
 }

@@ -2,6 +2,7 @@
 #include "core/study/DemoStudyBackend.h"
 #include "core/study/NVStudyStatusLine.h"
 #include "core/study/StudyDesk.h"
+#include "support/Patience.h"
 
 #include "tests/support/TempDir.h"
 
@@ -68,7 +69,7 @@ struct Harness {
         backend->answers.push_back(std::move(r));
         backend->gate.release();
     }
-    bool settle() { return QTest::qWaitFor([this] { return !desk.busy(); }, 5000); }
+    bool settle() { return nv::test::waitUntil([this] { return !desk.busy(); }, 5000); }
     void loaded(const NVStudy::State& s, QJsonObject status = {})
     {
         answer(answerOf(s, status));
@@ -204,10 +205,10 @@ TEST(StudyDesk, WorksOverTheDemoBackend)
     auto demo = std::make_shared<DemoStudyBackend>(QTimeZone("Europe/Berlin"), kStudy);
     StudyDesk desk(demo, &prefs);
     desk.load();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.phase() == StudyDesk::Phase::ready; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.phase() == StudyDesk::Phase::ready; }, 5000));
     desk.editDraft([](NVStudyDraft& d) { d.add(*NVStudyPreset::of("sleep")); });
     desk.save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 5000));
     EXPECT_EQ(desk.note(), text("sched2.savedNow"));
     EXPECT_EQ(desk.draft().items.size(), 2); // stricter: the plan in force is the draft as sent
     EXPECT_FALSE(desk.draftChanged());

@@ -1,4 +1,5 @@
 #include "core/support/AppNoticesDesk.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "support/TempDir.h"
@@ -53,7 +54,7 @@ struct Notices {
         s.now = [] { return kNow; };
         desk = std::make_unique<AppNoticesDesk>(s);
     }
-    bool settled() { return QTest::qWaitFor([&] { return !desk->asking(); }, 5000); }
+    bool settled() { return nv::test::waitUntil([&] { return !desk->asking(); }, 5000); }
 
     test::TempDir dir;
     Prefs prefs;
@@ -98,7 +99,7 @@ TEST(AppNoticesDeskTest, ANewTimeDuringAFetchFetchesOnceMoreWhenItEnds)
     Notices n;
     n.hold = true;
     n.desk->noticesAt(kNow.addSecs(-60), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return n.fetches.load() == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return n.fetches.load() == 1; }, 5000));
     // The server's list changes after the running fetch has read it.
     {
         QMutexLocker locker(&n.lock);
@@ -106,7 +107,7 @@ TEST(AppNoticesDeskTest, ANewTimeDuringAFetchFetchesOnceMoreWhenItEnds)
     }
     n.desk->noticesAt(kNow.addSecs(-10), true);
     n.hold = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return n.fetches.load() == 2 && !n.desk->asking(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return n.fetches.load() == 2 && !n.desk->asking(); }, 5000));
     ASSERT_TRUE(n.settled());
     ASSERT_EQ(n.desk->notices().size(), 1);
     EXPECT_EQ(n.desk->notices().first().id, "late");
@@ -140,7 +141,7 @@ TEST(AppNoticesDeskTest, ExpiredGoReadStayUnpostedAndASupportAnswerIsPostedOnce)
 
     n.desk->markRead(n.desk->forToday().first());
     EXPECT_TRUE(n.desk->forToday().isEmpty()) << "gone at once";
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         QMutexLocker locker(&n.lock);
         return n.read == QStringList({"soon"});
     }, 5000));

@@ -1,4 +1,5 @@
 #include "core/support/ComplaintDesk.h"
+#include "support/Patience.h"
 
 #include "support/SimEngine.h"
 #include "tools/engine-sim/DeskEngine.h"
@@ -48,7 +49,7 @@ TEST(ComplaintDeskTest, AComplaintEndsInItsReceipt)
     d.desk->setDraft(kSignedOut);
     d.desk->send(false);
     EXPECT_TRUE(std::holds_alternative<ComplaintDesk::Sending>(d.desk->stage()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::holds_alternative<ComplaintDesk::Sent>(d.desk->stage()); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return std::holds_alternative<ComplaintDesk::Sent>(d.desk->stage()); }, 10000));
     const NVComplaintReceipt receipt = std::get<ComplaintDesk::Sent>(d.desk->stage()).receipt;
     EXPECT_EQ(receipt.ticket, "GRV-2601");
     EXPECT_EQ(receipt.name, "Ana");
@@ -91,7 +92,7 @@ TEST(ComplaintDeskTest, WhatCannotReachTheServerOpensTheWebForm)
         ComplaintFixture d(45);
         d.desk->setDraft(kSignedOut);
         d.desk->send(false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::holds_alternative<ComplaintDesk::Writing>(d.desk->stage()); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return std::holds_alternative<ComplaintDesk::Writing>(d.desk->stage()); }, 10000));
         EXPECT_EQ(d.opened.size(), c.form ? 1 : 0);
         EXPECT_EQ(d.desk->error().has_value(), !c.form);
     }

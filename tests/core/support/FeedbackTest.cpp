@@ -1,4 +1,5 @@
 #include "core/support/Feedback.h"
+#include "support/Patience.h"
 
 #include "core/base/SaveTrouble.h"
 #include "core/crypto/Crypto.h"
@@ -47,7 +48,7 @@ struct Desk {
     {
         std::optional<Feedback::Answer> answer;
         feedback->submit(kind, domain, text, email, [&](const Feedback::Answer& a) { answer = a; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return answer.has_value(); }, 10000));
         return answer.value_or(Feedback::Answer{});
     }
     QJsonArray queueFile() const
@@ -58,7 +59,7 @@ struct Desk {
     {
         bool done = false;
         feedback->retryQueued([&] { done = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     }
 
     test::TempDir dir;
@@ -323,7 +324,7 @@ TEST(FeedbackTest, AResendPassDropsWhatWasTakenOrRefusedAndKeepsTheRest)
     // Submitted during the pass and not delivered: it must outlive the pass.
     std::optional<Feedback::Answer> late;
     f.submit(Feedback::Kind::improvement, {}, "Late idea", {}, [&](const Feedback::Answer& a) { late = a; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done && late; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done && late; }, 10000));
     EXPECT_FALSE(f.sending());
     QStringList ids;
     for (const auto& i : f.queued())
@@ -364,7 +365,7 @@ TEST(FeedbackTest, AQueueTheFullDiskKeptStaleIsWrittenOnceThereIsRoom)
     EXPECT_TRUE(SaveTrouble::shared().owes(&f));
 
     disk.free();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d.queueFile().size() == 1; }, 2 * SaveTrouble::kFirstRetryMs));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return d.queueFile().size() == 1; }, 2 * SaveTrouble::kFirstRetryMs));
     EXPECT_EQ(d.queueFile()[0].toObject().value("id"), "b");
     EXPECT_FALSE(SaveTrouble::shared().owes(&f));
 }

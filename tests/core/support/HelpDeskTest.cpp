@@ -1,4 +1,5 @@
 #include "core/support/HelpDesk.h"
+#include "support/Patience.h"
 
 #include "support/FakeUrlOpener.h"
 #include "support/SimEngine.h"
@@ -35,7 +36,7 @@ HelpDesk::Setup quiet(int* noticeRefreshes = nullptr)
 template <typename T>
 bool settlesOn(const HelpDesk& desk)
 {
-    return QTest::qWaitFor([&] { return std::holds_alternative<T>(desk.stage()); }, 10000);
+    return nv::test::waitUntil([&] { return std::holds_alternative<T>(desk.stage()); }, 10000);
 }
 
 } // namespace
@@ -93,7 +94,7 @@ TEST(HelpDeskTest, WritingToSupportGivesAReferenceThenAThreadToReplyIn)
     s.help.setTopics(topics, QJsonValue());
     desk.open(true);
     EXPECT_EQ(refreshes, 1) << "a signed-in open asks for the notices too";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.topics().size() == 2; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.topics().size() == 2; }, 10000));
     EXPECT_EQ(desk.hours(), 48) << "no hours in the answer: the default again";
 
     s.help.setTopics(topics, 24);
@@ -124,7 +125,7 @@ TEST(HelpDeskTest, WritingToSupportGivesAReferenceThenAThreadToReplyIn)
     desk.setReplyText("Thank you, I will wait for it.");
     desk.reply(ticket);
     EXPECT_EQ(desk.replying(), ticket.id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.replying(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.replying(); }, 10000));
     EXPECT_TRUE(desk.replyText().isEmpty());
     EXPECT_EQ(desk.tickets().first().messages.size(), 3) << "your reply and support's answer";
     EXPECT_FALSE(desk.tickets().first().messages.last().fromYou);
@@ -136,7 +137,7 @@ TEST(HelpDeskTest, WritingToSupportGivesAReferenceThenAThreadToReplyIn)
 
     // Signed out, an open empties the tickets and leaves the notices alone.
     desk.open(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.tickets().isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.tickets().isEmpty(); }, 10000));
     EXPECT_EQ(refreshes, 1);
 }
 
@@ -157,7 +158,7 @@ TEST(HelpDeskTest, FailuresTheFormCanMendStayInItAndTheRestGoToMail)
         desk.setEmail("me@example.org");
         desk.send(false, "en");
         if (c.stays) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return desk.problem().has_value(); }, 10000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return desk.problem().has_value(); }, 10000));
             EXPECT_TRUE(std::holds_alternative<HelpDesk::Writing>(desk.stage()));
             EXPECT_EQ(desk.text(), "Charged twice for one top-up.");
         } else {

@@ -1,4 +1,5 @@
 #include "core/support/LegalUpdateDesk.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/SupportDesk.h"
 #include "support/SimEngine.h"
@@ -36,7 +37,7 @@ struct LegalSim {
     }
     bool presents()
     {
-        return QTest::qWaitFor([&] { return desk->presented().has_value(); }, 5000);
+        return nv::test::waitUntil([&] { return desk->presented().has_value(); }, 5000);
     }
 
     test::SimEngine engine;
@@ -63,7 +64,7 @@ TEST(LegalUpdateDeskTest, AgreeingSavesOnTheAccountAndWithdrawsTheSheet)
     s.desk->agree();
     EXPECT_TRUE(s.desk->accepting());
     s.desk->agree(); // once at a time
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->accepting(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->accepting(); }, 10000));
     EXPECT_FALSE(s.desk->presented());
     EXPECT_FALSE(s.desk->required());
     EXPECT_EQ(s.toasts, QStringList({"Thank you. Your agreement is saved on your account."}));
@@ -117,13 +118,13 @@ TEST(LegalUpdateDeskTest, RefusalsShowTheirMessageAndANewerRecordTakesThePlace)
     // The server moved on meanwhile: it refuses and names the newer versions.
     s.help.setLegalRequired({{"terms", "5"}, {"privacy", "3"}});
     s.desk->agree();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->accepting(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->accepting(); }, 10000));
     ASSERT_TRUE(s.desk->presented());
     EXPECT_EQ(s.desk->presented()->key(), "terms:5|privacy:3");
     EXPECT_TRUE(s.desk->error());
 
     s.desk->agree();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->presented(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->presented(); }, 10000));
     EXPECT_FALSE(s.desk->error()) << "cleared when an agreement starts";
 }
 
@@ -134,7 +135,7 @@ TEST(LegalUpdateDeskTest, AnEngineTooOldForAgreeingSaysSo)
     s.desk->considerShowing(0);
     ASSERT_TRUE(s.presents());
     s.desk->agree();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->accepting(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->accepting(); }, 10000));
     EXPECT_EQ(s.desk->error(), "Update the engine in Settings to use your account and wallet.");
     EXPECT_TRUE(s.desk->presented()) << "the sheet stays open";
 }

@@ -1,6 +1,7 @@
 #include "core/base/Prefs.h"
 #include "core/today/NVLocalWipe.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +30,7 @@ TEST(NVLocalWipeTest, RemovesTheAccountTracesOnly)
         EXPECT_FALSE(prefs.contains(key)) << qPrintable(key);
     EXPECT_EQ(prefs.text(QStringLiteral("nv.language")), u"de");
     EXPECT_FALSE(emptied); // later, on the GUI thread
-    EXPECT_TRUE(QTest::qWaitFor([&] { return emptied; }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return emptied; }, 2000));
 
     // Nothing to wipe: nothing changes, nothing fails.
     NVLocalWipe::setQueueEmptier({});

@@ -2,6 +2,7 @@
 #include "core/today/NVReopenBrowsers.h"
 #include "platform/RunningApps.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -119,7 +120,7 @@ TEST(NVReopenBrowsersTest, ARealBrowserProcessIsFoundAskedToQuitAndStartedAgain)
     fake.start(fake.fakeName);
     fake.start(fake.stubbornName);
     const QString fakeId = QStringLiteral("org.example.fake"), stubbornId = QStringLiteral("org.example.stubborn");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.instances(fakeId) == 1 && fake.instances(stubbornId) == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return fake.instances(fakeId) == 1 && fake.instances(stubbornId) == 1; }, 5000));
     QTest::qWait(50);
 
     // The setup finishes now: both ran from before.
@@ -133,7 +134,7 @@ TEST(NVReopenBrowsersTest, ARealBrowserProcessIsFoundAskedToQuitAndStartedAgain)
 
     // Asked to quit, it goes, and its desktop entry starts it again.
     reopen(fakeId, {80, 50});
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(nv::test::waitUntil(
         [&] {
             const auto now = fake.of(fakeId);
             return now.size() == 1 && now.first().launched && *now.first().launched > since;
@@ -155,7 +156,7 @@ TEST(NVReopenBrowsersTest, ARealBrowserProcessIsFoundAskedToQuitAndStartedAgain)
     for (const auto& p : fake.apps.list())
         if (p.name == fake.stubbornName)
             ::kill(pid_t(p.pid), SIGKILL);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.instances(stubbornId) == 0; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return fake.instances(stubbornId) == 0; }, 5000));
     EXPECT_FALSE(next());
     EXPECT_EQ(Prefs::shared().list(kPendingKey), QJsonArray());
     EXPECT_TRUE(Prefs::shared().contains(kSinceKey));

@@ -5,6 +5,7 @@
 #include "core/protection/GuardState.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QSemaphore>
 
@@ -41,7 +42,7 @@ struct DoorEngine {
         std::optional<EngineResult> got;
         desk.ask(kind, target, state.get(), [&](const EngineResult& r) { got = r; });
         EXPECT_EQ(desk.working().value(target), kind);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 10'000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return got.has_value(); }, 10'000));
         EXPECT_TRUE(desk.working().isEmpty());
         return got;
     }
@@ -115,9 +116,9 @@ TEST(DoorDeskTest, OneRequestPerTargetAtATime)
     desk.ask(NVDoorKind::now, "yt", nullptr, [&](const EngineResult&) { ++yt; });
     desk.ask(NVDoorKind::now, "ig", nullptr, [&](const EngineResult&) { ++ig; });
     EXPECT_EQ(desk.working(), (QMap<QString, NVDoorKind>{{"yt", NVDoorKind::later}, {"ig", NVDoorKind::now}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.loadRelaxed() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sent.loadRelaxed() == 2; }, 5000));
     gate.release(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yt + ig == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return yt + ig == 2; }, 5000));
     EXPECT_EQ(yt, 1);
     EXPECT_EQ(ig, 1);
     EXPECT_TRUE(desk.working().isEmpty());

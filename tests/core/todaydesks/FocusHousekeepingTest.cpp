@@ -8,6 +8,7 @@
 #include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
 #include "core/focus/FocusSim.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ struct Today {
         options.intervalMs = 0;
         state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
         // Parts of the pass land from the pool: read until the account shows.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(nv::test::waitUntil([&] {
             state->refresh();
             QTest::qWait(20);
             return state->account().present && state->account().linked == linked && state->firstDay()
@@ -56,7 +57,7 @@ TEST(FocusHousekeepingTest, SignedInPassReportsSetupHandsOnThePickedTopUpAndClos
     t.goals.setDone(0, true);
 
     t.pass();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.desk->promptLoaded() && !t.s.desk->reloading(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.s.desk->promptLoaded() && !t.s.desk->reloading(); }, 10000));
     EXPECT_EQ(t.s.sent("wallet", "prompt-event"), 1);
     EXPECT_EQ(t.s.sent("deep", "get"), 1);
     EXPECT_EQ(t.s.sent("wallet", "prompt-signed-out"), 0);
@@ -94,7 +95,7 @@ TEST(FocusHousekeepingTest, SignedOutPassAsksOnlyForTheSuggestionAndEndsGoals)
     ASSERT_TRUE(FocusEngine::deepStart(25).ok);
 
     t.pass();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.desk->signedOutPrompt(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.s.desk->signedOutPrompt(); }, 10000));
     EXPECT_EQ(t.s.engine->requests().last().items.value("day0"), "2026-02-01");
     // Signed out, nothing of Deep Focus is asked, and the desk shows no session...
     EXPECT_EQ(t.s.sent("deep", "get"), 0);

@@ -1,4 +1,5 @@
 #include "core/todaydesks/NVWidgetPublisher.h"
+#include "support/Patience.h"
 
 #include "core/base/SaveTrouble.h"
 #include "core/todaydesks/StatsDesk.h"
@@ -130,7 +131,7 @@ TEST(NVWidgetPublisherTest, ChangesAreDebouncedIntoOnePublish)
     Q_EMIT h.state->changed();
     QTest::qWait(300);
     EXPECT_EQ(passes.count(), 0) << "still waiting 400 ms after the second change";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return passes.count() == 1; }, 1000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return passes.count() == 1; }, 1000));
     QTest::qWait(500);
     EXPECT_EQ(passes.count(), 1);
 }
@@ -316,7 +317,7 @@ TEST(NVWidgetPublisherTest, AWriteTheFullDiskRefusedIsMadeOnceThereIsRoom)
     EXPECT_EQ(host.reloads, 0);
 
     disk.free();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return publisher.writes() == 1; }, 2 * SaveTrouble::kFirstRetryMs));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return publisher.writes() == 1; }, 2 * SaveTrouble::kFirstRetryMs));
     EXPECT_TRUE(NVWidgetStore::read(file).has_value());
     EXPECT_EQ(host.reloads, 1);
     EXPECT_FALSE(SaveTrouble::shared().owes(&publisher));

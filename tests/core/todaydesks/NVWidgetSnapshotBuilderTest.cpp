@@ -1,4 +1,5 @@
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
+#include "support/Patience.h"
 
 #include "core/base/Clock.h"
 #include "core/todaydesks/StatsDesk.h"
@@ -178,7 +179,7 @@ TEST(NVWidgetSnapshotBuilderTest, TheStandInsDayUnderWay)
     ASSERT_TRUE(day.engine.started());
     day.world.writeStarterDay();
     GuardState g(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         g.refresh();
         return g.installed() && g.ytResetAt().has_value();
     }, 5000));

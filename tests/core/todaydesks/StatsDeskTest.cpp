@@ -1,4 +1,5 @@
 #include "core/todaydesks/StatsDesk.h"
+#include "support/Patience.h"
 
 #include "core/today/NVReportWeeks.h"
 #include "support/FakeClock.h"
@@ -45,7 +46,7 @@ struct StatsFixture {
         };
         return b;
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return !desk.asking(); }, 5000)); }
+    void settle() { ASSERT_TRUE(nv::test::waitUntil([this] { return !desk.asking(); }, 5000)); }
     // Counted here, when the desk starts a request; the fetch itself runs later on a worker.
     int went = 0;
     void count(const std::function<void()>& call)
@@ -188,7 +189,7 @@ TEST(StatsDeskTest, AsksTheStandInOnlyFromEngine35)
         sim::StatsEngine stats(engine.sim());
         StatsDesk desk;
         desk.refresh(true, QDateTime::currentDateTimeUtc());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.asking(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.asking(); }, 10000));
         if (version < 35) {
             EXPECT_EQ(stats.asked(), 0);
             EXPECT_EQ(desk.fetched(), std::nullopt);

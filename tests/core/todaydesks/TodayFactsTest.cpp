@@ -1,4 +1,5 @@
 #include "core/todaydesks/TodayFacts.h"
+#include "support/Patience.h"
 
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
@@ -115,7 +116,7 @@ TEST(TodayFactsTest, KeyFiguresFollowTheDayTheSummaryAndTheWallet)
     account.insert("wallet", QJsonObject{{"balance", QJsonObject{{"minor", 25000}, {"currency", "EUR"}, {"decimals", 2}}}});
     s.folder.json("account.json", account);
     g.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.moneyWallet().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return g.moneyWallet().has_value(); }, 5000));
     const NVKPI money = TodayFacts(g, now).kpis().last();
     EXPECT_EQ(money.id(), wallet);
     EXPECT_TRUE(money.isMoney);
@@ -125,7 +126,7 @@ TEST(TodayFactsTest, KeyFiguresFollowTheDayTheSummaryAndTheWallet)
     account.insert("linked", false);
     s.folder.json("account.json", account);
     g.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.account().linked; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !g.account().linked; }, 5000));
     EXPECT_EQ(TodayFacts(g, now).kpis().last().id(), doors) << "signed out, an active wallet gives way to the passes";
 }
 

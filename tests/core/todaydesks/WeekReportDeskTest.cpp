@@ -1,4 +1,5 @@
 #include "core/todaydesks/WeekReportDesk.h"
+#include "support/Patience.h"
 
 #include "core/account/AccountInfo.h"
 #include "core/today/NVReportWeeks.h"
@@ -66,7 +67,7 @@ struct WeekFixture {
     }
     bool settled(const QString& week)
     {
-        return QTest::qWaitFor([&] { return desk.load(week).kind == WeekReportDesk::Load::Kind::done; }, 5000);
+        return nv::test::waitUntil([&] { return desk.load(week).kind == WeekReportDesk::Load::Kind::done; }, 5000);
     }
     QDateTime at(double seconds) const { return clock.now().addMSecs(qint64(seconds * 1000)); }
 };

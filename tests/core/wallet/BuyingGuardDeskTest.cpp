@@ -3,6 +3,7 @@
 #include "core/wallet/LiveMoneyBackend.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QSemaphore>
 #include <QTest>
@@ -30,14 +31,14 @@ struct World {
     {
         const int before = guardReads();
         desk->refresh();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guardReads() > before; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return guardReads() > before; }, 10000));
         QTest::qWait(50);
     }
     void changeNow(std::optional<bool> buyingOff, std::optional<bool> osAuth)
     {
         desk->change(buyingOff, osAuth);
         ASSERT_TRUE(desk->busy());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !desk->busy(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !desk->busy(); }, 10000));
     }
     int guardReads()
     {
@@ -132,9 +133,9 @@ TEST(BuyingGuardDeskTest, OnlyTheNewestAnswerIsPublished)
     BuyingGuardDesk desk(b);
 
     desk.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->reads.load() == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return gate->reads.load() == 1; }, 5000));
     desk.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.info().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.info().has_value(); }, 5000));
     EXPECT_TRUE(desk.info()->buyingOff);
     gate->firstMayAnswer.release();
     QTest::qWait(100);
@@ -143,7 +144,7 @@ TEST(BuyingGuardDeskTest, OnlyTheNewestAnswerIsPublished)
     // Two flips in a row send one change.
     desk.change(false, std::nullopt);
     desk.change(false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 5000));
     EXPECT_EQ(gate->sets.load(), 1);
 }
 
@@ -161,7 +162,7 @@ TEST(BuyingGuardDeskTest, KeyUpdateFlag)
         bool seen = false;
         QObject::connect(&desk, &BuyingGuardDesk::changed, &desk, [&] { seen = true; });
         desk.refresh();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return seen; }, 5000));
         desk.disconnect();
     };
 

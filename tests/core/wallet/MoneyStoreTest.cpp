@@ -7,6 +7,7 @@
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -56,19 +57,19 @@ struct StoreWorld {
     {
         bool done = false;
         store->load(force, [&] { done = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     }
     QString topupNow(const QString& item = "topup.100")
     {
         bool done = false;
         store->topup(item, std::nullopt, [&](const std::optional<MoneyError>&) { done = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
         return store->pendingPurchase().value_or(QString());
     }
     // Once the last answer has been taken, runs the check it scheduled.
     void nextCheck(double expectedWait)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !waits.isEmpty(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !waits.isEmpty(); }, 10000));
         const Waiting next = waits.takeFirst();
         EXPECT_EQ(next.seconds, expectedWait);
         next.work();
@@ -107,16 +108,16 @@ TEST(MoneyStoreTest, ATopUpIsOpenedFollowedPaidAndShown)
     // The browser comes back before the payment is through.
     Told told;
     w.store->followPurchase(w.store->wallet()->currency, told.show(), told.check());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.checking.isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !told.checking.isEmpty(); }, 10000));
     EXPECT_EQ(told.checking, QStringList{"Still checking your payment."});
     EXPECT_TRUE(w.store->checkingPurchase());
     w.nextCheck(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.waits.isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !w.waits.isEmpty(); }, 10000));
     EXPECT_TRUE(told.shown.isEmpty());
 
     ASSERT_TRUE(w.world.payPurchase(id));
     w.nextCheck(10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.shown.isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !told.shown.isEmpty(); }, 10000));
     EXPECT_TRUE(told.shown[0].contains("₹100")) << told.shown[0].toStdString();
     EXPECT_TRUE(told.shown[0].contains("₹600")) << told.shown[0].toStdString();
     EXPECT_EQ(told.checking.size(), 1);
@@ -144,10 +145,10 @@ TEST(MoneyStoreTest, FollowingEndsOnItsOwnTerms)
     const QString id = w.topupNow();
     Told told;
     w.store->followPurchase(MoneyCurrency(), told.show(), told.check());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.waits.size() == 1; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.waits.size() == 1; }, 10000));
     for (const double wait : {5.0, 10.0, 15.0, 30.0, 60.0, 120.0})
         w.nextCheck(wait);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.store->checkingPurchase(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !w.store->checkingPurchase(); }, 10000));
     EXPECT_EQ(w.count("purchase"), 7);
     EXPECT_TRUE(w.waits.isEmpty());
     EXPECT_EQ(told.checking.size(), 1);
@@ -158,9 +159,9 @@ TEST(MoneyStoreTest, FollowingEndsOnItsOwnTerms)
     // A second return overtakes the first: the older one stops quietly.
     Told first, second;
     w.store->followPurchase(MoneyCurrency(), first.show(), first.check());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.waits.size() == 1; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.waits.size() == 1; }, 10000));
     w.store->followPurchase(MoneyCurrency(), second.show(), second.check());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.waits.size() == 2; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.waits.size() == 2; }, 10000));
     const Waiting stale = w.waits.takeFirst();
     const int asked = w.count("purchase");
     stale.work();
@@ -191,7 +192,7 @@ TEST(MoneyStoreTest, ARefundComesBackOnce)
         outcome = e;
         done = true;
     }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_FALSE(outcome);
     EXPECT_TRUE(w.store->keptOffers().contains(id));
     EXPECT_EQ(w.store->wallet()->balanceMinor, 50000);
@@ -203,7 +204,7 @@ TEST(MoneyStoreTest, ARefundComesBackOnce)
         outcome = e;
         done = true;
     }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->code, "not_refundable");
     EXPECT_TRUE(w.store->status().startsWith("That didn't go through, and nothing was taken: "));
@@ -218,7 +219,7 @@ TEST(MoneyStoreTest, SignOutDuringALoadShowsNothingOfTheOldAccount)
     EXPECT_TRUE(w.store->loading());
     w.store->clear();
     EXPECT_FALSE(w.store->loading());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     QTest::qWait(100);
     EXPECT_FALSE(w.store->wallet());
     EXPECT_TRUE(w.store->rows().isEmpty());
@@ -229,7 +230,7 @@ TEST(MoneyStoreTest, SignOutDuringALoadShowsNothingOfTheOldAccount)
     done = false;
     w.store->loadRows(true, [&] { done = true; });
     w.store->clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_TRUE(w.store->rows().isEmpty());
     EXPECT_FALSE(w.store->rowsLoading());
 }
@@ -260,7 +261,7 @@ TEST(MoneyStoreTest, DoublePressesSendOneRequest)
         EXPECT_TRUE(press()) << k.op;
         EXPECT_TRUE(w.store->busy(k.kind));
         EXPECT_FALSE(press()) << k.op;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 10000)) << k.op;
+        ASSERT_TRUE(nv::test::waitUntil([&] { return answers == 1; }, 10000)) << k.op;
         QTest::qWait(50);
         EXPECT_EQ(answers, 1) << k.op;
         EXPECT_EQ(w.count(k.op), 1) << k.op;
@@ -270,7 +271,7 @@ TEST(MoneyStoreTest, DoublePressesSendOneRequest)
         }
         // Once the answer is in, the next press goes out.
         EXPECT_TRUE(press()) << k.op;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 10000)) << k.op;
+        ASSERT_TRUE(nv::test::waitUntil([&] { return answers == 2; }, 10000)) << k.op;
     }
 }
 
@@ -287,7 +288,7 @@ TEST(MoneyStoreTest, ACheckoutTheBrowserDidNotOpenIsSaidSo)
         outcome = e;
         done = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->code, "browser_not_opened");
     EXPECT_EQ(outcome->message, "The payment page didn't open in your browser.");
@@ -366,7 +367,7 @@ TEST(MoneyStoreTest, StatementPages)
     const auto fetch = [&](bool reset) {
         bool done = false;
         w.store->loadRows(reset, [&] { done = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     };
 
     w.engine->setReply("wallet", "history", page({r1, r2}, "r2"));

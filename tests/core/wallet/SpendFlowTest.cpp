@@ -10,6 +10,7 @@
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QTest>
 
@@ -82,12 +83,12 @@ struct FlowWorld {
     {
         flow->ask(item);
         ASSERT_EQ(flow->phase().kind, SpendFlow::Phase::Kind::asking);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return flow->phase().kind != SpendFlow::Phase::Kind::asking; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return flow->phase().kind != SpendFlow::Phase::Kind::asking; }, 10000));
         ASSERT_EQ(flow->phase().kind, SpendFlow::Phase::Kind::notice);
     }
     void answered()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !(flow->noticePhase() == NVNoticePhase::spending()); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !(flow->noticePhase() == NVNoticePhase::spending()); }, 10000));
     }
     const NVReceipt* receipt() const
     {
@@ -168,7 +169,7 @@ TEST(SpendFlowTest, ARefusedPriceQuestionFailsWithThePickersWords)
 {
     FlowWorld w;
     w.flow->ask("passes.3");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.flow->phase().kind != SpendFlow::Phase::Kind::asking; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.flow->phase().kind != SpendFlow::Phase::Kind::asking; }, 10000));
     EXPECT_EQ(w.flow->phase().kind, SpendFlow::Phase::Kind::failed);
     EXPECT_TRUE(w.flow->phase().text.startsWith("That didn't go through, and nothing was taken"));
     EXPECT_FALSE(w.flow->phase().askAgain);
@@ -188,7 +189,7 @@ TEST(SpendFlowTest, AnExactCheckoutOpensInTheBrowserAndSettlesFromThePaidList)
     EXPECT_FALSE(w.flow->notice()->fromWallet);
     w.clocks.advance(5);
     ASSERT_TRUE(w.flow->yes());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.flow->phase().kind == SpendFlow::Phase::Kind::paying; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.flow->phase().kind == SpendFlow::Phase::Kind::paying; }, 10000));
     ASSERT_EQ(w.opened.size(), 1);
     EXPECT_EQ(w.opened[0].host(), "pay.example.com");
     EXPECT_TRUE(w.store->pendingPurchase().has_value());
@@ -225,7 +226,7 @@ TEST(SpendFlowTest, SettlingEndsWithTheStatusOfThePayment)
         w.flow->settle({{w.flow->intent()->id, c.status, {}, {}}}); // not paying yet
         EXPECT_EQ(w.flow->phase().kind, SpendFlow::Phase::Kind::notice);
         w.flow->yes();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.flow->phase().kind == SpendFlow::Phase::Kind::paying; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return w.flow->phase().kind == SpendFlow::Phase::Kind::paying; }, 10000));
         w.flow->settle({{w.flow->intent()->id, c.status, {}, {}}});
         EXPECT_EQ(w.flow->phase(), SpendFlow::Phase::settled(c.text));
     }
@@ -305,7 +306,7 @@ TEST(SpendFlowTest, TooEarlyHoldsTheUnlock)
         const double shownUp = w.flow->shownUptime();
         w.clocks.advance(5);
         ASSERT_TRUE(w.flow->yes());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.flow->noticePhase().isQuestion(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return w.flow->noticePhase().isQuestion(); }, 10000));
         EXPECT_DOUBLE_EQ(*w.flow->notice()->unlockUptime, std::max(shownUp + 5, shownUp + 5 + c.hold));
         EXPECT_NEAR(w.flow->lockLeft(), c.hold, 1e-9);
         EXPECT_FALSE(w.flow->yes());
@@ -324,7 +325,7 @@ TEST(SpendFlowTest, AskingAgainBringsAFreshIntentForTheSameItem)
     w.priced("minutes.30");
     const QString first = w.flow->intent()->id;
     w.flow->askAgain();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.flow->phase().kind == SpendFlow::Phase::Kind::notice; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.flow->phase().kind == SpendFlow::Phase::Kind::notice; }, 10000));
     EXPECT_NE(w.flow->intent()->id, first);
     EXPECT_EQ(w.flow->intent()->item, "minutes.30");
     EXPECT_EQ(w.sent("intent"), 2);

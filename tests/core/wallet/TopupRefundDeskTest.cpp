@@ -7,6 +7,7 @@
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 #include "tools/engine-sim/TopupEngine.h"
+#include "support/Patience.h"
 
 #include <QJsonArray>
 #include <QSemaphore>
@@ -79,7 +80,7 @@ struct Held {
 
 bool settle(const std::function<bool()>& done)
 {
-    return QTest::qWaitFor(done, 10000);
+    return nv::test::waitUntil(done, 10000);
 }
 
 

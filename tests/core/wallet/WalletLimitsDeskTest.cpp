@@ -9,6 +9,7 @@
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QTest>
 
@@ -64,14 +65,14 @@ struct DeskWorld {
     {
         bool done = false;
         store->load(true, [&] { done = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
         ASSERT_TRUE(store->wallet());
     }
     void choose(WalletLimitsDesk::Kind kind, qint64 minor)
     {
         bool done = false;
         desk->choose(kind, minor, *store->wallet(), [&] { done = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     }
     int sent()
     {
@@ -176,7 +177,7 @@ TEST(WalletLimitsDeskTest, OneChangeAtATime)
     EXPECT_TRUE(w.desk->busy());
     w.desk->choose(WalletLimitsDesk::Kind::day, 6000, *w.store->wallet(), [&] { second = true; });
     EXPECT_TRUE(second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return first; }, 10000));
     EXPECT_EQ(w.sent(), 1);
     EXPECT_EQ(w.store->wallet()->limits.dayLimitMinor, 5000);
 }

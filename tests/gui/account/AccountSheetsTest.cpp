@@ -7,6 +7,7 @@
 #include "core/base/Async.h"
 #include "gui/account/AddEmailSheet.h"
 #include "gui/account/DeleteAccountSheet.h"
+#include "support/Patience.h"
 
 #include "core/account/AccountStore.h"
 #include "core/l10n/NVText.h"
@@ -165,18 +166,18 @@ TEST(AccountSheetsTest, DeleteTheAccountByKeyboard)
     sheet->field()->setText("a@example.com");
     ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
     Keys::press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->step() == DeleteAccountSheet::Step::code; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->step() == DeleteAccountSheet::Step::code; }, 5000));
     EXPECT_FALSE(sheet->resendButton()->isEnabled());
     EXPECT_TRUE(sheet->resendButton()->text().contains("0:")) << sheet->resendButton()->text().toStdString();
 
     // A wrong code: the message, the field emptied, still the code step.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->codeField()->input()->hasFocus(); }, 1000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->codeField()->input()->hasFocus(); }, 1000));
     Keys::type("11111");
     EXPECT_FALSE(sheet->goButton()->isEnabled());
     Keys::type("1");
     ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
     Keys::press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet->busy(); }, 5000));
     EXPECT_EQ(sheet->step(), DeleteAccountSheet::Step::code);
     EXPECT_FALSE(sheet->error().isEmpty());
     EXPECT_EQ(sheet->codeField()->code(), "");
@@ -186,7 +187,7 @@ TEST(AccountSheetsTest, DeleteTheAccountByKeyboard)
 
     ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
     Keys::press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->step() == DeleteAccountSheet::Step::done; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->step() == DeleteAccountSheet::Step::done; }, 5000));
     EXPECT_FALSE(sim.state->account().linked); // signed out at once, before the file says so
     shoot(sheet, "account-delete-done");
     Keys::press(Qt::Key_Return);
@@ -205,13 +206,13 @@ TEST(AccountSheetsTest, AddAnEmailWithAProofToThePhoneThenChangeIt)
     AddEmailDesk desk(backend);
     AddEmailPresenter presenter(desk, *sim.state, &window);
     desk.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return presenter.sheet() != nullptr; }, 2000));
     AddEmailSheet* sheet = presenter.sheet();
     activate(sheet);
     const auto step = [&] { return desk.step(); };
 
     // Address: the main button asks for typing until there is some.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->addressField() && sheet->addressField()->input()->hasFocus(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->addressField() && sheet->addressField()->input()->hasFocus(); }, 2000));
     EXPECT_EQ(sheet->goButton()->text(), "Type your email address");
     Keys::type("new@example.com");
     EXPECT_EQ(sheet->goButton()->text(), "Send the code");
@@ -222,7 +223,7 @@ TEST(AccountSheetsTest, AddAnEmailWithAProofToThePhoneThenChangeIt)
     ASSERT_NE(hint, nullptr);
     EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
     // Once the sheet has fitted itself to what the typing changed, nothing scrolls.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet->scroller()->verticalScrollBar()->isVisible(); }, 1000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !sheet->scroller()->verticalScrollBar()->isVisible(); }, 1000));
     // A short step stands in the middle of the sheet.
     const int above = sheet->addressField()->mapTo(sheet, QPoint(0, 0)).y();
     EXPECT_GT(above, int(AddEmailSheet::kPadding) + 40);
@@ -230,40 +231,40 @@ TEST(AccountSheetsTest, AddAnEmailWithAProofToThePhoneThenChangeIt)
     Keys::press(Qt::Key_Return);
 
     // The stand-in asks for a proof by the phone first.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return step() == AddEmailDesk::Step::proof && !desk.busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return step() == AddEmailDesk::Step::proof && !desk.busy(); }, 5000));
     shoot(sheet, "add-email-proof");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->goButton() && sheet->goButton()->hasFocus(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->goButton() && sheet->goButton()->hasFocus(); }, 2000));
     Keys::press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return step() == AddEmailDesk::Step::proofCode && !desk.busy(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->codeField() && sheet->codeField()->input()->hasFocus(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return step() == AddEmailDesk::Step::proofCode && !desk.busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->codeField() && sheet->codeField()->input()->hasFocus(); }, 2000));
     shoot(sheet, "add-email-proof-code");
     Keys::type("123456"); // the sixth digit confirms; the proof sends the address again
-    ASSERT_TRUE(QTest::qWaitFor([&] { return step() == AddEmailDesk::Step::code && !desk.busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return step() == AddEmailDesk::Step::code && !desk.busy(); }, 5000));
     EXPECT_TRUE(desk.replaces());
     EXPECT_FALSE(sheet->resendButton()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->codeField() && sheet->codeField()->input()->hasFocus(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->codeField() && sheet->codeField()->input()->hasFocus(); }, 2000));
     shoot(sheet, "add-email-code");
     Keys::type("123456");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return step() == AddEmailDesk::Step::done && !desk.busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return step() == AddEmailDesk::Step::done && !desk.busy(); }, 5000));
     EXPECT_EQ(sim.state->account().emailMasked, "n•••@example.com"); // told at once
     shoot(sheet, "add-email-done");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == sheet->goButton(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == sheet->goButton(); }, 2000));
     Keys::press(Qt::Key_Return);
     EXPECT_FALSE(desk.request().has_value());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() == nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return presenter.sheet() == nullptr; }, 2000));
 
     // Changing it again in a new opening: proofs made in the closed one do not count, so a
     // replacement the server offers without one ends at the has-e-mail step.
     desk.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return presenter.sheet() != nullptr; }, 2000));
     desk.setAddress("other@example.com");
     desk.send();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy() && desk.step() != AddEmailDesk::Step::address; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy() && desk.step() != AddEmailDesk::Step::address; }, 5000));
     EXPECT_TRUE(desk.provedHere().isEmpty());
     EXPECT_EQ(desk.step(), AddEmailDesk::Step::hasEmail);
     // Escape closes the flow.
     activate(presenter.sheet());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet()->isAncestorOf(QApplication::focusWidget()); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return presenter.sheet()->isAncestorOf(QApplication::focusWidget()); }, 2000));
     shoot(presenter.sheet(), "add-email-has-email");
     Keys::press(Qt::Key_Escape);
     EXPECT_FALSE(desk.request().has_value());
@@ -285,7 +286,7 @@ TEST(AccountSheetsTest, ReopeningTheEmailSheetWhileACodeIsSentDropsTheLateAnswer
     window.show();
     AddEmailPresenter presenter(desk, *sim.state, &window);
     desk.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return presenter.sheet() != nullptr; }, 2000));
     desk.setAddress("new@example.com");
     desk.send();
     ASSERT_TRUE(desk.busy());
@@ -293,7 +294,7 @@ TEST(AccountSheetsTest, ReopeningTheEmailSheetWhileACodeIsSentDropsTheLateAnswer
     EXPECT_TRUE(desk.request().has_value());
     desk.close();
     desk.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter.sheet() != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return presenter.sheet() != nullptr; }, 2000));
     EXPECT_FALSE(desk.busy());
     QTest::qWait(600);
     EXPECT_EQ(desk.step(), AddEmailDesk::Step::address);

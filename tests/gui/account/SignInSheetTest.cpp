@@ -3,6 +3,7 @@
 // dark; Escape and "Not now" closing it; a request in flight locking it; and
 // the onboarding style's bare foot.
 #include "gui/account/SignInSheet.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/install/DemoTestBuild.h"
@@ -90,7 +91,7 @@ struct Sheet {
     // The step shows, idle, with the keyboard in it.
     bool reaches(Step step)
     {
-        return QTest::qWaitFor(
+        return nv::test::waitUntil(
             [&] {
                 QWidget* focused = QApplication::focusWidget();
                 return flow().step() == step && !flow().busy() && focused && focused->isEnabled()
@@ -137,7 +138,7 @@ TEST(SignInSheetTest, SignsInWithTheKeyboardAlone)
     ASSERT_TRUE(s.reaches(Step::code));
     EXPECT_TRUE(s.view->errorText().isEmpty());
     EXPECT_EQ(s.view->titleText(), u"Enter the 6-digit code");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == s.view->codeField()->input(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == s.view->codeField()->input(); }));
     auto* resend = s.sheet->findChild<NVButton*>("nv.signin.resend");
     ASSERT_NE(resend, nullptr);
     EXPECT_FALSE(resend->isEnabled());

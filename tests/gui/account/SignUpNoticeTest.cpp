@@ -2,6 +2,7 @@
 // the choice links as the stand-in's legal view gives them, and lines that
 // wrap in their own column beside a dot the screen reader passes by.
 #include "gui/account/SignUpNotice.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/SupportDesk.h"
 #include "gui/kit/NVLinkRow.h"
@@ -41,7 +42,7 @@ TEST(SignUpNoticeTest, ChoiceLinksFollowTheLegalView)
         SignUpNotice notice(false, support);
         notice.resize(520, 900);
         notice.show(); // asks for the legal view
-        ASSERT_TRUE(QTest::qWaitFor([&] { return support.complaintFormURL() && !support.fetchingLegal(); }, 10'000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return support.complaintFormURL() && !support.fetchingLegal(); }, 10'000));
         const QList<NVTextLink*> shown = notice.linkRow()->links();
         ASSERT_EQ(shown.size(), board ? 3 : 2);
         if (board) {

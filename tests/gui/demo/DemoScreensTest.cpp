@@ -33,6 +33,7 @@
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,7 +161,7 @@ TEST(DemoScreensTest, TheSectionRemovesNorvaleTestAfterAskingButNeverInADemonstr
     remove->click();
     ASSERT_TRUE(section->confirm());
     section->confirm()->findChild<QPushButton*>("yes")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1; }, 3000));
     EXPECT_EQ(ran, QList{Engine::UninstallAction::confirm});
     EXPECT_EQ(unregistered, 1);
     EXPECT_EQ(wiped, 1);
@@ -177,7 +178,7 @@ TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
     EXPECT_EQ(commands->galleryShortcut()->key(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     ComponentGallery* gallery = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (gallery = ComponentGallery::shown()) != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return (gallery = ComponentGallery::shown()) != nullptr; }, 2000));
     EXPECT_EQ(gallery->windowTitle(), "Norvale components");
     EXPECT_GE(gallery->minimumWidth(), 900);
     EXPECT_GE(gallery->minimumHeight(), 640);
@@ -204,7 +205,7 @@ TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
     EXPECT_FALSE(test::saveScreen(wide->parentWidget(), "component-gallery-tiles").isEmpty());
     // A toast shows over the gallery as it does over the main window.
     QTest::mouseClick(gallery->findChild<NVButton*>("showToast"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         NVToastView* view = gallery->findChild<NVToastView*>(QString(), Qt::FindDirectChildrenOnly);
         return view && view->isVisible();
     }, 2000));
@@ -279,7 +280,7 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
     auto* use = pieces->findChild<NVUseWalletButton*>();
     ASSERT_TRUE(use);
     QTest::mousePress(use, Qt::LeftButton, {}, use->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return use->face()->y() == 2; }, 1000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return use->face()->y() == 2; }, 1000));
     QTest::mouseRelease(use, Qt::LeftButton, {}, use->rect().center());
 
     // The whole gallery, not only what the window shows.

@@ -29,6 +29,7 @@
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/DeskEngine.h"
+#include "support/Patience.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -74,7 +75,7 @@ struct HeldTest {
     {
         *outcome = result;
         gate->release();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return desk->phase().kind != Phase::Kind::running; }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([this] { return desk->phase().kind != Phase::Kind::running; }, 5000));
     }
 };
 
@@ -217,7 +218,7 @@ TEST(DiagnosticsSectionsTest, AFailedTestsLineReadsWholeOnItsPage)
             ASSERT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificateHere"));
             // Once the page has settled: a cut stays.
             QStringList faults;
-            (void)QTest::qWaitFor([&] { return (faults = test::layoutFaults(&page)).isEmpty(); }, 1000);
+            (void)nv::test::waitUntil([&] { return (faults = test::layoutFaults(&page)).isEmpty(); }, 1000);
             EXPECT_EQ(faults.join(u'\n').toStdString(), "");
         }
     }
@@ -323,15 +324,15 @@ TEST(DiagnosticsSectionsTest, ShareMoreFactsAndAReportAgainstTheEngineByKeyboard
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     // The section asks the engine for its state when it opens.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.status().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.status().has_value(); }, 5000));
     EXPECT_FALSE(checks->findChild<NVSettingsRow*>("nv.selfcheck.failed"));
 
     // The switch by keyboard: the engine takes the answer.
     NVRowSwitch* share = diagnostics->shareSwitch();
     share->setFocus();
     QTest::keyClick(share, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desks.diagnostics().value("optin").toBool(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.status() && desk.status()->optIn; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desks.diagnostics().value("optin").toBool(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.status() && desk.status()->optIn; }, 5000));
     EXPECT_TRUE(share->isChecked());
     EXPECT_TRUE(share->hasFocus());
 
@@ -351,7 +352,7 @@ TEST(DiagnosticsSectionsTest, ShareMoreFactsAndAReportAgainstTheEngineByKeyboard
     send->setFocus();
     QTest::keyClick(send, Qt::Key_Space);
     EXPECT_FALSE(send->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.sending(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.sending(); }, 10000));
     EXPECT_TRUE(send->isEnabled());
     EXPECT_EQ(desk.lastReport(), "3 self-checks, 1 with a problem.");
     auto* failed = checks->findChild<NVSettingsRow*>("nv.selfcheck.failed");
@@ -385,7 +386,7 @@ TEST(DiagnosticsSectionsTest, AStoppedEngineCopiesTheReportAndSaysSo)
     GuardState& g = s.make();
     s.ping.gate->release();
     // The ping comes back unanswered: the engine is stopped.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.engineRunning(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !g.engineRunning(); }, 5000));
     test::FakeClipboard clipboard;
     test::TempDir dir;
     Prefs prefs(dir.filePath("prefs.json"));

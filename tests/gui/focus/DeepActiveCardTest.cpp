@@ -5,6 +5,7 @@
 #include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/TodayFocusCard.h"
 #include "gui/focus/TodayOpenFocusButton.h"
+#include "support/Patience.h"
 
 #include "core/focus/FocusEngine.h"
 #include "core/focus/FocusRouter.h"
@@ -80,7 +81,7 @@ struct Running {
     }
     bool toastIs(const QString& text, NVStateGlyphKind glyph)
     {
-        return QTest::qWaitFor([&] {
+        return nv::test::waitUntil([&] {
             const auto& t = NVToastCenter::shared().current();
             return t && t->text == text && t->glyph == glyph && t->lead.isEmpty() && !t->money;
         }, 10000);
@@ -206,7 +207,7 @@ TEST(DeepActiveCardTest, AHeldSlowExitReachesTheEngineAndARefusedOneToastsWhy)
     QTest::mousePress(slow->holdButton(), Qt::LeftButton);
     r.s.clock.advance(double(slow->current().seconds));
     slow->tick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.s.sent("deep", "slow-exit") == 1 && !r.s.desk->deepWait(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.s.sent("deep", "slow-exit") == 1 && !r.s.desk->deepWait(); }, 10000));
     QTest::mouseRelease(slow->holdButton(), Qt::LeftButton);
     // The pending exit shows its time and the keep link.
     c->draw(r.s.clock.now());
@@ -215,8 +216,8 @@ TEST(DeepActiveCardTest, AHeldSlowExitReachesTheEngineAndARefusedOneToastsWhy)
     QuobiLink* keep = c->panel()->slowView()->keepLink();
     ASSERT_TRUE(keep->isVisible());
     QTest::mouseClick(keep, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.s.sent("deep", "slow-exit-cancel") == 1; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.s.desk->reloading(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.s.sent("deep", "slow-exit-cancel") == 1; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !r.s.desk->reloading(); }, 10000));
 
     // Used today: this computer refuses without asking the engine, and says why.
     c->slowExit(QStringLiteral("no_payment_rail_on_device"));
@@ -230,12 +231,12 @@ TEST(DeepActiveCardTest, TheWaitingLineRetriesTheLastCommand)
     HeldSends held(*r.s.desk);
     DeepActiveCard* c = r.activeCard([] {});
     c->cancel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->waiting(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return c->waiting(); }, 2000));
     EXPECT_EQ(c->waiting()->line(), NVWaitSteps::line(NVWaitStep::deepEnd, QString("en")));
     EXPECT_TRUE(c->openFocusButton()->isVisible());
     EXPECT_GT(c->openFocusButton()->y(), c->waiting()->y());
     held.release(4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->waiting(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !c->waiting(); }, 10000));
 }
 
 TEST(TodayFocusCardTest, IdleLockedAndDeepFaces)
@@ -262,7 +263,7 @@ TEST(TodayFocusCardTest, IdleLockedAndDeepFaces)
     EXPECT_TRUE(focus->starting());
     focus->lock(2);
     const QDateTime until = r.s.clock.now().addSecs(3600);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focus->face() == TodayFocusCard::Face::locked; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return focus->face() == TodayFocusCard::Face::locked; }, 10000));
     EXPECT_EQ(r.s.sent("focus", "start"), 1);
     ASSERT_TRUE(r.guard->focusUntil());
     EXPECT_EQ(focus->timer()->pending(), *r.guard->focusUntil()) << "the locked face waits for the lock's end alone";
@@ -298,7 +299,7 @@ TEST(TodayFocusCardTest, ARefusedLockShowsTheEnginesWordsUntilTheNextPress)
     r.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.window));
     focus->lock(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !focus->starting(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !focus->starting(); }, 10000));
     EXPECT_EQ(focus->failure(), "The lock can't start right now.");
     auto* line = focus->findChild<FocusText*>("failure");
     ASSERT_TRUE(line);
@@ -306,7 +307,7 @@ TEST(TodayFocusCardTest, ARefusedLockShowsTheEnginesWordsUntilTheNextPress)
     r.s.world.refuseFocusLock(std::nullopt);
     focus->lock(1);
     EXPECT_FALSE(focus->failure()); // emptied at the press, before the answer
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !focus->starting(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !focus->starting(); }, 10000));
 }
 
 TEST(DeepActiveCardTest, Screens)
@@ -350,7 +351,7 @@ TEST(DeepActiveCardTest, Screens)
             column->addStretch();
             row->addLayout(column);
             held.reset();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !r.s.desk->deepWait(); }, 5000));
+            EXPECT_TRUE(nv::test::waitUntil([&] { return !r.s.desk->deepWait(); }, 5000));
         }
         rows->addWidget(canvas);
     }
@@ -363,7 +364,7 @@ TEST(DeepActiveCardTest, Screens)
         if (locked)
             r.s.world.setFocusUntil(double(r.s.clock.now().addSecs(5400).toSecsSinceEpoch()));
         r.guard->refresh();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !locked || r.guard->focusUntil(); }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !locked || r.guard->focusUntil(); }, 5000));
         v3Theme(&r.window, QuobiWorld::free, QuobiMode::light, QString("en"));
         auto* focus = new TodayFocusCard(*r.guard, *r.s.desk, platform::OSInternet::shared(), &r.window,
                                          [&] { return r.s.clock.now(); });

@@ -5,6 +5,7 @@
 // another focus sheet is up.
 #include "gui/focus/DeepBreakSheet.h"
 #include "gui/focus/V3NoticeView.h"
+#include "support/Patience.h"
 
 #include "core/focus/DeepStakeModel.h"
 #include "core/focus/FocusEngine.h"
@@ -269,7 +270,7 @@ TEST(V3NoticeArtTest, TheFiguresSpringInOrFadeUnderReducedMotion)
         EXPECT_EQ(art->height(), 120);
         EXPECT_EQ(art->entranceReduced(), reduced);
         EXPECT_LT(art->shownShare(), 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return art->shownShare() == 1 && !art->entering(); }, 3000)) << reduced;
+        ASSERT_TRUE(nv::test::waitUntil([&] { return art->shownShare() == 1 && !art->entering(); }, 3000)) << reduced;
         EXPECT_TRUE(art->accessibleName().isEmpty());
     }
 }
@@ -309,7 +310,7 @@ struct Break {
     }
     bool cardUp(DeepBreakSheet* sheet)
     {
-        return QTest::qWaitFor([&] { return sheet->card() && sheet->flow().phase().step == Step::notice; }, 10000);
+        return nv::test::waitUntil([&] { return sheet->card() && sheet->flow().phase().step == Step::notice; }, 10000);
     }
 };
 
@@ -331,13 +332,13 @@ TEST(DeepBreakSheetTest, AWalletBreakToastsOnceAndClearsTheFailedMark)
     b.up = flow->unlockUptime();
     sheet->card()->redraw();
     QTest::mouseClick(sheet->card()->yesButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closes > 0; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return closes > 0; }, 10000));
     const QString price = V3Money::text(flow->intent()->priceMinor(), b.s.desk->pricing()->group, "en", false);
     EXPECT_EQ(b.s.toast(), kBreakW.t("toast.deepSpent", {QuobiStrings::Arg::text(price)}));
     EXPECT_FALSE(b.s.desk->payFailedAt());
     EXPECT_TRUE(b.s.desk->toasted(b.session.id));
     // The desk's reload sees the session end and says nothing more.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !b.s.desk->reloading(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !b.s.desk->reloading(); }, 10000));
     QTest::qWait(200);
     EXPECT_EQ(b.toasts, 1);
     delete sheet;
@@ -362,9 +363,9 @@ TEST(DeepBreakSheetTest, ACheckoutPaidAfterTheSheetClosedToastsAndLeavesTheNextS
     b.up = flow->unlockUptime();
     sheet->card()->redraw();
     QTest::mouseClick(sheet->card()->yesButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->phase().step == Step::payPageOpen; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow->phase().step == Step::payPageOpen; }, 10000));
     ASSERT_EQ(opener.opened.size(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->card() && sheet->card()->closeButton()->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->card() && sheet->card()->closeButton()->isVisible(); }, 2000));
     QTest::mouseClick(sheet->card()->closeButton(), Qt::LeftButton);
     EXPECT_FALSE(router.sheet());
 
@@ -372,7 +373,7 @@ TEST(DeepBreakSheetTest, ACheckoutPaidAfterTheSheetClosedToastsAndLeavesTheNextS
     router.setSheet(FocusSheet::passSheet());
     ASSERT_TRUE(host.current());
     ASSERT_TRUE(b.s.world.payExact(flow->intent()->id()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->phase().step == Step::done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow->phase().step == Step::done; }, 10000));
     const QString price = V3Money::text(flow->intent()->priceMinor(), b.s.desk->pricing()->group, "en", false);
     EXPECT_EQ(b.s.toast(), kBreakW.t("toast.deepPaid", {QuobiStrings::Arg::text(price)}));
     ASSERT_TRUE(router.sheet());
@@ -389,7 +390,7 @@ TEST(DeepBreakSheetTest, AFailureBeforeAnyPriceOffersOnlyKeepGoing)
     int closes = 0;
     auto* sheet = new DeepBreakSheet(flow, *b.s.desk, *b.guard, [&] { ++closes; }, &b.window);
     sheet->open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->failureView(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->failureView(); }, 10000));
     EXPECT_FALSE(sheet->card());
     auto* keep = sheet->failureView()->findChild<V3Button*>("keepGoing");
     ASSERT_TRUE(keep);

@@ -5,6 +5,7 @@
 // back to the focus page in Deep mode with its length. Signed out, Start
 // lies grey and the reason stands beside it. Then its pictures.
 #include "gui/focus/DeepConfirmSheet.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/focus/NVFocusGoals.h"
@@ -69,7 +70,7 @@ struct Confirm {
     }
     bool sitesAre(const QStringList& sites)
     {
-        return QTest::qWaitFor([&] { return l.s.desk->deep().allowedSites == sites; }, 10000);
+        return nv::test::waitUntil([&] { return l.s.desk->deep().allowedSites == sites; }, 10000);
     }
 };
 
@@ -97,7 +98,7 @@ TEST(DeepConfirmSheetTest, KeyboardOnlyToARunningSession)
     EXPECT_EQ(f.l.s.sent("deep", "allow-set"), sets);
 
     // Remove the first site from its chip's button.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.c()->siteChips()->chips().size() == 2; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.c()->siteChips()->chips().size() == 2; }));
     QAbstractButton* remove = f.c()->siteChips()->removeButton(0);
     EXPECT_EQ(remove->accessibleName(), "Remove news.example.org");
     remove->setFocus(Qt::TabFocusReason);
@@ -119,7 +120,7 @@ TEST(DeepConfirmSheetTest, KeyboardOnlyToARunningSession)
     EXPECT_TRUE(f.sheet->starting());
     EXPECT_FALSE(f.c()->startButton()->isEnabled());
     ASSERT_TRUE(f.c()->waitLine());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.closed == 1; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.closed == 1; }, 10000));
 
     EXPECT_EQ(f.l.s.sent("deep", "start"), 1);
     ASSERT_TRUE(f.l.s.desk->deep().session);
@@ -139,7 +140,7 @@ TEST(DeepConfirmSheetTest, ARefusedTypedSiteStopsTheStartAndASignedOutAnswerGoes
         f.l.s.world.failAllowSets(0, 1);
         f.typeSite("blocked.example.org");
         f.sheet->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.sheet->starting(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !f.sheet->starting(); }, 10000));
         EXPECT_EQ(f.sheet->failure(), f.t("deep.allowBad"));
         EXPECT_EQ(f.c()->notes(), QStringList{f.t("deep.allowBad")});
         EXPECT_EQ(f.c()->siteField()->text(), "blocked.example.org");
@@ -164,7 +165,7 @@ TEST(DeepConfirmSheetTest, ARefusedTypedSiteStopsTheStartAndASignedOutAnswerGoes
             return r;
         });
         f.sheet->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.sheet->starting(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !f.sheet->starting(); }, 10000));
         EXPECT_FALSE(f.l.router.sheet());
         EXPECT_EQ(f.sheet->failure(), V3Words{"en"}.t("deep.startFailed", {QuobiStrings::Arg::text("Sign in first.")}));
     }
@@ -181,7 +182,7 @@ TEST(DeepConfirmSheetTest, ASignedOutStartInABuildWithAccountsReturnsToTheFocusP
         return r;
     });
     sheet.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l.router.sheet().has_value(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return l.router.sheet().has_value(); }, 10000));
     EXPECT_EQ(l.router.sheet()->kind, FocusSheet::Kind::focusPageDeep);
     EXPECT_FALSE(sheet.failure());
 }
@@ -280,7 +281,7 @@ TEST(DeepConfirmSheetTest, Screens)
                 row->addWidget(label, 0, Qt::AlignTop);
             }
             if (shot == 2) {
-                ASSERT_TRUE(QTest::qWaitFor([&] { return !f.sheet->starting(); }, 10000));
+                ASSERT_TRUE(nv::test::waitUntil([&] { return !f.sheet->starting(); }, 10000));
             }
         }
     }

@@ -4,6 +4,7 @@
 // code; crossing replies after the wait's retry; the offline card. Then the
 // page's pictures of them.
 #include "gui/focus/DeepSignInInline.h"
+#include "support/Patience.h"
 
 #include "gui/account/SignInFlowView.h"
 #include "gui/account/SignInSheet.h"
@@ -87,7 +88,7 @@ struct Gates {
     }
     ~Gates() { delete sheet; }
     DeepSignInInline* card() const { return sheet->content()->signInCard(); }
-    bool idle() { return QTest::qWaitFor([&] { return card() && !card()->busy(); }, 10000); }
+    bool idle() { return nv::test::waitUntil([&] { return card() && !card()->busy(); }, 10000); }
     void typeInto(QLineEdit* field, const QString& text)
     {
         field->setFocus();
@@ -121,8 +122,8 @@ TEST(DeepSignInTest, AnEmailAndACodeSignInOnThePage)
     EXPECT_FALSE(g.card()->mainButton()->isEnabled());
 
     g.typeInto(g.card()->codeField()->input(), "123456");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.l.state->account().linked; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.card(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return g.l.state->account().linked; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !g.card(); }, 10000));
     // The start block is the sheet's foot.
     const QList<FocusText*> note = g.sheet->findChildren<FocusText*>();
     bool shown = false;
@@ -137,7 +138,7 @@ TEST(DeepSignInTest, ASignUpOpensTheSheetAtItsStepAndCancelComesBackToTheCode)
     g.typeInto(g.card()->emailField()->input(), "new@example.org");
     ASSERT_TRUE(g.idle());
     g.typeInto(g.card()->codeField()->input(), "000000");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.card()->resumeSheet() != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return g.card()->resumeSheet() != nullptr; }, 10000));
     auto* sheet = qobject_cast<SignInSheet*>(g.card()->resumeSheet());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(g.card()->resume()->step, SignInResume::Step::signup);
@@ -145,7 +146,7 @@ TEST(DeepSignInTest, ASignUpOpensTheSheetAtItsStepAndCancelComesBackToTheCode)
     EXPECT_EQ(sheet->flowView()->flow().step(), SignInFlow::Step::signup);
     EXPECT_EQ(sheet->flowView()->flow().code(), "000000");
     sheet->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.card()->resumeSheet(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !g.card()->resumeSheet(); }));
     EXPECT_FALSE(g.card()->resume());
     EXPECT_EQ(g.card()->stage(), Stage::code);
     EXPECT_EQ(g.card()->codeField()->text(), "000000");
@@ -167,7 +168,7 @@ TEST(DeepSignInTest, AfterTheWaitsRetryOnlyTheNewestAnswerApplies)
     EXPECT_FALSE(card.busy());
     card.send();
     h.sends->open(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !card.busy(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !card.busy(); }));
     ASSERT_EQ(card.challenge()->id, "newer");
     h.sends->open(0);
     QTest::qWait(200);
@@ -194,7 +195,7 @@ TEST(DeepSignInTest, OfflineTheCardTriesAgain)
     ASSERT_TRUE(card);
     EXPECT_FALSE(g.card());
     // Read as its heading, then the line and the button; the glyph is not there to reach.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->isVisible(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return card->isVisible(); }, 5000));
     EXPECT_TRUE(test::readsAsHeading(card->title()));
     EXPECT_EQ(card->title()->text(), V3Words{"en"}.t("mc.deep.offlineTitle"));
     // The glyph stands its gap before the title, never touching it.
@@ -214,12 +215,12 @@ TEST(DeepSignInTest, OfflineTheCardTriesAgain)
         << names.join(" | ").toStdString();
     // Each press reads the desk again.
     for (int press = 0; press < 2; ++press) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !g.l.s.desk->reloading(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !g.l.s.desk->reloading(); }, 10000));
         QTest::mouseClick(card->retryButton(), Qt::LeftButton);
         EXPECT_TRUE(g.l.s.desk->reloading()) << press;
     }
     platform::OSInternet::shared().setWorks(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !g.sheet->content()->offlineCard(); }));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !g.sheet->content()->offlineCard(); }));
 }
 
 TEST(DeepSignInTest, Screens)
@@ -236,7 +237,7 @@ TEST(DeepSignInTest, Screens)
             g.sheet->setMode(FocusPageModel::Mode::traps);
             g.sheet->setPicked(60);
             g.sheet->start();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !g.sheet->locking(); }, 10000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return !g.sheet->locking(); }, 10000));
             ASSERT_TRUE(g.sheet->failure());
             g.sheet->setMode(FocusPageModel::Mode::deep);
             g.sheet->setPicked(25);

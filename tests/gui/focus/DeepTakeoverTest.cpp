@@ -4,6 +4,7 @@
 // auto-repeats; the allowed apps' Open buttons; and the pictures of the
 // screen and of a refused quit.
 #include "gui/focus/DeepTakeover.h"
+#include "support/Patience.h"
 
 #include "core/focus/DeepFocusHider.h"
 #include "core/focus/FocusSim.h"
@@ -76,7 +77,7 @@ struct Takeover {
         test::Answered started;
         s.desk->startDeep(25, {}, started.done());
         return started.wait() && started.reply->ok
-               && QTest::qWaitFor([&] { return !takeover->windows().isEmpty(); }, 10000);
+               && nv::test::waitUntil([&] { return !takeover->windows().isEmpty(); }, 10000);
     }
 };
 
@@ -90,10 +91,10 @@ TEST(DeepTakeoverTest, OneWindowPerScreenForTheSession)
     test::Answered started;
     t.s.desk->startDeep(25, {}, started.done());
     ASSERT_TRUE(started.wait());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.hider->active(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.hider->active(); }, 10000));
     EXPECT_TRUE(t.takeover->windows().isEmpty());
     t.sheetOpen = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.takeover->windows().isEmpty(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !t.takeover->windows().isEmpty(); }, 5000));
     EXPECT_EQ(t.takeover->windows().size(), QGuiApplication::screens().size());
     DeepTakeoverWindow* w = t.takeover->windows().first();
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
@@ -107,7 +108,7 @@ TEST(DeepTakeoverTest, OneWindowPerScreenForTheSession)
 
     t.s.world.endDeepSession(QStringLiteral("done"));
     ASSERT_TRUE(t.s.reload(true, true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.takeover->windows().isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.takeover->windows().isEmpty(); }, 10000));
     EXPECT_EQ(t.mains, 1);
 }
 
@@ -154,7 +155,7 @@ TEST(DeepTakeoverTest, TheSessionCardInsideArmsTheHoldKeys)
     ASSERT_TRUE(t.startSession());
     DeepTakeoverWindow* w = t.takeover->windows().first();
     ASSERT_TRUE(qobject_cast<DeepActiveCard*>(w->exitPanel()));
-    if (QTest::qWaitFor([] { return SlowHoldKeys::shared().armed() > 0; }, 5000)) {
+    if (nv::test::waitUntil([] { return SlowHoldKeys::shared().armed() > 0; }, 5000)) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
         EXPECT_TRUE(SlowHoldKeys::shared().down());

@@ -2,6 +2,7 @@
 // reports and when, one answer a sheet, the top-up signed in and signed
 // out, the cap; with its picture.
 #include "gui/focus/EmergencySheetView.h"
+#include "support/Patience.h"
 
 #include "core/shell/AppRouter.h"
 #include "gui/focus/EmergencyArt.h"
@@ -32,7 +33,7 @@ struct Suggested : PassWorld {
     {
         s.world.setPromptSheet(true);
         s.desk->loadPrompt();
-        if (!QTest::qWaitFor([&] { return s.desk->promptLoaded(); }, 5000))
+        if (!nv::test::waitUntil([&] { return s.desk->promptLoaded(); }, 5000))
             return false;
         return signedIn ? signIn() : s.reload(false);
     }
@@ -84,14 +85,14 @@ TEST(EmergencySheetViewTest, ShownOnceAndEscapeAnswersClosed)
     auto* sheet = t.open();
     ASSERT_TRUE(sheet->model());
     EXPECT_EQ(sheet->buttons().size(), 4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.events().size() == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.events().size() == 1; }, 5000));
     EXPECT_EQ(t.events()[0].value("event"), "sheet_shown");
     QTest::qWait(100);
     EXPECT_EQ(t.events().size(), 1);
 
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_EQ(t.closed, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.events().size() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.events().size() == 2; }, 5000));
     EXPECT_EQ(t.events()[1].value("event"), "sheet_choice");
     EXPECT_EQ(t.events()[1].value("choice"), "closed");
     EXPECT_FALSE(t.events()[1].contains("button_text"));
@@ -121,7 +122,7 @@ TEST(EmergencySheetViewTest, ANewModelRedrawsWithoutASecondEntrance)
     EmergencyArt* first = sheet->art();
     t.s.world.setSpendableOn({QStringLiteral("mac"), QStringLiteral("android")});
     t.s.desk->loadPrompt();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->model() && sheet->model()->deviceLine == u"Spendable on Linux and Android"; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->model() && sheet->model()->deviceLine == u"Spendable on Linux and Android"; }, 5000));
     ASSERT_TRUE(sheet->art());
     EXPECT_NE(sheet->art(), first);
     QTest::qWait(50);
@@ -151,14 +152,14 @@ TEST(EmergencySheetViewTest, ATopUpSignedInReachesTheWalletWithItsItem)
     EXPECT_EQ(AppRouter::shared().tab(), NVDestination::wallet);
     EXPECT_FALSE(t.router.sheet()); // the router closed it, not onClose
     EXPECT_EQ(t.closed, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.events().size() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.events().size() == 2; }, 5000));
     EXPECT_EQ(t.choices(), QStringList{"topup:1"});
     delete sheet;
 
     // Only the reminder carries its words, their language and their version.
     auto* again = t.open();
     QTest::mouseClick(t.button(again, "notNow:remind3Days"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.choices().size() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.choices().size() == 2; }, 5000));
     QMap<QString, QString> remind;
     for (const auto& e : t.events())
         if (e.value("choice") == u"notNow:remind3Days")
@@ -177,7 +178,7 @@ TEST(EmergencySheetViewTest, SignedOutATopUpIsRememberedAndTheSignInAsked)
     ASSERT_TRUE(t.ready(false));
     // Signed out the prompt comes with its own price list.
     t.s.desk->signedOutSuggestionIfDue(QString("2026-03-01"), "2026-03-05", t.router);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.desk->pricing().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.s.desk->pricing().has_value(); }, 5000));
     const int before = t.events().size();
     AppRouter::shared().setWantsTodaySignIn(false);
     auto* sheet = t.open();
@@ -214,7 +215,7 @@ TEST(EmergencySheetViewTest, AnAmountPastTheCapStaysAnswerable)
     sheet->choose(sheet->model()->buttons[1]);
     EXPECT_FALSE(sheet->answered());
     EXPECT_EQ(t.closed, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.events().size() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.events().size() == 2; }, 5000));
     EXPECT_EQ(t.choices(), QStringList{"topup:1"});
     QTest::keyClick(t.button(sheet, "notNow"), Qt::Key_Space);
     EXPECT_EQ(t.closed, 1);
@@ -229,7 +230,7 @@ TEST(EmergencySheetViewTest, Screens)
         Suggested t;
         ASSERT_TRUE(t.ready());
         auto* sheet = t.open(dark);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->art() && sheet->art()->progress() >= 1.0; }, 3000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->art() && sheet->art()->progress() >= 1.0; }, 3000));
         auto* shot = new QLabel(&board);
         shot->setPixmap(sheet->grab());
         row->addWidget(shot, 0, Qt::AlignTop);

@@ -4,6 +4,7 @@
 // and the sheet by keyboard against the engine stand-in, through choosing,
 // locking, a refusal and the confirmation.
 #include "gui/focus/FocusLockSheet.h"
+#include "support/Patience.h"
 
 #include "core/focus/FocusPageModel.h"
 
@@ -143,7 +144,7 @@ struct Sheet {
         if (lockFor) {
             s.world.setFocusUntil(double(s.clock.now().addSecs(*lockFor).toSecsSinceEpoch()));
             state->refresh();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return state->focusUntil().has_value(); }, 5000));
+            EXPECT_TRUE(nv::test::waitUntil([&] { return state->focusUntil().has_value(); }, 5000));
         }
         window.resize(900, 760);
         window.show();
@@ -163,7 +164,7 @@ struct Sheet {
     }
     bool reaches(Phase::Kind kind)
     {
-        return QTest::qWaitFor([&] { return sheet->phase().kind == kind; }, 10'000);
+        return nv::test::waitUntil([&] { return sheet->phase().kind == kind; }, 10'000);
     }
     int sent() { return s.sent("focus", "start"); }
 };
@@ -317,7 +318,7 @@ TEST(FocusLockSheetTest, EscapeClosesInEveryPhaseAndALockUnderWayStillLands)
         t.key(Qt::Key_Escape);
         EXPECT_FALSE(t.sheet->isVisible()) << int(kind);
         if (kind == Phase::Kind::locking) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return t.state->focusUntil().has_value(); }, 5000));
+            EXPECT_TRUE(nv::test::waitUntil([&] { return t.state->focusUntil().has_value(); }, 5000));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/focus/FocusRouter.h"
 #include "core/focus/FocusSim.h"
 #include "core/protection/GuardState.h"
+#include "support/Patience.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -36,7 +37,7 @@ struct FocusPageLive {
     bool signIn()
     {
         s.world.setAccount(QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
-        const bool linked = QTest::qWaitFor([&] {
+        const bool linked = nv::test::waitUntil([&] {
             state->refresh();
             QTest::qWait(20);
             return state->account().linked;

@@ -6,6 +6,7 @@
 #include "gui/focus/FocusPageScene.h"
 #include "gui/focus/FocusPageSheet.h"
 #include "gui/focus/FocusSheetsHost.h"
+#include "support/Patience.h"
 
 #include "core/focus/FocusRouter.h"
 #include "core/focus/V3SpendFlow.h"
@@ -229,7 +230,7 @@ TEST(FocusPageTest, AFocusLockStartToastsAndClosesAndADeepStartHandsOverToTheCon
     sheet->setPicked(60);
     sheet->start();
     EXPECT_TRUE(sheet->locking());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return closed == 1; }, 10000));
     const QDateTime end = l.s.clock.now().addSecs(3600);
     EXPECT_EQ(l.state->focusUntil(), QDateTime::fromSecsSinceEpoch(end.toSecsSinceEpoch(), Qt::UTC));
     EXPECT_EQ(l.s.toast(), "Locked until " + end.toLocalTime().toString("HH:mm") + ".");
@@ -238,7 +239,7 @@ TEST(FocusPageTest, AFocusLockStartToastsAndClosesAndADeepStartHandsOverToTheCon
     l.s.world.refuseFocusLock(QString("Focus Lock is paused on this account."));
     sheet->setPicked(480);
     sheet->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->locking(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet->locking(); }, 10000));
     EXPECT_EQ(sheet->failure(), QString("Focus Lock is paused on this account."));
     auto* failure = sheet->findChild<FocusText*>("nv.focus.failure");
     ASSERT_TRUE(failure);
@@ -330,7 +331,7 @@ TEST(FocusPageTest, TheHostShowsOneSheetPerIdAndEmptiesTheSlotWhenItCloses)
 
     // A case no part shows is dropped, so the slot stays free.
     l.router.setSheet(FocusSheet::passSheet());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !l.router.sheet(); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !l.router.sheet(); }, 2000));
 }
 
 TEST(FocusPageTest, Screens)

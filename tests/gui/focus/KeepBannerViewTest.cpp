@@ -2,6 +2,7 @@
 // holds it back, add opens the top-up, and hide toasts only after the
 // server's answer no longer asks for it; with its picture.
 #include "gui/focus/KeepBannerView.h"
+#include "support/Patience.h"
 
 #include "core/shell/AppRouter.h"
 #include "gui/focus/KeepBannerContent.h"
@@ -27,7 +28,7 @@ struct Bannered : PassWorld {
     {
         s.world.setPromptBanner(true);
         s.desk->loadPrompt();
-        return QTest::qWaitFor([&] { return s.desk->promptLoaded(); }, 5000) && signIn();
+        return nv::test::waitUntil([&] { return s.desk->promptLoaded(); }, 5000) && signIn();
     }
 
     int sent(const QString& event)
@@ -49,7 +50,7 @@ TEST(KeepBannerViewTest, ShownOncePerViewAndHeldBackByAFocusLock)
     banner->show();
     ASSERT_TRUE(banner->content());
     EXPECT_TRUE(banner->reported());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.sent("banner_shown") == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.sent("banner_shown") == 1; }, 5000));
     ASSERT_TRUE(t.s.reload());
     banner->hide();
     banner->show();
@@ -79,13 +80,13 @@ TEST(KeepBannerViewTest, AddOpensTheTopUpAndHideToastsOnlyAfterTheAnswer)
     QTest::mouseClick(banner->content()->addButton(), Qt::LeftButton);
     EXPECT_EQ(AppRouter::shared().wantsRechargeItem(), QString("topup.500"));
     EXPECT_EQ(AppRouter::shared().tab(), NVDestination::wallet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.sent("banner_tapped") == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.sent("banner_tapped") == 1; }, 5000));
     AppRouter::shared().setWantsRechargeItem(std::nullopt);
 
     // The server does not answer: no toast, and the banner stays.
     t.s.world.refusePromptEvents(true);
     QTest::mouseClick(banner->content()->hideButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.sent("banner_hidden") == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.sent("banner_hidden") == 1; }, 5000));
     QTest::qWait(200);
     EXPECT_FALSE(t.s.toast());
     EXPECT_TRUE(banner->content());
@@ -93,7 +94,7 @@ TEST(KeepBannerViewTest, AddOpensTheTopUpAndHideToastsOnlyAfterTheAnswer)
     // It answers: the banner goes, then the toast says so.
     t.s.world.refusePromptEvents(false);
     QTest::keyClick(banner->content()->hideButton(), Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.toast().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.s.toast().has_value(); }, 5000));
     EXPECT_EQ(t.s.toast(), "Hidden. You'll find the wallet in the sidebar.");
     EXPECT_FALSE(t.s.desk->prompt().banner.show);
     EXPECT_FALSE(banner->content());

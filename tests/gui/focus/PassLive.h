@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/focus/FocusPageLive.h"
+#include "support/Patience.h"
 
 #include <functional>
 
@@ -22,7 +23,7 @@ inline bool shownIn(QWidget* sheet, const QString& name)
 struct PassLive : FocusPageLive {
     bool refreshUntil(const std::function<bool()>& done)
     {
-        return QTest::qWaitFor([&] {
+        return nv::test::waitUntil([&] {
             state->refresh();
             QTest::qWait(20);
             return done();

@@ -4,6 +4,7 @@
 // and leaves the next sheet up, a refusal before any price offers only close,
 // and a paid flow without a price list waits for the finish to close.
 #include "gui/focus/PassNoticeSheet.h"
+#include "support/Patience.h"
 
 #include "core/focus/PassNoticeModel.h"
 #include "gui/focus/FocusSheetsHost.h"
@@ -65,7 +66,7 @@ struct Notice : test::PassLive {
     }
     bool cardUp(PassNoticeSheet* sheet)
     {
-        return QTest::qWaitFor([&] { return sheet->card() && sheet->flow().phase().step == Step::notice; }, 10000);
+        return nv::test::waitUntil([&] { return sheet->card() && sheet->flow().phase().step == Step::notice; }, 10000);
     }
     void yes(PassNoticeSheet* sheet)
     {
@@ -101,7 +102,7 @@ TEST(PassNoticeSheetTest, AWalletPassClosesWithOneReloadAndNoToast)
 
     const int reloads = n.s.sent("deep", "get");
     n.yes(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !n.router.sheet(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !n.router.sheet(); }, 10000));
     EXPECT_FALSE(n.host.current());
     ASSERT_TRUE(n.passOpen());
     // The flow's own reload right after the finish is not doubled.
@@ -122,9 +123,9 @@ TEST(PassNoticeSheetTest, ACheckoutPaidAfterTheSheetClosedReloadsAndLeavesTheNex
     ASSERT_TRUE(n.cardUp(sheet));
     ASSERT_TRUE(flow->intent()->isExact());
     n.yes(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->phase().step == Step::payPageOpen; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow->phase().step == Step::payPageOpen; }, 10000));
     ASSERT_EQ(opener.opened.size(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->card() && sheet->card()->closeButton()->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->card() && sheet->card()->closeButton()->isVisible(); }, 2000));
     QTest::mouseClick(sheet->card()->closeButton(), Qt::LeftButton);
     EXPECT_FALSE(n.router.sheet());
 
@@ -132,7 +133,7 @@ TEST(PassNoticeSheetTest, ACheckoutPaidAfterTheSheetClosedReloadsAndLeavesTheNex
     n.router.setSheet(FocusSheet::passSheet());
     ASSERT_TRUE(n.host.current());
     ASSERT_TRUE(n.s.world.payExact(flow->intent()->id()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->phase().step == Step::done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow->phase().step == Step::done; }, 10000));
     ASSERT_TRUE(n.passOpen());
     ASSERT_TRUE(n.router.sheet());
     EXPECT_EQ(n.router.sheet()->kind, FocusSheet::Kind::passSheet);
@@ -147,7 +148,7 @@ TEST(PassNoticeSheetTest, ARefusalBeforeAnyPriceOffersOnlyClose)
     n.s.world.setPassLock(double(n.s.clock.now().addDays(2).toSecsSinceEpoch()));
     PassNoticeSheet* sheet = n.show(n.flow());
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->failureView(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->failureView(); }, 10000));
     EXPECT_FALSE(sheet->card());
     EXPECT_FALSE(sheet->waiting());
     const QString said = sheet->flow().phase().text;
@@ -171,7 +172,7 @@ TEST(PassNoticeSheetTest, APaidFlowWithoutAPriceListWaitsForTheFinishToClose)
     auto* sheet = new PassNoticeSheet(flow, *n.s.desk, [&] { ++closes; }, &n.window);
     v3Theme(sheet, QuobiWorld::free);
     sheet->open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow->phase().step == Step::notice; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow->phase().step == Step::notice; }, 10000));
     ASSERT_FALSE(n.s.desk->pricing());
     EXPECT_TRUE(sheet->waiting());
     bool waitingWhenDone = false;
@@ -181,7 +182,7 @@ TEST(PassNoticeSheetTest, APaidFlowWithoutAPriceListWaitsForTheFinishToClose)
     });
     n.up = flow->unlockUptime();
     flow->confirm(*n.s.desk, PassNoticeSheet::finisher(*n.s.desk, [&] { ++closes; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closes > 0; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return closes > 0; }, 10000));
     EXPECT_TRUE(waitingWhenDone);
     delete sheet;
 }

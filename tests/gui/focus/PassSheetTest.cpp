@@ -7,6 +7,7 @@
 #include "gui/focus/PassOptionRow.h"
 #include "gui/focus/PassSheet.h"
 #include "gui/focus/TodayPassDoor.h"
+#include "support/Patience.h"
 
 #include "core/focus/FocusEngine.h"
 #include "core/focus/V3SpendFlow.h"
@@ -117,11 +118,11 @@ TEST(PassSheetTest, TheDoorCountsEachSecondOnlyForARunningPassOnTheScreen)
     ASSERT_TRUE(l.s.reload());
     EXPECT_TRUE(door->counting());
     l.window.showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !SceneActivity::shared().onScreen(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([] { return !SceneActivity::shared().onScreen(); }, 2000));
     EXPECT_FALSE(door->counting()) << "no window on the screen";
     l.s.clock.advance(65);
     l.window.showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([] { return SceneActivity::shared().onScreen(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([] { return SceneActivity::shared().onScreen(); }, 2000));
     EXPECT_TRUE(door->counting());
     EXPECT_EQ(door->runningLine()->text(), "Pass 1 of 3 today · 13:55") << "read at once on the way back";
 
@@ -345,7 +346,7 @@ TEST(PassSheetTest, Screens)
         auto* notice = new PassNoticeSheet(flow, *l.s.desk, {}, &l.window);
         notice->setUptime([&up] { return up; });
         opened(notice, dark);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return notice->card() && flow->phase().step == V3SpendFlow::Phase::Step::notice; },
+        ASSERT_TRUE(nv::test::waitUntil([&] { return notice->card() && flow->phase().step == V3SpendFlow::Phase::Step::notice; },
                                     10000));
         up = flow->unlockUptime() - 2.5;
         notice->card()->redraw();

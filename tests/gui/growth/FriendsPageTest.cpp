@@ -6,6 +6,7 @@
 #include "gui/growth/FriendsCoupleView.h"
 #include "gui/growth/FriendsPageView.h"
 #include "gui/growth/WeekCardSheet.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/ReferralDesk.h"
 #include "core/base/Prefs.h"
@@ -94,7 +95,7 @@ struct FriendsWorld {
         auto view = std::make_unique<FriendsPageView>(state, [] {}, parts());
         view->resize(600, 900);
         view->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !referrals.asking(); }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !referrals.asking(); }, 5000));
         QApplication::processEvents();
         return view;
     }
@@ -184,7 +185,7 @@ TEST(FriendsPageTest, TheCopiedToastLeavesShowOffInSight)
     ASSERT_LE(button.bottom(), page->height()) << "the button is in sight";
     test::FakeClipboard clipboard;
     QTest::mouseClick(page->findChild<SceneButton*>("nv.friends.copy"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->toastHost()->presence() >= 1.0; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page->toastHost()->presence() >= 1.0; }, 2000));
     const QRect toast = page->toastHost()->capsuleRect();
     EXPECT_FALSE(toast.isEmpty());
     EXPECT_FALSE(toast.intersects(button)) << "toast " << toast.y() << "–" << toast.bottom() << ", button " << button.y()
@@ -214,7 +215,7 @@ TEST(FriendsPageTest, TheFriendsPageAndTheAccountPageShowTheOneInvitation)
     InviteFriendRows rows(true, invites);
     rows.show();
     invites.refresh(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.findChild<QLabel*>("nv.friends.code") && rows.linkLabel(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page.findChild<QLabel*>("nv.friends.code") && rows.linkLabel(); }, 10000));
     const QString code = page.findChild<QLabel*>("nv.friends.code")->text();
     EXPECT_FALSE(code.isEmpty());
     EXPECT_TRUE(rows.linkLabel()->text().endsWith(u'/' + code)) << rows.linkLabel()->text().toStdString() << " " << code.toStdString();
@@ -284,7 +285,7 @@ TEST(FriendsPageTest, TheCoupleTapAndItsSecretOnce)
     EXPECT_EQ(page->stage().particles().size(), 12);
     EXPECT_EQ(w.sounds.played.size(), 4);
     EXPECT_FALSE(w.memory.toast()); // found once
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->stage().particles().isEmpty() && !couple->animating(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page->stage().particles().isEmpty() && !couple->animating(); }, 5000));
     EXPECT_FALSE(page->stage().reactions().contains("couple"));
 }
 
@@ -332,7 +333,7 @@ TEST(FriendsPageTest, ReducedMotionKeepsTheCoupleStill)
     nvScope(page.get(), {});
     QApplication::processEvents();
     EXPECT_FALSE(couple->motionReduced());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->stage().particles().isEmpty() && !couple->animating(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page->stage().particles().isEmpty() && !couple->animating(); }, 5000));
     EXPECT_TRUE(couple->breathing());
 }
 
@@ -360,7 +361,7 @@ TEST(FriendsPageTest, TheDesktopsReducedMotionReachesTheCouple)
 
     // Turned back on while the page is open: the couple breathes again.
     ASSERT_TRUE(portal.change(platform::AppearancePortal::kGnomeInterface, QStringLiteral("enable-animations"), true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !couple->motionReduced(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !couple->motionReduced(); }, 5000));
     EXPECT_TRUE(couple->breathing());
 }
 

@@ -6,6 +6,7 @@
 #include "gui/growth/InviteFriendRows.h"
 #include "core/base/Async.h"
 #include "gui/growth/StopFriendSection.h"
+#include "support/Patience.h"
 
 #include "core/engine/RunningEngine.h"
 #include "core/growth/InviteDesk.h"
@@ -60,7 +61,7 @@ struct GrowthSim {
 // Also lets the new face's controls come on screen (a layout shows them a turn later).
 bool settle(const std::function<bool()>& done)
 {
-    const bool ok = QTest::qWaitFor(done, 10000);
+    const bool ok = nv::test::waitUntil(done, 10000);
     QApplication::processEvents();
     return ok;
 }

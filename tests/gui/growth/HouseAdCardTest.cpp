@@ -4,6 +4,7 @@
 // a request, nothing offline; pictures with and without a picture, light and dark.
 #include "gui/growth/HouseAdCard.h"
 #include "gui/growth/HouseAdPicture.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/growth/HouseAdsDesk.h"
@@ -88,7 +89,7 @@ struct CardWorld {
     bool load()
     {
         desk->refresh(true);
-        return QTest::qWaitFor([&] { return !desk->asking(); }, 10000);
+        return nv::test::waitUntil([&] { return !desk->asking(); }, 10000);
     }
     QJsonObject ad(const QString& id, const QString& title, const QString& text, std::optional<qint64> minAge,
                    bool picture)

@@ -8,6 +8,7 @@
 #include "core/base/Async.h"
 #include "gui/growth/NVWeekCardView.h"
 #include "gui/growth/WeekCardSheet.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/ReferralDesk.h"
 #include "core/growth/DemoGrowthBackend.h"
@@ -153,7 +154,7 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
     QApplication::processEvents();
     EXPECT_EQ(made, 0);
     sheet.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.ready(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.ready(); }, 5000));
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(sheet.button("nv.weekCard.save")->isEnabled());
     Q_EMIT stats.changed(); // the same figures: no new file
@@ -179,18 +180,18 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
     EXPECT_EQ(clipboard.texts, QStringList{*sheet.file()});
 
     sheet.save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saved"); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saved"); }, 5000));
     EXPECT_FALSE(QFileInfo::exists(*where));
     EXPECT_EQ(QImage(*where + ".png", "PNG").size(), QSize(1080, 1920));
     where = dir.write("flat", "x") + "/week.png";
     sheet.save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saveFailed"); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saveFailed"); }, 5000));
 
     // A file that could not be made: the failure line, and the buttons stay off.
     failWrite = true;
     invite.setBackend(std::make_shared<DemoGrowthBackend>());
     invite.refresh(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.failed(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.failed(); }, 5000));
     EXPECT_TRUE(sheet.model().inviteLink.has_value());
     EXPECT_FALSE(sheet.button("nv.weekCard.copy")->isEnabled());
     EXPECT_TRUE(sheet.button("nv.weekCard.close")->isEnabled());
@@ -243,7 +244,7 @@ TEST(WeekCardTest, SheetReadsRightAndFollowsTheLanguage)
     parts.toasts = &toasts;
     WeekCardSheet sheet(state, stats, invite, parts);
     sheet.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.ready(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.ready(); }, 5000));
 
     QAccessibleInterface* title = QAccessible::queryAccessibleInterface(sheet.findChild<QWidget*>("nv.weekCard.title"));
     ASSERT_TRUE(title);

@@ -2,6 +2,7 @@
 // chosen point: what it says per phase, what its buttons do, and the sheet
 // of three runs written to screens/install-progress.png.
 #include "gui/install/InstallProgressView.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "gui/install/InstallProgressRule.h"
@@ -83,7 +84,7 @@ TEST_F(InstallProgressViewTest, FollowsARunToItsFailureAndGoesBackToRest)
     EXPECT_FALSE(view.buttonsShown());
 
     flow.run(InstallFlow::Mode::install, false, false, 15, std::nullopt, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.step() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.step() == 2; }, 5000));
     ASSERT_NE(view.wait(), nullptr);
     EXPECT_EQ(view.wait()->line(), NVWaitSteps::line(NVWaitStep::install));
     EXPECT_FALSE(view.middleLine()->isVisibleTo(&view)) << "the detail waits for the run's end";
@@ -97,7 +98,7 @@ TEST_F(InstallProgressViewTest, FollowsARunToItsFailureAndGoesBackToRest)
         EXPECT_EQ(view.spinner(i)->isVisible(), i == 2) << i;
 
     installer.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind == Kind::failed; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind == Kind::failed; }, 5000));
     EXPECT_EQ(view.wait(), nullptr);
     EXPECT_EQ(view.middleLine()->text(), "Downloading the engine (about 55 MB)…");
     EXPECT_EQ(view.titleLabel()->text(), "That didn't finish.");
@@ -130,7 +131,7 @@ TEST_F(InstallProgressViewTest, AsksForTheCertificateAgainAndEndsDone)
     view.resize(520, 700);
     view.show();
     flow.run(InstallFlow::Mode::update, false, false, 15, std::nullopt, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind == Kind::needsCert; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind == Kind::needsCert; }, 5000));
     EXPECT_EQ(view.titleLabel()->text(), "Installed. One more yes.");
     EXPECT_EQ(rowName(view, 4), "Asking this computer to trust Norvale’s filter: waiting for you");
     EXPECT_EQ(view.firstButton()->text(), "Close");
@@ -138,7 +139,7 @@ TEST_F(InstallProgressViewTest, AsksForTheCertificateAgainAndEndsDone)
 
     installer.trustOk = true;
     QTest::mouseClick(view.secondButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind == Kind::done; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind == Kind::done; }, 5000));
     EXPECT_EQ(view.titleLabel()->text(), "The engine is up to date.");
     for (int i = 0; i < InstallFlow::kSteps; ++i)
         EXPECT_TRUE(rowName(view, i).endsWith(": done")) << i;
@@ -147,7 +148,7 @@ TEST_F(InstallProgressViewTest, AsksForTheCertificateAgainAndEndsDone)
     // Closing the question instead keeps the certificate pending.
     installer.trustOk = false;
     flow.retryCertificate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind == Kind::needsCert; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind == Kind::needsCert; }, 5000));
     QTest::mouseClick(view.firstButton(), Qt::LeftButton);
     EXPECT_EQ(prefs.boolValue("nv.cert.pending"), true);
     EXPECT_EQ(flow.phase().kind, Kind::idle);
@@ -176,14 +177,14 @@ TEST_F(InstallProgressViewTest, WritesTheSheetOfThreeRuns)
         row->addWidget(view, 0, Qt::AlignTop);
         flows.back()->run(InstallFlow::Mode::install, false, false, 15, std::nullopt, true);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flows[0]->step() == 2; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flows[1]->phase().kind == Kind::needsCert; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flows[2]->phase().kind == Kind::failed; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flows[0]->step() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flows[1]->phase().kind == Kind::needsCert; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flows[2]->phase().kind == Kind::failed; }, 5000));
     canvas->resize(1400, 720);
     canvas->show();
     EXPECT_FALSE(test::saveScreen(canvas, "install-progress").isEmpty());
     running.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !flows[0]->running(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !flows[0]->running(); }, 5000));
 }
 
 // A slice draws its own pieces only, and only the body speaks.
@@ -210,7 +211,7 @@ TEST_F(InstallProgressViewTest, EachSliceDrawsItsOwnPieces)
         views.back()->show();
     }
     flow.run(InstallFlow::Mode::install, false, false, 15, std::nullopt, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind == Kind::failed; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind == Kind::failed; }, 5000));
     for (std::size_t i = 0; i < views.size(); ++i) {
         SCOPED_TRACE(int(i));
         InstallProgressView& v = *views[i];

@@ -1,6 +1,7 @@
 // The relocation offer window over a real desk: its words per offer, what it
 // shows for a copy on a disk image, and the keys that accept and decline.
 #include "gui/install/RelocateSheet.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/install/RelocateFixture.h"
@@ -88,7 +89,7 @@ TEST(RelocateSheetTest, ACopyOnADiskImageIsOfferedTheMoveWithTheEjectBox)
     // Escape declines: from a disk image nothing is remembered, and the window goes.
     QPointer<QWidget> held(sheet);
     QTest::keyClick(sheet, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !held; }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !held; }, 2000));
     EXPECT_EQ(desk.offer().kind, K::none);
     EXPECT_FALSE(prefs.contains(RelocateDesk::kDeclineKey));
     EXPECT_EQ(quits, 0);

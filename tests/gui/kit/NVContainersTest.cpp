@@ -24,6 +24,7 @@
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiRowsCard.h"
 #include "gui/kit/QuobiSheetHead.h"
+#include "support/Patience.h"
 
 #include "support/FakeUrlOpener.h"
 
@@ -366,7 +367,7 @@ TEST(NVFitSheetTest, OpensWhollyOnItsWindowsScreen)
     NVFitSheet sheet(480, 24, 16, false, {}, block(10, 60), body, block(10, 50), &window);
     QTimer::singleShot(0, body, [rows] { rows->addWidget(block(10, 300)); });
     sheet.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.height() > 400; }, 2000)) << sheet.height() << " on " << area.height() << " cap " << sheet.heightCap();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.height() > 400; }, 2000)) << sheet.height() << " on " << area.height() << " cap " << sheet.heightCap();
     QCoreApplication::processEvents();
     EXPECT_TRUE(area.contains(sheet.frameGeometry())) << sheet.frameGeometry().y() << "+" << sheet.frameGeometry().height();
     sheet.close();

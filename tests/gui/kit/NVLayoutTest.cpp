@@ -1,5 +1,6 @@
 #include "gui/kit/NVFirstThatFits.h"
 #include "gui/kit/NVLayoutMath.h"
+#include "support/Patience.h"
 
 #include <QLabel>
 #include <QTest>
@@ -70,7 +71,7 @@ TEST(NVFirstThatFitsTest, TheLayoutAroundFollowsAnArrangementThatGrows)
     const int before = fits->height();
 
     wide->setText(QStringLiteral("one line\ntwo lines\nthree lines"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fits->height() >= wide->sizeHint().height(); }, 1000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return fits->height() >= wide->sizeHint().height(); }, 1000));
     EXPECT_GT(fits->height(), before);
     EXPECT_EQ(wide->geometry(), fits->rect());
 }

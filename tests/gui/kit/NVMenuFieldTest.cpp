@@ -1,4 +1,5 @@
 #include "gui/kit/NVMenuField.h"
+#include "support/Patience.h"
 
 #include "gui/kit/NVScope.h"
 
@@ -32,7 +33,7 @@ struct MenuFieldStage {
     }
     QMenu* waitForMenu() const
     {
-        (void)QTest::qWaitFor([this] { return field->menu() && field->menu()->isVisible(); }, 2000);
+        (void)nv::test::waitUntil([this] { return field->menu() && field->menu()->isVisible(); }, 2000);
         return field->menu();
     }
 

@@ -1,4 +1,5 @@
 #include "gui/kit/NVOnScreen.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -81,12 +82,12 @@ TEST(NVOnScreenTest, ASheetOpensOverTheMiddleOfItsWindowInTheSizeItEndsAt)
     later.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
     later.setFixedSize(room.width() / 2, room.height() * 2 / 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return centred(later, w.window); }, 2000)) << offCentre(later, w.window).y();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return centred(later, w.window); }, 2000)) << offCentre(later, w.window).y();
     // Taller than the screen leaves: sized down to it, and on it.
     later.setMinimumSize(0, 0);
     later.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     later.resize(room.width() / 2, room.height() * 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area().contains(later.frameGeometry()); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return area().contains(later.frameGeometry()); }, 2000));
 }
 
 // A sheet put somewhere else stays there as it grows; only its edge keeps it on the screen.
@@ -98,7 +99,7 @@ TEST(NVOnScreenTest, ASheetPutElsewhereStaysWhereItWasPut)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     const QPoint put = area().topLeft() + QPoint(10, 10);
     sheet.move(put);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.pos() == put; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.pos() == put; }, 2000));
     sheet.setFixedSize(300, 200);
     QApplication::processEvents();
     EXPECT_EQ(sheet.pos(), put);

@@ -1,4 +1,5 @@
 #include "gui/kit/NVPressMotion.h"
+#include "support/Patience.h"
 
 #include "gui/kit/NVScope.h"
 #include "gui/kit/PressStyle.h"
@@ -31,20 +32,20 @@ TEST(NVPressMotionTest, APressedLabelSinksAndComesBackAndReducedMotionStillsOnly
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
         QTest::mousePress(button, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return motion->offset() == c.sink; }, 1000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return motion->offset() == c.sink; }, 1000));
         QTest::mouseRelease(button, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return motion->offset() == 0; }, 1000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return motion->offset() == 0; }, 1000));
 
         nvScope(&window, {.forceReduceMotion = true});
         QTest::mousePress(button, Qt::LeftButton);
         if (c.stillUnderReducedMotion) {
             EXPECT_EQ(motion->offset(), 0);
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return motion->offset() == c.sink; }, 1000));
+            EXPECT_TRUE(nv::test::waitUntil([&] { return motion->offset() == c.sink; }, 1000));
         }
         // Disabled while pressed: the label comes back.
         button->setEnabled(false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return motion->offset() == 0; }, 1000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return motion->offset() == 0; }, 1000));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "gui/kit/NVSwitch.h"
+#include "support/Patience.h"
 
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
@@ -72,7 +73,7 @@ TEST(NVSwitchTest, TheKnobGlidesUnlessMotionIsReduced)
     NVSwitch* s = stage.toggle;
     QTest::mouseClick(s, Qt::LeftButton, {}, s->trackRect().center().toPoint());
     EXPECT_LT(s->knobPosition(), 1.0);
-    EXPECT_TRUE(QTest::qWaitFor([s] { return s->knobPosition() == 1.0; }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([s] { return s->knobPosition() == 1.0; }, 2000));
 
     nvScope(stage.window.get(), {.forceReduceMotion = true});
     QTest::mouseClick(s, Qt::LeftButton, {}, s->trackRect().center().toPoint());

@@ -1,4 +1,5 @@
 #include "gui/kit/QuobiButton.h"
+#include "support/Patience.h"
 
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
@@ -81,10 +82,10 @@ TEST(QuobiButtonTest, WithMotionThePressGlidesThereAndTheLipRoomTakesClicks)
     w.show();
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() - 1));
     EXPECT_LT(b->faceRect().top(), 3) << "glides rather than jumps";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(b->faceRect().top(), 3.0); }, 1000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return qFuzzyCompare(b->faceRect().top(), 3.0); }, 1000));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() - 1));
     EXPECT_EQ(clicks, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyIsNull(b->faceRect().top()); }, 1000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return qFuzzyIsNull(b->faceRect().top()); }, 1000));
 }
 
 TEST(QuobiButtonTest, KindsColoursDarkLipAndFlatGreyWhenDisabled)

@@ -1,4 +1,5 @@
 #include "gui/kit/QuobiWait.h"
+#include "support/Patience.h"
 
 #include "core/kit/NVWaitStep.h"
 #include "core/l10n/NVText.h"
@@ -187,7 +188,7 @@ TEST(QuobiWaitTest, TheMascotFliesUnlessMotionIsReducedAndStopsAtOnceWhenItIs)
     QuobiWaitBird* bird = s.wait->bird();
     EXPECT_TRUE(bird->hasPicture());
     EXPECT_TRUE(bird->moving());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bird->lift() > 0.2; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return bird->lift() > 0.2; }, 2000));
     nvScope(&s.window, {.forceReduceMotion = true});
     EXPECT_FALSE(bird->moving());
     EXPECT_EQ(bird->lift(), 0);

@@ -1,4 +1,5 @@
 #include "gui/l10n/LanguageChoices.h"
+#include "support/Patience.h"
 
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
@@ -86,7 +87,7 @@ TEST(LanguageChoicesTest, ListsTheChoosableLanguagesAndMarksTheChosenOne)
     EXPECT_EQ(QuobiLocale::picked(), QStringLiteral("es"));
     EXPECT_EQ(effects, 1);
     // Drawn again in the new language.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.rows().size() == 5 && list.rows()[4] != before; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return list.rows().size() == 5 && list.rows()[4] != before; }, 2000));
     EXPECT_TRUE(list.rows()[4]->isChecked());
     LanguageRow* spanish = list.rows()[4];
     EXPECT_FALSE(list.rows().first()->isChecked());
@@ -108,7 +109,7 @@ TEST(LanguageChoicesTest, TheSaveStatusFollowsTheDesk)
     LanguageChoices list(nullptr, desk);
     desk.choose(QStringLiteral("de"), true);
     EXPECT_EQ(list.statusLine()->text(), word("lang.loading"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.saving() == LanguageDesk::Saving::failed; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.saving() == LanguageDesk::Saving::failed; }, 5000));
     QTest::qWait(10);
     EXPECT_EQ(list.statusLine()->text(), word("lang.accountFail"));
     EXPECT_FALSE(list.statusLine()->isHidden());

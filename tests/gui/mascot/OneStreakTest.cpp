@@ -11,6 +11,7 @@
 #include "gui/mascot/StreakPageView.h"
 #include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodayStreakCardView.h"
+#include "support/Patience.h"
 
 #include "SceneDriver.h"
 #include "SceneSounds.h"
@@ -53,7 +54,7 @@ TEST(OneStreakTest, EveryScreenCountsTheEnginesStreakOverALocalRunOfAllHistory)
     ASSERT_LT(local.days, 40);
 
     StatsDesk::shared().refresh(g, now);
-    ASSERT_TRUE(QTest::qWaitFor([] { return StatsDesk::shared().summary().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([] { return StatsDesk::shared().summary().has_value(); }, 5000));
     EXPECT_EQ(TodayFacts(g, now).streak().days, 40);
     EXPECT_EQ(sceneInputs(g, now).streak, 40) << "the scene's mood";
 

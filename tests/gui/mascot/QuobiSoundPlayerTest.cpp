@@ -1,4 +1,5 @@
 #include "gui/mascot/QuobiSoundPlayer.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/base/Resources.h"
@@ -141,9 +142,9 @@ TEST_F(QuobiSoundPlayerTest, ShortModePlaysEachMoodOnceAfterTheFirstTouch)
     player->setTouched();
     EXPECT_EQ(take(), (QStringList{"mood_free.wav:loop", "mood_free.wav:volume 0"}));
     // Heard from 0.5 s, fading in; the short play of 1.5 s fades out from 0.8 s and stops at 2 s.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.events.value(0) == QStringLiteral("mood_free.wav:play"); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return log.events.value(0) == QStringLiteral("mood_free.wav:play"); }, 2000));
     EXPECT_EQ(log.events.value(1), "mood_free.wav:fade 1 0.8");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !player->musicLoaded(); }, 4000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !player->musicLoaded(); }, 4000));
     EXPECT_EQ(take().mid(2), (QStringList{"mood_free.wav:fade 0 1.2", "mood_free.wav:stop"}));
     EXPECT_EQ(player->musicMood(), SceneMood::free);
 
@@ -163,12 +164,12 @@ TEST_F(QuobiSoundPlayerTest, AlwaysModeFadesOutWhenCoveredAndTheStoryMoodWins)
     EXPECT_EQ(prefs.text(QuobiSoundSettings::kMusicKey), "always");
     player->setTouched();
     player->setMusicPlace(QuobiSoundPlayer::Place{QuobiSoundPlace::today, SceneMood::focus});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.events.contains("mood_focus.wav:play"); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return log.events.contains("mood_focus.wav:play"); }, 2000));
     take();
 
     player->setCovered(true);
     EXPECT_EQ(take(), (QStringList{"mood_focus.wav:fade 0 0.35"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.events.value(0) == QStringLiteral("mood_focus.wav:stop"); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return log.events.value(0) == QStringLiteral("mood_focus.wav:stop"); }, 2000));
     take();
 
     // A story plays whatever covers the scene, in its own mood.

@@ -1,4 +1,5 @@
 #include "gui/mascot/StoryPageView.h"
+#include "support/Patience.h"
 
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/SceneActivity.h"
@@ -84,7 +85,7 @@ TEST(StoryPageViewTest, ALockedRowsWholeCardShakesOrDipsWithReducedMotion)
             effect = qobject_cast<SceneMoveEffect*>(locked->graphicsEffect());
             return effect && (reduced ? effect->move().opacity < 1 : effect->move().dx != 0);
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return moved(); }, 2000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return moved(); }, 2000));
         if (reduced) {
             EXPECT_EQ(effect->move().dx, 0) << "its opacity dips, it does not move";
         }

@@ -1,4 +1,5 @@
 #include "gui/mascot/ThemeCards.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/l10n/L10nFixture.h"
@@ -152,9 +153,9 @@ TEST_F(ThemeCardsTest, AHopGoesUpAndBackAndASecondClickDropsItAtOnce)
     ThemeCard* day = cards->card(QuobiTheme::day);
     QTest::mouseClick(day, Qt::LeftButton);
     EXPECT_EQ(day->hop(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return day->pictureLift() > 3; }, 200));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return day->hop() == 2; }, 1000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(day->pictureLift()) < 0.01; }, 1000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return day->pictureLift() > 3; }, 200));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return day->hop() == 2; }, 1000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return std::abs(day->pictureLift()) < 0.01; }, 1000));
 
     ThemeCard* night = cards->card(QuobiTheme::night);
     QTest::mouseClick(night, Qt::LeftButton);

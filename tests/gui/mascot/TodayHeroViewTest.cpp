@@ -1,4 +1,5 @@
 #include "gui/mascot/TodayHeroView.h"
+#include "support/Patience.h"
 
 #include "core/base/Clock.h"
 #include "core/shell/AppRouter.h"
@@ -232,18 +233,18 @@ TEST(TodayHeroViewTest, TheHerosClockRestsWhileItsPageIsHiddenOrTheWindowMinimis
     Hero h;
     h.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(h.window.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SceneActivity::shared().visible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return SceneActivity::shared().visible(); }, 2000));
     EXPECT_TRUE(h.hero->ticking());
     h.hero->hide();
     EXPECT_FALSE(h.hero->ticking()) << "a hidden page keeps no clock";
     h.hero->show();
     EXPECT_TRUE(h.hero->ticking());
     h.window->showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !SceneActivity::shared().visible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !SceneActivity::shared().visible(); }, 2000));
     EXPECT_FALSE(h.hero->ticking()) << "nor a minimised window";
     h.window->showNormal();
     h.window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SceneActivity::shared().visible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return SceneActivity::shared().visible(); }, 2000));
     EXPECT_TRUE(h.hero->ticking());
 }
 

@@ -1,4 +1,5 @@
 #include "gui/mascot/TodaySceneView.h"
+#include "support/Patience.h"
 
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVScope.h"
@@ -135,18 +136,18 @@ TEST_F(TodaySceneViewTest, AMinimisedWindowStopsTheTimeline)
     QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(QStringLiteral("quobi")));
     EXPECT_TRUE(view->timelineRunning());
     window->showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !SceneActivity::shared().visible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !SceneActivity::shared().visible(); }, 2000));
     EXPECT_FALSE(view->timelineRunning());
     EXPECT_FALSE(view->lifeRunning());
     EXPECT_FALSE(view->idleLoopRunning()) << "nor the wait for the next idle moment";
     window->showNormal();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SceneActivity::shared().visible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return SceneActivity::shared().visible(); }, 2000));
     EXPECT_TRUE(view->timelineRunning() || view->lifeRunning());
     EXPECT_TRUE(view->idleLoopRunning());
     // Once nothing moves, only the idle life goes on.
     driver.advance(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->timelineRunning(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !view->timelineRunning(); }, 2000));
     EXPECT_TRUE(view->lifeRunning());
 }
 
@@ -248,11 +249,11 @@ TEST_F(TodaySceneViewTest, ThePaidChipsCountdownRestsWhileTheSceneIsHidden)
     view->show();
     EXPECT_TRUE(view->chipTicking());
     window->showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !SceneActivity::shared().visible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !SceneActivity::shared().visible(); }, 2000));
     EXPECT_FALSE(view->chipTicking()) << "nor for a minimised window";
     window->showNormal();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SceneActivity::shared().visible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return SceneActivity::shared().visible(); }, 2000));
     EXPECT_TRUE(view->chipTicking());
 }
 
@@ -261,7 +262,7 @@ TEST_F(TodaySceneViewTest, TheFrameClockRestsWhileTheSceneIsHiddenOrNothingMoves
 {
     make(day());
     driver.advance(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->lifeRunning(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return view->lifeRunning(); }, 2000));
     EXPECT_FALSE(view->timelineRunning());
     QTest::mouseClick(view, Qt::LeftButton, {}, pointOf(QStringLiteral("quobi")));
     EXPECT_TRUE(view->timelineRunning()) << "a touch runs the clock at the display's rate";
@@ -275,9 +276,9 @@ TEST_F(TodaySceneViewTest, TheFrameClockRestsWhileTheSceneIsHiddenOrNothingMoves
     nvScope(window.get(), {.forceReduceMotion = true});
     QApplication::processEvents();
     driver.advance(5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->timelineRunning() && !view->lifeRunning(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !view->timelineRunning() && !view->lifeRunning(); }, 2000));
     nvScope(window.get(), {.forceReduceMotion = false});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->lifeRunning(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return view->lifeRunning(); }, 2000));
 }
 
 // At twice the text size in the narrow column Today gives the scene, the

@@ -8,6 +8,7 @@
 #include "gui/kit/NVSwitch.h"
 #include "gui/money/BuyingControlsSection.h"
 #include "support/Screens.h"
+#include "support/Patience.h"
 
 #include <QHBoxLayout>
 #include <QTest>
@@ -57,7 +58,7 @@ struct Fixture {
         bool seen = false;
         auto c = QObject::connect(desk.get(), &BuyingGuardDesk::changed, [&] { seen = true; });
         desk->refresh();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return seen; }, 5000));
         QObject::disconnect(c);
     }
 };
@@ -91,7 +92,7 @@ TEST(BuyingControlsSectionTest, SwitchesFollowTheRecordAndPendingChangesShowThei
     QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_FALSE(view.section()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.desk->busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !f.desk->busy(); }, 5000));
     ASSERT_EQ(f.changes.size(), 1);
     EXPECT_EQ(f.changes[0].first, true);
     EXPECT_FALSE(f.changes[0].second);
@@ -103,7 +104,7 @@ TEST(BuyingControlsSectionTest, SwitchesFollowTheRecordAndPendingChangesShowThei
     // Asking to turn buying on again: the server holds it back, so the row
     // shows when it comes back and offers to keep it off.
     QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.desk->busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !f.desk->busy(); }, 5000));
     EXPECT_EQ(f.changes.last().first, false);
     ASSERT_TRUE(f.toasts.current());
     EXPECT_EQ(f.toasts.current()->text, "Buying comes back on Monday 21 December.");
@@ -111,7 +112,7 @@ TEST(BuyingControlsSectionTest, SwitchesFollowTheRecordAndPendingChangesShowThei
     ASSERT_TRUE(keep);
     EXPECT_EQ(keep->text(), "Keep it off");
     QTest::mouseClick(keep, Qt::LeftButton, {}, keep->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.desk->busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !f.desk->busy(); }, 5000));
     EXPECT_EQ(f.changes.last(), (std::pair<std::optional<bool>, std::optional<bool>>{true, std::nullopt}));
 
     // The second row turns the hardware key on with its own switch.
@@ -119,7 +120,7 @@ TEST(BuyingControlsSectionTest, SwitchesFollowTheRecordAndPendingChangesShowThei
     ASSERT_TRUE(os);
     os->setFocus();
     QTest::keyClick(os, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.desk->busy(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !f.desk->busy(); }, 5000));
     EXPECT_EQ(f.changes.last(), (std::pair<std::optional<bool>, std::optional<bool>>{std::nullopt, true}));
 }
 

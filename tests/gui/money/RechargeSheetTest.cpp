@@ -28,6 +28,7 @@
 #include "tools/engine-sim/HelpEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 #include "tools/engine-sim/TopupEngine.h"
+#include "support/Patience.h"
 
 #include "gui/design/QuobiScript.h"
 #include "gui/design/QuobiTokens.h"
@@ -85,7 +86,7 @@ struct Stage {
         state = test::liveGuard();
         bool loaded = false;
         MoneyStore::shared().load(true, [&] { loaded = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return loaded; }, 10000));
         window.resize(900, 800);
         window.show();
     }
@@ -131,7 +132,7 @@ struct Stage {
             QWidget* w = view ? view->findChild<QWidget*>(name) : nullptr;
             return w && w->isVisible() && w->isEnabled();
         };
-        if (!QTest::qWaitFor(shown, 15000))
+        if (!nv::test::waitUntil(shown, 15000))
             return false;
         for (int i = 0; i < 60; ++i) {
             QWidget* f = QApplication::focusWidget();
@@ -147,7 +148,7 @@ struct Stage {
     // The named view shows, once the sheet has drawn itself again (a reload may redraw it).
     bool shows(const QString& name)
     {
-        return QTest::qWaitFor([&] {
+        return nv::test::waitUntil([&] {
             QWidget* w = view ? view->findChild<QWidget*>(name) : nullptr;
             return w && w->isVisible();
         }, 5000);
@@ -157,13 +158,13 @@ struct Stage {
         if (!press(QStringLiteral("nv.recharge.state")))
             return false;
         auto* menu = view->stateMenu() ? view->stateMenu()->menu() : nullptr;
-        if (!QTest::qWaitFor([&] { return view->stateMenu() && view->stateMenu()->menu(); }, 2000))
+        if (!nv::test::waitUntil([&] { return view->stateMenu() && view->stateMenu()->menu(); }, 2000))
             return false;
         menu = view->stateMenu()->menu();
         for (int i = 0; i < rowsDown; ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
-        return QTest::qWaitFor([&] { return !view->stateMenu() || !view->stateMenu()->menu(); }, 2000);
+        return nv::test::waitUntil([&] { return !view->stateMenu() || !view->stateMenu()->menu(); }, 2000);
     }
 };
 
@@ -173,7 +174,7 @@ TEST(RechargeSheetTest, PickAStatePayAndTheMoneyArrives)
 {
     Stage s;
     s.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().statePick && s.in().statePick->regions; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().statePick && s.in().statePick->regions; }, 5000));
     EXPECT_EQ(s.view->shown(), RechargeSheetView::Shown::form);
     EXPECT_TRUE(AppRouter::shared().spendSheetOpen());
     EXPECT_FALSE(s.view->payButton()->isEnabled()); // a state first
@@ -186,7 +187,7 @@ TEST(RechargeSheetTest, PickAStatePayAndTheMoneyArrives)
     EXPECT_EQ(s.sent("topup"), 0);
 
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().opened; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().opened; }, 10000));
     EXPECT_EQ(s.sent("topup"), 1);
     const auto sent = s.last("topup");
     ASSERT_TRUE(sent);
@@ -207,7 +208,7 @@ TEST(RechargeSheetTest, PickAStatePayAndTheMoneyArrives)
     ASSERT_TRUE(MoneyStore::shared().pendingPurchase());
     ASSERT_TRUE(s.world.payPurchase(*MoneyStore::shared().pendingPurchase()));
     MoneyStore::shared().followPurchase(MoneyCurrency{}, {}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().added.has_value(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().added.has_value(); }, 10000));
     EXPECT_EQ(s.view->shown(), RechargeSheetView::Shown::added);
     EXPECT_EQ(s.in().added->title, QStringLiteral("₹500 added"));
     EXPECT_FALSE(s.in().added->bonus);
@@ -216,7 +217,7 @@ TEST(RechargeSheetTest, PickAStatePayAndTheMoneyArrives)
 
     // Return presses done.
     QTest::keyClick(s.view, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view.isNull(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.view.isNull(); }, 5000));
     EXPECT_FALSE(AppRouter::shared().spendSheetOpen());
 }
 
@@ -226,7 +227,7 @@ TEST(RechargeSheetTest, TheMoneyIsSpendableOnThisComputerAsLinux)
     s.world.setSpendableOn({QStringLiteral("mac"), QStringLiteral("android")});
     bool loaded = false;
     MoneyStore::shared().load(true, [&] { loaded = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return loaded; }, 10000));
     s.open();
     ASSERT_TRUE(s.in().data);
     EXPECT_EQ(s.in().data->deviceLine, u"Spendable on Linux and Android");
@@ -249,16 +250,16 @@ TEST(RechargeSheetTest, StatesAreAskedOnlyWhereTheyCount)
     {
         Stage s(true, true); // the list failed: pay without a state
         s.open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().statePick && s.in().statePick->failed; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().statePick && s.in().statePick->failed; }, 5000));
         EXPECT_EQ(s.view->stateMenu(), nullptr);
         ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().opened; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().opened; }, 10000));
         EXPECT_FALSE(s.last("topup")->items.contains("state"));
     }
     {
         Stage s;
         s.open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().statePick && s.in().statePick->regions; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().statePick && s.in().statePick->regions; }, 5000));
         s.flow()->pickState(QStringLiteral("IN-XX")); // not in the list
         EXPECT_FALSE(s.in().statePick->chosen);
         s.flow()->pay();
@@ -296,7 +297,7 @@ TEST(RechargeSheetTest, EachRefusalShowsItsRemedy)
     for (const Case& c : cases) {
         s.topups.refuseTopups(c.code, {}, c.details);
         ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay"))) << c.name;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().problem.has_value() && !s.in().busy; }, 10000)) << c.name;
+        ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().problem.has_value() && !s.in().busy; }, 10000)) << c.name;
         EXPECT_FALSE(s.in().opened) << c.name;
         ASSERT_TRUE(s.shows(QStringLiteral("nv.recharge.problem"))) << c.name;
         EXPECT_EQ(s.said.last(), s.in().problem->title + u' ' + s.in().problem->message) << c.name;
@@ -315,7 +316,7 @@ TEST(RechargeSheetTest, EachRefusalShowsItsRemedy)
     // The page remedy opens the terms page; one that does not open offers its link instead.
     s.topups.refuseTopups("legal_outdated", {}, {{"agree_url", "https://example.com/agree"}});
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view->problemButton() != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.view->problemButton() != nullptr; }, 10000));
     s.opener.succeeds = false;
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.agreePage")));
     EXPECT_EQ(s.opener.opened.last(), QUrl("https://example.com/agree"));
@@ -332,7 +333,7 @@ TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLink)
     s.opener.succeeds = false;
     s.open();
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().problem.has_value() && !s.in().busy; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().problem.has_value() && !s.in().busy; }, 10000));
     const auto* copy = std::get_if<TopupProblem::Action::CopyLink>(&s.in().problem->action.value);
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->url.toString().startsWith("https://pay.example.com/c/"));
@@ -357,25 +358,25 @@ TEST(RechargeSheetTest, AgreeingToTheTermsOverTheSheet)
     s.topups.refuseTopups("legal_outdated", {},
                           {{"legal_required", QJsonObject{{"terms", "2026-03"}, {"terms_url", "https://example.com/terms"}}}});
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view->problemButton() != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.view->problemButton() != nullptr; }, 10000));
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.agree")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.view->findChild<LegalUpdateSheet*>() != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.view->findChild<LegalUpdateSheet*>() != nullptr; }, 5000));
     LegalUpdateSheet* terms = s.view->findChild<LegalUpdateSheet*>();
     // Not now: the problem stays.
     terms->notNowButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.flow()->agreeDesk().presented(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.flow()->agreeDesk().presented(); }, 5000));
     EXPECT_TRUE(s.in().problem);
 
     // Asked again, the terms show again, however often "not now" was said.
     QApplication::setActiveWindow(s.view);
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.agree")));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         auto* again = s.view->findChild<LegalUpdateSheet*>();
         return again && again->isVisible() && again != terms;
     }, 5000));
     terms = s.view->findChild<LegalUpdateSheet*>();
     terms->agreeButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.flow()->agreeDesk().presented(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.flow()->agreeDesk().presented(); }, 10000));
     EXPECT_FALSE(s.in().problem);
     EXPECT_EQ(s.in().status, nv::tr(QStringLiteral("pay.err.agreed")));
 }
@@ -386,12 +387,12 @@ TEST(RechargeSheetTest, TheColoursFollowTheWorldWhileOpen)
     s.open();
     EXPECT_EQ(NVViewEnv::of(s.view).quobiColors, QuobiColors::free);
     s.world.setFocusUntil(double(QDateTime::currentSecsSinceEpoch() + 3600));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(nv::test::waitUntil([&] {
         test::refreshOnce(*s.state);
         return NVViewEnv::of(s.view).quobiColors == QuobiColors::trapped;
     }, 10000));
     s.world.setFocusUntil(std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(nv::test::waitUntil([&] {
         test::refreshOnce(*s.state);
         return NVViewEnv::of(s.view).quobiColors == QuobiColors::free;
     }, 10000));
@@ -406,7 +407,7 @@ TEST(RechargeSheetTest, ThePaymentWaitTurnsSlowWhileTheEnginePublishes)
     Stage s(false);
     s.open();
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.pay")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.in().opened && s.view->wait(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().opened && s.view->wait(); }, 10000));
     QElapsedTimer clock;
     clock.start();
     for (int i = 1; clock.elapsed() < QuobiWait::kSlowMs + 1500; ++i) {

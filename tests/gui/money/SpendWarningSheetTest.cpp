@@ -18,6 +18,7 @@
 #include "support/FakeSpendClock.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,10 +49,10 @@ struct World {
         o.intervalMs = 0;
         state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, o);
         state->refresh();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return state->wallet().has_value(); }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return state->wallet().has_value(); }, 10000));
         bool loaded = false;
         MoneyStore::shared().load(true, [&] { loaded = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return loaded; }, 10000));
         window.resize(900, 700);
         window.show();
     }
@@ -94,7 +95,7 @@ void priced(SpendWarningSheet* sheet, const QString& item)
     EXPECT_TRUE(go->isEnabled());
     EXPECT_EQ(go->text(), "Continue \u00B7 " + tile(sheet, item)->option().price);
     QTest::mouseClick(go, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->body()->notice() && sheet->body()->notice()->isVisible(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->body()->notice() && sheet->body()->notice()->isVisible(); }, 10000));
 }
 
 const NVReceipt* receiptOf(SpendWarningSheet* sheet)
@@ -126,14 +127,14 @@ TEST(SpendWarningSheetTest, ASpendFromTheWalletOpensTheSiteForTheMinutesBought)
     w.clocks.advance(3);
     notice->tick();
     QTest::mouseClick(notice->yesButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return receiptOf(sheet) != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return receiptOf(sheet) != nullptr; }, 10000));
     EXPECT_EQ(w.sent("spend"), 1);
     EXPECT_EQ(w.world.balance(), 50000 - 3000);
     EXPECT_EQ(MoneyStore::shared().wallet()->balanceMinor, 47000);
 
     // The receipt's clock is the engine's grant, as the state then reads it.
     w.state->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.state->paidUntil("yt").has_value(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.state->paidUntil("yt").has_value(); }, 10000));
     const QDateTime until = *w.state->paidUntil("yt");
     EXPECT_NEAR(double(QDateTime::currentDateTimeUtc().secsTo(until)), 1800, 5);
     EXPECT_EQ(receiptOf(sheet)->title, "30 minutes open");
@@ -144,7 +145,7 @@ TEST(SpendWarningSheetTest, ASpendFromTheWalletOpensTheSiteForTheMinutesBought)
     QPointer<SpendWarningSheet> alive(sheet);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QTest::mouseClick(notice->doneButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return alive.isNull(); }, 5000));
     EXPECT_FALSE(AppRouter::shared().spendSheetOpen());
     ASSERT_TRUE(NVToastCenter::shared().current());
     EXPECT_EQ(NVToastCenter::shared().current()->lead, "30 minutes open");

@@ -22,6 +22,7 @@
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
 #include "tools/engine-sim/TopupEngine.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -88,7 +89,7 @@ struct Stage {
     }
     bool press(const QString& name)
     {
-        if (!QTest::qWaitFor([&] { QWidget* w = find(name); return w && w->isEnabled(); }, 10000))
+        if (!nv::test::waitUntil([&] { QWidget* w = find(name); return w && w->isEnabled(); }, 10000))
             return false;
         for (int i = 0; i < 80; ++i) {
             QWidget* f = QApplication::focusWidget();
@@ -155,7 +156,7 @@ TEST(TopupRefundSectionTest, RefundATopUpByKeyboard)
     b.afterRefund = [&] { ++reloads; };
     TopupRefundDesk desk(b);
     s.show(desk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
     // Only the top-ups open for refund offer the button: not the closed one nor the one already asked for.
     EXPECT_TRUE(s.find("nv.refunds.refund.pur_a1"));
     EXPECT_TRUE(s.find("nv.refunds.refund.pur_a2"));
@@ -175,7 +176,7 @@ TEST(TopupRefundSectionTest, RefundATopUpByKeyboard)
     const qint64 balance = s.world.balance();
     ASSERT_TRUE(s.press("nv.refunds.refund.pur_a1"));
     ASSERT_TRUE(s.press("nv.refunds.send"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.said().contains("pur_a1"); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.said().contains("pur_a1"); }, 10000));
     EXPECT_EQ(s.sent("refund-topup"), 1);
     EXPECT_EQ(s.world.balance(), balance - 20000);
     EXPECT_EQ(reloads, 1);
@@ -199,7 +200,7 @@ TEST(TopupRefundSectionTest, TheRowsReadAsSentences)
     Stage s;
     TopupRefundDesk desk(TopupRefundDesk::Backend::live());
     s.show(desk);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
     const auto said = [&](const char* id) {
         QStringList texts;
         if (auto* row = s.find<NVSettingsRow>(QStringLiteral("nv.refunds.row.") + QLatin1String(id)))
@@ -228,7 +229,7 @@ TEST(TopupRefundSectionTest, TheRowsReadAsSentences)
     auto* section = new TopupRefundSection(*s.state, broken, &other);
     (new QVBoxLayout(&other))->addWidget(section);
     other.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return broken.phase().kind == TopupRefundDesk::PhaseKind::failed; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return broken.phase().kind == TopupRefundDesk::PhaseKind::failed; }, 10000));
     QTest::qWait(20);
     auto* phase = other.findChild<NVSettingsRow*>(QStringLiteral("nv.refunds.phase"));
     ASSERT_TRUE(phase);
@@ -258,7 +259,7 @@ TEST(TopupRefundSectionTest, ASignOutWhileTheListLoadsShowsNothingOfTheOldAccoun
     ASSERT_TRUE(section->section());
     EXPECT_EQ(held.desk->phase().kind, TopupRefundDesk::PhaseKind::loading);
     held.lists[1].release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return held.desk->phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return held.desk->phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
     EXPECT_TRUE(s.find("nv.refunds.row.new_account"));
     EXPECT_FALSE(s.find("nv.refunds.row.old_account"));
 }
@@ -292,7 +293,7 @@ TEST(TopupRefundSectionTest, Pictures)
             column->addWidget(new TopupRefundSection(*s.state, desk, canvas.get()));
             canvas->setFixedWidth(620);
             canvas->show();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return desk.phase().kind != TopupRefundDesk::PhaseKind::loading; }, 5000));
+            EXPECT_TRUE(nv::test::waitUntil([&] { return desk.phase().kind != TopupRefundDesk::PhaseKind::loading; }, 5000));
             QTest::qWait(30);
             canvas->setFixedHeight(canvas->hasHeightForWidth() ? canvas->heightForWidth(620) : canvas->sizeHint().height());
             QTest::qWait(10);
@@ -305,7 +306,7 @@ TEST(TopupRefundSectionTest, Pictures)
     desk.confirm(QStringLiteral("en"));
     snap("sending");
     refund.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 10000));
     snap("refunded");
     *current = err(AccountError::make(QStringLiteral("unknown_operation")));
     snap("engine outdated");

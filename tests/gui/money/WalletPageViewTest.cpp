@@ -18,6 +18,7 @@
 #include "support/FakeAnnouncer.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -282,15 +283,15 @@ TEST(WalletPageViewTest, ACreditCrossFadesTheBalanceAndANoteEasesIn)
     p.set(pageData(170000));
     // Just after the change the new figure is still coming in over the old one.
     EXPECT_LT(NVFade::opacity(balance), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return NVFade::opacity(balance) == 1; }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return NVFade::opacity(balance) == 1; }, 2000));
     // The old figure is gone once the new one stands.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return balance->parentWidget()->findChildren<QLabel*>().isEmpty(); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return balance->parentWidget()->findChildren<QLabel*>().isEmpty(); }, 2000));
 
     p.view->say(QStringLiteral("Still open."));
     auto* note = p.find("nv.wallet.useNote");
     ASSERT_TRUE(note);
     EXPECT_LT(NVFade::opacity(note), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return NVFade::opacity(note) == 1; }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return NVFade::opacity(note) == 1; }, 2000));
 
     // With motion reduced both change at once.
     nvScope(p.view.get(), {.forceReduceMotion = true});
@@ -354,9 +355,9 @@ TEST(WalletPageViewTest, ATopUpCardSinksWhenPressedAndItsAmountShrinks)
     ASSERT_TRUE(card);
     const int rest = card->face()->y();
     QTest::mousePress(card, Qt::LeftButton, {}, card->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return card->face()->y() == rest + 2; }, 1000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return card->face()->y() == rest + 2; }, 1000));
     QTest::mouseRelease(card, Qt::LeftButton, {}, card->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return card->face()->y() == rest; }, 1000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return card->face()->y() == rest; }, 1000));
 
     // Reduced motion: the face stays where it is.
     nvScope(p.view.get(), {.forceReduceMotion = true});
@@ -384,13 +385,13 @@ TEST(WalletPageViewTest, DetailsOpenWithAFadeAndATurningChevron)
     ASSERT_TRUE(body);
     EXPECT_LT(NVFade::opacity(body), 1);
     EXPECT_LT(details->chevronTurn(), 90);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return details->chevronTurn() == 90 && NVFade::opacity(body) == 1; }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return details->chevronTurn() == 90 && NVFade::opacity(body) == 1; }, 2000));
     // The two refund links say where they go.
     EXPECT_NE(p.find<QAbstractButton>("nv.wallet.link.account")->text(),
               p.find<QAbstractButton>("nv.wallet.link.refunds")->text());
 
     QTest::mouseClick(p.find("nv.wallet.details"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return details->chevronTurn() == 0 && !p.find("nv.wallet.detailsBody"); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return details->chevronTurn() == 0 && !p.find("nv.wallet.detailsBody"); }, 2000));
 }
 
 TEST(WalletPageViewTest, InputsThatChangeNothingTheSectionsShowMakeNoWidget)

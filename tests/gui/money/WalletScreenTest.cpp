@@ -29,6 +29,7 @@
 #include "support/SimEngine.h"
 #include "support/TabFocus.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,7 +79,7 @@ struct Tab {
         bool refreshed = false;
         const auto once = QObject::connect(state.get(), &GuardState::refreshed, &window, [&refreshed] { refreshed = true; });
         state->refresh();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return refreshed; }, 10000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return refreshed; }, 10000));
         QObject::disconnect(once);
         WalletScreen::Sheets sheets;
         sheets.topup = [this](const RechargeRequest& r, QWidget*) {
@@ -103,7 +104,7 @@ struct Tab {
     WalletPageView* page() { return screen->content()->page(); }
     bool loaded()
     {
-        return QTest::qWaitFor([&] { return page() && page()->inputs().data.ready && !page()->inputs().loading
+        return nv::test::waitUntil([&] { return page() && page()->inputs().data.ready && !page()->inputs().loading
                                             && !page()->inputs().data.rows.isEmpty(); }, 20000);
     }
     template <typename T = QWidget>
@@ -134,7 +135,7 @@ struct Tab {
             }
             return false;
         };
-        if (!QTest::qWaitFor(shown, 15000))
+        if (!nv::test::waitUntil(shown, 15000))
             return false;
         QStringList seen;
         for (int i = 0; i < 120; ++i) {
@@ -160,15 +161,15 @@ TEST(WalletScreenTest, TheKeyboardReloadsAndAUseRowOpensTheSpendSheet)
     ASSERT_TRUE(t.loaded());
     const int gets = t.sent("get");
     QTest::keyClick(t.page(), Qt::Key_R, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.sent("get") > gets; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.sent("get") > gets; }, 10000));
 
     // Instagram's day is used up: its row opens the spend sheet.
     t.world.setWindow("ig", double(QDateTime::currentSecsSinceEpoch() - 60), 900);
     t.state->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.page() && !t.page()->inputs().data.use.value(1).open; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.page() && !t.page()->inputs().data.use.value(1).open; }, 10000));
     ASSERT_TRUE(t.press("nv.wallet.use.ig"));
     EXPECT_TRUE(t.screen->spendOpen());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return AppRouter::shared().spendSheetOpen(); }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return AppRouter::shared().spendSheetOpen(); }, 5000));
 }
 
 TEST(WalletScreenTest, RefundOffersAreRefundedOnceKeptOrRefusedInTheStatusLine)
@@ -176,9 +177,9 @@ TEST(WalletScreenTest, RefundOffersAreRefundedOnceKeptOrRefusedInTheStatusLine)
     {
         Tab t;
         ASSERT_TRUE(t.loaded());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.offer.pur_offer"); }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return t.find("nv.wallet.offer.pur_offer"); }, 5000));
         ASSERT_TRUE(t.press("nv.wallet.refund.pur_offer"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !t.find("nv.wallet.offer.pur_offer"); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !t.find("nv.wallet.offer.pur_offer"); }, 10000));
         EXPECT_EQ(t.sent("refund"), 1);
         EXPECT_FALSE(t.find("nv.wallet.status"));
     }
@@ -188,7 +189,7 @@ TEST(WalletScreenTest, RefundOffersAreRefundedOnceKeptOrRefusedInTheStatusLine)
         t.world.setBalance(5000);
         ASSERT_TRUE(t.loaded());
         ASSERT_TRUE(t.press("nv.wallet.refund.pur_offer"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.status"); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return t.find("nv.wallet.status"); }, 10000));
         const QString refused =
             nv::tr(QStringLiteral("spend.failedNothingTaken"), QStringLiteral("Part of this top-up is already spent."));
         EXPECT_EQ(t.find<NVRunsText>("nv.wallet.status")->text(), refused);
@@ -201,11 +202,11 @@ TEST(WalletScreenTest, RefundOffersAreRefundedOnceKeptOrRefusedInTheStatusLine)
                   1);
         EXPECT_TRUE(t.find("nv.wallet.offer.pur_offer"));
         // The balance that the refusal's reload brought has faded in.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return NVFade::opacity(t.find("nv.wallet.balance")) == 1; }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return NVFade::opacity(t.find("nv.wallet.balance")) == 1; }, 5000));
         test::saveScreen(&t.window, "wallet-page-refused");
 
         ASSERT_TRUE(t.press("nv.wallet.keep.pur_offer"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.find("nv.wallet.offer.pur_offer"); }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !t.find("nv.wallet.offer.pur_offer"); }, 5000));
         EXPECT_EQ(t.sent("refund"), 1);
     }
 }
@@ -219,7 +220,7 @@ TEST(WalletScreenTest, TheMonthSummaryIsDismissedForGood)
     {
         Tab t(45, true, [] { return Clock::nowSeconds(); }, lastMonth);
         ASSERT_TRUE(t.loaded());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.summary"); }, 15000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return t.find("nv.wallet.summary"); }, 15000));
         for (bool dark : {false, true}) {
             nvScope(&t.window, {.dark = dark});
             t.window.resize(1100, 1500);
@@ -231,7 +232,7 @@ TEST(WalletScreenTest, TheMonthSummaryIsDismissedForGood)
         }
         t.window.resize(1100, 900);
         ASSERT_TRUE(t.press("nv.wallet.summaryDone"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !t.find("nv.wallet.summary"); }, 15000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !t.find("nv.wallet.summary"); }, 15000));
     }
     MoneyStore::shared().clear();
     Tab again(45, true, [] { return Clock::nowSeconds(); }, lastMonth);
@@ -246,7 +247,7 @@ TEST(WalletScreenTest, DetailsStayOpenAcrossARestart)
         Tab t;
         ASSERT_TRUE(t.loaded());
         ASSERT_TRUE(t.press("nv.wallet.details"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.detailsBody"); }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return t.find("nv.wallet.detailsBody"); }, 5000));
     }
     Tab again;
     ASSERT_TRUE(again.loaded());
@@ -265,13 +266,13 @@ TEST(WalletScreenTest, TheDailyLimitChangesFromTheSheet)
     ASSERT_TRUE(t.press("nv.wallet.limits"));
     auto* sheet = qobject_cast<WalletLimitsSheet*>(t.screen->limitsSheet());
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->findChild<QWidget*>("nv.limits.day.5000"); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->findChild<QWidget*>("nv.limits.day.5000"); }, 5000));
 
     // A lowering applies at once; the row follows and the status says so.
     ASSERT_TRUE(t.press("nv.limits.day.5000", sheet));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->findChild<NVRunsText*>("nv.limits.status"); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->findChild<NVRunsText*>("nv.limits.status"); }, 10000));
     const QString lowered = nv::tr(QStringLiteral("toast.spendLower"), MoneyStore::shared().wallet()->currency.text(5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(nv::test::waitUntil([&] {
         auto* status = sheet->findChild<NVRunsText*>("nv.limits.status");
         return status && status->text() == lowered;
     }, 10000));
@@ -279,24 +280,24 @@ TEST(WalletScreenTest, TheDailyLimitChangesFromTheSheet)
 
     // A raise by keyboard waits: the pending line and its status. The card
     // shows them in place, so the pressed choice keeps the keyboard focus.
-    ASSERT_TRUE(QTest::qWaitFor([&] { auto* b = sheet->findChild<QWidget*>("nv.limits.day.20000"); return b && b->isEnabled(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { auto* b = sheet->findChild<QWidget*>("nv.limits.day.20000"); return b && b->isEnabled(); }, 10000));
     QPointer<QWidget> raise = sheet->findChild<QWidget*>("nv.limits.day.20000");
     raise->setFocus(Qt::TabFocusReason);
     QTest::keyClick(raise, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         auto* pending = sheet->findChild<QWidget*>("nv.limits.pending");
         return pending && pending->isVisibleTo(sheet);
     }, 10000));
     EXPECT_EQ(t.sent("limits"), 2);
     ASSERT_TRUE(raise);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return raise && raise->isEnabled() && raise->window()->focusWidget() == raise; }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return raise && raise->isEnabled() && raise->window()->focusWidget() == raise; }, 5000));
     for (bool dark : {false, true}) {
         nvScope(sheet, {.dark = dark});
         QTest::qWait(50);
         test::saveScreen(sheet, dark ? "wallet-limits-sheet-dark" : "wallet-limits-sheet");
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.screen->limitsSheet(); }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !t.screen->limitsSheet(); }, 5000));
 }
 
 // The sheet's scrolling body is no Tab stop of its own (it would show no
@@ -309,11 +310,11 @@ TEST(WalletScreenTest, TabInTheLimitsSheetReachesOnlyControlsEachInSight)
     ASSERT_TRUE(t.press("nv.wallet.limits"));
     auto* sheet = qobject_cast<WalletLimitsSheet*>(t.screen->limitsSheet());
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->findChild<QWidget*>("nv.limits.day.20000"); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->findChild<QWidget*>("nv.limits.day.20000"); }, 5000));
     sheet->resize(sheet->width(), WalletLimitsSheet::kMinHeight);
     QApplication::setActiveWindow(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0; }));
     const test::TabRound round = test::tabRound(sheet);
     EXPECT_TRUE(round.faults.isEmpty()) << round.said();
     EXPECT_TRUE(round.stops.contains(sheet->findChild<QWidget*>("nv.limits.day.20000")));
@@ -324,14 +325,14 @@ TEST(WalletScreenTest, AWalletThatCannotBeUsedShowsItsMessagePage)
 {
     {
         Tab t(45, false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return t.find<QuobiMessagePage>("nv.wallet.messagePage"); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return t.find<QuobiMessagePage>("nv.wallet.messagePage"); }, 10000));
         EXPECT_EQ(t.find<NVRunsText>("nv.message.text")->text(), nv::tr(QStringLiteral("wallet.signedOut")));
         ASSERT_TRUE(t.press("nv.message.button"));
         EXPECT_EQ(t.signIns, 1);
         test::saveScreen(&t.window, "wallet-message");
     }
     Tab old(40);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return old.find<QuobiMessagePage>("nv.wallet.messagePage"); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return old.find<QuobiMessagePage>("nv.wallet.messagePage"); }, 10000));
     EXPECT_EQ(old.find<NVRunsText>("nv.message.text")->text(), nv::tr(QStringLiteral("mac.wallet.engineOutdated")));
     ASSERT_TRUE(old.press("nv.message.button"));
     EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);
@@ -376,7 +377,7 @@ TEST(WalletScreenTest, ThePageIsWholeAtEveryWidth)
     const auto lastMonth = [](sim::SimWorld& w) { w.setLastMonth(QJsonObject{{"month", "2026-11"}}); };
     Tab t(45, true, [] { return Clock::nowSeconds(); }, lastMonth);
     ASSERT_TRUE(t.loaded());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.find("nv.wallet.summary"); }, 15000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.find("nv.wallet.summary"); }, 15000));
     WalletPageView* page = t.page();
     auto* scroll = page->findChild<QScrollArea*>();
     ASSERT_TRUE(scroll);
@@ -505,11 +506,11 @@ TEST(WalletScreenTest, TheFirstCoinFlipShowsItsToastOverTheTab)
     QTest::keyClick(square, Qt::Key_Space);
     SceneToastHost* host = t.screen->content()->toasts();
     ASSERT_TRUE(host);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->shown().has_value(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return host->shown().has_value(); }, 3000));
     EXPECT_FALSE(host->shownText().isEmpty());
     EXPECT_TRUE(host->isVisible());
     // Risen into the tab.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t.screen->content()->rect().contains(host->capsuleRect()); }, 3000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return t.screen->content()->rect().contains(host->capsuleRect()); }, 3000));
     test::saveScreen(&t.window, "wallet-flip-toast");
 }
 
@@ -517,7 +518,7 @@ TEST(WalletScreenTest, TheMessagePageCentresItsSentenceOnThePicture)
 {
     Tab t(45, false);
     auto* page = t.find<QuobiMessagePage>("nv.wallet.messagePage");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = t.find<QuobiMessagePage>("nv.wallet.messagePage")) != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return (page = t.find<QuobiMessagePage>("nv.wallet.messagePage")) != nullptr; }, 10000));
     auto* text = t.find<NVRunsText>("nv.message.text");
     QuobiPicture* picture = page->findChild<QuobiPicture*>();
     ASSERT_TRUE(text && picture);
@@ -541,11 +542,11 @@ TEST(WalletScreenTest, APublishThatChangesNothingMakesNoWidget)
     bool refreshed = false;
     const auto once = QObject::connect(t.state.get(), &GuardState::refreshed, &t.window, [&refreshed] { refreshed = true; });
     t.state->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return refreshed; }, 10000));
     QObject::disconnect(once);
     const int gets = t.sent("get");
     MoneyStore::shared().load(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.sent("get") > gets && !MoneyStore::shared().loading(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.sent("get") > gets && !MoneyStore::shared().loading(); }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(t.window.findChildren<QWidget*>().size(), before);
     for (const QPointer<QWidget>& w : kept)

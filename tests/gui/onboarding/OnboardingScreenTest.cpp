@@ -4,6 +4,7 @@
 // light and dark, none of whose texts names the Mac; then the frame's rules
 // and the footer's per-step buttons.
 #include "gui/onboarding/OnboardingScreen.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/install/EngineInstall.h"
@@ -195,7 +196,7 @@ TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
     // Return presses the focused button; the agree button is a Tab away.
     ASSERT_TRUE(w.tabTo("nv.setup.agree"));
     w.key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.screen() == Screen::notice; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return m.screen() == Screen::notice; }));
     EXPECT_TRUE(m.adult());
 
     // Escape goes back a step, and Return comes forward again.
@@ -205,7 +206,7 @@ TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
     EXPECT_TRUE(m.backward());
     w.settle();
     w.key(Qt::Key_Return); // nothing focused: the default button, agree
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.screen() == Screen::notice; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return m.screen() == Screen::notice; }));
     w.shoot("notice");
 
     w.key(Qt::Key_Return); // Install
@@ -213,7 +214,7 @@ TEST(OnboardingScreenTest, WalksFromWelcomeToTheFinishWithTheKeyboardAlone)
     ASSERT_NE(w.screen->footer()->installing(), nullptr);
     EXPECT_TRUE(w.screen->footer()->isVisible());
     w.shoot("installing");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.screen() == Screen::diagnostics; }, 30'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return m.screen() == Screen::diagnostics; }, 30'000));
     EXPECT_TRUE(flow.lastRun()->installConsent);
     EXPECT_TRUE(flow.log().contains(QStringLiteral("limit=%1 family=on").arg(flow.lastRun()->dailyLimit)));
     EXPECT_TRUE(w.desk.answers().has_value());
@@ -237,7 +238,7 @@ TEST(OnboardingScreenTest, TabReachesOnlyControlsEachInSight)
     w.settle();
     auto* scroll = w.find<QScrollArea>("nv.setup.scroll");
     ASSERT_TRUE(scroll);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(&w.top); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return test::scrollToTheEnd(&w.top); }));
     const test::TabRound round = test::tabRound(&w.top);
     EXPECT_TRUE(round.faults.isEmpty()) << round.said();
     EXPECT_TRUE(round.stops.contains(w.find<QWidget>("nv.setup.confirmCountry")));
@@ -340,14 +341,14 @@ TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
     EXPECT_EQ(w.model->screen(), Screen::place);
     EXPECT_EQ(w.model->countryCode(), QStringLiteral("FR"));
     EXPECT_TRUE(w.model->countryConfirmed());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget()->objectName() == QStringLiteral("nv.setup.changeCountry"); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.screen->picker() == nullptr; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget()->objectName() == QStringLiteral("nv.setup.changeCountry"); }));
 
     w.key(Qt::Key_Return); // Return on the focused change button opens the list again
     ASSERT_NE(w.screen->picker(), nullptr);
     w.key(Qt::Key_Escape);
     EXPECT_EQ(w.model->screen(), Screen::place);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.screen->picker() == nullptr; }));
     EXPECT_EQ(w.model->countryCode(), QStringLiteral("FR"));
 }
 
@@ -456,14 +457,14 @@ TEST(OnboardingScreenTest, TheOverlaysRegionListLoadsFromTheEngineAndSetsTheRegi
     w.settle();
     w.model->setPicker(NVPlacePickerRoute::regions(QStringLiteral("US"), false));
     ASSERT_NE(w.screen->picker(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker()->list()->count() > 50; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.screen->picker()->list()->count() > 50; }, 5000));
     QTest::mouseClick(w.screen->picker()->search(), Qt::LeftButton);
     QTest::keyClicks(w.screen->picker()->search(), "new ");
     w.shoot("place-region");
     w.key(Qt::Key_Down);
     w.key(Qt::Key_Tab);
     w.key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.screen->picker() == nullptr; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.screen->picker() == nullptr; }));
     EXPECT_EQ(w.model->place(), (NVSetupPlace{NVSetupPlace::Country::of("US"), NVSetupPlace::Region::of("US-NJ", "New Jersey")}));
     EXPECT_TRUE(w.model->countryConfirmed());
     RunningEngine::shared().setVersion(std::nullopt);
@@ -477,7 +478,7 @@ TEST(OnboardingScreenTest, LeavesTheInstallingStepAsTheFlowEnds)
     // Back to rest without an engine: the notice again; the footer only while running.
     flow.run(InstallFlow::Mode::install, true, false, 15, std::nullopt, true);
     EXPECT_TRUE(w.screen->footer()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind == InstallFlow::Phase::Kind::done; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind == InstallFlow::Phase::Kind::done; }));
     EXPECT_FALSE(w.screen->footer()->isVisible());
     w.model->go(Screen::notice); // the person left before the 0.8 seconds were up
     QTest::qWait(OnboardingScreen::kFinishMs + 100);

@@ -3,6 +3,7 @@
 // sign-in against the engine stand-in through the flat sheet, with its
 // picture in light and dark.
 #include "gui/onboarding/OnboardingScreen.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/install/InstallFlow.h"
@@ -81,7 +82,7 @@ struct FirstRun {
     // The sheet shows the given time after the installed step did, or not at all.
     bool offeredWithin(int ms)
     {
-        return QTest::qWaitFor([&] { return screen->signInSheet() && screen->signInSheet()->isVisible(); }, ms);
+        return nv::test::waitUntil([&] { return screen->signInSheet() && screen->signInSheet()->isVisible(); }, ms);
     }
 };
 
@@ -104,7 +105,7 @@ TEST(OnboardingSignInSheetTest, OffersTheSignInOncePerRunAfterTheInstalledStep)
     EXPECT_EQ(view->style(), SignInFlowView::Style::sheet);
     EXPECT_EQ(sheet->width(), int(OnboardingSignInSheet::kWidth));
     QApplication::setActiveWindow(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == view->field()->input(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == view->field()->input(); }));
     for (const bool dark : {false, true}) {
         nvScope(sheet, {.dark = dark});
         QApplication::processEvents();
@@ -114,7 +115,7 @@ TEST(OnboardingSignInSheetTest, OffersTheSignInOncePerRunAfterTheInstalledStep)
 
     // Escape turns it down; coming back to the step offers nothing more.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.screen->signInSheet(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !r.screen->signInSheet(); }));
     EXPECT_FALSE(r.model.signInOpen());
     r.model.go(Screen::notice);
     r.model.go(Screen::diagnostics);
@@ -133,10 +134,10 @@ TEST(OnboardingSignInSheetTest, TabReachesOnlyControlsEachInSight)
     OnboardingSignInSheet* sheet = r.screen->signInSheet();
     sheet->resize(sheet->width(), sheet->minimumHeight());
     QApplication::setActiveWindow(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == sheet->flowView()->field()->input(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == sheet->flowView()->field()->input(); }));
     // An address given, so the main button takes the keys too.
     QTest::keyClicks(sheet->flowView()->field()->input(), QStringLiteral("ada@example.org"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(sheet); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return test::scrollToTheEnd(sheet); }));
     const test::TabRound round = test::tabRound(sheet);
     EXPECT_TRUE(round.faults.isEmpty()) << round.said();
     EXPECT_TRUE(round.stops.contains(static_cast<QWidget*>(sheet->flowView()->mainButton())));
@@ -150,15 +151,15 @@ TEST(OnboardingSignInSheetTest, SignsInThroughTheSheetAndClosesIt)
     ASSERT_TRUE(r.offeredWithin(2000));
     SignInFlowView* view = r.screen->signInSheet()->flowView();
     QApplication::setActiveWindow(r.screen->signInSheet());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == view->field()->input(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == view->field()->input(); }));
     QTest::keyClicks(view->field()->input(), QStringLiteral("ada@example.org"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->flow().step() == SignInFlow::Step::code && !view->flow().busy(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return view->flow().step() == SignInFlow::Step::code && !view->flow().busy(); }));
     view->flow().setCode(QStringLiteral("123456"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->flow().step() == SignInFlow::Step::done; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == static_cast<QWidget*>(view->mainButton()); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return view->flow().step() == SignInFlow::Step::done; }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == static_cast<QWidget*>(view->mainButton()); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Continue
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.screen->signInSheet(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !r.screen->signInSheet(); }));
     EXPECT_FALSE(r.model.signInOpen());
 }
 
@@ -173,11 +174,11 @@ TEST(OnboardingSignInSheetTest, TakesPhoneCodesWhenTheServerOffersThem)
     OnboardingSignInSheet* sheet = r.screen->signInSheet();
     SignInFlowView* view = sheet->flowView();
     QApplication::setActiveWindow(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == view->field()->input(); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == view->field()->input(); }));
     QTest::keyClicks(view->field()->input(), QStringLiteral("98765 43210"));
     EXPECT_TRUE(sheet->findChild<QWidget*>("nv.signin.countryLine")->isVisible());
     QTest::keyClick(view->field()->input(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->flow().step() == SignInFlow::Step::code; }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return view->flow().step() == SignInFlow::Step::code; }, 10'000));
     EXPECT_EQ(view->flow().currentChannel(), OTPChannel::sms);
     bool texted = false;
     for (const sim::Request& req : r.engine->requests())

@@ -3,6 +3,7 @@
 // an answered desk shows only the done line, and the two explainers read
 // as one element each, notifications first.
 #include "gui/onboarding/PermissionExplainerCard.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/onboarding/PermissionDesk.h"
@@ -91,7 +92,7 @@ TEST(PermissionExplainerCardTest, EitherAnswerFromTheKeyboardKeepsItAndShowsTheD
         EXPECT_TRUE(d.desk.justAnswered());
         EXPECT_TRUE(d.desk.loginExplained());
         EXPECT_EQ(d.prefs.boolValue(PermissionDesk::kAnswered), true);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d.registered == 1; })) << "the login item is registered either way";
+        EXPECT_TRUE(nv::test::waitUntil([&] { return d.registered == 1; })) << "the login item is registered either way";
         EXPECT_TRUE(s.card->doneLine()->isVisible());
         EXPECT_FALSE(s.card->notNowButton()->isVisible());
         // Focus stays in the card rather than falling out of it with the buttons.

@@ -1,4 +1,5 @@
 #include "gui/rules/BlockListView.h"
+#include "support/Patience.h"
 
 #include "core/kit/NVToastCenter.h"
 #include "core/l10n/NVText.h"
@@ -54,7 +55,7 @@ struct Page {
     ~Page() { delete canvas; }
     bool idle() const
     {
-        return QTest::qWaitFor([this] { return !view->model().busy(); }, 10000);
+        return nv::test::waitUntil([this] { return !view->model().busy(); }, 10000);
     }
     BlockListRow* row(const QString& domain) const
     {
@@ -248,7 +249,7 @@ TEST(BlockListViewTest, TheWebsiteFieldHoldsAtEveryTextSizeAndAddsFromTheKeyboar
             // The add card arranges itself just after the page has its width.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            (void)QTest::qWaitFor([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000);
+            (void)nv::test::waitUntil([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000);
             QStringList faults = test::layoutFaults(p.canvas) + wordsCut(*p.view) + test::focusFaults(p.canvas);
             QLineEdit* input = p.view->siteField()->input();
             EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << ":\n" << faults.join(u'\n').toStdString();
@@ -260,7 +261,7 @@ TEST(BlockListViewTest, TheWebsiteFieldHoldsAtEveryTextSizeAndAddsFromTheKeyboar
             EXPECT_TRUE(p.view->hint()->isVisible()) << where.toStdString();
             EXPECT_TRUE(p.view->emptyState()->isVisible()) << "typing keeps the empty list's words, " << where.toStdString();
             EXPECT_EQ(p.view->hint()->text(), "Enter a site like example.com: no spaces, no path.");
-            (void)QTest::qWaitFor([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000);
+            (void)nv::test::waitUntil([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000);
             const QStringList withHint = test::layoutFaults(p.canvas);
             EXPECT_TRUE(withHint.isEmpty()) << where.toStdString() << ":\n" << withHint.join(u'\n').toStdString();
             EXPECT_TRUE(sim.sent("custom", "add").isEmpty());
@@ -284,11 +285,11 @@ TEST(BlockListViewTest, TheWebsiteFieldHoldsAtEveryTextSizeAndAddsFromTheKeyboar
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             const bool oneLine = look.size == DynamicTypeSize::large || width == 1300;
-            EXPECT_TRUE(QTest::qWaitFor(
+            EXPECT_TRUE(nv::test::waitUntil(
                 [&] { return (pane->addButton()->y() < pane->siteField()->geometry().bottom()) == oneLine; }, 2000))
                 << look.name << " at " << width;
             QCoreApplication::processEvents(); // the column takes the card's new height
-            (void)QTest::qWaitFor([&] { return test::layoutFaults(canvas.get()).isEmpty(); }, 2000);
+            (void)nv::test::waitUntil([&] { return test::layoutFaults(canvas.get()).isEmpty(); }, 2000);
             const QStringList faults = test::layoutFaults(canvas.get()) + wordsCut(*pane);
             EXPECT_TRUE(faults.isEmpty()) << look.name << " at " << width << ":\n" << faults.join(u'\n').toStdString();
             test::saveScreen(canvas.get(), QStringLiteral("block-list-add-card-%1-%2").arg(QLatin1String(look.name)).arg(width));
@@ -299,14 +300,14 @@ TEST(BlockListViewTest, TheWebsiteFieldHoldsAtEveryTextSizeAndAddsFromTheKeyboar
     Page p(sim);
     nvRoot(p.canvas, DynamicTypeSize::accessibility2);
     p.canvas->resize(664, 900);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return test::layoutFaults(p.canvas).isEmpty(); }, 2000));
     QLineEdit* input = p.view->siteField()->input();
     input->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(input, "news.example.org");
     QTest::keyClick(input, Qt::Key_Return);
     ASSERT_TRUE(p.idle());
     sim.settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.row("news.example.org"); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.row("news.example.org"); }, 5000));
     EXPECT_TRUE(input->text().isEmpty());
     input->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(input, "Video.Example.com/watch");
@@ -320,7 +321,7 @@ TEST(BlockListViewTest, TheWebsiteFieldHoldsAtEveryTextSizeAndAddsFromTheKeyboar
     QTest::keyClick(p.view->addButton(), Qt::Key_Space);
     ASSERT_TRUE(p.idle());
     sim.settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.row("video.example.com"); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return p.row("video.example.com"); }, 5000));
     ASSERT_EQ(sim.sent("custom", "add").size(), 2);
 }
 
@@ -345,7 +346,7 @@ TEST(BlockListViewTest, Screens)
 
     BlockListContent content(*sim.state);
     content.run("peek", "news.example.org", 0, 0, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !content.busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !content.busy(); }, 10000));
     sim.settle();
     shoot(sim, grid, 2);
 
@@ -379,18 +380,18 @@ TEST(BlockListViewTest, APassIsAskedThroughItsSheetAndASiteSuggestedThroughTheFe
     EXPECT_FALSE(row->pass()->isEnabled());
     EXPECT_TRUE(row->askingMark()->isVisible());
     EXPECT_FALSE(test::saveScreen(row, "block-list-row-asking", 2).isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return doors.working().isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return doors.working().isEmpty(); }, 10000));
     ASSERT_EQ(sim.sent("pass", "request").size(), 1);
     EXPECT_EQ(sim.sent("pass", "request")[0].items.value("target"), "reddit.com");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.state->pass().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sim.state->pass().has_value(); }, 5000));
     EXPECT_FALSE(row->pass()->isVisible()) << "a pass on the site itself hides its pass control";
     EXPECT_TRUE(row->tag()->shownText().startsWith("Opens in ")) << row->tag()->shownText().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->steps()->step() && sheet->steps()->step()->kind == FreeStep::Kind::done; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->steps()->step() && sheet->steps()->step()->kind == FreeStep::Kind::done; }, 5000));
     QPointer<FreeSiteSheet> closing(sheet);
     auto* close = sheet->findChild<QAbstractButton*>("nv.free.close");
     ASSERT_TRUE(close);
     close->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closing; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !closing; }, 5000));
     EXPECT_FALSE(p.view->model().freeSite());
 
     // The suggestion takes the typed site in its normal form.
@@ -403,7 +404,7 @@ TEST(BlockListViewTest, APassIsAskedThroughItsSheetAndASiteSuggestedThroughTheFe
     EXPECT_EQ(suggest->website()->text(), "forum.example.net");
     QPointer<FeedbackView> open(suggest);
     suggest->closeButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !open; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !open; }, 5000));
     EXPECT_FALSE(p.view->model().suggest());
 }
 

@@ -1,4 +1,5 @@
 #include "gui/rules/DailyLimitsSection.h"
+#include "support/Patience.h"
 
 #include "core/engine/EFDay.h"
 #include "core/engine/EngineLimits.h"
@@ -69,7 +70,7 @@ struct Shown {
 
 bool settle(const DailyLimitsDesk& desk)
 {
-    return QTest::qWaitFor([&] { return !desk.busy(); }, 10000);
+    return nv::test::waitUntil([&] { return !desk.busy(); }, 10000);
 }
 
 } // namespace
@@ -142,7 +143,7 @@ TEST(DailyLimitsSectionTest, TheAdjustSwitchTurnsOffThroughItsSheet)
     canvas->resize(720, 500);
     canvas->show();
     auto* block = advanced->findChild<AdjustSwitchBlock*>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return block->toggle() != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return block->toggle() != nullptr; }, 5000));
     EXPECT_TRUE(block->toggle()->isChecked());
 
     // Escape keeps it on and sends nothing.
@@ -162,10 +163,10 @@ TEST(DailyLimitsSectionTest, TheAdjustSwitchTurnsOffThroughItsSheet)
     QTest::mouseClick(block->toggle(), Qt::LeftButton);
     ASSERT_TRUE(block->offSheet());
     QTest::mouseClick(block->offSheet()->turnOffButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !adjust.busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !adjust.busy(); }, 10000));
     EXPECT_EQ(changes(), 1);
     EXPECT_GT(sim.features.adjust().offAt, 0) << "the engine holds the turn-off back";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return block->findChild<NVButton*>("nv.adjust.keepOn") != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return block->findChild<NVButton*>("nv.adjust.keepOn") != nullptr; }, 2000));
     EXPECT_TRUE(block->toggle()->isChecked()) << "it stays on while the turn-off waits";
 
     // The separate-limits switch stores its choice.
@@ -203,7 +204,7 @@ TEST(DailyLimitsSectionTest, Screens)
         row->addWidget(column);
     }
     sheet->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return adjust.sw().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return adjust.sw().has_value(); }, 5000));
     for (int i = 0; i < 4; ++i) {
         sheet->resize(sheet->sizeHint());
         QCoreApplication::sendPostedEvents();

@@ -2,6 +2,7 @@
 // the wallet needs), not signed in, and signed in with its rows; the product
 // e-mails row, which only a known choice draws.
 #include "gui/settings/AccountContent.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/AddEmailDesk.h"
 #include "core/accountdesks/ProductEmailsDesk.h"
@@ -58,14 +59,14 @@ TEST(AccountContentTest, UnavailableSignedOutAndSignedInEachShowTheirRows)
 
     s.install(45);
     g.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return content.findChild<NVButton*>("nv.settings.signIn") != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return content.findChild<NVButton*>("nv.settings.signIn") != nullptr; }, 2000));
     EXPECT_TRUE(texts(content).contains("Not signed in"));
     content.findChild<NVButton*>("nv.settings.signIn")->click();
     EXPECT_EQ(opened, QList<QString>{"signIn"});
 
     s.folder.json("account.json", QJsonObject{{"linked", true}, {"user", QJsonObject{{"phone_masked", "+91 •••• 42"}}}});
     g.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return content.findChild<NVButton*>("nv.settings.signOut") != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return content.findChild<NVButton*>("nv.settings.signOut") != nullptr; }, 2000));
     // No e-mail on the account: an engine from 36 adds one here.
     EXPECT_TRUE(content.findChild<NVButton*>("nv.settings.addEmail"));
     content.findChild<NVButton*>("nv.settings.signOut")->click();
@@ -89,7 +90,7 @@ TEST(AccountContentTest, TheProductEmailsRowShowsOnlyAKnownChoice)
     EXPECT_FALSE(row->isVisible()); // not read yet
 
     desk.refresh(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.optIn().has_value(); }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.optIn().has_value(); }, 10'000));
     EXPECT_TRUE(row->isVisible());
     auto* toggle = row->findChild<NVRowSwitch*>();
     ASSERT_NE(toggle, nullptr);
@@ -102,6 +103,6 @@ TEST(AccountContentTest, TheProductEmailsRowShowsOnlyAKnownChoice)
     // An engine that no longer knows the choice: off and unknown are not the same, so the row goes.
     desks.refuse(QStringLiteral("account"), QStringLiteral("product-emails"), QStringLiteral("unknown_op"));
     desk.refresh(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.optIn().has_value(); }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.optIn().has_value(); }, 10'000));
     EXPECT_FALSE(row->isVisible());
 }

@@ -1,4 +1,5 @@
 #include "gui/settings/CategoryLimitsSection.h"
+#include "support/Patience.h"
 
 #include "core/l10n/QuobiLocale.h"
 #include "core/setupdesks/CategoryDesk.h"
@@ -68,7 +69,7 @@ TEST(CategoryLimitsSectionTest, AChoiceReachesTheEngineAndALooserOneWaits)
     CategoryLimitsSection section(desk, std::nullopt, false, [] { return false; });
     EXPECT_TRUE(section.syncLine()->isVisibleTo(&section));
     section.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section.bar(QStringLiteral("social")) != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return section.bar(QStringLiteral("social")) != nullptr; }, 5000));
     EXPECT_FALSE(section.syncLine()->isVisibleTo(&section));
 
     QuobiSegmentedBar* bar = section.bar(QStringLiteral("social"));
@@ -80,7 +81,7 @@ TEST(CategoryLimitsSectionTest, AChoiceReachesTheEngineAndALooserOneWaits)
     pick(bar, word("limits2.blocked"));
     EXPECT_TRUE(section.savingLine()->isVisibleTo(&section));
     EXPECT_FALSE(bar->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 10000));
     const auto sent = sim.sent(QStringLiteral("rules"), QStringLiteral("category-level"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].items.value(QStringLiteral("cat")), u"social");
@@ -92,7 +93,7 @@ TEST(CategoryLimitsSectionTest, AChoiceReachesTheEngineAndALooserOneWaits)
 
     // Looser: it waits, and the row says until when.
     pick(bar, min(15));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 10000));
     const QString status = section.status(QStringLiteral("social"))->text();
     EXPECT_TRUE(status.startsWith(min(15))) << qPrintable(status);
     EXPECT_TRUE(section.status(QStringLiteral("social"))->isVisibleTo(&section));
@@ -127,7 +128,7 @@ TEST(CategoryLimitsSectionTest, OffIsOfferedWhenAllowedOrAlreadyChosen)
 
     CategoryLimitsSection allowed(desk, list, false, [] { return true; });
     allowed.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return allowed.offAllowed(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return allowed.offAllowed(); }, 5000));
     EXPECT_EQ(titles(allowed.bar(QStringLiteral("movies"))).size(), 5);
     EXPECT_EQ(titles(allowed.bar(QStringLiteral("movies"))).first(), off);
 }
@@ -139,8 +140,8 @@ TEST(CategoryLimitsSectionTest, WithoutAListTheRetryAsksTheEngineAgain)
     CategoryDesk desk(CategoryDesk::liveBackend());
     CategoryLimitsSection section(desk, std::nullopt, false, {});
     section.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.asked(QStringLiteral("rules"), QStringLiteral("categories")) == 1; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.refreshing(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sim.asked(QStringLiteral("rules"), QStringLiteral("categories")) == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.refreshing(); }, 5000));
     EXPECT_TRUE(section.syncLine()->isVisible());
     sim.setup.clearRefusals();
     // A wait that went on too long offers to try again.
@@ -150,6 +151,6 @@ TEST(CategoryLimitsSectionTest, WithoutAListTheRetryAsksTheEngineAgain)
     wait->show();
     ASSERT_TRUE(wait->retryButton());
     wait->retryButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section.bar(QStringLiteral("social")) != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return section.bar(QStringLiteral("social")) != nullptr; }, 5000));
     EXPECT_FALSE(section.syncLine()->isVisible());
 }

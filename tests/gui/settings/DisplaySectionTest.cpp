@@ -1,4 +1,5 @@
 #include "gui/settings/DisplaySection.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/protection/GuardState.h"
@@ -57,7 +58,7 @@ TEST(DisplaySectionTest, TheKeyboardStoresTheTextSizeAndTheTrayStyleAndTheTrayFo
     // 124 % is two below the default.
     section->textSize()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(section->textSize(), Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->textSize()->menu() && section->textSize()->menu()->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return section->textSize()->menu() && section->textSize()->menu()->isVisible(); }, 2000));
     QMenu* menu = section->textSize()->menu();
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);

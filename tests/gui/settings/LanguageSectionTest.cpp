@@ -1,4 +1,5 @@
 #include "gui/settings/LanguageSection.h"
+#include "support/Patience.h"
 
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
@@ -65,12 +66,12 @@ TEST(LanguageSectionTest, TheLinkOpensTheSheetAndAChoiceThereChangesTheWindowsTe
 
     QTest::mouseClick(row(sheet, "nv.lang.de"), Qt::LeftButton);
     EXPECT_EQ(QuobiLocale::current(), "de");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         LanguageRow* automatic = row(section, "nv.lang.auto");
         return automatic && automatic->accessibleName().startsWith("Automatisch");
     }, 2000));
     QTest::keyClick(sheet, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.findChild<LanguageSheet*>(); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !window.findChild<LanguageSheet*>(); }, 2000));
 }
 
 // With every language of the registry choosable there is nothing more to show.

@@ -1,4 +1,5 @@
 #include "gui/settings/ProtectionSection.h"
+#include "support/Patience.h"
 
 #include "core/base/Clock.h"
 #include "core/install/InstallFlow.h"
@@ -85,7 +86,7 @@ struct ProtectionStage {
         test::EngineStateFixture().writeTo(engine.folder());
         state = test::quietGuard();
         state->refresh();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return state->health().has_value(); }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([this] { return state->health().has_value(); }, 5000));
     }
     ProtectionSection* make(QWidget* parent, PermissionDesk* permissions = nullptr)
     {
@@ -97,7 +98,7 @@ struct ProtectionStage {
     }
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !filters.busy() && !filters.asking(); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !filters.busy() && !filters.asking(); }, 10000));
         QTest::qWait(20); // the section's redraw after the desk's news
     }
     int sent(const QString& op)
@@ -225,13 +226,13 @@ TEST(ProtectionSectionTest, TurnOnWritesTheLoginItemAndTheRowFollows)
             return out;
         };
         const auto offered = [&] { return texts().contains(u"Norvale doesn't open at login"); };
-        ASSERT_TRUE(QTest::qWaitFor(offered, 5000));
+        ASSERT_TRUE(nv::test::waitUntil(offered, 5000));
         auto* turnOn = stage.section->findChild<NVButton*>(
             QStringLiteral("nv.set.problem.") + QString::number(int(ProtectionRows::Fix::turnOnLogin)));
         ASSERT_TRUE(turnOn);
         QTest::mouseClick(turnOn, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([] { return platform::LoginItem::status() == platform::LoginItem::Status::enabled; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !offered(); }, 5000)) << texts().join(" | ").toStdString();
+        EXPECT_TRUE(nv::test::waitUntil([] { return platform::LoginItem::status() == platform::LoginItem::Status::enabled; }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !offered(); }, 5000)) << texts().join(" | ").toStdString();
         EXPECT_FALSE(stage.section->findChild<NVButton*>(
             QStringLiteral("nv.set.problem.") + QString::number(int(ProtectionRows::Fix::turnOnLogin))));
     }
@@ -250,7 +251,7 @@ TEST(ProtectionSectionTest, Screen)
             auto stage = std::make_unique<ProtectionStage>(col != 1);
             if (col == 1) {
                 stage->actions.selfCheck(*stage->state);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return stage->actions.checkedAt().has_value(); }, 5000));
+                ASSERT_TRUE(nv::test::waitUntil([&] { return stage->actions.checkedAt().has_value(); }, 5000));
             }
             auto* screen = new NVScreen(captions[col]);
             nvScope(screen, {.dark = row == 1});

@@ -2,6 +2,7 @@
 // key form appears only while a removal waits, sends what was pasted, and
 // starts afresh once the request has ended.
 #include "gui/settings/RemovalSection.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/kit/NVToastCenter.h"
@@ -93,9 +94,9 @@ TEST(RemovalSectionTest, AWaitingRemovalTakesAMasterKeyAndTheFormStartsAfreshAft
     QTest::qWait(50);
     EXPECT_FALSE(test::saveScreen(&section, "removal-key", 2).isEmpty());
     form->send()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.line() && keys.line()->ok; }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return keys.line() && keys.line()->ok; }, 20000));
     // The key is gone from the field; the request ended, so the section starts afresh.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !section.findChild<RemovalKeyField*>(); }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !section.findChild<RemovalKeyField*>(); }, 5000));
     EXPECT_EQ(keys.line(), std::nullopt);
     EXPECT_TRUE(keys.key().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "gui/settings/SettingsScreen.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/SupportDesk.h"
 #include "core/l10n/L10nFixture.h"
@@ -176,7 +177,7 @@ TEST(SettingsScreenTest, ASectionRequestOpensItsPage)
     AppRouter::shared().setSettingsSection(QStringLiteral("schedules"));
     EXPECT_EQ(w.screen->shownPage(), P::schedules);
     EXPECT_EQ(w.header()->backButton()->text(), titleOf(P::focus));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !AppRouter::shared().settingsSection(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !AppRouter::shared().settingsSection(); }, 2000));
 
     AppRouter::shared().setSettingsSection(QStringLiteral("limits-advanced-rows"));
     EXPECT_EQ(AppRouter::shared().settingsPage(), P::limitsAdvanced);
@@ -217,7 +218,7 @@ TEST(SettingsScreenTest, ALanguageChosenOnTheLookPageReachesEveryOpenWindow)
     ASSERT_TRUE(german);
     QTest::mouseClick(german, Qt::LeftButton);
     EXPECT_EQ(QuobiLocale::current(), u"de");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.header() && w.header()->title()->text() == u"Aussehen und Sprache"; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.header() && w.header()->title()->text() == u"Aussehen und Sprache"; }, 2000));
     EXPECT_EQ(w.header()->backButton()->text(), u"Einstellungen");
     // Still on the look page, and the other window (on the same page) speaks German too.
     EXPECT_EQ(w.screen->shownPage(), P::look);
@@ -239,7 +240,7 @@ TEST(SettingsScreenTest, Screens)
     AppRouter::shared().setSettingsPage(P::limitsAdvanced);
     auto* categories = qobject_cast<CategoryLimitsSection*>(w.screen->section(QStringLiteral("categories")));
     ASSERT_TRUE(categories);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return categories->bar(QStringLiteral("social")) != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return categories->bar(QStringLiteral("social")) != nullptr; }, 5000));
     QTest::qWait(50);
     w.window.resize(900, 1500);
     QTest::qWait(50);
@@ -263,7 +264,7 @@ TEST(SettingsScreenTest, OneSheetAtATimeByIdentityAndASignInRequestIsTakenOnce)
     w.screen->open(SettingsSheet::of(SettingsSheet::Kind::language)); // the same sheet
     EXPECT_EQ(w.screen->sheetDialog(), first);
     w.screen->open({SettingsSheet::Kind::rename, "mac-2", {}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !first; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !first; }, 5000));
     EXPECT_EQ(w.screen->sheet()->id(), "rename-mac-2");
     // A sheet no area brought opens nothing and leaves the one shown.
     w.screen->open(SettingsSheet::of(SettingsSheet::Kind::widgets));
@@ -291,13 +292,13 @@ TEST(SettingsScreenTest, AFocusRequestForTheAccountOpensItsPageAndIsClearedAfter
     router.setSettingsFocus(AppRouter::Destination::account);
     EXPECT_EQ(w.screen->shownPage(), P::account);
     EXPECT_TRUE(router.settingsFocus()); // until the scroll has run
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsFocus(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !router.settingsFocus(); }, 2000));
 
     // Other destinations keep the page shown.
     router.setSettingsPage(P::look);
     router.setSettingsFocus(AppRouter::Destination::wallet);
     EXPECT_EQ(w.screen->shownPage(), P::look);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsFocus(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !router.settingsFocus(); }, 2000));
 }
 
 TEST(SettingsScreenTest, TheBlockListPageAddsAndRemovesSitesThroughTheEngine)
@@ -325,7 +326,7 @@ TEST(SettingsScreenTest, TheBlockListPageAddsAndRemovesSitesThroughTheEngine)
 
     QTest::keyClicks(list->siteField()->input(), "news.example.org");
     QTest::mouseClick(list->addButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->model().busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !list->model().busy(); }, 10000));
     ASSERT_TRUE(sim.settle());
     EXPECT_EQ(sim.sent("custom", "add").size(), 1);
     ASSERT_EQ(list->rows().size(), 1);
@@ -341,7 +342,7 @@ TEST(SettingsScreenTest, TheBlockListPageAddsAndRemovesSitesThroughTheEngine)
     for (QAbstractButton* b : list->removal()->buttons())
         if (b->text() == "Remove in 3–4 days")
             b->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->model().busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !list->model().busy(); }, 10000));
     ASSERT_TRUE(sim.settle());
     EXPECT_EQ(sim.sent("custom", "remove").size(), 1);
     ASSERT_EQ(sim.state->customDomains().size(), 1);
@@ -384,9 +385,9 @@ TEST(SettingsScreenTest, ARequestBringsItsSectionToTheTopOnceThePageIsOnScreen)
     router.setSettingsSection(QStringLiteral("payments"));
     EXPECT_EQ(w.screen->shownPage(), P::account);
     EXPECT_TRUE(router.settingsSection()) << "kept until its scroll has run";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsSection(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !router.settingsSection(); }, 3000));
     EXPECT_GE(clock.elapsed(), SettingsScreen::kRequestDelayMs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(offsetFromTop(w.screen, "payments")) <= 2; }, 1000))
+    ASSERT_TRUE(nv::test::waitUntil([&] { return std::abs(offsetFromTop(w.screen, "payments")) <= 2; }, 1000))
         << offsetFromTop(w.screen, "payments");
 
     // Asked while the settings are away: nothing moves until they are shown again.
@@ -395,8 +396,8 @@ TEST(SettingsScreenTest, ARequestBringsItsSectionToTheTopOnceThePageIsOnScreen)
     QTest::qWait(700);
     EXPECT_TRUE(router.settingsSection());
     w.window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsSection(); }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(offsetFromTop(w.screen, "devices")) <= 2; }, 1000))
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !router.settingsSection(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return std::abs(offsetFromTop(w.screen, "devices")) <= 2; }, 1000))
         << offsetFromTop(w.screen, "devices");
 
     // The destination's scroll: straight to the top, no animation, also only when shown.
@@ -405,7 +406,7 @@ TEST(SettingsScreenTest, ARequestBringsItsSectionToTheTopOnceThePageIsOnScreen)
     QTest::qWait(400);
     EXPECT_TRUE(router.settingsFocus());
     w.window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !router.settingsFocus(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !router.settingsFocus(); }, 3000));
     EXPECT_LE(std::abs(offsetFromTop(w.screen, "account")), 2);
 }
 
@@ -441,7 +442,7 @@ TEST(SettingsScreenTest, AComplaintRequestOpensTheFormAndAnySheetGoingClearsIt)
     support.setComplaintRequest(&form);
     ASSERT_TRUE(w.screen->sheet());
     support.setComplaintRequest(nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.screen->sheet(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !w.screen->sheet(); }, 2000));
     SettingsSheets::resetForTests();
 }
 

@@ -1,4 +1,5 @@
 #include "gui/settings/ShieldOffRow.h"
+#include "support/Patience.h"
 
 #include "core/settingsdesks/ShieldOffDesk.h"
 #include "gui/kit/NVButton.h"
@@ -38,7 +39,7 @@ TEST(ShieldOffRowTest, TheButtonFollowsTheWaitingTurnOffAndRestsWhileARequestRun
     store.folder.file(QStringLiteral("removal-shield.off-at"),
                       QByteArray::number(qint64(test::guard::T0) + 86400) + "\n");
     gate->release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return row.isEnabled(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return row.isEnabled(); }, 5000));
     ASSERT_TRUE(state.removalShieldOffAt());
     EXPECT_EQ(row.button()->objectName(), u"nv.set.shieldKeepOn");
 }

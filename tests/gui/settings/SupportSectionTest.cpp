@@ -1,4 +1,5 @@
 #include "gui/settings/SupportSection.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/SupportDesk.h"
 #include "core/settingsdesks/SettingsActions.h"
@@ -39,7 +40,7 @@ struct Desk {
     bool read()
     {
         desk.refreshLegal(nullptr);
-        return QTest::qWaitFor([this] { return !desk.fetchingLegal(); }, 5000);
+        return nv::test::waitUntil([this] { return !desk.fetchingLegal(); }, 5000);
     }
 };
 

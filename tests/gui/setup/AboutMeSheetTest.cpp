@@ -5,6 +5,7 @@
 // pending across a restart and goes out once the engine is new enough.
 #include "gui/setup/AboutMeSheet.h"
 #include "core/base/Async.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/engine/RunningEngine.h"
@@ -70,8 +71,8 @@ TEST(AboutMeSheetTest, FactsSavedToTheAccountComeBack)
     window.show();
     AboutMeSheet* sheet = open(sim, &window);
     // Opening asks the account.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.asked("about-me") == 1; }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.about->check() == NVAboutMeCheck::known; }, 3000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return sim.asked("about-me") == 1; }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sim.about->check() == NVAboutMeCheck::known; }, 3000));
 
     sheet->yearField()->setSelection(qint64(1990));
     ASSERT_TRUE(tabTo(sheet->cityField()->input()));
@@ -88,10 +89,10 @@ TEST(AboutMeSheetTest, FactsSavedToTheAccountComeBack)
     nvScope(sheet, {});
     ASSERT_TRUE(tabTo(sheet->saveButton()));
     press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->saved().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->saved().has_value(); }, 5000));
     EXPECT_EQ(*sheet->saved(), nv::tr(QStringLiteral("mc.about.saved")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->isVisible(); }, 3000)); // closes 0.8 s later
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.other.pending(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet->isVisible(); }, 3000)); // closes 0.8 s later
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !sim.other.pending(); }, 3000));
     delete sheet;
 
     // A new sheet reads them back from the account.
@@ -99,7 +100,7 @@ TEST(AboutMeSheetTest, FactsSavedToTheAccountComeBack)
                        [] { return QDateTime::currentDateTime(); }, &sim.setup, &sim.other});
     auto* again = new AboutMeSheet(*sim.state, {sim.setup, sim.other, fresh, Engine::gateVersion, "IN"}, &window);
     again->open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.check() == NVAboutMeCheck::known; }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return fresh.check() == NVAboutMeCheck::known; }, 3000));
     QTest::qWait(20);
     EXPECT_EQ(again->form(), (NVAboutMe{1990, "Pune", "+919876543210", true}));
     delete again;
@@ -112,7 +113,7 @@ TEST(AboutMeSheetTest, ABadPhoneSendsNothingAndAnswersTakeTheFactsInstead)
     window.resize(800, 700);
     window.show();
     AboutMeSheet* sheet = open(sim, &window);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.about->asking(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sim.about->asking(); }, 3000));
     const qsizetype before = sim.asked("about-me");
     sheet->phoneField()->setText("12");
     sheet->otherAppsBox()->setChecked(true);
@@ -130,7 +131,7 @@ TEST(AboutMeSheetTest, ABadPhoneSendsNothingAndAnswersTakeTheFactsInstead)
     answers.answeredAt = 1;
     sim.setup.keepQuietly(answers);
     sheet = open(sim, &window);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.about->asking(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sim.about->asking(); }, 3000));
     const qsizetype reads = sim.asked("about-me");
     sheet->yearField()->setSelection(qint64(1985));
     sheet->cityField()->setText("Goa");
@@ -162,7 +163,7 @@ TEST(AboutMeSheetTest, TheSwitchStaysPendingAcrossARestartUntilTheEngineTakesIt)
     EXPECT_TRUE(other.on());
     EXPECT_TRUE(other.pending());
     other.flush(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !other.pending(); }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !other.pending(); }, 3000));
     EXPECT_EQ(sim.asked("other-apps"), 1);
     other.flush(true); // nothing left to send
     QTest::qWait(100);

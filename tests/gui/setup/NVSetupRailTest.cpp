@@ -1,4 +1,5 @@
 #include "gui/setup/NVSetupRail.h"
+#include "support/Patience.h"
 
 #include "core/setup/NVSetupRuleText.h"
 #include "core/setupdesks/SetupDesk.h"
@@ -111,7 +112,7 @@ TEST(NVSetupRailTest, MotionFollowsKeysButNotReducedMotion)
     o.window.show();
     QTest::keyClick(o.rail, Qt::Key_Right);
     EXPECT_LT(o.rail->shownLevel(), 2); // on its way
-    EXPECT_TRUE(QTest::qWaitFor([&] { return o.rail->shownLevel() == 2; }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return o.rail->shownLevel() == 2; }, 2000));
 
     nvScope(&o.window, {.forceReduceMotion = true});
     QTest::keyClick(o.rail, Qt::Key_Right);
@@ -150,7 +151,7 @@ TEST(NVSetupSliderRowTest, ShowsTheLevelItIsGivenAndMovesTheRailForLargeText)
     row->setLevel(1);
     EXPECT_EQ(row->levelLabel()->text(), table.levels[1].name);
     EXPECT_FALSE(row->ruleLabel()->text().contains(QChar(u' ')) && !row->ruleLabel()->text().contains(u", "));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return row->rail()->shownLevel() == 1; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return row->rail()->shownLevel() == 1; }, 2000));
     test::saveScreen(&window, QStringLiteral("setup-slider-row"));
 
     EXPECT_FALSE(row->largeText());

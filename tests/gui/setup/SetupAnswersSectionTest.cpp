@@ -1,4 +1,5 @@
 #include "gui/setup/SetupAnswersSection.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/base/SaveTrouble.h"
@@ -108,8 +109,8 @@ TEST(SetupAnswersSectionTest, WithoutAnswersTheSheetCreatesThem)
     QTest::keyClick(sheet, Qt::Key_Return);
     ASSERT_TRUE(d.setup.answers());
     EXPECT_EQ(d.setup.answers()->strictness, "light");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->button(QStringLiteral("nv.set.categories.change")); }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows(section.get(), QStringLiteral("No setup answers on this computer")); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return section->button(QStringLiteral("nv.set.categories.change")); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !shows(section.get(), QStringLiteral("No setup answers on this computer")); }, 2000));
 }
 
 TEST(SetupAnswersSectionTest, RowsShowTheAnswersAndChangeThemThroughTheDesk)
@@ -122,7 +123,7 @@ TEST(SetupAnswersSectionTest, RowsShowTheAnswersAndChangeThemThroughTheDesk)
     d.setup.save(stored());
     auto section = d.section();
     // The engine's level wins over the stored answer in the summary.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.categories.list().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.categories.list().has_value(); }, 5000));
     const QString summary = SetupAnswersSection::summary(d.setup, d.categories, d.setup.answers()->levels);
     EXPECT_TRUE(summary.startsWith(QStringLiteral("Social media: ") + d.setup.table().levels[4].name))
         << summary.toStdString();
@@ -133,10 +134,10 @@ TEST(SetupAnswersSectionTest, RowsShowTheAnswersAndChangeThemThroughTheDesk)
     section->button(QStringLiteral("nv.set.gender.remove"))->click();
     EXPECT_EQ(d.setup.answers()->gender, NVSetupGender::notSaid);
     EXPECT_EQ(d.setup.answers()->levels, stored().levels);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !section->button(QStringLiteral("nv.set.gender.remove")); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !section->button(QStringLiteral("nv.set.gender.remove")); }, 2000));
 
     section->button(QStringLiteral("nv.set.name.remove"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->button(QStringLiteral("nv.set.name.remove")) &&
+    ASSERT_TRUE(nv::test::waitUntil([&] { return section->button(QStringLiteral("nv.set.name.remove")) &&
                                               !section->button(QStringLiteral("nv.set.name.remove"))->isEnabled(); },
                                 2000));
     EXPECT_TRUE(shows(section.get(), QStringLiteral("Removed. Your account keeps no name.")));
@@ -238,7 +239,7 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
               "Saved on this computer. They go to your account when Norvale can reach it.");
     bool done = false;
     d.setup.handOver([&](const auto&) { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_EQ(SetupAnswersSection::statusLine(d.setup), "Saved to your account.");
 
     // Nothing took a name, so the line under "Your name" claims none was saved.
@@ -276,12 +277,12 @@ TEST(SetupAnswersSectionTest, AnswersTheFullDiskRefusedAreNotCalledSavedUntilItT
     const QString waiting = QStringLiteral("Not saved on this computer yet: Norvale saves them once it can write to its "
                                            "folder. They go to your account when Norvale can reach it.");
     EXPECT_EQ(SetupAnswersSection::statusLine(setup), waiting);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(&section, waiting); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return shows(&section, waiting); }, 2000));
     EXPECT_FALSE(test::saveScreen(&section, "setup-answers-not-saved").isEmpty());
 
     disk.free();
     const QString saved = QStringLiteral("Saved on this computer. They go to your account when Norvale can reach it.");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(&section, saved); }, 2 * SaveTrouble::kFirstRetryMs));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return shows(&section, saved); }, 2 * SaveTrouble::kFirstRetryMs));
     EXPECT_TRUE(Prefs(prefs.filePath()).contains(SetupDesk::kAnswers));
 }
 
@@ -324,9 +325,9 @@ TEST(SetupAnswersSectionTest, AboutMeFactsStandAfterTheAboutRowsAndAreRemovedFro
     r.sim.setup.keepQuietly(a);
     r.show();
     // Appearing reads the account's facts, without the sheet.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.sim.asked("about-me") == 1 && r.sim.about->check() == NVAboutMeCheck::known; },
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.sim.asked("about-me") == 1 && r.sim.about->check() == NVAboutMeCheck::known; },
                                 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.fromAccount"); }, 10000)) << r.aboutSub().toStdString();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.saysUnder("dk.about.fromAccount"); }, 10000)) << r.aboutSub().toStdString();
     EXPECT_TRUE(r.aboutSub().contains(u"1990")) << r.aboutSub().toStdString();
     // The order: the about rows' note, the about-me row, the other-apps row, then the categories
     // (once the rows built anew are laid out, which takes the event loop a few turns).
@@ -351,7 +352,7 @@ TEST(SetupAnswersSectionTest, AboutMeFactsStandAfterTheAboutRowsAndAreRemovedFro
             out << name + u' ' + QString::number(top(name));
         return out.join(u", ").toStdString();
     };
-    EXPECT_TRUE(QTest::qWaitFor(inOrder, 10000)) << tops();
+    EXPECT_TRUE(nv::test::waitUntil(inOrder, 10000)) << tops();
     EXPECT_EQ(r.section->button("nv.set.aboutMe")->accessibleName(), nv::tr(QStringLiteral("mc.about.title")));
     r.section->resize(720, r.section->heightForWidth(720) > 0 ? r.section->heightForWidth(720) : r.section->sizeHint().height());
     for (const bool dark : {false, true}) {
@@ -369,8 +370,8 @@ TEST(SetupAnswersSectionTest, AboutMeFactsStandAfterTheAboutRowsAndAreRemovedFro
     EXPECT_TRUE(r.sim.setup.answers()->city.value_or(QString()).isEmpty());
     EXPECT_TRUE(r.sim.setup.answers()->contactPhone.value_or(QString()).isEmpty());
     EXPECT_EQ(r.sim.setup.answers()->ageGroup, "25-34"); // nothing else is touched
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.removed"); }, 10000)) << r.aboutSub().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") == nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.saysUnder("dk.about.removed"); }, 10000)) << r.aboutSub().toStdString();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.section->button("nv.set.aboutMeRemove") == nullptr; }, 10000));
 }
 
 TEST(SetupAnswersSectionTest, WithoutAnswersTheAccountsFactsAreRemovedThroughTheEngine)
@@ -379,11 +380,11 @@ TEST(SetupAnswersSectionTest, WithoutAnswersTheAccountsFactsAreRemovedThroughThe
     // The account keeps a birth year and a city.
     bool stored = false;
     r.sim.about->change({{"birth_year", "1990"}, {"city", "Pune"}}, [&](const ControlReply& reply) { stored = reply.ok(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stored; }, 5000));
     r.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
     r.section->button("nv.set.aboutMeRemove")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.removed"); }, 5000)) << r.aboutSub().toStdString();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.saysUnder("dk.about.removed"); }, 5000)) << r.aboutSub().toStdString();
     const sim::Request change = r.sim.sent("about-me").last();
     EXPECT_EQ(change.items.value("birth_year", "absent"), QString());
     EXPECT_EQ(change.items.value("city", "absent"), QString());
@@ -393,16 +394,16 @@ TEST(SetupAnswersSectionTest, WithoutAnswersTheAccountsFactsAreRemovedThroughThe
     // Each request answered before the count is taken: a late one would count as the removal's.
     bool changed = false, read = false;
     r.sim.about->change({{"city", "Goa"}}, [&](const ControlReply&) { changed = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return changed; }, 10000));
     r.sim.about->refresh(true, true, [&](const auto&) { read = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return read; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return read; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
     r.sim.setLinked(false);
     r.sim.state->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.sim.state->account().linked && !r.sim.about->asking() && !r.sim.about->changing(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !r.sim.state->account().linked && !r.sim.about->asking() && !r.sim.about->changing(); }, 10000));
     const qsizetype before = r.sim.asked("about-me");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.section->button("nv.set.aboutMeRemove") != nullptr; }, 5000));
     r.section->button("nv.set.aboutMeRemove")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.saysUnder("dk.about.signIn"); }, 10000)) << r.aboutSub().toStdString();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.saysUnder("dk.about.signIn"); }, 10000)) << r.aboutSub().toStdString();
     EXPECT_EQ(r.sim.asked("about-me"), before);
 }

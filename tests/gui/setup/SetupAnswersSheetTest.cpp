@@ -1,4 +1,5 @@
 #include "gui/setup/SetupAnswersSheet.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/l10n/NVText.h"
@@ -122,7 +123,7 @@ TEST(SetupAnswersSheetTest, TakesTheLevelsInForceAndSendsThemBeforeStoringTheAns
 
     // The list arrives before any slider moved: the sheet takes the levels in force.
     d.categories.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->row("social") && sheet->row("social")->level() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->row("social") && sheet->row("social")->level() == 2; }, 5000));
     EXPECT_EQ(sheet->note("social"), nullptr);
 
     NVSetupRail* rail = sheet->row("social")->rail();
@@ -151,7 +152,7 @@ TEST(SetupAnswersSheetTest, TakesTheLevelsInForceAndSendsThemBeforeStoringTheAns
     QTest::keyClick(sheet.get(), Qt::Key_Return);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
     EXPECT_TRUE(d.categories.busy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.setup.answers()->levels.value("social") == 4; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.setup.answers()->levels.value("social") == 4; }, 10000));
     const auto levelRequests = sim.sent(kRules, kLevel);
     ASSERT_EQ(levelRequests.size(), 1);
     EXPECT_EQ(levelRequests[0].items.value("cat"), "social");
@@ -168,10 +169,10 @@ TEST(SetupAnswersSheetTest, AWaitingLooseningOffersKeepAndCancelForgetsItsOutcom
     startAt(sim, "gaming", 4);
     SheetDesks d;
     d.categories.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.categories.list().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.categories.list().has_value(); }, 5000));
     // Loosen gaming so a lower level waits.
     d.categories.setLevels({{*d.categories.list()->item("gaming"), 2}}, SetupDesk::fallback(), {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.categories.busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !d.categories.busy(); }, 10000));
     ASSERT_TRUE(d.categories.list()->item("gaming")->pending);
 
     // No answers stored: the start is the engine's levels, no gender chosen.
@@ -181,7 +182,7 @@ TEST(SetupAnswersSheetTest, AWaitingLooseningOffersKeepAndCancelForgetsItsOutcom
     auto* keep = sheet->note("gaming")->findChild<NVButton*>(QStringLiteral("keep"));
     ASSERT_NE(keep, nullptr);
     keep->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !noteText(*sheet, "gaming", "kept").isEmpty(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !noteText(*sheet, "gaming", "kept").isEmpty(); }, 10000));
     EXPECT_TRUE(noteText(*sheet, "gaming", "waiting").isEmpty());
 
     // Escape cancels: nothing stored, the keep outcome forgotten.

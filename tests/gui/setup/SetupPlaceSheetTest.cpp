@@ -2,6 +2,7 @@
 // finds the located state or says it found none, Change goes from the
 // country list to the country's regions, and Save stores the region.
 #include "gui/setup/SetupPlaceSheet.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/onboarding/AboutYouDesk.h"
@@ -77,7 +78,7 @@ TEST(SetupPlaceSheetTest, FindsTheStateOrSaysItFoundNone)
     EXPECT_EQ(find->text(), NVSetupCopy::finding());
     ASSERT_NE(sheet.row()->waiting(), nullptr);
     sheet.model().find(); // one find at a time
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.model().finding(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet.model().finding(); }, 5000));
     EXPECT_EQ(sheet.place(), (Place{Place::Country::of("US"), Place::Region::of("US-CA", "California")}));
     EXPECT_EQ(sheet.placeLabel()->text(), "United States · California");
     EXPECT_FALSE(find->isVisible()); // a state is chosen
@@ -89,7 +90,7 @@ TEST(SetupPlaceSheetTest, FindsTheStateOrSaysItFoundNone)
     sheet.setCountry(QStringLiteral("GB"));
     ASSERT_TRUE(find->isVisible());
     find->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.model().finding(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet.model().finding(); }, 5000));
     EXPECT_TRUE(sheet.model().findFailed());
     EXPECT_TRUE(sheet.row()->failureLine()->isVisible());
     EXPECT_EQ(sheet.place(), (Place{Place::Country::of("GB"), Place::Region::none()}));
@@ -114,15 +115,15 @@ TEST(SetupPlaceSheetTest, ChangeGoesThroughTheRegionsAndSaveStoresTheRegion)
     ASSERT_TRUE(sheet.pickerOpen());
     EXPECT_EQ(sheet.model().picker(), NVPlacePickerRoute::regions("CA", true));
     EXPECT_EQ(sheet.place().country, Place::Country::of("CA"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.list()->count() > 5; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.list()->count() > 5; }, 5000));
     EXPECT_TRUE(sheet.isVisible()); // Return went to the list, not to Save
     sheet.search()->clear();
     QTest::keyClicks(sheet.search(), "queb");
     shoot(&sheet, QStringLiteral("setup-place-regions"));
     QTest::keyClick(sheet.list(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.pickerOpen(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet.pickerOpen(); }, 5000));
     EXPECT_EQ(sheet.placeLabel()->text(), QStringLiteral("Canada · Québec"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == static_cast<QWidget*>(sheet.changeButton()); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == static_cast<QWidget*>(sheet.changeButton()); }, 5000));
 
     // Back from a region list returns to the countries; Escape closes only the list.
     QTest::keyClick(sheet.changeButton(), Qt::Key_Space);
@@ -132,7 +133,7 @@ TEST(SetupPlaceSheetTest, ChangeGoesThroughTheRegionsAndSaveStoresTheRegion)
     sheet.picker()->backButton()->click();
     EXPECT_EQ(sheet.model().picker(), NVPlacePickerRoute::countries());
     QTest::keyClick(sheet.search(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.pickerOpen(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet.pickerOpen(); }, 5000));
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(sheet.place().region, Place::Region::of("CA-QC", "Québec")); // same country kept its region
 

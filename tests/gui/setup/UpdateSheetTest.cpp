@@ -3,6 +3,7 @@
 // and the flow pings the engine stand-in.
 #include "gui/setup/UpdateSheet.h"
 #include "gui/setup/UpdateOffer.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/install/EngineInstall.h"
@@ -83,7 +84,7 @@ TEST_F(UpdateSheetTest, UpdateNowRunsTheFixtureInstallerAndDoneClosesTheSheet)
     EXPECT_TRUE(sheet.progress()->isVisible());
     // Update now while running changes nothing.
     sheet.updateNow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind != Kind::running; }, 30'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind != Kind::running; }, 30'000));
     ASSERT_EQ(flow.phase().kind, Kind::done) << flow.phase().text.toStdString();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(flow.log().contains("limit=15 family=on")) << flow.log().toStdString();
@@ -128,7 +129,7 @@ TEST_F(UpdateSheetTest, LaterAndAFailureBackToRestCloseTheSheet)
     EXPECT_FALSE(sheet.progressHead()->stepRow(0)->isVisible());
     EXPECT_TRUE(sheet.progress()->spinner(flow.step())->isVisible());
     test::saveScreen(&sheet, QStringLiteral("onboarding-update-sheet-running"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.phase().kind != Kind::running; }, 30'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind != Kind::running; }, 30'000));
     ASSERT_EQ(flow.phase().kind, Kind::failed);
     EXPECT_TRUE(!asked.at(0).adultFilter);
     // The outcome buttons stand in the foot; the body keeps the reason.

@@ -1,4 +1,5 @@
 #include "gui/shell/AppDelegate.h"
+#include "support/Patience.h"
 
 #include "core/shell/AppRouter.h"
 #include "gui/shell/AppActivation.h"
@@ -118,7 +119,7 @@ TEST_F(AppDelegateTest, EveryAddressLandsOnItsPageOrSheetAndBringsTheWindowBack)
         EXPECT_FALSE(AppDelegate::launchedAtLogin);
         // The main window comes back once the event is done.
         EXPECT_FALSE(l.mainWindow.isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return l.mainWindow.isVisible(); }, 5000));
     }
 }
 
@@ -149,7 +150,7 @@ TEST_F(AppDelegateTest, ForeignAddressesAreIgnoredAndAMoneySheetKeepsThePage)
         EXPECT_EQ(AppDelegate::purchaseCurrency(std::nullopt, prices), euro);
         WalletInfo wallet;
         EXPECT_EQ(AppDelegate::purchaseCurrency(wallet, prices), wallet.currency);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return l.mainWindow.isVisible(); }, 5000));
         AppRouter::shared().setWantsDeepMinutes(45);
         ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://deep-focus?minutes=25")));
         EXPECT_EQ(AppRouter::shared().wantsDeepMinutes(), 45);
@@ -184,7 +185,7 @@ TEST_F(AppDelegateTest, OpenFocusLockSetsItsRouteOnceAndKeepsAMoneySheetsPage)
             EXPECT_EQ(r.wantsFocusLock(), !spendSheet);
             // One turn later, after the route.
             EXPECT_FALSE(l.mainWindow.isVisible());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return l.mainWindow.isVisible(); }, 5000));
         }
     }
     Links l;
@@ -192,7 +193,7 @@ TEST_F(AppDelegateTest, OpenFocusLockSetsItsRouteOnceAndKeepsAMoneySheetsPage)
     ASSERT_TRUE(l.delegate.handleURL(QStringLiteral("norvale://focus-lock")));
     EXPECT_FALSE(AppRouter::shared().wantsFocusLock());
     EXPECT_TRUE(AppDelegate::openedByURL);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return l.mainWindow.isVisible(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return l.mainWindow.isVisible(); }, 5000));
 }
 
 TEST_F(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackOnDemand)
@@ -215,13 +216,13 @@ TEST_F(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackO
     EXPECT_TRUE(AppDelegate::launchedAtLogin);
     delegate.didFinishLaunching();
     EXPECT_TRUE(delegate.hiddenLaunch());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !main.isVisible(); }, 5000));
     EXPECT_TRUE(panel.isVisible()); // panels are not main windows
     EXPECT_TRUE(AppActivation::accessory());
 
     // A second launch without an address brings the window back.
     delegate.handleArguments({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isVisible(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return main.isVisible(); }, 5000));
     EXPECT_FALSE(AppActivation::accessory());
 
     // Closing the last main window leaves tray-only mode; another titled window keeps it regular.
@@ -232,10 +233,10 @@ TEST_F(AppDelegateTest, AHiddenLoginStartLeavesOnlyTheTrayAndTheWindowComesBackO
     QTest::qWait(20);
     EXPECT_FALSE(AppActivation::accessory());
     other.close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return AppActivation::accessory(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return AppActivation::accessory(); }, 5000));
 
     AppDelegate::showDashboard();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isVisible(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return main.isVisible(); }, 5000));
     AppDelegate::openDashboardAction = nullptr;
     AppDelegate::launchedAtLogin = false;
 }
@@ -301,7 +302,7 @@ TEST_F(AppDelegateTest, TheWindowBehindAnOpenSheetHandsTheKeysBackToIt)
     auto* field = new QLineEdit(&sheet);
     sheet.show();
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.isActiveWindow(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.isActiveWindow(); }, 5000));
 
     Activations behind;
     main.installEventFilter(&behind);
@@ -313,14 +314,14 @@ TEST_F(AppDelegateTest, TheWindowBehindAnOpenSheetHandsTheKeysBackToIt)
         else
             main.activateWindow();
         if (!forward) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return behind.count > before; }, 5000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return behind.count > before; }, 5000));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == sheet.windowHandle(); }, 5000))
+        ASSERT_TRUE(nv::test::waitUntil([&] { return QGuiApplication::focusWindow() == sheet.windowHandle(); }, 5000))
             << "active: " << (QApplication::activeWindow() == &main ? "the window behind" : "another");
         EXPECT_EQ(QApplication::focusWidget(), field);
     }
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.isHidden(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.isHidden(); }, 5000));
     AppDelegate::openedByURL = false;
 }
 
@@ -334,14 +335,14 @@ TEST_F(AppDelegateTest, ASheetOpenedOverTheMinimisedWindowBringsTheWindowBack)
     main.resize(600, 400);
     main.show();
     main.showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isMinimized(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return main.isMinimized(); }, 5000));
     QDialog sheet(&main);
     sheet.setWindowModality(Qt::WindowModal);
     sheet.show();
     ASSERT_TRUE(main.isMinimized());
 
     AppActivation::foreground();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isVisible() && !main.isMinimized(); }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return main.isVisible() && !main.isMinimized(); }, 5000));
     EXPECT_TRUE(sheet.isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == sheet.windowHandle(); }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return QGuiApplication::focusWindow() == sheet.windowHandle(); }, 5000));
 }

@@ -1,4 +1,5 @@
 #include "gui/shell/DashboardView.h"
+#include "support/Patience.h"
 
 #include "core/account/AccountInfo.h"
 #include "core/install/DemoTestBuild.h"
@@ -244,7 +245,7 @@ TEST(DashboardViewTest, ARequiredGateFromTheStandInFillsTheWindowUntilItClears)
     UpdateGateDesk& gate = UpdateGateDesk::shared();
     const auto ask = [&gate] {
         gate.refresh();
-        return QTest::qWaitFor([&gate] { return !gate.asking(); }, 10000);
+        return nv::test::waitUntil([&gate] { return !gate.asking(); }, 10000);
     };
     features.setUpdateGate({{"status", "required"}, {"version", "9.1.0"}});
     ASSERT_TRUE(ask());
@@ -267,7 +268,7 @@ TEST(DashboardViewTest, APageTourVisitsEverySidebarPageAndEnds)
     QObject::connect(&AppRouter::shared(), &AppRouter::tabChanged, w.view,
                      [&visited](NVDestination d) { visited.append(d); });
     QPointer<PageTour> tour = new PageTour(w.view, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tour.isNull(); }, 20'000)) << "the tour ends by itself";
+    ASSERT_TRUE(nv::test::waitUntil([&] { return tour.isNull(); }, 20'000)) << "the tour ends by itself";
     // From the page shown on, each page once, the last back where it began.
     QList<NVDestination> expected = w.view->sidebar()->shownDestinations();
     expected.append(expected.takeFirst());

@@ -2,6 +2,7 @@
 // limit, a deep-focus session and a stopped engine, each with the mood the
 // panel builds from the state, in both appearances.
 #include "gui/shell/MenuBarPanel.h"
+#include "support/Patience.h"
 
 #include "core/install/Updater.h"
 #include "core/shell/AppRouter.h"
@@ -54,7 +55,7 @@ struct HeroHarness {
             *store.ping.ok = false;
             store.ping.gate->release(10);
             state->refresh();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !state->engineRunning(); }, 5000));
+            EXPECT_TRUE(nv::test::waitUntil([&] { return !state->engineRunning(); }, 5000));
         }
     }
 

@@ -1,4 +1,5 @@
 #include "gui/shell/MenuBarPanel.h"
+#include "support/Patience.h"
 
 #include "core/install/DemoTestBuild.h"
 #include "core/install/Updater.h"
@@ -216,7 +217,7 @@ TEST(MenuBarPanelTest, SectionsAndAlertsFollowTheState)
     *h.store.ping.ok = false;
     h.store.ping.gate->release(10);
     h.state->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.state->engineRunning(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !h.state->engineRunning(); }, 5000));
     panel->redraw();
     EXPECT_EQ(panel->findChild<MenuBarHeader*>()->tag()->shownText(),
               NVTagState::of(NVTagState::Kind::protectionOff).word());
@@ -295,7 +296,7 @@ TEST(MenuBarPanelTest, OnlyTheDoorBeingAskedForShowsItsWork)
     EXPECT_EQ(pair->card(NVDoorKind::now)->status(), NVDoorStatus::working());
     EXPECT_NE(pair->card(NVDoorKind::later)->status(), NVDoorStatus::working());
     gate->release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return answered; }, 5000));
 }
 
 TEST(MenuBarPanelTest, WalletRowSaysWhatTheWalletCanDo)
@@ -388,7 +389,7 @@ TEST(MenuBarPanelTest, TabReachesOnlyControlsEachInSight)
     panel->show();
     QApplication::setActiveWindow(panel.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(panel.get()); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return test::scrollToTheEnd(panel.get()); }));
     const test::TabRound round = test::tabRound(panel.get());
     EXPECT_TRUE(round.faults.isEmpty()) << round.said();
     EXPECT_GE(round.stops.size(), 4);
@@ -599,8 +600,8 @@ TEST(MenuBarPanelTest, TheProgressBlockShowsTheTimeTheEngineCountsAsWonBack)
     std::unique_ptr<MenuBarPanel> panel(h.make());
     panel->show();
     // Drawing the panel asks the desk; its answer draws the block again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stats.fetched().has_value(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stats.fetched().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         auto* hero = panel->findChild<MenuBarHeroView*>();
         return hero && hero->hero().improvement.wonBackWeekSeconds == 95 * 60.0;
     }, 2000));

@@ -1,4 +1,5 @@
 #include "gui/shell/StatusItemLabel.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
@@ -79,7 +80,7 @@ TEST(StatusItemLabelTest, TheDayCountIsTheSummarysAndFollowsIt)
     const QDateTime now = test::guard::at(test::guard::T0);
     QSignalSpy changed(&label, &StatusItemLabel::changed);
     stats.refresh(true, now);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stats.fetched().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stats.fetched().has_value(); }, 5000));
     EXPECT_GE(changed.count(), 1);
 
     NVWidgetSnapshotBuilder::Stores stores;
@@ -90,7 +91,7 @@ TEST(StatusItemLabelTest, TheDayCountIsTheSummarysAndFollowsIt)
         if (expected != 3) {
             changed.clear();
             stats.refresh(true, now.addSecs(120));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 5000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return changed.count() >= 1; }, 5000));
         }
         const QString words = StatusItemModel::daysText(expected, QStringLiteral("en"));
         EXPECT_TRUE(label.model(now).spoken.contains(words)) << qPrintable(label.model(now).spoken);

@@ -1,4 +1,5 @@
 #include "gui/shell/TrayItem.h"
+#include "support/Patience.h"
 
 #include "core/install/DemoTestBuild.h"
 #include "core/shell/SecondTicker.h"
@@ -37,7 +38,7 @@ QVariant hostReads(const QDBusConnection& bus, const QString& service, const cha
     get << StatusNotifierItem::kInterface << QString::fromLatin1(name);
     // The item answers on this thread: wait with the event loop running.
     QDBusPendingCall call = bus.asyncCall(get, 5000);
-    if (!QTest::qWaitFor([&] { return call.isFinished(); }, 6000))
+    if (!nv::test::waitUntil([&] { return call.isFinished(); }, 6000))
         return {};
     const QDBusPendingReply<QDBusVariant> reply = call;
     return reply.isValid() ? reply.value().variant() : QVariant();
@@ -56,7 +57,7 @@ QList<std::pair<int, QString>> hostReadsMenu(const QDBusConnection& bus, const Q
                                                       QStringLiteral("GetLayout"));
     get << 0 << -1 << QStringList();
     QDBusPendingCall call = bus.asyncCall(get, 5000);
-    if (!QTest::qWaitFor([&] { return call.isFinished(); }, 6000))
+    if (!nv::test::waitUntil([&] { return call.isFinished(); }, 6000))
         return {};
     const QDBusPendingReply<uint, platform::DBusMenuLayoutItem> reply = call;
     if (!reply.isValid())
@@ -101,7 +102,7 @@ TEST(TrayItemTest, ThroughAHostTheTextIsTheItemsLabelAndTheIconIsSquare)
     ASSERT_TRUE(item.show());
     ASSERT_TRUE(item.notifierItem());
     const QString service = item.notifierItem()->serviceName();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.watcher.registered().contains(service); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return h.watcher.registered().contains(service); }, 5000));
 
     const StatusItemModel model = item.label().model();
     ASSERT_TRUE(model.text) << model.spoken.toStdString();
@@ -117,15 +118,15 @@ TEST(TrayItemTest, ThroughAHostTheTextIsTheItemsLabelAndTheIconIsSquare)
 
     // The mark style shows the glyph alone: the label goes.
     NVAppearance::shared().setMenuBarStyle(NVAppearance::MenuBarStyle::mark);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hostReads(h.host, service, "XAyatanaLabel").toString().isEmpty(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return hostReads(h.host, service, "XAyatanaLabel").toString().isEmpty(); }, 5000));
     NVAppearance::shared().setMenuBarStyle(NVAppearance::MenuBarStyle::rule);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !hostReads(h.host, service, "XAyatanaLabel").toString().isEmpty(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !hostReads(h.host, service, "XAyatanaLabel").toString().isEmpty(); }, 5000));
 
     QDBusMessage click = QDBusMessage::createMethodCall(service, StatusNotifierItem::kPath, StatusNotifierItem::kInterface,
                                                         QStringLiteral("Activate"));
     click << 40 << 12;
     h.host.asyncCall(click);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.isEmpty(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !clicks.isEmpty(); }, 5000));
     EXPECT_EQ(clicks[0].topLeft(), QPoint(40, 12));
     NVAppearance::resetSharedToDefaultsForTests();
 }
@@ -189,7 +190,7 @@ TEST(TrayItemTest, TheMenuIsExportedForHostsThatReadIt)
         item.setBus(h.app);
         ASSERT_TRUE(item.show());
         const QString service = item.notifierItem()->serviceName();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return h.watcher.registered().contains(service); }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return h.watcher.registered().contains(service); }, 5000));
 
         EXPECT_FALSE(hostReads(h.host, service, "ItemIsMenu").toBool());
         const QString path = hostReads(h.host, service, "Menu").value<QDBusObjectPath>().path();
@@ -208,12 +209,12 @@ TEST(TrayItemTest, TheMenuIsExportedForHostsThatReadIt)
         choose << entries[0].first << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(QString()))
                << uint(0);
         h.host.asyncCall(choose);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return opened == 1; }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return opened == 1; }, 5000));
         QDBusMessage click = QDBusMessage::createMethodCall(service, StatusNotifierItem::kPath,
                                                             StatusNotifierItem::kInterface, QStringLiteral("Activate"));
         click << 40 << 12;
         h.host.asyncCall(click);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, 5000));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return clicks == 1; }, 5000));
         EXPECT_EQ(opened, 1);
     }
     DemoTestBuild::setState(std::nullopt);
@@ -230,13 +231,13 @@ TEST(TrayItemTest, ANewWatcherIsToldOfTheItemAgain)
     TrayItem item(store.make(), [] {});
     item.setBus(h.app);
     ASSERT_TRUE(item.show());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->registered().size() == 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return first->registered().size() == 1; }, 5000));
     h.host.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
     h.host.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
     first.reset();
     QDBusConnection later = h.bus.connect(QStringLiteral("later"));
     ASSERT_TRUE(h.watcher.serveOn(later));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return h.watcher.registered() == QStringList{item.notifierItem()->serviceName()}; }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return h.watcher.registered() == QStringList{item.notifierItem()->serviceName()}; }, 5000));
 }
 
 // Without a watcher, or with one no panel stands behind, Qt's tray icon serves.

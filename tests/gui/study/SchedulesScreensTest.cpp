@@ -1,5 +1,6 @@
 #include "core/study/DemoStudyBackend.h"
 #include "gui/study/SchedulesSection.h"
+#include "support/Patience.h"
 
 #include "support/Gallery.h"
 #include "support/Screens.h"
@@ -83,7 +84,7 @@ TEST(SchedulesScreens, Schedules)
     sheet->resize(1120, 200);
     sheet->show();
     // Every linked section loads once shown; the looser plan is then asked for.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         return desks[2]->phase() == StudyDesk::Phase::ready && desks[3]->phase() == StudyDesk::Phase::ready
             && desks[4]->phase() == StudyDesk::Phase::offline && desks[0]->phase() == StudyDesk::Phase::signedOut && desks[7]->phase() == StudyDesk::Phase::ready
             && desks[8]->phase() == StudyDesk::Phase::ready && desks[9]->phase() == StudyDesk::Phase::offline;
@@ -92,7 +93,7 @@ TEST(SchedulesScreens, Schedules)
         desks[i]->editDraft([](NVStudyDraft& d) { d.items.clear(); });
         desks[i]->save();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desks[3]->busy() && !desks[8]->busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desks[3]->busy() && !desks[8]->busy(); }, 10000));
     EXPECT_TRUE(desks[3]->status().contains("pending"));
     EXPECT_EQ(desks[1]->phase(), StudyDesk::Phase::loading);
     sheet->resize(1120, sheet->hasHeightForWidth() ? sheet->heightForWidth(1120) : sheet->sizeHint().height());
@@ -100,7 +101,7 @@ TEST(SchedulesScreens, Schedules)
     EXPECT_FALSE(test::saveScreen(sheet, QStringLiteral("schedules")).isEmpty());
     held->gate.release(4);
     delete sheet;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desks[1]->busy() && !desks[6]->busy(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desks[1]->busy() && !desks[6]->busy(); }, 10000));
 }
 
 } // namespace

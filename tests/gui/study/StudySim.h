@@ -13,6 +13,7 @@
 #include "support/TempDir.h"
 #include "tools/engine-sim/SimWorld.h"
 #include "tools/engine-sim/StudyEngine.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -52,7 +53,7 @@ struct StudySim {
 
     bool settle()
     {
-        const bool done = QTest::qWaitFor([this] { return !desk->busy(); }, 10000);
+        const bool done = nv::test::waitUntil([this] { return !desk->busy(); }, 10000);
         QCoreApplication::processEvents();
         return done;
     }

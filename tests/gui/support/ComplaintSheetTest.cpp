@@ -1,4 +1,5 @@
 #include "gui/support/ComplaintSheet.h"
+#include "support/Patience.h"
 
 #include "core/accountdesks/SupportDesk.h"
 #include "gui/kit/NVButton.h"
@@ -103,7 +104,7 @@ TEST(ComplaintSheetTest, AComplaintByKeyboardEndsInItsReceipt)
     EXPECT_EQ(sheet.sendButton()->text(), "Send complaint");
     ASSERT_TRUE(test::tabTo(&sheet, sheet.sendButton()));
     QTest::keyClick(sheet.sendButton(), Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.doneButton() != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.doneButton() != nullptr; }, 10000));
     auto* ticket = sheet.findChild<QLabel*>("nv.complaint.ticket");
     ASSERT_TRUE(ticket);
     EXPECT_EQ(ticket->text(), "GRV-2601");
@@ -175,7 +176,7 @@ TEST(ComplaintSheetTest, TheBoxIsAsTallAsItsContentWhileTheWindowHasRoom)
         }
         EXPECT_LE(std::abs(form.below), 1) << "a blank band under the buttons";
         s.desk->send(signedIn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.doneButton() != nullptr; }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.doneButton() != nullptr; }, 10000));
         const Fit receipt = fitOf(sheet);
         EXPECT_LE(std::abs(receipt.gap), 1) << "a short receipt takes its own height";
         EXPECT_LE(std::abs(receipt.below), 1) << "a blank band under Done";
@@ -191,7 +192,7 @@ TEST(ComplaintSheetTest, TheBoxIsAsTallAsItsContentWhileTheWindowHasRoom)
     ComplaintSheet sheet(*s.desk, false, false, *s.support, &low);
     sheet.show();
     s.desk->send(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.doneButton() != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.doneButton() != nullptr; }, 10000));
     const Fit receipt = fitOf(sheet);
     EXPECT_TRUE(receipt.rule);
     EXPECT_TRUE(receipt.scrolls);
@@ -210,7 +211,7 @@ TEST(ComplaintSheetTest, TabReachesOnlyControlsEachInSight)
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     ASSERT_TRUE(sheet.box());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(&sheet); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return test::scrollToTheEnd(&sheet); }));
     const test::TabRound round = test::tabRound(&sheet);
     EXPECT_TRUE(round.faults.isEmpty()) << round.said();
     EXPECT_TRUE(round.stops.contains(sheet.tiles()[0]));
@@ -271,7 +272,7 @@ TEST(ComplaintSheetTest, Screens)
                               "NV-77"});
             ComplaintSheet receipt(*s.desk, false, false, *s.support, canvas);
             s.desk->send(false);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return receipt.doneButton() != nullptr; }, 10000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return receipt.doneButton() != nullptr; }, 10000));
             shot(receipt, 2);
         }
         delete canvas;

@@ -1,4 +1,5 @@
 #include "gui/support/FeedbackView.h"
+#include "support/Patience.h"
 
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
@@ -50,7 +51,7 @@ struct Store {
 
 bool waitSent(FeedbackView& v)
 {
-    return QTest::qWaitFor([&] { return !v.result()->text().isEmpty(); }, 10000);
+    return nv::test::waitUntil([&] { return !v.result()->text().isEmpty(); }, 10000);
 }
 
 } // namespace
@@ -92,7 +93,7 @@ TEST(FeedbackViewTest, TheSendButtonSaysWhatIsMissingAndTheResultLineWhatHappene
     v.sendButton()->click();
     EXPECT_TRUE(v.wait()->isVisible()) << "the wait shows while the store posts";
     EXPECT_FALSE(v.sendButton()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !v.wait()->isVisible(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !v.wait()->isVisible(); }, 10000));
     EXPECT_EQ(v.result()->text(), "Thanks, we read every one.");
     EXPECT_EQ(v.resultGlyph()->kind(), NVStateGlyphKind::check);
     EXPECT_FALSE(v.sendButton()->isVisible());
@@ -134,7 +135,7 @@ TEST(FeedbackViewTest, ASuggestionTheFullDiskCannotKeepIsNotCalledSaved)
     // Room again: the same text goes into the queue, and now it is saved.
     disk.free();
     v.sendButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v.resultGlyph()->kind() == NVStateGlyphKind::check; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return v.resultGlyph()->kind() == NVStateGlyphKind::check; }, 10000));
     EXPECT_TRUE(v.result()->text().contains("so it is saved")) << v.result()->text().toStdString();
     EXPECT_TRUE(v.queuedLine()->text().startsWith("1 waiting to send.")) << v.queuedLine()->text().toStdString();
     EXPECT_TRUE(test::fileBytes(queue).contains("A quieter evening mode"));

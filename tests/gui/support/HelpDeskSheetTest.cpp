@@ -1,4 +1,5 @@
 #include "gui/support/HelpDeskSheet.h"
+#include "support/Patience.h"
 
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
@@ -58,7 +59,7 @@ TEST(HelpDeskSheetTest, WritingToSupportAndReplyingInTheThreadByKeyboardOnly)
     EXPECT_EQ(sheet.sendButton()->text(), "Choose a topic first.");
     EXPECT_FALSE(sheet.sendButton()->isEnabled());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.chips().isEmpty(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet.chips().isEmpty(); }, 5000));
     ASSERT_TRUE(test::tabTo(&sheet, sheet.chips()[2]));
     QTest::keyClick(sheet.chips()[2], Qt::Key_Space);
     ASSERT_EQ(s.desk->topic()->id, "refund");
@@ -71,7 +72,7 @@ TEST(HelpDeskSheetTest, WritingToSupportAndReplyingInTheThreadByKeyboardOnly)
     EXPECT_EQ(sheet.sendButton()->text(), "Send");
     ASSERT_TRUE(test::tabTo(&sheet, sheet.sendButton()));
     QTest::keyClick(sheet.sendButton(), Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.sentPart()->isVisible(); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.sentPart()->isVisible(); }, 10000));
     EXPECT_FALSE(sheet.form()->isVisible());
     auto* lead = sheet.sentPart()->findChild<QLabel*>("nv.help.sentLead");
     ASSERT_TRUE(lead);
@@ -94,7 +95,7 @@ TEST(HelpDeskSheetTest, SignedInTheThreadOpensOneAtATimeAndTakesAReply)
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     EXPECT_FALSE(sheet.email());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.ticketRow("a") != nullptr; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.ticketRow("a") != nullptr; }, 10000));
     EXPECT_TRUE(sheet.ticketRow("b")->text().contains("NV-2 · vip")) << "an unknown topic shows as it came";
     // A plain row, not a link: the reference and topic lead, open or closed trails in the quieter ink.
     for (const auto& [id, title, state] : {std::tuple{"a", "NV-1 · A refund", "Open"}, std::tuple{"b", "NV-2 · vip", "Closed"}}) {
@@ -125,7 +126,7 @@ TEST(HelpDeskSheetTest, SignedInTheThreadOpensOneAtATimeAndTakesAReply)
     EXPECT_TRUE(sheet.replyButton()->isEnabled());
     sheet.replyButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(sheet.replyButton(), Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.desk->replying() && s.desk->tickets().first().messages.size() == 2; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !s.desk->replying() && s.desk->tickets().first().messages.size() == 2; }, 10000));
     EXPECT_EQ(sheet.openTicket(), "a") << "the thread stays open with the answer";
     EXPECT_TRUE(sheet.replyBox()->text().isEmpty());
 
@@ -168,7 +169,7 @@ TEST(HelpDeskSheetTest, Screens)
         {
             HelpDeskSheet sent(true, *s.desk, canvas);
             s.desk->send(true, "en");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return sent.sentPart()->isVisibleTo(&sent); }, 10000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return sent.sentPart()->isVisibleTo(&sent); }, 10000));
             shot(sent, 1);
             s.desk->reset();
         }
@@ -178,13 +179,13 @@ TEST(HelpDeskSheetTest, Screens)
             s.desk->setTopic(NVSupportTopic{"payment", std::nullopt});
             s.desk->setText("I was charged twice for one top-up.");
             s.desk->send(true, "en");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return mail.mailPart()->isVisibleTo(&mail); }, 10000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return mail.mailPart()->isVisibleTo(&mail); }, 10000));
             shot(mail, 2);
             s.desk->reset();
         }
         {
             HelpDeskSheet thread(true, *s.desk, canvas);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return thread.ticketRow("tk_0") != nullptr; }, 10000));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return thread.ticketRow("tk_0") != nullptr; }, 10000));
             thread.toggleTicket("tk_0");
             thread.show();
             QTest::qWait(30);

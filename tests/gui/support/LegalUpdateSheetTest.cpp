@@ -1,4 +1,5 @@
 #include "gui/support/LegalUpdateSheet.h"
+#include "support/Patience.h"
 
 #include "gui/kit/NVButton.h"
 #include "gui/kit/QuobiWait.h"
@@ -53,7 +54,7 @@ TEST(LegalUpdateSheetTest, AgreeWaitsThenWithdrawsAndEscapeIsNotNow)
     d.desk->took(both());
     d.desk->considerShowing(0);
     LegalUpdateSheet* sheet = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = window.findChild<LegalUpdateSheet*>()) != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return (sheet = window.findChild<LegalUpdateSheet*>()) != nullptr; }, 5000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     ASSERT_EQ(sheet->readLinks().size(), 2);
     EXPECT_EQ(sheet->readLinks()[0]->text(), "Read the terms");
@@ -71,13 +72,13 @@ TEST(LegalUpdateSheetTest, AgreeWaitsThenWithdrawsAndEscapeIsNotNow)
     EXPECT_TRUE(d.desk->presented()) << "Escape does nothing while agreeing";
     d.answer = {200, {{"ok", false}, {"error", QJsonObject{{"code", "server_down"}, {"message", "Try again later."}}}}};
     d.hold = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.desk->accepting(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !d.desk->accepting(); }, 5000));
     EXPECT_TRUE(sheet->errorRow()->isVisibleTo(sheet));
 
     QPointer<LegalUpdateSheet> shown(sheet);
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_FALSE(d.desk->presented());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !shown || !shown->isVisible(); }, 5000));
 }
 
 TEST(LegalUpdateSheetTest, Screens)

@@ -3,6 +3,7 @@
 // minute timer that lives only while the page is on screen, and a redraw
 // in a new language.
 #include "gui/today/ProgressScreen.h"
+#include "support/Patience.h"
 
 #include "core/base/Clock.h"
 #include "core/kit/NVIconKind.h"
@@ -79,7 +80,7 @@ TEST(ProgressScreenTest, TheDayWithASummaryInBothLooksAndWidths)
     ProgressScreen page(g, &d.stats, &d.reports);
     page.resize(1180 - 240, 1900);
     page.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.stats.summary().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.stats.summary().has_value(); }, 5000));
     QTest::qWait(100);
     EXPECT_TRUE(page.content()->refreshTimer().isActive());
     EXPECT_EQ(*d.asked, 1);
@@ -175,7 +176,7 @@ TEST(ProgressScreenTest, ALanguageChangeRedrawsTheCards)
     ASSERT_GE(before.size(), 4);
     choose("hi");
     // Every card is drawn afresh: nothing of the English page is left.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::all_of(before, [](const auto& w) { return w.isNull(); }); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return std::ranges::all_of(before, [](const auto& w) { return w.isNull(); }); }, 2000));
     choose("en");
 }
 
@@ -190,7 +191,7 @@ TEST(ProgressScreenTest, ShownAgainItKeepsItsCardsUntilSomethingChanges)
     ProgressScreen page(g, &d.stats, &d.reports);
     page.resize(1180 - 240, 1900);
     page.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.stats.summary().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.stats.summary().has_value(); }, 5000));
     QTest::qWait(50);
     const auto header = [&] { return QPointer<NVPageHeader>(page.findChild<NVPageHeader*>("nv.page.header")); };
     const auto again = [&] {

@@ -2,6 +2,7 @@
 // week card sheet, a new press builds it afresh, and the house-ad card has
 // its place under the header.
 #include "gui/today/ProgressScreen.h"
+#include "support/Patience.h"
 
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/WeekReportDesk.h"
@@ -41,7 +42,7 @@ TEST(ProgressShareTest, TheShareButtonOpensTheWeekCardAfresh)
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
     QTest::keyClick(first, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return first.isNull(); }, 2000));
     QTest::mouseClick(page.findChild<NVButton*>(QStringLiteral("nv.progress.share")), Qt::LeftButton);
     ASSERT_TRUE(page.weekCard());
     EXPECT_NE(page.weekCard(), first.data());

@@ -1,6 +1,7 @@
 // The removal shield offer on the Today page: shown from the third day while
 // the shield is off, gone after turning it on or not now, and for good.
 #include "gui/today/RemovalShieldOfferCard.h"
+#include "support/Patience.h"
 
 #include "core/base/Prefs.h"
 #include "core/settingsdesks/EngineRemovalShield.h"
@@ -50,7 +51,7 @@ TEST(RemovalShieldOfferCardTest, TheTodayPageOffersTheShieldUntilItIsAnswered)
     EXPECT_FALSE(test::saveScreen(&page, "removal-shield").isEmpty());
 
     card(page)->findChild<NVButton*>("nv.today.shieldNotNow")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !card(page); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !card(page); }, 2000));
     EXPECT_TRUE(RemovalShieldDesk(Prefs::shared(), {}).hidden());
 }
 
@@ -73,7 +74,7 @@ TEST(RemovalShieldOfferCardTest, TurningOnWaitsForTheEngineThenTheShieldShowsAsO
     EXPECT_FALSE(view.turnOn()->isEnabled());
     EXPECT_FALSE(view.notNow()->isEnabled());
     gate->release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.busy(); }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 20000));
     EXPECT_TRUE(view.turnOn()->isEnabled());
     EXPECT_TRUE(state.removalShield());
     EXPECT_TRUE(desk.hidden());

@@ -11,6 +11,7 @@
 #include "gui/today/TodayScreen.h"
 #include "gui/focus/PassLive.h"
 #include "support/FakeClock.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -58,7 +59,7 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
 
     // A link's Focus Lock becomes this page's Focus Lock sheet.
     AppRouter::shared().open(AppRouter::Destination::focusLock);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.focusLockSheet() != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page.focusLockSheet() != nullptr; }, 2000));
     auto* lockSheet = qobject_cast<FocusLockSheet*>(page.focusLockSheet());
     ASSERT_TRUE(lockSheet);
     EXPECT_TRUE(lockSheet->isVisible());
@@ -68,13 +69,13 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
         sheetEnds << c.until.toUTC().toString(Qt::ISODate);
     EXPECT_EQ(sheetEnds, pageEnds);
     page.focusLockSheet()->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.focusLockSheet() == nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page.focusLockSheet() == nullptr; }, 2000));
 
     // A deep-focus request of so many minutes becomes the confirm sheet, over this page.
     FocusSheetsHost::setView(FocusSheet::Kind::deepConfirm, [](const FocusSheet&, GuardState&, std::function<void()>,
                                                                 QWidget* window) { return new QDialog(window); });
     AppRouter::shared().setWantsDeepMinutes(25);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.focusHost()->currentID() == QString("confirm25"); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return page.focusHost()->currentID() == QString("confirm25"); }, 2000));
     FocusSheetsHost::setView(FocusSheet::Kind::deepConfirm, {});
     FocusRouter::shared().setSheet(std::nullopt);
 }
@@ -89,7 +90,7 @@ TEST(TodayScreenFocusTest, TheKeepBannerIsReportedOncePerBanner)
     test::PassLive t;
     t.s.world.setPromptBanner(true);
     t.s.desk->loadPrompt();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.s.desk->promptLoaded(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.s.desk->promptLoaded(); }, 5000));
     ASSERT_TRUE(t.signIn());
     FocusDesk* desk = t.s.desk.get();
     TodayContent::Desks desks;
@@ -115,7 +116,7 @@ TEST(TodayScreenFocusTest, TheKeepBannerIsReportedOncePerBanner)
         auto* b = page.findChild<QWidget*>(QStringLiteral("keep-banner"));
         return b && b->isVisible() ? b : nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() != nullptr; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return banner() != nullptr; }, 5000));
     QWidget* first = banner();
     // Each round moves the used minutes, so the side column is made again.
     for (int i = 1; i <= 6; ++i) {
@@ -126,17 +127,17 @@ TEST(TodayScreenFocusTest, TheKeepBannerIsReportedOncePerBanner)
     }
     ASSERT_TRUE(banner());
     EXPECT_EQ(banner(), first);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() >= 1; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return shown() >= 1; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(shown(), 1);
 
     t.s.world.setPromptBanner(false);
     t.s.desk->loadPrompt();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk->prompt().banner.show && !banner(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk->prompt().banner.show && !banner(); }, 5000));
     t.s.world.setPromptBanner(true);
     t.s.desk->loadPrompt();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return banner() != nullptr; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == 2; }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return banner() != nullptr; }, 5000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return shown() == 2; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(shown(), 2);
 }

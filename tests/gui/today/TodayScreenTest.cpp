@@ -32,6 +32,7 @@
 #include "support/SimEngine.h"
 #include "gui/today/TodayDay.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -104,7 +105,7 @@ void settle()
 bool openedBecomes(const QStringList& opened, const QStringList& want)
 {
     settle();
-    return QTest::qWaitFor([&] { return opened == want; }, 5000);
+    return nv::test::waitUntil([&] { return opened == want; }, 5000);
 }
 
 } // namespace
@@ -126,10 +127,10 @@ TEST(TodayScreenTest, LoopsRunOnlyWhileThePageShows)
     EXPECT_EQ(content->statsPasses(), 2);
     // A minimised window waits as a hidden page does, and reads the day at once when it is back.
     page.showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !SceneActivity::shared().onScreen(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([] { return !SceneActivity::shared().onScreen(); }, 2000));
     EXPECT_FALSE(content->loopsRunning());
     page.showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([] { return SceneActivity::shared().onScreen(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([] { return SceneActivity::shared().onScreen(); }, 2000));
     EXPECT_TRUE(content->loopsRunning());
     EXPECT_EQ(content->statsPasses(), 3);
     EXPECT_EQ(content->focusPasses(), 3);
@@ -210,7 +211,7 @@ TEST(TodayScreenTest, AnOpenNotificationQuestionShowsItsExplainerInTheNowCardsPl
     EXPECT_TRUE(card->isVisible());
     // As tall as its wrapped lines at its width once the layout has settled
     // (a loaded machine takes longer): no spare band under the buttons.
-    EXPECT_TRUE(QTest::qWaitFor([card] { return card->height() == card->heightForWidth(card->width()); }, 3000))
+    EXPECT_TRUE(nv::test::waitUntil([card] { return card->height() == card->heightForWidth(card->width()); }, 3000))
         << card->height() << " high, its lines need " << card->heightForWidth(card->width());
     for (const bool dark : {false, true}) {
         nvScope(&page, {.dark = dark});
@@ -244,7 +245,7 @@ TEST(TodayScreenTest, MenuBarDoorRequestOpensTheConfirmation)
     page.show();
     AppRouter::shared().setWantsFree(AppRouter::FreeAsk{NVDoorKind::later, "ig"});
     EXPECT_EQ(AppRouter::shared().wantsFree(), std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.extraSheet() != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page.extraSheet() != nullptr; }, 2000));
     ExtraTimeSheet* sheet = page.extraSheet();
     EXPECT_EQ(sheet->target(), "ig");
     ASSERT_TRUE(sheet->steps()->step());
@@ -269,7 +270,7 @@ TEST(TodayScreenTest, TheDoorConfirmationsHeadGrowsWithTheTextSize)
         page.show();
         AppRouter::shared().setWantsFree(AppRouter::FreeAsk{NVDoorKind::later, "ig"});
         QList<int> sizes;
-        if (QTest::qWaitFor([&] { return page.extraSheet() != nullptr; }, 2000)) {
+        if (nv::test::waitUntil([&] { return page.extraSheet() != nullptr; }, 2000)) {
             for (const char* name : {"title", "line"})
                 if (auto* label = page.extraSheet()->steps()->findChild<QLabel*>(name))
                     sizes << QFontInfo(label->font()).pixelSize();
@@ -306,7 +307,7 @@ TEST(TodayScreenTest, DoorRequestsAgainstTheEngine)
     ASSERT_TRUE(steps->step());
     QTest::mouseClick(button(steps, "nv.free.go"), Qt::LeftButton);
     EXPECT_EQ(steps->step()->kind, FreeStep::Kind::working);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind != FreeStep::Kind::working; }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return steps->step()->kind != FreeStep::Kind::working; }, 10'000));
     // Granted: the pass the engine wrote is counted down to its opening,
     // after the random 3–5 minute wait that the confirmation promised.
     EXPECT_EQ(steps->step()->kind, FreeStep::Kind::done);
@@ -321,7 +322,7 @@ TEST(TodayScreenTest, DoorRequestsAgainstTheEngine)
 
     // Refused: the engine's reason is the title; only paying or closing is offered.
     steps->ask(NVDoorKind::later);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
     EXPECT_EQ(steps->step()->failure.kind, FreeFailure::Kind::pending);
     EXPECT_EQ(titleOf(steps), "A pass is already waiting to open.");
     ASSERT_TRUE(button(steps, "nv.free.fix"));
@@ -351,7 +352,7 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     QAbstractButton* extra = button(&page, "nv.today.extra.yt");
     ASSERT_TRUE(extra && extra->isVisible());
     QTest::mouseClick(extra, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.extraSheet() && page.extraSheet()->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page.extraSheet() && page.extraSheet()->isVisible(); }, 2000));
     ExtraTimeSheet* sheet = page.extraSheet();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     EXPECT_EQ(sheet->width(), ExtraTimeSheet::kWidth);
@@ -373,7 +374,7 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     QAbstractButton* notNow = button(sheet, "nv.free.notNow");
     ASSERT_TRUE(go && notNow);
     // Laid in after the sheet is up, they show once the events are handled.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return go->isVisible() && notNow->isVisible(); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return go->isVisible() && notNow->isVisible(); }, 2000));
     EXPECT_TRUE(sheet->rect().contains(QRect(notNow->mapTo(sheet, QPoint(0, 0)), notNow->size())));
     EXPECT_FALSE(test::saveScreen(sheet, "extra-time-confirm").isEmpty());
     QTest::mouseClick(notNow, Qt::LeftButton);
@@ -383,12 +384,12 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     pair = sheet->findChild<NVDoorPair*>();
     ASSERT_TRUE(pair);
     QTest::mouseClick(pair->card(NVDoorKind::now), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return button(sheet, "nv.free.go") && button(sheet, "nv.free.go")->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return button(sheet, "nv.free.go") && button(sheet, "nv.free.go")->isVisible(); }, 2000));
     QTest::keyClick(sheet, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         return sheet->steps()->step() && sheet->steps()->step()->kind == FreeStep::Kind::done;
     }, 10'000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button(sheet, "nv.free.close") && button(sheet, "nv.free.close")->isVisible(); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return button(sheet, "nv.free.close") && button(sheet, "nv.free.close")->isVisible(); }, 2000));
     // The countdown moves while the keys stay on the button they reached.
     QPointer<QAbstractButton> close = button(sheet, "nv.free.close");
     close->setFocus();
@@ -397,11 +398,11 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
         return t ? t->text() : QString();
     };
     const QString first = title();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return title() != first; }, 3000)) << first.toStdString();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return title() != first; }, 3000)) << first.toStdString();
     EXPECT_EQ(button(sheet, "nv.free.close"), close.data());
     EXPECT_TRUE(close && close->hasFocus());
     // The window says what is true now: open, until the door's end.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->windowTitle().startsWith("YouTube is open until "); }, 3000))
+    EXPECT_TRUE(nv::test::waitUntil([&] { return sheet->windowTitle().startsWith("YouTube is open until "); }, 3000))
         << sheet->windowTitle().toStdString();
     EXPECT_EQ(sheet->scroller()->accessibleName(), sheet->windowTitle());
     const QList<sim::Request> asked = engine.sim().requests();
@@ -409,7 +410,7 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
         return r.action == u"emergency" && r.items.value("target") == u"yt";
     }));
     QTest::keyClick(sheet, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.extraSheet(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !page.extraSheet(); }, 2000));
 
     g.refresh();
     QTest::qWait(50);
@@ -427,8 +428,8 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     focus->setFocus();
     world.setWindow("ig", double(QDateTime::currentSecsSinceEpoch()) - 600, 300);
     g.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !focus; }, 3000)) << "the column was not built anew";
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !focus; }, 3000)) << "the column was not built anew";
+    EXPECT_TRUE(nv::test::waitUntil([&] {
         return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "nv.today.focusNow";
     }, 2000));
 }
@@ -445,12 +446,12 @@ TEST(TodayScreenTest, AnOutdatedEngineOffersToAskAgain)
     sheet.show();
     FreeStepView* steps = sheet.steps();
     QTest::mouseClick(button(steps, "nv.free.go"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
     EXPECT_EQ(titleOf(steps), nv::tr("free.err.other"));
     EXPECT_EQ(button(steps, "nv.free.fix")->text(), nv::tr("common.try_again"));
     QTest::mouseClick(button(steps, "nv.free.fix"), Qt::LeftButton);
     EXPECT_EQ(steps->step()->kind, FreeStep::Kind::working);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
     EXPECT_EQ(engine->requests().size() >= 2, true);
 }
 
@@ -534,7 +535,7 @@ TEST(TodayScreenTest, AFullDiskAtTheEnginePlacesItsCardAndTheReopenOfferRestarts
     sim::SimWorld& world = day.world;
     world.setPingExtras(QJsonObject{{QStringLiteral("unsaved_since"), Clock::nowSeconds() - 700}});
     GuardState g(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         g.refresh();
         return g.diskFull();
     }, 5000));
@@ -566,12 +567,12 @@ TEST(TodayScreenTest, AFullDiskAtTheEnginePlacesItsCardAndTheReopenOfferRestarts
     ASSERT_TRUE(reopen);
     QTest::mouseClick(reopen, Qt::LeftButton);
     EXPECT_EQ(apps.quits, QList<qint64>{4242});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !apps.opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !apps.opened.isEmpty(); }, 5000));
     EXPECT_EQ(apps.opened, QStringList{"nvfakebrowser.desktop"});
 
     // Written again without the full disk: the card goes.
     world.setPingExtras({});
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(nv::test::waitUntil([&] {
         g.refresh();
         return !g.diskFull();
     }, 5000));
@@ -670,7 +671,7 @@ TEST(TodayScreenTest, TheHeroFollowsTheGatesLayoutFlag)
     EXPECT_TRUE(page.content()->showsHero());
     answer->flags = NVLayoutFlags::parse(QJsonObject{{"mac_v3_today", "false"}});
     gate.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate.asking(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !gate.asking(); }, 5000));
     EXPECT_FALSE(page.content()->showsHero());
 }
 
@@ -697,7 +698,7 @@ TEST(TodayScreenTest, TheStatisticsSummaryFeedsTheHowYoureDoingCard)
     page.resize(1180 - 240, 780);
     page.show();
     // The page's first statistics pass asks the desk; its answer redraws the card.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stats.fetched().has_value(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stats.fetched().has_value(); }, 5000));
     NVHowDoing expected;
     expected.line = NVHowDoing::Line::wonBack(95);
     expected.todayMinutes = 20;
@@ -706,7 +707,7 @@ TEST(TodayScreenTest, TheStatisticsSummaryFeedsTheHowYoureDoingCard)
         auto* how = page.findChild<HowDoingCard*>();
         return how ? how->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return label("line") && label("line")->text() == *expected.lineText(language); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return label("line") && label("line")->text() == *expected.lineText(language); }, 2000));
     ASSERT_TRUE(label("nv.today.wonBackToday"));
     EXPECT_EQ(label("nv.today.wonBackToday")->text(), *expected.todayText(language));
     QTest::qWait(50);
@@ -845,7 +846,7 @@ TEST(TodayScreenTest, TheCertificateStepTrustsInPlaceAndStaysWhenDeclined)
         page.show();
         ASSERT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::finishProtection);
         QTest::mouseClick(button(&page, "nv.today.nowButton"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 5000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return asked == 1; }, 5000));
         QTest::qWait(100);
         EXPECT_EQ(AppRouter::shared().tab(), NVDestination::today) << "no trip to the settings";
         EXPECT_EQ(Prefs::shared().boolValue(NVFinishProtection::kPendingKey).has_value(), !accepted);

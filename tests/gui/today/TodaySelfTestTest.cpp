@@ -10,6 +10,7 @@
 #include "support/Screens.h"
 #include "support/SelfTestStandIn.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -45,7 +46,7 @@ TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixLeadsToProtectionS
     standIn.probe.setLetThrough(true);
     ASSERT_EQ(test::SelfTestStandIn::settled(desk), Phase::Kind::failed);
     ASSERT_EQ(desk.phase().check, NVProtectionTest::Check::blockPage);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.content()->nowItem().kind == NVNowItem::Kind::protectionOff; }, 3000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page.content()->nowItem().kind == NVNowItem::Kind::protectionOff; }, 3000));
     auto* detail = page.findChild<QLabel*>("detail");
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->text(), tr("mac.selftest.fix.blockPage"));

@@ -2,6 +2,7 @@
 // showing, the stepper from the keyboard, a refusal with its retry, an engine
 // too old for reports, and the signed-out form.
 #include "gui/today/WeeklyReportCard.h"
+#include "support/Patience.h"
 
 #include "core/protection/GuardState.h"
 #include "core/today/NVReportWeeks.h"
@@ -39,13 +40,13 @@ struct CardFixture {
             engine.folder().json("account.json", test::signedIn());
         guard->refresh();
         if (linked)
-            (void)QTest::qWaitFor([&] { return guard->account().linked; }, 5000);
+            (void)nv::test::waitUntil([&] { return guard->account().linked; }, 5000);
         card = std::make_unique<WeeklyReportCard>(*guard, desk, statsDesk);
         card->resize(560, 520);
     }
     bool settled()
     {
-        return QTest::qWaitFor([&] { return desk.load(card->week()).kind == Kind::done; }, 10000);
+        return nv::test::waitUntil([&] { return desk.load(card->week()).kind == Kind::done; }, 10000);
     }
     template <typename T = QWidget>
     T* find(const char* name) const
@@ -83,8 +84,8 @@ TEST(WeeklyReportCardTest, LoadsLastWeekAndStepsFromTheKeyboard)
     EXPECT_GE(f.rows(), 2);
     EXPECT_FALSE(f.find("nv.weekly.loading"));
     // The e-mail setting comes in its own answer, which may follow the report's.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.find("nv.weekly.best") != nullptr; }, 5000)) << "the best day's card";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.find("nv.weekly.email") != nullptr; }, 5000)) << "where the e-mail went";
+    EXPECT_TRUE(nv::test::waitUntil([&] { return f.find("nv.weekly.best") != nullptr; }, 5000)) << "the best day's card";
+    EXPECT_TRUE(nv::test::waitUntil([&] { return f.find("nv.weekly.email") != nullptr; }, 5000)) << "where the e-mail went";
     f.card->resize(560, f.card->heightForWidth(560) > 0 ? f.card->heightForWidth(560) : 720);
     QTest::qWait(20);
     EXPECT_FALSE(test::saveScreen(f.card.get(), "weekly-report-card").isEmpty());
@@ -100,14 +101,14 @@ TEST(WeeklyReportCardTest, LoadsLastWeekAndStepsFromTheKeyboard)
     QTest::keyClick(older, Qt::Key_Space);
     const QString before = *NVReportWeeks::shift(lastWeek, -1, QTimeZone::systemTimeZone());
     EXPECT_EQ(f.desk.chosen(), before);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.card->week() == before; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.card->week() == before; }, 2000));
     ASSERT_TRUE(f.settled());
     EXPECT_EQ(f.stats.asked(), asked + 1);
 
     // The newest week cannot step newer, and says why.
     f.card->newerButton()->click();
     f.card->newerButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.card->newerButton()->isEnabled(); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !f.card->newerButton()->isEnabled(); }, 2000));
     EXPECT_EQ(f.card->newerButton()->accessibleDescription(), "This is the current week");
     EXPECT_EQ(f.card->olderButton()->accessibleDescription(), "Shows the week before");
 }
@@ -130,7 +131,7 @@ TEST(WeeklyReportCardTest, SteppingAWeekKeepsThePageWhereItIs)
     // Settled: the report and the answers that follow it are drawn, and the card's height holds.
     const auto settled = [&] {
         int last = -1;
-        return QTest::qWaitFor([&] {
+        return nv::test::waitUntil([&] {
             QTest::qWait(150);
             const int now = content->height();
             const bool held = now == last && f.desk.load(card->week()).kind == Kind::done;
@@ -145,7 +146,7 @@ TEST(WeeklyReportCardTest, SteppingAWeekKeepsThePageWhereItIs)
     ASSERT_GT(scrolled, 0);
     const QString shown = card->week();
     card->olderButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card->week() != shown; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return card->week() != shown; }, 10000));
     ASSERT_TRUE(settled());
     EXPECT_EQ(bar->value(), scrolled) << "the week before has less to show, and the page stays";
 }
@@ -156,7 +157,7 @@ TEST(WeeklyReportCardTest, ARefusalOffersARetryThatPassesThePacing)
     f.stats.refuse(QStringLiteral("not_linked"));
     f.card->show();
     ASSERT_TRUE(f.settled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.find<QLabel>("nv.weekly.failed") != nullptr; }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.find<QLabel>("nv.weekly.failed") != nullptr; }, 2000));
     EXPECT_FALSE(f.find<QLabel>("nv.weekly.failed")->text().isEmpty());
     EXPECT_EQ(f.rows(), 0);
     EXPECT_FALSE(test::saveScreen(f.card.get(), "weekly-report-card-failed").isEmpty());
@@ -164,7 +165,7 @@ TEST(WeeklyReportCardTest, ARefusalOffersARetryThatPassesThePacing)
     // Straight away again: the desk's pacing would hold a plain refresh back.
     f.stats.clearRefusals();
     f.find<NVButton>("nv.weekly.tryAgain")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.rows() > 0; }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.rows() > 0; }, 10000));
     EXPECT_FALSE(f.find("nv.weekly.failed"));
     EXPECT_EQ(f.card->week(), f.desk.week(QDateTime::currentDateTime()));
 }
@@ -175,7 +176,7 @@ TEST(WeeklyReportCardTest, AnOldEngineAndASignedOutPerson)
         CardFixture f(34);
         f.card->show();
         ASSERT_TRUE(f.settled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.find("nv.weekly.needsEngine") != nullptr; }, 2000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return f.find("nv.weekly.needsEngine") != nullptr; }, 2000));
         EXPECT_EQ(f.find<QLabel>("nv.weekly.needsEngine")->text(),
                   "The weekly report needs a newer engine. Update Norvale to see it.");
         EXPECT_FALSE(f.find("nv.weekly.tryAgain"));

@@ -1,4 +1,5 @@
 #include "gui/widgetspage/WidgetsPage.h"
+#include "support/Patience.h"
 
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
@@ -62,7 +63,7 @@ TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
     *s.ping.ok = false;
     s.ping.gate->release(10);
     g.refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.engineRunning(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !g.engineRunning(); }, 5000));
     QTest::qWait(10);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(page.preview(i)->view()->input().snapshot->setup, NVWidgetSnapshot::Setup::engineStopped);
@@ -221,7 +222,7 @@ TEST(WidgetsPageTest, TabReachesOnlyControlsEachInSight)
     note->setText(QStringList(30, note->text()).join(u' '));
     QApplication::setActiveWindow(&page);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::scrollToTheEnd(&page); }));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return test::scrollToTheEnd(&page); }));
     const test::TabRound round = test::tabRound(&page);
     EXPECT_TRUE(round.faults.isEmpty()) << round.said();
     EXPECT_TRUE(round.stops.contains(page.findChild<QAbstractButton*>("done")));
