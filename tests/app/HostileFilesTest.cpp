@@ -6,6 +6,7 @@
 // recover when the real files come back.
 #include "AppProcess.h"
 #include "TestPrograms.h"
+#include "support/Patience.h"
 
 #include "core/base/FileRead.h"
 #include "core/widgets/NVWidgetStore.h"
@@ -260,7 +261,7 @@ TEST(HostileFilesTest, TheWidgetProgramSurvivesItsSnapshotAndPreferences)
         widgets.setProcessEnvironment(env);
         widgets.setProcessChannelMode(QProcess::MergedChannels);
         widgets.start(nv::TestPrograms::widgets(), {"--add", "small"});
-        ASSERT_TRUE(widgets.waitForStarted(10000));
+        ASSERT_TRUE(widgets.waitForStarted(nv::test::patient(10000)));
         EXPECT_TRUE(answers(15000)) << "no answer at start";
 
         // While it runs, the snapshot becomes the next kind and the program is told to read it again.
@@ -271,9 +272,9 @@ TEST(HostileFilesTest, TheWidgetProgramSurvivesItsSnapshotAndPreferences)
         EXPECT_TRUE(answers(5000)) << "no answer after a reload";
         EXPECT_EQ(widgets.state(), QProcess::Running) << widgets.readAll().constData();
         widgets.terminate();
-        if (!widgets.waitForFinished(5000)) {
+        if (!widgets.waitForFinished(nv::test::patient(5000))) {
             widgets.kill();
-            widgets.waitForFinished(5000);
+            widgets.waitForFinished(nv::test::patient(5000));
         }
     }
 }

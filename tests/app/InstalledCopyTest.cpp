@@ -13,6 +13,7 @@
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
+#include "support/Patience.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -42,7 +43,7 @@ bool install(const QProcessEnvironment& env, const QStringList& arguments)
     p.setProcessChannelMode(QProcess::MergedChannels);
     // Stripped, as a release carries no debug info, which keeps the copy quick.
     p.start(QStringLiteral(NV_CMAKE_COMMAND), QStringList{"--install", TestFolders::build({}), "--strip"} + arguments);
-    const bool ok = p.waitForFinished(240'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ok = p.waitForFinished(nv::test::patient(240'000)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (!ok)
         ADD_FAILURE() << p.readAll().toStdString();
     return ok;
@@ -111,7 +112,7 @@ bool runAsTheDesktop(const QString& line, const QProcessEnvironment& env, QByteA
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(words.takeFirst(), words);
-    const bool ok = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ok = p.waitForFinished(nv::test::patient(20000)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     *said = p.readAll();
     return ok;
 }
@@ -280,7 +281,7 @@ TEST(InstalledCopyTest, TheInstalledCopyAnswersItsAddressesAndStartsItsOwnWidget
     opener.setProcessEnvironment(openerEnv);
     opener.setProcessChannelMode(QProcess::MergedChannels);
     opener.start(exec, {"norvale://focus-lock"});
-    ASSERT_TRUE(opener.waitForFinished(20000)) << opener.readAll().constData() << app.seen().constData();
+    ASSERT_TRUE(opener.waitForFinished(nv::test::patient(20000))) << opener.readAll().constData() << app.seen().constData();
     EXPECT_EQ(opener.exitCode(), 0);
     EXPECT_TRUE(app.waitFor("opened \"focus-lock\"", 20000)) << app.seen().constData();
 

@@ -4,6 +4,7 @@
 #include "support/GuardStore.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QProcess>
 
@@ -32,11 +33,11 @@ TEST(MainWindowTest, TheProgramStartsAndRunsOffscreen)
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     app.setProcessEnvironment(env);
     app.start(nv::TestPrograms::app(), {});
-    ASSERT_TRUE(app.waitForStarted(10000));
+    ASSERT_TRUE(app.waitForStarted(nv::test::patient(10000)));
     // Still running after a moment means it came up and sits in its event loop.
     EXPECT_FALSE(app.waitForFinished(1500));
     app.kill();
-    app.waitForFinished(5000);
+    app.waitForFinished(nv::test::patient(5000));
 }
 
 #include "core/kit/NVToastCenter.h"

@@ -6,6 +6,7 @@
 #include "support/EngineFolder.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/Patience.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,7 +27,7 @@ TEST(ProgramsTest, PrintNamespaceAnswersAndExitsBeforeAnyWindow)
     env.insert("QT_QPA_PLATFORM", "none-such-platform");
     app.setProcessEnvironment(env);
     app.start(nv::TestPrograms::app(), {"--verbose", "--print-namespace", "--other"});
-    ASSERT_TRUE(app.waitForFinished(10000));
+    ASSERT_TRUE(app.waitForFinished(nv::test::patient(10000)));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);
     const QByteArray out = app.readAllStandardOutput();
@@ -47,7 +48,7 @@ TEST(ProgramsTest, FontMatchesAreFontconfigsOwn)
     env.insert("LD_DEBUG", "bindings");
     app.setProcessEnvironment(env);
     app.start(nv::TestPrograms::app(), {"--print-namespace"});
-    ASSERT_TRUE(app.waitForFinished(10000));
+    ASSERT_TRUE(app.waitForFinished(nv::test::patient(10000)));
     const QString bindings = QString::fromUtf8(app.readAllStandardError());
     static const QRegularExpression toFontconfig(
         QStringLiteral(R"(libQt6Gui\S* \[0\] to \S*libfontconfig\S* \[0\]: normal symbol `FcFontMatch')"));
@@ -61,8 +62,8 @@ TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
     nv::test::TempDir dir;
     QProcess sim;
     sim.start(nv::TestPrograms::engineSim(), {"--dir", dir.path(), "--port", "0", "--version", "41", "--chunked"});
-    ASSERT_TRUE(sim.waitForStarted(5000));
-    ASSERT_TRUE(sim.waitForReadyRead(5000));
+    ASSERT_TRUE(sim.waitForStarted(nv::test::patient(5000)));
+    ASSERT_TRUE(sim.waitForReadyRead(nv::test::patient(5000)));
     const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)\n").match(QString::fromUtf8(sim.readLine()));
     ASSERT_TRUE(match.hasMatch());
 
@@ -83,7 +84,7 @@ TEST(ProgramsTest, TheEngineStandInRunsAsAProgram)
     nv::EnginePaths::resetCurrent();
 
     sim.terminate();
-    ASSERT_TRUE(sim.waitForFinished(5000));
+    ASSERT_TRUE(sim.waitForFinished(nv::test::patient(5000)));
     EXPECT_EQ(sim.exitCode(), 0);
 }
 
@@ -97,7 +98,7 @@ struct StandIn {
     bool start()
     {
         sim.start(nv::TestPrograms::engineSim(), {"--dir", dir.path(), "--port", "0", "--version", "54"});
-        if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
+        if (!sim.waitForStarted(nv::test::patient(5000)) || !sim.waitForReadyRead(nv::test::patient(5000)))
             return false;
         const auto match = QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)\n").match(QString::fromUtf8(sim.readLine()));
         port = match.captured(1);
@@ -106,7 +107,7 @@ struct StandIn {
     ~StandIn()
     {
         sim.terminate();
-        sim.waitForFinished(5000);
+        sim.waitForFinished(nv::test::patient(5000));
     }
 };
 
@@ -135,7 +136,7 @@ struct App {
         process.setProcessEnvironment(environment(standIn));
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(nv::TestPrograms::app(), {});
-        return process.waitForStarted(10000);
+        return process.waitForStarted(nv::test::patient(10000));
     }
     bool waitFor(const QByteArray& text)
     {
@@ -148,7 +149,7 @@ struct App {
     ~App()
     {
         process.terminate();
-        process.waitForFinished(10000);
+        process.waitForFinished(nv::test::patient(10000));
     }
 };
 
@@ -191,7 +192,7 @@ TEST(ProgramsTest, ASecondLaunchHandsItsAddressToTheRunningCopy)
     QProcess second;
     second.setProcessEnvironment(first.environment(standIn));
     second.start(nv::TestPrograms::app(), {"norvale://focus-lock"});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(nv::test::patient(10000)));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(first.waitFor("opened \"focus-lock\"")) << first.seen.constData();
     EXPECT_EQ(first.process.state(), QProcess::Running);
@@ -214,7 +215,7 @@ TEST(ProgramsTest, TheRunningProgramShowsItsWorkingWindowUnderXvfb)
     app.process.start("xvfb-run", {"-a", "-s", "-screen 0 1280x860x24", "/bin/sh", "-c",
                                    "\"$0\" & app=$!; \"$1\" \"$2\" 1180 780; status=$?; kill $app; wait $app; exit $status",
                                    nv::TestPrograms::app(), nv::TestPrograms::screenGrab(), shot});
-    ASSERT_TRUE(app.process.waitForFinished(60000)) << app.process.readAll().constData();
+    ASSERT_TRUE(app.process.waitForFinished(nv::test::patient(60000))) << app.process.readAll().constData();
     EXPECT_EQ(app.process.exitCode(), 0) << app.process.readAll().constData();
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());

@@ -38,7 +38,7 @@ QString run(const QString& program, const QStringList& arguments)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, arguments);
-    if (!p.waitForFinished(240'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(nv::test::patient(240'000)) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << ' ' << arguments.join(u' ').toStdString() << ":\n"
                       << p.readAll().toStdString();
         return {};
@@ -176,7 +176,7 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverPackagedNorTheSystemCopy)
         p.setWorkingDirectory(dir.path());
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral(NV_CMAKE_COMMAND), {"-DCMAKE_INSTALL_PREFIX=" + prefix, "-DCMAKE_INSTALL_DO_STRIP=1", "-P", script});
-        EXPECT_TRUE(p.waitForFinished(240'000));
+        EXPECT_TRUE(p.waitForFinished(nv::test::patient(240'000)));
         return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAll()));
     };
     const QString tree = dir.filePath("tree");
@@ -188,7 +188,7 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverPackagedNorTheSystemCopy)
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(nv::TestFolders::source(QStringLiteral("scripts/package.sh")),
                 {key("release.pem"), "--tree", tree, "--out", out, "--url", "https://dl.example.org/a"});
-        EXPECT_TRUE(p.waitForFinished(60'000));
+        EXPECT_TRUE(p.waitForFinished(nv::test::patient(60'000)));
         return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAll()));
     };
     const auto [status, said] = package(dir.filePath("out"));

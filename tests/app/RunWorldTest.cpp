@@ -116,7 +116,7 @@ TEST_F(RunWorldTest, SignedInWithTheWalletAndTheWindowComesBackThenClosingQuits)
     later.setProcessEnvironment(app.homeEnvironment());
     later.setProcessChannelMode(QProcess::MergedChannels);
     later.start(nv::TestPrograms::app());
-    ASSERT_TRUE(later.waitForFinished(20000));
+    ASSERT_TRUE(later.waitForFinished(nv::test::patient(20000)));
     EXPECT_EQ(later.exitCode(), 0) << later.readAll().constData();
     EXPECT_TRUE(x.windowShown(QStringLiteral("Norvale")));
     ASSERT_TRUE(x.minimizeWindow(QStringLiteral("Norvale")));

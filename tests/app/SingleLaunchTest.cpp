@@ -55,7 +55,7 @@ TEST(SingleLaunchTest, WhatIsTooLongToHandOverIsRefusedWithItsReason)
     QProcess widgets;
     widgets.setProcessEnvironment(app.homeEnvironment());
     widgets.start(nv::TestPrograms::widgets(), {QStringLiteral("--add"), QStringLiteral("small")});
-    ASSERT_TRUE(widgets.waitForStarted(10000));
+    ASSERT_TRUE(widgets.waitForStarted(nv::test::patient(10000)));
     ASSERT_TRUE(nv::test::waitUntil([&] { return app.askPlaced(QStringLiteral("norvale-widgets")).has_value(); }, 20000));
 
     QStringList many(32, QStringLiteral("--verbose"));
@@ -79,7 +79,7 @@ TEST(SingleLaunchTest, WhatIsTooLongToHandOverIsRefusedWithItsReason)
         later.setProcessEnvironment(app.homeEnvironment());
         later.setProcessChannelMode(QProcess::MergedChannels);
         later.start(c.program, c.arguments);
-        ASSERT_TRUE(later.waitForFinished(20000));
+        ASSERT_TRUE(later.waitForFinished(nv::test::patient(20000)));
         const QByteArray said = later.readAll();
         EXPECT_EQ(later.exitCode(), 2) << said.constData();
         EXPECT_TRUE(said.contains(c.said)) << said.constData();
@@ -90,7 +90,7 @@ TEST(SingleLaunchTest, WhatIsTooLongToHandOverIsRefusedWithItsReason)
     EXPECT_TRUE(app.running());
     EXPECT_EQ(widgets.state(), QProcess::Running);
     widgets.terminate();
-    widgets.waitForFinished(5000);
+    widgets.waitForFinished(nv::test::patient(5000));
 }
 
 TEST(SingleLaunchTest, CopiesStartedTogetherEndAsOne)
@@ -122,9 +122,9 @@ TEST(SingleLaunchTest, CopiesStartedTogetherEndAsOne)
         EXPECT_FALSE(said.contains("did not answer")) << said.constData();
         EXPECT_FALSE(running.waitForFinished(500)) << running.readAll().constData();
         running.terminate();
-        if (!running.waitForFinished(5000)) {
+        if (!running.waitForFinished(nv::test::patient(5000))) {
             running.kill();
-            running.waitForFinished(5000);
+            running.waitForFinished(nv::test::patient(5000));
         }
     }
 }

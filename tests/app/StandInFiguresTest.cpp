@@ -5,6 +5,7 @@
 // and every spend intent, each spend costs what the price list says, and the
 // state file's history holds the very days its statistics count.
 #include "TestPrograms.h"
+#include "support/Patience.h"
 
 #include "core/base/EnginePaths.h"
 #include "core/engine/Engine.h"
@@ -46,8 +47,8 @@ protected:
     {
         sim.start(TestPrograms::engineSim(),
                   {"--dir", dir.path(), "--port", "0", "--version", "54", "--used-up", "yt"});
-        ASSERT_TRUE(sim.waitForStarted(5000));
-        ASSERT_TRUE(sim.waitForReadyRead(5000));
+        ASSERT_TRUE(sim.waitForStarted(nv::test::patient(5000)));
+        ASSERT_TRUE(sim.waitForReadyRead(nv::test::patient(5000)));
         const auto match =
             QRegularExpression("^listening on 127\\.0\\.0\\.1:(\\d+)\n").match(QString::fromUtf8(sim.readLine()));
         ASSERT_TRUE(match.hasMatch());
@@ -60,7 +61,7 @@ protected:
     {
         EnginePaths::resetCurrent();
         sim.terminate();
-        sim.waitForFinished(5000);
+        sim.waitForFinished(nv::test::patient(5000));
     }
 
     test::TempDir dir;

@@ -48,7 +48,7 @@ struct WidgetProgram {
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(TestPrograms::widgets(), arguments);
-        return process.waitForStarted(10000);
+        return process.waitForStarted(nv::test::patient(10000));
     }
     bool waitFor(const QByteArray& text, int ms = 20000) { return test::AppProcess::waitFor(process, seen, text, ms); }
     // The next entry the medium widget shows with the snapshot written at `writtenAt`, once it says so.
@@ -68,9 +68,9 @@ struct WidgetProgram {
         if (process.state() == QProcess::NotRunning)
             return;
         process.terminate();
-        if (!process.waitForFinished(5000)) {
+        if (!process.waitForFinished(nv::test::patient(5000))) {
             process.kill();
-            process.waitForFinished(5000);
+            process.waitForFinished(nv::test::patient(5000));
         }
     }
 };
@@ -166,7 +166,7 @@ TEST(WidgetProgramTest, TheWidgetProgramShowsWhatTheApplicationPublishes)
     // The program dies as a crash would, leaving its socket behind: the application
     // started again counts nothing placed, says nothing of it, and still publishes.
     widgets.process.kill();
-    ASSERT_TRUE(widgets.process.waitForFinished(5000));
+    ASSERT_TRUE(widgets.process.waitForFinished(nv::test::patient(5000)));
     app.killApp();
     QFile::remove(file);
     ASSERT_TRUE(app.startAppAgain());
@@ -235,7 +235,7 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
         QProcess reload;
         reload.setProcessEnvironment(env);
         reload.start(TestPrograms::widgets(), {"--reload"});
-        ASSERT_TRUE(reload.waitForFinished(10000));
+        ASSERT_TRUE(reload.waitForFinished(nv::test::patient(10000)));
         ASSERT_TRUE(widgets.mediumShows(darkAt)) << widgets.seen.constData();
         shots << x.grab(desk);
         // The program's own faces, as the previews draw: the rounded numeral and
@@ -259,7 +259,7 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
         QProcess again;
         again.setProcessEnvironment(env);
         again.start(TestPrograms::widgets(), {"--reload"});
-        ASSERT_TRUE(again.waitForFinished(10000));
+        ASSERT_TRUE(again.waitForFinished(nv::test::patient(10000)));
         ASSERT_TRUE(widgets.mediumShows(darkAt.addSecs(60))) << widgets.seen.constData();
         EXPECT_TRUE(drawn("Fredoka[^(,]*", "(?:Hind|Baloo 2)[^(,]*")) << widgets.seen.constData();
     }
@@ -340,14 +340,14 @@ TEST(WidgetProgramTest, WithoutTheProductsFacesTheWidgetsDrawInTheFacesThereAre)
     widgets.setProcessEnvironment(logged);
     widgets.setProcessChannelMode(QProcess::MergedChannels);
     widgets.start(program, {"--add", "medium"});
-    ASSERT_TRUE(widgets.waitForStarted(10000));
+    ASSERT_TRUE(widgets.waitForStarted(nv::test::patient(10000)));
     ASSERT_TRUE(test::AppProcess::waitFor(widgets, seen, "medium shows the snapshot written at", 20000)) << seen.constData();
     for (const char* family : {"small", "large"}) {
         QProcess later;
         later.setProcessEnvironment(env);
         later.setProcessChannelMode(QProcess::MergedChannels);
         later.start(program, {"--add", family});
-        ASSERT_TRUE(later.waitForFinished(20000));
+        ASSERT_TRUE(later.waitForFinished(nv::test::patient(20000)));
         EXPECT_EQ(later.exitStatus(), QProcess::NormalExit) << later.readAll().constData();
         EXPECT_EQ(later.exitCode(), 0);
         ASSERT_TRUE(test::AppProcess::waitFor(widgets, seen, QByteArray(family) + " shows the snapshot written at", 20000))
@@ -365,7 +365,7 @@ TEST(WidgetProgramTest, WithoutTheProductsFacesTheWidgetsDrawInTheFacesThereAre)
         EXPECT_TRUE(!screen.isNull() && screen.save(test::screensDir() + "/desktop-widgets-without-faces.png"));
     }
     widgets.terminate();
-    widgets.waitForFinished(5000);
+    widgets.waitForFinished(nv::test::patient(5000));
 }
 
 // A widget placed while the disk is full: the program says so as the
@@ -395,7 +395,7 @@ TEST(WidgetProgramTest, APlaceTheFullDiskRefusedIsSavedOnceThereIsRoom)
                                 3 * SaveTrouble::kFirstRetryMs))
         << widgets.seen.constData();
     widgets.process.terminate();
-    ASSERT_TRUE(widgets.process.waitForFinished(5000));
+    ASSERT_TRUE(widgets.process.waitForFinished(nv::test::patient(5000)));
 
     WidgetProgram again;
     ASSERT_TRUE(again.start(widgetHome(home), {}));

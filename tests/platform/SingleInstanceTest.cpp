@@ -57,10 +57,10 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsArgumentsToTheRunningCopy)
     auto junk = QtConcurrent::run([path = first.socketPath()] {
         QLocalSocket s;
         s.connectToServer(path);
-        s.waitForConnected(2000);
+        s.waitForConnected(nv::test::patient(2000));
         s.write("{\"not\":\"a list\"}\n");
-        s.waitForBytesWritten(2000);
-        s.waitForReadyRead(1000);
+        s.waitForBytesWritten(nv::test::patient(2000));
+        s.waitForReadyRead(nv::test::patient(1000));
         return s.readAll();
     });
     ASSERT_TRUE(nv::test::waitUntil([&] { return junk.isFinished(); }, 5000));
@@ -86,7 +86,7 @@ TEST(SingleInstanceTest, TellsTheUserAtTheOtherEnd)
     ASSERT_TRUE(server.listen());
     QLocalSocket socket;
     socket.connectToServer(server.socketPath());
-    ASSERT_TRUE(socket.waitForConnected(2000));
+    ASSERT_TRUE(socket.waitForConnected(nv::test::patient(2000)));
     EXPECT_EQ(nv::platform::peerUid(socket.socketDescriptor()), uint(::getuid()));
     EXPECT_FALSE(nv::platform::peerUid(-1));
     qunsetenv("XDG_RUNTIME_DIR");

@@ -1,4 +1,5 @@
 #include "support/PrivateBus.h"
+#include "Patience.h"
 
 #include <QFile>
 
@@ -21,9 +22,9 @@ PrivateBus::PrivateBus()
     file.close();
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    if (!m_daemon.waitForStarted(5000))
+    if (!m_daemon.waitForStarted(nv::test::patient(5000)))
         return;
-    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) {
+    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(nv::test::patient(5000))) {
     }
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
 }
@@ -34,7 +35,7 @@ PrivateBus::~PrivateBus()
         QDBusConnection::disconnectFromBus(name);
     if (m_daemon.state() != QProcess::NotRunning) {
         m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
+        m_daemon.waitForFinished(nv::test::patient(3000));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/ScreenOfSize.h"
+#include "Patience.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -48,7 +49,7 @@ Rerun rerunOnScreen(QSize size)
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
                                                              QLatin1String(test->name()))});
-    const bool ended = child.waitForFinished(240000);
+    const bool ended = child.waitForFinished(nv::test::patient(240000));
     out.output = QString::fromLocal8Bit(child.readAll());
     out.passed = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
                  && out.output.contains(QStringLiteral("[  PASSED  ] 1 test"));

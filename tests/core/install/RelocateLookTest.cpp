@@ -1,6 +1,7 @@
 // The read-only looks behind the relocation offer, over mount tables written
 // like /proc/self/mountinfo and real folders standing for the applications folder.
 #include "core/install/RelocateLook.h"
+#include "support/Patience.h"
 
 #include "ReleaseTree.h"
 #include "support/TempDir.h"
@@ -153,7 +154,7 @@ TEST(RelocateLookTest, AMountPointWithAQuoteASpaceAndANewlineIsOneArgument)
     env.insert("NV_SEEN", dir.filePath("seen"));
     sh.setProcessEnvironment(env);
     sh.start("/bin/sh", {"-c", RelocateLook::releaseLater(mounts.first(), 0) + "wait"});
-    ASSERT_TRUE(sh.waitForFinished(10000));
+    ASSERT_TRUE(sh.waitForFinished(nv::test::patient(10000)));
     EXPECT_EQ(QString::fromUtf8(dir.read("seen")), "1|" + point);
 }
 
@@ -181,7 +182,7 @@ TEST(RelocateLookTest, ABusyMediumIsTriedAgainUntilItLetsGo)
         env.insert("NV_FAILURES", QString::number(c.failures));
         sh.setProcessEnvironment(env);
         sh.start("/bin/sh", {"-c", RelocateLook::releaseLater("/run/media/ann/NORVALE", 1) + "wait"});
-        ASSERT_TRUE(sh.waitForFinished(10000));
+        ASSERT_TRUE(sh.waitForFinished(nv::test::patient(10000)));
         EXPECT_EQ(QString::fromUtf8(dir.read("tries")).count("try"), c.tries) << c.failures;
         QStringList sleeps{"1"};
         for (int i = 1; i < c.tries; ++i)

@@ -9,6 +9,7 @@
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
+#include "support/Patience.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +86,7 @@ QJsonArray describedList(const QString& folder)
     QProcess script;
     script.start(QStringLiteral("/usr/bin/python3"),
                  QStringList{nv::TestFolders::source(QStringLiteral("scripts/fonts.py")), QStringLiteral("--describe")} + paths);
-    if (!script.waitForFinished(60000) || script.exitCode() != 0)
+    if (!script.waitForFinished(nv::test::patient(60000)) || script.exitCode() != 0)
         return {};
     QJsonArray list;
     for (const QJsonValue& v : QJsonDocument::fromJson(script.readAllStandardOutput()).array()) {
