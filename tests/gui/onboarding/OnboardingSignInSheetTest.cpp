@@ -79,10 +79,17 @@ struct FirstRun {
     }
     ~FirstRun() { OnboardingScreen::resetChecks(); }
 
-    // The sheet shows the given time after the installed step did, or not at all.
+    bool offered() const { return screen->signInSheet() && screen->signInSheet()->isVisible(); }
+    // The sheet shows within the given time, however slow this build.
     bool offeredWithin(int ms)
     {
-        return nv::test::waitUntil([&] { return screen->signInSheet() && screen->signInSheet()->isVisible(); }, ms);
+        return nv::test::waitUntil([&] { return offered(); }, ms);
+    }
+    // Nothing shows for the given time. Not stretched by the build's patience: a slow
+    // run only shows the sheet later, and the check is about its delay.
+    bool offeredBefore(int ms)
+    {
+        return QTest::qWaitFor([&] { return offered(); }, ms);
     }
 };
 
@@ -93,10 +100,10 @@ TEST(OnboardingSignInSheetTest, OffersTheSignInOncePerRunAfterTheInstalledStep)
     FirstRun r;
     r.model.usedBefore(); // "I've used it before"
     ASSERT_EQ(r.model.screen(), Screen::place);
-    EXPECT_FALSE(r.offeredWithin(800)); // only on the installed step
+    EXPECT_FALSE(r.offeredBefore(800)); // only on the installed step
 
     r.model.go(Screen::diagnostics);
-    EXPECT_FALSE(r.offeredWithin(OnboardingScreen::kSignInDelayMs - 200));
+    EXPECT_FALSE(r.offeredBefore(OnboardingScreen::kSignInDelayMs - 200));
     ASSERT_TRUE(r.offeredWithin(1000));
     EXPECT_TRUE(r.model.signInOpen());
     OnboardingSignInSheet* sheet = r.screen->signInSheet();
@@ -119,7 +126,7 @@ TEST(OnboardingSignInSheetTest, OffersTheSignInOncePerRunAfterTheInstalledStep)
     EXPECT_FALSE(r.model.signInOpen());
     r.model.go(Screen::notice);
     r.model.go(Screen::diagnostics);
-    EXPECT_FALSE(r.offeredWithin(OnboardingScreen::kSignInDelayMs + 300));
+    EXPECT_FALSE(r.offeredBefore(OnboardingScreen::kSignInDelayMs + 300));
 }
 
 // The sheet's scroll area is no Tab stop of its own (it would show no ring):
