@@ -13,6 +13,7 @@
 #include "core/l10n/NVText.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
+#include "gui/shell/LinkFallbackSheet.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiFonts.h"
@@ -21,7 +22,6 @@
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
 #include "gui/shell/PageTour.h"
-#include "platform/Clipboard.h"
 #include "platform/FirstPaint.h"
 #include "platform/FreedMemory.h"
 #include "platform/LoadTables.h"
@@ -97,17 +97,8 @@ void wireLook()
     // A save still owed gets its last try before the program ends.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &trouble, [&trouble] { trouble.retryOwed(); });
     FocusLog::start();
-    // A desktop without a program for links (no xdg-open) still gets the address.
-    platform::setOnUnopened([](const QUrl& url) {
-        const bool mail = url.scheme() == u"mailto";
-        const QString address = mail ? url.path() : url.toString();
-        platform::Clipboard::shared().setPlainText(address);
-        NVToast toast;
-        toast.glyph = NVStateGlyphKind::warning;
-        toast.lead = mail ? QStringLiteral("No mail program opened.") : QStringLiteral("No browser opened.");
-        toast.text = QStringLiteral("This computer has nothing set to open it, so the address is copied: ") + address;
-        NVToastCenter::shared().show(toast);
-    });
+    // An address nothing on this computer opened: the person gets it with Copy.
+    platform::setOnUnopened([](const QUrl& url) { LinkFallbackSheet::showFor(url); });
 }
 
 void wireWindow(AppParts& parts)

@@ -36,7 +36,7 @@ void FileManager::setShared(FileManager* manager)
     fileManagerSlot() = manager ? manager : &desktopFileManager();
 }
 
-bool DesktopFileManager::showItem(const QString& path)
+void DesktopFileManager::showItem(const QString& path, std::function<void(bool shown)> done)
 {
     const QString service = QStringLiteral("org.freedesktop.FileManager1");
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -44,11 +44,13 @@ bool DesktopFileManager::showItem(const QString& path)
         QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
                                                            service, QStringLiteral("ShowItems"));
         call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-        if (bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage)
-            return true;
+        if (bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage) {
+            done(true);
+            return;
+        }
     }
     // Our own folder, not an address from outside: the desktop opens it.
-    return UrlOpener::shared().open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    UrlOpener::shared().open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()), std::move(done));
 }
 
 } // namespace nv::platform

@@ -6,13 +6,15 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace nv::platform {
 
 class FileManager {
 public:
     virtual ~FileManager() = default;
-    // False when neither the file manager nor the folder could be reached.
-    virtual bool showItem(const QString& path) = 0;
+    // `done` hears false when neither the file manager nor the folder opened.
+    virtual void showItem(const QString& path, std::function<void(bool shown)> done) = 0;
 
     static FileManager& shared();
     static void setShared(FileManager* manager); // nullptr restores the desktop's
@@ -20,7 +22,7 @@ public:
 
 class DesktopFileManager final : public FileManager {
 public:
-    bool showItem(const QString& path) override;
+    void showItem(const QString& path, std::function<void(bool shown)> done) override;
 };
 
 } // namespace nv::platform

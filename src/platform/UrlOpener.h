@@ -1,5 +1,6 @@
-// Hands an address to the desktop (browser, mail program). Every outside link
-// of the application goes through openOutsideLink, never QDesktopServices.
+// Hands an address to the desktop (browser, mail program, file manager).
+// Every outside link of the application goes through openOutsideLink, never
+// QDesktopServices, whose answer only says a helper was started.
 #pragma once
 
 #include <QUrl>
@@ -10,28 +11,39 @@ namespace nv::platform {
 
 class UrlOpener {
 public:
+    // Whether something on this computer took the address; called once, on
+    // the GUI thread, at once or when the desktop has answered.
+    using Done = std::function<void(bool opened)>;
+
     virtual ~UrlOpener();
-    // Asks the desktop to open `url`; false when it could not.
-    virtual bool open(const QUrl& url) = 0;
+    virtual void open(const QUrl& url, Done done) = 0;
 
     // The opener the application uses; tests may replace it (nullptr restores it).
     static UrlOpener& shared();
     static void setShared(UrlOpener* opener);
 };
 
+// The desktop's own way: the desktop portal's OpenURI when the program runs
+// in a sandbox or has no xdg-open, else xdg-open, whose exit status decides.
+// xdg-open stays running for as long as a program it started in the
+// foreground does, so one still running after a few seconds counts as opened.
 class DesktopUrlOpener final : public UrlOpener {
 public:
-    bool open(const QUrl& url) override;
+    void open(const QUrl& url, Done done) override;
+
+    static constexpr int kStillRunningMs = 4000;
 };
 
 // Links can come from the server, so only https and mailto addresses are
 // opened (through UrlOpener::shared()); any other is refused and logged by
-// scheme and host only. False when refused or not opened.
-bool openOutsideLink(const QUrl& url);
+// scheme and host only. False when refused. An address handed on that
+// nothing opened goes to the one handler set with setOnUnopened, and then
+// `done`, when given, hears false. A caller with a fallback of its own (the
+// checkout, a file shown in its folder) asks UrlOpener::shared() itself.
+bool openOutsideLink(const QUrl& url, UrlOpener::Done done = {});
 
-// What the application does with a link openOutsideLink could hand on but the
-// desktop did not open (no program for it on this computer): it says so and
-// offers the address. None set: only the log says it.
+// What the application does with an address that nothing on this computer
+// opened: it says so and offers the address. None set: only the log says it.
 void setOnUnopened(std::function<void(const QUrl&)> handler);
 
 // Whether openOutsideLink would hand `url` on.

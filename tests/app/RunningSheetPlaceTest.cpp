@@ -216,6 +216,7 @@ TEST_F(RunningSheetPlaceTest, SettingsSheetsOpenOverTheMiddleOfTheWindow)
         {"open-source", {to("nv.settings.openSource")}},
         {"complaint", {to("nv.settings.makeComplaint")}},
         {"delete-account", {to("nv.settings.back"), to("nv.settings.row.account"), to("nv.settings.delete")}},
+        {"add-email", {to("nv.settings.changeEmail")}},
         {"sign-out", {to("nv.settings.signOut")}},
         {"rename", {to("nv.settings.device.more.mac-1"), {{}, QStringLiteral("Down")}, {{}, QStringLiteral("Return")}}},
         {"setup-answers", {to("nv.settings.back"), to("nv.settings.row.advanced"), to("nv.set.setupAnswers.set")}},

@@ -110,9 +110,9 @@ struct Pages {
         if (!devices.isEmpty())
             account.insert("devices", devices);
         world.setAccount(account);
-        // The uninstaller and its folder as an installed engine keeps them.
+        // The stand-in lays out its uninstaller as an installed engine keeps it,
+        // in its private temporary folder as the run script makes it.
         EXPECT_TRUE(sim::writeUninstaller(engine.folder().path()));
-        ::chmod(QFile::encodeName(engine.folder().path()).constData(), 0755);
         QDir().mkpath(admin.filePath("log"));
         QDir().mkpath(admin.filePath("private"));
         ::chmod(QFile::encodeName(admin.filePath("private")).constData(), 0700);

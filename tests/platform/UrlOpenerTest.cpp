@@ -1,9 +1,16 @@
 #include "platform/UrlOpener.h"
 
+#include "platform/PortalOpenURI.h"
 #include "support/FakeUrlOpener.h"
 #include "support/LogLines.h"
+#include "support/Patience.h"
+#include "support/TempDir.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace nv;
 
@@ -56,7 +63,9 @@ TEST(UrlOpenerTest, ReportsWhenTheDesktopCouldNotOpen)
     test::LogLines log("nv.links");
     QList<QUrl> offered;
     platform::setOnUnopened([&offered](const QUrl& url) { offered << url; });
-    EXPECT_FALSE(platform::openOutsideLink(QUrl(QStringLiteral("https://norvale.app/"))));
+    std::optional<bool> heard;
+    EXPECT_TRUE(platform::openOutsideLink(QUrl(QStringLiteral("https://norvale.app/")), [&heard](bool o) { heard = o; }));
+    EXPECT_EQ(heard, false);
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(log.lines().size(), 1);
     // The person hears of it with the address; a refused link is not offered.
@@ -64,6 +73,48 @@ TEST(UrlOpenerTest, ReportsWhenTheDesktopCouldNotOpen)
     EXPECT_FALSE(platform::openOutsideLink(QUrl(QStringLiteral("http://norvale.app/"))));
     EXPECT_EQ(offered.size(), 1);
     platform::setOnUnopened({});
+}
+
+// The desktop's own opener against a real xdg-open on PATH: its exit status
+// decides, and without one nothing is claimed to have opened.
+TEST(UrlOpenerTest, TheDesktopOpenerTrustsOnlyWhatXdgOpenAnswers)
+{
+    if (platform::PortalOpenURI::available())
+        GTEST_SKIP() << "a desktop portal answers on this session bus";
+    struct Case {
+        const char* name;
+        std::optional<int> exitStatus; // none: no xdg-open at all
+        bool opened;
+    };
+    const Case cases[] = {
+        {"nothing to hand it to", 3, false},
+        {"a browser took it", 0, true},
+        {"the action failed", 4, false},
+        {"no xdg-open", std::nullopt, false},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir bin;
+        if (c.exitStatus) {
+            const QString script = bin.write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >>\"$0.asked\"\nexit "
+                                                             + QByteArray::number(*c.exitStatus) + "\n");
+            QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        QList<QUrl> offered;
+        platform::setOnUnopened([&offered](const QUrl& url) { offered << url; });
+        std::optional<bool> heard;
+        const QUrl url(QStringLiteral("https://norvale.app/help?x=1"));
+        EXPECT_TRUE(platform::openOutsideLink(url, [&heard](bool o) { heard = o; }));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return heard.has_value(); }, 10000));
+        qputenv("PATH", path);
+        EXPECT_EQ(heard, c.opened);
+        EXPECT_EQ(offered, c.opened ? QList<QUrl>{} : QList<QUrl>{url});
+        if (c.exitStatus)
+            EXPECT_EQ(QFile(bin.filePath("xdg-open.asked")).exists(), true);
+        platform::setOnUnopened({});
+    }
 }
 
 TEST(UrlOpenerTest, ClearingTheFakeRestoresTheDesktopOpener)

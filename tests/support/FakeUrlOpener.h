@@ -13,14 +13,15 @@ public:
     FakeUrlOpener() { platform::UrlOpener::setShared(this); }
     ~FakeUrlOpener() override { platform::UrlOpener::setShared(nullptr); }
 
-    bool open(const QUrl& url) override
+    void open(const QUrl& url, Done done) override
     {
         opened << url;
-        return succeeds;
+        if (done)
+            done(succeeds);
     }
 
     QList<QUrl> opened;
-    bool succeeds = true; // false: the desktop could not open it
+    bool succeeds = true; // false: nothing on the desktop opened it
 };
 
 } // namespace nv::test

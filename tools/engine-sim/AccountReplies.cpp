@@ -15,6 +15,8 @@ struct Account {
     QMutex lock;
     bool linked = false;
     QString email;
+    // The address a code went to last, which its code then signs in or adds.
+    QString pendingEmail;
     AccountStart hooks;
     QString phone;
     int challenges = 0;
@@ -42,6 +44,15 @@ struct Account {
     }
 };
 
+// As the server shows an address: its first letter, then the domain.
+QString maskedEmail(const QString& address)
+{
+    const qsizetype at = address.indexOf(u'@');
+    if (at <= 0)
+        return QStringLiteral("***");
+    return address.left(1) + QStringLiteral("***") + address.mid(at);
+}
+
 QString nextChallenge(Account& a)
 {
     return QStringLiteral("ch_") + QString::number(++a.challenges);
@@ -68,6 +79,8 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
         if (r.items.value(QStringLiteral("channel")) != u"email" && r.items.value(QStringLiteral("channel")) != u"sms")
             return Answer::refused(QStringLiteral("bad_channel"));
         a.triesLeft = 3;
+        if (r.op == u"otp-send" && r.items.value(QStringLiteral("channel")) == u"email")
+            a.pendingEmail = maskedEmail(to.trimmed().toLower());
         if (a.hooks.codeSent)
             a.hooks.codeSent(to, QStringLiteral("123456"));
         return Answer::ok({{"challenge", QJsonObject{{"challenge_id", nextChallenge(a)}, {"resend_after", 30},
@@ -91,6 +104,8 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
         }
         if (r.items.value(QStringLiteral("birth_year")).toInt() > 2010)
             return Answer::refused(QStringLiteral("under_18"));
+        if (!a.pendingEmail.isEmpty())
+            a.email = a.pendingEmail;
         a.setLinked(true);
         return Answer::ok({{"user", QJsonObject{{"email_masked", a.email}}}});
     });
@@ -160,7 +175,8 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
                 return Answer{200, QJsonObject{{"ok", false}, {"error", demand},
                                                {"message", "Confirm your phone number first."}}, std::nullopt};
             }
-            return Answer::ok({{"step", "code_sent"}, {"challenge_id", nextChallenge(a)}, {"sent_to", "n•••@example.com"},
+            a.pendingEmail = maskedEmail(r.items.value(QStringLiteral("value")).trimmed().toLower());
+            return Answer::ok({{"step", "code_sent"}, {"challenge_id", nextChallenge(a)}, {"sent_to", a.pendingEmail},
                                {"replaces", true}});
         }
         if (r.items.value(QStringLiteral("code")) != u"123456")
@@ -169,7 +185,7 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
             a.proved = true;
             return Answer::ok({{"step", "current_verified"}, {"valid_for", 600}});
         }
-        a.email = QStringLiteral("n•••@example.com");
+        a.email = a.pendingEmail;
         a.setLinked(a.linked);
         return Answer::ok({{"step", "done"}, {"change", "changed"}, {"user", QJsonObject{{"email_masked", a.email}}}});
     });

@@ -142,7 +142,10 @@ bool EngineSim::start(QString* error)
     if (!m_options.dir.isEmpty()) {
         if (!QDir().mkpath(m_options.dir)
             || !writeFile(m_options.dir + QStringLiteral("/version"), QByteArray::number(version()) + '\n')
-            || !writeFile(m_options.dir + QStringLiteral("/app-token"), m_options.token.toUtf8() + '\n'))
+            || !writeFile(m_options.dir + QStringLiteral("/app-token"), m_options.token.toUtf8() + '\n')
+            // The folder may be open to others (as an installed engine's is); the token is not.
+            || !QFile::setPermissions(m_options.dir + QStringLiteral("/app-token"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return fail(QStringLiteral("cannot write the engine files into ") + m_options.dir);
     }
 

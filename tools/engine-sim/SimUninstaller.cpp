@@ -2,6 +2,8 @@
 
 #include "tools/engine-sim/SimScript.h"
 
+#include <QFile>
+
 namespace nv::sim {
 
 namespace {
@@ -53,7 +55,14 @@ esac
 
 bool writeUninstaller(const QString& dir)
 {
-    return writeRunnable(dir + QStringLiteral("/norvale-uninstall.sh"), kScript);
+    // Laid out as an installed engine keeps it, so the check Norvale makes
+    // before running an uninstaller passes: the script and its folder belong
+    // to whoever runs the stand-in, and only they may change either. A
+    // temporary folder starts private to its owner.
+    return writeRunnable(dir + QStringLiteral("/norvale-uninstall.sh"), kScript)
+        && QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther);
 }
 
 } // namespace nv::sim

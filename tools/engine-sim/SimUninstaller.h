@@ -10,7 +10,8 @@
 
 namespace nv::sim {
 
-// Writes <dir>/norvale-uninstall.sh (mode 755); false when it cannot.
+// Writes <dir>/norvale-uninstall.sh and gives both it and <dir> mode 755;
+// false when it cannot.
 bool writeUninstaller(const QString& dir);
 
 } // namespace nv::sim

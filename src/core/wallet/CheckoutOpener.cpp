@@ -5,10 +5,15 @@
 
 namespace nv::Engine {
 
-bool openCheckout(const QUrl& url)
+void openCheckout(const QUrl& url, std::function<void(bool opened)> done)
 {
-    // The shared opener, not openOutsideLink: a checkout on this machine may be plain http.
-    return checkoutURLAllowed(url) && platform::UrlOpener::shared().open(url);
+    // The shared opener, not openOutsideLink: a checkout on this machine may
+    // be plain http, and the top-up words its own fallback.
+    if (!checkoutURLAllowed(url)) {
+        done(false);
+        return;
+    }
+    platform::UrlOpener::shared().open(url, std::move(done));
 }
 
 } // namespace nv::Engine

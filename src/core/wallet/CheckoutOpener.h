@@ -5,9 +5,11 @@
 
 #include <QUrl>
 
+#include <functional>
+
 namespace nv::Engine {
 
-// False when the address is refused or the browser did not take it.
-bool openCheckout(const QUrl& url);
+// `done` hears false when the address is refused or nothing opened it.
+void openCheckout(const QUrl& url, std::function<void(bool opened)> done);
 
 } // namespace nv::Engine

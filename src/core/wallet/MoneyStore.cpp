@@ -7,6 +7,7 @@
 #include "core/wallet/LiveMoneyBackend.h"
 #include "core/wallet/CheckoutOpener.h"
 
+#include <QPointer>
 #include <QJsonArray>
 #include <QTimer>
 
@@ -227,23 +228,29 @@ bool MoneyStore::topup(const QString& item, const std::optional<QString>& state,
     ask([item, state](MoneyBackend& b) { return b.topup(item, state); },
         [this, done](const Result<TopupCheckout, MoneyError>& got) {
             m_busy.remove(int(Kind::topup));
-            std::optional<MoneyError> outcome;
             if (!got.ok()) {
-                outcome = got.error();
-            } else {
-                // A newer top-up replaces the one followed before.
-                m_pendingPurchase = got.value().purchaseID;
-                if (!m_openURL(got.value().url)) {
+                Q_EMIT changed();
+                if (done)
+                    done(got.error());
+                return;
+            }
+            // A newer top-up replaces the one followed before.
+            m_pendingPurchase = got.value().purchaseID;
+            Q_EMIT changed();
+            const QUrl url = got.value().url;
+            // The outcome waits for the desktop's answer: "opened" is said only of a page that opened.
+            m_openURL(url, [store = QPointer<MoneyStore>(this), url, done](bool opened) {
+                std::optional<MoneyError> outcome;
+                if (!opened) {
                     // Nothing will be paid through a page that never opened:
                     // say so, and offer the address to copy.
                     MoneyError e(QStringLiteral("browser_not_opened"), nv::tr(QStringLiteral("pay.err.browserTitle")));
-                    e.checkoutURL = got.value().url;
+                    e.checkoutURL = url;
                     outcome = e;
                 }
-            }
-            Q_EMIT changed();
-            if (done)
-                done(outcome);
+                if (store && done)
+                    done(outcome);
+            });
         });
     return true;
 }

@@ -39,8 +39,8 @@ namespace nv {
 class MoneyStore : public QObject {
     Q_OBJECT
 public:
-    // Opens a checkout page; false when it could not be opened.
-    using OpenURL = std::function<bool(const QUrl&)>;
+    // Opens a checkout page; `done` hears whether something opened it.
+    using OpenURL = std::function<void(const QUrl&, std::function<void(bool opened)> done)>;
     // Runs `work` on the GUI thread after `seconds`, unless `context` is gone.
     using Scheduler = std::function<void(double seconds, QObject* context, std::function<void()> work)>;
     // Two texts: lead and text.
@@ -105,7 +105,7 @@ public:
     // What pays: the spend flow talks to the same backend as the store.
     std::shared_ptr<MoneyBackend> backend() const { return m_backend; }
     // Opens a pay page through the store's opener; false when it did not open.
-    bool openURL(const QUrl& url) const { return m_openURL(url); }
+    void openURL(const QUrl& url, std::function<void(bool opened)> done) const { m_openURL(url, std::move(done)); }
     void summarySeen(const QString& id);
     void keepOffer(const QString& purchaseID);
     // Whether the loaded statement reaches back before `date`.

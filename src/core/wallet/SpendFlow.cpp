@@ -12,6 +12,7 @@
 #include "core/wallet/EngineWallet.h"
 #include "core/wallet/MoneyStore.h"
 
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -257,7 +258,19 @@ void SpendFlow::paid(const MoneySpent& spent)
 
 void SpendFlow::checkoutReady(const ExactCheckout& checkout)
 {
-    if (m_store && !m_store->openURL(checkout.url)) {
+    if (!m_store) {
+        checkoutOpened(checkout, true);
+        return;
+    }
+    m_store->openURL(checkout.url, [flow = QPointer<SpendFlow>(this), checkout](bool opened) {
+        if (flow)
+            flow->checkoutOpened(checkout, opened);
+    });
+}
+
+void SpendFlow::checkoutOpened(const ExactCheckout& checkout, bool opened)
+{
+    if (!opened) {
         // Nothing can be paid through a page that never opened; the
         // question stays answerable with a fresh price.
         m_refusal = MoneyError(QStringLiteral("browser_not_opened"), nv::tr(QStringLiteral("pay.err.browserTitle")));

@@ -111,6 +111,7 @@ private:
     void refused(const MoneyError& error);
     void paid(const MoneySpent& spent);
     void checkoutReady(const ExactCheckout& checkout);
+    void checkoutOpened(const ExactCheckout& checkout, bool opened);
     NVReceipt receipt(const MoneyIntent& intent, const std::optional<QDateTime>& opensUntil,
                       const std::optional<MoneySpent>& answer) const;
     MoneyCurrency currency(const SpendContext& context) const;

@@ -231,12 +231,18 @@ void WeekCardSheet::showState()
 
 void WeekCardSheet::share()
 {
-    if (!ready() || platform::FileManager::shared().showItem(*m_file))
+    if (!ready())
         return;
-    // A desktop with no file manager to show it still gets where the card is.
-    platform::Clipboard::shared().setPlainText(*m_file);
-    DeskKit::toast(m_parts.toasts, false, nv::tr(QStringLiteral("growth.mac.card.notShown")),
-                   nv::tr(QStringLiteral("growth.mac.card.notShownText"), *m_file));
+    const QString file = *m_file;
+    NVToastCenter* toasts = m_parts.toasts;
+    platform::FileManager::shared().showItem(file, [file, toasts](bool shown) {
+        if (shown)
+            return;
+        // A desktop with no file manager to show it still gets where the card is.
+        platform::Clipboard::shared().setPlainText(file);
+        DeskKit::toast(toasts, false, nv::tr(QStringLiteral("growth.mac.card.notShown")),
+                       nv::tr(QStringLiteral("growth.mac.card.notShownText"), file));
+    });
 }
 
 void WeekCardSheet::save()

@@ -14,6 +14,7 @@
 #include "gui/support/LegalUpdateSheet.h"
 #include "platform/Clipboard.h"
 
+#include <QPointer>
 #include <QCloseEvent>
 
 namespace nv {
@@ -203,10 +204,12 @@ void RechargeSheet::act(const TopupProblem::Action& action)
         m_agreeDesk->took(agree->legal);
         m_agreeDesk->present(agree->legal);
     } else if (const auto* page = std::get_if<TopupProblem::Action::AgreePage>(&action.value)) {
-        if (!m_services.store->openURL(page->url)) {
-            m_in.problem = TopupProblem::browserFailed(page->url, NVLanguage::current());
-            render();
-        }
+        m_services.store->openURL(page->url, [sheet = QPointer<RechargeSheet>(this), url = page->url](bool opened) {
+            if (opened || !sheet)
+                return;
+            sheet->m_in.problem = TopupProblem::browserFailed(url, NVLanguage::current());
+            sheet->render();
+        });
     } else if (const auto* copy = std::get_if<TopupProblem::Action::CopyLink>(&action.value)) {
         const QString address = copy->url.toString(QUrl::FullyEncoded);
         platform::Clipboard& board = platform::Clipboard::shared();

@@ -107,7 +107,7 @@ WelcomeStep::WelcomeStep(OnboardingModel& model, bool translocated, QWidget* par
                                   {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, false}, this);
         show->setObjectName(QStringLiteral("nv.setup.showApps"));
         connect(show, &QAbstractButton::clicked, this,
-                [] { platform::UrlOpener::shared().open(QUrl::fromLocalFile(kApplications)); });
+                [] { platform::UrlOpener::shared().open(QUrl::fromLocalFile(kApplications), {}); });
         nvAdd(column, show, Qt::AlignHCenter);
     }
 }

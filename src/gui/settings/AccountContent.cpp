@@ -95,9 +95,15 @@ void AccountContent::fill(NVSettingsSection& section)
         true, QStringLiteral("person.crop.circle"),
         rowButton(nv::tr(QStringLiteral("mac.set.signOutDots")), QStringLiteral("nv.settings.signOut"), signOut,
                   nv::tr(QStringLiteral("mac.set.protStaysOn")))));
-    if (!account.emailMasked) {
-        const bool old = SettingsContent::engineVersion() < 36;
-        AddEmailDesk* email = &m_email;
+    const bool old = SettingsContent::engineVersion() < 36;
+    AddEmailDesk* email = &m_email;
+    if (account.emailMasked && !old) {
+        // The add-or-change flow also changes an address the account has.
+        section.addRow(new NVSettingsRow(
+            nv::tr(QStringLiteral("mac.set.email")), *account.emailMasked, true, std::nullopt,
+            rowButton(nv::trEn(QStringLiteral("mac.set.changeEmail"), QStringLiteral("Change…")),
+                      QStringLiteral("nv.settings.changeEmail"), [email] { email->open(); })));
+    } else if (!account.emailMasked) {
         NVButton* button = old ? linkButton(nv::tr(QStringLiteral("mac.set.openAccountPage")),
                                             QStringLiteral("nv.settings.accountPage"), NVMakerPage::accountPage())
                                : rowButton(nv::tr(QStringLiteral("mac.set.addEmail")), QStringLiteral("nv.settings.addEmail"),

@@ -81,7 +81,7 @@ int main(int argc, char** argv)
             && nv::platform::SingleInstance(QStringLiteral("norvale")).handOver({url.toString()})
                 == nv::platform::SingleInstance::HandOver::taken)
             return;
-        nv::platform::UrlOpener::shared().open(url);
+        nv::platform::UrlOpener::shared().open(url, {});
     };
     options.lastRemoved = [] { QApplication::quit(); };
     options.autostart = [program = QApplication::applicationFilePath()](bool anyPlaced) {

@@ -120,7 +120,7 @@ TEST_F(EngineContactTest, WholeExchangeWithTheStandIn)
     ASSERT_TRUE(sent);
     EXPECT_TRUE(sent->replaces);
     const auto done = Engine::confirmContact(sent->challenge, QStringLiteral("123456"), false);
-    EXPECT_EQ(done.value().get<NVContactStep::Done>()->emailMasked, u"n•••@example.com");
+    EXPECT_EQ(done.value().get<NVContactStep::Done>()->emailMasked, u"n***@example.com");
     EXPECT_EQ(done.value().get<NVContactStep::Done>()->change, u"changed");
 }
 

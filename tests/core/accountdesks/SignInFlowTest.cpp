@@ -91,9 +91,10 @@ TEST(SignInFlowTest, SignsInWithTheCodeAfterWrongOnes)
     l.type(QStringLiteral("123456"));
     EXPECT_EQ(l.flow->step(), Step::done);
     EXPECT_TRUE(l.flow->error().isEmpty());
-    EXPECT_EQ(l.flow->signedInAs(), QStringLiteral("a•••@example.com"));
+    // The account signed in is the one whose address was given, masked.
+    EXPECT_EQ(l.flow->signedInAs(), QStringLiteral("a***@example.org"));
     ASSERT_EQ(l.noted.size(), 1);
-    EXPECT_EQ(l.noted[0].emailMasked, QStringLiteral("a•••@example.com"));
+    EXPECT_EQ(l.noted[0].emailMasked, QStringLiteral("a***@example.org"));
     EXPECT_FALSE(l.verifies().last().items.contains("birth_year"));
 }
 

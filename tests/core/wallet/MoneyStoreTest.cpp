@@ -37,9 +37,9 @@ struct StoreWorld {
     {
         world.install(engine.sim());
         MoneyStore::Options o;
-        o.openURL = [this](const QUrl& url) {
+        o.openURL = [this](const QUrl& url, std::function<void(bool)> done) {
             opened << url;
-            return opens;
+            done(opens);
         };
         o.scheduler = [this](double seconds, QObject*, std::function<void()> work) { waits.append({seconds, work}); };
         o.prefs = &prefs;

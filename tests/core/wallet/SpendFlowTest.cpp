@@ -60,9 +60,9 @@ struct FlowWorld {
         world.install(engine.sim());
         MoneyStore::Options o;
         o.backend = std::move(backend);
-        o.openURL = [this](const QUrl& url) {
+        o.openURL = [this](const QUrl& url, std::function<void(bool)> done) {
             opened << url;
-            return opens;
+            done(opens);
         };
         o.prefs = &prefs;
         store = std::make_unique<MoneyStore>(o);

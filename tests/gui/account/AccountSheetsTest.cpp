@@ -246,7 +246,7 @@ TEST(AccountSheetsTest, AddAnEmailWithAProofToThePhoneThenChangeIt)
     shoot(sheet, "add-email-code");
     Keys::type("123456");
     ASSERT_TRUE(nv::test::waitUntil([&] { return step() == AddEmailDesk::Step::done && !desk.busy(); }, 5000));
-    EXPECT_EQ(sim.state->account().emailMasked, "n•••@example.com"); // told at once
+    EXPECT_EQ(sim.state->account().emailMasked, "n***@example.com"); // told at once
     shoot(sheet, "add-email-done");
     ASSERT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == sheet->goButton(); }, 2000));
     Keys::press(Qt::Key_Return);

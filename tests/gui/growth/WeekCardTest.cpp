@@ -49,10 +49,10 @@ class ShownItems final : public platform::FileManager {
 public:
     ShownItems() { platform::FileManager::setShared(this); }
     ~ShownItems() override { platform::FileManager::setShared(nullptr); }
-    bool showItem(const QString& path) override
+    void showItem(const QString& path, std::function<void(bool)> done) override
     {
         shown << path;
-        return opens;
+        done(opens);
     }
     QStringList shown;
     bool opens = true;

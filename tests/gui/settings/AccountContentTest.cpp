@@ -51,6 +51,7 @@ TEST(AccountContentTest, UnavailableSignedOutAndSignedInEachShowTheirRows)
     page.asks.signOut = [&] { ++signOuts; };
     AddEmailDesk::Backend emailBackend;
     emailBackend.now = [] { return QDateTime::currentDateTimeUtc(); };
+    emailBackend.openDelayMs = 0;
     AddEmailDesk email(emailBackend);
     ProductEmailsDesk productEmails({[](const Engine::Items&, bool) { return ControlReply{}; }, nullptr});
     AccountContent content(page, email, productEmails);
@@ -73,6 +74,15 @@ TEST(AccountContentTest, UnavailableSignedOutAndSignedInEachShowTheirRows)
     EXPECT_EQ(signOuts, 1);
     content.findChild<NVButton*>("nv.settings.delete")->click();
     EXPECT_EQ(opened.last(), "delete");
+
+    // An account with an e-mail changes it through the same flow.
+    s.folder.json("account.json", QJsonObject{{"linked", true}, {"user", QJsonObject{{"email_masked", "a***@example.com"}}}});
+    g.refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return content.findChild<NVButton*>("nv.settings.changeEmail") != nullptr; }, 2000));
+    EXPECT_FALSE(content.findChild<NVButton*>("nv.settings.addEmail"));
+    EXPECT_TRUE(texts(content).contains("a***@example.com"));
+    content.findChild<NVButton*>("nv.settings.changeEmail")->click();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return email.request().has_value(); }, 2000));
 }
 
 TEST(AccountContentTest, TheProductEmailsRowShowsOnlyAKnownChoice)
