@@ -13,7 +13,6 @@
 #include "core/l10n/NVText.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
-#include "gui/shell/LinkFallbackSheet.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/design/QuobiFonts.h"
@@ -21,12 +20,12 @@
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
+#include "gui/shell/LinkFallbackSheet.h"
 #include "gui/shell/PageTour.h"
 #include "platform/FirstPaint.h"
 #include "platform/FreedMemory.h"
 #include "platform/LoadTables.h"
 #include "platform/SingleInstance.h"
-#include "platform/UrlOpener.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -98,7 +97,7 @@ void wireLook()
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &trouble, [&trouble] { trouble.retryOwed(); });
     FocusLog::start();
     // An address nothing on this computer opened: the person gets it with Copy.
-    platform::setOnUnopened([](const QUrl& url) { LinkFallbackSheet::showFor(url); });
+    LinkFallbackSheet::install();
 }
 
 void wireWindow(AppParts& parts)

@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -38,19 +39,29 @@ void FileManager::setShared(FileManager* manager)
 
 void DesktopFileManager::showItem(const QString& path, std::function<void(bool shown)> done)
 {
+    // Our own folder, not an address from outside: the desktop opens it.
+    const auto openFolder = [path](std::function<void(bool)> then) {
+        UrlOpener::shared().open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()), std::move(then));
+    };
     const QString service = QStringLiteral("org.freedesktop.FileManager1");
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                           service, QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-        if (bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage) {
-            done(true);
-            return;
-        }
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service).value()) {
+        openFolder(std::move(done));
+        return;
     }
-    // Our own folder, not an address from outside: the desktop opens it.
-    UrlOpener::shared().open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()), std::move(done));
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"), service,
+                                                       QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+    // Answered on the GUI thread's loop, which never waits for the file manager.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kAnswerMs));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [openFolder, done = std::move(done)](QDBusPendingCallWatcher* w) mutable {
+                         w->deleteLater();
+                         if (!w->isError())
+                             done(true);
+                         else
+                             openFolder(std::move(done));
+                     });
 }
 
 } // namespace nv::platform

@@ -23,6 +23,8 @@ public:
 class DesktopFileManager final : public FileManager {
 public:
     void showItem(const QString& path, std::function<void(bool shown)> done) override;
+
+    static constexpr int kAnswerMs = 3000;
 };
 
 } // namespace nv::platform

@@ -16,6 +16,7 @@
 #include "core/engine/RunningEngine.h"
 #include "core/install/AdminRun.h"
 #include "core/install/DemoTestBuild.h"
+#include "core/install/NVMakerPage.h"
 #include "core/install/TestBuildDesk.h"
 #include "core/kit/NVToast.h"
 #include "core/kit/NVToastCenter.h"
@@ -48,12 +49,15 @@
 #include "gui/settings/SettingsScreen.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/settings/SettingsSheet.h"
+#include "gui/shell/LinkFallbackSheet.h"
 #include "gui/support/FeedbackView.h"
 #include "platform/AdminRunner.h"
+#include "platform/UrlOpener.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
+#include "support/XdgOpenStandIn.h"
 #include "tools/engine-sim/AccountReplies.h"
 #include "tools/engine-sim/ShieldEngine.h"
 #include "tools/engine-sim/SimUninstaller.h"
@@ -61,6 +65,7 @@
 #include "support/Patience.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -378,6 +383,45 @@ TEST(SettingsPagesTest, ADeviceKnownOnlyFromTheAccountFileCanBeRenamed)
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), "Phone");
     screen.sheetDialog()->reject();
+}
+
+// On a desktop whose xdg-open hands nothing on, each link of the pages says
+// so over the window with its address, and Copy leaves that on the clipboard.
+TEST(SettingsPagesTest, ALinkNothingOpenedOffersItsAddressToCopy)
+{
+    Pages p(true);
+    test::XdgOpenStandIn xdgOpen(3);
+    LinkFallbackSheet::install();
+    struct Case {
+        NVSettingsPage page;
+        const char* button;
+        std::function<QString()> given;
+    };
+    const Case cases[] = {
+        {NVSettingsPage::account, "nv.settings.download",
+         [] { return NVMakerPage::accountPage("/data").toString(QUrl::FullyEncoded); }},
+        {NVSettingsPage::help, "nv.settings.helpSupport",
+         [] { return NVMakerPage::url("/norvale/legal/contact").toString(QUrl::FullyEncoded); }},
+        {NVSettingsPage::help, "nv.settings.emailSupport", [] { return SupportDesk::shared().supportEmail(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SettingsScreen& screen = p.show(c.page);
+        NVButton* button = nullptr;
+        ASSERT_TRUE(nv::test::waitUntil([&] { return (button = p.find(c.button)) && button->isVisible(); }, 5000));
+        QTest::mouseClick(button, Qt::LeftButton);
+        LinkFallbackSheet* sheet = nullptr;
+        ASSERT_TRUE(nv::test::waitUntil([&] {
+            return (sheet = screen.findChild<LinkFallbackSheet*>()) && sheet->isVisible();
+        }, 10000));
+        EXPECT_EQ(sheet->shown(), c.given());
+        QTest::mouseClick(sheet->copyButton(), Qt::LeftButton);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.given());
+        QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return screen.findChild<LinkFallbackSheet*>() == nullptr; }));
+    }
+    EXPECT_EQ(xdgOpen.asked().size(), 3);
+    platform::setOnUnopened({});
 }
 
 TEST(SettingsPagesTest, TheSellerAndItsSupportAddressShowOnlyWhenSignedIn)

@@ -4,9 +4,7 @@
 #include "support/FakeUrlOpener.h"
 #include "support/LogLines.h"
 #include "support/Patience.h"
-#include "support/TempDir.h"
-
-#include <QFile>
+#include "support/XdgOpenStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -92,27 +90,20 @@ TEST(UrlOpenerTest, TheDesktopOpenerTrustsOnlyWhatXdgOpenAnswers)
         {"the action failed", 4, false},
         {"no xdg-open", std::nullopt, false},
     };
-    const QByteArray path = qgetenv("PATH");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir bin;
-        if (c.exitStatus) {
-            const QString script = bin.write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >>\"$0.asked\"\nexit "
-                                                             + QByteArray::number(*c.exitStatus) + "\n");
-            QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        qputenv("PATH", QFile::encodeName(bin.path()));
-        QList<QUrl> offered;
-        platform::setOnUnopened([&offered](const QUrl& url) { offered << url; });
         std::optional<bool> heard;
+        QList<QUrl> offered;
         const QUrl url(QStringLiteral("https://norvale.app/help?x=1"));
-        EXPECT_TRUE(platform::openOutsideLink(url, [&heard](bool o) { heard = o; }));
-        EXPECT_TRUE(nv::test::waitUntil([&] { return heard.has_value(); }, 10000));
-        qputenv("PATH", path);
+        {
+            test::XdgOpenStandIn xdgOpen(c.exitStatus);
+            platform::setOnUnopened([&offered](const QUrl& u) { offered << u; });
+            EXPECT_TRUE(platform::openOutsideLink(url, [&heard](bool o) { heard = o; }));
+            EXPECT_TRUE(nv::test::waitUntil([&] { return heard.has_value(); }, 10000));
+            EXPECT_EQ(xdgOpen.asked(), c.exitStatus ? QStringList{url.toString(QUrl::FullyEncoded)} : QStringList{});
+        }
         EXPECT_EQ(heard, c.opened);
         EXPECT_EQ(offered, c.opened ? QList<QUrl>{} : QList<QUrl>{url});
-        if (c.exitStatus)
-            EXPECT_EQ(QFile(bin.filePath("xdg-open.asked")).exists(), true);
         platform::setOnUnopened({});
     }
 }

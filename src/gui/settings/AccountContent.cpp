@@ -101,7 +101,7 @@ void AccountContent::fill(NVSettingsSection& section)
         // The add-or-change flow also changes an address the account has.
         section.addRow(new NVSettingsRow(
             nv::tr(QStringLiteral("mac.set.email")), *account.emailMasked, true, std::nullopt,
-            rowButton(nv::trEn(QStringLiteral("mac.set.changeEmail"), QStringLiteral("Change…")),
+            rowButton(nv::tr(QStringLiteral("mac.set.changeEmail")),
                       QStringLiteral("nv.settings.changeEmail"), [email] { email->open(); })));
     } else if (!account.emailMasked) {
         NVButton* button = old ? linkButton(nv::tr(QStringLiteral("mac.set.openAccountPage")),

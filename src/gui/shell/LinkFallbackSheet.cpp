@@ -10,6 +10,7 @@
 #include "gui/kit/QuobiSheetHead.h"
 #include "gui/setup/NVSheetPair.h"
 #include "platform/Clipboard.h"
+#include "platform/UrlOpener.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -104,6 +105,11 @@ LinkFallbackSheet* LinkFallbackSheet::showFor(const QUrl& url)
     auto* sheet = new LinkFallbackSheet(url, hostWindow());
     sheet->open();
     return sheet;
+}
+
+void LinkFallbackSheet::install()
+{
+    platform::setOnUnopened([](const QUrl& url) { showFor(url); });
 }
 
 } // namespace nv

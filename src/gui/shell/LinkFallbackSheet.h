@@ -32,6 +32,8 @@ public:
 
     // Opens one over the window that has the keyboard (else the first shown).
     static LinkFallbackSheet* showFor(const QUrl& url);
+    // Makes it what every address that nothing opened comes to.
+    static void install();
 
 private:
     LinkFallbackSheet(Parts parts, const QUrl& url, QWidget* parent);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace nv;
 
 namespace {
@@ -300,9 +302,14 @@ TEST(MoneyStoreTest, ACheckoutTheBrowserDidNotOpenIsSaidSo)
     // Only pay pages the checkout rule takes reach the desktop.
     desktop.succeeds = true;
     desktop.opened.clear();
-    EXPECT_TRUE(Engine::openCheckout(QUrl("http://localhost:8080/pay")));
-    EXPECT_FALSE(Engine::openCheckout(QUrl("http://pay.example.com/c/1")));
-    EXPECT_FALSE(Engine::openCheckout(QUrl("file:///etc/passwd")));
+    const auto opens = [](const char* url) {
+        std::optional<bool> heard;
+        Engine::openCheckout(QUrl(url), [&heard](bool o) { heard = o; });
+        return heard.value_or(false);
+    };
+    EXPECT_TRUE(opens("http://localhost:8080/pay"));
+    EXPECT_FALSE(opens("http://pay.example.com/c/1"));
+    EXPECT_FALSE(opens("file:///etc/passwd"));
     EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl("http://localhost:8080/pay")});
 }
 

@@ -25,6 +25,7 @@
 #include "support/Screens.h"
 #include "support/SmoothCorners.h"
 #include "support/TempDir.h"
+#include "support/XdgOpenStandIn.h"
 #include "platform/FileManager.h"
 
 #include <QAccessible>
@@ -169,15 +170,23 @@ TEST(WeekCardTest, SheetMakesTheFileOncePerFiguresAndActs)
     EXPECT_EQ(clipboard.images[0].size(), QSize(1080, 1920));
     EXPECT_EQ(toasts.current()->lead, nv::tr("growth.mac.card.copied"));
 
-    ShownItems files;
-    QTest::mouseClick(sheet.button("nv.weekCard.share"), Qt::LeftButton);
-    EXPECT_EQ(files.shown, QStringList{*sheet.file()});
-    // A desktop with no file manager: the sheet says so and copies where the card is.
-    files.opens = false;
-    QTest::mouseClick(sheet.button("nv.weekCard.share"), Qt::LeftButton);
-    EXPECT_EQ(toasts.current()->lead, nv::tr("growth.mac.card.notShown"));
+    {
+        ShownItems files;
+        QTest::mouseClick(sheet.button("nv.weekCard.share"), Qt::LeftButton);
+        EXPECT_EQ(files.shown, QStringList{*sheet.file()});
+        EXPECT_EQ(toasts.current()->lead, nv::tr("growth.mac.card.copied"));
+    }
+    // A desktop whose xdg-open has nothing to show the folder with: the
+    // sheet says so, copies where the card is, and the card is there.
+    {
+        test::XdgOpenStandIn xdgOpen(3);
+        QTest::mouseClick(sheet.button("nv.weekCard.share"), Qt::LeftButton);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return toasts.current()->lead == nv::tr("growth.mac.card.notShown"); }, 10000));
+        EXPECT_EQ(xdgOpen.asked(), QStringList{QFileInfo(*sheet.file()).absolutePath()});
+    }
     EXPECT_TRUE(toasts.current()->text.contains(*sheet.file()));
     EXPECT_EQ(clipboard.texts, QStringList{*sheet.file()});
+    EXPECT_EQ(QImage(*sheet.file(), "PNG").size(), QSize(1080, 1920));
 
     sheet.save();
     ASSERT_TRUE(nv::test::waitUntil([&] { return toasts.current()->lead == nv::tr("growth.mac.card.saved"); }, 5000));

@@ -79,7 +79,7 @@ TEST(AccountContentTest, UnavailableSignedOutAndSignedInEachShowTheirRows)
     s.folder.json("account.json", QJsonObject{{"linked", true}, {"user", QJsonObject{{"email_masked", "a***@example.com"}}}});
     g.refresh();
     ASSERT_TRUE(nv::test::waitUntil([&] { return content.findChild<NVButton*>("nv.settings.changeEmail") != nullptr; }, 2000));
-    EXPECT_FALSE(content.findChild<NVButton*>("nv.settings.addEmail"));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return content.findChild<NVButton*>("nv.settings.addEmail") == nullptr; }, 2000));
     EXPECT_TRUE(texts(content).contains("a***@example.com"));
     content.findChild<NVButton*>("nv.settings.changeEmail")->click();
     EXPECT_TRUE(nv::test::waitUntil([&] { return email.request().has_value(); }, 2000));
