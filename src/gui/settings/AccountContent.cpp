@@ -17,12 +17,14 @@ namespace nv {
 
 namespace {
 
-// What the section draws from: a change elsewhere in the state leaves it be.
-int shownKind(const GuardState& state)
+// What the section draws from: a change elsewhere in the state leaves it be,
+// and a new address redraws it as surely as signing in does.
+QString shownKey(const GuardState& state)
 {
     const AccountInfo& a = state.account();
-    return int(state.walletAvailability().kind) * 8 + (a.linked ? 4 : 0) + (a.serverReachable ? 2 : 0)
-        + (a.emailMasked ? 1 : 0);
+    return QStringList{QString::number(int(state.walletAvailability().kind)), QString::number(a.linked),
+                       QString::number(a.serverReachable), a.identityLine(), a.emailMasked.value_or(QString())}
+        .join(u'\n');
 }
 
 } // namespace
@@ -32,11 +34,8 @@ AccountContent::AccountContent(SettingsPageParts& page, AddEmailDesk& email, Pro
     : SettingsRowsSection(QStringLiteral("nv.settings.account"), parent), m_state(page.state), m_open(page.open),
       m_asks(page.asks), m_email(email), m_productEmails(productEmails)
 {
-    connect(&m_state, &GuardState::changed, this, [this] {
-        if (m_shownKind != shownKind(m_state))
-            rebuild();
-    });
-    rebuild();
+    connect(&m_state, &GuardState::changed, this, [this] { rebuildFor(shownKey(m_state)); });
+    rebuildFor(shownKey(m_state));
 }
 
 QString AccountContent::title() const
@@ -72,7 +71,6 @@ void AccountContent::fill(NVSettingsSection& section)
 {
     const AccountInfo& account = m_state.account();
     const auto wallet = m_state.walletAvailability().kind;
-    m_shownKind = shownKind(m_state);
     if (wallet == WalletAvailability::Kind::NotInBuild || wallet == WalletAvailability::Kind::EngineOutdated) {
         const QString sub = wallet == WalletAvailability::Kind::EngineOutdated
             ? nv::tr(QStringLiteral("mac.set.accountsNeed"), QString::number(kAccountsEngine))

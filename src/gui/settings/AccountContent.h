@@ -1,5 +1,5 @@
-// The account section: sign in; or who is signed in with Sign out…, an
-// e-mail to add when the account has none, the account's data, product
+// The account section: sign in; or who is signed in with Sign out…, the
+// e-mail to add or change, the account's data, product
 // e-mails and deleting the account; or why accounts are not available here.
 // It asks the page for the sign-out question and opens the page's sheets.
 #pragma once
@@ -36,7 +36,6 @@ private:
     SettingsAsks m_asks;
     AddEmailDesk& m_email;
     ProductEmailsDesk& m_productEmails;
-    std::optional<int> m_shownKind;
 };
 
 } // namespace nv

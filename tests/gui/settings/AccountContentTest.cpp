@@ -83,6 +83,11 @@ TEST(AccountContentTest, UnavailableSignedOutAndSignedInEachShowTheirRows)
     EXPECT_TRUE(texts(content).contains("a***@example.com"));
     content.findChild<NVButton*>("nv.settings.changeEmail")->click();
     EXPECT_TRUE(nv::test::waitUntil([&] { return email.request().has_value(); }, 2000));
+    // The address it was changed to is the one shown.
+    s.folder.json("account.json", QJsonObject{{"linked", true}, {"user", QJsonObject{{"email_masked", "b***@example.org"}}}});
+    g.refresh();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return texts(content).contains("b***@example.org"); }, 2000));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !texts(content).contains("a***@example.com"); }, 2000));
 }
 
 TEST(AccountContentTest, TheProductEmailsRowShowsOnlyAKnownChoice)
