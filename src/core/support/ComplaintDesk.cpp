@@ -6,6 +6,8 @@
 #include "core/l10n/NVText.h"
 #include "platform/UrlOpener.h"
 
+#include <QPointer>
+
 namespace nv {
 
 namespace {
@@ -36,7 +38,10 @@ ComplaintDesk::ComplaintDesk(Setup setup, QObject* parent)
     if (!m_setup.fallback)
         m_setup.fallback = [] { return SupportDesk::shared().complaintFallback(); };
     if (!m_setup.openURL)
-        m_setup.openURL = [](const QUrl& url) { platform::openOutsideLink(url); };
+        m_setup.openURL = [](const QUrl& url, std::function<void(bool)> done) {
+            if (!platform::openOutsideLink(url, done))
+                done(false);
+        };
     if (!m_setup.announce)
         m_setup.announce = [](const QString& text) {
             if (announcer())
@@ -123,10 +128,14 @@ QString ComplaintDesk::formOpenedText()
 
 void ComplaintDesk::openForm(const QUrl& url)
 {
-    m_formOpened = url;
-    Q_EMIT changed();
-    m_setup.openURL(url);
-    m_setup.announce(formOpenedText());
+    // Said only of a form that opened; one nothing opened is offered to copy by the opener.
+    m_setup.openURL(url, [desk = QPointer<ComplaintDesk>(this), url](bool opened) {
+        if (!desk || !opened)
+            return;
+        desk->m_formOpened = url;
+        Q_EMIT desk->changed();
+        desk->m_setup.announce(formOpenedText());
+    });
 }
 
 } // namespace nv

@@ -39,7 +39,8 @@ public:
         std::function<ControlReply(const QMap<QString, QString>& items)> send; // any thread
         std::function<qint64()> engineVersion;   // the support desk's by default
         std::function<QUrl()> fallback;          // the support desk's complaint form by default
-        std::function<void(const QUrl&)> openURL; // the outside-link opener by default
+        // The outside-link opener by default; `done` hears whether something opened it.
+        std::function<void(const QUrl&, std::function<void(bool opened)> done)> openURL;
         std::function<void(const QString&)> announce;
     };
 
@@ -50,6 +51,7 @@ public:
     void setDraft(const NVComplaintDraft& draft);
     const Stage& stage() const { return m_stage; }
     const std::optional<QString>& error() const { return m_error; }
+    // The web form, once something on this computer opened it.
     const std::optional<QUrl>& formOpened() const { return m_formOpened; }
 
     void send(bool signedIn);

@@ -284,9 +284,14 @@ void Feedback::submit(Kind kind, const QString& domain, const QString& text, con
     item.created = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 
     if (m_setup.endpoint.isEmpty()) {
-        platform::openOutsideLink(mailUrl(item, m_setup.supportAddress));
-        if (done)
-            done({true, trEn(QStringLiteral("mac.fb.openedMail"), QStringLiteral("Opened in your mail program — press Send there."))});
+        // Called opened only once something on this computer took the mail.
+        const auto told = [done](bool opened) {
+            if (done)
+                done(opened ? Answer{true, nv::tr(QStringLiteral("mac.fb.openedMail"))}
+                            : Answer{false, nv::tr(QStringLiteral("mac.fb.mailNotOpened"))});
+        };
+        if (!platform::openOutsideLink(mailUrl(item, m_setup.supportAddress), told))
+            told(false);
         return;
     }
     setSending(true);

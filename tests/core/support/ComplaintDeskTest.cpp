@@ -26,11 +26,15 @@ struct ComplaintFixture {
         ComplaintDesk::Setup s;
         s.engineVersion = [version] { return version; };
         s.fallback = [] { return QUrl("https://example.org/contact"); };
-        s.openURL = [this](const QUrl& url) { opened << url; };
+        s.openURL = [this](const QUrl& url, std::function<void(bool)> done) {
+            opened << url;
+            done(opens);
+        };
         s.announce = [this](const QString& text) { said << text; };
         desk = std::make_unique<ComplaintDesk>(s);
     }
     QList<QUrl> opened;
+    bool opens = true; // false: nothing on this computer opened it
     QStringList said;
     std::unique_ptr<ComplaintDesk> desk;
 };
@@ -80,6 +84,19 @@ TEST(ComplaintDeskTest, WhatCannotReachTheServerOpensTheWebForm)
         EXPECT_TRUE(std::holds_alternative<ComplaintDesk::Writing>(d.desk->stage()));
         EXPECT_EQ(d.desk->draft(), kSignedOut) << "what was written stays to copy";
         EXPECT_TRUE(s.engine->requests().isEmpty());
+        EXPECT_EQ(d.said.size(), 1);
+    }
+    // A form nothing opened is not called opened.
+    {
+        ComplaintSim s(35);
+        ComplaintFixture d(35);
+        d.opens = false;
+        d.desk->setDraft(kSignedOut);
+        d.desk->send(false);
+        EXPECT_EQ(d.opened.size(), 1);
+        EXPECT_FALSE(d.desk->formOpened());
+        EXPECT_TRUE(d.said.isEmpty());
+        EXPECT_EQ(d.desk->draft(), kSignedOut);
     }
     struct Case {
         const char* code;

@@ -132,6 +132,13 @@ TEST(FeedbackTest, WithoutAnAddressTheSiteGoesToTheMailProgram)
     test::FakeUrlOpener opener;
     Desk d;
     d.make();
+    // Nothing on this computer took the mail: it is not called opened.
+    opener.succeeds = false;
+    const Feedback::Answer unopened = d.submit(Feedback::Kind::site, "WWW.Reddit.com", "It eats my evenings");
+    EXPECT_FALSE(unopened.ok);
+    EXPECT_EQ(unopened.message, "No mail program opened, so nothing was sent. What you wrote is still here.");
+    opener.succeeds = true;
+    opener.opened.clear();
     EXPECT_TRUE(d.submit(Feedback::Kind::site, "WWW.Reddit.com", "It eats my evenings").ok);
     ASSERT_EQ(opener.opened.size(), 1);
     const QUrl url = opener.opened[0];

@@ -40,7 +40,10 @@ struct ComplaintSheetSim {
         ComplaintDesk::Setup s;
         s.engineVersion = [version] { return version; };
         s.fallback = [] { return QUrl("https://example.org/contact"); };
-        s.openURL = [this](const QUrl& url) { opened << url; };
+        s.openURL = [this](const QUrl& url, std::function<void(bool)> done) {
+            opened << url;
+            done(true);
+        };
         desk = std::make_unique<ComplaintDesk>(s);
     }
     test::SimEngine engine;
