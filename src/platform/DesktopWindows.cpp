@@ -76,6 +76,22 @@ void clientMessage(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, xcb_a
 
 } // namespace
 
+// The client's rectangle on the root window, widened by the frame the window
+// manager reports in _NET_FRAME_EXTENTS (left, right, top, bottom).
+static QRect frameOf(xcb_connection_t* c, xcb_window_t id)
+{
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, rootOf(c), 0, 0), nullptr));
+    if (!geometry || !at)
+        return {};
+    QRect r(at->dst_x, at->dst_y, geometry->width, geometry->height);
+    const QList<quint32> extents = values(c, id, intern(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    if (extents.size() == 4)
+        r.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+    return r;
+}
+
 struct X11DesktopWindows::Atoms {
     xcb_atom_t clientList, activeWindow, pid, type, typeNormal, typeDialog, state, stateHidden, stateAbove,
         changeState, check;
@@ -140,6 +156,7 @@ QList<DesktopWindow> X11DesktopWindows::clients()
         const QList<quint32> types = values(c, id, a.type, XCB_ATOM_ATOM, 16);
         w.normal = types.isEmpty() || types.contains(a.typeNormal) || types.contains(a.typeDialog);
         w.minimized = values(c, id, a.state, XCB_ATOM_ATOM, 32).contains(a.stateHidden);
+        w.frame = frameOf(c, id);
         Reply<xcb_get_property_reply_t> cls(xcb_get_property_reply(
             c, xcb_get_property(c, 0, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr));
         if (cls && cls->format == 8) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ struct DesktopWindow {
     QStringList wmClass;   // instance, class
     bool normal = true;    // an ordinary application window, not a dock, panel or notification
     bool minimized = false;
+    QRect frame;           // where it lies on the root window, its frame included; empty when unknown
     bool operator==(const DesktopWindow&) const = default;
 };
 

@@ -94,10 +94,12 @@ QPoint WidgetDesktop::freePlace(const QSize& size, const QList<QRect>& taken, co
     constexpr int kEdge = 24, kGap = 16;
     const QRect room = area.marginsRemoved({kEdge, kEdge, kEdge, kEdge});
     // Columns from the right edge leftwards, each from the top down: beside or below a widget already there.
-    QList<int> xs{room.x() + room.width() - size.width()}, ys{room.y()};
+    // Beside either side of what is there, level with its top or below it.
+    const int rightmost = room.x() + room.width() - size.width();
+    QList<int> xs{rightmost, room.x()}, ys{room.y()};
     for (const QRect& r : taken) {
-        xs << r.x() - kGap - size.width();
-        ys << r.y() + r.height() + kGap;
+        xs << r.x() - kGap - size.width() << r.x() + r.width() + kGap;
+        ys << r.y() << r.y() + r.height() + kGap;
     }
     std::sort(xs.begin(), xs.end(), std::greater<>());
     std::sort(ys.begin(), ys.end());
@@ -112,7 +114,7 @@ QPoint WidgetDesktop::freePlace(const QSize& size, const QList<QRect>& taken, co
         }
     }
     // The screen is full: the top right, over the others.
-    return nvWithin(QRect(xs.first(), room.y(), size.width(), size.height()), area).topLeft();
+    return nvWithin(QRect(rightmost, room.y(), size.width(), size.height()), area).topLeft();
 }
 
 QDateTime WidgetDesktop::now() const
@@ -171,7 +173,8 @@ void WidgetDesktop::draw()
             if (screen) {
                 const QRect area = screen->availableGeometry();
                 if (!place) {
-                    QList<QRect> taken;
+                    // Never under Norvale's own windows, nor over another widget.
+                    QList<QRect> taken = m_options.occupied ? m_options.occupied() : QList<QRect>{};
                     for (const WidgetWindow* other : std::as_const(m_windows))
                         if (other)
                             taken << other->frameGeometry();

@@ -43,6 +43,8 @@ public:
         std::function<void()> lastRemoved;
         // Keeps the program's autostart entry while any widget is placed, removes it after the last.
         std::function<void(bool anyPlaced)> autostart;
+        // The frames of the application's windows on the desktop, which a new widget keeps clear of.
+        std::function<QList<QRect>()> occupied;
     };
     WidgetDesktop(Prefs& prefs, Options options, QObject* parent = nullptr);
     ~WidgetDesktop() override;

@@ -37,6 +37,7 @@
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
+#include "gui/kit/QuobiIconPlate.h"
 #include "gui/kit/QuobiRowsCard.h"
 #include "gui/kit/QuobiSectionTitle.h"
 #include "gui/kit/QuobiSegmentedBar.h"
@@ -422,6 +423,121 @@ TEST(SettingsPagesTest, ALinkNothingOpenedOffersItsAddressToCopy)
     }
     EXPECT_EQ(xdgOpen.asked().size(), 3);
     platform::setOnUnopened({});
+}
+
+// Each device row says what is true: a phone shows a phone, a day of another
+// year names its year, this computer is named once, and signed out the row
+// says what signing in brings.
+TEST(SettingsPagesTest, DeviceRowsSayWhatIsTrue)
+{
+    const QDateTime lastYear(QDate(QDate::currentDate().year() - 1, 11, 14), QTime(10, 0));
+    const QJsonArray devices{
+        QJsonObject{{"id", "mac-1"}, {"name", "This computer"}, {"platform", "linux"}, {"protection", "on"}},
+        QJsonObject{{"id", "phone-1"}, {"name", "Asha's phone"}, {"platform", "ios"}, {"protection", "off"},
+                    {"off_since", double(lastYear.toSecsSinceEpoch())}}};
+    {
+        Pages p(true, devices);
+        SettingsScreen& screen = p.show(NVSettingsPage::account);
+        auto* devicesCard = qobject_cast<DevicesSection*>(screen.section("devices"));
+        ASSERT_TRUE(devicesCard);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return p.find<QWidget>("nv.settings.device.phone-1") != nullptr; }, 5000));
+        const auto symbolOf = [&](const char* name) {
+            auto* plate = p.find<QWidget>(QString::fromLatin1(name))->findChild<QuobiIconPlate*>();
+            return plate ? plate->symbol() : QString();
+        };
+        EXPECT_EQ(symbolOf("nv.settings.device.phone-1"), "iphone");
+        EXPECT_EQ(symbolOf("nv.settings.device.mac-1"), "laptopcomputer");
+        const auto textOf = [&](const char* name) {
+            QStringList texts;
+            for (auto* t : p.find<QWidget>(QString::fromLatin1(name))->findChildren<NVRunsText*>())
+                texts << t->text();
+            return texts.join(u'|');
+        };
+        EXPECT_TRUE(textOf("nv.settings.device.phone-1").contains(QString::number(lastYear.date().year())))
+            << textOf("nv.settings.device.phone-1").toStdString();
+        EXPECT_TRUE(textOf("nv.settings.device.mac-1").startsWith("This computer|")) << textOf("nv.settings.device.mac-1").toStdString();
+        EXPECT_FALSE(textOf("nv.settings.device.mac-1").contains("this computer")) << textOf("nv.settings.device.mac-1").toStdString();
+    }
+    Pages out(false);
+    SettingsScreen& screen = out.show(NVSettingsPage::account);
+    QWidget* card = screen.section("devices");
+    ASSERT_TRUE(card);
+    QStringList texts;
+    for (auto* t : card->findChildren<NVRunsText*>())
+        texts << t->text();
+    EXPECT_FALSE(texts.join(u'|').contains("Signed in,")) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.join(u'|').contains("Sign in and your devices share")) << texts.join(u'|').toStdString();
+}
+
+// The controls of a page Tab can reach, and where each is drawn on the page.
+QList<QWidget*> reachable(QWidget* page)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() && !w->focusProxy())
+            out << w;
+    return out;
+}
+
+QString nameOf(const QWidget* w)
+{
+    return w ? w->objectName() + QStringLiteral(" '") + w->accessibleName() + u'\'' : QStringLiteral("nothing");
+}
+
+// Tab and Shift+Tab walk every page as it is shown: every control once, and
+// never back up the page until the walk comes round again. The weekly report's
+// row is drawn again when its desk answers, after the rest of its page.
+TEST(SettingsPagesTest, TabFollowsEveryPageTopToBottom)
+{
+    Pages p(true, threeDevices());
+    for (const NVSettingsPage page : {NVSettingsPage::root, NVSettingsPage::protection, NVSettingsPage::limits,
+                                      NVSettingsPage::limitsAdvanced, NVSettingsPage::focus, NVSettingsPage::schedules,
+                                      NVSettingsPage::account, NVSettingsPage::look, NVSettingsPage::help,
+                                      NVSettingsPage::advanced, NVSettingsPage::blockList}) {
+        const std::string label = NVSettingsPages::rawValue(page).toStdString();
+        SettingsScreen& screen = p.show(page);
+        if (page == NVSettingsPage::advanced) {
+            ASSERT_TRUE(nv::test::waitUntil([&] { return p.find<QWidget>("nv.settings.weeklySwitch") != nullptr; }, 5000));
+        }
+        QApplication::processEvents();
+        QWidget* content = screen.findChild<QWidget*>(QStringLiteral("nv.settings.page.") + NVSettingsPages::rawValue(page));
+        ASSERT_TRUE(content) << label;
+        const QList<QWidget*> all = reachable(content);
+        ASSERT_FALSE(all.isEmpty()) << label;
+        const auto box = [&](QWidget* w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); };
+        QWidget* first = *std::min_element(all.begin(), all.end(), [&](QWidget* a, QWidget* b) {
+            return box(a).top() != box(b).top() ? box(a).top() < box(b).top() : box(a).left() < box(b).left();
+        });
+        for (const bool forward : {true, false}) {
+            first->setFocus(Qt::TabFocusReason);
+            QList<QWidget*> walked{first};
+            for (qsizetype i = 0; i < all.size(); ++i) {
+                press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+                QWidget* now = QApplication::focusWidget();
+                if (now == first || !now || !content->isAncestorOf(now))
+                    break;
+                walked << now;
+            }
+            QStringList names;
+            for (QWidget* w : walked)
+                names << nameOf(w);
+            EXPECT_EQ(walked.size(), all.size()) << label << (forward ? " forward: " : " back: ")
+                                                 << names.join(QStringLiteral(", ")).toStdString() << " then "
+                                                 << nameOf(QApplication::focusWidget()).toStdString();
+            for (QWidget* w : all)
+                EXPECT_TRUE(walked.contains(w)) << label << ": Tab never reaches " << nameOf(w).toStdString();
+            // Forward never goes up the page, back never goes down it.
+            for (qsizetype i = forward ? 1 : 2; i < walked.size(); ++i) {
+                const QRect from = box(walked[i - 1]), to = box(walked[i]);
+                // Side by side columns may each be read top to bottom.
+                const bool sameColumn = to.left() <= from.right() && from.left() <= to.right();
+                const bool up = sameColumn && to.bottom() < from.top();
+                const bool down = sameColumn && to.top() > from.bottom();
+                EXPECT_FALSE(forward ? up : down) << label << ": " << nameOf(walked[i - 1]).toStdString() << " then "
+                                                  << nameOf(walked[i]).toStdString();
+            }
+        }
+    }
 }
 
 TEST(SettingsPagesTest, TheSellerAndItsSupportAddressShowOnlyWhenSignedIn)

@@ -35,6 +35,7 @@ struct DesktopHarness {
     int ended = 0;
     QList<bool> autostart;
     std::unique_ptr<WidgetDesktop> desktop;
+    QList<QRect> occupied;
 
     QString file() const { return dir.filePath("group/widget-snapshot.json"); }
 
@@ -48,6 +49,7 @@ struct DesktopHarness {
         o.open = [this](const QUrl& u) { opened << u; };
         o.lastRemoved = [this] { ++ended; };
         o.autostart = [this](bool any) { autostart << any; };
+        o.occupied = [this] { return occupied; };
         desktop = std::make_unique<WidgetDesktop>(prefs, o);
         desktop->start();
     }
@@ -268,6 +270,18 @@ TEST(WidgetDesktopTest, ANewWidgetGoesToAFreePlaceOnTheScreen)
         for (qsizetype j = 0; j < i; ++j)
             EXPECT_FALSE(frames[i].intersects(frames[j])) << i << " lies on " << j;
     }
+
+    // Norvale's main window over the right half of the screen: the next widget lies clear of it.
+    h.desktop->remove(NVWidgetFamily::small);
+    h.prefs.setDict(WidgetDesktop::kPlacesKey, QJsonObject{});
+    h.occupied = {QRect(area.center().x() - 200, area.y(), area.width() / 2 + 200, area.height())};
+    h.desktop->handle({"--add", "small"});
+    ASSERT_TRUE(h.desktop->window(NVWidgetFamily::small));
+    const QRect small = h.desktop->window(NVWidgetFamily::small)->frameGeometry();
+    EXPECT_TRUE(area.contains(small));
+    EXPECT_FALSE(small.intersects(h.occupied.first())) << small.x() << "," << small.y();
+    for (const NVWidgetFamily f : {NVWidgetFamily::medium, NVWidgetFamily::large})
+        EXPECT_FALSE(small.intersects(h.desktop->window(f)->frameGeometry()));
 
     // Beside, below, the next column; where the screen has no room left, it still lies wholly on it.
     const struct {

@@ -90,17 +90,20 @@ void DailyLimitsDesk::dropChoice(const QString& row)
 
 bool DailyLimitsDesk::together(const LimitSet& limits) const
 {
-    if (m_different)
-        return false;
+    return !m_different && !apart(limits);
+}
+
+bool DailyLimitsDesk::apart(const LimitSet& limits)
+{
     if (minutes(limits.yt.daily) != minutes(limits.ig.daily))
-        return false;
+        return true;
     const auto& a = limits.yt.pendingDaily;
     const auto& b = limits.ig.pendingDaily;
     if (!a && !b)
-        return true;
-    if (!a || !b)
         return false;
-    return minutes(*a) == minutes(*b);
+    if (!a || !b)
+        return true;
+    return minutes(*a) != minutes(*b);
 }
 
 void DailyLimitsDesk::apply(const QString& site, GuardState& state)

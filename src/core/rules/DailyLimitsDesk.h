@@ -57,6 +57,8 @@ public:
     void keepBothRaise(GuardState& state);
     // Whether one row stands for both sites.
     bool together(const LimitSet& limits) const;
+    // Whether the two sites' limits (or their waiting raises) differ now, whatever the switch says.
+    static bool apart(const LimitSet& limits);
 
     // Whole minutes of seconds, cut toward zero.
     static qint64 minutes(double seconds);

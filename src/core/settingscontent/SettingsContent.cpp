@@ -44,6 +44,8 @@ NVDevice fromInfo(const DeviceInfo& d, double offset)
     out.asleep = d.asleep;
     out.notConfirmed = d.notConfirmed;
     out.isThisDevice = d.thisDevice;
+    if (!d.platform.isEmpty())
+        out.platform = d.platform;
     if (d.protection)
         out.protectionOn = *d.protection == u"on";
     out.offSince = onThisClock(d.offSince, offset);
@@ -88,12 +90,12 @@ QString statusLine(const NVDevice& d, const std::optional<QDateTime>& lastSeen,
         return NVAsleep::row(d.asleepSince, in.now, lang);
     QString line;
     if (!d.protectionOn) {
-        line = lastSeen ? tr(QStringLiteral("mac.set.lastSeen"), NVFormat::hhmm(*lastSeen), inLanguage(lang))
+        line = lastSeen ? tr(QStringLiteral("mac.set.lastSeen"), NVFormat::since(*lastSeen, in.now), inLanguage(lang))
                         : text(QStringLiteral("mac.set.notReported"), lang);
     } else if (*d.protectionOn) {
         line = text(QStringLiteral("mac.set.protected"), lang);
         if (lastSeen)
-            line += tr(QStringLiteral("mac.set.lastSeenSuffix"), NVFormat::hhmm(*lastSeen), inLanguage(lang));
+            line += tr(QStringLiteral("mac.set.lastSeenSuffix"), NVFormat::since(*lastSeen, in.now), inLanguage(lang));
     } else if (d.offConfirmed == std::optional<bool>(false)) {
         line = text(QStringLiteral("mac.device.offChecking"), lang);
     } else {

@@ -103,7 +103,7 @@ void StudyDesk::run(Call call, const NVStudy::Plan& plan, NoteStep done)
         [this, call, done](const StudyResult& result) {
             m_busy = false;
             if (result) {
-                take(result.value());
+                take(result.value(), call == Call::get);
                 m_phase = Phase::ready;
                 if (auto line = done(result.value())) {
                     m_note = *line;
@@ -127,11 +127,15 @@ void StudyDesk::run(Call call, const NVStudy::Plan& plan, NoteStep done)
         });
 }
 
-void StudyDesk::take(const NVStudyAnswer& answer)
+void StudyDesk::take(const NVStudyAnswer& answer, bool reload)
 {
+    // A reload that brings the same plan back keeps the person's unsaved edits:
+    // leaving the page and coming back must not drop them without a word.
+    const bool keepEdits = reload && m_saved && draftChanged() && m_saved->plan == answer.state.plan;
     m_tz = answer.tz;
     m_saved = answer.state;
-    m_draft = NVStudyDraft(answer.state.plan, storedNames());
+    if (!keepEdits)
+        m_draft = NVStudyDraft(answer.state.plan, storedNames());
     m_status.clear();
     const QString language = QuobiLocale::current();
     if (auto line = NVStudyStatusLine::make(answer.status, answer.tz, language))

@@ -64,7 +64,7 @@ private:
     using NoteStep = std::function<std::optional<QString>(const NVStudyAnswer&)>;
 
     void run(Call call, const NVStudy::Plan& plan, NoteStep done);
-    void take(const NVStudyAnswer& answer);
+    void take(const NVStudyAnswer& answer, bool reload);
     QString waitsText(qint64 at, const QTimeZone& tz) const;
     void say(const QString& text);
 

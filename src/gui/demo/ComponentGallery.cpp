@@ -231,6 +231,8 @@ ComponentGallery::ComponentGallery(QWidget* parent) : QWidget(parent)
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     outer->addWidget(scroller, 1);
     connect(m_darkBox, &QCheckBox::toggled, this, &ComponentGallery::setDark);
+    // Opens in the program's look, and the switch says which.
+    setDark(NVEnvironment::current().dark);
     NVToastHost::attach(this);
 }
 

@@ -41,6 +41,7 @@ QWidget* rowWords(const QString& title, const std::optional<QString>& sub, const
     column->addWidget(NVSettingsRow::titleText(title, words));
     if (sub) {
         auto* subText = new NVRunsText(*sub, words);
+        subText->setObjectName(QStringLiteral("nv.row.sub"));
         NVTextStyle subStyle = NV::Typography::callout;
         subStyle.size = 12;
         nvType(subText, subStyle);
@@ -54,6 +55,16 @@ QWidget* rowWords(const QString& title, const std::optional<QString>& sub, const
     return words;
 }
 } // namespace
+
+void NVSettingsRow::setSub(const QString& sub)
+{
+    auto* text = m_words->findChild<NVRunsText*>(QStringLiteral("nv.row.sub"));
+    if (!text || text->text() == sub)
+        return;
+    text->setText(sub);
+    m_words->setAccessibleDescription(sub);
+    updateGeometry();
+}
 
 NVSettingsRow::NVSettingsRow(const QString& title, const std::optional<QString>& sub, bool divider,
                              const std::optional<QString>& icon, QWidget* trailing, QWidget* parent)

@@ -32,6 +32,8 @@ public:
     static qreal minWords(DynamicTypeSize size);
 
     QWidget* words() const { return m_words; }
+    // New words for the second line of a row made with one.
+    void setSub(const QString& sub);
     QWidget* trailing() const { return m_trailing; }
     bool trailingBeside() const;
 

@@ -74,6 +74,7 @@ constexpr Entry kTable[] = {
     {"info", "info", "", ""},
     {"info.circle", "info", "", ""},
     {"info.circle.fill", "info", "0", "12"},
+    {"iphone", "smartphone", "", ""},
     {"laptopcomputer", "laptop", "", ""},
     {"largecircle.fill.circle", "circle-dot", "0", ""},
     {"list.bullet.rectangle", "square-list", "", ""},

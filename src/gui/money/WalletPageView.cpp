@@ -833,7 +833,7 @@ void WalletPageView::use(const UseRowData& row)
     if (m_inputs.buyingOffLine)
         return say(*m_inputs.buyingOffLine);
     if (row.open && row.freeMinutes > 0)
-        return say(nv::tr(QStringLiteral("toast.stillOpen"), row.name, QString::number(row.freeMinutes)));
+        return say(nv::tr(QStringLiteral("toast.stillOpen"), row.name, qint64(row.freeMinutes)));
     if (m_actions.onUse)
         m_actions.onUse(row.target);
 }

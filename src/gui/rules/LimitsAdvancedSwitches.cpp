@@ -1,19 +1,21 @@
 #include "gui/rules/LimitsAdvancedSwitches.h"
 
 #include "core/l10n/NVText.h"
+#include "core/protection/GuardState.h"
 #include "core/rules/DailyLimitsDesk.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/rules/AdjustSwitchBlock.h"
 
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace nv {
 
 LimitsAdvancedSwitches::LimitsAdvancedSwitches(GuardState& state, DailyLimitsDesk& desk, AdjustDesk& adjust,
                                                QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), m_state(state), m_desk(desk)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -22,14 +24,33 @@ LimitsAdvancedSwitches::LimitsAdvancedSwitches(GuardState& state, DailyLimitsDes
     const QString title = nv::tr(QStringLiteral("limits2.different"));
     m_different = new NVRowSwitch(title, desk.different());
     m_different->setObjectName(DailyLimitsDesk::kPrefDifferent);
-    connect(m_different, &QAbstractButton::toggled, this, [&desk](bool on) { desk.setDifferent(on); });
-    connect(&desk, &DailyLimitsDesk::changed, m_different, [this, &desk] {
-        if (m_different->isChecked() != desk.different())
-            m_different->setChecked(desk.different());
+    connect(m_different, &QAbstractButton::toggled, this, [this](bool on) {
+        // Limits that differ keep the switch on: only the person's own choice is stored.
+        if (!DailyLimitsDesk::apart(m_state.limits()))
+            m_desk.setDifferent(on);
     });
-    section->addRow(new NVSettingsRow(title, nv::tr(QStringLiteral("limits2.differentText")), true,
-                                      QStringLiteral("hourglass"), m_different));
+    m_row = new NVSettingsRow(title, nv::tr(QStringLiteral("limits2.differentText")), true, QStringLiteral("hourglass"),
+                              m_different);
+    section->addRow(m_row);
     section->addRow(new AdjustSwitchBlock(state, adjust, false));
+    connect(&desk, &DailyLimitsDesk::changed, this, &LimitsAdvancedSwitches::follow);
+    connect(&state, &GuardState::changed, this, &LimitsAdvancedSwitches::follow);
+    follow();
+}
+
+void LimitsAdvancedSwitches::follow()
+{
+    // The switch shows the limits as they are: two different limits are on,
+    // whatever was chosen, until the two are the same again.
+    const bool apart = DailyLimitsDesk::apart(m_state.limits());
+    const bool on = apart || m_desk.different();
+    if (m_different->isChecked() != on) {
+        const QSignalBlocker quiet(m_different);
+        m_different->setChecked(on);
+    }
+    m_different->setEnabled(!apart);
+    m_row->setSub(apart ? nv::tr(QStringLiteral("limits2.differentNow"))
+                        : nv::tr(on ? QStringLiteral("limits2.differentOn") : QStringLiteral("limits2.differentText")));
 }
 
 } // namespace nv

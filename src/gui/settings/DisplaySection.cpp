@@ -16,6 +16,8 @@
 #include "gui/mascot/ThemeCards.h"
 #include "gui/mascot/ThemeToggleButton.h"
 
+#include "platform/TrayHost.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -80,7 +82,18 @@ DisplaySection::DisplaySection(NVAppearance& appearance, QWidget* parent)
         trEn(QStringLiteral("mac.set.textSizeSub"), QStringLiteral("Numbers stop growing at their set size; everything else keeps growing.")),
         true, QStringLiteral("textformat.size"), m_textSize));
 
+    // The tray item's look is a choice only where the desktop shows a tray.
+    if (platform::TrayHost::available())
+        section->addRow(trayRow());
+
+    connect(&appearance, &NVAppearance::changed, this, &DisplaySection::follow);
+    follow();
+}
+
+QWidget* DisplaySection::trayRow()
+{
     auto* block = new QWidget;
+    block->setObjectName(QStringLiteral("nv.set.tray"));
     auto* stack = new QVBoxLayout(block);
     stack->setContentsMargins(0, 12, 0, 12);
     stack->setSpacing(8);
@@ -104,16 +117,14 @@ DisplaySection::DisplaySection(NVAppearance& appearance, QWidget* parent)
             m_appearance.setMenuBarStyle(*style);
     });
     stack->addWidget(m_menuBar, 0, Qt::AlignLeft);
-    section->addRow(block);
-
-    connect(&appearance, &NVAppearance::changed, this, &DisplaySection::follow);
-    follow();
+    return block;
 }
 
 void DisplaySection::follow()
 {
     m_textSize->setSelection(int(m_appearance.textSize()));
-    m_menuBar->setSelection(NVAppearance::rawValue(m_appearance.menuBarStyle()));
+    if (m_menuBar)
+        m_menuBar->setSelection(NVAppearance::rawValue(m_appearance.menuBarStyle()));
 }
 
 } // namespace nv

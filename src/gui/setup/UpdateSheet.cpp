@@ -59,9 +59,7 @@ UpdateSheet::UpdateSheet(Parts parts, InstallFlow& flow, GuardState& state, Pref
 {
     setObjectName(QStringLiteral("nv.set.updateSheet"));
     nvFill(this, NVRoleKey::canvas);
-    const QString title = trEn(QStringLiteral("mac.set.engineReadyDot"), QStringLiteral("An engine update is ready."));
-    setAccessibleName(title);
-    setWindowTitle(title);
+    const QString title = offerTitle();
 
     auto* head = new QVBoxLayout(parts.head);
     head->setContentsMargins(0, 0, 0, 0);
@@ -119,6 +117,11 @@ UpdateSheet::UpdateSheet(Parts parts, InstallFlow& flow, GuardState& state, Pref
     follow();
 }
 
+QString UpdateSheet::offerTitle()
+{
+    return trEn(QStringLiteral("mac.set.engineReadyDot"), QStringLiteral("An engine update is ready."));
+}
+
 Prefs& UpdateSheet::prefs() const { return m_prefs ? *m_prefs : Prefs::shared(); }
 
 // Shows the offer while the flow rests and the run otherwise; a return to
@@ -137,6 +140,10 @@ void UpdateSheet::follow()
     m_offerFoot->setVisible(idle);
     m_done->setVisible(kind == Kind::done);
     m_progressButtons->setVisible(kind == Kind::needsCert || kind == Kind::failed);
+    // The window list and a reader name the sheet by what it says now.
+    const QString title = idle ? offerTitle() : InstallProgressView::title(m_flow->phase(), m_flow->mode());
+    setAccessibleName(title);
+    setWindowTitle(title);
     const Kind before = m_phase;
     m_phase = kind;
     refit();

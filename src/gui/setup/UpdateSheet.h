@@ -60,6 +60,7 @@ private:
                 bool whole, QWidget* parent);
     void follow();
     Prefs& prefs() const;
+    static QString offerTitle();
 
     QPointer<InstallFlow> m_flow;
     GuardState& m_state;

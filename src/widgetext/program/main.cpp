@@ -8,6 +8,7 @@
 #include "core/widgets/NVWidgetFamily.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
 #include "platform/LoginItem.h"
@@ -92,6 +93,18 @@ int main(int argc, char** argv)
             else
                 nv::platform::LoginItem::disable(nv::platform::LoginItem::widgetsItem());
         });
+    };
+    // Norvale's own windows, as the window manager lists them: a new widget keeps clear of them.
+    options.occupied = [] {
+        QList<QRect> frames;
+        nv::platform::DesktopWindows& windows = nv::platform::DesktopWindows::shared();
+        if (!windows.canManage())
+            return frames;
+        for (const nv::platform::DesktopWindow& w : windows.clients())
+            if (w.normal && !w.minimized && !w.frame.isEmpty() && w.wmClass.contains(QStringLiteral("Norvale"), Qt::CaseInsensitive)
+                && w.pid != QCoreApplication::applicationPid())
+                frames << w.frame;
+        return frames;
     };
     nv::WidgetDesktop desktop(prefs, options);
     instance.setPlacedAsk([&desktop] { return desktop.placed(); });

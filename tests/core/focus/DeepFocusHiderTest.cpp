@@ -19,7 +19,7 @@ namespace {
 
 DesktopWindow window(quint64 id, qint64 pid, bool normal = true, bool minimized = false)
 {
-    return DesktopWindow{id, pid, {}, normal, minimized};
+    return DesktopWindow{id, pid, {}, normal, minimized, {}};
 }
 
 DeepFocusHider::Look desktop()

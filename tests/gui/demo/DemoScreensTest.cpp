@@ -168,6 +168,19 @@ TEST(DemoScreensTest, TheSectionRemovesNorvaleTestAfterAskingButNeverInADemonstr
     DemoTestBuild::setState(std::nullopt);
 }
 
+// The look switch shows the look the gallery opens in, dark or light.
+TEST(DemoScreensTest, TheGallerysDarkSwitchShowsTheLookItOpensIn)
+{
+    for (const bool dark : {true, false}) {
+        NVAppearance::shared().setMode(dark ? NVAppearance::Mode::dark : NVAppearance::Mode::light);
+        ComponentGallery gallery;
+        EXPECT_EQ(gallery.darkBox()->isChecked(), dark);
+        EXPECT_EQ(gallery.dark(), dark);
+        EXPECT_EQ(NVViewEnv::of(&gallery).dark, dark);
+    }
+    NVAppearance::resetSharedToDefaultsForTests();
+}
+
 TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
 {
     NVFonts::registerFonts();

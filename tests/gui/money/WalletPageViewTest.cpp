@@ -50,7 +50,8 @@ MoneyRow credit(const QString& id, qint64 amount)
     return r;
 }
 
-WalletPageData pageData(qint64 balance, const QList<MoneyRow>& rows = {}, const std::optional<MoneyError>& error = {})
+WalletPageData pageData(qint64 balance, const QList<MoneyRow>& rows = {}, const std::optional<MoneyError>& error = {},
+                        qint64 instagramFree = 12)
 {
     WalletInfo w;
     w.currency = {QStringLiteral("INR"), 2, QStringLiteral("₹")};
@@ -58,7 +59,7 @@ WalletPageData pageData(qint64 balance, const QList<MoneyRow>& rows = {}, const 
     PricingInfo p;
     p.checkout = QStringLiteral("razorpay");
     p.items = {topup(10000), topup(50000)};
-    return WalletPageData::make(w, p, rows, {}, {{"yt", "YouTube", 0}, {"ig", "Instagram", 12}}, error,
+    return WalletPageData::make(w, p, rows, {}, {{"yt", "YouTube", 0}, {"ig", "Instagram", instagramFree}}, error,
                                 QStringLiteral("en"), QDateTime::currentDateTimeUtc(), false, {});
 }
 
@@ -170,10 +171,17 @@ TEST(WalletPageViewTest, AUseRowOpensTheSpendSheetOrSaysWhyNot)
     EXPECT_EQ(p.used, QStringList{"yt"});
     QTest::mouseClick(p.find("nv.wallet.use.ig"), Qt::LeftButton);
     QTest::qWait(30);
-    const QString still = nv::tr(QStringLiteral("toast.stillOpen"), QStringLiteral("Instagram"), QStringLiteral("12"));
+    const QString still = QStringLiteral("Instagram still has 12 free minutes.");
     EXPECT_EQ(p.view->useNote(), still);
     EXPECT_TRUE(p.find("nv.wallet.useNote"));
     EXPECT_EQ(p.spoken(), QStringList{still});
+    {
+        // One minute left reads as one.
+        Page one(inputsOf(pageData(150000, {}, {}, 1)));
+        QTest::mouseClick(one.find("nv.wallet.use.ig"), Qt::LeftButton);
+        EXPECT_TRUE(nv::test::waitUntil([&] { return one.view->useNote() == QStringLiteral("Instagram still has 1 free minute."); }, 2000))
+            << one.view->useNote().value_or(QString()).toStdString();
+    }
 
     WalletPageView::Inputs in = p.view->inputs();
     in.focusLockedLine = QStringLiteral("Locked until 18:00");

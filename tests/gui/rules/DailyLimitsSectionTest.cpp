@@ -230,6 +230,37 @@ TEST(DailyLimitsSectionTest, HowDaysCountNamesTheNumbersOnlyWhenTheyDiffer)
     EXPECT_EQ(rows[2].text, nv::tr(QStringLiteral("days.hard")));
 }
 
+// The separate-minutes switch shows the limits as they are: while the two
+// sites' minutes differ it is on, fixed, and says so, whatever was chosen.
+TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchFollowsTheLimitsAsTheyAre)
+{
+    test::RulesSim sim;
+    DailyLimitsDesk desk(backend(sim));
+    AdjustDesk adjust(AdjustDesk::liveBackend());
+    std::unique_ptr<QWidget> canvas{test::galleryCanvas(false)};
+    auto* advanced = new LimitsAdvancedSwitches(*sim.state, desk, adjust, canvas.get());
+    canvas->resize(720, 500);
+    canvas->show();
+    NVRowSwitch* sw = advanced->different();
+    const auto says = [&](const char* key) { return texts(advanced).contains(nv::tr(QString::fromLatin1(key))); };
+    EXPECT_FALSE(sw->isChecked());
+    EXPECT_TRUE(sw->isEnabled());
+    EXPECT_TRUE(says("limits2.differentText"));
+
+    // YouTube lowered to 10 on its own: the two now differ.
+    desk.setDifferent(true);
+    desk.choose("yt", 10, 15);
+    desk.apply("yt", *sim.state);
+    ASSERT_TRUE(settle(desk));
+    sim.state->refresh();
+    ASSERT_EQ(DailyLimitsDesk::minutes(sim.state->limits().yt.daily), 10);
+    desk.setDifferent(false);
+    EXPECT_TRUE(sw->isChecked());
+    EXPECT_FALSE(sw->isEnabled());
+    EXPECT_TRUE(says("limits2.differentNow")) << texts(advanced).join(" | ").toStdString();
+    EXPECT_FALSE(says("limits2.differentText"));
+}
+
 // One rule, one wording: each site has its own daily limit, whether the two
 // are set alike or apart (Progress's minutes card says the same of its bars).
 TEST(DailyLimitsSectionTest, EveryLineSaysEachSiteHasItsOwnLimit)

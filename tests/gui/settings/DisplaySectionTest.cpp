@@ -15,6 +15,7 @@
 #include "gui/mascot/ThemeCards.h"
 #include "gui/mascot/ThemeToggleButton.h"
 #include "gui/settings/SoundSettingsSection.h"
+#include "platform/TrayHost.h"
 #include "support/Screens.h"
 
 #include <QHBoxLayout>
@@ -44,8 +45,15 @@ TEST(DisplaySectionTest, ThePeekStandsAtTheRightEndOfTheWholeSoundColumn)
     EXPECT_LT(in(peek).center().y(), in(effects).bottom()) << "the peek is beside music and effects alike";
 }
 
+// A desktop with a tray, whatever the machine running the test has.
+struct WithTray {
+    explicit WithTray(bool tray = true) { platform::TrayHost::setAnswerForTests(tray); }
+    ~WithTray() { platform::TrayHost::setAnswerForTests(std::nullopt); }
+};
+
 TEST(DisplaySectionTest, TheKeyboardStoresTheTextSizeAndTheTrayStyleAndTheTrayFollows)
 {
+    WithTray tray;
     NVAppearance::resetSharedToDefaultsForTests();
     QWidget window;
     auto* section = new DisplaySection(NVAppearance::shared(), &window);
@@ -125,8 +133,22 @@ TEST(DisplaySectionTest, EveryThemeCardHoldsItsLinesAtEveryWidth)
     }
 }
 
+TEST(DisplaySectionTest, WithoutATrayNoTrayChoiceShows)
+{
+    WithTray none(false);
+    QWidget window;
+    auto* section = new DisplaySection(NVAppearance::shared(), &window);
+    window.resize(700, 400);
+    window.show();
+    EXPECT_EQ(section->menuBar(), nullptr);
+    EXPECT_EQ(section->findChild<QWidget*>(QStringLiteral("nv.set.tray")), nullptr);
+    EXPECT_EQ(section->findChild<QuobiSegmentedBar*>(), nullptr);
+    EXPECT_TRUE(section->textSize()->isVisible());
+}
+
 TEST(DisplaySectionTest, Screen)
 {
+    WithTray tray;
     NVAppearance::resetSharedToDefaultsForTests();
     QWidget page;
     auto* columns = new QHBoxLayout(&page);

@@ -71,6 +71,7 @@ TEST_F(UpdateSheetTest, UpdateNowRunsTheFixtureInstallerAndDoneClosesTheSheet)
     EXPECT_TRUE(sheet.updateButton()->isVisible());
     EXPECT_FALSE(sheet.progress()->isVisible());
     EXPECT_EQ(sheet.offerLabel()->text(), UpdateSheet::offerText(*guard.store, 41));
+    EXPECT_EQ(sheet.windowTitle(), "An engine update is ready.");
     test::saveScreen(&sheet, QStringLiteral("onboarding-update-sheet"));
     NVScope::on(&sheet).set({.dark = true});
     test::saveScreen(&sheet, QStringLiteral("onboarding-update-sheet-dark"));
@@ -90,6 +91,9 @@ TEST_F(UpdateSheetTest, UpdateNowRunsTheFixtureInstallerAndDoneClosesTheSheet)
     EXPECT_TRUE(flow.log().contains("limit=15 family=on")) << flow.log().toStdString();
     EXPECT_EQ(prefs.boolValue("strictNetwork"), true);
     EXPECT_EQ(sheet.progress()->titleLabel()->text(), "The engine is up to date.");
+    // The window's own title and the name a reader speaks follow the state too.
+    EXPECT_EQ(sheet.windowTitle(), "The engine is up to date.");
+    EXPECT_EQ(sheet.accessibleName(), "The engine is up to date.");
     ASSERT_TRUE(sheet.doneButton()->isVisible());
     test::saveScreen(&sheet, QStringLiteral("onboarding-update-done"));
 

@@ -229,6 +229,33 @@ TEST(SchedulesSection, EditorLimitsAndExamDay)
     EXPECT_EQ(s.section->examSwitch()->objectName(), "nv.sched.exam");
 }
 
+// Going Back and opening the page again loads once more: unsaved edits stay.
+TEST(SchedulesSection, LeavingThePageKeepsUnsavedEdits)
+{
+    test::StudySim sim;
+    {
+        Shown s(sim);
+        ASSERT_TRUE(sim.settle());
+        s.click(s.find<NVButton>("nv.sched.add.sleep"));
+        s.click(s.section->examSwitch());
+    }
+    Shown again(sim);
+    ASSERT_TRUE(sim.settle());
+    ASSERT_EQ(again.section->cards().size(), 1);
+    EXPECT_EQ(sim.desk->draft().items.first().preset, "sleep");
+    EXPECT_TRUE(sim.desk->draft().examOn);
+    EXPECT_TRUE(again.section->saveButton()->isEnabled());
+
+    // A plan saved elsewhere meanwhile is news: the editor shows it instead.
+    const NVStudy::Plan work{{{{1, 2, 3, 4, 5}, "10:00", "18:00", true, true, true}}, std::nullopt};
+    sim.study.setDocument({{"study", NVStudy::State{work, std::nullopt, 2}.json()}});
+    sim.desk->load();
+    ASSERT_TRUE(sim.settle());
+    ASSERT_EQ(sim.desk->draft().items.size(), 1);
+    EXPECT_EQ(sim.desk->draft().items.first().preset, "work");
+    EXPECT_FALSE(sim.desk->draftChanged());
+}
+
 TEST(SchedulesSection, TheFocusPageRowLeadsHereAndSummarisesThePlan)
 {
     AppRouter::shared().resetForTests();
