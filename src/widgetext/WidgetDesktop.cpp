@@ -89,32 +89,49 @@ std::optional<QPoint> WidgetDesktop::placeOf(const QJsonObject& places, NVWidget
     return QPoint(*x, *y);
 }
 
-QPoint WidgetDesktop::freePlace(const QSize& size, const QList<QRect>& taken, const QRect& area)
+QPoint WidgetDesktop::freePlace(const QSize& size, const QList<QRect>& widgets, const QList<QRect>& windows,
+                                const QRect& area)
 {
     constexpr int kEdge = 24, kGap = 16;
     const QRect room = area.marginsRemoved({kEdge, kEdge, kEdge, kEdge});
-    // Columns from the right edge leftwards, each from the top down: beside or below a widget already there.
-    // Beside either side of what is there, level with its top or below it.
+    // Columns from the right edge leftwards, each from the top down: beside,
+    // above or below what is there, level with its top or its bottom.
     const int rightmost = room.x() + room.width() - size.width();
-    QList<int> xs{rightmost, room.x()}, ys{room.y()};
-    for (const QRect& r : taken) {
+    QList<int> xs{rightmost, room.x()}, ys{room.y(), room.y() + room.height() - size.height()};
+    for (const QRect& r : widgets + windows) {
         xs << r.x() - kGap - size.width() << r.x() + r.width() + kGap;
-        ys << r.y() << r.y() + r.height() + kGap;
+        ys << r.y() << r.y() - kGap - size.height() << r.y() + r.height() + kGap;
     }
     std::sort(xs.begin(), xs.end(), std::greater<>());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    const auto covered = [](const QRect& at, const QList<QRect>& frames) {
+        qint64 sum = 0;
+        for (const QRect& r : frames) {
+            const QRect both = r.marginsAdded({kGap, kGap, kGap, kGap}).intersected(at);
+            sum += qint64(both.width()) * both.height();
+        }
+        return sum;
+    };
+    // The screen is full: the top right, over the others.
+    QPoint best = nvWithin(QRect(rightmost, room.y(), size.width(), size.height()), area).topLeft();
+    std::pair<qint64, qint64> least{covered(QRect(best, size), widgets), covered(QRect(best, size), windows)};
     for (const int x : xs) {
         for (const int y : ys) {
             const QRect at(QPoint(x, y), size);
-            const bool free = room.contains(at) && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) {
-                return r.marginsAdded({kGap, kGap, kGap, kGap}).intersects(at);
-            });
-            if (free)
-                return at.topLeft();
+            if (!room.contains(at))
+                continue;
+            const std::pair<qint64, qint64> cover{covered(at, widgets), covered(at, windows)};
+            if (cover < least) {
+                least = cover;
+                best = at.topLeft();
+            }
+            if (cover == std::pair<qint64, qint64>{0, 0})
+                return best;
         }
     }
-    // The screen is full: the top right, over the others.
-    return nvWithin(QRect(rightmost, room.y(), size.width(), size.height()), area).topLeft();
+    return best;
 }
 
 QDateTime WidgetDesktop::now() const
@@ -166,22 +183,23 @@ void WidgetDesktop::draw()
             auto* window = new WidgetWindow(input, actions);
             const auto place = placeOf(places, family);
             if (place)
-                window->move(*place);
+                window->place(*place);
             QScreen* screen = place ? QGuiApplication::screenAt(QRect(*place, window->size()).center()) : nullptr;
             if (!screen)
                 screen = QGuiApplication::primaryScreen();
             if (screen) {
                 const QRect area = screen->availableGeometry();
                 if (!place) {
-                    // Never under Norvale's own windows, nor over another widget.
-                    QList<QRect> taken = m_options.occupied ? m_options.occupied() : QList<QRect>{};
+                    // Never over another widget, nor under Norvale's own windows.
+                    QList<QRect> widgets;
                     for (const WidgetWindow* other : std::as_const(m_windows))
                         if (other)
-                            taken << other->frameGeometry();
-                    window->move(freePlace(window->size(), taken, area));
+                            widgets << other->placed();
+                    const QList<QRect> windows = m_options.occupied ? m_options.occupied() : QList<QRect>{};
+                    window->place(freePlace(window->size(), widgets, windows, area));
                 } else {
                     // A place kept from a larger screen, or one since gone, comes back onto this one.
-                    window->move(nvWithin(QRect(*place, window->size()), area).topLeft());
+                    window->place(nvWithin(QRect(*place, window->size()), area).topLeft());
                 }
             }
             it.value() = window;

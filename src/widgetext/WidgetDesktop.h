@@ -67,9 +67,14 @@ public:
     // coordinate range; anything else reads as no place, so the widget starts
     // where a new one would.
     static std::optional<QPoint> placeOf(const QJsonObject& places, NVWidgetFamily family);
-    // Where a new widget of `size` goes on `area`: near the top right, in the
-    // first place that none of the `taken` frames (nor their margins) covers.
-    static QPoint freePlace(const QSize& size, const QList<QRect>& taken, const QRect& area);
+    // Where a new widget of `size` goes on `area`: near the top right, beside
+    // or below what is there, in the first place that neither the other
+    // `widgets` nor the application's `windows` (nor their margins) cover.
+    // Where there is none, the place that covers least of the widgets, then
+    // least of the windows: a widget stays below every window, so one put
+    // under the application's window would not be seen.
+    static QPoint freePlace(const QSize& size, const QList<QRect>& widgets, const QList<QRect>& windows,
+                            const QRect& area);
     // "; numeral in <face>, words in <face>": the faces a widget's numeral and
     // unit resolved to; empty when it shows no figure.
     static QString faces(const QWidget* window);

@@ -31,6 +31,12 @@ void WidgetWindow::setInput(const NVWidgetView::Input& input)
     m_frame->setInput(input);
 }
 
+void WidgetWindow::place(const QPoint& at)
+{
+    m_at = at;
+    move(at);
+}
+
 void WidgetWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -47,7 +53,7 @@ void WidgetWindow::mouseMoveEvent(QMouseEvent* event)
     if (!m_dragged && (to - pos()).manhattanLength() < kDragThreshold)
         return;
     m_dragged = true;
-    move(to);
+    place(to);
 }
 
 void WidgetWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -56,7 +62,7 @@ void WidgetWindow::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (m_dragged) {
         if (m_actions.moved)
-            m_actions.moved(pos());
+            m_actions.moved(m_at);
     } else if (m_actions.open) {
         // A click outside the widget's own buttons opens the Today page.
         m_actions.open(NVWidgetConfig::openURL());

@@ -33,6 +33,11 @@ public:
     void setInput(const NVWidgetView::Input& input);
     NVWidgetFamily family() const { return m_family; }
     NVWidgetFrame* frame() const { return m_frame; }
+    // Puts the widget at a point of the desktop. Where it was put, by the
+    // program or by a drag, is what the program goes by: for a moment after
+    // the window manager takes a window in, Qt may report it at 0,0.
+    void place(const QPoint& at);
+    QRect placed() const { return QRect(m_at, size()); }
     // The right-click menu's items, each handing its work to the actions, in
     // the widget's own look (dark where the widget is drawn dark).
     void fillMenu(QMenu& menu);
@@ -48,6 +53,7 @@ private:
     NVWidgetView::Input m_input;
     Actions m_actions;
     NVWidgetFrame* m_frame;
+    QPoint m_at;
     QPoint m_grab;
     bool m_dragged = false;
 };

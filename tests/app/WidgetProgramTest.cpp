@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -400,4 +401,78 @@ TEST(WidgetProgramTest, APlaceTheFullDiskRefusedIsSavedOnceThereIsRoom)
     WidgetProgram again;
     ASSERT_TRUE(again.start(widgetHome(home), {}));
     EXPECT_TRUE(again.waitFor("medium shows")) << again.seen.constData();
+}
+
+// Widgets added one after the other while Norvale's window is open, under a
+// window manager: each new one lies wholly on the screen, clear of the
+// window and of the widgets already there, as the person sees them.
+TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
+{
+#ifndef NV_DEV_OVERRIDES
+    GTEST_SKIP() << "an ordinary build ignores the engine folder override";
+#endif
+    if (!test::XServer::available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "needs openbox";
+    const QRect screen(0, 0, 1700, 1000);
+    test::XServer x(QStringLiteral("1700x1000x24"));
+    ASSERT_TRUE(x.started());
+    ASSERT_TRUE(x.startWindowManager());
+    test::AppProcess app;
+    app.showOn(x);
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.waitFor("working window on screen", 60000)) << app.seen().constData();
+    QList<QByteArray> before;
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !(before = x.shownWindows()).isEmpty(); }, 10000));
+    // The window dragged to the top right, over where the first widget would
+    // go; room stays on the left. Dragged again while the program still
+    // centres the window it has just shown.
+    ASSERT_EQ(before.size(), 1);
+    const QSize window = x.frameGeometryOf(before.first()).size();
+    const QPoint topRight(screen.width() - 32 - window.width(), 32);
+    ASSERT_GE(topRight.x(), 24 + 364 + 16);
+    QList<QRect> frames;
+    ASSERT_TRUE(nv::test::waitUntil(
+        [&] {
+            frames = {x.frameGeometryOf(before.first())};
+            // The client goes to the point; its frame lies around it.
+            if (std::abs(frames.first().x() - topRight.x()) <= 8 && frames.first().y() <= topRight.y())
+                return true;
+            x.moveWindow(before.first(), topRight);
+            return false;
+        },
+        10000)) << frames.first().x() << "," << frames.first().y();
+
+    QProcessEnvironment env = app.homeEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", x.display());
+    WidgetProgram widgets;
+    ASSERT_TRUE(widgets.start(env, {"--add", "medium"}));
+    ASSERT_TRUE(widgets.waitFor("medium shows")) << widgets.seen.constData();
+    QProcess more;
+    more.setProcessEnvironment(env);
+    more.start(TestPrograms::widgets(), {"--add", "small", "--add", "large"});
+    ASSERT_TRUE(more.waitForFinished(10000));
+    ASSERT_TRUE(widgets.waitFor("large shows")) << widgets.seen.constData();
+
+    QList<QByteArray> added;
+    ASSERT_TRUE(nv::test::waitUntil(
+        [&] {
+            added.clear();
+            for (const QByteArray& id : x.shownWindows())
+                if (!before.contains(id))
+                    added << id;
+            return added.size() == 3;
+        },
+        10000));
+    frames = {x.frameGeometryOf(before.first())};
+    for (const QByteArray& id : added) {
+        const QRect at = x.frameGeometryOf(id);
+        EXPECT_TRUE(screen.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        for (const QRect& other : std::as_const(frames))
+            EXPECT_FALSE(at.intersects(other)) << at.x() << "," << at.y() << " lies on " << other.x() << ","
+                                               << other.y() << " " << other.width() << "x" << other.height();
+        frames << at;
+    }
 }

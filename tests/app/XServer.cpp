@@ -205,6 +205,12 @@ bool XServer::activateWindow(const QString& title, int ms)
     return untilFound(title, ms, {QStringLiteral("windowactivate"), QStringLiteral("--sync")});
 }
 
+bool XServer::moveWindow(const QByteArray& id, const QPoint& at)
+{
+    return xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::fromLatin1(id),
+                    QString::number(at.x()), QString::number(at.y())});
+}
+
 bool XServer::key(const QStringList& keys)
 {
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} + keys);

@@ -49,6 +49,8 @@ public:
     int windowsShown(const QString& title);
     // Whether none is shown any more within `ms`.
     bool windowGone(const QString& title, int ms = 10000);
+    // Moves the window of that id to `at`, as a person drags it.
+    bool moveWindow(const QByteArray& id, const QPoint& at);
     // Gives the keyboard to the first visible window whose title holds `title`.
     bool focusWindow(const QString& title, int ms = 10000);
     // The same through the window manager, as a click on the window would: it

@@ -271,28 +271,38 @@ TEST(WidgetDesktopTest, ANewWidgetGoesToAFreePlaceOnTheScreen)
             EXPECT_FALSE(frames[i].intersects(frames[j])) << i << " lies on " << j;
     }
 
-    // Norvale's main window over the right half of the screen: the next widget lies clear of it.
+    // Norvale's window where the next widget would have gone: it goes clear of it.
     h.desktop->remove(NVWidgetFamily::small);
     h.prefs.setDict(WidgetDesktop::kPlacesKey, QJsonObject{});
-    h.occupied = {QRect(area.center().x() - 200, area.y(), area.width() / 2 + 200, area.height())};
     h.desktop->handle({"--add", "small"});
-    ASSERT_TRUE(h.desktop->window(NVWidgetFamily::small));
+    const QRect first = h.desktop->window(NVWidgetFamily::small)->frameGeometry();
+    h.desktop->remove(NVWidgetFamily::small);
+    h.prefs.setDict(WidgetDesktop::kPlacesKey, QJsonObject{});
+    h.occupied = {first.adjusted(-40, -40, 40, 40)};
+    h.desktop->handle({"--add", "small"});
     const QRect small = h.desktop->window(NVWidgetFamily::small)->frameGeometry();
     EXPECT_TRUE(area.contains(small));
     EXPECT_FALSE(small.intersects(h.occupied.first())) << small.x() << "," << small.y();
     for (const NVWidgetFamily f : {NVWidgetFamily::medium, NVWidgetFamily::large})
         EXPECT_FALSE(small.intersects(h.desktop->window(f)->frameGeometry()));
 
-    // Beside, below, the next column; where the screen has no room left, it still lies wholly on it.
+    // Beside, below, the next column; clear of the application's windows where
+    // there is room, else under as little of them as can be, never over
+    // another widget while there is room; wholly on the screen in any case.
     const struct {
-        QList<QRect> taken;
+        QList<QRect> widgets;
+        QList<QRect> windows;
         QPoint at;
     } cases[] = {
-        {{}, QPoint(1600 - 24 - 170, 24)},
-        {{QRect(1406, 24, 170, 170)}, QPoint(1406, 24 + 170 + 16)},
-        {{QRect(1406, 24, 170, 900)}, QPoint(1406 - 16 - 170, 24)},
-        {{QRect(0, 0, 1600, 1000)}, QPoint(1600 - 24 - 170, 24)},
+        {{}, {}, QPoint(1600 - 24 - 170, 24)},
+        {{QRect(1406, 24, 170, 170)}, {}, QPoint(1406, 24 + 170 + 16)},
+        {{QRect(1406, 24, 170, 900)}, {}, QPoint(1406 - 16 - 170, 24)},
+        {{QRect(0, 0, 1600, 1000)}, {}, QPoint(1600 - 24 - 170, 24)},
+        {{}, {QRect(800, 0, 800, 1000)}, QPoint(800 - 16 - 170, 24)},
+        {{}, {QRect(100, 0, 1500, 1000)}, QPoint(24, 24)},
+        {{QRect(24, 24, 170, 170)}, {QRect(100, 0, 1500, 1000)}, QPoint(24, 24 + 170 + 16)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WidgetDesktop::freePlace(QSize(170, 170), c.taken, QRect(0, 0, 1600, 1000)), c.at) << c.taken.size();
+        EXPECT_EQ(WidgetDesktop::freePlace(QSize(170, 170), c.widgets, c.windows, QRect(0, 0, 1600, 1000)), c.at)
+            << c.widgets.size() << " widgets, " << c.windows.size() << " windows";
 }

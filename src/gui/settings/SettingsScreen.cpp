@@ -13,7 +13,6 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/NVStack.h"
-#include "gui/kit/NVTabOrder.h"
 #include "core/account/AccountStore.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/accountdesks/SupportDesk.h"
@@ -116,15 +115,6 @@ void SettingsScreen::showEvent(QShowEvent* event)
     FilterDesk::shared().refresh();
     if (refresher())
         refresher()(m_state, false);
-}
-
-bool SettingsScreen::focusNextPrevChild(bool next)
-{
-    // Sections draw themselves again when their desks answer, and Qt chains
-    // what is made later at the end: the chain is set from the layout first.
-    if (m_page)
-        NVTabOrder::follow(m_page);
-    return QWidget::focusNextPrevChild(next);
 }
 
 void SettingsScreen::open(const SettingsSheet& sheet)
@@ -352,7 +342,6 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
     for (auto* row : content->findChildren<SettingsNavRow*>())
         if (row->leadsTo() == from && from != page)
             focusTarget = row;
-    NVTabOrder::follow(content);
     if (hadFocus && focusTarget)
         focusTarget->setFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }

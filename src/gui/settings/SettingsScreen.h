@@ -59,8 +59,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Tab and Shift+Tab go through the page as it is laid out now.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void follow();

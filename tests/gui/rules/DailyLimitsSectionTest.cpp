@@ -12,6 +12,7 @@
 #include "gui/rules/AdjustSwitchBlock.h"
 #include "gui/rules/DaysCountSheet.h"
 #include "core/l10n/NVText.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/rules/LimitsAdvancedSwitches.h"
 #include "gui/rules/LimitsMinuteButton.h"
 #include "support/Gallery.h"
@@ -242,7 +243,16 @@ TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchFollowsTheLimitsAsTheyAre)
     canvas->resize(720, 500);
     canvas->show();
     NVRowSwitch* sw = advanced->different();
-    const auto says = [&](const char* key) { return texts(advanced).contains(nv::tr(QString::fromLatin1(key))); };
+    // The row's words are drawn as runs, not labels.
+    const auto said = [&] {
+        QStringList out;
+        QCoreApplication::processEvents();
+        for (NVRunsText* t : advanced->findChildren<NVRunsText*>())
+            if (t->isVisibleTo(advanced))
+                out << t->text();
+        return out;
+    };
+    const auto says = [&](const char* key) { return said().contains(nv::tr(QString::fromLatin1(key))); };
     EXPECT_FALSE(sw->isChecked());
     EXPECT_TRUE(sw->isEnabled());
     EXPECT_TRUE(says("limits2.differentText"));
@@ -257,7 +267,7 @@ TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchFollowsTheLimitsAsTheyAre)
     desk.setDifferent(false);
     EXPECT_TRUE(sw->isChecked());
     EXPECT_FALSE(sw->isEnabled());
-    EXPECT_TRUE(says("limits2.differentNow")) << texts(advanced).join(" | ").toStdString();
+    EXPECT_TRUE(says("limits2.differentNow")) << said().join(" | ").toStdString();
     EXPECT_FALSE(says("limits2.differentText"));
 }
 
