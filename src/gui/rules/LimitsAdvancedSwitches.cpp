@@ -8,7 +8,6 @@
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/rules/AdjustSwitchBlock.h"
 
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -26,7 +25,7 @@ LimitsAdvancedSwitches::LimitsAdvancedSwitches(GuardState& state, DailyLimitsDes
     m_different->setObjectName(DailyLimitsDesk::kPrefDifferent);
     connect(m_different, &QAbstractButton::toggled, this, [this](bool on) {
         // Limits that differ keep the switch on: only the person's own choice is stored.
-        if (!DailyLimitsDesk::apart(m_state.limits()))
+        if (!m_following && !DailyLimitsDesk::apart(m_state.limits()))
             m_desk.setDifferent(on);
     });
     m_row = new NVSettingsRow(title, nv::tr(QStringLiteral("limits2.differentText")), true, QStringLiteral("hourglass"),
@@ -44,9 +43,11 @@ void LimitsAdvancedSwitches::follow()
     // whatever was chosen, until the two are the same again.
     const bool apart = DailyLimitsDesk::apart(m_state.limits());
     const bool on = apart || m_desk.different();
+    // Not by blocking its signals: the switch's track follows them.
     if (m_different->isChecked() != on) {
-        const QSignalBlocker quiet(m_different);
+        m_following = true;
         m_different->setChecked(on);
+        m_following = false;
     }
     m_different->setEnabled(!apart);
     m_row->setSub(apart ? nv::tr(QStringLiteral("limits2.differentNow"))

@@ -27,6 +27,7 @@ private:
     DailyLimitsDesk& m_desk;
     NVRowSwitch* m_different;
     NVSettingsRow* m_row;
+    bool m_following = false;
 };
 
 } // namespace nv

@@ -266,9 +266,12 @@ TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchFollowsTheLimitsAsTheyAre)
     ASSERT_EQ(DailyLimitsDesk::minutes(sim.state->limits().yt.daily), 10);
     desk.setDifferent(false);
     EXPECT_TRUE(sw->isChecked());
+    // Drawn on, too.
+    EXPECT_TRUE(nv::test::waitUntil([&] { return sw->knobPosition() == 1.0; }, 2000)) << sw->knobPosition();
     EXPECT_FALSE(sw->isEnabled());
     EXPECT_TRUE(says("limits2.differentNow")) << said().join(" | ").toStdString();
     EXPECT_FALSE(says("limits2.differentText"));
+    test::saveScreen(canvas.get(), QStringLiteral("limits-different-minutes"));
 }
 
 // One rule, one wording: each site has its own daily limit, whether the two

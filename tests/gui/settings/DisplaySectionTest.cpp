@@ -144,6 +144,7 @@ TEST(DisplaySectionTest, WithoutATrayNoTrayChoiceShows)
     EXPECT_EQ(section->findChild<QWidget*>(QStringLiteral("nv.set.tray")), nullptr);
     EXPECT_EQ(section->findChild<QuobiSegmentedBar*>(), nullptr);
     EXPECT_TRUE(section->textSize()->isVisible());
+    test::saveScreen(&window, QStringLiteral("settings-look-no-tray"));
 }
 
 TEST(DisplaySectionTest, Screen)
