@@ -453,7 +453,7 @@ TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
     QProcess more;
     more.setProcessEnvironment(env);
     more.start(TestPrograms::widgets(), {"--add", "small", "--add", "large"});
-    ASSERT_TRUE(more.waitForFinished(10000));
+    ASSERT_TRUE(more.waitForFinished(nv::test::patient(10000)));
     ASSERT_TRUE(widgets.waitFor("large shows")) << widgets.seen.constData();
 
     QList<QByteArray> added;
