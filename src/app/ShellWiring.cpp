@@ -11,11 +11,10 @@
 #include "core/kit/NVToastCenter.h"
 #include "core/kit/SaveTroubleToast.h"
 #include "core/l10n/NVText.h"
+#include "gui/design/AppFonts.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/NVAnnounce.h"
-#include "gui/design/NVFonts.h"
 #include "gui/design/NVRootModifier.h"
-#include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVOnScreen.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/shell/AppDelegate.h"
@@ -74,9 +73,7 @@ void wireLook()
     // The mascot's faces wait for their first text (a missing face only falls
     // back, never stops start-up). Faces are tested once the window has painted.
     NVAccessibility::startObserving();
-    NVFonts::addOnFirstUse();
-    QuobiFonts::holdTests();
-    QuobiFonts::registerOnFirstUse();
+    AppFonts::registerOnFirstUse();
     // Scroll bars drawn in the palette of the view they scroll, dark ones in dark views.
     NVScrollBarStyle::install();
     // Menus, message boxes and pop-up lists follow the look and text size like our own windows.
@@ -107,8 +104,7 @@ void wireWindow(AppParts& parts)
     PageTour::runIfAsked(window.dashboard());
     platform::FirstPaint::after(&window, [] {
         widenBackgroundPool();
-        NVFonts::registerFonts();
-        QuobiFonts::releaseTests();
+        AppFonts::afterFirstPaint();
         platform::FreedMemory::release();
         platform::LoadTables::release();
     });

@@ -5,7 +5,7 @@
 #include "core/account/WalletAvailability.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/WeekReportDesk.h"
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/focus/FocusLockSheet.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/settings/FocusLockSection.h"
@@ -52,7 +52,7 @@ QStringList shownTexts(QWidget& w)
 
 TEST(KeylessBuildTest, NoScreenButTheAccountPageSpeaksOfAnAccount)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     test::guard::Store s;
     test::writeDay(s, test::TodayDay::underway);
     s.folder.json("account.json",

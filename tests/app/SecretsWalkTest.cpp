@@ -17,8 +17,7 @@
 #include "core/wallet/MoneyStore.h"
 #include "gui/account/SignInFlowView.h"
 #include "gui/account/SignInSheet.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVOTPField.h"
 #include "gui/mascot/SceneStage.h"
@@ -69,8 +68,7 @@ struct WalkedWindow {
                      parts{*qApp, instance, delegate, guard}
     {
         // The product's faces, as the running program has them once its window is up.
-        NVFonts::registerFonts();
-        QuobiFonts::registerFonts();
+        AppFonts::registerAll();
         TodayWiring::wire(parts);
         SettingsWiring::wire(parts);
         GrowthWiring::wire(parts);

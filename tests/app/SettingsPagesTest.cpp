@@ -30,8 +30,7 @@
 #include "core/shell/AppRouter.h"
 #include "gui/demo/TestBuildSettingsSection.h"
 #include "core/shell/NVLinks.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/focus/FocusLockSheet.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRunsText.h"
@@ -103,8 +102,7 @@ struct Pages {
     explicit Pages(bool linked, QJsonArray devices = {})
     {
         // Both sets, as the program has them, so the pictures show the faces a person sees.
-        NVFonts::registerFonts();
-        QuobiFonts::registerFonts();
+        AppFonts::registerAll();
         RunningEngine::shared().setVersion(std::nullopt);
         sim::installAccountReplies(engine.sim());
         sim::installShieldReplies(engine.sim(), engine.folder().path());

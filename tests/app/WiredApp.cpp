@@ -15,8 +15,8 @@
 #include "core/base/Async.h"
 #include "core/shell/AppRouter.h"
 #include "core/shell/NVSettingsPage.h"
+#include "gui/design/AppFonts.h"
 #include "gui/design/NVAppearance.h"
-#include "gui/design/NVFonts.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/settings/SettingsSheet.h"
@@ -47,7 +47,7 @@ WiredApp::WiredApp(const QString& name) : WiredApp(name, Day{})
 WiredApp::WiredApp(const QString& name, const Day& start)
     : day(start.engineVersion), guard(GuardState::Backend::live(), {}, optionsFor(start)), instance(name)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     nvRootEveryWindow();
     if (start.wallet) {
         day.world.setWalletPage(true);

@@ -3,8 +3,7 @@
 // only, so the support library itself needs no view code.
 #pragma once
 
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVScope.h"
 #include "support/Screens.h"
 
@@ -28,8 +27,7 @@ protected:
 inline QWidget* galleryCanvas(bool dark)
 {
     // Before any text is set, so every label takes the product's faces.
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     auto* canvas = new GalleryCanvas;
     nvScope(canvas, {.dark = dark});
     return canvas;

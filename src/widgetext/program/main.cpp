@@ -6,8 +6,7 @@
 #include "core/base/SaveTrouble.h"
 #include "core/kit/SaveTroubleToast.h"
 #include "core/widgets/NVWidgetFamily.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
@@ -62,8 +61,7 @@ int main(int argc, char** argv)
     if (nv::WidgetDesktop::productFacesBeside())
         nv::platform::FontConfig::useRegisteredFacesOnly();
     // The widgets draw in the mascot's faces as the application's previews do.
-    nv::NVFonts::registerFonts();
-    nv::QuobiFonts::registerFonts();
+    nv::AppFonts::registerAll();
 
     // The places are the person's: a save the disk refuses is said as the application says it, and owed.
     nv::SaveTrouble& trouble = nv::SaveTrouble::shared();

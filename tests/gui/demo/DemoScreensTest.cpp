@@ -14,7 +14,7 @@
 #include "gui/demo/TesterDeclinedScreen.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVColors.h"
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/display/NVLedger.h"
 #include "gui/display/NVMonthLine.h"
 #include "gui/display/NVUseWalletButton.h"
@@ -67,7 +67,7 @@ void showActive(QWidget& w)
 
 TEST(DemoScreensTest, AgreeingByKeyboardKeepsTheVersionAndItsTime)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     Desk d;
     const QDateTime at(QDate(2026, 11, 8), QTime(10, 0), Qt::UTC);
     TesterAgreementScreen screen(d.desk, TesterAgreementScreen::builtInURL(), [at] { return at; });
@@ -83,7 +83,7 @@ TEST(DemoScreensTest, AgreeingByKeyboardKeepsTheVersionAndItsTime)
 
 TEST(DemoScreensTest, DecliningShowsTheRefusalAndReadingAgainLeadsBack)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     Desk d;
     TesterAgreementScreen agreement(d.desk, TesterAgreementScreen::builtInURL(), [] { return QDateTime::currentDateTimeUtc(); });
     agreement.resize(900, 640);
@@ -107,7 +107,7 @@ TEST(DemoScreensTest, DecliningShowsTheRefusalAndReadingAgainLeadsBack)
 
 TEST(DemoScreensTest, TheSectionRemovesNorvaleTestAfterAskingButNeverInADemonstration)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     DemoTestBuild::setState(DemoTestBuild::Case::accepted);
     Desk d;
     d.desk.accept(NVTesterAgreement::kCurrent, QDateTime(QDate(2026, 11, 8), QTime(10, 0), Qt::UTC));
@@ -183,7 +183,7 @@ TEST(DemoScreensTest, TheGallerysDarkSwitchShowsTheLookItOpensIn)
 
 TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     QWidget window;
     window.resize(400, 300);
     auto* commands = new DemoCommands(&window);
@@ -245,7 +245,7 @@ TEST(DemoScreensTest, TheShortcutOpensTheGalleryLightOrDark)
 
 TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     ComponentGallery gallery;
     gallery.resize(ComponentGallery::kWidth, ComponentGallery::kHeight);
     gallery.show();
@@ -311,7 +311,7 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
 // ring): Tab goes round the pieces' controls, each scrolled into sight.
 TEST(DemoScreensTest, TabInTheGalleryReachesOnlyControlsEachInSight)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     ComponentGallery gallery;
     gallery.resize(ComponentGallery::kWidth, ComponentGallery::kHeight);
     showActive(gallery);

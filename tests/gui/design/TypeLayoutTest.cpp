@@ -1,6 +1,6 @@
 // Kept layouts: each set of inputs keeps its own, and a change of the
 // program's fonts lays text out again.
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/TypeSetting.h"
@@ -13,7 +13,7 @@ using namespace nv;
 
 TEST(TypeLayoutTest, EachWidthAndSettingKeepsItsOwnLayout)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     const QString words = QStringLiteral("Twelve days within your limits, and 1,234 sites refused this month.");
     const TypeSetting body = nvTextSetting(NV::Typography::bodyDesktop);
     const int narrow = TypeLayout(words, body, 120).lineCount();

@@ -8,8 +8,7 @@
 #include "core/selftest/NVYourSetup.h"
 #include "core/selftest/ProtectionTestDesk.h"
 #include "gui/design/NVAppearance.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/diagnostics/DiagnosticsSection.h"
 #include "gui/diagnostics/SelfCheckSection.h"
 #include "gui/diagnostics/SelfTestRow.h"
@@ -137,8 +136,7 @@ QImage shot(QWidget* frame, bool dark)
 
 TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWorksByKeyboard)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     test::guard::Store none;
     GuardState& noEngine = none.make();
     HeldTest t;
@@ -193,8 +191,7 @@ TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWork
 // text, where the button goes under the words.
 TEST(DiagnosticsSectionsTest, AFailedTestsLineReadsWholeOnItsPage)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     const DynamicTypeSize before = NVAppearance::shared().textSize();
     for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
         for (const int width : {920, 640}) {
@@ -298,8 +295,7 @@ TEST(DiagnosticsSectionsTest, TheFeatureTableAndTheWaysAroundAreFixedAndSpoken)
 
 TEST(DiagnosticsSectionsTest, ShareMoreFactsAndAReportAgainstTheEngineByKeyboard)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     test::guard::Store s;
     s.install(54);
     GuardState& g = s.make();

@@ -2,8 +2,7 @@
 // twice the pixel density for people to look at.
 #pragma once
 
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 
@@ -36,8 +35,7 @@ inline QWidget* lightAndDark(int columnWidth, const std::function<void(QVBoxLayo
 
 inline QString saveAt2x(QWidget* w, const QString& name)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     w->resize(w->sizeHint());
     w->show();
     w->ensurePolished();

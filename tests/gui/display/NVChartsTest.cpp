@@ -93,8 +93,7 @@ TEST(NVChartsTest, KPIRowFoldsAndOnlyMoneyTilesPress)
 // capped number does, and the row grows to hold them.
 TEST(NVChartsTest, KPIRowGrowsWithTheTextSize)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     const QList<NVKPI> four{kpi("Focus score", {{QStringLiteral("100"), false}, {QStringLiteral("/ 100"), true}}),
                             kpi("Streak", {{QStringLiteral("0"), false}, {QStringLiteral("days"), true}}),
                             kpi("Won back", {{QStringLiteral("45"), false}, {QStringLiteral("min"), true}}),
@@ -115,8 +114,7 @@ TEST(NVChartsTest, KPIRowGrowsWithTheTextSize)
 
 TEST(NVChartsTest, ScreenshotProgressCharts)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     const QList<NVWeekRow> rows{
         row("yt", "YouTube", NVIconKind::youtube, 15,
             {day("Mon", 8, 12), day("Tue", 9, 22, false, QStringLiteral("+7")), day("Wed", 10, 15), day("Thu", 11, 0),

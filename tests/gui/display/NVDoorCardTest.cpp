@@ -116,8 +116,7 @@ TEST(NVDoorCardTest, PairStacksBelowItsWidth)
 TEST(NVDoorCardTest, ScreenshotEveryStatus)
 {
     test::FakeClock clock(DoorT0);
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     std::unique_ptr<QWidget> sheet(test::lightAndDark(560, [&](QVBoxLayout* stack, QWidget* column) {
         const auto pair = [&](const char* caption, NVDoorStatus now, NVDoorStatus later, bool compact = false) {
             stack->addWidget(test::galleryCaption(QString::fromUtf8(caption), column));

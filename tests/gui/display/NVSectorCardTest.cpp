@@ -153,8 +153,7 @@ TEST(NVSectorCardTest, LinesFeetAndActions)
 TEST(NVSectorCardTest, ScreenshotEveryStateInLightAndDark)
 {
     test::FakeClock clock(T0);
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     NVWalletSlot wallet = NVWalletSlot::use(QStringLiteral("₹30"), QStringLiteral("₹500"));
     struct Shot {
         const char* caption;
@@ -268,8 +267,7 @@ Fill drawnFill(NVDoorCard* door, const Color& color)
 TEST(NVSectorCardTest, EveryTextGrowsWithTheTextSize)
 {
     test::FakeClock clock(T0);
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     NVSector blocked = sector(Key::yt, State::closed());
     blocked.dayEndsAt = at(7200);
     struct Drawn {

@@ -10,8 +10,7 @@
 
 #include "core/protection/GuardState.h"
 #include "gui/design/NVAppearance.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/focus/FocusChoiceCard.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRunsText.h"
@@ -242,8 +241,7 @@ TEST(FocusLockSheetTest, ARunningLockIsOnlyMadeLonger)
 TEST(FocusLockSheetTest, EveryTilesLineStandsOnOneLine)
 {
     // The faces the program draws with.
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     struct Case {
         std::optional<qint64> lockFor;
         QTime at; // three and a half minutes past a step: "in 1 h 2 min"

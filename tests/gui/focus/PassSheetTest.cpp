@@ -12,8 +12,7 @@
 #include "core/focus/FocusEngine.h"
 #include "core/focus/V3SpendFlow.h"
 #include "core/kit/V3Clock.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Button.h"
@@ -306,8 +305,7 @@ TEST(PassSheetTest, ThePassEndSheetStopsOnReturnAndBuysAnotherThroughThePicker)
 TEST(PassSheetTest, Screens)
 {
     // The faces the program draws with.
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     QWidget board;
     auto* grid = new QVBoxLayout(&board);
     for (const bool dark : {false, true}) {

@@ -1,9 +1,8 @@
 // Draws a settings page built from the kit's containers, and a fit sheet over
 // its window, light and dark side by side, for people to look at.
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
-#include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVAlertBanner.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCardTitle.h"
@@ -153,8 +152,7 @@ QPixmap sheetOverWindow(bool dark)
 
 TEST(KitContainersScreenTest, DrawsAPageAndASheetLightAndDark)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     QList<QPixmap> columns;
     for (bool dark : {false, true}) {
         std::unique_ptr<NVScreen> page(settingsPage(dark));

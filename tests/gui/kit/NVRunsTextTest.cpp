@@ -2,8 +2,7 @@
 // follows its words, its width, its style and the text size around it.
 #include "gui/kit/NVRunsText.h"
 
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/kit/NVScope.h"
 
@@ -13,8 +12,7 @@ using namespace nv;
 
 TEST(NVRunsTextTest, WhatItKeepsFollowsWordsWidthStyleAndTextSize)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     const QString words = QStringLiteral("Every minute you took back this week counts toward the next one, "
                                          "and the week after that one as well.");
     NVRunsText text(words);

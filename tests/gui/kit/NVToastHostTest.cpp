@@ -2,7 +2,7 @@
 #include "gui/kit/NVToastView.h"
 #include "gui/kit/NVScope.h"
 #include "core/kit/SaveTroubleToast.h"
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 
 #include "support/Screens.h"
 
@@ -67,7 +67,7 @@ TEST(NVToastHostTest, LongSentencesWrapWithinTheWidthAndGrowInHeight)
 // spaces, still wraps within the toast.
 TEST(NVToastHostTest, ASaveTroubleToastWithItsFilePathStaysWithinTheWidth)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     QWidget window;
     window.resize(800, 260);
     nvScope(&window, {.dark = false});

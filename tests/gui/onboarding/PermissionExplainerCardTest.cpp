@@ -7,8 +7,7 @@
 
 #include "core/base/Prefs.h"
 #include "core/onboarding/PermissionDesk.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
@@ -40,8 +39,7 @@ struct Desk {
 
 bool registerFonts()
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     return true;
 }
 

@@ -3,7 +3,7 @@
 // on to the link at the notices' end, scrolled into sight as it comes, and Done.
 #include "gui/settings/OpenSourceSheet.h"
 
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 #include "support/Gallery.h"
 #include "support/LayoutFaults.h"
 #include "support/TabFocus.h"
@@ -23,7 +23,7 @@ class OpenSourceSheetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NVFonts::registerFonts();
+        AppFonts::registerAll();
         sheet.show();
         QApplication::setActiveWindow(&sheet);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));

@@ -11,7 +11,7 @@
 #include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/settingsdesks/SettingsActions.h"
 #include "core/settingsdesks/ShieldOffDesk.h"
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVRunsText.h"
@@ -47,7 +47,7 @@ struct Removal {
 
     explicit Removal(qint64 version) : engine(version)
     {
-        NVFonts::registerFonts();
+        AppFonts::registerAll();
         engine.folder().file("norvale_filter.py", "# add-on").version(QString::number(version)).file("removal-shield", "");
         guard = test::quietGuard();
     }
@@ -147,7 +147,7 @@ TEST(RemovalSectionTest, TheShieldPartFollowsTheEngineVersionAndThePreviewOnlySa
 
 TEST(RemovalSectionTest, TheKeyFormStacksItsButtonWhenNarrow)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     auto guard = test::quietGuard();
     RemovalKeyDesk keys;
     keys.open();

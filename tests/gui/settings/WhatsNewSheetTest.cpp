@@ -1,6 +1,6 @@
 #include "gui/settings/WhatsNewSheet.h"
 
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
@@ -68,7 +68,7 @@ TEST(WhatsNewSheetTest, ShowsTheServersWordsAndReturnRunsDone)
 
 TEST(WhatsNewSheetTest, ALongListScrollsWithinItsHeight)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     QWidget window;
     window.resize(1180, 900);
     window.show();

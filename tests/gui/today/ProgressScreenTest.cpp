@@ -12,8 +12,7 @@
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/WeekReportDesk.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCardTitle.h"
 #include "gui/kit/NVEyebrow.h"
@@ -64,8 +63,7 @@ struct Desks {
 
 void fonts()
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
 }
 
 } // namespace

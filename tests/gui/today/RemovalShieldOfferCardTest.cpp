@@ -7,8 +7,7 @@
 #include "core/settingsdesks/EngineRemovalShield.h"
 #include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/todaydesks/DoorDesk.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
@@ -38,8 +37,7 @@ QWidget* card(QWidget& page)
 
 TEST(RemovalShieldOfferCardTest, TheTodayPageOffersTheShieldUntilItIsAnswered)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     test::guard::Store s;
     GuardState& g = test::writeDay(s, TodayDay::morning);
     ASSERT_FALSE(g.removalShield());

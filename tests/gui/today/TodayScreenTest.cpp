@@ -10,8 +10,7 @@
 #include "gui/today/HowDoingCard.h"
 #include "core/todaydesks/TodayPageFacts.h"
 #include "gui/design/NVAppearance.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVSetupCheckbox.h"
@@ -190,8 +189,7 @@ TEST(TodayScreenTest, SignInItemCanBePutAway)
 
 TEST(TodayScreenTest, AnOpenNotificationQuestionShowsItsExplainerInTheNowCardsPlace)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     test::TempDir dir;
     Prefs prefs(dir.filePath("prefs.json"));
     const PermissionDesk::Backend quiet{[] {}, [] { return false; }};
@@ -458,8 +456,7 @@ TEST(TodayScreenTest, AnOutdatedEngineOffersToAskAgain)
 // Three days, light and dark, at the window's default size and at its narrowest.
 TEST(TodayScreenTest, Screens)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     const QSize sizes[] = {{1180 - 240, 780}, {900 - 240, 640}};
     const char* names[] = {"today", "today-narrow"};
     for (int i = 0; i < 2; ++i) {
@@ -677,8 +674,7 @@ TEST(TodayScreenTest, TheHeroFollowsTheGatesLayoutFlag)
 
 TEST(TodayScreenTest, TheStatisticsSummaryFeedsTheHowYoureDoingCard)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     test::guard::Store s;
     GuardState& g = test::writeDay(s, TodayDay::underway);
     NVStatsSummary summary;
@@ -718,8 +714,7 @@ TEST(TodayScreenTest, TheStatisticsSummaryFeedsTheHowYoureDoingCard)
 // in the mood of the day the engine wrote.
 TEST(TodayScreenTest, TheScenePlaysInTheHerosPlace)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     const QSize size(1180 - 240, 780);
     QImage sheet(size.width() * 2, size.height(), QImage::Format_ARGB32);
     sheet.fill(Qt::white);
@@ -892,8 +887,7 @@ TEST(TodayScreenTest, ASessionWithGoalsListsThemOnTheToDoCard)
 // good week, at the window's first width and at its narrowest.
 TEST(TodayScreenTest, TwiceTheTextSizeCutsNoTextAndLaysNoneOverAnother)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     NVStatsSummary summary;
     summary.streak = 10;
     NVImprovement improvement;
@@ -965,8 +959,7 @@ double contrast(QRgb a, QRgb b)
 // shows its whole ring too.
 TEST(TodayScreenTest, TheFixItRingStandsApartFromItsBlueButtonInEitherLook)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     test::guard::Store s;
     GuardState& g = test::writeDay(s, TodayDay::underway);
     TodayContent::Desks desks;

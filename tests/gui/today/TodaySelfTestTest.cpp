@@ -2,8 +2,7 @@
 #include "core/l10n/NVText.h"
 #include "core/selftest/ProtectionTestDesk.h"
 #include "core/shell/AppRouter.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
@@ -23,8 +22,7 @@ using Phase = ProtectionTestDesk::Phase;
 
 TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixLeadsToProtectionSettings)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     test::guard::Store s;
     GuardState& g = test::writeDay(s, test::TodayDay::morning);
     test::SelfTestStandIn standIn;

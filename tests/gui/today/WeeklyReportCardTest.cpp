@@ -7,8 +7,7 @@
 #include "core/protection/GuardState.h"
 #include "core/today/NVReportWeeks.h"
 #include "core/todaydesks/StatsDesk.h"
-#include "gui/design/NVFonts.h"
-#include "gui/design/QuobiFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/kit/NVButton.h"
 #include "gui/today/NVFactRow.h"
 #include "gui/today/TodayDay.h"
@@ -33,8 +32,7 @@ namespace {
 struct CardFixture {
     explicit CardFixture(qint64 version, bool linked = true) : engine(version), stats(engine.sim())
     {
-        NVFonts::registerFonts();
-        QuobiFonts::registerFonts();
+        AppFonts::registerAll();
         engine.folder().file(QStringLiteral("norvale_filter.py"), "# add-on");
         if (linked)
             engine.folder().json("account.json", test::signedIn());
