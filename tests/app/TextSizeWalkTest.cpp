@@ -2,14 +2,17 @@
 // of the sidebar and of settings at 100 % and 200 % text, light and dark, at
 // the window's first size, its narrowest and maximised on a 1600-px screen,
 // in a build without the maker's keys and in one signed in with a wallet to
-// spend from. A control hidden or cut, a text
-// cut or laid over another, and a Tab stop without a whole ring fail it; its
+// spend from. A control hidden or cut, a text cut or laid over another, a
+// painted text beyond its box, and a Tab stop without a whole ring fail it; its
 // pictures (the window, and each page whole) go to screens/walk-*.png.
 #include "WiredApp.h"
 #include "core/shell/AppRouter.h"
 #include "core/shell/NVSettingsPage.h"
 #include "gui/design/NVAppearance.h"
+#include "gui/design/NVFonts.h"
+#include "gui/design/QuobiFonts.h"
 #include "support/LayoutFaults.h"
+#include "support/PaintedFaults.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -79,6 +82,14 @@ QStringList walkFaults(const test::WiredApp::Day& start, const QString& day)
                     + QString::number(size.width());
                 for (const QString& f : test::layoutFaults(&window))
                     faults << where + QStringLiteral(": ") + f;
+                // The page whole, scrolled-out parts too, and the window round it.
+                QStringList painted = test::paintedFaults(&window);
+                if (QScrollArea* page = shownPage(window))
+                    for (const QString& f : test::paintedFaults(page->widget()))
+                        if (!painted.contains(f))
+                            painted << f;
+                for (const QString& f : painted)
+                    faults << where + QStringLiteral(": ") + f;
                 // Focus is the same at both widths: looked at once per look.
                 if (size == MainWindow::kDefaultSize)
                     for (const QString& f : test::focusFaults(&window))
@@ -93,6 +104,23 @@ QStringList walkFaults(const test::WiredApp::Day& start, const QString& day)
 }
 
 } // namespace
+
+// The walks' pictures draw in the faces the program has, the mascot's among them,
+// so a wrong face or a cut shows in them as it would on the screen.
+TEST(TextSizeWalkTest, ThePicturesDrawInEveryFaceTheProgramHas)
+{
+    test::WiredApp app(QStringLiteral("norvale-walk-test-faces"));
+    QStringList missing;
+    const QMap<QString, bool> product = NVFonts::status();
+    const QMap<QString, bool> mascot = QuobiFonts::status();
+    for (const QString& face : NVFonts::tokenFaces())
+        if (!product.value(face))
+            missing << face;
+    for (const QString& face : QuobiFonts::faces())
+        if (!mascot.value(face))
+            missing << face;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+}
 
 TEST(TextSizeWalkTest, EveryPageHoldsAtEveryTextSizeAndShowsItsFocus)
 {

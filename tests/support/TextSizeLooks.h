@@ -6,12 +6,12 @@
 #pragma once
 
 #include "gui/design/DynamicTypeSize.h"
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
 #include "gui/design/NVRootModifier.h"
-#include "gui/design/QuobiFonts.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "support/LayoutFaults.h"
+#include "support/PaintedFaults.h"
 #include "support/Screens.h"
 
 #include <QCoreApplication>
@@ -44,8 +44,7 @@ inline const std::vector<TextSizeLook>& textSizeLooks()
 inline QStringList faultsInEveryLook(const std::function<QWidget*(QWidget* window)>& make, int width,
                                      const QString& picture)
 {
-    NVFonts::registerFonts();
-    QuobiFonts::registerFonts();
+    AppFonts::registerAll();
     QStringList faults;
     for (const TextSizeLook& look : textSizeLooks()) {
         QWidget window;
@@ -64,7 +63,7 @@ inline QStringList faultsInEveryLook(const std::function<QWidget*(QWidget* windo
         window.resize(width, wanted > 0 ? wanted : window.sizeHint().height());
         window.layout()->activate();
         QCoreApplication::processEvents();
-        for (const QString& fault : layoutFaults(&window))
+        for (const QString& fault : layoutFaults(&window) + paintedFaults(&window))
             faults << QString::fromLatin1(look.name) + QStringLiteral(": ") + fault;
         saveScreen(&window, picture + u'-' + QString::fromLatin1(look.name));
     }

@@ -10,6 +10,7 @@
 #include "gui/design/QuobiColors.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStateGlyph.h"
 #include "gui/kit/NVSurface.h"
@@ -258,7 +259,8 @@ void NVDoorCard::paintEvent(QPaintEvent*)
     NVSurface::fill(p, l.badgeRect, 12, env.resolve(free.softBlue));
     p.setPen(env.resolve(free.accentInk));
     p.setFont(l.badgeSet.font());
-    p.drawText(l.badgeRect, Qt::AlignCenter, m_kind == NVDoorKind::now ? QStringLiteral("3") : QStringLiteral("2"));
+    NVPaintedText::draw(p, l.badgeRect, Qt::AlignCenter,
+                        m_kind == NVDoorKind::now ? QStringLiteral("3") : QStringLiteral("2"), this);
 
     p.setPen(env[NVRoleKey::text]);
     TypeLayout(name(), l.nameSet, l.nameRect.width()).draw(p, l.nameRect.topLeft());

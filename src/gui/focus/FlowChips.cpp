@@ -2,6 +2,7 @@
 
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVPressable.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
@@ -87,7 +88,8 @@ protected:
         m_shown = QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, room);
         p.setFont(font());
         p.setPen(chipInk(this));
-        p.drawText(QRectF(FlowChips::kPadH, 0, room, height()), Qt::AlignVCenter | Qt::AlignLeft, m_shown);
+        NVPaintedText::draw(p, QRectF(FlowChips::kPadH, 0, room, height()), Qt::AlignVCenter | Qt::AlignLeft, m_shown,
+                            this);
     }
 
 private:

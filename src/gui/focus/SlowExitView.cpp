@@ -6,6 +6,7 @@
 #include "gui/focus/FocusText.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
@@ -115,7 +116,7 @@ void SlowHoldButton::paintEvent(QPaintEvent*)
     NVSurface::insideBorder(p, r, kRadius, env.resolve(QuobiTokens::Deep::holdLine), kBorder);
     p.setFont(v3Setting(QuobiTokens::Typography::button, this).font());
     p.setPen(env.resolve(QuobiTokens::Deep::ink));
-    p.drawText(r.adjusted(kPadH, 0, -kPadH, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+    NVPaintedText::draw(p, r.adjusted(kPadH, 0, -kPadH, 0), Qt::AlignCenter | Qt::TextWordWrap, text(), this);
 }
 
 // ---- The section --------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "gui/focus/DeepActiveCard.h"
 #include "gui/focus/FocusText.h"
 #include "gui/focus/TodayOpenFocusButton.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
@@ -82,7 +83,7 @@ protected:
         }
         p.setFont(v3Setting(QuobiTokens::Typography::buttonSm, this).font());
         p.setPen(ink);
-        p.drawText(r.adjusted(x, 0, -kPillPadH, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+        NVPaintedText::draw(p, r.adjusted(x, 0, -kPillPadH, 0), Qt::AlignLeft | Qt::AlignVCenter, text(), this);
         if (hasFocus())
             NVSurface::insideBorder(p, r, radius, env.resolve(QuobiTokens::Deep::linkInk), 2);
     }

@@ -2,6 +2,7 @@
 
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/V3Theme.h"
@@ -56,7 +57,7 @@ void TodayOpenFocusButton::paintEvent(QPaintEvent*)
     NVSurface::insideBorder(p, r, kRadius, env.resolve(kOpenLine), kBorder);
     p.setFont(v3Setting(QuobiTokens::Typography::buttonSm, this).font());
     p.setPen(env.resolve(QuobiTokens::Deep::focusInk));
-    p.drawText(r.adjusted(kPadH, 0, -kPadH, 0), Qt::AlignCenter, text());
+    NVPaintedText::draw(p, r.adjusted(kPadH, 0, -kPadH, 0), Qt::AlignCenter, text(), this);
     if (hasFocus())
         NVSurface::focusRing(p, r.adjusted(3, 3, -3, -3), kRadius - 3, env.resolve(QuobiTokens::Deep::linkInk), 2);
 }

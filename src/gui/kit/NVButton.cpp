@@ -4,6 +4,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVIcon.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVPressMotion.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
@@ -225,9 +226,9 @@ void NVButton::paintEvent(QPaintEvent*)
         textBox = QRectF(m_symbol.trailing ? left : left + room, textBox.top(), label, textBox.height());
     }
     p.setPen(ink);
-    p.drawText(textBox, (m_labelLeading || !m_symbol.name.isEmpty() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter)
-                            | Qt::TextWordWrap,
-               text());
+    const Qt::Alignment align = m_labelLeading || !m_symbol.name.isEmpty() ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                           : Qt::Alignment(Qt::AlignCenter);
+    NVPaintedText::draw(p, textBox, int(align) | Qt::TextWordWrap, text(), this);
 }
 
 void NVButton::setLabelLeading(bool leading)

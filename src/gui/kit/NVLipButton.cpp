@@ -2,6 +2,7 @@
 
 #include "gui/design/QuobiColors.h"
 #include "gui/design/QuobiImages.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
@@ -159,7 +160,7 @@ void NVLipButton::paintEvent(QPaintEvent*)
     const QRectF inner = face.adjusted(m.padH, m.padV, -m.padH, -m.padV);
     const QSizeF leadBox = leadSize();
     if (leadBox.isEmpty()) {
-        p.drawText(inner, kTextFlags, text());
+        NVPaintedText::draw(p, inner, kTextFlags, text(), this);
         return;
     }
     // The lead and the label stand centred together.
@@ -183,8 +184,8 @@ void NVLipButton::paintEvent(QPaintEvent*)
     } else {
         NVSymbols::paint(p, m_symbol, lead, env.resolve(c.ink), NVSymbols::Weight::bold);
     }
-    p.drawText(QRectF(left + symbolRoom(), inner.top(), label.width() - symbolRoom(), inner.height()), kTextFlags,
-               text());
+    NVPaintedText::draw(p, QRectF(left + symbolRoom(), inner.top(), label.width() - symbolRoom(), inner.height()),
+                        kTextFlags, text(), this);
 }
 
 } // namespace nv

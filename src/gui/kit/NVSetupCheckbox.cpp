@@ -1,6 +1,7 @@
 #include "gui/kit/NVSetupCheckbox.h"
 
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSymbols.h"
 
@@ -52,7 +53,8 @@ void NVSetupCheckbox::paintEvent(QPaintEvent* event)
         p.setOpacity(0.55);
     p.setFont(font());
     p.setPen(ink);
-    p.drawText(QRectF(kSymbol + kSpacing, 0, width() - kSymbol - kSpacing, height()), Qt::AlignLeft | Qt::AlignTop, text());
+    NVPaintedText::draw(p, QRectF(kSymbol + kSpacing, 0, width() - kSymbol - kSpacing, height()),
+                        Qt::AlignLeft | Qt::AlignTop, text(), this);
 }
 
 } // namespace nv

@@ -2,6 +2,7 @@
 
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
@@ -78,7 +79,7 @@ void NVSetupChip::paintEvent(QPaintEvent*)
     p.setFont(font());
     // Given less than its ideal width (a long text in a narrow row), the text is shortened.
     const QString shown = m.elidedText(text(), Qt::ElideRight, width() - x - kPadH);
-    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
+    NVPaintedText::draw(p, QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, shown, this);
 }
 
 } // namespace nv

@@ -3,6 +3,7 @@
 #include "gui/design/NVColors.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "platform/UrlOpener.h"
@@ -112,7 +113,8 @@ void NVTextLink::paintEvent(QPaintEvent*)
         ink.setAlphaF(ink.alphaF() * 0.6);
     p.setPen(ink);
     const bool whole = width() >= sizeHint().width();
-    p.drawText(rect(), whole ? Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine : kWrapped, text());
+    NVPaintedText::draw(p, rect(), whole ? Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine : kWrapped, text(),
+                        this);
 }
 
 void NVTextLink::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/V3Theme.h"
@@ -61,7 +62,7 @@ void V3SoftButton::paintEvent(QPaintEvent*)
     NVSurface::fill(p, face, kRadius, env.resolve(env.quobiColors.softBlue));
     p.setFont(v3Setting(QuobiTokens::Typography::buttonSm, this).font());
     p.setPen(env.resolve(env.quobiColors.accentInk));
-    p.drawText(face.adjusted(kPadH, kPadV, -kPadH, -kPadV), kSoftButtonTextFlags, text());
+    NVPaintedText::draw(p, face.adjusted(kPadH, kPadV, -kPadH, -kPadV), kSoftButtonTextFlags, text(), this);
 }
 
 } // namespace nv

@@ -7,6 +7,7 @@
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVMotionReader.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/SceneActivity.h"
@@ -90,9 +91,14 @@ double SettingsPeek::booShown() const
     return m_boo > 0 ? towards : 1 - towards;
 }
 
+bool SettingsPeek::booSettled() const
+{
+    return m_timing.now() - m_booSince >= kBooSpring.settle();
+}
+
 bool SettingsPeek::moving() const
 {
-    return m_duck.has_value() || m_timing.now() - m_booSince < kBooSpring.settle();
+    return m_duck.has_value() || !booSettled();
 }
 
 SettingsPeek::BooLook SettingsPeek::booLook() const
@@ -133,7 +139,7 @@ void SettingsPeek::paintEvent(QPaintEvent*)
         capsule.addRoundedRect(bubble, bubble.height() / 2, bubble.height() / 2);
         p.fillPath(capsule, env.resolve(QuobiTokens::StatusLight::warnBg));
         p.setPen(env.resolve(QuobiTokens::StatusLight::warnInk));
-        p.drawText(bubble, Qt::AlignCenter, QuobiVoice::say({QStringLiteral("settings.boo"), {}}));
+        NVPaintedText::draw(p, bubble, Qt::AlignCenter, QuobiVoice::say({QStringLiteral("settings.boo"), {}}), this);
     }
 }
 

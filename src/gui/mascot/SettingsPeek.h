@@ -37,6 +37,8 @@ public:
     bool ducking() const { return m_duck.has_value(); }
     int boo() const { return m_boo; }
     BooLook booLook() const;
+    // The bubble has come (or gone) all the way: its spring has settled.
+    bool booSettled() const;
     void tap() override;
 
     QSize sizeHint() const override { return {kSide, kSide}; }

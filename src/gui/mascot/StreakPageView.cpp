@@ -28,6 +28,7 @@
 #include "gui/mascot/StreakMinutesChart.h"
 #include "gui/mascot/StreakSkyCard.h"
 #include "gui/mascot/StreakTiles.h"
+#include "gui/kit/NVPaintedText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,7 +83,7 @@ protected:
         }
         p.setFont(font());
         p.setPen(env.resolve(m_cell.kind == K::today ? c.ink : c.ink2));
-        p.drawText(r, Qt::AlignCenter, QString::number(m_cell.day));
+        NVPaintedText::draw(p, r, Qt::AlignCenter, QString::number(m_cell.day), this);
     }
 
 private:

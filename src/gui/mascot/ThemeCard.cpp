@@ -5,6 +5,7 @@
 #include "gui/design/QuobiImages.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
@@ -152,7 +153,7 @@ void ThemeCard::addAccessibleState(QAccessible::State& state) const
 
 qreal ThemeCard::textHeight(const QString& text, const QFont& font, qreal width) const
 {
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, std::max<qreal>(1, width), 1e6), kTextFlags, text).height();
+    return NVPaintedText::measure(font, width, kTextFlags, text).height();
 }
 
 int ThemeCard::heightForWidth(int width) const
@@ -259,13 +260,13 @@ void ThemeCard::paintEvent(QPaintEvent*)
     text.setHeight(textHeight(title(), tf, inner));
     p.setFont(tf);
     p.setPen(env[NVRoleKey::text]);
-    p.drawText(text, kTextFlags, title());
+    NVPaintedText::draw(p, text, kTextFlags, title(), this);
     if (m_theme == QuobiTheme::automatic) {
         const QFont sf = secondFont(this);
         const QRectF second(kPad, text.bottom() + kSpacing, inner, textHeight(secondLine(), sf, inner));
         p.setFont(sf);
         p.setPen(env[NVRoleKey::text2]);
-        p.drawText(second, kTextFlags, secondLine());
+        NVPaintedText::draw(p, second, kTextFlags, secondLine(), this);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVMotionReader.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVPillText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVShapes.h"
@@ -692,9 +693,8 @@ QRectF TodaySceneView::bubbleBox(const ScenePlacement::Result& r, const QString&
         for (int step = 0; step <= 8; ++step) {
             if (base.pointSizeF() > 0)
                 fit.font.setPointSizeF(base.pointSizeF() * (1 - 0.05 * step));
-            const QFontMetricsF fm(fit.font);
             for (double width = narrowest;; width = std::min(widest, width + 24)) {
-                const QRectF bounds = fm.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
+                const QSizeF bounds = NVPaintedText::measure(fit.font, width, Qt::TextWordWrap | Qt::AlignLeft, text);
                 fit.inner = QSizeF(std::ceil(std::min(bounds.width(), width)), std::ceil(bounds.height()));
                 if (fit.inner.height() <= tall || width >= widest)
                     break;
@@ -756,8 +756,8 @@ void TodaySceneView::paintBubbleShape(QPainter& p, const ScenePlacement::Result&
     p.fillPath(bubbleShape(box, tailLeft), fill);
     p.setPen(ink);
     p.setFont(font);
-    p.drawText(QRectF(box.left() + 13, box.top() + 9, label.width() + 1, label.height() + 1),
-               Qt::TextWordWrap | Qt::AlignLeft, text);
+    NVPaintedText::draw(p, QRectF(box.left() + 13, box.top() + 9, label.width() + 1, label.height() + 1),
+                        Qt::TextWordWrap | Qt::AlignLeft, text, this);
     p.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/money/NVNoticeButton.h"
 
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/V3Theme.h"
 #include "gui/money/NVNoticeLook.h"
@@ -64,8 +65,8 @@ QSizeF NVNoticeButton::linesSize(qreal width) const
 {
     qreal w = 0, h = 0;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const QFontMetricsF fm(v3Setting(m_lines[i].style, this).font());
-        const QRectF r = fm.boundingRect(QRectF(0, 0, width > 0 ? width : 1e6, 1e6), kTextFlags, m_lines[i].text);
+        const QSizeF r = NVPaintedText::measure(v3Setting(m_lines[i].style, this).font(), width > 0 ? width : 1e6,
+                                                kTextFlags, m_lines[i].text);
         w = std::max(w, r.width());
         h += r.height() + (i > 0 ? kLineGap : 0);
     }
@@ -105,12 +106,11 @@ void NVNoticeButton::paintEvent(QPaintEvent*)
     const QColor ink = NVNoticeFace::pressed(env.resolve(m_face.ink), isDown());
     for (const Line& line : m_lines) {
         const QFont font = v3Setting(line.style, this).font();
-        const QFontMetricsF fm(font);
-        const QRectF r = fm.boundingRect(QRectF(face.left(), y, face.width(), 1e6), kTextFlags, line.text);
+        const QSizeF r = NVPaintedText::measure(font, face.width(), kTextFlags, line.text);
         p.setFont(font);
         p.setOpacity(m_strength * line.opacity);
         p.setPen(ink);
-        p.drawText(QRectF(face.left(), y, face.width(), r.height()), kTextFlags, line.text);
+        NVPaintedText::draw(p, QRectF(face.left(), y, face.width(), r.height()), kTextFlags, line.text, this);
         y += r.height() + kLineGap;
     }
 }

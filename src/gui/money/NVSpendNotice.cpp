@@ -9,6 +9,7 @@
 #include "gui/design/NVColors.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScrollArea.h"
@@ -106,7 +107,7 @@ protected:
         NVSurface::fill(p, rect(), QuobiTokens::Radius::pill, N::badge.resolve(Scheme::light));
         p.setFont(v3Setting(T::caps, this).font());
         p.setPen(N::badgeInk.resolve(Scheme::light));
-        p.drawText(rect(), Qt::AlignCenter, caps());
+        NVPaintedText::draw(p, rect(), Qt::AlignCenter, caps(), this);
     }
 
 private:
@@ -173,7 +174,8 @@ protected:
                          NVSymbols::Weight::bold);
         p.setFont(v3Setting(T::label, this).font());
         p.setPen(ink);
-        p.drawText(QRectF(10 + kMark + 6, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+        NVPaintedText::draw(p, QRectF(10 + kMark + 6, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, m_text,
+                            this);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
@@ -72,7 +73,8 @@ void SpendOptionTile::paintEvent(QPaintEvent*)
     const qreal bigWidth = QFontMetricsF(bigFont).horizontalAdvance(minutes);
     p.setFont(bigFont);
     p.setPen(env.resolve(c.accentInk));
-    p.drawText(QRectF(inner.left(), inner.top(), bigWidth + 1, inner.height()), Qt::AlignLeft | Qt::AlignVCenter, minutes);
+    NVPaintedText::draw(p, QRectF(inner.left(), inner.top(), bigWidth + 1, inner.height()),
+                        Qt::AlignLeft | Qt::AlignVCenter, minutes, this);
 
     const QFont rowFont = v3Setting(T::row, this).font();
     const QFont priceFont = v3Setting(T::price, this).font();
@@ -83,10 +85,11 @@ void SpendOptionTile::paintEvent(QPaintEvent*)
     const qreal top = inner.center().y() - (rowH + priceH) / 2;
     p.setFont(rowFont);
     p.setPen(env.resolve(c.ink));
-    p.drawText(QRectF(x, top, textWidth, rowH), Qt::AlignLeft | Qt::AlignVCenter, unitOf(m_option));
+    NVPaintedText::draw(p, QRectF(x, top, textWidth, rowH), Qt::AlignLeft | Qt::AlignVCenter, unitOf(m_option), this);
     p.setFont(priceFont);
     p.setPen(env.resolve(c.accentInk));
-    p.drawText(QRectF(x, top + rowH, textWidth, priceH), Qt::AlignLeft | Qt::AlignVCenter, m_option.price);
+    NVPaintedText::draw(p, QRectF(x, top + rowH, textWidth, priceH), Qt::AlignLeft | Qt::AlignVCenter, m_option.price,
+                        this);
     if (m_selected)
         NVSymbols::paint(p, QStringLiteral("checkmark.circle.fill"),
                          QRectF(inner.right() - kMark, inner.center().y() - kMark / 2, kMark, kMark), env.resolve(c.accent),

@@ -8,6 +8,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/QuobiChip.h"
@@ -184,7 +185,8 @@ protected:
         NVSurface::bubble(p, bubble, kBubbleRadius, tailCentre, kTail, Qt::white);
         p.setFont(face());
         p.setPen(kBubbleInk);
-        p.drawText(bubble.adjusted(kBubblePadH, kBubblePadV, -kBubblePadH, -kBubblePadV), Qt::TextWordWrap, m_text);
+        NVPaintedText::draw(p, bubble.adjusted(kBubblePadH, kBubblePadV, -kBubblePadH, -kBubblePadV), Qt::TextWordWrap,
+                            m_text, this);
     }
 
 private:
@@ -427,9 +429,8 @@ void WalletJarScene::placeBubble()
         return;
     bubble->setWords(*text);
     const Geometry g = Geometry::of(width(), height());
-    const QFontMetricsF metrics(bubble->face());
     const qreal inner = g.bubbleWidth - 2 * kBubblePadH;
-    const QRectF measured = metrics.boundingRect(QRectF(0, 0, inner, 1000), Qt::TextWordWrap, *text);
+    const QSizeF measured = NVPaintedText::measure(bubble->face(), inner, Qt::TextWordWrap, *text);
     const QSizeF size(std::min(g.bubbleWidth, measured.width() + 2 * kBubblePadH), measured.height() + 2 * kBubblePadV);
     const QRectF at(QPointF(12, g.bubbleCentre.y() - size.height() / 2), size);
     // Room below for the tail.

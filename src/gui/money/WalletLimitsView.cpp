@@ -2,6 +2,7 @@
 
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVPressable.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
@@ -73,7 +74,7 @@ protected:
             font.setPointSizeF(font.pointSizeF() * std::max(kLeastScale, room / natural));
         p.setFont(font);
         p.setPen(env.resolve(m_choice.selected ? c.onAccent : c.ink));
-        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, m_choice.text);
+        NVPaintedText::draw(p, r, Qt::AlignCenter | Qt::TextSingleLine, m_choice.text, this);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiArt.h"
@@ -45,7 +46,7 @@ protected:
         f.setPointSizeF(NV::Typography::bodyDesktop.size);
         p.setFont(f);
         p.setPen(env[NVRoleKey::text]);
-        p.drawText(rect(), Qt::AlignCenter, QString::number(m_n));
+        NVPaintedText::draw(p, rect(), Qt::AlignCenter, QString::number(m_n), this);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "core/setup/NVSetupCopy.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 
 #include <QAccessible>
@@ -50,7 +51,7 @@ void InstallingButton::paintEvent(QPaintEvent*)
     const QColor ink = env.resolve(env.palette.buttonText);
     p.setPen(ink);
     p.setFont(font());
-    p.drawText(rect(), Qt::AlignCenter, NVSetupCopy::installing());
+    NVPaintedText::draw(p, rect(), Qt::AlignCenter, NVSetupCopy::installing(), this);
     const qreal w = (width() - kSegmentGap * (kSegments - 1)) / kSegments;
     for (int i = 0; i < kSegments; ++i) {
         QColor c = ink;

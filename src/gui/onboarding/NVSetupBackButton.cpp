@@ -3,6 +3,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ void NVSetupBackButton::paintEvent(QPaintEvent*)
     p.setFont(f);
     p.setPen(ink);
     const QRectF textRect(kPadH + kChevron + kGap, 0, width() - (kPadH * 2 + kChevron + kGap), height());
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text());
+    NVPaintedText::draw(p, textRect, Qt::AlignVCenter | Qt::AlignLeft, text(), this);
 }
 
 void NVSetupBackButton::enterEvent(QEnterEvent* event)

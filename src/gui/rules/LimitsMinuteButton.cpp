@@ -3,6 +3,7 @@
 #include "gui/design/NV.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVShapes.h"
 
@@ -61,7 +62,7 @@ void LimitsMinuteButton::paintEvent(QPaintEvent*)
     }
     p.setFont(labelFont());
     p.setPen(m_selected ? env[NVRoleKey::buttonText] : env[NVRoleKey::text2]);
-    p.drawText(face, Qt::AlignCenter, text());
+    NVPaintedText::draw(p, face, Qt::AlignCenter, text(), this);
 }
 
 } // namespace nv

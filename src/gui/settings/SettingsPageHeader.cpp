@@ -4,6 +4,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
@@ -62,8 +63,8 @@ protected:
                          ink);
         p.setFont(font());
         p.setPen(ink);
-        p.drawText(QRectF(kChevron + kGap, 0, width() - kChevron - kGap, height()),
-                   Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, text());
+        NVPaintedText::draw(p, QRectF(kChevron + kGap, 0, width() - kChevron - kGap, height()),
+                            Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, text(), this);
     }
     void keyPressEvent(QKeyEvent* event) override
     {

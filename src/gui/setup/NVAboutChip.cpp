@@ -4,6 +4,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVMotionReader.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSymbols.h"
 
@@ -108,8 +109,8 @@ void NVAboutChip::paintEvent(QPaintEvent*)
     }
     p.setFont(font);
     p.setPen(ink);
-    p.drawText(QRectF(x, 0, width() - x - kPadH / 2, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
-               text());
+    NVPaintedText::draw(p, QRectF(x, 0, width() - x - kPadH / 2, height()),
+                        Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text(), this);
 }
 
 } // namespace nv

@@ -11,6 +11,7 @@
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSymbols.h"
@@ -113,12 +114,12 @@ public:
     {
         const QWidget* w = option.widget;
         const qreal text = textWidth(option, index);
-        const QFontMetricsF name(fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w));
-        qreal h = name.boundingRect(QRectF(0, 0, text, 1e6), Qt::TextWordWrap, index.data(kNameRole).toString()).height();
+        const QFont name = fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w);
+        qreal h = NVPaintedText::measure(name, text, Qt::TextWordWrap, index.data(kNameRole).toString()).height();
         const QString sub = index.data(kSubRole).toString();
         if (!sub.isEmpty()) {
-            const QFontMetricsF small(fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w));
-            h += 2 + small.boundingRect(QRectF(0, 0, text, 1e6), Qt::TextWordWrap, sub).height();
+            const QFont small = fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w);
+            h += 2 + NVPaintedText::measure(small, text, Qt::TextWordWrap, sub).height();
         }
         return {option.rect.width(), int(std::ceil(std::max(NVPlacePicker::kRowMin, h + 2 * NVPlacePicker::kRowPadV)))};
     }
@@ -146,7 +147,8 @@ public:
             const qreal ww = QFontMetricsF(eyebrow).horizontalAdvance(word);
             p->setFont(eyebrow);
             p->setPen(env[NVRoleKey::text2]);
-            p->drawText(QRectF(right - ww, r.top(), ww, r.height()), Qt::AlignVCenter | Qt::AlignRight, word);
+            NVPaintedText::draw(*p, QRectF(right - ww, r.top(), ww, r.height()), Qt::AlignVCenter | Qt::AlignRight,
+                                word, w);
             right -= ww + NVPlacePicker::kRowGap;
         }
         const QFont nameFont = fontOf(sized(NV::Typography::body, NVPlacePicker::kRowNameSize), w);
@@ -154,21 +156,21 @@ public:
         const qreal left = r.left() + NVPlacePicker::kRowPadH;
         const QRectF textRect(left, r.top() + NVPlacePicker::kRowPadV, right - left, r.height() - 2 * NVPlacePicker::kRowPadV);
         const QString name = index.data(kNameRole).toString();
-        const qreal nameH = QFontMetricsF(nameFont).boundingRect(textRect, Qt::TextWordWrap, name).height();
+        const qreal nameH = NVPaintedText::measure(nameFont, textRect.width(), Qt::TextWordWrap, name).height();
         qreal subH = 0;
         QFont subFont;
         if (!sub.isEmpty()) {
             subFont = fontOf(sized(NV::Typography::callout, NVPlacePicker::kRowSubSize), w);
-            subH = 2 + QFontMetricsF(subFont).boundingRect(textRect, Qt::TextWordWrap, sub).height();
+            subH = 2 + NVPaintedText::measure(subFont, textRect.width(), Qt::TextWordWrap, sub).height();
         }
         qreal y = textRect.top() + (textRect.height() - nameH - subH) / 2;
         p->setFont(nameFont);
         p->setPen(env[NVRoleKey::text]);
-        p->drawText(QRectF(left, y, textRect.width(), nameH), Qt::TextWordWrap, name);
+        NVPaintedText::draw(*p, QRectF(left, y, textRect.width(), nameH), Qt::TextWordWrap, name, w);
         if (!sub.isEmpty()) {
             p->setFont(subFont);
             p->setPen(env[NVRoleKey::text3]);
-            p->drawText(QRectF(left, y + nameH + 2, textRect.width(), subH), Qt::TextWordWrap, sub);
+            NVPaintedText::draw(*p, QRectF(left, y + nameH + 2, textRect.width(), subH - 2), Qt::TextWordWrap, sub, w);
         }
         p->restore();
     }

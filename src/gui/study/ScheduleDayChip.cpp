@@ -2,6 +2,7 @@
 
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 
 #include <QPainter>
@@ -47,7 +48,7 @@ void ScheduleDayChip::paintEvent(QPaintEvent*)
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
     p.setPen(env[NVRoleKey::text]);
     p.setFont(font());
-    p.drawText(rect(), Qt::AlignCenter, text());
+    NVPaintedText::draw(p, rect(), Qt::AlignCenter, text(), this);
 }
 
 } // namespace nv

@@ -1,6 +1,7 @@
 #include "gui/widgets/NVWidgetLabel.h"
 
 #include "gui/design/NVTypeModifier.h"
+#include "gui/kit/NVPaintedText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -197,7 +198,7 @@ void NVWidgetLabel::paintEvent(QPaintEvent* event)
     if (alignment() & Qt::AlignVCenter)
         y += std::max(0, (box.height() - step * int(drawn.lines.size())) / 2);
     for (const QString& line : drawn.lines) {
-        p.drawText(QRect(box.left(), y, box.width(), step), flags | Qt::AlignTop, line);
+        NVPaintedText::draw(p, QRect(box.left(), y, box.width(), step), flags | Qt::AlignTop, line, this);
         y += step;
     }
 }

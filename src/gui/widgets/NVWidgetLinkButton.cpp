@@ -2,6 +2,7 @@
 
 #include "gui/design/NVTypeModifier.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/widgets/NVWidgetType.h"
 
 #include <QPainter>
@@ -59,7 +60,8 @@ void NVWidgetLinkButton::paintEvent(QPaintEvent*)
     p.setPen(m_look.text);
     p.setFont(font());
     const QRect inner = rect().adjusted(kButtonPadding / 2, 0, -kButtonPadding / 2, 0);
-    p.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
+    NVPaintedText::draw(p, inner, Qt::AlignCenter | Qt::TextSingleLine,
+                        fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()), this);
 }
 
 } // namespace nv

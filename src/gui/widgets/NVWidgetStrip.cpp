@@ -1,6 +1,7 @@
 #include "gui/widgets/NVWidgetStrip.h"
 
 #include "gui/design/NVTypeModifier.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/widgets/NVWidgetType.h"
 
 #include <QPainter>
@@ -82,8 +83,8 @@ void NVWidgetStrip::paintEvent(QPaintEvent*)
         p.setPen(pal.text3);
         p.setFont(font());
         const QRectF letter(column * index, s + kLetterGap, column, fontMetrics().height());
-        p.drawText(letter, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                   fontMetrics().elidedText(days[i].letter, Qt::ElideRight, int(column)));
+        NVPaintedText::draw(p, letter, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                            fontMetrics().elidedText(days[i].letter, Qt::ElideRight, int(column)), this);
     }
 }
 

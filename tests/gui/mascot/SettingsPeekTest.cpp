@@ -55,6 +55,14 @@ TEST(SettingsPeekTest, TheFirstFindToastsOnceASecondStaysQuiet)
     EXPECT_FALSE(host->shown());
     driver.advance(0.75);
     EXPECT_EQ(peek->boo(), 1) << "the bubble comes again";
+    // The picture shows the bubble as it stays, not part-way through its spring:
+    // the clock steps on until its spring has settled.
+    for (int i = 0; i < 200 && !peek->booSettled(); ++i)
+        driver.advance(0.01);
+    ASSERT_EQ(peek->boo(), 1) << "still up once settled";
+    const SettingsPeek::BooLook look = peek->booLook();
+    EXPECT_NEAR(look.opacity, 1, 0.01);
+    EXPECT_NEAR(look.scale, 1, 0.01);
     EXPECT_FALSE(test::saveScreen(section.get(), QStringLiteral("settings-sound-peek")).isEmpty());
 }
 

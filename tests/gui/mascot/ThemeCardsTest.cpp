@@ -16,6 +16,7 @@
 #include "gui/mascot/ThemeCard.h"
 #include "gui/mascot/ThemeHalf.h"
 #include "gui/mascot/ThemeToggleButton.h"
+#include "support/TextSizeLooks.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -252,6 +253,15 @@ TEST_F(ThemeCardsTest, ALanguageChangeRedrawsEveryTextInTheNewLanguageAndScript)
     EXPECT_EQ(quobiSetting(QuobiTokens::Typography::row, day).face.left(4), "Hind");
     choose("en");
     Prefs::shared().remove(QStringLiteral("nv.language"));
+}
+
+// Three cards across a narrow column: at twice the text a title is wider
+// than its card, and breaks inside its word rather than spilling past it.
+TEST_F(ThemeCardsTest, EveryTitleStaysInsideItsCardAtEveryTextSize)
+{
+    const QStringList faults = test::faultsInEveryLook([](QWidget* w) { return new ThemeCards(w); }, 380,
+                                                       QStringLiteral("theme-cards-narrow"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace
