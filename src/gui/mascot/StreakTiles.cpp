@@ -2,6 +2,7 @@
 
 #include "core/l10n/QuobiVoice.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVBaselineRow.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSymbols.h"
@@ -46,14 +47,14 @@ QBoxLayout* StreakTiles::streakFace(const StreakPageModel& model, QWidget* paren
     row->addWidget(tilePicture(QStringLiteral("prop_05_golden_feather_streak"), 52, parent));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(6);
+    // "11" and "days free" on one baseline.
+    auto* top = new NVBaselineRow(6);
     auto* number = new QuobiText(QString::number(model.streak), QuobiTokens::Typography::numberLg, &QuobiColors::ink, parent);
     number->setObjectName(QStringLiteral("days"));
     number->setWraps(false);
-    top->addWidget(number, 0, Qt::AlignBaseline);
-    top->addWidget(whole(new SceneWordsText(model.daysFree, QuobiTokens::Typography::section, &QuobiColors::ink, parent)),
-                   1, Qt::AlignBaseline);
+    top->addText(number);
+    top->addText(whole(new SceneWordsText(model.daysFree, QuobiTokens::Typography::section, &QuobiColors::ink, parent)),
+                 1);
     texts->addLayout(top);
     auto* best = whole(new SceneWordsText(model.bestLine, QuobiTokens::Typography::small, &QuobiColors::ink2, parent));
     best->setObjectName(QStringLiteral("best"));

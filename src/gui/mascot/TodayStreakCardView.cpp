@@ -5,6 +5,7 @@
 #include "core/scene/QuobiMemory.h"
 #include "core/scene/SmallSecrets.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVBaselineRow.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVMotionReader.h"
 #include "gui/kit/NVScope.h"
@@ -102,14 +103,14 @@ TodayStreakCardView::TodayStreakCardView(const TodayStreakCard& card, bool walle
     faceRow->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(6);
+    // The number and its words on one baseline.
+    auto* top = new NVBaselineRow(6);
     m_days = new QuobiText(QString(), QuobiTokens::Typography::numberLg, &QuobiColors::ink, face);
     m_days->setObjectName(QStringLiteral("days"));
     m_days->setWraps(false);
-    top->addWidget(m_days, 0, Qt::AlignBaseline);
+    top->addText(m_days);
     m_label = new SceneWordsText(card.label, QuobiTokens::Typography::section, &QuobiColors::ink, face);
-    top->addWidget(m_label, 1, Qt::AlignBaseline);
+    top->addText(m_label, 1);
     texts->addLayout(top);
     m_greeting = new SceneWordsText(card.greeting, QuobiTokens::Typography::small, &QuobiColors::ink2, face);
     m_greeting->setObjectName(QStringLiteral("greeting"));

@@ -17,6 +17,7 @@
 #include "support/Gallery.h"
 #include "support/LayoutFaults.h"
 #include "support/Screens.h"
+#include "support/SharedBaseline.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -165,6 +166,10 @@ TEST(StreakPageViewTest, TheLargestTextSizeCutsNoLine)
         page.resize(width, 8000);
         QApplication::processEvents();
         EXPECT_EQ(layoutFaults(&page).join(u'\n').toStdString(), "") << width;
+        // "11" and "days free" stand on one line, the number no superscript.
+        const std::optional<qreal> gap = baselineGap(&page, QStringLiteral("days"));
+        ASSERT_TRUE(gap) << width;
+        EXPECT_LE(*gap, 1) << width;
         // The weekdays above the calendar stay whole words on one line.
         const QList<QuobiText*> heads = page.findChild<QWidget*>(QStringLiteral("nv.streak.calendar"))
                                             ->findChildren<QuobiText*>();

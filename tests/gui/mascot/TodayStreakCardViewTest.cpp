@@ -11,6 +11,8 @@
 
 #include "SceneDriver.h"
 #include "SceneSounds.h"
+#include "gui/design/NVRootModifier.h"
+#include "support/SharedBaseline.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
 
@@ -64,6 +66,22 @@ int lit(const TodayStreakCardView& card)
 }
 
 } // namespace
+
+// The number and "days in a row" share one baseline at every text size.
+TEST(TodayStreakCardViewTest, TheNumberAndItsWordsShareABaseline)
+{
+    for (DynamicTypeSize size :
+         {DynamicTypeSize::large, DynamicTypeSize::accessibility2, DynamicTypeSize::accessibility5}) {
+        CardOnPage on(11);
+        nvRoot(on.page.get(), size);
+        const int tall = on.card->heightForWidth(440);
+        on.card->setGeometry(20, 20, 440, tall > 0 ? tall : on.card->sizeHint().height());
+        QApplication::processEvents();
+        const std::optional<qreal> gap = baselineGap(on.card, QStringLiteral("days"));
+        ASSERT_TRUE(gap) << int(size);
+        EXPECT_LE(*gap, 1) << int(size);
+    }
+}
 
 TEST(TodayStreakCardViewTest, OneFeatherLitPerDayOfTheRunsWeek)
 {
