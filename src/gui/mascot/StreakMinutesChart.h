@@ -8,6 +8,9 @@
 #include "gui/mascot/SceneCard.h"
 
 #include <QFont>
+#include <QLineF>
+#include <QList>
+#include <QRectF>
 
 namespace nv {
 
@@ -23,6 +26,19 @@ public:
     // The faces of the values and day letters, and of the limit, at the text size of `in`'s window.
     static QFont valueFont(const QWidget* in);
     static QFont limitFont(const QWidget* in);
+
+    // Where the plot's marks lie at a width, the bars' baseline at `base`: each
+    // value's text, the pieces of the dashed limit line and the limit's words;
+    // `raise` is the room the words need above the plot's top, where values
+    // leave them no place beside the line.
+    struct Marks {
+        QList<QRectF> values;
+        QList<QLineF> line;
+        QRectF limit;
+        qreal raise = 0;
+    };
+    static Marks marks(const StreakChartModel& model, qreal width, qreal plot, qreal base, const QFont& valueFont,
+                       const QFont& limitFont, const QString& limitWords);
 
 private:
     StreakChartModel m_model;
