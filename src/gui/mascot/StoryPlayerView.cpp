@@ -99,7 +99,9 @@ StoryPlayerView::StoryPlayerView(StoryBook::Pick pick, std::function<void()> clo
     m_hint->setQuobiStyle(QuobiTokens::Typography::label);
     m_hint->setColor(kHintInk);
     m_hint->setWraps(false);
-    bottom->addWidget(m_hint);
+    // One line at its own height, its middle level with Back's (a row as tall as
+    // Back would otherwise stretch it and leave its text at the top).
+    bottom->addWidget(m_hint, 0, Qt::AlignVCenter);
     column->addLayout(bottom);
     m_closeButton = new StoryCloseButton(this);
     connect(m_closeButton, &QAbstractButton::clicked, this, &StoryPlayerView::reject);

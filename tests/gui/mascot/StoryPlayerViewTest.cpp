@@ -1,6 +1,8 @@
 #include "gui/mascot/StoryPlayerView.h"
 
 #include "core/l10n/QuobiVoice.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneButton.h"
@@ -140,6 +142,38 @@ TEST(StoryPlayerViewTest, TheBackgroundDriftsCloserOnceAndTheActorsKeepMovingUnl
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(player.backgroundZoom(), 1.0);
     EXPECT_FALSE(player.animating()) << "nothing moves once everything is in";
+}
+
+// The hint ("Click to close") stands beside Back, their middles level, at every text size.
+TEST(StoryPlayerViewTest, TheHintIsCentredBesideBackAtEveryTextSize)
+{
+    for (DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        test::SceneDriver driver;
+        test::SceneSounds sounds;
+        StoryPlayerView player(StoryBook::Pick::of(0), [] {}, nullptr, driver.timing(), sounds.player.get());
+        nvRoot(&player, size);
+        player.resize(760, 600);
+        player.show();
+        QApplication::processEvents();
+        auto* back = player.findChild<QWidget*>(QStringLiteral("nv.story.back"));
+        ASSERT_TRUE(back);
+        // Back shows from the second page on; the last page's hint is "Click to close".
+        for (int i = 0; i < 20 && !back->isVisible(); ++i) {
+            player.tap();
+            driver.advance(3);
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(back->isVisible());
+        NVRunsText* hint = nullptr;
+        for (NVRunsText* t : player.findChildren<NVRunsText*>())
+            if (!t->text().isEmpty() && t->text() == player.accessibleDescription())
+                hint = t;
+        ASSERT_TRUE(hint);
+        const qreal backMiddle = back->mapTo(&player, QPoint(0, 0)).y() + back->height() / 2.0;
+        const qreal textMiddle = hint->mapTo(&player, QPoint(0, 0)).y() + hint->heightAt(hint->width()) / 2.0;
+        EXPECT_NEAR(textMiddle, backMiddle, 1.5) << "text size " << int(size);
+        player.close();
+    }
 }
 
 TEST(StoryPlayerViewTest, Screen)
