@@ -23,6 +23,17 @@ NVEyebrow::NVEyebrow(const QString& text, QWidget* parent)
     NVRunsText::setColor(&NVPalette::accentInk);
 }
 
+void NVEyebrow::resizeEvent(QResizeEvent* event)
+{
+    NVRunsText::resizeEvent(event);
+    // A chip never grows with its row (beside a tall picture): no taller than
+    // its lines at this width, so the capsule hugs them. A size policy cannot
+    // say that of a text whose height follows its width.
+    const int lines = heightForWidth(width());
+    if (lines > 0 && maximumHeight() != lines)
+        setMaximumHeight(lines);
+}
+
 void NVEyebrow::paintEvent(QPaintEvent* event)
 {
     const NVViewEnv env = NVViewEnv::of(this);

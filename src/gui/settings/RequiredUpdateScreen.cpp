@@ -96,6 +96,8 @@ RequiredUpdateScreen::RequiredUpdateScreen(UpdateGateDesk& desk, Updater& update
     auto* header = nvHStack(16);
     header->addWidget(quobiSheetArt(QStringLiteral("quobi_08_flying_free"), kArt, panel), 0, Qt::AlignVCenter);
     auto* titles = nvVStack(8);
+    // The eyebrow and the title stand together in the middle of the picture's height.
+    titles->addStretch(1);
     titles->addWidget(new NVEyebrow(QStringLiteral("Update \u00b7 ") + BuildConfig::nameAndVersion(product), panel), 0,
                       Qt::AlignLeading);
     QLabel* title = NVDisplayText::productLabel(NV::Typography::displayM, NVRoleKey::text, true, panel);
@@ -103,6 +105,7 @@ RequiredUpdateScreen::RequiredUpdateScreen(UpdateGateDesk& desk, Updater& update
     title->setText(nv::tr(QStringLiteral("Update %@."), product));
     NVAccessible::markHeading(title);
     titles->addWidget(title);
+    titles->addStretch(1);
     header->addLayout(titles, 1);
     column->addLayout(header);
 

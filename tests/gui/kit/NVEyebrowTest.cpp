@@ -48,5 +48,27 @@ TEST(NVEyebrowTest, WiderThanItsColumnItWrapsAtItsWords)
     EXPECT_EQ(test::layoutFaults(&top), QStringList());
 }
 
+// Beside a tall picture its column has room to spare: the capsule keeps to its
+// lines, wrapped or not, instead of growing with the row, its text at the top.
+TEST(NVEyebrowTest, InATallRowTheCapsuleKeepsToItsLines)
+{
+    for (const int width : {600, 150}) {
+        QWidget top;
+        auto* row = nvHStack(16, {}, &top);
+        auto* picture = new QWidget(&top);
+        picture->setFixedSize(96, 96);
+        row->addWidget(picture);
+        auto* column = nvVStack(8);
+        auto* eyebrow = new NVEyebrow(QStringLiteral("Update \u00b7 Norvale 1.0.0"), &top);
+        column->addWidget(eyebrow, 0, Qt::AlignLeading);
+        column->addWidget(new QWidget(&top));
+        row->addLayout(column, 1);
+        top.resize(width, 96);
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        EXPECT_NEAR(eyebrow->height(), eyebrow->heightForWidth(eyebrow->width()), 1) << width;
+    }
+}
+
 } // namespace
 } // namespace nv

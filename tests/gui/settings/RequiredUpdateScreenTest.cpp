@@ -3,8 +3,10 @@
 #include "core/base/Prefs.h"
 #include "core/install/NVMakerPage.h"
 #include "core/settingsdesks/UpdateGateDesk.h"
-#include "gui/design/NVFonts.h"
+#include "gui/design/AppFonts.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "support/FakeUrlOpener.h"
@@ -130,9 +132,27 @@ TEST(RequiredUpdateScreenTest, ReturnUpdatesOnlyWhileTheButtonIsEnabledAndHelpOp
     EXPECT_EQ(opener.opened, QList<QUrl>{NVMakerPage::url(QStringLiteral("/norvale/legal/contact"))});
 }
 
+// The "Update · Norvale …" capsule hugs its one line, however tall the row beside the picture is.
+TEST(RequiredUpdateScreenTest, TheEyebrowCapsuleHugsItsLineAtEveryTextSize)
+{
+    AppFonts::registerAll();
+    for (DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        Fixture f;
+        RequiredUpdateScreen screen(f.desk, f.updater);
+        nvRoot(&screen, size);
+        screen.resize(900, 640);
+        screen.show();
+        QApplication::processEvents();
+        auto* eyebrow = screen.findChild<NVEyebrow*>();
+        ASSERT_TRUE(eyebrow);
+        EXPECT_LE(eyebrow->height(), eyebrow->heightForWidth(eyebrow->width()) + 1) << "text size " << int(size);
+        EXPECT_GE(eyebrow->height(), eyebrow->heightForWidth(eyebrow->width()) - 1) << "text size " << int(size);
+    }
+}
+
 TEST(RequiredUpdateScreenTest, Screens)
 {
-    NVFonts::registerFonts();
+    AppFonts::registerAll();
     Fixture f;
     QWidget sheet;
     auto* grid = nvVStack(0, {}, &sheet);
