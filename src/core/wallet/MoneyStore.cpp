@@ -49,9 +49,15 @@ MoneyStore::MoneyStore(Options options, QObject* parent)
                                       }))
     , m_prefs(options.prefs ? options.prefs : &Prefs::shared())
 {
+}
+
+QSet<QString> MoneyStore::summariesSeen() const
+{
+    QSet<QString> seen;
     for (const QJsonValue& v : m_prefs->list(kSummariesSeenKey).value_or(QJsonArray()))
         if (v.isString())
-            m_summariesSeen.insert(v.toString());
+            seen.insert(v.toString());
+    return seen;
 }
 
 MoneyStore& MoneyStore::shared()
@@ -196,8 +202,9 @@ void MoneyStore::notePendingPurchase(const QString& id)
 
 void MoneyStore::summarySeen(const QString& id)
 {
-    m_summariesSeen.insert(id);
-    QStringList sorted(m_summariesSeen.begin(), m_summariesSeen.end());
+    QSet<QString> seen = summariesSeen();
+    seen.insert(id);
+    QStringList sorted(seen.begin(), seen.end());
     sorted.sort();
     m_prefs->setList(kSummariesSeenKey, QJsonArray::fromStringList(sorted));
     Q_EMIT changed();

@@ -72,7 +72,8 @@ public:
     bool loading() const { return m_loading; }
     const std::optional<MoneyError>& error() const { return m_error; }
     const QSet<QString>& keptOffers() const { return m_keptOffers; }
-    const QSet<QString>& summariesSeen() const { return m_summariesSeen; }
+    // Read from the preferences each time, so the stored list is the one truth.
+    QSet<QString> summariesSeen() const;
     const QString& status() const { return m_status; }
     const QDateTime& loadedAt() const { return m_loadedAt; }
     const std::optional<QString>& pendingPurchase() const { return m_pendingPurchase; }
@@ -158,7 +159,6 @@ private:
     bool m_loading = false;
     std::optional<MoneyError> m_error;
     QSet<QString> m_keptOffers;
-    QSet<QString> m_summariesSeen;
     QString m_status;
     QDateTime m_loadedAt; // invalid: the next load is due
     qint64 m_walletNotes = 0; // wallets noted or adopted, so a load that started before one yields to it
