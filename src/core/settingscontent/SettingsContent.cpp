@@ -160,8 +160,15 @@ QList<DeviceRow> deviceRows(const DeviceRowsInput& in)
         for (const DeviceInfo& d : in.store)
             devices.append(fromInfo(d, in.clockOffset));
     QList<DeviceRow> rows;
-    for (const NVDevice& d : devices)
+    for (NVDevice d : devices) {
+        // This computer knows its own state first hand: the account's record of
+        // it may lag, and the row must read as every other screen reads.
+        if (d.isThisDevice && in.thisDeviceProtected) {
+            d.protectionOn = *in.thisDeviceProtected;
+            d.offConfirmed = true;
+        }
         rows.append({d, statusLine(d, lastSeenOf(d, byId, in.accountDevices), notSyncedOf(d, byId, in), in)});
+    }
     return rows;
 }
 
@@ -173,6 +180,7 @@ QList<DeviceRow> deviceRows(const GuardState& state, const AccountStore& store, 
     in.accountDevices = state.accountDevices();
     in.clockOffset = state.account().clockOffset;
     in.thisMacNotSyncedSince = state.thisMacNotSyncedSince(now);
+    in.thisDeviceProtected = state.protectedNow();
     in.now = now;
     in.language = NVLanguage::current();
     return deviceRows(in);

@@ -39,6 +39,9 @@ struct DeviceRowsInput {
     QList<AccountDevice> accountDevices;
     double clockOffset = 0;
     std::optional<QDateTime> thisMacNotSyncedSince;
+    // Whether this computer is protected, by the rule every screen reads
+    // (GuardState::protectedNow); none leaves its row to the account's record.
+    std::optional<bool> thisDeviceProtected;
     QDateTime now;
     QString language;
 };

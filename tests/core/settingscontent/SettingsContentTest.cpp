@@ -76,6 +76,38 @@ TEST(SettingsContentTest, DeviceLinesFollowEachFactInTheirOrder)
     }
 }
 
+// This computer's row reads its own state, as every other screen does, over
+// what the account last heard of it; other devices keep their records.
+TEST(SettingsContentTest, ThisComputersRowFollowsItsOwnProtection)
+{
+    DeviceInfo here = info("here");
+    here.thisDevice = true;
+    DeviceInfo hereOff = info("here", QStringLiteral("off"));
+    hereOff.thisDevice = true;
+    hereOff.offConfirmed = false;
+    const struct {
+        DeviceInfo device;
+        std::optional<bool> protectedHere;
+        const char* sub;
+        std::optional<bool> on;
+    } cases[] = {
+        {here, false, "Protection off", false},
+        {hereOff, true, "Protected", true},
+        {here, std::nullopt, "Protected", true},
+        {info("other"), false, "Protected", true},
+    };
+    for (const auto& c : cases) {
+        DeviceRowsInput in;
+        in.now = kNow;
+        in.language = "en";
+        in.store = {c.device};
+        in.thisDeviceProtected = c.protectedHere;
+        const DeviceRow row = deviceRows(in).value(0);
+        EXPECT_EQ(row.sub.toStdString(), c.sub) << c.device.id.toStdString();
+        EXPECT_EQ(row.device.protectionOn, c.on) << c.device.id.toStdString();
+    }
+}
+
 TEST(SettingsContentTest, ServerTimesMoveOntoThisClockFromTwoSecondsAndTheFirstDuplicateCounts)
 {
     DeviceRowsInput in;
