@@ -93,7 +93,9 @@ ProtectionRows::Inputs ProtectionSection::inputsOf(const GuardState& state, cons
     ProtectionRows::Inputs in;
     in.now = Clock::now();
     in.engineRunning = state.engineRunning();
-    in.certOK = actions.certOK();
+    // What the store last learnt of the certificate (a self-test that found it
+    // untrusted) counts too, so the page offers the trust its status asks for.
+    in.certOK = actions.certOK() && state.certificateTrusted() != false;
     in.certFileMissing = actions.certFileMissing();
     in.loginItem = actions.loginItem();
     in.engineOutdated = state.engineOutdated();

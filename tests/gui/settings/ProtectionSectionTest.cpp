@@ -112,6 +112,30 @@ struct ProtectionStage {
 
 } // namespace
 
+// A self-test that finds the certificate untrusted tells the store; the page's
+// status then says it needs attention and offers the trust it asks for, and the
+// trust, once given, clears both.
+TEST(ProtectionSectionTest, ACertificateTheStoreKnowsUntrustedIsOfferedItsTrust)
+{
+    ProtectionStage stage;
+    stage.actions.selfCheck(*stage.state);
+    QWidget window;
+    stage.make(&window);
+    window.resize(900, 900);
+    window.show();
+    const auto trustButton = [&] {
+        return stage.section->findChild<NVButton*>(QStringLiteral("nv.set.problem.")
+                                                   + QString::number(int(ProtectionRows::Fix::trustCert)));
+    };
+    // Settings' own look at the certificate found it trusted.
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stage.state->certificateTrusted() == true; }, 5000));
+    ASSERT_TRUE(stage.state->protectedNow());
+    EXPECT_FALSE(trustButton());
+    stage.state->noteCertificate(false);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return trustButton() != nullptr; }, 5000));
+    EXPECT_EQ(stage.section->statusTitle(), QStringLiteral("This computer needs attention"));
+}
+
 TEST(ProtectionSectionTest, TurningTheAdultFilterOffAsksThenWaitsAndKeepItOnCancels)
 {
     ProtectionStage stage;
