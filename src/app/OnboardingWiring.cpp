@@ -3,6 +3,7 @@
 #include "app/AppParts.h"
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/install/InstallFlow.h"
+#include "core/protection/GuardState.h"
 #include "core/onboarding/OnboardingModel.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/onboarding/OnboardingScreen.h"
@@ -14,9 +15,12 @@
 
 namespace nv::OnboardingWiring {
 
-void wire(AppParts&)
+void wire(AppParts& parts)
 {
     OnboardingModel::shared().backend().announce = [](const QString& text) { NVAnnounce::polite(text); };
+    OnboardingModel::shared().backend().protectedNow = [guard = QPointer<GuardState>(&parts.guard)] {
+        return guard && guard->protectedNow();
+    };
     OnboardingScreen::parts().recommended = [](OnboardingModel& model, QWidget* parent) -> QWidget* {
         return RecommendedSetupBlock::forModel(model, parent);
     };

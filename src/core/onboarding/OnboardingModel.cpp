@@ -530,7 +530,9 @@ void OnboardingModel::finish(InstallFlow& flow)
     if (m_backend.noteReopen)
         m_backend.noteReopen(now());
     const bool test = m_backend.testEdition && m_backend.testEdition();
-    if (m_backend.toast)
+    // "On" only when it is: a step still owed (the certificate) is Today's To do.
+    const bool on = !m_backend.protectedNow || m_backend.protectedNow();
+    if (m_backend.toast && on)
         m_backend.toast(nv::tr(QStringLiteral("mac.setup.onToast"), productName(test)),
                         nv::tr(QStringLiteral("mac.setup.onToastText")));
     Q_EMIT changed();

@@ -65,6 +65,9 @@ public:
         // At the finish: the browsers that must restart to see the certificate.
         std::function<void(const QDateTime&)> noteReopen;
         std::function<void(const QString& lead, const QString& text)> toast;
+        // Whether this computer is protected, by the rule every screen reads; the
+        // finish says it is on only then (none: it is taken as protected).
+        std::function<bool()> protectedNow;
         std::function<void()> showToday;
         std::function<bool()> testEdition;
         // The accepted tester agreement, or empty.
