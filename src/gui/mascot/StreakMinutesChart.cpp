@@ -35,9 +35,7 @@ public:
         : QWidget(parent), m_model(model), m_plot(plot), m_valueRoom(valueRoom), m_dayRow(dayRow)
     {
         setObjectName(QStringLiteral("plot"));
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setAccessibleName(QuobiVoice::say({QStringLiteral("chart.a11y"), {}}));
         QStringList spoken;
         for (const StreakChartModel::Bar& b : model.bars)
@@ -52,14 +50,13 @@ public:
         return {200, int(std::ceil(m_plot + valueRoom() + 4 + std::max(m_dayRow, textRow())))};
     }
     QSize minimumSizeHint() const override { return {10, sizeHint().height()}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return sizeHint().height() + int(std::ceil(raise(w))); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (height() < heightForWidth(width()))
+        if (height() < sizeHint().height())
             updateGeometry();
+        holdTheLimitWords();
         const NVViewEnv env = NVViewEnv::of(this);
         const QuobiColors& c = env.quobiColors;
         QPainter p(this);
@@ -88,7 +85,7 @@ protected:
             QFont dayFont = valueFont;
             const qreal wide = QFontMetricsF(dayFont).horizontalAdvance(day);
             if (wide > s)
-                dayFont.setPointSizeF(std::max(8.0, dayFont.pointSizeF() * std::max(0.7, s / wide)));
+                dayFont.setPointSizeF(std::max(8.0, dayFont.pointSizeF() * (s - 2) / wide));
             p.setFont(dayFont);
             NVPaintedText::draw(p, QRectF(column.left(), base + 4, s, height() - base - 4), Qt::AlignCenter, day, this);
         }
@@ -111,6 +108,19 @@ private:
                                          StreakMinutesChart::limitFont(this), QuobiVoice::say(m_model.limitWords()));
     }
     qreal raise(qreal w) const { return m_model.bars.isEmpty() ? 0 : marksAt(w, m_plot + valueRoom()).raise; }
+    // The room the limit's words take over the values depends on the width:
+    // the plot asks for it once it knows its width.
+    void holdTheLimitWords()
+    {
+        const int need = sizeHint().height() + int(std::ceil(raise(width())));
+        if (minimumHeight() != need)
+            setMinimumHeight(need);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        holdTheLimitWords();
+    }
 
     StreakChartModel m_model;
     qreal m_plot, m_valueRoom, m_dayRow;

@@ -13,6 +13,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVPressable.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
@@ -28,8 +29,8 @@
 #include "gui/mascot/StreakMinutesChart.h"
 #include "gui/mascot/StreakSkyCard.h"
 #include "gui/mascot/StreakTiles.h"
-#include "gui/kit/NVPaintedText.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace nv {
 
@@ -56,7 +60,11 @@ public:
         setObjectName(QStringLiteral("day.%1").arg(cell.day));
         quobi(this, QuobiTokens::Typography::label);
     }
-    QSize sizeHint() const override { return {34, 34}; }
+    // The cell grows with the text size to hold a line of its number.
+    QSize sizeHint() const override
+    {
+        return {34, std::max(34, int(std::ceil(QFontMetricsF(font()).height())))};
+    }
     const StreakDayCell& cell() const { return m_cell; }
 
 protected:

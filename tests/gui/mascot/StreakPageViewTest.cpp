@@ -16,6 +16,7 @@
 #include "gui/today/TodayDay.h"
 #include "support/Gallery.h"
 #include "support/LayoutFaults.h"
+#include "support/PaintedFaults.h"
 #include "support/Screens.h"
 #include "support/SharedBaseline.h"
 
@@ -166,6 +167,7 @@ TEST(StreakPageViewTest, TheLargestTextSizeCutsNoLine)
         page.resize(width, 8000);
         QApplication::processEvents();
         EXPECT_EQ(layoutFaults(&page).join(u'\n').toStdString(), "") << width;
+        EXPECT_EQ(paintedFaults(&page).join(u'\n').toStdString(), "") << width;
         // "11" and "days free" stand on one line, the number no superscript.
         const std::optional<qreal> gap = baselineGap(&page, QStringLiteral("days"));
         ASSERT_TRUE(gap) << width;
