@@ -10,6 +10,9 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace nv {
 
 namespace {
@@ -46,8 +49,10 @@ QFont LimitsMinuteButton::labelFont() const
 
 QSize LimitsMinuteButton::sizeHint() const
 {
+    // Taller than its least with a large text size: the face holds one line, the lip below it.
     const QFontMetricsF metrics(labelFont());
-    return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * kPadH)), kMinHeight};
+    return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * kPadH)),
+            std::max(kMinHeight, int(std::ceil(metrics.height() + 2 * kLip)))};
 }
 
 void LimitsMinuteButton::paintEvent(QPaintEvent*)
