@@ -18,16 +18,35 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 
 namespace nv {
 
 namespace {
 
+// A licence's rule of dashes is one word wider than the sheet at a large text
+// size, and a label breaks only between words: the rule may break every few dashes.
+QString breakableRules(const QString& words)
+{
+    static const QRegularExpression rule(QStringLiteral("([-=_*~])\\1{15,}"));
+    QString out;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = rule.globalMatch(words); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += words.mid(from, m.capturedStart() - from);
+        const QString run = m.captured(0);
+        for (qsizetype i = 0; i < run.size(); i += 8)
+            out += run.mid(i, 8) + (i + 8 < run.size() ? QString(QChar(0x200B)) : QString());
+        from = m.capturedEnd();
+    }
+    return out + words.mid(from);
+}
+
 QLabel* text(const QString& words, NVTextStyle style, NVRoleKey ink, QWidget* parent)
 {
     QLabel* label = NVDisplayText::productLabel(style, ink, true, parent);
-    label->setText(words);
+    label->setText(breakableRules(words));
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include "gui/settings/OpenSourceSheet.h"
 
 #include "gui/design/AppFonts.h"
+#include "gui/design/NVRootModifier.h"
 #include "support/Gallery.h"
 #include "support/LayoutFaults.h"
 #include "support/TabFocus.h"
@@ -87,4 +88,16 @@ TEST_F(OpenSourceSheetTest, TheReadingKeysScrollTheTextThenTabMovesOn)
     EXPECT_FALSE(sheet.isHidden()) << "no reading key closes the sheet";
     QTest::keyClick(notices, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), sheet.findChild<QWidget*>("everyNotice"));
+}
+
+// At twice the text every notice stays whole within the sheet's width, the
+// licences' rules of dashes too, and the link after them in sight.
+TEST(OpenSourceSheetLooksTest, TwiceTheTextCutsNoNotice)
+{
+    AppFonts::registerAll();
+    OpenSourceSheet sheet;
+    nvRoot(&sheet, DynamicTypeSize::accessibility2);
+    sheet.show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::layoutFaults(&sheet).join(u'\n').toStdString(), "");
 }
