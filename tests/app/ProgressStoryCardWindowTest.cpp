@@ -1,8 +1,8 @@
 // Progress's story card in the whole window as start-up wires it: at 200 %
 // text beside the sidebar of the narrowest window its tiles have little
 // room, and a line must break between words, never inside one ("Quobi'" /
-// "s story"), with no tile cut. With room (100 %, or the window's first
-// width) the tiles stand side by side.
+// "s story"), with no tile cut. In the faces the program draws with, the
+// tiles stand side by side wherever their words fit whole, even there.
 #include "WiredApp.h"
 #include "core/shell/AppRouter.h"
 #include "gui/kit/NVRunsText.h"
@@ -29,7 +29,7 @@ TEST(ProgressStoryCardWindowTest, TheTilesBreakNoWordAtAnyTextSizeOrWidth)
     const Case cases[] = {
         {0, MainWindow::kMinimumSize, true},
         {0, MainWindow::kDefaultSize, true},
-        {1, MainWindow::kMinimumSize, false},
+        {1, MainWindow::kMinimumSize, true},
         {1, MainWindow::kDefaultSize, true},
     };
     for (const Case& c : cases) {
