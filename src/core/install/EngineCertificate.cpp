@@ -72,6 +72,11 @@ TrustSetup TrustSetup::current()
     return s;
 }
 
+bool certificateFileThere()
+{
+    return QFileInfo::exists(TrustSetup::current().certificate);
+}
+
 bool certificateTrusted()
 {
     return certificateTrusted(TrustSetup::current());

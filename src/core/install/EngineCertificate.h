@@ -26,6 +26,9 @@ struct TrustSetup {
     static TrustSetup current();
 };
 
+// Whether the engine brought its authority's file, so there is something to trust.
+bool certificateFileThere();
+
 // Whether the system's store accepts the engine's authority.
 bool certificateTrusted();
 bool certificateTrusted(const TrustSetup& setup);

@@ -5,25 +5,44 @@
 #include "core/install/EngineCertificate.h"
 #include "core/protection/GuardState.h"
 
+#include <QLoggingCategory>
+
 const QString nv::NVFinishProtection::kPendingKey = QStringLiteral("nv.cert.pending");
 
 namespace nv::NVFinishProtection {
 
+namespace {
+Q_LOGGING_CATEGORY(lcCertificate, "nv.certificate")
+} // namespace
+
 Steps liveSteps()
 {
-    return {[] { return Engine::certificateTrusted(); }, [] { return Engine::trustCertificate().ok; }};
+    return {[] { return Engine::certificateTrusted(); }, [] { return Engine::trustCertificate().ok; },
+            [] { return Engine::certificateFileThere(); }};
 }
 
-void trust(GuardState& state, Steps steps, std::function<void()> done)
+void trust(GuardState& state, Steps steps, std::function<void(Outcome)> done)
 {
     inBackground(
-        &state, [steps = std::move(steps)] { return steps.trusted() || steps.trust(); },
-        [&state, done = std::move(done)](bool ok) {
-            if (ok)
+        &state,
+        [steps = std::move(steps)] {
+            if (steps.trusted())
+                return Outcome::trusted;
+            if (steps.fileThere && !steps.fileThere())
+                return Outcome::nothingToTrust;
+            return steps.trust() ? Outcome::trusted : Outcome::refused;
+        },
+        [&state, done = std::move(done)](Outcome outcome) {
+            if (outcome == Outcome::trusted)
                 Prefs::shared().remove(kPendingKey);
+            else
+                qCInfo(lcCertificate) << (outcome == Outcome::nothingToTrust
+                                              ? "the engine brought no certificate file to trust"
+                                              : "the certificate's trust was not given");
+            state.noteCertificate(outcome == Outcome::trusted);
             state.refresh();
             if (done)
-                done();
+                done(outcome);
         });
 }
 

@@ -18,12 +18,17 @@ extern const QString kPendingKey;
 struct Steps {
     std::function<bool()> trusted; // already trusted?
     std::function<bool()> trust;   // ask for trust; blocks while the system asks
+    std::function<bool()> fileThere = {}; // the engine brought a file to trust; none: it did
 };
 Steps liveSteps();
 
-// Returns at once; the checks run off the GUI thread. `done` follows the
-// refresh, trusted or not, so a page can show what holds now.
-void trust(GuardState& state, Steps steps = liveSteps(), std::function<void()> done = {});
+// How a press of the step ended: with nothing to trust no one is asked, and
+// the page leads to where the reason stands.
+enum class Outcome { trusted, refused, nothingToTrust };
+
+// Returns at once; the checks run off the GUI thread. The store learns the
+// outcome, and `done` follows the refresh, so a page can show what holds now.
+void trust(GuardState& state, Steps steps = liveSteps(), std::function<void(Outcome)> done = {});
 
 } // namespace NVFinishProtection
 } // namespace nv

@@ -22,7 +22,7 @@ SettingsActions::Backend SettingsActions::Backend::live()
 {
     Backend b;
     b.certificateTrusted = [] { return Engine::certificateTrusted(); };
-    b.certificateFileThere = [] { return QFileInfo::exists(Engine::TrustSetup::current().certificate); };
+    b.certificateFileThere = [] { return Engine::certificateFileThere(); };
     b.trustCertificate = [] { return Engine::trustCertificate(); };
     b.uninstall = [](Engine::UninstallAction action) { return Engine::uninstall(action); };
     b.loginStatus = &platform::LoginItem::status;

@@ -448,10 +448,14 @@ void TodayContent::act(const NVNowItem& item)
     // What fixes it is on the protection page of the settings, with the self-test to run again.
     case K::protectionOff: settings(NVSettingsPage::protection); break;
     case K::finishProtection: {
-        // Trusted there and then; a refusal leaves the step on the card.
-        auto redrawn = [page = QPointer<TodayContent>(this)] {
-            if (page)
-                page->redraw();
+        // Trusted there and then; a refusal leaves the step on the card. With no
+        // file to trust, Protection's page says why and what fixes it.
+        auto redrawn = [settings, page = QPointer<TodayContent>(this)](NVFinishProtection::Outcome outcome) {
+            if (!page)
+                return;
+            page->redraw();
+            if (outcome == NVFinishProtection::Outcome::nothingToTrust)
+                settings(NVSettingsPage::protection);
         };
         if (m_desks.finishProtection)
             m_desks.finishProtection(m_state, redrawn);

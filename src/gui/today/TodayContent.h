@@ -10,6 +10,7 @@
 
 #include "core/kit/NVDestination.h"
 #include "core/protection/UnreadDay.h"
+#include "core/settingsdesks/NVFinishProtection.h"
 #include "core/todaydesks/NVNowItem.h"
 #include "core/todaydesks/NVTodoRow.h"
 #include "core/todaydesks/TodayPageFacts.h"
@@ -62,7 +63,8 @@ public:
         QPointer<ProtectionTestDesk> selfTest;
         // The now card's certificate step: trusts it (the system asks), then calls `done`;
         // the live steps when none.
-        std::function<void(GuardState& state, std::function<void()> done)> finishProtection;
+        std::function<void(GuardState& state, std::function<void(NVFinishProtection::Outcome)> done)>
+            finishProtection;
         // The focus desk whose prompt the keep banner shows; the shared one when empty.
         QPointer<FocusDesk> focus;
     };

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
+
 using namespace nv;
 
 TEST(NVFinishProtectionTest, ThePendingMarkGoesOnlyWhenTrustHolds)
@@ -22,22 +25,32 @@ TEST(NVFinishProtectionTest, ThePendingMarkGoesOnlyWhenTrustHolds)
         bool trustWorks;
         bool asksTheSystem;
         bool markLeft;
+        bool fileThere = true;
+        NVFinishProtection::Outcome outcome = NVFinishProtection::Outcome::trusted;
     } cases[] = {
         {"already trusted: nobody is asked", true, false, false, false},
         {"trusted now", false, true, true, false},
-        {"declined or failed", false, false, true, true},
+        {"declined or failed", false, false, true, true, true, NVFinishProtection::Outcome::refused},
+        {"no file: nobody is asked", false, true, false, true, false, NVFinishProtection::Outcome::nothingToTrust},
     };
     for (const auto& c : cases) {
         Prefs::shared().setBool(NVFinishProtection::kPendingKey, true);
         std::atomic<int> asked = 0;
         QSignalSpy refreshed(&state, &GuardState::refreshed);
-        NVFinishProtection::trust(state, {[&] { return c.trusted; },
-                                          [&] {
-                                              ++asked;
-                                              return c.trustWorks;
-                                          }});
+        std::optional<NVFinishProtection::Outcome> outcome;
+        NVFinishProtection::trust(state,
+                                  {[&] { return c.trusted; },
+                                   [&] {
+                                       ++asked;
+                                       return c.trustWorks;
+                                   },
+                                   [&] { return c.fileThere; }},
+                                  [&](NVFinishProtection::Outcome o) { outcome = o; });
         ASSERT_TRUE(refreshed.wait(5000)) << c.name;
         EXPECT_EQ(asked > 0, c.asksTheSystem) << c.name;
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+        // The store learns what the press found, as every screen reads it.
+        EXPECT_EQ(state.certificateTrusted(), c.outcome == NVFinishProtection::Outcome::trusted) << c.name;
         EXPECT_EQ(Prefs::shared().contains(NVFinishProtection::kPendingKey), c.markLeft) << c.name;
     }
     Prefs::shared().remove(NVFinishProtection::kPendingKey);

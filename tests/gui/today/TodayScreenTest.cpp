@@ -48,6 +48,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <algorithm>
 #include <cmath>
 
@@ -818,34 +820,54 @@ TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
 
 TEST(TodayScreenTest, TheCertificateStepTrustsInPlaceAndStaysWhenDeclined)
 {
-    for (const bool accepted : {false, true}) {
+    const struct {
+        const char* name;
+        bool fileThere;
+        bool accepted;
+        bool asks;
+        NVSettingsPage page; // where the press leads: root for nowhere
+    } cases[] = {
+        {"declined", true, false, true, NVSettingsPage::root},
+        {"accepted", true, true, true, NVSettingsPage::root},
+        // Nothing to trust: no one is asked, and Protection's page says why.
+        {"no file", false, false, false, NVSettingsPage::protection},
+    };
+    for (const auto& c : cases) {
         test::guard::Store s;
         GuardState& g = test::writeDay(s, TodayDay::morning);
         // The install left the certificate to trust; no report has told otherwise yet.
         s.folder.remove("health.json");
         Prefs::shared().setBool(NVFinishProtection::kPendingKey, true);
         g.refresh();
-        int asked = 0;
+        std::atomic<int> asked = 0;
+        bool done = false;
         TodayContent::Desks desks;
-        desks.finishProtection = [&asked, accepted](GuardState& state, std::function<void()> done) {
+        desks.finishProtection = [&](GuardState& state, std::function<void(NVFinishProtection::Outcome)> then) {
             NVFinishProtection::trust(state,
                                       {[] { return false; },
-                                       [&asked, accepted] {
+                                       [&] {
                                            ++asked;
-                                           return accepted;
-                                       }},
-                                      std::move(done));
+                                           return c.accepted;
+                                       },
+                                       [&] { return c.fileThere; }},
+                                      [&done, then = std::move(then)](NVFinishProtection::Outcome outcome) {
+                                          then(outcome);
+                                          done = true;
+                                      });
         };
         TodayScreen page(g, idleDoors(), TodayScreen::Sheets::fallback(), desks);
         page.resize(940, 780);
         page.show();
-        ASSERT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::finishProtection);
+        ASSERT_EQ(page.content()->nowItem().kind, NVNowItem::Kind::finishProtection) << c.name;
         QTest::mouseClick(button(&page, "nv.today.nowButton"), Qt::LeftButton);
-        ASSERT_TRUE(nv::test::waitUntil([&] { return asked == 1; }, 5000));
-        QTest::qWait(100);
-        EXPECT_EQ(AppRouter::shared().tab(), NVDestination::today) << "no trip to the settings";
-        EXPECT_EQ(Prefs::shared().boolValue(NVFinishProtection::kPendingKey).has_value(), !accepted);
-        EXPECT_EQ(page.content()->nowItem().kind == NVNowItem::Kind::finishProtection, !accepted);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 5000)) << c.name;
+        EXPECT_EQ(asked > 0, c.asks) << c.name;
+        EXPECT_EQ(AppRouter::shared().settingsPage(), c.page) << c.name;
+        EXPECT_EQ(Prefs::shared().boolValue(NVFinishProtection::kPendingKey).has_value(), !c.accepted) << c.name;
+        EXPECT_TRUE(nv::test::waitUntil(
+            [&] { return (page.content()->nowItem().kind == NVNowItem::Kind::finishProtection) == !c.accepted; },
+            5000))
+            << c.name;
         Prefs::shared().remove(NVFinishProtection::kPendingKey);
         AppRouter::shared().resetForTests();
     }
