@@ -5,11 +5,14 @@
 #include "core/base/Prefs.h"
 #include "core/diagnostics/AppDiagnostics.h"
 #include "core/diagnostics/EngineDiag.h"
+#include "core/install/EngineCertificate.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 
 #include <QTimer>
+
+#include <utility>
 
 const QString nv::ProtectionTestDesk::kLastRunKey = QStringLiteral("nv.selftest.lastRun");
 const QString nv::ProtectionTestDesk::kReportOp = QStringLiteral("selftest");
@@ -29,6 +32,8 @@ ProtectionTestDesk::ProtectionTestDesk(Backend backend, QObject* parent)
         m_backend.report = [](const Engine::Items& items) { Engine::diagAction(kReportOp, items); };
     if (!m_backend.now)
         m_backend.now = Clock::now;
+    if (!m_backend.certificateFileThere)
+        m_backend.certificateFileThere = [] { return Engine::certificateFileThere(); };
     if (!m_backend.after)
         m_backend.after = [this](int ms, std::function<void()> work) { QTimer::singleShot(ms, this, std::move(work)); };
 }
@@ -83,16 +88,20 @@ void ProtectionTestDesk::run(qint64 engineVersion)
     setPhase(Phase::running());
     inBackground(
         this,
-        [checks = m_backend.checks, allowed = m_backend.allowed, report = m_backend.report] {
+        [checks = m_backend.checks, allowed = m_backend.allowed, report = m_backend.report,
+         there = m_backend.certificateFileThere] {
             const std::optional<NVProtectionTest::Check> failed = checks();
             // Asked after the checks, so a permission given meanwhile counts.
             if (allowed())
                 report(reportItems(failed));
-            return failed;
+            const bool fileThere = failed != NVProtectionTest::Check::certificate || there();
+            return std::pair(failed, fileThere);
         },
-        [this](const std::optional<NVProtectionTest::Check>& failed) {
+        [this](const std::pair<std::optional<NVProtectionTest::Check>, bool>& outcome) {
+            const auto& [failed, fileThere] = outcome;
             const QDateTime at = m_backend.now();
             prefs().setDate(kLastRunKey, at);
+            m_certificateFileThere = fileThere;
             setPhase(failed ? Phase::failed(*failed, at) : Phase::passed(at));
         });
 }
@@ -110,7 +119,8 @@ QString ProtectionTestDesk::line(const QString& language) const
         switch (m_phase.check) {
         case NVProtectionTest::Check::blockPage: return text("mac.selftest.fix.blockPage");
         case NVProtectionTest::Check::engine: return text("mac.selftest.fix.engine");
-        case NVProtectionTest::Check::certificate: return text("mac.selftest.fix.certificateHere");
+        case NVProtectionTest::Check::certificate:
+            return text(m_certificateFileThere ? "mac.selftest.fix.certificateHere" : "mac.selftest.fix.certificateNoFile");
         }
     }
     return {};

@@ -48,6 +48,9 @@ public:
         // Calls `work` once, `ms` later, while the desk lives.
         std::function<void(int ms, std::function<void()> work)> after;
         Prefs* prefs = nullptr; // the shared preferences when none
+        // Whether the engine brought a certificate file to trust: the advice for an
+        // untrusted one points at Protection's trust button only when there is one.
+        std::function<bool()> certificateFileThere;
     };
 
     static constexpr qint64 kFirstVersion = 44;
@@ -87,6 +90,7 @@ private:
 
     Backend m_backend;
     Phase m_phase;
+    bool m_certificateFileThere = true; // as the last failed run found it
     QPointer<GuardState> m_state;
     bool m_daily = false;
 };

@@ -25,6 +25,7 @@ struct Rig {
     test::TempDir dir;
     Prefs prefs{dir.filePath("prefs.json")};
     std::optional<Check> outcome;
+    std::shared_ptr<std::atomic<bool>> certificateFile = std::make_shared<std::atomic<bool>>(true);
     std::shared_ptr<std::atomic<int>> runs = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<std::atomic<bool>> allowed = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<QList<Engine::Items>> reports = std::make_shared<QList<Engine::Items>>();
@@ -43,6 +44,7 @@ struct Rig {
         b.report = [reports = reports](const Engine::Items& items) { reports->append(items); };
         b.after = [this](int ms, std::function<void()> work) { timers.append({ms, std::move(work)}); };
         b.prefs = &prefs;
+        b.certificateFileThere = [file = certificateFile] { return file->load(); };
         desk = std::make_unique<ProtectionTestDesk>(b);
         return *desk;
     }
@@ -147,15 +149,19 @@ TEST(ProtectionTestDeskTest, LineFollowsThePhase)
     struct Case {
         std::optional<Check> outcome;
         QString text;
+        bool certificateFile = true;
     };
     const Case cases[] = {
         {std::nullopt, tr("mac.selftest.passed", NVFormat::hhmm(clock.now()))},
         {Check::blockPage, tr("mac.selftest.fix.blockPage")},
         {Check::engine, tr("mac.selftest.fix.engine")},
         {Check::certificate, tr("mac.selftest.fix.certificateHere")},
+        // With no file there is no Trust certificate button to press.
+        {Check::certificate, tr("mac.selftest.fix.certificateNoFile"), false},
     };
     for (const Case& c : cases) {
         rig.outcome = c.outcome;
+        *rig.certificateFile = c.certificateFile;
         desk.run(54);
         EXPECT_EQ(desk.line(en), tr("mac.selftest.running"));
         ASSERT_TRUE(rig.settle());

@@ -67,6 +67,7 @@ struct HeldTest {
         b.allowed = [] { return false; };
         b.after = [](int, std::function<void()>) {};
         b.prefs = &prefs;
+        b.certificateFileThere = [] { return true; };
         desk = std::make_unique<ProtectionTestDesk>(b);
     }
     ~HeldTest() { gate->release(10); }
