@@ -511,7 +511,9 @@ void OnboardingModel::installed()
 {
     m_desk.handOver();
     const bool test = m_backend.testEdition && m_backend.testEdition();
-    if (m_backend.announce)
+    // "You're protected" only when it holds; the install's own title says otherwise.
+    const bool on = !m_backend.protectedNow || m_backend.protectedNow();
+    if (m_backend.announce && on)
         m_backend.announce(NVSetupCopy::installedStatus(productName(test)));
     if (m_backend.afterInstall)
         m_backend.afterInstall();

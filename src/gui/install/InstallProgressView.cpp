@@ -123,7 +123,13 @@ bool InstallProgressView::buttonsShown() const { return !m_buttons->isHidden(); 
 
 Prefs& InstallProgressView::prefs() const { return m_prefs ? *m_prefs : Prefs::shared(); }
 
-QString InstallProgressView::title(const InstallFlow::Phase& phase, InstallFlow::Mode mode)
+void InstallProgressView::setProtectedNow(std::function<bool()> protectedNow)
+{
+    m_protectedNow = std::move(protectedNow);
+    refresh();
+}
+
+QString InstallProgressView::title(const InstallFlow::Phase& phase, InstallFlow::Mode mode, bool protectedNow)
 {
     const bool update = mode == InstallFlow::Mode::update;
     switch (phase.kind) {
@@ -132,8 +138,10 @@ QString InstallProgressView::title(const InstallFlow::Phase& phase, InstallFlow:
         return update ? en("mac.install.titleUpdating", "Updating the engine.")
                       : en("mac.install.titleInstalling", "Installing the protection.");
     case Kind::done:
-        return update ? en("mac.set.engineUpToDate", "The engine is up to date.")
-                      : en("mac.set.installedOn", "Installed. Protection is on.");
+        if (update)
+            return en("mac.set.engineUpToDate", "The engine is up to date.");
+        return protectedNow ? en("mac.set.installedOn", "Installed. Protection is on.")
+                            : en("mac.set.installedNotOn", "Installed. Protection isn't on yet.");
     case Kind::needsCert: return en("mac.install.oneMoreYes", "Installed. One more yes.");
     case Kind::failed: return en("mac.install.titleDidntFinish", "That didn't finish.");
     }
@@ -167,12 +175,12 @@ QString InstallProgressView::stepWord(const InstallFlow::Phase& phase, int step,
     return QString();
 }
 
-QString InstallProgressView::announcement(const InstallFlow::Phase& phase, InstallFlow::Mode mode)
+QString InstallProgressView::announcement(const InstallFlow::Phase& phase, InstallFlow::Mode mode, bool protectedNow)
 {
     switch (phase.kind) {
     case Kind::needsCert: return en("mac.set.certNeedsOK", "Installed. The certificate still needs your OK.");
     case Kind::failed: return trEn(QStringLiteral("mac.set.didntFinish"), QStringLiteral("That didn't finish. %1$@"), phase.text);
-    case Kind::done: return title(phase, mode);
+    case Kind::done: return title(phase, mode, protectedNow);
     case Kind::idle:
     case Kind::running: break;
     }
@@ -187,7 +195,8 @@ void InstallProgressView::refresh()
     const int step = m_flow->step();
     const bool running = phase.kind == Kind::running;
 
-    m_title->setText(title(phase, m_flow->mode()));
+    const bool protectedNow = !m_protectedNow || m_protectedNow();
+    m_title->setText(title(phase, m_flow->mode(), protectedNow));
     m_rule->set(step, phase.kind == Kind::done, stopped(phase.kind) ? std::optional<int>(step) : std::nullopt);
     for (int i = 0; i < InstallFlow::kSteps; ++i) {
         const std::optional<NVStateGlyphKind> kind = glyph(phase, step, i);
@@ -243,7 +252,7 @@ void InstallProgressView::refresh()
     // Only the body speaks, so a sheet that draws the slices apart announces once.
     if (!(phase == m_announced) && drawsBody()) {
         m_announced = phase;
-        const QString said = announcement(phase, m_flow->mode());
+        const QString said = announcement(phase, m_flow->mode(), protectedNow);
         if (!said.isEmpty())
             NVAnnounce::polite(said);
     }

@@ -45,12 +45,15 @@ public:
                         QWidget* parent = nullptr, Part part = Part::all);
 
     Part part() const { return m_part; }
+    // Whether this computer is protected, by the rule every screen reads: a
+    // finished install says protection is on only then. None: it is taken as on.
+    void setProtectedNow(std::function<bool()> protectedNow);
 
-    static QString title(const InstallFlow::Phase& phase, InstallFlow::Mode mode);
+    static QString title(const InstallFlow::Phase& phase, InstallFlow::Mode mode, bool protectedNow = true);
     // The row's glyph; none while the row's step runs, where the spinner turns.
     static std::optional<NVStateGlyphKind> glyph(const InstallFlow::Phase& phase, int step, int row);
     static QString stepWord(const InstallFlow::Phase& phase, int step, int row);
-    static QString announcement(const InstallFlow::Phase& phase, InstallFlow::Mode mode);
+    static QString announcement(const InstallFlow::Phase& phase, InstallFlow::Mode mode, bool protectedNow = true);
 
     QLabel* titleLabel() const { return m_title; }
     InstallProgressRule* rule() const { return m_rule; }
@@ -80,6 +83,7 @@ private:
     QPointer<InstallFlow> m_flow;
     Part m_part;
     std::function<bool()> m_installed;
+    std::function<bool()> m_protectedNow;
     Prefs* m_prefs;
     QLabel* m_title;
     InstallProgressRule* m_rule;

@@ -186,8 +186,15 @@ QWidget* OnboardingScreen::makeStep()
         facts.testEdition = testEdition();
         return new NoticeStep(m_model, facts, parts().recommended);
     }
-    case Screen::installing:
-        return new InstallProgressView(m_flow, [s = QPointer<GuardState>(&m_state)] { return s && s->installed(); });
+    case Screen::installing: {
+        auto* view =
+            new InstallProgressView(m_flow, [s = QPointer<GuardState>(&m_state)] { return s && s->installed(); });
+        // The finished install's words follow the store as it learns of the certificate.
+        const auto protectedNow = [s = QPointer<GuardState>(&m_state)] { return s && s->protectedNow(); };
+        view->setProtectedNow(protectedNow);
+        connect(&m_state, &GuardState::changed, view, [view, protectedNow] { view->setProtectedNow(protectedNow); });
+        return view;
+    }
     case Screen::diagnostics:
         if (parts().diagnostics)
             if (QWidget* step = parts().diagnostics(*this))

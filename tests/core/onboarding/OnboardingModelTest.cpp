@@ -331,8 +331,9 @@ TEST(OnboardingModelTest, FinishingEndsTheRunAndForgetsTheAnswersButThePackAndNu
     EXPECT_EQ(m.countryCode(), QStringLiteral("DE"));
 }
 
-// The finish says protection is on only when every other screen would: with
-// the certificate still to trust, no "is on" toast contradicts Today's To do.
+// The install and the finish say protection is on only when every other screen
+// would: with the certificate still to trust, no "you're protected" and no "is
+// on" toast contradicts Today's To do.
 TEST(OnboardingModelTest, TheFinishSaysProtectionIsOnOnlyWhenItIs)
 {
     for (const bool protectedNow : {false, true}) {
@@ -340,6 +341,8 @@ TEST(OnboardingModelTest, TheFinishSaysProtectionIsOnOnlyWhenItIs)
         f.model->backend().protectedNow = [protectedNow] { return protectedNow; };
         InstallFlow flow(quietFlow(), &f.prefs);
         f.model->setActive(true);
+        f.model->installed();
+        EXPECT_EQ(f.spoken.contains("Norvale is installed. You're protected."), protectedNow) << protectedNow;
         f.model->finish(flow);
         EXPECT_EQ(f.toasts.size(), protectedNow ? 1 : 0) << protectedNow;
         EXPECT_EQ(f.today, 1) << "Today opens either way";

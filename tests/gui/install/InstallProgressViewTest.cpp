@@ -154,6 +154,26 @@ TEST_F(InstallProgressViewTest, AsksForTheCertificateAgainAndEndsDone)
     EXPECT_EQ(flow.phase().kind, Kind::idle);
 }
 
+// A finished first install says protection is on only when every other screen
+// would, and turns to it as soon as the store says so.
+TEST_F(InstallProgressViewTest, AFinishedInstallSaysProtectionIsOnOnlyWhenItIs)
+{
+    HeldInstaller installer;
+    installer.release();
+    InstallFlow flow(installer.backend(), &prefs);
+    InstallProgressView view(flow, [] { return true; }, &prefs);
+    bool protectedNow = false;
+    view.setProtectedNow([&protectedNow] { return protectedNow; });
+    view.resize(520, 700);
+    view.show();
+    flow.run(InstallFlow::Mode::install, false, false, 15, std::nullopt, false);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return flow.phase().kind == Kind::done; }, 5000));
+    EXPECT_EQ(view.titleLabel()->text(), "Installed. Protection isn't on yet.");
+    protectedNow = true;
+    view.setProtectedNow([&protectedNow] { return protectedNow; });
+    EXPECT_EQ(view.titleLabel()->text(), "Installed. Protection is on.");
+}
+
 TEST_F(InstallProgressViewTest, WritesTheSheetOfThreeRuns)
 {
     QWidget* canvas = test::galleryCanvas(false);
