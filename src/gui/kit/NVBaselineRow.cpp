@@ -5,135 +5,92 @@
 #include <QWidgetItem>
 
 #include <algorithm>
-#include <cmath>
 
 namespace nv {
 
-namespace {
-
-NVRunsText* textOf(QLayoutItem* item)
-{
-    return qobject_cast<NVRunsText*>(item->widget());
-}
-
-int heightAt(QLayoutItem* item, int width)
-{
-    return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
-}
-
-} // namespace
-
-NVBaselineRow::NVBaselineRow(int spacing, QWidget* parent) : QLayout(parent)
+NVBaselineRow::NVBaselineRow(int spacing, QWidget* parent) : NVMeasuredLayout(parent)
 {
     setSpacing(spacing);
-    setContentsMargins(0, 0, 0, 0);
-}
-
-NVBaselineRow::~NVBaselineRow()
-{
-    while (QLayoutItem* item = takeAt(0))
-        delete item;
 }
 
 void NVBaselineRow::addText(NVRunsText* text, int stretch)
 {
     addChildWidget(text);
-    m_entries.append({new QWidgetItem(text), stretch});
+    m_stretch.insert(text, stretch);
+    addItem(new QWidgetItem(text));
     invalidate();
 }
 
-void NVBaselineRow::addItem(QLayoutItem* item)
+QList<NVBaselineRow::Shown> NVBaselineRow::shown() const
 {
-    m_entries.append({item, 0});
-}
-
-int NVBaselineRow::count() const
-{
-    return int(m_entries.size());
-}
-
-QLayoutItem* NVBaselineRow::itemAt(int index) const
-{
-    return index >= 0 && index < m_entries.size() ? m_entries[index].item : nullptr;
-}
-
-QLayoutItem* NVBaselineRow::takeAt(int index)
-{
-    if (index < 0 || index >= m_entries.size())
-        return nullptr;
-    return m_entries.takeAt(index).item;
-}
-
-QList<QRect> NVBaselineRow::place(const QRect& r) const
-{
-    QList<QRect> out;
-    int fixed = 0, stretches = 0, shown = 0;
-    for (const Entry& e : m_entries) {
-        if (e.item->isEmpty())
+    QList<Shown> out;
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem* item = itemAt(i);
+        if (item->isEmpty())
             continue;
-        ++shown;
-        if (e.stretch > 0)
-            stretches += e.stretch;
-        else
-            fixed += e.item->sizeHint().width();
+        const auto* text = qobject_cast<const NVRunsText*>(item->widget());
+        out << Shown{text ? text->firstBaseline() : 0, m_stretch.value(item->widget())};
     }
-    const int room = std::max(0, r.width() - fixed - spacing() * std::max(0, shown - 1));
-    // Widths first, then each text's top so that every first baseline meets the lowest.
-    QList<int> widths;
+    return out;
+}
+
+qreal NVBaselineRow::naturalWidth(const QList<NVLayoutMath::Measured>& items) const
+{
+    qreal width = spacing() * std::max<qsizetype>(0, items.size() - 1);
+    for (const NVLayoutMath::Measured& m : items)
+        width += m.ideal.width();
+    return width;
+}
+
+QList<QRectF> NVBaselineRow::frames(qreal width, const QList<NVLayoutMath::Measured>& items) const
+{
+    const QList<Shown> texts = shown();
+    qreal fixed = spacing() * std::max<qsizetype>(0, items.size() - 1);
+    int stretches = 0;
     qreal baseline = 0;
-    for (const Entry& e : m_entries) {
-        if (e.item->isEmpty())
-            continue;
-        const int w = e.stretch > 0 ? room * e.stretch / std::max(1, stretches) : e.item->sizeHint().width();
-        widths << w;
-        if (NVRunsText* t = textOf(e.item))
-            baseline = std::max(baseline, t->firstBaseline());
+    for (qsizetype i = 0; i < items.size() && i < texts.size(); ++i) {
+        if (texts[i].stretch > 0)
+            stretches += texts[i].stretch;
+        else
+            fixed += items[i].ideal.width();
+        baseline = std::max(baseline, texts[i].baseline);
     }
-    int x = r.left(), i = 0;
-    for (const Entry& e : m_entries) {
-        if (e.item->isEmpty())
-            continue;
-        const int w = widths[i++];
-        const NVRunsText* t = textOf(e.item);
-        const int top = r.top() + (t ? int(std::lround(baseline - t->firstBaseline())) : 0);
-        out << QRect(x, top, w, heightAt(e.item, w));
+    const qreal room = std::max<qreal>(0, width - fixed);
+    // Each text's top is set so that every first baseline meets the lowest.
+    QList<QRectF> out;
+    qreal x = 0;
+    for (qsizetype i = 0; i < items.size() && i < texts.size(); ++i) {
+        const qreal w = texts[i].stretch > 0 ? room * texts[i].stretch / stretches : items[i].ideal.width();
+        out << QRectF(x, baseline - texts[i].baseline, w, items[i].height(w));
         x += w + spacing();
     }
     return out;
 }
 
-int NVBaselineRow::heightForWidth(int width) const
+QSizeF NVBaselineRow::innerSize(std::optional<qreal> width, const QList<NVLayoutMath::Measured>& items) const
 {
-    int bottom = 0;
-    for (const QRect& r : place(QRect(0, 0, width, 0)))
-        bottom = std::max(bottom, r.bottom() + 1);
-    return bottom;
+    const qreal w = width.value_or(naturalWidth(items));
+    qreal bottom = 0;
+    for (const QRectF& frame : frames(w, items))
+        bottom = std::max(bottom, frame.bottom());
+    return {w, bottom};
 }
 
-QSize NVBaselineRow::sizeHint() const
+QList<QRectF> NVBaselineRow::innerPlace(const QRectF& bounds, const QList<NVLayoutMath::Measured>& items) const
 {
-    int width = spacing() * std::max(0, count() - 1);
-    for (const Entry& e : m_entries)
-        width += e.item->isEmpty() ? 0 : e.item->sizeHint().width();
-    return {width, heightForWidth(width)};
+    QList<QRectF> out = frames(bounds.width(), items);
+    for (QRectF& frame : out)
+        frame.translate(bounds.topLeft());
+    return out;
 }
 
-QSize NVBaselineRow::minimumSize() const
+qreal NVBaselineRow::innerMinimumWidth(const QList<NVLayoutMath::Measured>& items) const
 {
-    int width = spacing() * std::max(0, count() - 1);
-    for (const Entry& e : m_entries)
-        width += e.item->isEmpty() ? 0 : (e.stretch > 0 ? e.item->minimumSize().width() : e.item->sizeHint().width());
-    return {width, heightForWidth(width)};
-}
-
-void NVBaselineRow::setGeometry(const QRect& rect)
-{
-    QLayout::setGeometry(rect);
-    const QList<QRect> places = place(rect);
-    int i = 0;
-    for (const Entry& e : m_entries)
-        if (!e.item->isEmpty())
-            e.item->setGeometry(places[i++]);
+    const QList<Shown> texts = shown();
+    qreal width = spacing() * std::max<qsizetype>(0, items.size() - 1);
+    for (qsizetype i = 0; i < items.size() && i < texts.size(); ++i)
+        width += texts[i].stretch > 0 ? items[i].minWidth : items[i].ideal.width();
+    return width;
 }
 
 } // namespace nv

@@ -5,41 +5,38 @@
 // stretch share the rest and may wrap below their first line.
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "gui/kit/NVMeasuredLayout.h"
+
+#include <QHash>
 
 namespace nv {
 
 class NVRunsText;
 
-class NVBaselineRow : public QLayout {
+class NVBaselineRow : public NVMeasuredLayout {
     Q_OBJECT
 public:
     explicit NVBaselineRow(int spacing = 6, QWidget* parent = nullptr);
-    ~NVBaselineRow() override;
 
     void addText(NVRunsText* text, int stretch = 0);
 
-    void addItem(QLayoutItem* item) override;
-    int count() const override;
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
-    QSize sizeHint() const override;
-    QSize minimumSize() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    void setGeometry(const QRect& rect) override;
+protected:
+    QSizeF innerSize(std::optional<qreal> width, const QList<NVLayoutMath::Measured>& items) const override;
+    QList<QRectF> innerPlace(const QRectF& bounds, const QList<NVLayoutMath::Measured>& items) const override;
+    qreal innerMinimumWidth(const QList<NVLayoutMath::Measured>& items) const override;
 
 private:
-    struct Entry {
-        QLayoutItem* item;
-        int stretch;
+    struct Shown {
+        qreal baseline = 0; // the first baseline below the item's top
+        int stretch = 0;
     };
-    // Each shown text's place within `r`; the row's height is their lowest bottom.
-    QList<QRect> place(const QRect& r) const;
+    // The visible items in the order the measured ones come.
+    QList<Shown> shown() const;
+    // Each item's frame in a row `width` wide whose top is 0.
+    QList<QRectF> frames(qreal width, const QList<NVLayoutMath::Measured>& items) const;
+    qreal naturalWidth(const QList<NVLayoutMath::Measured>& items) const;
 
-    QList<Entry> m_entries;
+    QHash<const QWidget*, int> m_stretch;
 };
 
 } // namespace nv
