@@ -120,7 +120,8 @@ QString ProtectionTestDesk::line(const QString& language) const
         case NVProtectionTest::Check::blockPage: return text("mac.selftest.fix.blockPage");
         case NVProtectionTest::Check::engine: return text("mac.selftest.fix.engine");
         case NVProtectionTest::Check::certificate:
-            return text(m_certificateFileThere ? "mac.selftest.fix.certificateHere" : "mac.selftest.fix.certificateNoFile");
+            return text(m_certificateFileThere ? "mac.selftest.fix.certificateHere"
+                                               : "mac.selftest.fix.certificateNoFile");
         }
     }
     return {};
