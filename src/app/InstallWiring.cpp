@@ -3,12 +3,14 @@
 #include "app/AppParts.h"
 #include "app/InstallStandIn.h"
 #include "app/MainWindow.h"
+#include "core/base/Prefs.h"
 #include "core/install/InstallFlow.h"
 #include "core/install/RelocateDesk.h"
 #include "core/install/TestBuildDesk.h"
 #include "core/install/Updater.h"
 #include "core/notify/Notifier.h"
 #include "core/protection/GuardState.h"
+#include "core/settingsdesks/NVFinishProtection.h"
 #include "core/settingsdesks/UpdateGateDesk.h"
 #include "core/wallet/BuyingGuardDesk.h"
 #include "gui/install/RelocateSheet.h"
@@ -34,6 +36,22 @@ void wire(AppParts& parts)
             g->refresh();
     };
     install.installed = [] { BuyingGuardDesk::shared().refresh(); };
+    // A certificate the install left untrusted is the store's fact, so every screen, To do
+    // included, tells protection by its one rule; the open question is kept across starts.
+    if (Prefs::shared().boolValue(NVFinishProtection::kPendingKey).value_or(false))
+        parts.guard.noteCertificate(false);
+    QObject::connect(&InstallFlow::shared(), &InstallFlow::changed, &parts.guard,
+                     [g = &parts.guard, asked = false]() mutable {
+                         using Kind = InstallFlow::Phase::Kind;
+                         const Kind kind = InstallFlow::shared().phase().kind;
+                         const bool open = kind == Kind::needsCert;
+                         if (open)
+                             g->noteCertificate(false);
+                         else if (asked && kind == Kind::done
+                                  && !Prefs::shared().boolValue(NVFinishProtection::kPendingKey).value_or(false))
+                             g->noteCertificate(true);
+                         asked = asked || open;
+                     });
     InstallStandIn::wire(install);
 #ifdef NV_DEV_OVERRIDES
     // The start-up probe launches with the layout flags known before the window is built, so a

@@ -89,12 +89,10 @@ NVNowItem nowItem(const Guard& g, const Desks& d, Prefs& prefs)
         && (!d.selfTestFailed || *d.selfTestFailed == SelfTestCheck::certificate) && (certOnly || certUntrusted);
     if (g.installed)
         f.protectionOff = notProtected && !onlyTheCertificate;
-    if (g.installed && g.engineRunning) {
-        const bool pending = prefs.boolValue(kCertPendingKey).value_or(false);
-        const bool reportSaysUntrusted =
-            !g.health || ageOf(*g.health, g.now) >= kFreshReport || !g.health->certTrusted;
-        f.certificateMissing = onlyTheCertificate || g.certTrustNeeded || (pending && reportSaysUntrusted);
-    }
+    // A certificate question left open is the store's fact too (told when it was
+    // closed and at start), so this item never says more than protectedNow() does.
+    if (g.installed && g.engineRunning)
+        f.certificateMissing = onlyTheCertificate || g.certTrustNeeded;
     if (g.offDevice)
         f.offDevice = g.offDevice->name;
     if (g.installed)

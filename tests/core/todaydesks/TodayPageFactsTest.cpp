@@ -88,8 +88,14 @@ TEST(TodayPageFactsTest, NowItemFromTheDay)
              g.health = report(10, true);
          },
          NVNowItem::of(K::allGood)},
-        {"pending certificate and no report",
-         [](Guard&, Desks&, Prefs& p) { p.setBool(kCertPendingKey, true); }, NVNowItem::of(K::finishProtection)},
+        {"an install's open certificate question the store has since found trusted is the store's word",
+         [](Guard& g, Desks&, Prefs& p) {
+             p.setBool(kCertPendingKey, true);
+             g.certificateTrusted = true;
+         },
+         NVNowItem::of(K::allGood)},
+        {"a certificate the store knows untrusted, and no report",
+         [](Guard& g, Desks&, Prefs&) { g.certificateTrusted = false; }, NVNowItem::of(K::finishProtection)},
         {"a failed self-test with a quiet alarm",
          [](Guard&, Desks& d, Prefs&) { d.selfTestFailed = SelfTestCheck::engine; }, NVNowItem::of(K::protectionOff)},
         {"first day offers nothing more",
