@@ -106,6 +106,7 @@ QProcessEnvironment AppProcess::homeEnvironment() const
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    XServer::withoutSessionBus(env, m_home.path());
     return env;
 }
 

@@ -285,6 +285,9 @@ TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
     ASSERT_TRUE(app.waitFor("YouTube 6/0 s", 20000)) << app.seen().constData();
     ASSERT_TRUE(app.waitFor("wallet \"₹", 20000)) << app.seen().constData();
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Norvale")));
+    // YouTube's extra time shows once its doors are read, which a slow build may
+    // bring after the wallet's line.
+    ASSERT_TRUE(app.tabTo(x, "nv.today.extra.yt")) << app.seen().constData();
     ASSERT_TRUE(app.tabTo(x, "nv.today.passDoor")) << app.seen().constData();
     ASSERT_TRUE(app.tabTo(x, "nv.today.focusNow")) << app.seen().constData();
     const QList<QByteArray> before = walkTo(app, x, "nv.today.focusNow");

@@ -296,6 +296,7 @@ QProcessEnvironment widgetHome(const test::TempDir& home, const test::XServer* x
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         env.insert(name, home.path());
+    test::XServer::withoutSessionBus(env, home.path());
     env.insert("QT_QPA_PLATFORM", x ? "xcb" : "offscreen");
     if (x)
         env.insert("DISPLAY", x->display());

@@ -3,6 +3,7 @@
 #include "support/Patience.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -55,8 +56,7 @@ XServer::~XServer()
 bool XServer::xdotool(const QStringList& arguments, int ms, QByteArray* out)
 {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment env = desktopEnvironment();
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("xdotool"), arguments);
     const bool ok = p.waitForFinished(patient(ms)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -80,9 +80,7 @@ bool XServer::startWindowManager(const QByteArray& config)
         file.close();
         arguments << QStringLiteral("--config-file") << path;
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcessEnvironment env = desktopEnvironment();
     m_windowManager.setProcessEnvironment(env);
     m_windowManager.start(openbox, arguments);
     if (!m_windowManager.waitForStarted(patient(5000)))
@@ -99,8 +97,7 @@ bool XServer::startWindowManager(const QByteArray& config)
 XServer::Look XServer::look(const QString& title, const QStringList& then, QByteArray* out)
 {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment env = desktopEnvironment();
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("xdotool"),
             QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title} + then);
@@ -307,8 +304,7 @@ QByteArray XServer::x11Tool(const QString& program, const QStringList& arguments
     if (QStandardPaths::findExecutable(program).isEmpty())
         return {};
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment env = desktopEnvironment();
     p.setProcessEnvironment(env);
     p.start(program, arguments);
     if (!p.waitForFinished(patient(ms)) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -320,8 +316,7 @@ QImage XServer::grab(const QSize& size) const
 {
     TempDir dir;
     QProcess grabber;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment env = desktopEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     grabber.setProcessEnvironment(env);
     grabber.start(TestPrograms::screenGrab(),
@@ -336,8 +331,7 @@ bool XServer::holdClipboard(const QString& text)
     releaseClipboard();
     m_textFile = std::make_unique<TempDir>();
     const QString file = m_textFile->write(QStringLiteral("text"), text.toUtf8());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment env = desktopEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_clipboard.setProcessEnvironment(env);
     m_clipboard.start(TestPrograms::clipboardHold(), {file});
@@ -355,6 +349,23 @@ void XServer::releaseClipboard()
     if (!m_clipboard.waitForFinished(5000))
         m_clipboard.kill();
     m_clipboard.waitForFinished(5000);
+}
+
+QProcessEnvironment XServer::desktopEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    withoutSessionBus(env, QDir::tempPath() + QStringLiteral("/nv-no-session-bus"));
+    return env;
+}
+
+void XServer::withoutSessionBus(QProcessEnvironment& env, const QString& runtime)
+{
+    // A desktop with no session bus unless a test gives one: where the variable is
+    // missing, D-Bus would start a bus through the X display (dbus-launch), which a
+    // loaded machine can leave hanging, holding the program's start with it.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + runtime + QStringLiteral("/bus"));
 }
 
 } // namespace nv::test

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ namespace nv::test {
 
 class XServer {
 public:
+    // The session bus of a desktop that has none, in the given runtime folder.
+    static void withoutSessionBus(QProcessEnvironment& env, const QString& runtime);
     // Whether Xvfb and xdotool are installed.
     static bool available();
 
@@ -80,6 +83,8 @@ public:
     QImage grab(const QSize& size) const;
 
 private:
+    // What the programs this desktop runs (its window manager, its tools) start with.
+    QProcessEnvironment desktopEnvironment() const;
     bool xdotool(const QStringList& arguments, int ms = 10000, QByteArray* out = nullptr);
     // What one of the X utilities (xwininfo, xprop) prints for `arguments`; empty when it is missing or fails.
     QByteArray x11Tool(const QString& program, const QStringList& arguments, int ms) const;
