@@ -4,7 +4,8 @@
 // window and wholly on the screen, whatever size it ends at (a sheet that
 // fits itself to its parts as it shows comes up at another size than the
 // one it was made at), and Escape closes it again. Signed out, the sign-in
-// sheet; with new terms to agree to, the legal update the window opens with.
+// sheet; with new terms to agree to, the legal update the window opens with;
+// with the server's top-up suggestion due, that sheet.
 #include "AppProcess.h"
 #include "XServer.h"
 #include "support/Patience.h"
@@ -135,13 +136,7 @@ protected:
             }
             QByteArray id;
             const auto opened = [&] { return !(id = newWindow(before)).isEmpty(); };
-            bool open = stepped && nv::test::waitUntil(opened, 5000);
-            // A page drawn again at a minute's turn may take the press from
-            // the control just reached: a person presses once more.
-            if (stepped && !open && !sheet.steps.last().focus.isEmpty()) {
-                const Step& last = sheet.steps.last();
-                open = app.tabUntil(*x, last.focus) && x->key({last.key}) && nv::test::waitUntil(opened, 5000);
-            }
+            const bool open = stepped && nv::test::waitUntil(opened, 5000);
             if (stepped && !open) {
                 fault(QStringLiteral("does not open"));
                 stepped = false;
@@ -230,6 +225,14 @@ TEST_F(RunningSheetPlaceTest, SettingsSheetsOpenOverTheMiddleOfTheWindow)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << '\n' << app.seen().constData();
 }
 
+TEST_F(RunningSheetPlaceTest, HowYourDaysCountOpensOverTheMiddleOfTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    const QStringList faults = walk({{"days-count", {to("nv.sidebar.settings"), to("nv.settings.row.limits"), {"| Advanced"},
+                                                     to("nv.adjust.daysCount")}}});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << '\n' << app.seen().constData();
+}
+
 TEST_F(RunningSheetPlaceTest, SignedOutTheSignInSheetOpensOverTheMiddleOfTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--signed-out")}));
@@ -253,6 +256,13 @@ TEST_F(RunningSheetPlaceTest, TheReleaseNotesOpenOverTheMiddleOfTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--update-gate"), QStringLiteral("notes")}, QSize(1280, 860), false));
     EXPECT_EQ(opensByItself("whats-new").toStdString(), "");
+}
+
+// The server asks for its top-up suggestion: the sheet the focus pass puts up.
+TEST_F(RunningSheetPlaceTest, TheTopUpSuggestionOpensOverTheMiddleOfTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--prompt-sheet")}, QSize(1280, 860), false));
+    EXPECT_EQ(opensByItself("top-up-suggestion").toStdString(), "");
 }
 
 // An engine older than the one this build carries: the update sheet it offers.

@@ -1,6 +1,8 @@
 // Moving keyboard focus the way a person does, with Tab, for the tests of sheets.
 #pragma once
 
+#include "support/Patience.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
@@ -23,6 +25,30 @@ inline bool tabTo(QWidget* window, QWidget* target)
     for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
     return QApplication::focusWidget() == target;
+}
+
+// The shown control named `name` in `window` (a view made afresh shows it on
+// the loop's next turn), reached by Tab.
+inline bool tabTo(QWidget* window, const char* name)
+{
+    QWidget* target = nullptr;
+    const auto shown = [&] {
+        for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (w->isVisible())
+                return (target = w) != nullptr;
+        return false;
+    };
+    return nv::test::waitUntil(shown, 2000) && tabTo(window, target);
+}
+
+// Presses `key` on whatever holds the keyboard focus, as a person's key press
+// goes; false when nothing holds it.
+inline bool pressWhereFocused(Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus)
+        QTest::keyClick(focus, key);
+    return focus != nullptr;
 }
 
 // What one Tab round of a window met: the stops in order, and what a person

@@ -14,11 +14,6 @@ class QWidget;
 namespace nv {
 
 namespace GrowthFocus {
-// The name of the control inside `host` that holds keyboard focus (a field's
-// inner editor counts as its field), empty when focus is elsewhere.
-QString heldIn(const QWidget* host);
-// Gives focus back to the control of that name, when the new rows have one.
-void giveBack(QWidget* host, const QString& name);
 // Empties the rows, builds them again and keeps the focus where it was.
 void rebuild(QWidget* host, QVBoxLayout* rows, const std::function<void()>& build);
 } // namespace GrowthFocus

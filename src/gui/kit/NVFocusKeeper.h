@@ -1,6 +1,10 @@
 // Keeps the keyboard focus across a view that is made afresh: it notes the
-// name of the focused control inside a root, and when it goes, puts the focus
-// back on the new control of that name (when there is one and it is enabled).
+// name of the focused control inside a root (a field's inner editor counts as
+// its field) and parks the focus on the root while the old controls go, so
+// Qt hands it to no other control and no page scrolls. When the keeper goes,
+// the new control of that name is shown at once and has the focus again (when
+// there is one and it is enabled); otherwise the root keeps it. All of it
+// happens in one turn of the event loop, so no key press lands in between.
 #pragma once
 
 #include <QPointer>
@@ -15,6 +19,9 @@ public:
     ~NVFocusKeeper();
     NVFocusKeeper(const NVFocusKeeper&) = delete;
     NVFocusKeeper& operator=(const NVFocusKeeper&) = delete;
+
+    // The name of the control inside `root` that holds keyboard focus, empty when focus is elsewhere.
+    static QString heldIn(const QWidget* root);
 
 private:
     QPointer<QWidget> m_root;

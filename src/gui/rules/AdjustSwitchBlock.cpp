@@ -8,6 +8,7 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVFitSheet.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVStateGlyph.h"
@@ -85,7 +86,14 @@ void AdjustSwitchBlock::rebuild()
 {
     if (!m_state)
         return;
-    const bool hadFocus = m_switch && m_switch->hasFocus();
+    const auto& sw = m_desk.sw();
+    // The state changes on every poll: the block is drawn again only when what it shows changed.
+    Shown shown{m_state->account().linked, sw, m_desk.busy(), m_desk.load(), m_desk.status(),
+                NVAdjustCopy::numbers(m_state->dayAdjust()), sw ? m_desk.dayText(sw->offAt) : std::nullopt};
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    const NVFocusKeeper keeper(this);
     if (m_body) {
         m_body->hide();
         layout()->removeWidget(m_body);
@@ -98,7 +106,6 @@ void AdjustSwitchBlock::rebuild()
     column->setSpacing(12);
     layout()->addWidget(m_body);
 
-    const auto& sw = m_desk.sw();
     if (m_state->account().linked) {
         QString rule;
         if (sw)
@@ -109,6 +116,7 @@ void AdjustSwitchBlock::rebuild()
         row->addWidget(titled(rule, line));
         if (sw) {
             m_switch = new NVRowSwitch(kTitle, sw->enabled, line);
+            m_switch->setObjectName(QStringLiteral("nv.adjust.switch"));
             m_switch->setEnabled(!m_desk.busy());
             // The switch shows the desk's record: a move the desk does not carry out springs back.
             connect(m_switch, &QAbstractButton::clicked, this, [this, on = sw->enabled] {
@@ -154,11 +162,10 @@ void AdjustSwitchBlock::rebuild()
         column->addWidget(titled(QStringLiteral("Sign in to use this. Our server scores your days, so it works only while you are signed in."),
                                  m_body));
     }
-    column->addWidget(new NVTextLink(QStringLiteral("How your days count"), QUrl(), NVInk(NV::Role::text2), small(),
-                                     [this] { openExplanation(); }, QStringLiteral("Opens the explanation"), m_body),
-                      0, Qt::AlignLeft);
-    if (hadFocus && m_switch)
-        m_switch->setFocus(Qt::OtherFocusReason);
+    auto* link = new NVTextLink(QStringLiteral("How your days count"), QUrl(), NVInk(NV::Role::text2), small(),
+                                [this] { openExplanation(); }, QStringLiteral("Opens the explanation"), m_body);
+    link->setObjectName(QStringLiteral("nv.adjust.daysCount"));
+    column->addWidget(link, 0, Qt::AlignLeft);
 }
 
 void AdjustSwitchBlock::openExplanation()

@@ -5,6 +5,9 @@
 // and again when the account's link changes, and asks before turning off.
 #pragma once
 
+#include "core/rules/AdjustDesk.h"
+#include "core/setup/NVAdjustCopy.h"
+#include "core/setup/NVAdjustSwitch.h"
 #include "gui/kit/NVFitSheet.h"
 #include "gui/rules/AdjustOffSheet.h"
 
@@ -13,7 +16,6 @@
 
 namespace nv {
 
-class AdjustDesk;
 class GuardState;
 class NVRowSwitch;
 
@@ -40,6 +42,18 @@ private:
     AdjustDesk& m_desk;
     bool m_demoAsking;
     bool m_linked = false;
+    // What the block was last drawn from.
+    struct Shown {
+        bool linked = false;
+        std::optional<NVAdjustSwitch> sw;
+        bool busy = false;
+        AdjustDesk::Load load{};
+        std::optional<QString> status;
+        NVAdjustNumbers numbers;
+        std::optional<QString> offDay;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
     QWidget* m_body = nullptr;
     NVRowSwitch* m_switch = nullptr;
     QPointer<AdjustOffSheet> m_offSheet;

@@ -27,6 +27,7 @@
 #include "gui/focus/KeepBannerView.h"
 #include "gui/growth/HouseAdCard.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVOnShow.h"
 #include "gui/kit/NVStack.h"
 #include "gui/mascot/SceneActivity.h"
@@ -117,6 +118,7 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     m_side->layout()->addWidget(m_sideTop);
     m_side->layout()->addWidget(m_sideRest);
     m_sideTop->hide();
+    buildSideLasting();
     m_stats.setInterval(kStatsMs);
     m_focus.setInterval(kFocusMs);
     connect(&m_stats, &QTimer::timeout, this, &TodayContent::statsPass);
@@ -134,6 +136,27 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
         connect(m_desks.stats, &StatsDesk::changed, this, &TodayContent::redrawSoon);
     redraw();
     arrange();
+}
+
+void TodayContent::buildSideLasting()
+{
+    QLayout* side = m_side->layout();
+    side->addWidget(new HouseAdCard(HouseAdsDesk::shared(), {}, m_side));
+    m_time = new TodayTimeRows(m_actions.onExtra, m_side);
+    m_time->setObjectName(QStringLiteral("time"));
+    side->addWidget(m_time);
+    m_focusNow = new NVButton(nv::tr(QStringLiteral("mac.today.focusTime")),
+                              {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true}, m_side);
+    m_focusNow->setObjectName(QStringLiteral("nv.today.focusNow"));
+    connect(m_focusNow, &QAbstractButton::clicked, this, [this] {
+        if (m_actions.onFocusLock)
+            m_actions.onFocusLock();
+    });
+    side->addWidget(m_focusNow);
+    m_syncNote = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, m_side);
+    m_syncNote->setObjectName(QStringLiteral("sync"));
+    m_syncNote->hide();
+    side->addWidget(m_syncNote);
 }
 
 void TodayContent::setBanner(QWidget* banner)
@@ -254,7 +277,7 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
     if (m_leadKey == key)
         return;
     m_leadKey = key;
-    const QString focused = TodayLayout::focusedName(m_leadRest);
+    const NVFocusKeeper keeper(m_leadRest);
     TodayLayout::clearLater(m_leadRest);
     // The mascot's hero takes the title's place while it is part of the page.
     if (!m_showsHero) {
@@ -270,7 +293,6 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
             m_actions.go(NVDestination::progress);
     }, m_leadRest);
     m_leadRest->layout()->addWidget(how);
-    TodayLayout::refocus(m_leadRest, focused);
     const NVHowDoing shown = key.how;
     const std::optional<NVStatsSummary> summary = d.summary;
     nvOnShow(how, [this, shown, summary] { offerRating(shown, summary); });
@@ -296,14 +318,20 @@ void TodayContent::offerRating(const NVHowDoing& how, const std::optional<NVStat
 
 void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
 {
-    const QList<NVTodoRow> rows = TodayPageFacts::todoRows(m_now, g, d);
+    // The lasting parts follow the state in place, so a control reached by Tab keeps the focus.
+    m_time->setSectors(g.sectors, g.now, g.linked);
+    m_focusNow->setVisible(m_now.kind != K::deepFocus);
     const std::optional<QDateTime> notSynced = m_state.thisMacNotSyncedSince(g.now);
+    if (notSynced) {
+        m_syncNote->setText(nv::tr(QStringLiteral("mac.sync.notSince"), NVFormat::since(*notSynced, g.now)));
+        m_syncNote->setAccessibleName(m_syncNote->text());
+    }
+    m_syncNote->setVisible(notSynced.has_value());
+
+    const QList<NVTodoRow> rows = TodayPageFacts::todoRows(m_now, g, d);
     // The rows name minutes and clock times: a new minute may change them, a new second not.
-    SideKey key{m_now, rows, TodayPageFacts::detail(m_now, g, d), d.noticesForToday, g.sectors,
-                g.now.toSecsSinceEpoch() / 60, g.linked, notSynced, TodayPageFacts::shieldOfferDue(g, d),
-                m_state.diskFull(), m_state.unreadDay()};
-    for (NVSector& s : key.sectors)
-        s.state.secondsLeft = std::floor(s.state.secondsLeft / 60);
+    SideKey key{m_now, rows, TodayPageFacts::detail(m_now, g, d), d.noticesForToday, g.now.toSecsSinceEpoch() / 60,
+                TodayPageFacts::shieldOfferDue(g, d), m_state.diskFull(), m_state.unreadDay()};
     if (m_sideKey == key)
         return;
     m_sideKey = key;
@@ -316,7 +344,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
         m_keepBanner->deleteLater();
         m_keepBanner = nullptr;
     }
-    const QString focused = TodayLayout::focusedName(m_sideRest);
+    const NVFocusKeeper keeper(m_sideRest);
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
     if (key.unreadDay)
@@ -329,32 +357,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
         }, m_sideRest));
     if (key.shieldOffer)
         side->addWidget(new RemovalShieldOfferCard(m_state, RemovalShieldDesk::shared(), m_sideRest));
-
-    side->addWidget(new HouseAdCard(HouseAdsDesk::shared(), {}, m_sideRest));
-
-    auto* time = new TodayTimeRows(m_actions.onExtra, m_sideRest);
-    time->setObjectName(QStringLiteral("time"));
-    time->setSectors(g.sectors, g.now, g.linked);
-    side->addWidget(time);
-
-    if (m_now.kind != K::deepFocus) {
-        auto* focus = new NVButton(nv::tr(QStringLiteral("mac.today.focusTime")),
-                                   {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true}, m_sideRest);
-        focus->setObjectName(QStringLiteral("nv.today.focusNow"));
-        connect(focus, &QAbstractButton::clicked, this, [this] {
-            if (m_actions.onFocusLock)
-                m_actions.onFocusLock();
-        });
-        side->addWidget(focus);
-    }
-    if (const std::optional<QDateTime>& since = notSynced) {
-        QLabel* note = TodayText::label(NV::Typography::callout, NVRoleKey::text2, true, m_sideRest);
-        note->setObjectName(QStringLiteral("sync"));
-        note->setText(nv::tr(QStringLiteral("mac.sync.notSince"), NVFormat::since(*since, g.now)));
-        note->setAccessibleName(note->text());
-        side->addWidget(note);
-    }
-    TodayLayout::refocus(m_sideRest, focused);
+    m_sideRest->setVisible(side->count() > 0);
 }
 
 QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks& d, const TodayPageFacts::Guard& g,

@@ -3,8 +3,9 @@
 // a Deep Focus session runs, the disk-full card, the to-do card (with the now
 // card), the time rows,
 // the focus-time button and the note of a Mac that has not synced. Wide, the
-// two stand side by side; narrow, stacked. It is drawn again whenever the
-// protection state changes, and while it is on screen it runs the page's two
+// two stand side by side; narrow, stacked. It follows every change of the
+// protection state: the time rows, the focus button and the sync note in
+// place, the cards above them drawn again when what they show changed; and while it is on screen it runs the page's two
 // loops: fresh statistics every minute and focus housekeeping every 20 seconds.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "gui/kit/NVSoon.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -32,7 +34,9 @@ class KeepBannerView;
 class PermissionDesk;
 class StatsDesk;
 class ProtectionTestDesk;
+class NVButton;
 class TodayFocusCard;
+class TodayTimeRows;
 class TodayHeroView;
 class TodaySceneView;
 
@@ -115,6 +119,8 @@ private:
     void arrange();
     void buildLead(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d);
     void buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d);
+    // The parts of the side column made once: the house ad, the time rows, the focus button, the sync note.
+    void buildSideLasting();
     // The how-you're-doing card came on screen: good news is a moment for a rating.
     void offerRating(const NVHowDoing& how, const std::optional<NVStatsSummary>& summary);
     QWidget* todoRow(const NVTodoRow& row, const TodayPageFacts::Desks& d, const TodayPageFacts::Guard& g,
@@ -142,7 +148,10 @@ private:
     QWidget* m_side = nullptr;      // the side column: its lasting top, then the redrawn rest
     QWidget* m_sideTop = nullptr;
     TodayFocusCard* m_focusCard = nullptr;
-    QWidget* m_sideRest = nullptr;
+    QWidget* m_sideRest = nullptr;  // the cards drawn again when what they show changed
+    TodayTimeRows* m_time = nullptr;
+    NVButton* m_focusNow = nullptr;
+    QLabel* m_syncNote = nullptr;
     QTimer m_stats;
     QTimer m_focus;
     int m_statsPasses = 0;
@@ -159,10 +168,7 @@ private:
         QList<NVTodoRow> rows;
         std::optional<QString> detail;
         QList<TodayPageFacts::Notice> notices;
-        QList<NVSector> sectors;
         qint64 minute = 0;
-        bool linked = false;
-        std::optional<QDateTime> notSynced;
         bool shieldOffer = false;
         bool diskFull = false;
         std::optional<UnreadDay> unreadDay;

@@ -1,8 +1,6 @@
 #include "gui/today/TodayLayout.h"
 
-#include <QApplication>
 #include <QLayout>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,23 +27,6 @@ void clearLater(QWidget* container)
     if (QLayout* layout = container->layout())
         while (QLayoutItem* item = layout->takeAt(0))
             delete item;
-}
-
-QString focusedName(const QWidget* container)
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && container->isAncestorOf(focus) ? focus->objectName() : QString();
-}
-
-void refocus(QWidget* container, const QString& name)
-{
-    if (name.isEmpty())
-        return;
-    // The new controls show once the events are handled.
-    QTimer::singleShot(0, container, [container, name] {
-        if (auto* again = container->findChild<QWidget*>(name); again && again->isVisible())
-            again->setFocus(Qt::OtherFocusReason);
-    });
 }
 
 } // namespace nv::TodayLayout

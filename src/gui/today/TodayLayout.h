@@ -22,11 +22,5 @@ qreal sideWidth(qreal width);
 // Empties a container's layout. Its children go later, since a button among
 // them may be the one whose press asked for the new content.
 void clearLater(QWidget* container);
-// The name of the control inside `container` that has the keyboard focus
-// (empty when none has, or it has no name), and, once the container is
-// built anew, the focus given to the control of that name, so a person
-// moving by keyboard keeps their place while the content is redrawn.
-QString focusedName(const QWidget* container);
-void refocus(QWidget* container, const QString& name);
 
 } // namespace nv::TodayLayout

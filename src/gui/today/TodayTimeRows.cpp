@@ -8,6 +8,7 @@
 #include "gui/focus/TodayPassDoor.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVStack.h"
@@ -16,6 +17,8 @@
 #include "gui/today/TodayText.h"
 
 #include <QLabel>
+
+#include <cmath>
 
 namespace nv {
 
@@ -47,8 +50,13 @@ TodayTimeRows::TodayTimeRows(OnExtra onExtra, QWidget* parent) : QWidget(parent)
 void TodayTimeRows::setSectors(const QList<NVSector>& sectors, const QDateTime& now, bool passDoor)
 {
     const QList<NVSector> shown = sectors.mid(0, 3);
-    if (shown == m_sectors && now == m_now && passDoor == m_passDoor)
+    // The rows tell minutes, so a new second or a poll with nothing new leaves them as they are.
+    Shown key{shown, now.toSecsSinceEpoch() / 60, passDoor};
+    for (NVSector& s : key.sectors)
+        s.state.secondsLeft = std::floor(s.state.secondsLeft / 60);
+    if (m_shown == key)
         return;
+    m_shown = key;
     m_sectors = shown;
     m_now = now;
     m_passDoor = passDoor;
@@ -57,6 +65,8 @@ void TodayTimeRows::setSectors(const QList<NVSector>& sectors, const QDateTime& 
 
 void TodayTimeRows::rebuild()
 {
+    // The rows tell the minutes left, so they are drawn again each minute; a person Tabbing through keeps their place.
+    const NVFocusKeeper keeper(m_rows);
     TodayLayout::clearLater(m_rows);
     const QString language = QuobiLocale::current();
     for (qsizetype i = 0; i < m_sectors.size(); ++i) {

@@ -1,7 +1,8 @@
 // The Today page's card of the time used today: one row per area with its
 // name, what is used or until when it is open or resting, a thin bar of the
 // used share, and, while the area rests, a button that asks for extra time.
-// It holds no state of its own; the page draws it again with new sectors.
+// The page gives it the sectors on every change; it draws its rows again
+// when what they show changed, keeping a focused button focused.
 #pragma once
 
 #include "core/display/NVSector.h"
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace nv {
 
@@ -31,6 +33,13 @@ private:
     QList<NVSector> m_sectors;
     QDateTime m_now;
     bool m_passDoor = false;
+    struct Shown {
+        QList<NVSector> sectors;
+        qint64 minute = 0;
+        bool passDoor = false;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
     QWidget* m_rows = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "core/base/Clock.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
+#include "core/l10n/QuobiLocale.h"
 #include "core/l10n/QuobiLocaleStore.h"
 #include "core/protection/GuardState.h"
 #include "core/today/NVReportWeeks.h"
@@ -10,6 +11,7 @@
 #include "gui/design/NVColors.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVCardTitle.h"
 #include "gui/kit/NVEqualColumns.h"
@@ -157,12 +159,22 @@ void WeeklyReportCard::redraw()
     const QString week = m_desk.week(now);
     const QString label = NVReportWeeks::label(week, tz, now);
     const bool linked = m_state.account().linked;
+    // Every poll of the state asks for a drawing: the title and body are made
+    // again only when what they show changed, and a focused control keeps the focus.
+    Shown shown{linked, label, linked ? m_desk.load(week) : WeekReportDesk::Load{}, QuobiLocale::current(), m_stepRoom};
+    const bool fresh = m_shown != shown;
+    m_shown = std::move(shown);
+    std::optional<NVFocusKeeper> keeper;
+    if (fresh)
+        keeper.emplace(this);
 
-    auto* title = new NVCardTitle(TodayText::page(QStringLiteral("settings.weekly")), std::nullopt,
-                                  linked ? std::optional<QString>(label) : std::nullopt, this);
-    delete m_column->replaceWidget(m_title, title);
-    delete m_title;
-    m_title = title;
+    auto* title = fresh ? new NVCardTitle(TodayText::page(QStringLiteral("settings.weekly")), std::nullopt,
+                                  linked ? std::optional<QString>(label) : std::nullopt, this) : nullptr;
+    if (title) {
+        delete m_column->replaceWidget(m_title, title);
+        delete m_title;
+        m_title = title;
+    }
 
     const qsizetype at = weeks.indexOf(week);
     m_olderWeek = at >= 0 && at + 1 < weeks.size() ? std::optional<QString>(weeks[at + 1]) : std::nullopt;
@@ -178,8 +190,9 @@ void WeeklyReportCard::redraw()
     m_newer->setToolTip(m_newer->accessibleDescription());
     m_stepper->setVisible(linked);
 
-    if (linked) {
-        fill(m_desk.load(week), label);
+    if (!fresh) {
+    } else if (linked) {
+        fill(m_shown->load, label);
     } else {
         auto* body = new QWidget(this);
         auto* column = nvVStack(0, {}, body);

@@ -52,6 +52,16 @@ private:
     NVButton* m_older;
     NVButton* m_newer;
     QWidget* m_body = nullptr;
+    // What the title and body were last made from.
+    struct Shown {
+        bool linked = false;
+        QString label;
+        WeekReportDesk::Load load;
+        QString language;
+        int stepRoom = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
     QWidget* m_note = nullptr;
     std::optional<bool> m_noteShared;
     // The tallest the body was since the person began stepping this showing.

@@ -17,11 +17,13 @@
 #include "gui/rules/LimitsMinuteButton.h"
 #include "support/Gallery.h"
 #include "support/Screens.h"
+#include "support/TabFocus.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -174,6 +176,76 @@ TEST(DailyLimitsSectionTest, TheAdjustSwitchTurnsOffThroughItsSheet)
     QTest::mouseClick(advanced->different(), Qt::LeftButton);
     EXPECT_TRUE(desk.different());
     EXPECT_EQ(sim.prefs.boolValue(DailyLimitsDesk::kPrefDifferent), true);
+    delete canvas;
+}
+
+// "How your days count" worked by keys alone while the state publishes its
+// polls: each control is a Tab stop with a name for a screen reader, and the
+// key pressed after a poll still works the control the person reached.
+TEST(DailyLimitsSectionTest, TheAdjustBlockIsWorkedByKeysThroughThePolls)
+{
+    test::RulesSim sim;
+    // A turn-off that waits for tomorrow, so "Keep it on" shows beside the switch.
+    sim.features.setAdjust({true, QDateTime::currentSecsSinceEpoch() + 86400});
+    sim.world.setAccount(QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
+    sim.state->refresh();
+    DailyLimitsDesk desk(backend(sim));
+    AdjustDesk adjust(AdjustDesk::liveBackend());
+    QWidget* canvas = test::galleryCanvas(false);
+    auto* advanced = new LimitsAdvancedSwitches(*sim.state, desk, adjust, canvas);
+    canvas->resize(720, 500);
+    canvas->show();
+    canvas->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(canvas));
+    auto* block = advanced->findChild<AdjustSwitchBlock*>();
+    ASSERT_TRUE(nv::test::waitUntil([&] {
+        auto* keep = block->findChild<NVButton*>("nv.adjust.keepOn");
+        return keep && keep->isVisible();
+    }, 5000));
+    const auto keptOn = [&] {
+        for (const auto& r : sim.sent("account", "adjustments"))
+            if (r.items.value("on") == u"1" || r.items.value("on") == u"true")
+                return true;
+        return false;
+    };
+    struct Case {
+        const char* control;
+        Qt::Key key;
+        QString spoken;
+        std::function<bool()> worked;
+    };
+    const QList<Case> cases = {
+        // A turn-off already waits: the switch says when it happens.
+        {"nv.adjust.switch", Qt::Key_Space, AdjustSwitchBlock::kTitle, [&] { return adjust.status().has_value(); }},
+        {"nv.adjust.daysCount", Qt::Key_Return, "How your days count", [&] { return block->daysSheet() != nullptr; }},
+        {"nv.adjust.keepOn", Qt::Key_Space, nv::tr("adjust.keepOnSpoken"), keptOn},
+    };
+    double used = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_TRUE(test::tabTo(canvas, c.control));
+        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), c.spoken);
+        // A poll that brings news: the state publishes and the block follows it.
+        used += 60;
+        sim.world.setWindow("yt", double(QDateTime::currentSecsSinceEpoch()) - 600, used);
+        int published = 0;
+        const auto counted = QObject::connect(sim.state.get(), &GuardState::changed, [&] { ++published; });
+        ASSERT_TRUE(nv::test::waitUntil([&] {
+            sim.state->refresh();
+            return published > 0;
+        }, 5000));
+        QObject::disconnect(counted);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.control);
+        ASSERT_TRUE(test::pressWhereFocused(c.key));
+        EXPECT_TRUE(nv::test::waitUntil(c.worked, 5000));
+        if (block->offSheet())
+            QTest::keyClick(block->offSheet(), Qt::Key_Escape);
+        if (block->daysSheet())
+            block->daysSheet()->close();
+        canvas->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(canvas));
+    }
     delete canvas;
 }
 

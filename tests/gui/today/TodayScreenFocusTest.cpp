@@ -7,16 +7,19 @@
 #include "gui/focus/FocusLockSheet.h"
 #include "gui/focus/FocusPageSheet.h"
 #include "gui/focus/FocusSheetsHost.h"
+#include "gui/today/ExtraTimeSheet.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
 #include "gui/focus/PassLive.h"
 #include "support/FakeClock.h"
 #include "support/Patience.h"
+#include "support/TabFocus.h"
 
 #include <QAbstractButton>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -140,4 +143,43 @@ TEST(TodayScreenFocusTest, TheKeepBannerIsReportedOncePerBanner)
     EXPECT_TRUE(nv::test::waitUntil([&] { return shown() == 2; }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(shown(), 2);
+}
+
+// A control reached by Tab keeps the keys when the minute turns and the side
+// column tells the new minutes: the press that follows still works it.
+TEST(TodayScreenFocusTest, AControlReachedByTabKeepsTheKeysAsTheMinuteTurns)
+{
+    struct Case {
+        const char* control;
+        std::function<bool(TodayScreen&)> opened;
+    };
+    const QList<Case> cases = {
+        {"nv.today.extra.yt", [](TodayScreen& page) { return page.extraSheet() != nullptr; }},
+        {"nv.today.focusNow", [](TodayScreen&) { return FocusRouter::shared().sheet().has_value(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        AppRouter::shared().resetForTests();
+        FocusRouter::shared().setSheet(std::nullopt);
+        test::guard::Store s;
+        GuardState& g = test::writeDay(s, TodayDay::blocked);
+        TodayScreen page(g, idleDoors());
+        page.resize(940, 780);
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(test::tabTo(&page, c.control));
+
+        // The minute's tick: the state publishes and the page draws the new minute.
+        s.clock.set(s.clock.now().addSecs(61));
+        g.refresh();
+        page.content()->redraw();
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.control);
+        ASSERT_TRUE(test::pressWhereFocused(Qt::Key_Return));
+        EXPECT_TRUE(nv::test::waitUntil([&] { return c.opened(page); }, 2000));
+        if (page.extraSheet())
+            page.extraSheet()->close();
+        FocusRouter::shared().setSheet(std::nullopt);
+    }
 }

@@ -420,18 +420,21 @@ TEST(TodayScreenTest, ADoorOpensFromTodayWithEveryStepsButtonsShown)
     EXPECT_FALSE(button(&page, "nv.today.extra.yt") && button(&page, "nv.today.extra.yt")->isVisible());
     EXPECT_FALSE(test::saveScreen(&page, "today-door-open").isEmpty());
 
-    // The column is built anew as the day moves on; the keys stay where they were.
+    // The column follows the day as it moves on; the keys stay where they were.
     QApplication::setActiveWindow(&page);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     QPointer<QAbstractButton> focus = button(&page, "nv.today.focusNow");
     ASSERT_TRUE(focus);
     focus->setFocus();
+    const auto instagram = [&] {
+        QWidget* ig = page.findChild<QWidget*>("time.ig");
+        return ig ? ig->accessibleName() : QString();
+    };
+    const QString before = instagram();
     world.setWindow("ig", double(QDateTime::currentSecsSinceEpoch()) - 600, 300);
     g.refresh();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return !focus; }, 3000)) << "the column was not built anew";
-    EXPECT_TRUE(nv::test::waitUntil([&] {
-        return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "nv.today.focusNow";
-    }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return instagram() != before; }, 3000)) << before.toStdString();
+    EXPECT_TRUE(focus && focus->hasFocus());
 }
 
 TEST(TodayScreenTest, AnOutdatedEngineOffersToAskAgain)

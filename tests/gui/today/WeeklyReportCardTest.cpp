@@ -13,9 +13,11 @@
 #include "gui/today/TodayDay.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
+#include "support/TabFocus.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/StatsEngine.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -166,6 +168,30 @@ TEST(WeeklyReportCardTest, ARefusalOffersARetryThatPassesThePacing)
     ASSERT_TRUE(nv::test::waitUntil([&] { return f.rows() > 0; }, 10000));
     EXPECT_FALSE(f.find("nv.weekly.failed"));
     EXPECT_EQ(f.card->week(), f.desk.week(QDateTime::currentDateTime()));
+}
+
+// The retry reached by Tab keeps the keys while the state publishes a poll
+// that changes nothing the card shows: the press still asks again.
+TEST(WeeklyReportCardTest, TheRetryReachedByTabKeepsTheKeysThroughAPoll)
+{
+    CardFixture f(45);
+    f.stats.refuse(QStringLiteral("not_linked"));
+    f.card->show();
+    f.card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.card.get()));
+    ASSERT_TRUE(f.settled());
+    ASSERT_TRUE(nv::test::waitUntil([&] { return f.find<NVButton>("nv.weekly.tryAgain") != nullptr; }, 2000));
+    ASSERT_TRUE(test::tabTo(f.card.get(), "nv.weekly.tryAgain"));
+
+    f.stats.clearRefusals();
+    // A poll that brings news the card does not show.
+    Q_EMIT f.guard->changed();
+    // The card draws on the loop's next turn.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "nv.weekly.tryAgain");
+    ASSERT_TRUE(test::pressWhereFocused(Qt::Key_Space));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return f.rows() > 0; }, 10000));
 }
 
 TEST(WeeklyReportCardTest, AnOldEngineAndASignedOutPerson)
