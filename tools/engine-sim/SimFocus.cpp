@@ -160,9 +160,7 @@ Answer SimWorld::focusSpend(const QString& id)
         return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Your wallet doesn't hold enough for this."));
     m_intents.remove(id);
     m_balance -= intent.priceMinor;
-    addRow({{QStringLiteral("kind"), "spend"}, {QStringLiteral("amount_minor"), -intent.priceMinor},
-            {QStringLiteral("item"), intent.item}, {QStringLiteral("minutes"), intent.minutes}});
-    applyFocusHeld(intent);
+    paidHeld(intent);
     noteWalletHeld();
     return Answer::ok({{QStringLiteral("item"), intent.item}, {QStringLiteral("balance_minor"), m_balance}});
 }
@@ -173,7 +171,11 @@ bool SimWorld::payExact(const QString& intentID)
     if (!m_exactPending.remove(intentID))
         return false;
     const Intent intent = m_intents.take(intentID);
-    applyFocusHeld(intent);
+    // The checkout's money comes in and is spent at once: the balance stays,
+    // and the month counts what it bought like any other spend.
+    addRow({{QStringLiteral("kind"), "exact_topup"}, {QStringLiteral("amount_minor"), intent.priceMinor}});
+    paidHeld(intent);
+    noteWalletHeld();
     QJsonObject account = m_account.value_or(QJsonObject{{QStringLiteral("linked"), true}});
     QJsonArray paid = account.value(QStringLiteral("intent_paid")).toArray();
     paid.append(QJsonObject{{QStringLiteral("intent_id"), intentID},

@@ -200,24 +200,40 @@ Answer SimWorld::spend(const Request& request)
                                {{QStringLiteral("smallest_minor"), intent.priceMinor}});
     m_intents.remove(id);
     m_balance -= intent.priceMinor;
-    const double at = now();
-    const double until = at + double(intent.minutes * 60);
-    const QString ref = QStringLiteral("rcpt_%1").arg(++m_counter);
-    m_paid.insert(ref, QJsonObject{{QStringLiteral("tgt"), intent.target},
-                                   {QStringLiteral("at"), at},
-                                   {QStringLiteral("until"), until}});
-    addRow({{QStringLiteral("kind"), "spend"},
-            {QStringLiteral("ref"), ref},
-            {QStringLiteral("amount_minor"), -intent.priceMinor},
-            {QStringLiteral("item"), intent.item},
-            {QStringLiteral("target"), intent.target},
-            {QStringLiteral("minutes"), intent.minutes}});
+    const Paid paid = paidHeld(intent);
     noteWalletHeld();
     return Answer::ok({{QStringLiteral("item"), intent.item},
                        {QStringLiteral("balance_minor"), m_balance},
-                       {QStringLiteral("receipt"), QJsonObject{{QStringLiteral("ref"), ref}}},
+                       {QStringLiteral("receipt"), QJsonObject{{QStringLiteral("ref"), paid.ref}}},
                        {QStringLiteral("grant"), QJsonObject{{QStringLiteral("tgt"), intent.target},
-                                                             {QStringLiteral("until"), until}}}});
+                                                             {QStringLiteral("until"), paid.until}}}});
+}
+
+// A paid intent, however it was paid: the statement's spend row, which the
+// week's and month's spending and minutes count, then what it opens (a
+// target's minutes, a pass or the end of a Deep Focus session).
+SimWorld::Paid SimWorld::paidHeld(const Intent& intent)
+{
+    Paid paid;
+    paid.ref = QStringLiteral("rcpt_%1").arg(++m_counter);
+    QJsonObject row{{QStringLiteral("kind"), "spend"},
+                    {QStringLiteral("ref"), paid.ref},
+                    {QStringLiteral("amount_minor"), -intent.priceMinor},
+                    {QStringLiteral("item"), intent.item},
+                    {QStringLiteral("minutes"), intent.minutes}};
+    if (intent.target.isEmpty()) {
+        addRow(row);
+        applyFocusHeld(intent);
+        return paid;
+    }
+    row.insert(QStringLiteral("target"), intent.target);
+    addRow(row);
+    const double at = now();
+    paid.until = at + double(intent.minutes * 60);
+    m_paid.insert(paid.ref, QJsonObject{{QStringLiteral("tgt"), intent.target},
+                                        {QStringLiteral("at"), at},
+                                        {QStringLiteral("until"), paid.until}});
+    return paid;
 }
 
 void SimWorld::addRow(QJsonObject row)

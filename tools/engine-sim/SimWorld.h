@@ -202,6 +202,11 @@ private:
     // SimFocus.cpp; these want the lock held.
     Answer focusIntent(const QString& item, const Request& request);
     Answer focusSpend(const QString& id);
+    struct Paid {
+        QString ref;
+        double until = 0; // a target's minutes only
+    };
+    Paid paidHeld(const Intent& intent);
     void applyFocusHeld(const Intent& intent);
     qint64 breakPriceHeld() const;
     // SimPrompt.cpp; these want the lock held.

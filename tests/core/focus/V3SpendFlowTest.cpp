@@ -2,6 +2,10 @@
 // notice, wallet and exact payments, the watch that waits for the server to
 // list the intent as paid, and every refusal in the user's words.
 #include "core/focus/V3SpendFlow.h"
+#include "core/focus/DeepStakeModel.h"
+#include "core/focus/V3Intent.h"
+#include "core/money/NoticeLines.h"
+#include "core/wallet/EngineWallet.h"
 #include "core/focus/FocusEngine.h"
 #include "core/kit/V3Words.h"
 #include "core/l10n/NVText.h"
@@ -129,6 +133,56 @@ TEST(V3SpendFlowTest, AnExactPaymentLandsOnlyWhenTheServerListsItPaid)
     EXPECT_EQ(f.flow->phase().text, "exact");
     EXPECT_EQ(f.finished, 1);
     EXPECT_EQ(f.how, "exact");
+}
+
+// The month's "minutes opened" counts the minutes every door and pass bought
+// this month opened, paid from the wallet or at the checkout: the pass notice
+// and a door's spend notice both say the same figure.
+TEST(V3SpendFlowTest, EveryNoticeCountsTheMinutesEveryDoorAndPassOpenedThisMonth)
+{
+    test::FocusSim s;
+    test::FakeUrlOpener opener;
+    {
+        Flow wallet(V3SpendFlow::Kind::pass(15));
+        ASSERT_TRUE(wallet.notice(*s.desk));
+        wallet.confirm(*s.desk);
+        ASSERT_TRUE(wallet.reaches(Step::done));
+    }
+    s.clock.advance(20 * 60);
+    s.world.setBalance(100);
+    {
+        Flow checkout(V3SpendFlow::Kind::pass(30));
+        ASSERT_TRUE(checkout.notice(*s.desk));
+        ASSERT_TRUE(checkout.flow->intent()->isExact());
+        checkout.confirm(*s.desk);
+        ASSERT_TRUE(checkout.reaches(Step::payPageOpen));
+        ASSERT_TRUE(s.world.payExact(checkout.flow->intent()->id()));
+        ASSERT_TRUE(checkout.reaches(Step::done));
+    }
+    s.world.setBalance(50000);
+    const auto intentOf = [](const Engine::Items& items) {
+        return MoneyIntent::fromJson(Engine::walletAction("intent", items).json, QDateTime::currentDateTimeUtc(), 0);
+    };
+    const std::optional<MoneyIntent> door = intentOf({{"item", "minutes.10"}, {"target", "yt"}});
+    ASSERT_TRUE(door);
+    ASSERT_TRUE(FocusEngine::spend(door->id).ok);
+
+    const QString want = "55 minutes opened";
+    const std::optional<MoneyIntent> nextDoor = intentOf({{"item", "minutes.10"}, {"target", "ig"}});
+    ASSERT_TRUE(nextDoor);
+    NoticeLines::Input in;
+    in.intent = *nextDoor;
+    const NVNoticeModel spend = NoticeLines::model(in);
+    ASSERT_FALSE(spend.rows.isEmpty());
+    EXPECT_TRUE(spend.rows[0].text.contains(want)) << spend.rows[0].text.toStdString();
+
+    ASSERT_TRUE(s.reload());
+    ASSERT_TRUE(s.desk->pricing());
+    const FocusReply pass = FocusEngine::intent("pass.15", std::nullopt);
+    const std::optional<V3Intent> passIntent = V3Intent::from(pass.json);
+    ASSERT_TRUE(passIntent);
+    const QString passText = V3NoticeMoney::monthText(*passIntent, *s.desk->pricing(), V3Words{"en"});
+    EXPECT_TRUE(passText.contains(want)) << passText.toStdString();
 }
 
 TEST(V3SpendFlowTest, APassOpenedAnotherWayIsNoPayment)
