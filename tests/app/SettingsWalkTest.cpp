@@ -118,4 +118,44 @@ TEST_F(SettingsWalkTest, TheFriendsFieldsAndYourSetupAreWhole)
     ASSERT_TRUE(app.tabUntil(x, "| Your name")) << app.seen().constData();
     shoot(x, QStringLiteral("running-stop-friend.png"));
 }
+
+// Advanced's sections answer after the page is up and draw their rows
+// again: Tab still goes down the page as it reads, from the warnings through
+// the friend's fields and the weekly report to the setup answers, and
+// Shift+Tab back up the same way.
+TEST_F(SettingsWalkTest, AdvancedTabsDownThePageAsItReads)
+{
+    XServer& x = display();
+    ASSERT_TRUE(open(app, x, "focus nv.settings.row.advanced |")) << app.seen().constData();
+    // Every section has its answer once its controls are there to reach.
+    ASSERT_TRUE(app.tabUntil(x, "| Your name")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.settings.weeklySwitch")) << app.seen().constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.settings.ownerWarn")) << app.seen().constData();
+
+    // One key at a time, each stop as the focus log tells it.
+    const auto step = [&](const QString& key, QByteArray* line) {
+        app.clearSeen();
+        return x.key({key}) && app.waitFor("nv.keys: focus ", 3000) && app.focusOn("focus ", 0, line);
+    };
+    QList<QByteArray> down;
+    QByteArray line;
+    while (down.size() < 12 && step(QStringLiteral("Tab"), &line) && !line.contains("nv.set.setupAnswers.set"))
+        down << line;
+    ASSERT_TRUE(line.contains("nv.set.setupAnswers.set")) << line.constData();
+    const QByteArray said = down.join('\n');
+    const qsizetype email = said.indexOf("| Friend's email");
+    const qsizetype name = said.indexOf("| Your name");
+    const qsizetype weekly = said.indexOf("focus nv.settings.weeklySwitch");
+    EXPECT_GE(email, 0) << said.constData();
+    EXPECT_GT(name, email) << said.constData();
+    EXPECT_GT(weekly, name) << said.constData();
+
+    QList<QByteArray> up;
+    for (qsizetype i = 0; i <= down.size(); ++i) {
+        ASSERT_TRUE(step(QStringLiteral("shift+Tab"), &line)) << app.seen().constData();
+        up.prepend(line);
+    }
+    EXPECT_TRUE(up.first().contains("nv.settings.ownerWarn")) << up.join('\n').constData();
+    EXPECT_EQ(up.mid(1), down) << up.join('\n').constData();
+}
 #endif

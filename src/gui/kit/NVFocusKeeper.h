@@ -5,6 +5,8 @@
 // the new control of that name is shown at once and has the focus again (when
 // there is one and it is enabled); otherwise the root keeps it. All of it
 // happens in one turn of the event loop, so no key press lands in between.
+// The new controls also take the root's place in the Tab order, where Qt
+// would put them last.
 #pragma once
 
 #include <QPointer>

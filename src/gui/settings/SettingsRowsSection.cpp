@@ -2,10 +2,10 @@
 
 #include "core/l10n/NVText.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVSettingsSection.h"
 #include "platform/UrlOpener.h"
 
-#include <QApplication>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -20,9 +20,7 @@ SettingsRowsSection::SettingsRowsSection(const QString& name, QWidget* parent) :
 
 void SettingsRowsSection::rebuild()
 {
-    QString focused;
-    if (QWidget* f = QApplication::focusWidget(); f && m_section && m_section->isAncestorOf(f))
-        focused = f->objectName();
+    const NVFocusKeeper keeper(this);
     if (QPointer<NVSettingsSection> old = m_section) {
         old->hide();
         layout()->removeWidget(old);
@@ -31,9 +29,6 @@ void SettingsRowsSection::rebuild()
     m_section = new NVSettingsSection(title(), true, this);
     fill(*m_section);
     layout()->addWidget(m_section);
-    if (!focused.isEmpty())
-        if (auto* again = m_section->findChild<QWidget*>(focused))
-            again->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsRowsSection::rebuildFor(const QString& key)

@@ -15,6 +15,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVSettingsRow.h"
@@ -27,7 +28,6 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -166,14 +166,7 @@ void SetupAnswersSection::addLine(const QString& text, NVRoleKey ink, qreal size
 void SetupAnswersSection::rebuild()
 {
     // The control that had the focus keeps it in the rows built anew.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && m_host->isAncestorOf(focus) && !focus->objectName().isEmpty()) {
-        const QString name = focus->objectName();
-        QTimer::singleShot(0, this, [this, name] {
-            if (auto* again = m_host->findChild<QWidget*>(name))
-                again->setFocus(Qt::OtherFocusReason);
-        });
-    }
+    const NVFocusKeeper keeper(m_host);
     while (QLayoutItem* item = m_rows->takeAt(0)) {
         if (item->widget())
             item->widget()->deleteLater();
