@@ -5,7 +5,27 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace nv::test {
+
+// The relative luminance of a colour, as contrast ratios count it.
+inline double luminance(QRgb c)
+{
+    const auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+// How far two colours stand apart, from 1 (the same) to 21 (black on white).
+inline double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // Whether any pixel of the widget's picture is exactly `ink`.
 inline bool draws(QWidget* widget, const QColor& ink)

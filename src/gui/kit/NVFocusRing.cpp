@@ -53,6 +53,12 @@ NVFocusRing::NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> fac
     connect(target, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
+void NVFocusRing::setColor(std::optional<Color> color)
+{
+    m_spec.color = color;
+    follow();
+}
+
 QRectF NVFocusRing::faceRect() const
 {
     return m_face ? m_face() : QRectF(m_target->rect());

@@ -35,6 +35,9 @@ public:
     // given, is the widget inside the target whose focus the ring shows.
     NVFocusRing(QWidget* target, Spec spec, std::function<QRectF()> face = {}, QWidget* focusOf = nullptr);
 
+    // A new colour for the ring (none: the palette's focus colour), for a
+    // target whose look changed; the ring reads its face again too.
+    void setColor(std::optional<Color> color);
     // Whether the target's focus came from the keyboard (Tab, Back-tab, a shortcut).
     bool ringShown() const { return m_keyboardFocus; }
     // Whether a focused widget's ring follows keyboard focus; false for one without a ring.

@@ -71,8 +71,8 @@ NVSidebarRow::NVSidebarRow(NVDestination destination, QWidget* parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setObjectName(QStringLiteral("nv.sidebar.") + rawValue(destination));
-    new NVFocusRing(this, {std::nullopt, 2, kRadius}, [this] {
-        return QRectF(0, 0, width(), height() - kLip);
+    m_ring = new NVFocusRing(this, {std::nullopt, 2, kRadius}, [this] {
+        return QRectF(0, 0, width(), height() - (isSelected() ? 0 : kLip));
     });
     updateAccessibleName();
 }
@@ -80,7 +80,13 @@ NVSidebarRow::NVSidebarRow(NVDestination destination, QWidget* parent)
 void NVSidebarRow::setSelected(bool selected)
 {
     setChecked(selected);
+    updateRing();
     update();
+}
+
+void NVSidebarRow::updateRing()
+{
+    m_ring->setColor(isSelected() ? std::optional<Color>(NVViewEnv::of(this).quobiColors.ink) : std::nullopt);
 }
 
 void NVSidebarRow::setPill(std::optional<QString> text)
@@ -240,6 +246,10 @@ void NVSidebarRow::keyPressEvent(QKeyEvent* event)
     NVPressable::keyPressEvent(event);
 }
 
-void NVSidebarRow::environmentChanged() { updateAccessibleName(); }
+void NVSidebarRow::environmentChanged()
+{
+    updateAccessibleName();
+    updateRing();
+}
 
 } // namespace nv

@@ -14,6 +14,7 @@ namespace nv {
 
 struct NVViewEnv;
 
+class NVFocusRing;
 class NVPressMotion;
 
 class NVSidebarRow : public NVPressable {
@@ -64,10 +65,14 @@ private:
     struct Measure;
     Measure measure(const NVViewEnv& env) const;
     void updateAccessibleName();
+    // The ring on the selected row stands apart from the selection's accent
+    // border and lip: it goes round the lip too, in the row's ink.
+    void updateRing();
 
     NVDestination m_destination;
     std::optional<QString> m_pill;
     NVPressMotion* m_press = nullptr;
+    NVFocusRing* m_ring = nullptr;
 };
 
 } // namespace nv

@@ -5,6 +5,7 @@
 #include "gui/kit/NVScope.h"
 #include "core/l10n/NVText.h"
 
+#include "support/Pixels.h"
 #include "support/Screens.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace nv {
@@ -262,6 +264,34 @@ TEST(NVSidebarTest, ExtrasShowTheDevicesAndABadgeThatAsksForTheAccount)
 
     s->setMember(std::nullopt);
     EXPECT_EQ(s->findChild<NVSidebarMember*>(), nullptr);
+}
+
+// Tab reaching the page shown: its row's ring stands apart from the
+// selection it surrounds (the accent border and the lip below it), in either
+// look, and goes round the lip rather than across it.
+TEST(NVSidebarTest, TheRingOnTheShownPagesRowStandsApartFromItsSelection)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        SidebarStage stage;
+        nvScope(stage.window.get(), {.dark = dark});
+        stage.sidebar->setSelection(NVDestination::today);
+        NVSidebarRow* today = stage.sidebar->row(NVDestination::today);
+        stage.sidebar->row(NVDestination::progress)->setFocus(Qt::TabFocusReason);
+        today->setFocus(Qt::BacktabFocusReason);
+        QTest::qWait(30);
+        const QImage shot = stage.sidebar->grab().toImage();
+        const QRectF row = QRectF(today->rect()).translated(today->mapTo(stage.sidebar, QPoint()));
+        const int y = int(row.center().y());
+        const QRgb border = shot.pixel(int(row.left() + 1), y);
+        const QRgb ring = shot.pixel(int(std::floor(row.left() - 3.5)), y);
+        const QRgb ground = shot.pixel(int(row.left() - 9), y);
+        EXPECT_GE(test::contrast(ring, border), 3) << QColor(ring).name().toStdString() << " by " << QColor(border).name().toStdString();
+        EXPECT_GE(test::contrast(ring, ground), 3) << QColor(ring).name().toStdString() << " on " << QColor(ground).name().toStdString();
+        EXPECT_EQ(shot.pixel(int(row.center().x()), int(std::floor(row.bottom() + 3.5))), ring) << "under the lip";
+        if (!dark)
+            test::saveScreen(stage.window.get(), QStringLiteral("sidebar-ring-on-selection"), 3);
+    }
 }
 
 TEST(NVSidebarTest, Screens)

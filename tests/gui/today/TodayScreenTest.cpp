@@ -26,6 +26,7 @@
 #include "gui/mascot/TodaySceneView.h"
 #include "core/base/Clock.h"
 #include "support/Gallery.h"
+#include "support/Pixels.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/SimEngine.h"
@@ -964,23 +965,6 @@ TEST(TodayScreenTest, TwiceTheTextSizeCutsNoTextAndLaysNoneOverAnother)
     }
 }
 
-namespace {
-double luminance(QRgb c)
-{
-    const auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-} // namespace
-
 // A failed self-test's "Fix it", a blue button, reached by Tab in either
 // look: its blue ring stands apart from the button, with the card showing
 // between them, and reads against the card; every other stop of the page
@@ -1017,8 +1001,8 @@ TEST(TodayScreenTest, TheFixItRingStandsApartFromItsBlueButtonInEitherLook)
         const auto at = [&](qreal outside) { return shot.pixel(int(std::floor(face.left() - outside)), y); };
         const QRgb button = at(-4), gap = at(1), ring = at(3.5), card = at(10);
         EXPECT_EQ(gap, card) << "the card shows between button and ring";
-        EXPECT_GE(contrast(ring, card), 3) << QColor(ring).name().toStdString() << " on " << QColor(card).name().toStdString();
-        EXPECT_GE(contrast(button, gap), 3);
+        EXPECT_GE(test::contrast(ring, card), 3) << QColor(ring).name().toStdString() << " on " << QColor(card).name().toStdString();
+        EXPECT_GE(test::contrast(button, gap), 3);
         if (!dark)
             test::saveScreen(&page, QStringLiteral("today-fix-it-ring"));
     }
