@@ -756,6 +756,16 @@ void WalletPageView::fillUseRows(QVBoxLayout* into)
 
 void WalletPageView::drawUseNote(bool animate)
 {
+    // The note stays true to its row: what a tap on it would say now, or nothing once the tap opens a spend.
+    if (m_useNoteTarget) {
+        std::optional<QString> now;
+        for (const UseRowData& row : m_inputs.data.use)
+            if (row.target == *m_useNoteTarget)
+                now = noteFor(row);
+        if (!now)
+            m_useNoteTarget.reset();
+        m_useNote = now;
+    }
     const bool shown = m_useNote && m_inputs.data.ready;
     const bool wasShown = !m_useNoteText->isHidden();
     const QPixmap before = animate && wasShown && m_useNoteText->isVisible() ? NVFade::still(m_useNoteText) : QPixmap();
@@ -826,14 +836,24 @@ void WalletPageView::drawStatement()
     refill(m_statement, [&](QVBoxLayout* into) { into->addWidget(new WalletStatement(d.rows, d.noRows, d.closing, m_statement)); });
 }
 
-void WalletPageView::use(const UseRowData& row)
+std::optional<QString> WalletPageView::noteFor(const UseRowData& row) const
 {
     if (m_inputs.focusLockedLine)
-        return say(*m_inputs.focusLockedLine);
+        return m_inputs.focusLockedLine;
     if (m_inputs.buyingOffLine)
-        return say(*m_inputs.buyingOffLine);
+        return m_inputs.buyingOffLine;
     if (row.open && row.freeMinutes > 0)
-        return say(nv::tr(QStringLiteral("toast.stillOpen"), row.name, qint64(row.freeMinutes)));
+        return nv::tr(QStringLiteral("toast.stillOpen"), row.name, qint64(row.freeMinutes));
+    return std::nullopt;
+}
+
+void WalletPageView::use(const UseRowData& row)
+{
+    if (const std::optional<QString> note = noteFor(row)) {
+        say(*note);
+        m_useNoteTarget = row.target;
+        return;
+    }
     if (m_actions.onUse)
         m_actions.onUse(row.target);
 }
@@ -841,6 +861,7 @@ void WalletPageView::use(const UseRowData& row)
 void WalletPageView::say(const QString& text)
 {
     NVAnnounce::polite(text);
+    m_useNoteTarget.reset();
     m_useNote = text;
     drawUseNote(true);
 }

@@ -124,6 +124,8 @@ private:
     void fillUseRows(QVBoxLayout* into);
     void fillNotes(QVBoxLayout* into);
     void use(const UseRowData& row);
+    // What a tap on the row says instead of opening the spend sheet; none when it opens it.
+    std::optional<QString> noteFor(const UseRowData& row) const;
     void toggleDetails();
     void followLoading();
     bool offline() const;
@@ -173,6 +175,9 @@ private:
 
     bool m_detailsOpen = false;
     std::optional<QString> m_useNote;
+    // The row whose tap put up the note, so the note follows it: a note that
+    // says YouTube is still open goes once YouTube has closed.
+    std::optional<QString> m_useNoteTarget;
     std::optional<qint64> m_seenBalance;
     std::optional<QString> m_seenCredit;
     std::optional<QString> m_dropToken;

@@ -192,6 +192,34 @@ TEST(WalletPageViewTest, AUseRowOpensTheSpendSheetOrSaysWhyNot)
     EXPECT_EQ(p.used.size(), 1);
 }
 
+// The note a tap on an open area put up stays true to that area: it tells
+// the minutes left as they run down and goes once the area has closed, when a
+// tap opens the spend sheet instead.
+TEST(WalletPageViewTest, TheStillOpenNoteGoesOnceTheAreaHasClosed)
+{
+    Page p;
+    QTest::mouseClick(p.find("nv.wallet.use.ig"), Qt::LeftButton);
+    ASSERT_TRUE(p.view->useNote());
+    const auto withInstagram = [](qint64 minutes) {
+        WalletPageData data = pageData(150000);
+        for (UseRowData& row : data.use)
+            if (row.target == u"ig") {
+                row.open = minutes > 0;
+                row.freeMinutes = minutes;
+            }
+        return data;
+    };
+    p.set(withInstagram(1));
+    EXPECT_EQ(p.view->useNote(), nv::tr(QStringLiteral("toast.stillOpen"), QStringLiteral("Instagram"), qint64(1)));
+    EXPECT_TRUE(p.find("nv.wallet.useNote"));
+
+    p.set(withInstagram(0));
+    EXPECT_EQ(p.view->useNote(), std::nullopt);
+    EXPECT_FALSE(p.find("nv.wallet.useNote"));
+    QTest::mouseClick(p.find("nv.wallet.use.ig"), Qt::LeftButton);
+    EXPECT_EQ(p.used, QStringList{"ig"});
+}
+
 TEST(WalletPageViewTest, OfflineAndBuyingOffTakeTheTopUpsPlace)
 {
     Page p;
