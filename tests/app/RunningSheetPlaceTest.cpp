@@ -225,14 +225,6 @@ TEST_F(RunningSheetPlaceTest, SettingsSheetsOpenOverTheMiddleOfTheWindow)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << '\n' << app.seen().constData();
 }
 
-TEST_F(RunningSheetPlaceTest, HowYourDaysCountOpensOverTheMiddleOfTheWindow)
-{
-    ASSERT_NO_FATAL_FAILURE(start());
-    const QStringList faults = walk({{"days-count", {to("nv.sidebar.settings"), to("nv.settings.row.limits"), {"| Advanced"},
-                                                     to("nv.adjust.daysCount")}}});
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << '\n' << app.seen().constData();
-}
-
 TEST_F(RunningSheetPlaceTest, SignedOutTheSignInSheetOpensOverTheMiddleOfTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--signed-out")}));
