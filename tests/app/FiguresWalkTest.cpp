@@ -13,6 +13,9 @@
 #include "core/install/BuildConfig.h"
 #include "core/growth/InviteDesk.h"
 #include "core/l10n/NVText.h"
+#include "core/money/MoneyIntent.h"
+#include "core/money/NoticeLines.h"
+#include "core/money/WalletInfo.h"
 #include "core/shell/AppRouter.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
@@ -127,6 +130,8 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     NVSidebar* sidebar = app.window->findChild<NVSidebar*>();
     ASSERT_TRUE(sidebar && sidebar->row(NVDestination::wallet));
     const auto badge = [&] { return sidebar->row(NVDestination::wallet)->accessibleName(); };
+    // An amount of whole rupees written with paise, "₹30.00".
+    static const QRegularExpression paise(QStringLiteral("₹[0-9,]+\\.00\\b"));
 
     // The door sheet of the used-up YouTube, before the wallet page was ever
     // shown: its wallet way names a price and the balance.
@@ -137,6 +142,8 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
         const QStringList said = test::spokenNames(&door);
         EXPECT_FALSE(said.join(u'|').contains(QStringLiteral("Loading your wallet"))) << said.join(u'|').toStdString();
         EXPECT_TRUE(said.join(u'|').contains(balanceText(50000))) << said.join(u'|').toStdString();
+        // Whole rupees are written whole here as everywhere: a price in one form.
+        EXPECT_FALSE(said.join(u'|').contains(paise)) << said.join(u'|').toStdString();
     }
 
     AppRouter::shared().setTab(NVDestination::wallet);
@@ -147,6 +154,7 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     }, 20000));
     const auto shown = [&] { return page->inputs().data.balance; };
     EXPECT_EQ(shown(), balanceText(50000));
+    EXPECT_FALSE(test::spokenNames(page).join(u'|').contains(paise)) << test::spokenNames(page).join(u'|').toStdString();
     EXPECT_TRUE(badge().endsWith(shown())) << badge().toStdString();
 
     // A closed YouTube greys no page: the wallet page wears the colours of
@@ -188,6 +196,22 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     EXPECT_TRUE(nv::test::waitUntil([&] {
         return page->inputs().data.aboutMinutes == tr(QStringLiteral("wallet.aboutMinutes"), QString::number(afterPass / 100));
     }, 10000)) << page->inputs().data.aboutMinutes.value_or("none").toStdString();
+
+    // One month's spending: the wallet page and the next door's spend notice
+    // both tell the engine's month, the door and the pass just paid included.
+    const std::optional<WalletInfo> engineWallet = WalletInfo::fromJson(Engine::walletAction("get", {}).json);
+    ASSERT_TRUE(engineWallet);
+    const QString month = balanceText(engineWallet->monthSpentMinor);
+    EXPECT_TRUE(nv::test::waitUntil([&] { return page->inputs().data.monthLine == tr(QStringLiteral("wallet.monthLine"), month); }, 10000))
+        << page->inputs().data.monthLine.toStdString() << " / " << month.toStdString();
+    const std::optional<MoneyIntent> nextDoor = MoneyIntent::fromJson(
+        Engine::walletAction("intent", {{"item", "minutes.10"}, {"target", "ig"}}).json, QDateTime::currentDateTimeUtc(), 0);
+    ASSERT_TRUE(nextDoor);
+    NoticeLines::Input notice;
+    notice.intent = *nextDoor;
+    const NVNoticeModel said = NoticeLines::model(notice);
+    ASSERT_FALSE(said.rows.isEmpty());
+    EXPECT_EQ(said.rows[0].text, tr(QStringLiteral("notice.monthText2"), month, QString::number(engineWallet->monthMinutes)));
 
     // A refund of the offered top-up.
     const std::optional<WalletInfo> wallet = MoneyStore::shared().wallet();
