@@ -71,6 +71,27 @@ struct Shown {
     DailyLimitsSection* section = nullptr;
 };
 
+// The advanced switches of a signed-in account over the stand-in, on screen,
+// with the adjust switch on and turning off at `offAt` (0: not asked).
+struct AdjustShown {
+    explicit AdjustShown(qint64 offAt)
+    {
+        sim.features.setAdjust({true, offAt});
+        sim.world.setAccount(QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
+        sim.state->refresh();
+        advanced = new LimitsAdvancedSwitches(*sim.state, desk, adjust, canvas.get());
+        canvas->resize(720, 500);
+        canvas->show();
+        block = advanced->findChild<AdjustSwitchBlock*>();
+    }
+    test::RulesSim sim;
+    DailyLimitsDesk desk{backend(sim)};
+    AdjustDesk adjust{AdjustDesk::liveBackend()};
+    std::unique_ptr<QWidget> canvas{test::galleryCanvas(false)};
+    LimitsAdvancedSwitches* advanced = nullptr;
+    AdjustSwitchBlock* block = nullptr;
+};
+
 bool settle(const DailyLimitsDesk& desk)
 {
     return nv::test::waitUntil([&] { return !desk.busy(); }, 10000);
@@ -135,17 +156,10 @@ TEST(DailyLimitsSectionTest, AnEngineTooOldForLimitsDisablesTheChoices)
 
 TEST(DailyLimitsSectionTest, TheAdjustSwitchTurnsOffThroughItsSheet)
 {
-    test::RulesSim sim;
-    sim.features.setAdjust({true, 0});
-    sim.world.setAccount(QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
-    sim.state->refresh();
-    DailyLimitsDesk desk(backend(sim));
-    AdjustDesk adjust(AdjustDesk::liveBackend());
-    QWidget* canvas = test::galleryCanvas(false);
-    auto* advanced = new LimitsAdvancedSwitches(*sim.state, desk, adjust, canvas);
-    canvas->resize(720, 500);
-    canvas->show();
-    auto* block = advanced->findChild<AdjustSwitchBlock*>();
+    AdjustShown shown(0);
+    test::RulesSim& sim = shown.sim;
+    AdjustDesk& adjust = shown.adjust;
+    AdjustSwitchBlock* block = shown.block;
     ASSERT_TRUE(nv::test::waitUntil([&] { return block->toggle() != nullptr; }, 5000));
     EXPECT_TRUE(block->toggle()->isChecked());
 
@@ -173,10 +187,9 @@ TEST(DailyLimitsSectionTest, TheAdjustSwitchTurnsOffThroughItsSheet)
     EXPECT_TRUE(block->toggle()->isChecked()) << "it stays on while the turn-off waits";
 
     // The separate-limits switch stores its choice.
-    QTest::mouseClick(advanced->different(), Qt::LeftButton);
-    EXPECT_TRUE(desk.different());
+    QTest::mouseClick(shown.advanced->different(), Qt::LeftButton);
+    EXPECT_TRUE(shown.desk.different());
     EXPECT_EQ(sim.prefs.boolValue(DailyLimitsDesk::kPrefDifferent), true);
-    delete canvas;
 }
 
 // "How your days count" worked by keys alone while the state publishes its
@@ -184,20 +197,14 @@ TEST(DailyLimitsSectionTest, TheAdjustSwitchTurnsOffThroughItsSheet)
 // key pressed after a poll still works the control the person reached.
 TEST(DailyLimitsSectionTest, TheAdjustBlockIsWorkedByKeysThroughThePolls)
 {
-    test::RulesSim sim;
     // A turn-off that waits for tomorrow, so "Keep it on" shows beside the switch.
-    sim.features.setAdjust({true, QDateTime::currentSecsSinceEpoch() + 86400});
-    sim.world.setAccount(QJsonObject{{"linked", true}, {"device_id", "M1"}, {"updated_at", 1.0}});
-    sim.state->refresh();
-    DailyLimitsDesk desk(backend(sim));
-    AdjustDesk adjust(AdjustDesk::liveBackend());
-    QWidget* canvas = test::galleryCanvas(false);
-    auto* advanced = new LimitsAdvancedSwitches(*sim.state, desk, adjust, canvas);
-    canvas->resize(720, 500);
-    canvas->show();
+    AdjustShown shown(QDateTime::currentSecsSinceEpoch() + 86400);
+    test::RulesSim& sim = shown.sim;
+    AdjustDesk& adjust = shown.adjust;
+    AdjustSwitchBlock* block = shown.block;
+    QWidget* canvas = shown.canvas.get();
     canvas->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(canvas));
-    auto* block = advanced->findChild<AdjustSwitchBlock*>();
     ASSERT_TRUE(nv::test::waitUntil([&] {
         auto* keep = block->findChild<NVButton*>("nv.adjust.keepOn");
         return keep && keep->isVisible();
@@ -246,7 +253,6 @@ TEST(DailyLimitsSectionTest, TheAdjustBlockIsWorkedByKeysThroughThePolls)
         canvas->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(canvas));
     }
-    delete canvas;
 }
 
 TEST(DailyLimitsSectionTest, Screens)
