@@ -225,25 +225,59 @@ def group_cpu_ns(pid):
         return None
 
 
+def status_text(status):
+    """A program's end in words: "exit status 3", "killed by SIGSEGV"."""
+    if status is None:
+        return "its status unknown"
+    if status < 0:
+        try:
+            return f"killed by {signal.Signals(-status).name}"
+        except ValueError:
+            return f"killed by signal {-status}"
+    return f"exit status {status}"
+
+
+class ProgramEnded(Exception):
+    """A measured program ended before its measurement did; `program` is its
+    file name, `status` its Popen return code (negative: the signal)."""
+
+    def __init__(self, program, status):
+        self.program = program
+        self.status = status
+        super().__init__(f"{program} ended during the measurement ({status_text(status)})")
+
+
+def require_running(process):
+    """Raises ProgramEnded once `process` (a Popen) has ended. A program that
+    has ended but is not yet reaped still has its /proc entry, without its
+    memory and with its counters frozen, so /proc alone does not tell."""
+    if process.poll() is not None:
+        raise ProgramEnded(os.path.basename(process.args[0]), process.returncode)
+
+
 class Usage:
     """CPU time and wake-ups (voluntary context switches: a thread that blocks
     and is woken again counts one) of all a process's threads, window by
     window. A thread's counters go with it when it ends, so a window in which
     one ended is measured again, and so is one in which the process as a whole
     used more CPU than its live threads show (a thread that came and went
-    inside it). Threads that began in a window count from nothing."""
+    inside it). Threads that began in a window count from nothing. The
+    process ending raises ProgramEnded."""
 
     TRIES = 10
 
-    def __init__(self, pid):
-        self.pid = pid
+    def __init__(self, process):
+        self.process = process
         self.retried = 0
         self._before = self._read()
 
     def _read(self):
-        threads, group = thread_counters(self.pid), group_cpu_ns(self.pid)
+        require_running(self.process)
+        pid = self.process.pid
+        threads, group = thread_counters(pid), group_cpu_ns(pid)
+        require_running(self.process)
         if threads is None or group is None:
-            raise SystemExit(f"{os.path.basename(sys.argv[0])}: the program ended during the measurement")
+            raise ProgramEnded(os.path.basename(self.process.args[0]), self.process.poll())
         return threads, group
 
     def window(self, seconds):
@@ -267,6 +301,7 @@ class Usage:
 
 
 def resident_kib(process):
+    """VmRSS of a running process (a Popen) in KiB; None once it has ended."""
     try:
         with open(f"/proc/{process.pid}/status", encoding="ascii") as status:
             for line in status:

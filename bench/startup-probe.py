@@ -1,23 +1,27 @@
 #!/usr/bin/python3
-"""Start-up probe: how much later than a minimal Qt Widgets program Norvale
-puts its first window on screen, and how much memory it holds then.
+"""Start-up probe: how much later than two yardsticks Norvale puts its first
+window on screen, and how much memory it holds then.
 
 Starts one Xvfb server and the engine stand-in (an installed engine with a day
-under way, as scripts/run.sh does), then launches `norvale` and the minimal
-program `nv_minimal_window` in turns. Both print "first paint <ns>" (monotonic
-clock) once their first frame is out when NORVALE_FIRST_PAINT is set; the
-time from launch to that line is each one's first paint. Resident memory
+under way, as scripts/run.sh does), then launches in turns `norvale`, the
+minimal program `nv_minimal_window` (one line in Qt's default face) and
+`nv_same_text_window` (the product's faces registered as Norvale registers
+them, and one line in each face and size Norvale's first window draws). All
+print "first paint <ns>" (monotonic clock) once their first frame is out when
+NORVALE_FIRST_PAINT is set; the time from launch to that line is each one's
+first paint. Resident memory
 (VmRSS) is read from /proc once the window has painted and settled. Then it
 launches `norvale` as often again with the Today scene turned off (the update
 gate's layout flag, known from the start through NORVALE_LAYOUT_FLAGS), for
 the memory without the scene.
 
-The machine is shared and noisy, so only the ratio of the two, taken in the
-same run, counts; every figure is given as min / median / max.
+The machine is shared and noisy, so only the ratios, taken in the same run,
+count: the one to the same-text yardstick is the goal, the one to the minimal
+program is given for information; every figure is given as min / median / max.
 
 Usage: bench/startup-probe.py BUILD_DIR [--runs 15] [--settle 1.0]
 BUILD_DIR is a Release build configured with -DNV_DEV_OVERRIDES=ON
--DNV_BUILD_BENCH=ON (targets norvale, norvale-engine-sim, nv_minimal_window).
+-DNV_BUILD_BENCH=ON (targets norvale, norvale-engine-sim, nv_minimal_window, nv_same_text_window).
 """
 
 import argparse
@@ -42,19 +46,24 @@ def main():
                         help="seconds after the first frame before memory is read (default 1.0)")
     args = parser.parse_args()
 
-    ratios, app_ms, minimal_ms, app_rss, minimal_rss, plain_rss = [], [], [], [], [], []
+    ratios, same_ratios, app_ms, minimal_ms, same_ms = [], [], [], [], []
+    app_rss, minimal_rss, plain_rss = [], [], []
     with World(args.build) as world:
         minimal = os.path.join(world.build, "bench/nv_minimal_window")
-        world.require(minimal)
+        same = os.path.join(world.build, "bench/nv_same_text_window")
+        world.require(minimal, same)
         # One launch each first warms the disk cache and lets the first run's files settle.
-        measure(minimal, world.env, 0)
-        measure(world.app, world.env, 0)
+        for program in (minimal, same, world.app):
+            measure(program, world.env, 0)
         for _ in range(args.runs):
             base, base_rss = measure(minimal, world.env, args.settle)
+            same_text, _ = measure(same, world.env, 0)
             took, rss = measure(world.app, world.env, args.settle)
             minimal_ms.append(base)
+            same_ms.append(same_text)
             app_ms.append(took)
             ratios.append(took / base)
+            same_ratios.append(took / same_text)
             if rss is not None:
                 app_rss.append(rss / 1024)
             if base_rss is not None:
@@ -77,7 +86,9 @@ def main():
     print(f"start-up probe, {args.runs} launches each (min / median / max)")
     print(f"  first paint, norvale          {spread(app_ms, 'ms')}")
     print(f"  first paint, minimal Qt       {spread(minimal_ms, 'ms')}")
-    print(f"  first paint ratio             {spread(ratios, 'x', 2)}")
+    print(f"  first paint, same text        {spread(same_ms, 'ms')}")
+    print(f"  first paint ratio, same text  {spread(same_ratios, 'x', 2)}")
+    print(f"  first paint ratio, minimal Qt {spread(ratios, 'x', 2)}")
     if app_rss:
         print(f"  resident memory, norvale      {spread(app_rss, 'MiB')}")
     if plain_rss:

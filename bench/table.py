@@ -62,18 +62,26 @@ def row(what, values, unit, goal):
     print(f"  {what:<52} {values} {unit:<4} goal {goal}")
 
 
+# A probe's exit status when it measured, but some of its rows failed (they say "FAILED:").
+SOME_ROWS_FAILED = 3
+
+
 def probe(script, build, cores, *options):
     """The probe's output lines; the probe runs on `cores`, its display and stand-in too."""
     command = ["taskset", "-c", cores, sys.executable, os.path.join(HERE, script), build, *options]
     run = subprocess.run(command, capture_output=True, text=True, check=False)
-    if run.returncode != 0:
+    if run.returncode not in (0, SOME_ROWS_FAILED):
         fail(f"{script} failed:\n" + run.stderr[-2000:])
     return run.stdout.splitlines()
 
 
 def figure(lines, label):
-    """(\"min / median / max\" or one value, unit) of the probe line that starts with `label`."""
+    """(\"min / median / max\" or one value, unit) of the probe line that starts with `label`;
+    ("FAILED (why)", "") when the probe could not measure it."""
     for line in lines:
+        failed = re.match(r"\s+" + re.escape(label) + r"\s+FAILED: (.*)$", line)
+        if failed:
+            return f"FAILED ({failed.group(1)})", ""
         match = re.match(r"\s+" + re.escape(label) + r"\s+(\S+(?: / \S+ / \S+)?) (\S+)", line)
         if match:
             return match.groups()
@@ -138,6 +146,21 @@ def build_cost_rows(old, runs, jobs):
         row(f"build folder, {new}", spread(sizes[new]), "GB", "<= 3")
 
 
+# The idle probe's rows: (its label, what the table calls it, the goal).
+IDLE_ROWS = [
+    ("looked at, the scene's life going", "program looked at, the scene's idle life going", "none (shown only)"),
+    ("idle, window open, scene resting", "idle program, window open, scene resting", "<= 0.1 %"),
+    # The scene's clocks stop, but the engine mirror's 5-second heartbeat and the tray's
+    # countdowns go on while minimised, so the program's line is the idle one.
+    ("minimised", "program minimised (scene's clocks stopped)", "<= 0.1 %"),
+    ("widget program resident memory", "norvale-widgets, four widgets placed, resident", "(shown only)"),
+    ("yardstick, four windows, resident", "least Qt Widgets program, four small windows, resident",
+     "(shown only)"),
+    ("widget program / yardstick", "norvale-widgets resident / the yardstick's", "<= 1.10"),
+    ("widget program wake-ups", "norvale-widgets wake-ups between timeline entries", "0 /min"),
+]
+
+
 SECTIONS = ("bench", "startup", "scene", "idle", "pages")
 
 
@@ -162,7 +185,8 @@ def main():
         benchmark_rows(build, args.cores)
     if "startup" in only:
         rows_of(probe("startup-probe.py", build, args.cores), [
-            ("first paint ratio", "first paint / minimal Qt Widgets program", "median <= 1.5"),
+            ("first paint ratio, same text", "first paint / least program drawing the same text", "median <= 1.40"),
+            ("first paint ratio, minimal Qt", "first paint / minimal Qt Widgets program", "(shown only)"),
             ("resident memory, norvale", "resident memory, window open on Today, scene on", "<= 56"),
             ("resident memory, no scene", "resident memory, window open on Today, no scene", "<= 50"),
         ])
@@ -177,18 +201,7 @@ def main():
                 row(f"scene {what}, {seconds} s: CPU, clocks running", f"{share} %, {clocks} clocks", "",
                     "0 %, no timer")
     if "idle" in only:
-        rows_of(probe("idle-probe.py", build, args.cores), [
-            ("looked at, the scene's life going", "program looked at, the scene's idle life going", "none (shown only)"),
-            ("idle, window open, scene resting", "idle program, window open, scene resting", "<= 0.1 %"),
-            # The scene's clocks stop, but the engine mirror's 5-second heartbeat and the tray's
-            # countdowns go on while minimised, so the program's line is the idle one.
-            ("minimised", "program minimised (scene's clocks stopped)", "<= 0.1 %"),
-            ("widget program resident memory", "norvale-widgets, four widgets placed, resident", "(shown only)"),
-            ("yardstick, four windows, resident", "least Qt Widgets program, four small windows, resident",
-             "(shown only)"),
-            ("widget program / yardstick", "norvale-widgets resident / the yardstick's", "<= 1.10"),
-            ("widget program wake-ups", "norvale-widgets wake-ups between timeline entries", "0 /min"),
-        ])
+        rows_of(probe("idle-probe.py", build, args.cores), IDLE_ROWS)
     if "pages" in only:
         lines = probe("page-probe.py", build, args.cores)
         for line in lines:
