@@ -5,6 +5,12 @@
 // test takes draws in a face the program would not.
 #pragma once
 
+#include "gui/design/DynamicTypeSize.h"
+#include "gui/design/QuobiScript.h"
+#include "gui/design/QuobiTextStyle.h"
+#include "gui/design/TypeSetting.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -18,5 +24,12 @@ void registerOnFirstUse();
 void afterFirstPaint();
 // Every face now, tested; which faces are there.
 QMap<QString, bool> registerAll();
+
+// One style for each face and size the main window's first frame draws on
+// Today, the window's own plain text (its root's body style) last: what the
+// start-up probe's same-text yardstick draws.
+const QList<QuobiTextStyle>& firstWindowStyles();
+// Those styles at a text size in a script.
+QList<TypeSetting> firstWindowSettings(DynamicTypeSize size, QuobiScript script);
 
 } // namespace nv::AppFonts
