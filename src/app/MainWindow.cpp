@@ -15,9 +15,11 @@ MainWindow::MainWindow(GuardState& state, QWidget* parent)
     setObjectName(QStringLiteral("nv.mainWindow"));
     setMinimumSize(kMinimumSize);
     resize(kDefaultSize);
+    // The root before the content: every view is made in the window's font and
+    // palette and measured once, never first in Qt's default face.
+    nvRoot(this);
     m_dashboard = new DashboardView(state, this);
     setCentralWidget(m_dashboard);
-    nvRoot(this);
     // Toasts show at the bottom of the window, above everything in it.
     NVToastHost::attach(this);
 }
