@@ -96,7 +96,7 @@ class World:
         for binary in binaries:
             if not os.access(binary, os.X_OK):
                 fail(f"{binary} is missing; configure {self.build} with -DNV_DEV_OVERRIDES=ON "
-                     "-DNV_BUILD_BENCH=ON and build norvale, norvale-engine-sim and nv_minimal_window")
+                     "-DNV_BUILD_BENCH=ON and build norvale, norvale-engine-sim and the bench folder's programs")
 
     def __enter__(self):
         self.require(self.app, self.sim_binary)
