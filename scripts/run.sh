@@ -12,8 +12,8 @@
 # --engine-update makes its installer carry a newer engine than it plays;
 # --deep-slow-mode off|auto|on the slow exit of its Deep Focus sessions;
 # --prompt-sheet and --keep-banner make the server's prompt ask for its top-up
-# suggestion and the keep banner, and --pass-seconds N makes scrolling passes
-# last N seconds.
+# suggestion and the keep banner, --pass-seconds N makes scrolling passes
+# last N seconds, and --deep-seconds N makes Deep Focus sessions last N seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,6 +32,7 @@ while [ $# -gt 0 ]; do
     --deep-slow-mode) sim_args+=(--deep-slow-mode "${2:?--deep-slow-mode takes off, auto or on}"); shift 2 ;;
     --prompt-sheet|--keep-banner|--signed-out) sim_args+=("$1"); shift ;;
     --pass-seconds) sim_args+=(--pass-seconds "${2:?--pass-seconds takes a number of seconds}"); shift 2 ;;
+    --deep-seconds) sim_args+=(--deep-seconds "${2:?--deep-seconds takes a number of seconds}"); shift 2 ;;
     *) break ;;
   esac
 done

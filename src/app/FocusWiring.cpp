@@ -46,6 +46,12 @@ void wire(AppParts& parts)
     DeepFocusHider::shared().start();
     new DeepTakeover(DeepFocusHider::shared(), FocusDesk::shared(), DeepTakeover::liveHooks([] { AppDelegate::showDashboard(); }),
                      &parts.app);
+    // After the takeover has brought the main window back: a refused quit's
+    // alert says Deep Focus is on, which is no longer true.
+    QObject::connect(&DeepFocusHider::shared(), &DeepFocusHider::changed, &parts.app, [] {
+        if (!DeepFocusHider::shared().active())
+            DeepQuitRefused::dismiss();
+    });
     // The focus page shows the running session's card in place of its chooser.
     FocusPageContent::setActiveCard([](const FocusPageInput& in, QWidget* parent) -> QWidget* {
         return deepCardForPage(in, FocusDesk::shared(), parent);

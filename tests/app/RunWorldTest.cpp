@@ -8,6 +8,8 @@
 #include "XServer.h"
 #include "support/Patience.h"
 
+#include "core/base/EnginePaths.h"
+#include "core/focus/FocusEngine.h"
 #include "support/PrivateBus.h"
 #include "support/Screens.h"
 
@@ -78,8 +80,9 @@ protected:
         ASSERT_TRUE(bus.started());
     }
 
-    // `usedUp`: the stand-in's day as scripts/run.sh starts it, YouTube used up.
-    void start(bool usedUp = true)
+    // `usedUp`: the stand-in's day as scripts/run.sh starts it, YouTube used up;
+    // `more`: further options of the stand-in.
+    void start(bool usedUp = true, const QStringList& more = {})
     {
         app.setServer(true);
         app.setAppEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -87,7 +90,7 @@ protected:
         app.setAppEnv(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
         app.setAppEnv(QStringLiteral("QT_LOGGING_RULES"),
                       QStringLiteral("nv.guard.debug=true;nv.focus.debug=true;nv.keys.debug=true;nv.app.debug=true"));
-        ASSERT_TRUE(app.start(45, usedUp ? QStringList{QStringLiteral("--used-up"), QStringLiteral("yt")} : QStringList{}));
+        ASSERT_TRUE(app.start(45, (usedUp ? QStringList{QStringLiteral("--used-up"), QStringLiteral("yt")} : QStringList{}) + more));
     }
 
     std::optional<XServer> x;
@@ -322,4 +325,59 @@ TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
 
     ASSERT_TRUE(x.closeWindow(QStringLiteral("Norvale")));
     EXPECT_EQ(app.waitForExit(20000), 0) << app.seen().constData();
+}
+
+// A quit refused during a Deep Focus session, its alert left open and the
+// main window closed: the session's end closes the alert (its words are no
+// longer true), brings the main window back and keeps the program running;
+// an address handed over while an alert is open waits for its answer.
+TEST_F(RunWorldTest, TheSessionsEndClosesTheRefusedQuitAndBringsTheWindowBack)
+{
+    start(false, {QStringLiteral("--deep-seconds"), QStringLiteral("60")});
+    XServer& x = *this->x;
+    ASSERT_TRUE(app.waitFor("linked true", 20000)) << app.seen().constData();
+    ASSERT_TRUE(x.windowShown(QStringLiteral("^Norvale$")));
+
+    nv::EnginePaths paths;
+    paths.engineDir = app.engineDir();
+    paths.port = quint16(app.enginePort().toUInt());
+    nv::EnginePaths::setCurrent(paths);
+    ASSERT_TRUE(nv::FocusEngine::deepStart(25).ok);
+    nv::EnginePaths::resetCurrent();
+    ASSERT_TRUE(x.windowShown(QStringLiteral("^Deep Focus$"), 20000)) << app.seen().constData();
+
+    // Ctrl+Q in the main window is refused with the session's end.
+    ASSERT_TRUE(x.activateWindow(QStringLiteral("^Norvale$")));
+    ASSERT_TRUE(x.key({QStringLiteral("ctrl+q")}));
+    ASSERT_TRUE(x.windowShown(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
+    // An address handed over meanwhile waits for the alert's answer.
+    ASSERT_TRUE(app.handOver({QStringLiteral("norvale://focus-lock")}));
+    EXPECT_FALSE(x.windowShown(QStringLiteral("^Focus Lock$"), 3000));
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-deep-quit-refused.png"));
+    ASSERT_TRUE(x.focusWindow(QStringLiteral("^Deep Focus is on$")));
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(x.windowGone(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
+    EXPECT_TRUE(x.windowShown(QStringLiteral("^Focus Lock$"), 10000)) << app.seen().constData();
+    ASSERT_TRUE(x.key({QStringLiteral("Escape")}));
+    ASSERT_TRUE(x.windowGone(QStringLiteral("^Focus Lock$")));
+
+    // Refused again, the alert left open and the main window closed.
+    ASSERT_TRUE(x.activateWindow(QStringLiteral("^Norvale$")));
+    ASSERT_TRUE(x.key({QStringLiteral("ctrl+q")}));
+    ASSERT_TRUE(x.windowShown(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
+    ASSERT_TRUE(x.closeWindow(QStringLiteral("^Norvale$"))) << app.seen().constData();
+
+    // The session ends: the cover and the alert go, the main window comes
+    // back and tells of the end, and the program goes on.
+    app.clearSeen();
+    ASSERT_TRUE(x.windowGone(QStringLiteral("^Deep Focus$"), 60000)) << app.seen().constData();
+    EXPECT_TRUE(x.windowGone(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
+    EXPECT_TRUE(x.windowShown(QStringLiteral("^Norvale$"))) << app.seen().constData();
+    EXPECT_TRUE(app.waitFor("ended: done", 10000)) << app.seen().constData();
+    QTest::qWait(1000);
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-deep-ended.png"));
+    ASSERT_TRUE(app.running());
+    ASSERT_TRUE(app.handOver({QStringLiteral("norvale://focus-lock")}));
+    EXPECT_TRUE(x.windowShown(QStringLiteral("^Focus Lock$"), 10000)) << app.seen().constData();
+    ASSERT_TRUE(app.running());
 }

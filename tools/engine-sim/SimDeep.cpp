@@ -79,6 +79,12 @@ void SimWorld::endDeepSession(const QString& status)
     endDeepHeld(status);
 }
 
+void SimWorld::setDeepSeconds(std::optional<double> seconds)
+{
+    QMutexLocker locker(&m_lock);
+    m_deepSeconds = seconds;
+}
+
 void SimWorld::setDeepTips(const QStringList& tips)
 {
     QMutexLocker locker(&m_lock);
@@ -127,6 +133,8 @@ Answer SimWorld::deep(const Request& request)
                 return Answer::error(QStringLiteral("bad_duration"));
             ends = t + double(minutes * 60);
         }
+        if (m_deepSeconds)
+            ends = t + *m_deepSeconds;
         m_deepActive = true;
         m_session = {{QStringLiteral("id"), QStringLiteral("deep_%1").arg(++m_counter)},
                      {QStringLiteral("status"), "active"},

@@ -91,6 +91,8 @@ public:
     // another: SimRules.cpp.)
     void setPassLock(std::optional<double> until);
     void setPassSeconds(std::optional<double> seconds);
+    // Deep Focus sessions last this long, whatever length was asked.
+    void setDeepSeconds(std::optional<double> seconds);
 
     QJsonObject limitsJson() const;
     // The seconds the day's windows have used so far, all sites together.
@@ -314,6 +316,7 @@ private:
     bool m_refusePromptEvents = false;
     std::optional<double> m_passLockUntil;
     std::optional<double> m_passSeconds;
+    std::optional<double> m_deepSeconds;
 
     bool m_installed = false;
     QJsonObject m_windows;

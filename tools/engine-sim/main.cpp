@@ -70,6 +70,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption passSeconds(QStringLiteral("pass-seconds"),
                                          QStringLiteral("Scrolling passes bought last this many seconds instead of their minutes."),
                                          QStringLiteral("seconds"));
+    const QCommandLineOption deepSeconds(QStringLiteral("deep-seconds"),
+                                         QStringLiteral("Deep Focus sessions started last this many seconds instead of their minutes."),
+                                         QStringLiteral("seconds"));
     const QCommandLineOption signedOut(QStringLiteral("signed-out"),
                                        QStringLiteral("The day starts signed out; the sign-in codes sent are printed."));
     const QCommandLineOption serverPort(QStringLiteral("server-port"),
@@ -82,7 +85,7 @@ int main(int argc, char* argv[])
                                     QStringLiteral("The day starts with this site's daily minutes used up (yt or ig)."),
                                     QStringLiteral("site"));
     parser.addOptions({dir, port, version, installerVersion, replies, chunked, notInstalled, gate, studyRefusal, slowMode,
-                       topupSheet, keepBanner, passSeconds, signedOut, serverPort, serverKeys, usedUp});
+                       topupSheet, keepBanner, passSeconds, deepSeconds, signedOut, serverPort, serverKeys, usedUp});
     parser.process(app);
 
     const QString usedUpSite = parser.value(usedUp);
@@ -162,6 +165,15 @@ int main(int argc, char* argv[])
             return 2;
         }
         world.setPassSeconds(seconds);
+    }
+    if (parser.isSet(deepSeconds)) {
+        bool secondsOk = false;
+        const double seconds = parser.value(deepSeconds).toDouble(&secondsOk);
+        if (!secondsOk || !(seconds > 0) || seconds > 86400) {
+            std::fprintf(stderr, "norvale-engine-sim: --deep-seconds wants a number of seconds up to a day\n");
+            return 2;
+        }
+        world.setDeepSeconds(seconds);
     }
     // Top-up refusals, the wallet's state question and top-up refunds, in front of the world's wallet.
     nv::sim::TopupEngine topups(sim, world);

@@ -4,6 +4,7 @@
 #include "core/kit/V3Words.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVAlerts.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Art.h"
@@ -11,7 +12,6 @@
 #include "gui/kit/V3Theme.h"
 
 #include <QPainter>
-#include <QPointer>
 #include <QTimeZone>
 
 namespace nv {
@@ -62,17 +62,30 @@ void DeepQuitRefused::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), env.resolve(env.quobiColors.appBg));
 }
 
+QPointer<DeepQuitRefused>& DeepQuitRefused::shown()
+{
+    static QPointer<DeepQuitRefused> alert;
+    return alert;
+}
+
 void DeepQuitRefused::present(const std::optional<QDateTime>& endsAt, QWidget* parent)
 {
-    static QPointer<DeepQuitRefused> shown;
-    if (shown) {
-        shown->raise();
-        shown->activateWindow();
+    QPointer<DeepQuitRefused>& alert = shown();
+    if (alert) {
+        alert->raise();
+        alert->activateWindow();
         return;
     }
-    shown = new DeepQuitRefused(endsAt, parent);
-    shown->setAttribute(Qt::WA_DeleteOnClose);
-    shown->open();
+    alert = new DeepQuitRefused(endsAt, parent);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    NVAlerts::mark(alert);
+    alert->open();
+}
+
+void DeepQuitRefused::dismiss()
+{
+    if (QPointer<DeepQuitRefused>& alert = shown())
+        alert->reject();
 }
 
 } // namespace nv

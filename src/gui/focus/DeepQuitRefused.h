@@ -5,6 +5,7 @@
 #include "gui/kit/NVFitSheet.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <optional>
 
@@ -24,12 +25,15 @@ public:
 
     // Shows it over `parent` (or on its own), once at a time.
     static void present(const std::optional<QDateTime>& endsAt, QWidget* parent);
+    // Closes the one shown, once the session is over and its words are no longer true.
+    static void dismiss();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     DeepQuitRefused(Parts parts, const std::optional<QDateTime>& endsAt, QWidget* parent);
+    static QPointer<DeepQuitRefused>& shown();
 
     QString m_line;
     V3Button* m_ok;

@@ -1,6 +1,7 @@
 #include "gui/kit/NVUnsentText.h"
 
 #include "core/l10n/NVText.h"
+#include "gui/kit/NVAlerts.h"
 #include "gui/kit/NVQuestionBox.h"
 
 #include <QList>
@@ -66,6 +67,7 @@ QMessageBox* askBeforeQuit(QWidget* holder, std::function<void()> quit)
         holder->window());
     box->setObjectName(QStringLiteral("nv.quit.unsent"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    NVAlerts::mark(box);
     asking() = box;
     QPointer<QMessageBox> held(box);
     QObject::connect(box, &QDialog::finished, box, [held, quit = std::move(quit)] {

@@ -1,6 +1,8 @@
 #include "gui/shell/AppActivation.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
@@ -61,6 +63,17 @@ bool anyTitledWindowVisible(const QWidget* except)
         if (w != except && isTitledWindow(w) && w->isVisible())
             return true;
     return false;
+}
+
+bool isMainWindow(const QWidget* w)
+{
+    return isTitledWindow(w) && w->windowType() == Qt::Window;
+}
+
+bool anyMainWindowVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return isMainWindow(w) && w->isVisible(); });
 }
 
 bool accessory()

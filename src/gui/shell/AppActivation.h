@@ -13,6 +13,9 @@ bool isTitledWindow(const QWidget* widget);
 // The first visible titled window, else the first hidden or minimised one.
 QWidget* frontCandidate();
 bool anyTitledWindowVisible(const QWidget* except = nullptr);
+// A titled window that is no dialog (an alert or a sheet stands over a window, never for it).
+bool isMainWindow(const QWidget* widget);
+bool anyMainWindowVisible();
 
 bool accessory();
 void setAccessory(bool accessory);

@@ -7,6 +7,7 @@
 #include "core/kit/NVToastCenter.h"
 #include "core/wallet/MoneyStore.h"
 #include "core/shell/AppRouter.h"
+#include "gui/kit/NVAlerts.h"
 #include "gui/shell/AppActivation.h"
 #include "gui/shell/AppQuitGate.h"
 #include "gui/shell/NVWidgetActions.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -131,15 +133,16 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
         if (AppActivation::isTitledWindow(w)) {
             // A window brought forward meanwhile wins over this look.
             qCDebug(lc) << "window closed:" << w->windowTitle();
-            QTimer::singleShot(0, this, [generation = AppActivation::generation()] {
+            QTimer::singleShot(0, this, [generation = AppActivation::generation(), answered = !AppActivation::isMainWindow(w)] {
                 if (generation != AppActivation::generation() || AppActivation::anyTitledWindowVisible()) {
                     qCDebug(lc) << "a window stays:" << (generation != AppActivation::generation() ? "brought forward" : "shown");
                     return;
                 }
                 qCDebug(lc) << "the last window closed";
                 AppActivation::setAccessory(true);
-                // A refusal (a Deep Focus session runs) leaves the window as the way back.
-                if (quitsWithLastWindow && !AppQuitGate::requestQuit())
+                // An answered alert asked for no quit, and a refusal (a Deep
+                // Focus session runs) leaves the window as the way back.
+                if (quitsWithLastWindow && (answered || !AppQuitGate::requestQuit()))
                     showDashboard();
             });
         }
@@ -174,6 +177,14 @@ bool AppDelegate::handleURL(const QString& text)
     if (!destination) {
         qCInfo(lc) << "ignored an address that leads nowhere";
         return false;
+    }
+    // An alert waiting for its answer is answered first; the address follows it.
+    if (QDialog* alert = NVAlerts::waiting()) {
+        qCInfo(lc) << "an address waits for the alert's answer";
+        connect(alert, &QDialog::finished, this, [this, text] {
+            QTimer::singleShot(0, this, [this, text] { handleURL(text); });
+        }, Qt::SingleShotConnection);
+        return true;
     }
     qCInfo(lc) << "opened" << AppRouter::rawValue(*destination);
     if (*destination == AppRouter::Destination::focusLock) {
@@ -227,7 +238,8 @@ void AppDelegate::willTerminate()
 void AppDelegate::showDashboard()
 {
     AppActivation::foreground();
-    if (AppActivation::anyTitledWindowVisible()) {
+    // An alert left open without its window brings the window back all the same.
+    if (AppActivation::anyMainWindowVisible()) {
         AppActivation::foreground();
         return;
     }
