@@ -79,6 +79,26 @@ void SimWorld::endDeepSession(const QString& status)
     endDeepHeld(status);
 }
 
+// A session's start ends the paid time running: the scrolling pass and the
+// sites opened from the wallet.
+void SimWorld::endPaidTimeHeld(double at)
+{
+    if (m_scroll.value(QStringLiteral("open_until")).toDouble() > at) {
+        m_scroll.insert(QStringLiteral("open_until"), at);
+        QJsonObject last = m_scroll.value(QStringLiteral("last")).toObject();
+        last.insert(QStringLiteral("until"), at);
+        m_scroll.insert(QStringLiteral("last"), last);
+    }
+    for (auto it = m_paid.begin(); it != m_paid.end(); ++it) {
+        QJsonObject paid = it.value().toObject();
+        if (paid.value(QStringLiteral("until")).toDouble() > at) {
+            paid.insert(QStringLiteral("until"), at);
+            it.value() = paid;
+        }
+    }
+    writeFiles();
+}
+
 void SimWorld::setDeepSeconds(std::optional<double> seconds)
 {
     QMutexLocker locker(&m_lock);
@@ -136,14 +156,16 @@ Answer SimWorld::deep(const Request& request)
         if (m_deepSeconds)
             ends = t + *m_deepSeconds;
         m_deepActive = true;
+        endPaidTimeHeld(t);
         m_session = {{QStringLiteral("id"), QStringLiteral("deep_%1").arg(++m_counter)},
                      {QStringLiteral("status"), "active"},
                      {QStringLiteral("started_at"), iso(t)},
                      {QStringLiteral("ends_at"), iso(ends)},
                      {QStringLiteral("cancel_until"), iso(t + m_cancelWindow)},
                      {QStringLiteral("slow_mode"), m_slowMode},
+                     // This computer pays for a break from the wallet or at the
+                     // checkout, so no reason holds for a slow exit yet.
                      {QStringLiteral("slow_available"), true},
-                     {QStringLiteral("slow_reason"), "no_payment_rail_on_device"},
                      {QStringLiteral("fee_minor"), breakPriceHeld()},
                      {QStringLiteral("hold_seconds"), kHoldSeconds},
                      {QStringLiteral("wait_minutes"), kWaitMinutes}};

@@ -219,6 +219,7 @@ private:
     Answer deep(const Request& request);
     QJsonObject deepJson() const;
     void endDeepHeld(const QString& status);
+    void endPaidTimeHeld(double at);
     void settleDeepHeld();
     // SimFocusLock.cpp
     Answer focusStart(const Request& request);

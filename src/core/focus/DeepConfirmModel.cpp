@@ -25,13 +25,15 @@ DeepConfirmModel DeepConfirmModel::make(const Input& in)
     m.title = w.t(QStringLiteral("deep.confirmTitle"), {Arg::text(V3Clock::hhmm(endOf(in.minutes, in.now, in.tz), in.tz))});
 
     const std::optional<qint64> wallet = in.limits ? in.limits->wallet() : std::nullopt;
-    const DeepStakeModel stake(in.pricing, w, wallet);
+    const DeepStakeModel stake(in.pricing, w, wallet, in.linked);
     m.rows << Row{Row::Kind::ok, DeepRulesModel::hidingLine(w, in.canHide), std::nullopt};
     m.rows << Row{Row::Kind::lock,
                   stake.lines.isEmpty() ? w.t(QStringLiteral("deep.noBreakHere")) : stake.lines.first(),
                   stake.breakable ? stake.nowLine : std::nullopt};
-    m.rows << Row{Row::Kind::ok, w.t(QStringLiteral("deep.r.calls")), std::nullopt};
-    m.rows << Row{Row::Kind::ok, w.t(QStringLiteral("deep.r.computerExit")), std::nullopt};
+    m.rows << Row{Row::Kind::ok, stake.callsText, std::nullopt};
+    // Ways out only where a break is sold; the lock row says so otherwise.
+    if (stake.breakable)
+        m.rows << Row{Row::Kind::ok, w.t(QStringLiteral("deep.r.computerExit")), std::nullopt};
     if (in.devices.size() >= 2) {
         const QString names = DeepDevices::names(in.devices, in.deviceID, w).join(QStringLiteral(", "));
         m.rows << Row{Row::Kind::ok, w.t(QStringLiteral("deep.c4AllDevices"), {Arg::text(names)}), std::nullopt};

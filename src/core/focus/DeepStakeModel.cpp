@@ -72,9 +72,10 @@ QString V3NoticeMoney::spendSub(const V3Intent& intent, const V3Pricing& pricing
 }
 
 DeepStakeModel::DeepStakeModel(const std::optional<V3Pricing>& pricing, const V3Words& w,
-                               const std::optional<qint64>& wallet)
+                               const std::optional<qint64>& wallet, bool signedIn)
 {
-    callsText = w.t(QStringLiteral("deep.r.calls"));
+    // What holds on this computer: the hider spares a program in a call.
+    callsText = w.t(QStringLiteral("deep.r.callsComputer"));
     breakable = pricing && pricing->breakSold();
     const QString exit = w.t(QStringLiteral("deep.r.computerExit"));
     if (breakable) {
@@ -86,9 +87,13 @@ DeepStakeModel::DeepStakeModel(const std::optional<V3Pricing>& pricing, const V3
             nowLine = l->now;
         }
         lines.append(exit);
+    } else if (!signedIn && !pricing) {
+        // One true sentence: breaks come with the account.
+        title = w.t(QStringLiteral("deep.stakeTitle"));
+        lines = {w.t(QStringLiteral("deep.breakSignIn"))};
     } else {
         title = w.t(QStringLiteral("deep.noBreakTitle"));
-        lines = {w.t(QStringLiteral("deep.noBreakHere")), exit};
+        lines = {w.t(QStringLiteral("deep.noBreakHere"))};
     }
     if (pricing && pricing->cancelStartSeconds() > 0)
         cancelInfo = w.t(QStringLiteral("deep.cancelInfo"), {Arg::number(pricing->cancelStartSeconds())});

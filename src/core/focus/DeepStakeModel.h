@@ -50,7 +50,9 @@ struct DeepStakeModel {
     QString callsText;
     std::optional<QString> cancelInfo;
 
-    DeepStakeModel(const std::optional<V3Pricing>& pricing, const V3Words& w, const std::optional<qint64>& wallet);
+    // `signedIn`: without an account no price list comes, yet breaks are sold once the person signs in.
+    DeepStakeModel(const std::optional<V3Pricing>& pricing, const V3Words& w, const std::optional<qint64>& wallet,
+                   bool signedIn);
 
     bool operator==(const DeepStakeModel&) const = default;
 };

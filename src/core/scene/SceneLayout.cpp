@@ -155,7 +155,7 @@ SceneLayout SceneLayout::make(SceneMood mood, const SceneInputs& inputs, bool da
     case SceneMood::focus:
         l.chip = words(inputs.deepRunning ? "focus.mode.deep" : "chip.focus");
         l.chipTone = SceneChipTone::ok;
-        l.say = {QLatin1String(inputs.deepRunning ? "say.deepIphone" : "say.focus"),
+        l.say = {QLatin1String(inputs.deepRunning ? "say.deepComputer" : "say.focus"),
                  {QuobiWords::Arg::string(inputs.focusEndClock.value_or(QStringLiteral("07:00")))}};
         break;
     }

@@ -264,7 +264,7 @@ void FocusPageContent::showStake()
     std::optional<DeepStakeModel> stake;
     QString key = deep ? QStringLiteral("deep") : m.accountsInBuild ? QStringLiteral("traps") : QStringLiteral("traps, no wallet");
     if (deep) {
-        stake = DeepStakeModel(m.pricing, m.w, m.wallet);
+        stake = DeepStakeModel(m.pricing, m.w, m.wallet, m.signedIn);
         key += stake->title + stake->lines.join(u'\n') + stake->nowLine.value_or(QString()) + stake->cancelInfo.value_or(QString());
     }
     if (m_stakeKey == key)
@@ -272,7 +272,7 @@ void FocusPageContent::showStake()
     m_stakeKey = key;
     delete m_stake;
     if (stake) {
-        m_stake = new DeepStakeCard(*stake, m.w.t(QStringLiteral("deep.callsTitle")), m.w.t(QStringLiteral("deep.r.calls")),
+        m_stake = new DeepStakeCard(*stake, m.w.t(QStringLiteral("deep.callsTitle")), stake->callsText,
                                     m_chooser);
     } else {
         // A build without accounts has no wallet to close.

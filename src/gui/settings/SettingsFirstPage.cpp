@@ -1,5 +1,7 @@
 #include "gui/settings/SettingsFirstPage.h"
 
+#include "core/focus/FocusDesk.h"
+
 #include "core/account/WalletAvailability.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/QuobiLanguages.h"
@@ -40,6 +42,9 @@ SettingsFirstPage::Facts SettingsFirstPage::Facts::of(const GuardState& state)
     f.ytDaily = state.limits().yt.daily;
     f.igDaily = state.limits().ig.daily;
     f.focusUntil = state.focusUntil();
+    const V3DeepState& deep = FocusDesk::shared().deep();
+    if (deep.active && deep.session)
+        f.deepUntil = deep.session->endsAt;
     f.account = state.account();
     f.accountsInBuild = state.walletAvailability().kind != WalletAvailability::Kind::NotInBuild;
     return f;
@@ -61,6 +66,9 @@ std::optional<QString> SettingsFirstPage::sub(NVSettingsPage page, const Facts& 
                     {QuobiStrings::Arg::number(*yt), QuobiStrings::Arg::number(*ig)}, language);
     }
     case NVSettingsPage::focus:
+        if (facts.deepUntil && *facts.deepUntil > now)
+            return text(QStringLiteral("deep.activeTitle"), {QuobiStrings::Arg::text(NVFormat::hhmm(*facts.deepUntil))},
+                        language);
         if (facts.focusUntil && *facts.focusUntil > now)
             return text(QStringLiteral("settings.until"), {QuobiStrings::Arg::text(NVFormat::hhmm(*facts.focusUntil))},
                         language);
@@ -109,6 +117,7 @@ SettingsFirstPage::SettingsFirstPage(GuardState& state, std::function<void(NVSet
     outer->addWidget(card);
     refresh();
     connect(&state, &GuardState::changed, this, &SettingsFirstPage::refresh);
+    connect(&FocusDesk::shared(), &FocusDesk::changed, this, &SettingsFirstPage::refresh);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &SettingsFirstPage::refresh);
     connect(&NVAppearance::shared(), &NVAppearance::modeChanged, this, &SettingsFirstPage::refresh);
 }

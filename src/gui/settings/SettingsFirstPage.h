@@ -30,6 +30,8 @@ public:
         double ytDaily = 0; // seconds
         double igDaily = 0;
         std::optional<QDateTime> focusUntil;
+        // The end of the Deep Focus session that runs, if one does (the focus desk's).
+        std::optional<QDateTime> deepUntil;
         AccountInfo account;
         // A build (or engine) without accounts says so on the account page alone.
         bool accountsInBuild = true;

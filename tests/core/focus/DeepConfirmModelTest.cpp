@@ -85,7 +85,7 @@ TEST(DeepConfirmModelTest, TheRowsFollowTheAccountTheGrantsAndTheCancelWindow)
         ASSERT_EQ(m.rows.size(), 5 + c.extra.size());
         EXPECT_EQ(m.rows[0], (Row{Row::Kind::ok, t("deep.r.mac1"), std::nullopt}));
         EXPECT_EQ(m.rows[1].kind, Row::Kind::lock);
-        EXPECT_EQ(m.rows[2].text, t("deep.r.calls"));
+        EXPECT_EQ(m.rows[2].text, t("deep.r.callsComputer"));
         EXPECT_EQ(m.rows[3].text, t("deep.r.computerExit"));
         for (int i = 0; i < c.extra.size(); ++i)
             EXPECT_EQ(m.rows[4 + i].text, c.extra[i]);
@@ -97,6 +97,9 @@ TEST(DeepConfirmModelTest, TheRowsFollowTheAccountTheGrantsAndTheCancelWindow)
     bare.pricing.reset();
     const DeepConfirmModel m = DeepConfirmModel::make(bare);
     EXPECT_EQ(m.rows[1], (Row{Row::Kind::lock, t("deep.noBreakHere"), std::nullopt}));
+    // and no other row offers a break.
+    for (const Row& row : m.rows)
+        EXPECT_NE(row.text, t("deep.r.computerExit"));
 }
 
 TEST(DeepConfirmModelTest, TitleSitesAndWhetherItMayStart)

@@ -58,7 +58,7 @@ TEST(DeepStakeModelTest, LadderAgainstTheWallet)
 TEST(DeepStakeModelTest, StakeCardAndRules)
 {
     const V3Pricing p = stakePricing({{"amount_minor", 10000}, {"breaks_today", 1}});
-    const DeepStakeModel stake(p, kStakeW, 50000);
+    const DeepStakeModel stake(p, kStakeW, 50000, true);
     EXPECT_TRUE(stake.breakable);
     EXPECT_EQ(stake.lines.size(), 3);
     EXPECT_EQ(stake.lines[1], stake.nowLine);
@@ -66,10 +66,8 @@ TEST(DeepStakeModelTest, StakeCardAndRules)
     EXPECT_EQ(stake.cancelInfo, kStakeW.t("deep.cancelInfo", {Arg::number(120)}));
 
     const V3Pricing noBreak = *V3Pricing::from(QJsonObject{{"rate_version", "t"}});
-    const DeepStakeModel none(noBreak, kStakeW, std::nullopt);
+    const DeepStakeModel none(noBreak, kStakeW, std::nullopt, true);
     EXPECT_FALSE(none.breakable);
-    EXPECT_EQ(none.title, kStakeW.t("deep.noBreakTitle"));
-    EXPECT_EQ(none.lines, (QStringList{kStakeW.t("deep.noBreakHere"), kStakeW.t("deep.r.computerExit")}));
     EXPECT_FALSE(none.cancelInfo);
 
     const DeepRulesModel rules(kStakeW, p);
@@ -82,6 +80,36 @@ TEST(DeepStakeModelTest, StakeCardAndRules)
     for (const auto& d : bare.devices)
         EXPECT_FALSE(d.rows.contains(kStakeW.t("deep.r.cancel", {Arg::number(120)}))) << d.id.toStdString();
     EXPECT_EQ(bare.devices[2].rows.size(), 4);
+}
+
+// Each case says one true thing about leaving early: a break where one is
+// sold, none where it is not, and for a person not signed in that breaks
+// come with signing in; never a break beside a line that there is none.
+TEST(DeepStakeModelTest, EachCaseSaysOneTrueThingAboutBreaks)
+{
+    const V3Pricing sold = stakePricing({{"amount_minor", 10000}});
+    const V3Pricing notSold = *V3Pricing::from(QJsonObject{{"rate_version", "t"}});
+    const QString exit = kStakeW.t("deep.r.computerExit");
+    struct Case {
+        const char* what;
+        std::optional<V3Pricing> pricing;
+        bool signedIn;
+        QString title;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"sold", sold, true, kStakeW.t("deep.stakeTitle"), {DeepCopy::ladder(sold, kStakeW, std::nullopt)->ladder, exit}},
+        {"not sold", notSold, true, kStakeW.t("deep.noBreakTitle"), {kStakeW.t("deep.noBreakHere")}},
+        {"signed out", std::nullopt, false, kStakeW.t("deep.stakeTitle"), {kStakeW.t("deep.breakSignIn")}},
+        {"signed in, prices not come yet", std::nullopt, true, kStakeW.t("deep.noBreakTitle"), {kStakeW.t("deep.noBreakHere")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DeepStakeModel stake(c.pricing, kStakeW, std::nullopt, c.signedIn);
+        EXPECT_EQ(stake.title, c.title);
+        EXPECT_EQ(stake.lines, c.lines);
+        EXPECT_EQ(stake.callsText, kStakeW.t("deep.r.callsComputer"));
+    }
 }
 
 TEST(DeepStakeModelTest, BreakNotice)

@@ -98,7 +98,7 @@ TEST(SceneLayoutTest, WordingRules)
     in.focusEndClock = QStringLiteral("18:30");
     const SceneLayout deep = SceneLayout::make(SceneMood::focus, in, false);
     EXPECT_EQ(key(deep.chip), QStringLiteral("focus.mode.deep"));
-    EXPECT_EQ(key(deep.say), QStringLiteral("say.deepIphone"));
+    EXPECT_EQ(key(deep.say), QStringLiteral("say.deepComputer"));
     EXPECT_EQ(deep.say.args, QList<QuobiWords::Arg>{QuobiWords::Arg::string(QStringLiteral("18:30"))});
 }
 

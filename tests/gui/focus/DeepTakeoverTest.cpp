@@ -41,7 +41,8 @@ struct Takeover {
     bool sheetOpen = false;
     QStringList opened;
 
-    explicit Takeover(bool canHide = true)
+    explicit Takeover(bool canHide = true,
+                      QList<DeepTakeoverWindow::App> apps = {{"us.zoom.Zoom", "Zoom"}, {"org.example.Editor", "Editor"}})
     {
         wm.manages = canHide;
         platform::DesktopWindows::setShared(&wm);
@@ -58,7 +59,7 @@ struct Takeover {
         h.spendSheetOpen = [this] { return sheetOpen; };
         h.showMain = [this] { ++mains; };
         h.openApp = [this](const QString& id) { opened << id; };
-        h.apps = [] { return QList<DeepTakeoverWindow::App>{{"us.zoom.Zoom", "Zoom"}, {"org.example.Editor", "Editor"}}; };
+        h.apps = [apps] { return apps; };
         h.fullScreen = false;
         takeover = std::make_unique<DeepTakeover>(*hider, *s.desk, h);
         hider->start();
@@ -110,6 +111,21 @@ TEST(DeepTakeoverTest, OneWindowPerScreenForTheSession)
     ASSERT_TRUE(t.s.reload(true, true));
     ASSERT_TRUE(nv::test::waitUntil([&] { return t.takeover->windows().isEmpty(); }, 10000));
     EXPECT_EQ(t.mains, 1);
+}
+
+// The "Apps" heading stands only over apps: with none installed it is not
+// shown, from the first look on, and it comes and goes with the list.
+TEST(DeepTakeoverTest, TheAppsHeadingShowsOnlyOverApps)
+{
+    Takeover t(true, {});
+    ASSERT_TRUE(t.startSession());
+    DeepTakeoverWindow* w = t.takeover->windows().first();
+    const QString heading = V3Words{"en"}.t("deep.allowApps");
+    EXPECT_FALSE(test::visibleTexts(w).contains(heading));
+    w->setSession(t.s.desk->deep(), {{"us.zoom.Zoom", "Zoom"}});
+    EXPECT_TRUE(test::visibleTexts(w).contains(heading));
+    w->setSession(t.s.desk->deep(), {});
+    EXPECT_FALSE(test::visibleTexts(w).contains(heading));
 }
 
 TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)

@@ -52,6 +52,14 @@ TEST(SettingsFirstPageTest, EachRowSummarisesItsArea)
          Mode::system, en("settings2.off")},
         {"focus on", P::focus, facts([&](F& f) { f.focusUntil = later; }), "en", Mode::system,
          en("settings.until", {QuobiStrings::Arg::text(NVFormat::hhmm(later))})},
+        {"a Deep Focus session runs", P::focus, facts([&](F& f) { f.deepUntil = later; }), "en", Mode::system,
+         en("deep.activeTitle", {QuobiStrings::Arg::text(NVFormat::hhmm(later))})},
+        {"a session over, a Focus Lock on", P::focus,
+         facts([&](F& f) {
+             f.deepUntil = now.addSecs(-1);
+             f.focusUntil = later;
+         }),
+         "en", Mode::system, en("settings.until", {QuobiStrings::Arg::text(NVFormat::hhmm(later))})},
         {"linked without contact", P::account, facts([](F& f) { f.account.linked = true; }), "en", Mode::system,
          std::nullopt},
         {"linked by phone", P::account,
