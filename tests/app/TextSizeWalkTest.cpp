@@ -6,11 +6,16 @@
 // painted text beyond its box, and a Tab stop without a whole ring fail it; its
 // pictures (the window, and each page whole) go to screens/walk-*.png.
 #include "WiredApp.h"
+#include "core/focus/FocusDesk.h"
+#include "core/install/Updater.h"
 #include "core/shell/AppRouter.h"
 #include "core/shell/NVSettingsPage.h"
+#include "core/todaydesks/DoorDesk.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
+#include "gui/shell/MenuBarPanel.h"
+#include "gui/shell/MenuBarPanelWindow.h"
 #include "support/LayoutFaults.h"
 #include "support/PaintedFaults.h"
 #include "support/Screens.h"
@@ -92,7 +97,7 @@ QStringList walkFaults(const test::WiredApp::Day& start, const QString& day)
                     faults << where + QStringLiteral(": ") + f;
                 // Focus is the same at both widths: looked at once per look.
                 if (size == MainWindow::kDefaultSize)
-                    for (const QString& f : test::focusFaults(&window))
+                    for (const QString& f : test::focusFaults(&window) + test::nameFaults(&window))
                         faults << where + QStringLiteral(": ") + f;
                 test::saveScreen(&window, QStringLiteral("walk-") + where);
                 if (QScrollArea* page = shownPage(window))
@@ -100,6 +105,16 @@ QStringList walkFaults(const test::WiredApp::Day& start, const QString& day)
             }
         }
     }
+    // The panel window (Ctrl+Shift+M) is reached by the same people.
+    MenuBarPanel::Sources sources;
+    sources.deep = [] { return FocusDesk::shared().deep(); };
+    MenuBarPanelWindow panel(MenuBarPanelWindow::Mode::window, app.guard, DoorDesk::shared(), Updater::shared(), sources);
+    panel.showScene();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        return faults << QStringLiteral("the panel window never showed");
+    test::WiredApp::settle();
+    for (const QString& f : test::nameFaults(&panel))
+        faults << day + QStringLiteral("-panel: ") + f;
     return faults;
 }
 

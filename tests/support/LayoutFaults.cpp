@@ -1,4 +1,6 @@
 #include "support/LayoutFaults.h"
+
+#include "support/Accessible.h"
 #include "Patience.h"
 
 #include <QAbstractScrollArea>
@@ -8,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
@@ -270,6 +273,24 @@ QStringList focusFaults(QWidget* window)
                     out << QStringLiteral("ring cut: ") + faultName(f);
         }
         QTest::keyClick(f, Qt::Key_Tab);
+    }
+    return out;
+}
+
+QStringList nameFaults(QWidget* window)
+{
+    static const QSet<QAccessible::Role> controls{
+        QAccessible::Link,     QAccessible::PushButton, QAccessible::Button,   QAccessible::CheckBox,
+        QAccessible::RadioButton, QAccessible::ComboBox, QAccessible::EditableText, QAccessible::Slider,
+        QAccessible::SpinBox,  QAccessible::PageTab,    QAccessible::MenuItem,
+    };
+    QStringList out;
+    for (QAccessibleInterface* i : reachable(window)) {
+        if (!controls.contains(i->role()) || !i->text(QAccessible::Name).trimmed().isEmpty())
+            continue;
+        const auto* w = qobject_cast<const QWidget*>(i->object());
+        out << QStringLiteral("no name: ") + (w ? faultName(w) : QStringLiteral("an element"))
+                + QStringLiteral(" (") + i->text(QAccessible::Description) + u')';
     }
     return out;
 }

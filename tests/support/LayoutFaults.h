@@ -27,4 +27,8 @@ QStringList layoutFaults(QWidget* window);
 // no ring a person can make out, or whose ring is cut by its parents.
 QStringList focusFaults(QWidget* window);
 
+// Every link, button and control a screen reader can reach in the window
+// that it would hear with no name.
+QStringList nameFaults(QWidget* window);
+
 } // namespace nv::test

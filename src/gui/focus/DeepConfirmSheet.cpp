@@ -62,6 +62,13 @@ DeepConfirmSheet::DeepConfirmSheet(DeepConfirmContent* content, qint64 minutes, 
     m_content->setActions(std::move(actions));
     connect(&m_state, &GuardState::changed, this, &DeepConfirmSheet::redraw);
     connect(&m_desk, &FocusDesk::changed, this, &DeepConfirmSheet::redraw);
+    // Looked at every second, drawn again only when the minute it names moves.
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, [this] {
+        if (model().title != m_title)
+            redraw();
+    });
+    m_clock.start();
     redraw();
 }
 
@@ -92,6 +99,7 @@ void DeepConfirmSheet::redraw()
     in.starting = m_starting;
     in.failure = m_failure;
     m_content->setInput(in);
+    m_title = in.model.title;
     setAccessibleName(in.model.title);
     refit();
 }

@@ -11,6 +11,8 @@
 #include "core/focus/DeepConfirmModel.h"
 #include "gui/kit/NVFitSheet.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <optional>
 
@@ -72,6 +74,9 @@ private:
     std::optional<QString> m_failure;
     QStringList m_goalLines{QString(), QString(), QString()};
     bool m_shown = false;
+    // The end it names moves with the clock, so it is the end the session gets.
+    QTimer m_clock;
+    QString m_title;
 };
 
 } // namespace nv

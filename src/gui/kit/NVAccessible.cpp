@@ -21,7 +21,10 @@ public:
     {
         if (t == QAccessible::Value)
             return m_source->accessibleValue();
-        return QAccessibleWidget::text(t);
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && own.isEmpty())
+            return m_source->accessibleShownName();
+        return own;
     }
 
     QAccessible::State state() const override

@@ -19,6 +19,8 @@ public:
     virtual ~NVAccessibleSource() = default;
     virtual QAccessible::Role accessibleRole() const = 0;
     virtual QString accessibleValue() const { return {}; }
+    // Its name while none is set: what it shows now, so a title set later is heard too.
+    virtual QString accessibleShownName() const { return {}; }
     // Adds to what Qt already says of the widget (focus, enabled, ...).
     virtual void addAccessibleState(QAccessible::State& state) const { Q_UNUSED(state); }
     // Whether the press action exists, and what it does.

@@ -43,8 +43,8 @@ NVTextLink::NVTextLink(const QString& title, const QUrl& url, const QString& hin
 void NVTextLink::init(const QString& title, const QString& hint)
 {
     NVAccessible::install();
+    // Named by its title whenever that comes (accessibleShownName), never frozen empty.
     setText(title);
-    setAccessibleName(title);
     setAccessibleDescription(hint);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -36,6 +36,7 @@ public:
     int heightForWidth(int width) const override;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Link; }
+    QString accessibleShownName() const override { return text(); }
     bool accessiblePressable() const override { return true; }
     void accessiblePress() override { click(); }
 

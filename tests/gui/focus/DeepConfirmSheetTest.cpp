@@ -133,6 +133,21 @@ TEST(DeepConfirmSheetTest, KeyboardOnlyToARunningSession)
     EXPECT_EQ(NVFocusGoals::shared().until(), end);
 }
 
+// The end the title names moves with the clock while the sheet stays open,
+// so it is the end the session then gets.
+TEST(DeepConfirmSheetTest, TheEndItNamesMovesWithTheClock)
+{
+    Confirm f;
+    const auto title = [&f] {
+        const QDateTime end = f.l.s.clock.now().addSecs(25 * 60);
+        return f.t("deep.confirmTitle").replace(QStringLiteral("%1$@"), V3Clock::hhmm(end, QTimeZone::systemTimeZone()));
+    };
+    EXPECT_EQ(f.c()->title()->text(), title());
+    f.l.s.clock.advance(61);
+    EXPECT_TRUE(nv::test::waitUntil([&] { return f.c()->title()->text() == title(); }, 5000))
+        << f.c()->title()->text().toStdString();
+}
+
 TEST(DeepConfirmSheetTest, ARefusedTypedSiteStopsTheStartAndASignedOutAnswerGoesBack)
 {
     {

@@ -61,6 +61,15 @@ TEST(NVTextLinkTest, ReadsAsALinkWithItsHintAndCanBeFollowed)
     ASSERT_NE(face->actionInterface(), nullptr);
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(followed, 1);
+
+    // A title that comes after the link was made (a figure, a price) names it
+    // too; a name set on purpose still wins.
+    auto* later = new NVTextLink(QString(), QUrl(), &NVPalette::text2, NV::Typography::callout, {},
+                                 QStringLiteral("Opens the spending limits"), &top);
+    later->setText(QStringLiteral("Change the limits"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(later)->text(QAccessible::Name), QStringLiteral("Change the limits"));
+    later->setAccessibleName(QStringLiteral("Spending limits"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(later)->text(QAccessible::Name), QStringLiteral("Spending limits"));
 }
 
 } // namespace
