@@ -5,6 +5,7 @@
 #include "core/focus/DeepFocusHider.h"
 #include "core/focus/NVFocusPresets.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/l10n/NVText.h"
 #include "core/wallet/MoneyStore.h"
 #include "core/shell/AppRouter.h"
 #include "gui/kit/NVAlerts.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QWidget>
 
 const QString nv::AppDelegate::kLoginItemArgument = QStringLiteral("--login-item");
@@ -209,7 +211,13 @@ bool AppDelegate::handleURL(const QString& text)
     if (*destination == AppRouter::Destination::deepFocus && !router.spendSheetOpen()) {
         const auto offered = offeredDeepLengths ? offeredDeepLengths() : std::nullopt;
         const QList<int> allowed = NVFocusPresets::minutes(offered.value_or(NVFocusPresets::fallbackLengths()));
-        router.setWantsDeepMinutes(NVFocusPresets::minutes(url, allowed));
+        const std::optional<int> minutes = NVFocusPresets::minutes(url, allowed);
+        router.setWantsDeepMinutes(minutes);
+        // A length asked for and not offered is told, never dropped without a word.
+        if (!minutes && QUrlQuery(url).hasQueryItem(QStringLiteral("minutes"))) {
+            qCInfo(lc) << "a Deep Focus length not offered";
+            toastWith(NVStateGlyphKind::warning, false)({}, nv::tr(QStringLiteral("deep.linkLength")));
+        }
     }
     QTimer::singleShot(0, qApp, &AppDelegate::showDashboard);
     return true;
