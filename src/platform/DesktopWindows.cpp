@@ -210,4 +210,16 @@ void X11DesktopWindows::keepAbove(QWindow* window, bool above)
     }
 }
 
+void X11DesktopWindows::keepOver(QWindow* window, bool over)
+{
+    auto* c = static_cast<xcb_connection_t*>(connection());
+    if (!c || !window)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    clientMessage(c, rootOf(c), id, atoms().state, over ? kStateAdd : kStateRemove, atoms().stateAbove);
+    if (over)
+        window->raise();
+    xcb_flush(c);
+}
+
 } // namespace nv::platform

@@ -39,6 +39,9 @@ public:
     virtual void restore(quint64 id) = 0;
     // Above every other window, or back among them and lowered.
     virtual void keepAbove(QWindow* window, bool above) = 0;
+    // Above every other window and raised, or back among them where it stands
+    // (a window of Norvale's own over a window kept above).
+    virtual void keepOver(QWindow* window, bool over) = 0;
 
     static DesktopWindows& shared();
     static void setShared(DesktopWindows* windows);
@@ -55,6 +58,7 @@ public:
     void minimize(quint64 id) override;
     void restore(quint64 id) override;
     void keepAbove(QWindow* window, bool above) override;
+    void keepOver(QWindow* window, bool over) override;
 
 private:
     struct Atoms;

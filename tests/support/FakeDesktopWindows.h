@@ -4,6 +4,7 @@
 
 #include "platform/DesktopWindows.h"
 
+#include <QHash>
 #include <QList>
 
 namespace nv::test {
@@ -34,6 +35,9 @@ public:
                 w.minimized = false;
     }
     void keepAbove(QWindow*, bool on) override { above << on; }
+    // Norvale's own windows kept over the cover, by window, the last word each.
+    QHash<QWindow*, bool> over;
+    void keepOver(QWindow* window, bool on) override { over.insert(window, on); }
 };
 
 } // namespace nv::test

@@ -8,6 +8,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/RunningApps.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -40,6 +41,8 @@ DeepTakeover::DeepTakeover(DeepFocusHider& hider, FocusDesk& desk, Hooks hooks, 
     connect(&m_sheetWait, &QTimer::timeout, this, &DeepTakeover::follow);
     connect(&m_hider, &DeepFocusHider::changed, this, &DeepTakeover::follow);
     connect(&m_desk, &FocusDesk::changed, this, &DeepTakeover::refreshWindows);
+    // A window of Norvale's that opens during the session comes over the cover too.
+    qApp->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         if (m_shown)
             place(screen);
@@ -88,7 +91,41 @@ void DeepTakeover::follow()
     if (m_shown) {
         for (DeepTakeoverWindow* w : windows())
             platform::DesktopWindows::shared().keepAbove(w->windowHandle(), m_hider.cover());
+        keepOwnOver(m_hider.cover());
     }
+}
+
+QList<QWidget*> DeepTakeover::ownWindows()
+{
+    QList<QWidget*> out;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog)
+            && !w->windowFlags().testFlag(Qt::FramelessWindowHint) && !qobject_cast<DeepTakeoverWindow*>(w))
+            out.append(w);
+    }
+    return out;
+}
+
+void DeepTakeover::keepOwnOver(bool over)
+{
+    for (QWidget* w : ownWindows())
+        if (w->windowHandle())
+            platform::DesktopWindows::shared().keepOver(w->windowHandle(), over);
+}
+
+bool DeepTakeover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && m_shown && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow()) {
+        // After the show, once the window is mapped and the manager can take the word.
+        QTimer::singleShot(0, this, [this] {
+            if (m_shown)
+                keepOwnOver(m_hider.cover());
+        });
+    }
+    return false;
 }
 
 void DeepTakeover::place(QScreen* screen)
@@ -118,6 +155,8 @@ void DeepTakeover::tellCovers()
 
 void DeepTakeover::closeAll()
 {
+    if (m_shown)
+        keepOwnOver(false);
     m_shown = false;
     for (const QPointer<DeepTakeoverWindow>& w : m_windows) {
         if (w)

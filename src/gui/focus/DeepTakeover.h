@@ -2,7 +2,7 @@
 // follows screens as they come and go), keeps it above the active window
 // only while that window is of an application not allowed, waits while a
 // spend sheet is open, and at the session's end closes it and brings the
-// main window back. GUI thread only.
+// main window back. Norvale's own windows stand over it. GUI thread only.
 #pragma once
 
 #include "gui/focus/DeepTakeoverWindow.h"
@@ -39,11 +39,19 @@ public:
     ~DeepTakeover() override;
 
     QList<DeepTakeoverWindow*> windows() const;
+    // Norvale's own windows shown now (the main window, its sheets, the panel
+    // window): the cover never hides them.
+    static QList<QWidget*> ownWindows();
     // The live hooks: the router's spend sheet, the running programs, the stored list.
     static Hooks liveHooks(std::function<void()> showMain);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void follow();
+    // Stands Norvale's own windows over the cover while it is kept above.
+    void keepOwnOver(bool over);
     void place(QScreen* screen);
     void closeAll();
     void tellCovers();

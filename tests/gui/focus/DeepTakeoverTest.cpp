@@ -128,6 +128,32 @@ TEST(DeepTakeoverTest, TheAppsHeadingShowsOnlyOverApps)
     EXPECT_FALSE(test::visibleTexts(w).contains(heading));
 }
 
+// The cover never hides Norvale's own windows: the main window open during
+// the session, and a window opened later, stand over it until it goes.
+TEST(DeepTakeoverTest, NorvalesOwnWindowsStandOverTheCover)
+{
+    Takeover t;
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Norvale"));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(t.startSession());
+    ASSERT_TRUE(t.hider->cover());
+    EXPECT_TRUE(nv::test::waitUntil([&] { return t.wm.over.value(main.windowHandle()); }, 5000));
+    for (DeepTakeoverWindow* w : t.takeover->windows())
+        EXPECT_FALSE(t.wm.over.contains(w->windowHandle()));
+    QWidget later;
+    later.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+    EXPECT_TRUE(nv::test::waitUntil([&] { return t.wm.over.value(later.windowHandle()); }, 5000));
+
+    t.s.world.endDeepSession(QStringLiteral("done"));
+    ASSERT_TRUE(t.s.reload(true, true));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.takeover->windows().isEmpty(); }, 10000));
+    EXPECT_FALSE(t.wm.over.value(main.windowHandle(), true));
+    EXPECT_FALSE(t.wm.over.value(later.windowHandle(), true));
+}
+
 TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)
 {
     Takeover t;
