@@ -97,7 +97,8 @@ void DeepTakeoverWindow::setSession(const V3DeepState& deep, const QList<App>& a
                              : w.t(QStringLiteral("deep.takeover.title"));
     m_end->setText(end);
     m_end->setAccessibleName(end);
-    if (apps == m_shownApps && !m_open.isEmpty() == !apps.isEmpty())
+    // The first call lays the list out even when it is empty, so "Apps" goes with it.
+    if (m_shownApps && *m_shownApps == apps)
         return;
     m_shownApps = apps;
     nvEmptyLater(m_apps);

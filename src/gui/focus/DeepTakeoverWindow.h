@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QVBoxLayout;
 
@@ -63,7 +64,7 @@ private:
     FocusText* m_appsTitle = nullptr;
     QWidget* m_exitPanel = nullptr;
     QList<V3Button*> m_open;
-    QList<App> m_shownApps;
+    std::optional<QList<App>> m_shownApps;
 };
 
 } // namespace nv

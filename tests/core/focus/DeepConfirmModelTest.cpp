@@ -21,7 +21,7 @@ V3Pricing confirmPricing(int cancelSeconds)
         {"rate_version", "t"},
         {"group", QJsonObject{{"currency", "INR"}, {"symbol", "₹"}, {"decimals", 2}}},
         {"rules", QJsonObject{{"cancel_start_seconds", cancelSeconds}}},
-        {"items", QJsonArray{QJsonObject{{"item", "break"}, {"breakable", true}, {"price", QJsonObject{{"minor", 9900}}}}}}});
+        {"items", QJsonArray{QJsonObject{{"item", "break"}, {"breakable", true}, {"amount_minor", 9900}}}}});
 }
 
 AccountDevice device(const char* id, const char* platform)

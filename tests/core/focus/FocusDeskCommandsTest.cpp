@@ -51,7 +51,8 @@ TEST(FocusDeskCommandsTest, ASessionFromConfirmToPaidBreakAndSlowExit)
     ASSERT_TRUE(session.startedAt && session.endsAt);
     EXPECT_EQ(session.startedAt->secsTo(*session.endsAt), 90 * 60);
 
-    // Past the cancel window, the exit panel offers a paid break and the slow exit.
+    // Past the cancel window, the exit panel offers a paid break; the slow
+    // exit only where no break can be paid (mode "auto"), or always ("on").
     s.clock.advance(180);
     DeepExitModel::Input in;
     in.session = session;
@@ -60,8 +61,12 @@ TEST(FocusDeskCommandsTest, ASessionFromConfirmToPaidBreakAndSlowExit)
     in.wallet = s.desk->limits()->wallet();
     const DeepExitModel exit(in);
     ASSERT_TRUE(std::holds_alternative<DeepExitModel::EndNow>(exit.primary));
-    ASSERT_TRUE(exit.slow);
-    EXPECT_EQ(exit.slow->reasonCode, "no_payment_rail_on_device");
+    EXPECT_FALSE(exit.slow);
+    in.session.slowMode = QStringLiteral("on");
+    const DeepExitModel always(in);
+    ASSERT_TRUE(always.slow);
+    EXPECT_EQ(always.slow->reasonCode, "no_payment_rail_on_device");
+    EXPECT_FALSE(always.slow->reason);
 
     // The paid break through the spend flow, from the wallet.
     double uptime = 1000;

@@ -130,6 +130,22 @@ TEST(FocusDeskTest, ASessionNoLongerReportedEndsByItsClock)
     }
 }
 
+// A Deep Focus session's start ends the scrolling pass that runs: only the
+// apps and sites allowed stay open, and no pass counts down beneath them.
+TEST(FocusDeskTest, ASessionsStartEndsTheRunningPass)
+{
+    test::FocusSim s;
+    ASSERT_TRUE(buyPass(15));
+    ASSERT_TRUE(s.reload());
+    ASSERT_TRUE(s.desk->scroll().openUntil);
+    s.clock.advance(60);
+    ASSERT_TRUE(FocusEngine::deepStart(25).ok);
+    ASSERT_TRUE(s.reload());
+    EXPECT_TRUE(s.desk->deep().active);
+    EXPECT_FALSE(s.desk->scroll().openUntil);
+    EXPECT_TRUE(s.desk->openGrants().isEmpty());
+}
+
 TEST(FocusDeskTest, PassEndSheetComesDueOnceShortlyAfterThePass)
 {
     for (const int afterMinutes : {9, 10}) {

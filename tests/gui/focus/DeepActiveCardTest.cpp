@@ -57,9 +57,12 @@ struct Running {
     QWidget window;
     QVBoxLayout* column = new QVBoxLayout(&window);
 
-    explicit Running(bool start = true)
+    // `slowOn`: the session always offers the slow exit (the stand-in's mode "on").
+    explicit Running(bool start = true, bool slowOn = false)
     {
         v3Theme(&window, QuobiWorld::free, QuobiMode::light, QString("en"));
+        if (slowOn)
+            s.world.setDeepSlowMode(QStringLiteral("on"));
         if (start) {
             EXPECT_TRUE(FocusEngine::deepStart(60).ok);
             EXPECT_TRUE(s.reload());
@@ -197,7 +200,7 @@ TEST(DeepActiveCardTest, EndNowOpensTheBreakSheetForThisSession)
 
 TEST(DeepActiveCardTest, AHeldSlowExitReachesTheEngineAndARefusedOneToastsWhy)
 {
-    Running r;
+    Running r(true, true);
     DeepActiveCard* c = r.activeCard();
     r.s.clock.advance(600);
     c->draw(r.s.clock.now());
@@ -326,7 +329,7 @@ TEST(DeepActiveCardTest, Screens)
         };
         for (const Shot& shot : {Shot{"cancel window", 10, false, false}, Shot{"end now, slow exit", 600, false, false},
                                  Shot{"slow exit pending", 600, true, false}, Shot{"waiting", 10, false, true}}) {
-            Running r;
+            Running r(true, true);
             r.s.clock.advance(shot.after);
             if (shot.slowPending) {
                 test::Answered a;

@@ -193,7 +193,9 @@ TEST(DeepTakeoverTest, TheSessionCardInsideArmsTheHoldKeys)
         card->setPanelOnly(true);
         return card;
     });
-    t.s.world.setCancelWindow(0); // past the cancel window, the slow exit's hold shows
+    // Past the cancel window, with the slow exit always offered, its hold shows.
+    t.s.world.setCancelWindow(0);
+    t.s.world.setDeepSlowMode(QStringLiteral("on"));
     ASSERT_TRUE(t.startSession());
     DeepTakeoverWindow* w = t.takeover->windows().first();
     ASSERT_TRUE(qobject_cast<DeepActiveCard*>(w->exitPanel()));
@@ -225,8 +227,10 @@ TEST(DeepTakeoverTest, Screens)
             card->setPanelOnly(true);
             return card;
         });
-        if (shot == 1)
+        if (shot == 1) {
             t.s.world.setCancelWindow(0);
+            t.s.world.setDeepSlowMode(QStringLiteral("on"));
+        }
         ASSERT_TRUE(t.startSession());
         DeepTakeoverWindow* w = t.takeover->windows().first();
         w->resize(1280, 800);
