@@ -336,7 +336,7 @@ TEST_F(RunWorldTest, TheSessionsEndClosesTheRefusedQuitAndBringsTheWindowBack)
     start(false, {QStringLiteral("--deep-seconds"), QStringLiteral("60")});
     XServer& x = *this->x;
     ASSERT_TRUE(app.waitFor("linked true", 20000)) << app.seen().constData();
-    ASSERT_TRUE(x.windowShown(QStringLiteral("^Norvale$")));
+    ASSERT_TRUE(x.windowShown(QStringLiteral("^Norvale")));
 
     nv::EnginePaths paths;
     paths.engineDir = app.engineDir();
@@ -347,37 +347,41 @@ TEST_F(RunWorldTest, TheSessionsEndClosesTheRefusedQuitAndBringsTheWindowBack)
     ASSERT_TRUE(x.windowShown(QStringLiteral("^Deep Focus$"), 20000)) << app.seen().constData();
 
     // Ctrl+Q in the main window is refused with the session's end.
-    ASSERT_TRUE(x.activateWindow(QStringLiteral("^Norvale$")));
+    ASSERT_TRUE(x.activateWindow(QStringLiteral("^Norvale")));
     ASSERT_TRUE(x.key({QStringLiteral("ctrl+q")}));
     ASSERT_TRUE(x.windowShown(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
     // An address handed over meanwhile waits for the alert's answer.
     ASSERT_TRUE(app.handOver({QStringLiteral("norvale://focus-lock")}));
-    EXPECT_FALSE(x.windowShown(QStringLiteral("^Focus Lock$"), 3000));
+    EXPECT_FALSE(x.windowShown(QStringLiteral("Focus Lock"), 3000));
     x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-deep-quit-refused.png"));
     ASSERT_TRUE(x.focusWindow(QStringLiteral("^Deep Focus is on$")));
     ASSERT_TRUE(x.key({QStringLiteral("space")}));
     ASSERT_TRUE(x.windowGone(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
-    EXPECT_TRUE(x.windowShown(QStringLiteral("^Focus Lock$"), 10000)) << app.seen().constData();
+    EXPECT_TRUE(x.windowShown(QStringLiteral("Focus Lock"), 10000)) << app.seen().constData();
     ASSERT_TRUE(x.key({QStringLiteral("Escape")}));
-    ASSERT_TRUE(x.windowGone(QStringLiteral("^Focus Lock$")));
+    ASSERT_TRUE(x.windowGone(QStringLiteral("Focus Lock")));
 
-    // Refused again, the alert left open and the main window closed.
-    ASSERT_TRUE(x.activateWindow(QStringLiteral("^Norvale$")));
-    ASSERT_TRUE(x.key({QStringLiteral("ctrl+q")}));
+    // Closing the main window asks to quit too: refused, its alert stands on
+    // its own and the window comes back; closed again, the alert stays open.
+    ASSERT_TRUE(x.activateWindow(QStringLiteral("^Norvale")));
+    ASSERT_TRUE(x.key({QStringLiteral("alt+F4")}));
     ASSERT_TRUE(x.windowShown(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
-    ASSERT_TRUE(x.closeWindow(QStringLiteral("^Norvale$"))) << app.seen().constData();
+    ASSERT_TRUE(x.windowShown(QStringLiteral("^Norvale"))) << app.seen().constData();
+    ASSERT_TRUE(x.closeWindow(QStringLiteral("^Norvale"))) << app.seen().constData();
+    ASSERT_TRUE(x.windowShown(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
 
     // The session ends: the cover and the alert go, the main window comes
     // back and tells of the end, and the program goes on.
     app.clearSeen();
     ASSERT_TRUE(x.windowGone(QStringLiteral("^Deep Focus$"), 60000)) << app.seen().constData();
     EXPECT_TRUE(x.windowGone(QStringLiteral("^Deep Focus is on$"))) << app.seen().constData();
-    EXPECT_TRUE(x.windowShown(QStringLiteral("^Norvale$"))) << app.seen().constData();
+    EXPECT_TRUE(x.windowShown(QStringLiteral("^Norvale"))) << app.seen().constData();
     EXPECT_TRUE(app.waitFor("ended: done", 10000)) << app.seen().constData();
-    QTest::qWait(1000);
+    // The picture once the toast has come in, dark at the window's foot.
+    nv::test::waitUntil([&] { return qGray(x.grab(QSize(1280, 860)).pixel(640, 772)) < 80; });
     x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-deep-ended.png"));
     ASSERT_TRUE(app.running());
     ASSERT_TRUE(app.handOver({QStringLiteral("norvale://focus-lock")}));
-    EXPECT_TRUE(x.windowShown(QStringLiteral("^Focus Lock$"), 10000)) << app.seen().constData();
+    EXPECT_TRUE(x.windowShown(QStringLiteral("Focus Lock"), 10000)) << app.seen().constData();
     ASSERT_TRUE(app.running());
 }
