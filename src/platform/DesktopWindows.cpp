@@ -196,18 +196,13 @@ void X11DesktopWindows::restore(quint64 id)
 
 void X11DesktopWindows::keepAbove(QWindow* window, bool above)
 {
+    keepOver(window, above);
     auto* c = static_cast<xcb_connection_t*>(connection());
-    if (!c || !window)
+    if (above || !c || !window)
         return;
-    const auto id = xcb_window_t(window->winId());
-    clientMessage(c, rootOf(c), id, atoms().state, above ? kStateAdd : kStateRemove, atoms().stateAbove);
-    if (above) {
-        window->raise();
-    } else {
-        const uint32_t mode = XCB_STACK_MODE_BELOW;
-        xcb_configure_window(c, id, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
-        xcb_flush(c);
-    }
+    const uint32_t mode = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(c, xcb_window_t(window->winId()), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    xcb_flush(c);
 }
 
 void X11DesktopWindows::keepOver(QWindow* window, bool over)

@@ -345,6 +345,11 @@ TEST_F(RunWorldTest, TheSessionsEndClosesTheRefusedQuitAndBringsTheWindowBack)
     ASSERT_TRUE(nv::FocusEngine::deepStart(25).ok);
     nv::EnginePaths::resetCurrent();
     ASSERT_TRUE(x.windowShown(QStringLiteral("^Deep Focus$"), 20000)) << app.seen().constData();
+    // The cover hides other programs, never Norvale's own window: it stays in
+    // sight, light over the dark cover.
+    const auto mainInSight = [&] { return qGray(x.grab(QSize(1280, 860)).pixel(640, 700)) > 200; };
+    EXPECT_TRUE(nv::test::waitUntil(mainInSight)) << app.seen().constData();
+    x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-deep-started.png"));
 
     // Ctrl+Q in the main window is refused with the session's end.
     ASSERT_TRUE(x.activateWindow(QStringLiteral("^Norvale")));

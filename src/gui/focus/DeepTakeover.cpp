@@ -81,6 +81,10 @@ void DeepTakeover::follow()
         m_sheetWait.stop();
     if (wanted && !waiting && !m_shown) {
         m_shown = true;
+        // The window of Norvale's that had the keys (the session was started
+        // in it) takes them back once the window manager gives them to the cover.
+        QWidget* active = QApplication::activeWindow();
+        m_keysBack = ownWindows().contains(active) ? active : nullptr;
         for (QScreen* screen : QGuiApplication::screens())
             place(screen);
     } else if ((!wanted || waiting) && m_shown) {
@@ -117,6 +121,15 @@ void DeepTakeover::keepOwnOver(bool over)
 
 bool DeepTakeover::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate && m_keysBack && qobject_cast<DeepTakeoverWindow*>(watched)) {
+        // A sheet that started the session and closed meanwhile hands them to its window.
+        QWidget* back = m_keysBack;
+        if (!back->isVisible() && back->parentWidget())
+            back = back->parentWidget()->window();
+        m_keysBack = nullptr;
+        if (back->isVisible())
+            platform::DesktopWindows::shared().restore(quint64(back->winId()));
+    }
     if (event->type() == QEvent::Show && m_shown && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->isWindow()) {
         // After the show, once the window is mapped and the manager can take the word.
@@ -158,6 +171,7 @@ void DeepTakeover::closeAll()
     if (m_shown)
         keepOwnOver(false);
     m_shown = false;
+    m_keysBack = nullptr;
     for (const QPointer<DeepTakeoverWindow>& w : m_windows) {
         if (w)
             w->close();

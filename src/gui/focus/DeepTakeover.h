@@ -63,6 +63,8 @@ private:
     QList<QPointer<DeepTakeoverWindow>> m_windows;
     QTimer m_sheetWait;
     bool m_shown = false;
+    // Norvale's window that had the keys when the cover came up.
+    QPointer<QWidget> m_keysBack;
 };
 
 } // namespace nv

@@ -1,12 +1,12 @@
 #include "gui/shell/AppActivation.h"
 
 #include <QApplication>
-
-#include <algorithm>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace nv::AppActivation {
 
