@@ -157,22 +157,25 @@ int main(int argc, char* argv[])
         world.setDeepSlowMode(parser.value(slowMode));
     world.setPromptSheet(parser.isSet(topupSheet));
     world.setPromptBanner(parser.isSet(keepBanner));
-    if (parser.isSet(passSeconds)) {
+    // A number of seconds up to a day, else the stand-in will not start.
+    const auto readSeconds = [&parser](const QCommandLineOption& option, double& seconds) {
         bool secondsOk = false;
-        const double seconds = parser.value(passSeconds).toDouble(&secondsOk);
-        if (!secondsOk || !(seconds > 0) || seconds > 86400) {
-            std::fprintf(stderr, "norvale-engine-sim: --pass-seconds wants a number of seconds up to a day\n");
+        seconds = parser.value(option).toDouble(&secondsOk);
+        if (secondsOk && seconds > 0 && seconds <= 86400)
+            return true;
+        std::fprintf(stderr, "norvale-engine-sim: --%s wants a number of seconds up to a day\n",
+                     qPrintable(option.names().constFirst()));
+        return false;
+    };
+    double seconds = 0;
+    if (parser.isSet(passSeconds)) {
+        if (!readSeconds(passSeconds, seconds))
             return 2;
-        }
         world.setPassSeconds(seconds);
     }
     if (parser.isSet(deepSeconds)) {
-        bool secondsOk = false;
-        const double seconds = parser.value(deepSeconds).toDouble(&secondsOk);
-        if (!secondsOk || !(seconds > 0) || seconds > 86400) {
-            std::fprintf(stderr, "norvale-engine-sim: --deep-seconds wants a number of seconds up to a day\n");
+        if (!readSeconds(deepSeconds, seconds))
             return 2;
-        }
         world.setDeepSeconds(seconds);
     }
     // Top-up refusals, the wallet's state question and top-up refunds, in front of the world's wallet.
