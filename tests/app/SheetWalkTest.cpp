@@ -21,6 +21,7 @@
 #include "support/TempDir.h"
 #include "support/Patience.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -298,12 +299,25 @@ QWidget* onTop(const QList<QWidget*>& before)
     return nullptr;
 }
 
+// The name a screen reader hears (a link without one set is named by its title).
+QString heardName(QWidget* w)
+{
+    const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name) : w->accessibleName();
+}
+
 QWidget* shownControl(QWidget* in, const QString& name)
 {
     const QList<QWidget*> all = in->findChildren<QWidget*>();
-    for (const bool byObject : {true, false})
+    // By object name, else by the name set, else by the name heard.
+    const std::function<QString(QWidget*)> ways[] = {
+        [](QWidget* w) { return w->objectName(); },
+        [](QWidget* w) { return w->accessibleName(); },
+        heardName,
+    };
+    for (const auto& nameOf : ways)
         for (QWidget* w : all)
-            if ((byObject ? w->objectName() == name : w->accessibleName() == name) && w->isVisible() && w->isEnabled())
+            if (nameOf(w) == name && w->isVisible() && w->isEnabled())
                 return w;
     return nullptr;
 }
