@@ -5,6 +5,7 @@
 
 #include "support/FakeUrlOpener.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(QuobiLinkTest, UnderlinedInTheWorldsAccentInkInTheSurroundingFontWithAHint)
     nvScope(&top, {.dark = true, .world = QuobiWorld::trapped});
     auto* link = new QuobiLink(QStringLiteral("Terms"), QUrl(QStringLiteral("https://norvale.example/terms")), &top);
     EXPECT_EQ(link->font().pointSizeF(), 21);
-    EXPECT_EQ(link->accessibleName(), QStringLiteral("Terms"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), QStringLiteral("Terms"));
     EXPECT_EQ(link->accessibleDescription(), tr(QStringLiteral("mac.link.opensBrowser")));
     top.show();
     const QImage image = link->grab().toImage();
