@@ -13,6 +13,13 @@ inline QAccessibleInterface* accessibleOf(QWidget* widget)
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
+// The name a screen reader hears for a widget.
+inline QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* i = accessibleOf(widget);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
 // Read as a heading: the heading role, and no "heading" spoken after it.
 inline bool readsAsHeading(QWidget* widget)
 {

@@ -1,4 +1,5 @@
 #include "gui/rules/DailyLimitsSection.h"
+#include "support/Accessible.h"
 #include "support/Patience.h"
 
 #include "core/engine/EFDay.h"
@@ -231,7 +232,7 @@ TEST(DailyLimitsSectionTest, TheAdjustBlockIsWorkedByKeysThroughThePolls)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         ASSERT_TRUE(test::tabTo(canvas, c.control));
-        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), c.spoken);
+        EXPECT_EQ(test::spokenName(QApplication::focusWidget()), c.spoken);
         // A poll that brings news: the state publishes and the block follows it.
         used += 60;
         sim.world.setWindow("yt", double(QDateTime::currentSecsSinceEpoch()) - 600, used);
