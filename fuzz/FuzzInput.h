@@ -4,6 +4,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QDBusVariant>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -49,6 +54,45 @@ inline QString fileOf(const uint8_t* data, size_t size, const QString& name)
         return {};
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     return path;
+}
+
+// The first byte, to choose among readers, and the bytes after it.
+inline int choiceOf(const QByteArray& bytes, int choices)
+{
+    return bytes.isEmpty() ? 0 : int(uchar(bytes.front())) % choices;
+}
+
+// The bytes as the values a bus peer sends: each piece (split at NUL) is a
+// value whose first byte chooses its type, so readers meet every shape.
+inline QVariantList variantsOf(const QByteArray& bytes, int depth = 0)
+{
+    QVariantList out;
+    const QByteArrayList pieces = bytes.split('\0');
+    for (const QByteArray& piece : pieces) {
+        const QByteArray rest = piece.mid(1);
+        const QString text = QString::fromUtf8(rest);
+        switch (piece.isEmpty() ? 0 : uchar(piece.front()) % 9) {
+        case 0: out << text; break;
+        case 1: out << QVariant::fromValue(rest.toUInt()); break;
+        case 2: out << QVariant::fromValue(rest.toInt()); break;
+        case 3: out << QVariant::fromValue(!rest.isEmpty() && rest.front() & 1); break;
+        case 4: out << QVariant::fromValue(text.split(u',')); break;
+        case 5: out << rest; break;
+        case 6: out << rest.toDouble(); break;
+        case 7:
+            out << QVariant::fromValue(QDBusVariant(depth < 2 ? variantsOf(rest.left(rest.size() / 2), depth + 1).value(0)
+                                                              : QVariant(text)));
+            break;
+        default: {
+            QVariantMap map;
+            const QVariantList inner = depth < 2 ? variantsOf(rest, depth + 1) : QVariantList{};
+            for (qsizetype i = 0; i + 1 < inner.size(); i += 2)
+                map.insert(inner[i].toString(), inner[i + 1]);
+            out << map;
+        }
+        }
+    }
+    return out;
 }
 
 } // namespace nv::fuzz

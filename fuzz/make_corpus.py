@@ -69,6 +69,26 @@ FILES = {
     "PrefsValuesFuzz": ["fuzz/seeds/prefs-values.json"],
     "MascotMemoryFuzz": ["fuzz/seeds/prefs-values.json"],
 }
+# Seeds of the targets whose first byte chooses the reader: (that byte, a file or the bytes themselves).
+CHOSEN = {
+    "OwnFilesFuzz": [(0, "fuzz/seeds/feedback-queue.json"), (1, "fuzz/seeds/widget-prefs.json"), (2, b""),
+                     (2, b"1234\n"), (3, "fuzz/seeds/house-ad.png"), (4, "fuzz/seeds/house-ad.png")],
+    "ResourceFilesFuzz": [(0, b"\x00\x01\x00\x00\x00\x01"), (1, "fuzz/seeds/fonts.json"),
+                          (2, "resources/QuobiGlyph/menubar-medallion.svg"), (3, "fuzz/seeds/prefs-values.json"),
+                          (4, b"RIFF\x24\x00\x00\x00WAVEfmt "), (5, b"#!/bin/sh\nexit 0\n")],
+    "SystemAnswersFuzz": [(0, b"4242 (norvale) Z 1 4242"), (0, b"4242 (a) b) S 1"), (1, b'["yt","ig"]\n'),
+                          (2, b"\x00org.freedesktop.appearance\x00\x00color-scheme\x00\x011"),
+                          (2, b"\x00org.gnome.desktop.interface\x00\x00enable-animations\x00\x03\x01"),
+                          (3, b"\x07\x03\x01"), (4, b"\x04body,body-markup"), (4, b"\x0142"), (4, b"\x00!\x00\x00nope"),
+                          (5, b"\x10" + b"release" * 8)],
+    "EnvironmentFuzz": [(None, b"/engine\n8123\n/standin\n2\n1\n/data\n/usr/share:relative\n/config\n/run\n/home\n"
+                               b"\x00\nwayland-0\n:0\n"), (None, b"relative\n99999\n\n0\n\x00\nrelative\n")],
+    "DeskRepliesFuzz": [(None, b'{"action":"deep","op":"get","ok":false,"code":"engine_error"}'),
+                        (None, b'{"kind":"perf","level":"warn","name":"screen.render","component":"today","ms":12.5,'
+                               b'"msg":"slow","attrs":{"screen":"today"}}')],
+    "StartArgumentsFuzz": [(None, b"--login-item"), (None, b"required\x00--print-namespace"), (None, b"notes"),
+                           (None, "fuzz/seeds/certificate.pem")],
+}
 # Engine files as seeds of EngineFilesFuzz, with the index of the file each stands for.
 ENGINE_FILE_SEEDS = {"fuzz/seeds/health.json": 2}
 # The number of engine files EngineFilesFuzz chooses from.
@@ -134,6 +154,15 @@ def main():
         folder.mkdir(parents=True, exist_ok=True)
         for file in files:
             blob = (ROOT / file).read_bytes()
+            (folder / hashlib.sha256(blob).hexdigest()[:16]).write_bytes(blob)
+            written += 1
+    for target, seeds_ in CHOSEN.items():
+        folder = OUT / target
+        folder.mkdir(parents=True, exist_ok=True)
+        for choice, source in seeds_:
+            blob = source if isinstance(source, bytes) else (ROOT / source).read_bytes()
+            if choice is not None:
+                blob = bytes([choice]) + blob
             (folder / hashlib.sha256(blob).hexdigest()[:16]).write_bytes(blob)
             written += 1
     print(f"corpus: {written} seeds under {OUT.relative_to(ROOT)}")

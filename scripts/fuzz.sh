@@ -12,7 +12,7 @@ command -v clang++ >/dev/null || { apt-get install -y --no-install-recommends cl
 
 dir=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNV_BUILD_FUZZ=ON -DNV_BUILD_TESTS=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+  -DNV_BUILD_FUZZ=ON -DNV_BUILD_TESTS=OFF -DNV_DEV_OVERRIDES=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 targets=$(cd fuzz && ls ./*Fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
 # shellcheck disable=SC2086
 cmake --build "$dir" --parallel "${NV_BUILD_JOBS:-$(nproc)}" --target $targets

@@ -61,16 +61,29 @@ AppearancePortal::AppearancePortal(const QDBusConnection& bus, QObject* parent)
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
-        const QDBusPendingReply<SettingsTable> reply = *w;
-        if (reply.isError())
-            return;
-        Values values = m_values;
-        const SettingsTable table = reply.value();
-        for (auto group = table.cbegin(); group != table.cend(); ++group)
-            for (auto setting = group->cbegin(); setting != group->cend(); ++setting)
-                values = applied(values, group.key(), setting.key(), setting.value());
-        take(values);
+        take(afterReadAll(m_values, w->reply()));
     });
+}
+
+AppearancePortal::Values AppearancePortal::afterReadAll(Values values, const QDBusMessage& reply)
+{
+    qDBusRegisterMetaType<SettingsTable>();
+    const QDBusPendingReply<SettingsTable> read = reply;
+    if (read.isError() || !read.isValid())
+        return values;
+    const SettingsTable table = read.value();
+    for (auto group = table.cbegin(); group != table.cend(); ++group)
+        for (auto setting = group->cbegin(); setting != group->cend(); ++setting)
+            values = applied(values, group.key(), setting.key(), setting.value());
+    return values;
+}
+
+AppearancePortal::Values AppearancePortal::afterSignal(Values values, const QDBusMessage& message)
+{
+    const QList<QVariant> args = message.arguments();
+    if (args.size() != 3 || args[0].metaType().id() != QMetaType::QString || args[1].metaType().id() != QMetaType::QString)
+        return values;
+    return applied(values, args[0].toString(), args[1].toString(), args[2]);
 }
 
 AppearancePortal::Values AppearancePortal::applied(Values values, const QString& group, const QString& key,
@@ -94,10 +107,7 @@ AppearancePortal::Values AppearancePortal::applied(Values values, const QString&
 
 void AppearancePortal::settingChanged(const QDBusMessage& message)
 {
-    const QList<QVariant> args = message.arguments();
-    if (args.size() != 3 || args[0].metaType().id() != QMetaType::QString || args[1].metaType().id() != QMetaType::QString)
-        return;
-    take(applied(m_values, args[0].toString(), args[1].toString(), args[2]));
+    take(afterSignal(m_values, message));
 }
 
 void AppearancePortal::take(const Values& values)

@@ -39,6 +39,9 @@ public:
 
     // One setting applied to values; settings it does not know change nothing.
     static Values applied(Values values, const QString& group, const QString& key, const QVariant& value);
+    // The values after the portal's answer to ReadAll, and after its SettingChanged signal.
+    static Values afterReadAll(Values values, const QDBusMessage& reply);
+    static Values afterSignal(Values values, const QDBusMessage& message);
 
 Q_SIGNALS:
     void changed();

@@ -64,15 +64,15 @@ void DesktopNotificationCenter::askCapabilities()
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         m_asking = false;
-        const QDBusPendingReply<QStringList> reply = *w;
+        const std::optional<bool> markup = readsMarkup(w->reply());
         const QList<Request> waiting = std::exchange(m_waiting, {});
-        if (reply.isError()) {
+        if (!markup) {
             // No service now; it may start later, so ask again next time.
             for (const Request& r : waiting)
                 fallBack(r);
             return;
         }
-        m_markup = reply.value().contains(QStringLiteral("body-markup"));
+        m_markup = markup;
         for (const Request& r : waiting)
             send(r);
     });
@@ -98,17 +98,33 @@ void DesktopNotificationCenter::send(const Request& request)
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* w) {
         w->deleteLater();
-        const QDBusPendingReply<uint> reply = *w;
+        const std::optional<uint> shown = shownAs(w->reply());
         const std::optional<Request> next = m_inFlight.take(request.id);
-        if (reply.isError()) {
+        if (!shown) {
             m_markup.reset();
             fallBack(request);
         } else {
-            m_shownAs.insert(request.id, reply.value());
+            m_shownAs.insert(request.id, *shown);
         }
         if (next)
             send(*next);
     });
+}
+
+std::optional<bool> DesktopNotificationCenter::readsMarkup(const QDBusMessage& reply)
+{
+    const QDBusPendingReply<QStringList> read = reply;
+    if (read.isError() || !read.isValid())
+        return std::nullopt;
+    return read.value().contains(QStringLiteral("body-markup"));
+}
+
+std::optional<uint> DesktopNotificationCenter::shownAs(const QDBusMessage& reply)
+{
+    const QDBusPendingReply<uint> read = reply;
+    if (read.isError() || !read.isValid())
+        return std::nullopt;
+    return read.value();
 }
 
 void DesktopNotificationCenter::actionInvoked(uint id, const QString& action)

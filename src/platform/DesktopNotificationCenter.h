@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QHash>
 #include <QList>
 
@@ -37,6 +38,10 @@ public:
     static Fallback trayMessage(QSystemTrayIcon* tray);
     // The body as the service must get it: markup-escaped when it reads markup.
     static QString bodyFor(const QString& body, bool serviceReadsMarkup);
+    // The service's answers: whether it reads markup (GetCapabilities), and its
+    // number for a notice (Notify); nothing for an error or an answer of another shape.
+    static std::optional<bool> readsMarkup(const QDBusMessage& reply);
+    static std::optional<uint> shownAs(const QDBusMessage& reply);
 
 private Q_SLOTS:
     void actionInvoked(uint id, const QString& action);

@@ -366,10 +366,13 @@ SingleInstance::QuitAnswer SingleInstance::askToQuit(const QString& path, int ti
 std::optional<QStringList> SingleInstance::askPlaced(const QString& path, int timeoutMs)
 {
     const Exchange e = exchange(path, kPlacedAsk, timeoutMs);
-    if (e.kind != Exchange::Kind::sent)
-        return std::nullopt;
-    const qsizetype end = e.answer.indexOf('\n');
-    return end < 0 ? std::nullopt : decode(e.answer.left(end + 1));
+    return e.kind == Exchange::Kind::sent ? placedAnswer(e.answer) : std::nullopt;
+}
+
+std::optional<QStringList> SingleInstance::placedAnswer(const QByteArray& answer)
+{
+    const qsizetype end = answer.indexOf('\n');
+    return end < 0 ? std::nullopt : decode(answer.left(end + 1));
 }
 
 bool SingleInstance::listen()

@@ -55,6 +55,8 @@ public:
     // The fixed ask of what the copy at `path` shows (the widget program's
     // placed families); nothing when none answers or the answer is malformed.
     static std::optional<QStringList> askPlaced(const QString& path, int timeoutMs = 1000);
+    // The list in that ask's answer: its first line; nothing without one.
+    static std::optional<QStringList> placedAnswer(const QByteArray& answer);
     // Who answers that ask; none answers with an empty list.
     void setPlacedAsk(std::function<QStringList()> placed) { m_placed = std::move(placed); }
     // Becomes the running copy. A socket left by a copy that died is replaced;

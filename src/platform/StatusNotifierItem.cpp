@@ -54,8 +54,13 @@ bool StatusNotifierItem::hostAnswers(const QDBusConnection& bus)
     QDBusMessage ask = QDBusMessage::createMethodCall(kWatcher, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     ask << kWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusReply<QDBusVariant> reply = bus.call(ask, QDBus::Block, 1000);
-    return reply.isValid() && reply.value().variant().toBool();
+    return hostRegistered(bus.call(ask, QDBus::Block, 1000));
+}
+
+bool StatusNotifierItem::hostRegistered(const QDBusMessage& reply)
+{
+    const QDBusReply<QDBusVariant> read = reply;
+    return read.isValid() && read.value().variant().toBool();
 }
 
 bool StatusNotifierItem::show()

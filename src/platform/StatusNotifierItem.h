@@ -12,6 +12,7 @@
 #include "platform/StatusNotifierTypes.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QPoint>
 
@@ -32,6 +33,8 @@ public:
 
     // Whether a watcher is on the bus and a host (a panel) is behind it.
     static bool hostAnswers(const QDBusConnection& bus);
+    // The watcher's answer to that ask: whether a host is there.
+    static bool hostRegistered(const QDBusMessage& reply);
 
     // Puts the item on the bus and asks the watcher to show it; false when
     // the bus takes neither the name nor the object.

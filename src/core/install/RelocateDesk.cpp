@@ -40,9 +40,7 @@ bool processAlive(qint64 pid)
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return true;
-    const QByteArray line = stat.read(512);
-    const qsizetype close = line.lastIndexOf(')');
-    return close < 0 || close + 2 >= line.size() || line[close + 2] != 'Z';
+    return !RelocateDesk::endedByStat(stat.read(512));
 }
 
 QString loginName()
@@ -53,6 +51,12 @@ QString loginName()
 }
 
 } // namespace
+
+bool RelocateDesk::endedByStat(const QByteArray& line)
+{
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line[close + 2] == 'Z';
+}
 
 RelocateDesk::Setup RelocateDesk::buildSetup()
 {

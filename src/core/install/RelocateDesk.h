@@ -11,6 +11,7 @@
 #include "core/install/AdminRun.h"
 #include "core/install/RelocateLook.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
         int quitDelayMs = 300;
     };
     static Setup buildSetup();
+    // Whether a process's stat line says it has ended (a zombie not yet reaped).
+    static bool endedByStat(const QByteArray& line);
     static RelocateDesk& shared();
 
     explicit RelocateDesk(Setup setup, QObject* parent = nullptr);

@@ -245,15 +245,9 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
     if (!path || pixels.isEmpty())
         return std::nullopt;
     const QString copy = keptCopyPath(*path, pixels);
-    // A plain file only: nothing to read before the first copy is made, and a
-    // reader would wait on a pipe.
-    if (!copy.isEmpty() && QFileInfo(copy).isFile()) {
-        QImageReader reader(copy);
-        useFormatOf(reader, copy);
-        QImage kept;
-        if (reader.size() == pixels && reader.read(&kept) && kept.size() == pixels)
+    if (!copy.isEmpty())
+        if (auto kept = keptCopy(copy, pixels))
             return kept;
-    }
     std::optional<QImage> full = load(*path);
     if (!full)
         return std::nullopt;
@@ -271,6 +265,20 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
         });
     }
     return made;
+}
+
+std::optional<QImage> keptCopy(const QString& copy, const QSize& pixels)
+{
+    // A plain file only: nothing to read before the first copy is made, and a
+    // reader would wait on a pipe.
+    if (!QFileInfo(copy).isFile())
+        return std::nullopt;
+    QImageReader reader(copy);
+    useFormatOf(reader, copy);
+    QImage kept;
+    if (reader.size() == pixels && reader.read(&kept) && kept.size() == pixels)
+        return kept;
+    return std::nullopt;
 }
 
 void resetForTests()

@@ -73,6 +73,10 @@ std::optional<QSize> size(const QString& name);
 // made. A size not smaller than the picture gives the picture itself.
 std::optional<QImage> scaled(const QString& name, const QSize& pixels);
 
+// A kept copy of a picture at `pixels`, read back; nothing unless the file is a plain
+// picture of exactly that size.
+std::optional<QImage> keptCopy(const QString& copy, const QSize& pixels);
+
 // Forgets the manifest, so tests can point the resources elsewhere.
 void resetForTests();
 

@@ -94,6 +94,15 @@ QString pngName(const QString& chosen)
     return chosen.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".png");
 }
 
+std::optional<QImage> picture(const QString& card)
+{
+    const Result<QByteArray, FileRead::Failure> bytes = FileRead::read(card, kMaxCard);
+    QImage image;
+    if (!bytes.ok() || !image.loadFromData(bytes.value(), "PNG"))
+        return std::nullopt;
+    return image;
+}
+
 std::optional<QString> saveCopy(const QString& card, const QString& destination)
 {
     const Result<QByteArray, FileRead::Failure> bytes = FileRead::read(card, kMaxCard);

@@ -9,6 +9,7 @@
 #include "core/growth/NVWeekCardModel.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,8 @@ std::optional<QString> folderIn(const QString& runtime, const QString& temp);
 std::optional<QString> file(const NVWeekCardModel& model, const std::optional<QString>& into = std::nullopt);
 // A chosen place for the card with ".png" added unless it already ends so (in any case).
 QString pngName(const QString& chosen);
+// The written card read back as a picture; nothing when it is not a readable PNG.
+std::optional<QImage> picture(const QString& card);
 // Nothing when the copy is in place; else why not, in plain words.
 std::optional<QString> saveCopy(const QString& card, const QString& destination);
 

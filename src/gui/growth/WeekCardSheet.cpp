@@ -2,7 +2,6 @@
 
 #include "core/accountdesks/DeskKit.h"
 #include "core/base/Async.h"
-#include "core/base/FileRead.h"
 #include "core/growth/InviteDesk.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/NVText.h"
@@ -271,11 +270,10 @@ void WeekCardSheet::copy()
 {
     if (!ready())
         return;
-    const std::optional<QByteArray> bytes = FileRead::capped(*m_file, 64LL * 1024 * 1024);
-    QImage image;
-    if (!bytes || !image.loadFromData(*bytes, "PNG"))
+    const std::optional<QImage> image = NVWeekCardExport::picture(*m_file);
+    if (!image)
         return;
-    platform::Clipboard::shared().setImage(image);
+    platform::Clipboard::shared().setImage(*image);
     DeskKit::toast(m_parts.toasts, true, nv::tr(QStringLiteral("growth.mac.card.copied")),
                    nv::tr(QStringLiteral("growth.mac.card.copiedText")));
 }

@@ -144,10 +144,22 @@ struct Shape {
     QXmlStreamAttributes attributes;
 };
 
+QHash<QString, std::optional<QList<Shape>>>& loadedShapes()
+{
+    static QHash<QString, std::optional<QList<Shape>>> loaded;
+    return loaded;
+}
+
+QCache<QString, QImage>& drawnImages()
+{
+    static QCache<QString, QImage> cache(4 * 1024 * 1024);
+    return cache;
+}
+
 // The shapes of an icon file, read once.
 std::optional<QList<Shape>> shapesOf(const QString& icon)
 {
-    static QHash<QString, std::optional<QList<Shape>>> loaded;
+    QHash<QString, std::optional<QList<Shape>>>& loaded = loadedShapes();
     const QString path = folder() + QLatin1Char('/') + icon + QStringLiteral(".svg");
     if (auto it = loaded.constFind(path); it != loaded.constEnd())
         return *it;
@@ -244,7 +256,7 @@ QImage image(const QString& symbol, int pixels, const QColor& color, Weight weig
     }
     if (pixels <= 0 || pixels > 4096)
         return {};
-    static QCache<QString, QImage> cache(4 * 1024 * 1024);
+    QCache<QString, QImage>& cache = drawnImages();
     const QString key = QStringLiteral("%1|%2|%3|%4|%5").arg(folder(), symbol).arg(int(weight)).arg(pixels).arg(color.rgba(), 0, 16);
     if (const QImage* hit = cache.object(key))
         return *hit;
@@ -299,5 +311,11 @@ QString folder()
 
 void setFolder(const QString& f) { folderOverride() = f; }
 void resetFolder() { folderOverride().clear(); }
+
+void forgetForTests()
+{
+    loadedShapes().clear();
+    drawnImages().clear();
+}
 
 } // namespace nv::NVSymbols

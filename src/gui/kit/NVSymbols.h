@@ -36,5 +36,7 @@ QImage image(const QString& symbol, int pixels, const QColor& color, Weight weig
 QString folder();
 void setFolder(const QString& folder);
 void resetFolder();
+// Forgets the icon files read and the images drawn, so a test can change a file.
+void forgetForTests();
 
 } // namespace nv::NVSymbols

@@ -8,6 +8,7 @@
 #include "core/widgets/NVWidgetFamily.h"
 #include "gui/design/AppFonts.h"
 #include "platform/DesktopWindows.h"
+#include "platform/DisplayServer.h"
 #include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
 #include "platform/LoginItem.h"
@@ -26,10 +27,8 @@
 int main(int argc, char** argv)
 {
     nv::platform::FreedMemory::shareOneArena();
-    // Only X11 lets a program place its own windows; under Wayland, go through XWayland.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (const auto platform = nv::platform::DisplayServer::placingPlatform())
+        qputenv("QT_QPA_PLATFORM", *platform);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationName(QStringLiteral("norvale-widgets"));
