@@ -2,33 +2,22 @@
 // (and of deep focus's), the refusal note the diagnostics sender hears, and a
 // diagnostics event built from what a reply said. Each reads as a value or as
 // nothing.
+#include "FuzzEngine.h"
 #include "FuzzInput.h"
-#include "core/base/EnginePaths.h"
 #include "core/diagnostics/AppDiagnostics.h"
 #include "core/diagnostics/NVAppDiagEvent.h"
 #include "core/engine/EngineDeepAction.h"
 #include "core/engine/EngineOpAction.h"
 
 #include <QJsonValue>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     nv::fuzz::application<QCoreApplication>();
-    // An engine folder without a token: requests end before any connection.
-    static QTemporaryDir engine;
-    static const bool placed = [] {
-        nv::EnginePaths paths;
-        paths.engineDir = engine.path();
-        paths.port = 1;
-        nv::EnginePaths::setCurrent(paths);
-        return true;
-    }();
-    (void)placed;
+    nv::fuzz::offlineEngine();
     const QByteArray bytes = nv::fuzz::bytesOf(data, size);
     const QJsonObject o = nv::fuzz::objectOf(bytes);
-    const qint64 status = bytes.isEmpty() ? 0 : qint64(uchar(bytes.front())) * 2;
-    const nv::ControlReply reply = nv::Engine::replyOf(nv::Engine::RawReply{status, bytes});
+    const nv::ControlReply reply = nv::Engine::replyOf(nv::fuzz::rawReplyOf(bytes));
     const QString action = o.value(QLatin1String("action")).toString();
     const QString op = o.value(QLatin1String("op")).toString();
     nv::Engine::noteRefusal(action, op, reply);

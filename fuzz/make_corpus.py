@@ -21,27 +21,27 @@ PLAIN = re.compile(r'(?<![A-Za-z0-9_)])' + PIECE + r'(?:\s*' + PIECE + r')*')
 
 # Test folder -> the targets whose decoders read such replies.
 TARGETS = {
-    "money": ["MoneyRepliesFuzz", "TopupRepliesFuzz"],
+    "money": ["MoneyRepliesFuzz", "TopupRepliesFuzz", "DeskAnswersFuzz"],
     "wallet": ["MoneyRepliesFuzz", "TopupRepliesFuzz"],
     "account": ["AccountRepliesFuzz"],
     "accountdesks": ["AccountRepliesFuzz"],
-    "selftest": ["AccountRepliesFuzz"],
+    "selftest": ["AccountRepliesFuzz", "DeskAnswersFuzz"],
     "settings": ["FeatureRepliesFuzz"],
-    "focus": ["FeatureRepliesFuzz", "PassPromptsFuzz", "FocusRepliesFuzz"],
+    "focus": ["FeatureRepliesFuzz", "PassPromptsFuzz", "FocusRepliesFuzz", "DeskAnswersFuzz"],
     "kit": ["FocusRepliesFuzz"],
     "setup": ["FeatureRepliesFuzz", "SetupRecordsFuzz"],
     "setupdesks": ["SetupRecordsFuzz", "SignedDocumentsFuzz"],
     "install": ["SignedDocumentsFuzz"],
     "scene": ["SignedDocumentsFuzz", "SceneAnchorsFuzz", "MascotMemoryFuzz"],
-    "today": ["FeatureRepliesFuzz"],
+    "today": ["FeatureRepliesFuzz", "DeskAnswersFuzz"],
     "widgets": ["FeatureRepliesFuzz", "WidgetSnapshotFuzz"],
-    "todaydesks": ["WidgetMoodsFuzz"],
+    "todaydesks": ["WidgetMoodsFuzz", "DeskAnswersFuzz"],
     "protection": ["EngineFilesFuzz", "FeatureRepliesFuzz", "PingRepliesFuzz"],
     "engine": ["EngineReplyFuzz", "PingRepliesFuzz"],
     "base": ["PrefsFileFuzz", "MascotMemoryFuzz"],
     "l10n": ["StringCatalogFuzz"],
     "design": ["LocalFilesFuzz"],
-    "study": ["StudyRepliesFuzz"],
+    "study": ["StudyRepliesFuzz", "DeskAnswersFuzz"],
     "support": ["SupportRepliesFuzz"],
     "growth": ["GrowthRepliesFuzz"],
     "widgetext": ["WidgetPrefsFuzz"],
@@ -86,6 +86,10 @@ CHOSEN = {
     "DeskRepliesFuzz": [(None, b'{"action":"deep","op":"get","ok":false,"code":"engine_error"}'),
                         (None, b'{"kind":"perf","level":"warn","name":"screen.render","component":"today","ms":12.5,'
                                b'"msg":"slow","attrs":{"screen":"today"}}')],
+    "DeskAnswersFuzz": [(None, b'{"ok":true,"wallet":[{"purchase_id":"pur_abc123","money":true,"self_serve":true,'
+                                b'"refundable_minor":500,"until":"2025-03-20T00:00:00Z"}],"status":"refunded"}'),
+                        (None, b'{"ok":true,"active":true,"session":{"id":"s1","status":"running",'
+                               b'"started_at":"2025-03-12T09:00:00Z","ends_at":"2025-03-12T10:00:00Z"}}')],
     "StartArgumentsFuzz": [(None, b"--login-item"), (None, b"required\x00--print-namespace"), (None, b"notes"),
                            (None, "fuzz/seeds/certificate.pem")],
 }

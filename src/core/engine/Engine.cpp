@@ -126,17 +126,24 @@ EngineResult control(const QString& action, const Items& items, const QString& p
     const bool ping = action == u"ping";
     const QString host = platform == u"ig" ? EngineWire::instagramHost : EngineWire::youtubeHost;
     const auto raw = rawProxyGET(action, items, host, timeout);
-    if (!raw) {
-        if (ping)
-            RunningEngine::shared().setVersion(std::nullopt);
-        return {false, Text::noAnswer, std::nullopt};
+    const EngineResult result = controlFrom(action, raw);
+    if (ping) {
+        // A ping's answer always carries its object when it had one.
+        const std::optional<QJsonObject> json = result.reply ? std::optional(result.reply->json) : std::nullopt;
+        RunningEngine::shared().setVersion(raw && raw->status == 200 ? RunningEngine::versionFromPing(json)
+                                                                     : std::nullopt);
     }
+    return result;
+}
+
+EngineResult controlFrom(const QString& action, const std::optional<RawReply>& raw)
+{
+    const bool ping = action == u"ping";
+    if (!raw)
+        return {false, Text::noAnswer, std::nullopt};
 
     const QJsonDocument doc = QJsonDocument::fromJson(raw->body);
     const std::optional<QJsonObject> json = doc.isObject() ? std::optional(doc.object()) : std::nullopt;
-    if (ping)
-        RunningEngine::shared().setVersion(raw->status == 200 ? RunningEngine::versionFromPing(json) : std::nullopt);
-
     if (!json) {
         if (ping)
             return {raw->status == 200, raw->status == 403 ? Text::notAuthorised : Text::unexpectedReply(raw->status), std::nullopt};

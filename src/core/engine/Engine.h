@@ -45,6 +45,9 @@ std::optional<RawReply> rawProxyGET(const QString& action, const Items& items, c
 // YouTube's), read as JSON with a text for the user. A "ping" also records
 // the running engine's version.
 EngineResult control(const QString& action, const Items& items, const QString& platform, int timeout);
+// How control reads an answer (none: nothing came back), without noting the
+// running engine's version.
+EngineResult controlFrom(const QString& action, const std::optional<RawReply>& raw);
 
 // The fixed texts of control. Defined once, not in every file that includes this one,
 // where each would be built again at every start.

@@ -15,7 +15,11 @@ Engine::StatsSummaryResult Engine::statsSummary()
 {
     if (installedEngineVersion() < 35)
         return err(engineOutdated());
-    const ControlReply reply = StatsChannel::accountAction(QStringLiteral("summary"), {});
+    return statsSummaryFrom(StatsChannel::accountAction(QStringLiteral("summary"), {}));
+}
+
+Engine::StatsSummaryResult Engine::statsSummaryFrom(const ControlReply& reply)
+{
     if (!reply.ok())
         return err(featureRefusal(reply));
     if (std::optional<NVStatsSummary> summary = NVStatsSummary::fromJson(reply.json))

@@ -24,6 +24,8 @@ using StatsSummaryResult = Result<NVStatsSummary, AccountError>;
 // "engine_outdated" without asking below version 35, or when the engine does
 // not know the operation; "unexpected" for an answer without any figure.
 StatsSummaryResult statsSummary();
+// The summary's reply as a summary or a refusal.
+StatsSummaryResult statsSummaryFrom(const ControlReply& reply);
 // One week's report; the week travels only when it is a readable week key.
 NVWeeklyReportOutcome weeklyReport(const QString& week);
 } // namespace Engine

@@ -10,17 +10,6 @@ namespace {
 
 const QString kNoPayPage = QStringLiteral("The engine didn't send a pay page. Try again.");
 
-// Sends one wallet op; a refused reply becomes its MoneyError, an accepted one
-// goes to `read`.
-template <typename T, typename Read>
-Result<T, MoneyError> run(const QString& op, const Engine::Items& items, Read read)
-{
-    const ControlReply reply = Engine::walletAction(op, items);
-    if (!reply.ok())
-        return err(MoneyError(reply));
-    return read(reply.json);
-}
-
 struct PayPage {
     QUrl url;
     std::optional<QString> purchaseID;
@@ -35,6 +24,24 @@ std::optional<PayPage> payPage(const QJsonObject& json)
 }
 
 } // namespace
+
+LiveMoneyBackend::LiveMoneyBackend(Send send)
+    : m_send(send ? std::move(send) : Send([](const QString& op, const Engine::Items& items) {
+          return Engine::walletAction(op, items);
+      }))
+{
+}
+
+// Sends one wallet op; a refused reply becomes its MoneyError, an accepted one
+// goes to `read`.
+template <typename T, typename Read>
+Result<T, MoneyError> LiveMoneyBackend::run(const QString& op, const Engine::Items& items, Read read)
+{
+    const ControlReply reply = m_send(op, items);
+    if (!reply.ok())
+        return err(MoneyError(reply));
+    return read(reply.json);
+}
 
 bool Engine::checkoutURLAllowed(const QUrl& url)
 {

@@ -1,14 +1,24 @@
-// The wallet operations over the engine's "wallet" action. Holds no state.
+// The wallet operations over the engine's "wallet" action. Holds no state but
+// the road its requests take, so one reader serves the engine and any replies.
 #pragma once
 
+#include "core/engine/ControlReply.h"
+#include "core/engine/Engine.h"
 #include "core/wallet/MoneyBackend.h"
 
 #include <QUrl>
+
+#include <functional>
 
 namespace nv {
 
 class LiveMoneyBackend final : public MoneyBackend {
 public:
+    // Sends one wallet op and gives back its reply; blocking.
+    using Send = std::function<ControlReply(const QString& op, const Engine::Items& items)>;
+
+    explicit LiveMoneyBackend(Send send = {});
+
     Result<WalletInfo, MoneyError> wallet() override;
     Result<PricingInfo, MoneyError> pricing() override;
     Result<MoneyHistoryPage, MoneyError> history(const std::optional<QString>& before) override;
@@ -18,6 +28,12 @@ public:
     Result<ExactCheckout, MoneyError> exact(const QString& intent) override;
     Result<WalletLimits, MoneyError> limits(LimitChange day, LimitChange month) override;
     Result<RefundResult, MoneyError> refund(const QString& purchase) override;
+
+private:
+    template <typename T, typename Read>
+    Result<T, MoneyError> run(const QString& op, const Engine::Items& items, Read read);
+
+    Send m_send;
 };
 
 namespace Engine {
