@@ -22,15 +22,17 @@
 namespace nv::fuzz {
 
 // The one application object a target needs, made on first use and kept
-// for the process (`App` is QCoreApplication or QApplication).
+// for the process (`App` is QCoreApplication or QApplication). Never
+// destroyed: at exit Qt's per-thread stores are gone before it would go,
+// and its teardown would touch them.
 template <typename App>
 App& application()
 {
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static App app(argc, argv);
-    return app;
+    static App* const app = new App(argc, argv);
+    return *app;
 }
 
 inline QByteArray bytesOf(const uint8_t* data, size_t size)

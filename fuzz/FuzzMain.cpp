@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -51,8 +50,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("%d inputs\n", ran + 1);
-    std::fflush(stdout);
-    // The targets keep their application object in a static, which outlives
-    // Qt's own per-thread stores at exit; as under libFuzzer, no teardown runs.
-    std::_Exit(failed == 0 ? 0 : 1);
+    // Ends through exit, as under libFuzzer, so the folders the targets made
+    // go with the statics that hold them.
+    return failed == 0 ? 0 : 1;
 }
