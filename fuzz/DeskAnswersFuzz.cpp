@@ -36,17 +36,6 @@ void settle()
     }
 }
 
-class AnsweringStudy : public nv::StudyBackend {
-public:
-    explicit AnsweringStudy(nv::ControlReply reply) : m_reply(std::move(reply)) {}
-    nv::StudyResult get() override { return nv::LiveStudyBackend::answer(m_reply); }
-    nv::StudyResult set(const nv::NVStudy::Plan&) override { return nv::LiveStudyBackend::answer(m_reply); }
-    nv::StudyResult keep() override { return nv::LiveStudyBackend::answer(m_reply); }
-
-private:
-    nv::ControlReply m_reply;
-};
-
 nv::Prefs& prefs()
 {
     static QTemporaryDir dir;
@@ -135,7 +124,9 @@ void refunds(const nv::ControlReply& reply, const QDateTime& now)
 
 void study(const nv::ControlReply& reply)
 {
-    nv::StudyDesk desk(std::make_shared<AnsweringStudy>(reply), &prefs());
+    const auto backend = std::make_shared<nv::LiveStudyBackend>(
+        [reply](const QString&, const nv::Engine::Items&) { return reply; });
+    nv::StudyDesk desk(backend, &prefs());
     desk.load();
     settle();
     desk.save();

@@ -8,6 +8,12 @@
 
 namespace nv {
 
+LiveStudyBackend::LiveStudyBackend(Send send) : m_send(std::move(send))
+{
+    if (!m_send)
+        m_send = [](const QString& op, const Engine::Items& items) { return Engine::accountAction(op, items); };
+}
+
 StudyResult LiveStudyBackend::answer(const ControlReply& reply)
 {
     if (!reply.ok())
@@ -20,7 +26,7 @@ StudyResult LiveStudyBackend::answer(const ControlReply& reply)
 
 StudyResult LiveStudyBackend::get()
 {
-    return answer(Engine::accountAction(QStringLiteral("study"), {}));
+    return answer(m_send(QStringLiteral("study"), {}));
 }
 
 StudyResult LiveStudyBackend::set(const NVStudy::Plan& plan)
@@ -29,12 +35,12 @@ StudyResult LiveStudyBackend::set(const NVStudy::Plan& plan)
     const QByteArray text = QJsonDocument(plan.json()).toJson(QJsonDocument::Compact);
     if (text.isEmpty())
         return err(NVStudyIssue{NVStudyIssue::Kind::refused, std::nullopt});
-    return answer(Engine::accountAction(QStringLiteral("study-set"), {{QStringLiteral("plan"), QString::fromUtf8(text)}}));
+    return answer(m_send(QStringLiteral("study-set"), {{QStringLiteral("plan"), QString::fromUtf8(text)}}));
 }
 
 StudyResult LiveStudyBackend::keep()
 {
-    return answer(Engine::accountAction(QStringLiteral("study-keep"), {}));
+    return answer(m_send(QStringLiteral("study-keep"), {}));
 }
 
 } // namespace nv

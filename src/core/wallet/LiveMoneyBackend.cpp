@@ -25,11 +25,10 @@ std::optional<PayPage> payPage(const QJsonObject& json)
 
 } // namespace
 
-LiveMoneyBackend::LiveMoneyBackend(Send send)
-    : m_send(send ? std::move(send) : Send([](const QString& op, const Engine::Items& items) {
-          return Engine::walletAction(op, items);
-      }))
+LiveMoneyBackend::LiveMoneyBackend(Send send) : m_send(std::move(send))
 {
+    if (!m_send)
+        m_send = [](const QString& op, const Engine::Items& items) { return Engine::walletAction(op, items); };
 }
 
 // Sends one wallet op; a refused reply becomes its MoneyError, an accepted one
