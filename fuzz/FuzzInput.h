@@ -35,6 +35,16 @@ App& application()
     return *app;
 }
 
+// One real P-256 public key as a key set, so documents signed as "k1" reach
+// the signature check.
+inline const QString& someKeysJWKS()
+{
+    static const QString text = QStringLiteral(
+        R"({"keys":[{"kty":"EC","crv":"P-256","kid":"k1",)"
+        R"("x":"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU","y":"x_FEzRu9m36HLN_tue659LNpXW6pCyStikYjKIWI5a0"}]})");
+    return text;
+}
+
 inline QByteArray bytesOf(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 3: {
         const QString folder = folderWith(rest, QStringLiteral("config.json"));
-        (void)nv::NVFreeTimeLevels::readFreeTime(folder + QStringLiteral("/config.json"),
-                                                 QStringLiteral(R"({"keys":[]})"));
+        // A real key, so the file is read; and the bytes as the key set too.
+        (void)nv::NVFreeTimeLevels::readFreeTime(folder + QStringLiteral("/config.json"), nv::fuzz::someKeysJWKS());
         (void)nv::NVFreeTimeLevels::readFreeTime(folder + QStringLiteral("/config.json"), QString::fromUtf8(rest));
         break;
     }

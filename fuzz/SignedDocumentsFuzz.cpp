@@ -16,9 +16,7 @@ namespace {
 // One real P-256 key, so documents that name it reach the signature check.
 const nv::NVRelease::Keys& someKeys()
 {
-    static const nv::NVRelease::Keys keys = nv::NVRelease::keys(QStringLiteral(
-        R"({"keys":[{"kty":"EC","crv":"P-256","kid":"k1",)"
-        R"("x":"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU","y":"x_FEzRu9m36HLN_tue659LNpXW6pCyStikYjKIWI5a0"}]})"));
+    static const nv::NVRelease::Keys keys = nv::NVRelease::keys(nv::fuzz::someKeysJWKS());
     return keys;
 }
 

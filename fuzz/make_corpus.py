@@ -74,7 +74,7 @@ CHOSEN = {
     "OwnFilesFuzz": [(0, "fuzz/seeds/feedback-queue.json"), (1, "fuzz/seeds/widget-prefs.json"), (2, b""),
                      (2, b"1234\n"), (3, "fuzz/seeds/house-ad.png"), (4, "fuzz/seeds/house-ad.png")],
     "ResourceFilesFuzz": [(0, b"\x00\x01\x00\x00\x00\x01"), (1, "fuzz/seeds/fonts.json"),
-                          (2, "resources/QuobiGlyph/menubar-medallion.svg"), (3, "fuzz/seeds/prefs-values.json"),
+                          (2, "resources/QuobiGlyph/menubar-medallion.svg"), (3, "fuzz/seeds/free-time.json"),
                           (4, b"RIFF\x24\x00\x00\x00WAVEfmt "), (5, b"#!/bin/sh\nexit 0\n")],
     "SystemAnswersFuzz": [(0, b"4242 (norvale) Z 1 4242"), (0, b"4242 (a) b) S 1"), (1, b'["yt","ig"]\n'),
                           (2, b"\x00org.freedesktop.appearance\x00\x00color-scheme\x00\x011"),
