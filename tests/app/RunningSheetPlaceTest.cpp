@@ -225,6 +225,16 @@ TEST_F(RunningSheetPlaceTest, SettingsSheetsOpenOverTheMiddleOfTheWindow)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << '\n' << app.seen().constData();
 }
 
+TEST_F(RunningSheetPlaceTest, HowYourDaysCountOpensOverTheMiddleOfTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    // Return opens it; Escape gives the focus back to the link, where Space opens it again.
+    const QStringList faults = walk({{"days-count", {to("nv.sidebar.settings"), to("nv.settings.row.limits"), {"| Advanced"},
+                                                     to("nv.adjust.daysCount")}},
+                                     {"days-count-space", {{"focus nv.adjust.daysCount |", QStringLiteral("space")}}}});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << '\n' << app.seen().constData();
+}
+
 TEST_F(RunningSheetPlaceTest, SignedOutTheSignInSheetOpensOverTheMiddleOfTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--signed-out")}));

@@ -139,6 +139,8 @@ NVFitSheet* DaysCountSheet::make(const NVAdjustNumbers& numbers, bool walletRuns
 
     auto* sheet = new NVFitSheet(600, 0, 0, whole, {}, head, body, foot, parent);
     nvFill(sheet, NVRoleKey::canvas);
+    // Its window and a screen reader name it after its heading, not after the program.
+    sheet->setAccessibleName(nv::tr(QStringLiteral("days.title")));
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(close, &QAbstractButton::clicked, sheet, &QDialog::reject);
     QObject::connect(sheet, &QDialog::finished, sheet, [closed = std::move(closed)] {
