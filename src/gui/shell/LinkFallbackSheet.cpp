@@ -89,6 +89,8 @@ LinkFallbackSheet::LinkFallbackSheet(Parts parts, const QUrl& url, QWidget* pare
     nvVStack(0, {}, parts.foot)->addWidget(pair.widget);
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(m_copy, &QAbstractButton::clicked, this, &LinkFallbackSheet::copy);
+    // The keys start on Copy, what the person came for: Return or Space copies.
+    m_copy->setFocus(Qt::OtherFocusReason);
 }
 
 void LinkFallbackSheet::copy()

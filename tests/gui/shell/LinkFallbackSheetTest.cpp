@@ -56,6 +56,9 @@ TEST(LinkFallbackSheetTest, AnAddressNothingOpenedComesWithCopyThatHoldsIt)
         ASSERT_NE(address, nullptr);
         EXPECT_EQ(address->text(), c.given);
         EXPECT_EQ(address->textFormat(), Qt::PlainText);
+        // The keys start on Copy, what the person came for.
+        QApplication::setActiveWindow(sheet);
+        EXPECT_TRUE(nv::test::waitUntil([&] { return QApplication::focusWidget() == sheet->copyButton(); }));
         // Nothing is copied until the person asks; then the clipboard holds it.
         EXPECT_TRUE(clipboard.texts.isEmpty());
         QTest::mouseClick(sheet->copyButton(), Qt::LeftButton);
