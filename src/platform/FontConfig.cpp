@@ -7,11 +7,28 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <mutex>
+
 namespace nv::platform::FontConfig {
+
+namespace {
+// Held while the configuration loads: one thread loads it, the others wait.
+std::mutex& loading()
+{
+    static std::mutex m;
+    return m;
+}
+} // namespace
 
 void loadAhead()
 {
-    QThreadPool::globalInstance()->start([] { FcInit(); });
+    QThreadPool::globalInstance()->start([] { awaitLoad(); });
+}
+
+void awaitLoad()
+{
+    const std::lock_guard lock(loading());
+    FcInit();
 }
 
 bool useRegisteredFacesOnly()

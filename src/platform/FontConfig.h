@@ -7,9 +7,14 @@
 namespace nv::platform::FontConfig {
 
 // Loads fontconfig's current configuration on a worker of the global pool.
-// fontconfig makes its configuration once, however many threads ask at a
-// time, so Qt's own first lookup finds it made (or waits for it).
 void loadAhead();
+
+// Before the window's thread first looks a font up: fontconfig lets each
+// thread that asks while none is made load a whole configuration of its own
+// (and keeps one), so a lookup made while loadAhead's worker still loads
+// would load it all again. This waits for that load instead, or loads here
+// when the worker has not begun.
+void awaitLoad();
 
 // Makes fontconfig's current configuration one that indexes no folder of
 // faces, under the desktop's rendering rules: it knows only the faces the

@@ -1,6 +1,7 @@
 #include "gui/design/FontFaces.h"
 
 #include "core/base/FileRead.h"
+#include "platform/FontConfig.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -150,6 +151,8 @@ FontFaces::Added FontFaces::add(const QString& path, const FontFile& file, QStri
             return Added::failed;
         }
     }
+    // Qt's font database asks fontconfig for its configuration first.
+    platform::FontConfig::awaitLoad();
     // By path, so Qt maps the file when it draws instead of keeping a copy.
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) {
