@@ -38,7 +38,7 @@ void wire(AppParts& parts)
     install.installed = [] { BuyingGuardDesk::shared().refresh(); };
     // A certificate the install left untrusted is the store's fact, so every screen, To do
     // included, tells protection by its one rule; the open question is kept across starts.
-    if (Prefs::shared().boolValue(NVFinishProtection::kPendingKey).value_or(false))
+    if (Prefs::shared().boolValue(InstallFlow::kCertPendingKey).value_or(false))
         parts.guard.noteCertificate(false);
     QObject::connect(&InstallFlow::shared(), &InstallFlow::changed, &parts.guard,
                      [g = &parts.guard, asked = false]() mutable {
@@ -48,7 +48,7 @@ void wire(AppParts& parts)
                          if (open)
                              g->noteCertificate(false);
                          else if (asked && kind == Kind::done
-                                  && !Prefs::shared().boolValue(NVFinishProtection::kPendingKey).value_or(false))
+                                  && !Prefs::shared().boolValue(InstallFlow::kCertPendingKey).value_or(false))
                              g->noteCertificate(true);
                          asked = asked || open;
                      });

@@ -15,11 +15,12 @@
 
 namespace nv {
 
+const QString InstallFlow::kCertPendingKey = QStringLiteral("nv.cert.pending");
+
 namespace {
 const QString kContentFilter = QStringLiteral("contentFilter");
 const QString kStrictNetwork = QStringLiteral("strictNetwork");
 const QString kDailyLimit = QStringLiteral("dailyLimit");
-const QString kCertPending = QStringLiteral("nv.cert.pending");
 
 struct StepText {
     const char* key;
@@ -301,7 +302,7 @@ void InstallFlow::certificateDone(bool trusted, const QString& message, bool ans
                  message.isEmpty() ? en("mac.install.certNotTrusted", "The certificate was not trusted.") : message);
         return;
     }
-    prefs().remove(kCertPending);
+    prefs().remove(kCertPendingKey);
     if (!answered) {
         setPhase(Phase::Kind::failed,
                  en("mac.install.notAnswering", "The engine is installed but not answering yet. The watchdog restarts "

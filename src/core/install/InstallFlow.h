@@ -26,6 +26,9 @@ class InstallFlow : public QObject {
 public:
     enum class Mode { install, update };
 
+    // The preference that says the engine's certificate still waits for the person's trust.
+    static const QString kCertPendingKey;
+
     struct Phase {
         enum class Kind { needsCert, failed, idle, running, done };
         Kind kind = Kind::idle;

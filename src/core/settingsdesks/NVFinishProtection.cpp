@@ -3,11 +3,11 @@
 #include "core/base/Async.h"
 #include "core/base/Prefs.h"
 #include "core/install/EngineCertificate.h"
+#include "core/install/InstallFlow.h"
 #include "core/protection/GuardState.h"
 
 #include <QLoggingCategory>
 
-const QString nv::NVFinishProtection::kPendingKey = QStringLiteral("nv.cert.pending");
 
 namespace nv::NVFinishProtection {
 
@@ -34,7 +34,7 @@ void trust(GuardState& state, Steps steps, std::function<void(Outcome)> done)
         },
         [&state, done = std::move(done)](Outcome outcome) {
             if (outcome == Outcome::trusted)
-                Prefs::shared().remove(kPendingKey);
+                Prefs::shared().remove(InstallFlow::kCertPendingKey);
             else
                 qCInfo(lcCertificate) << (outcome == Outcome::nothingToTrust
                                               ? "the engine brought no certificate file to trust"

@@ -13,8 +13,6 @@ class GuardState;
 
 namespace NVFinishProtection {
 
-extern const QString kPendingKey;
-
 struct Steps {
     std::function<bool()> trusted; // already trusted?
     std::function<bool()> trust;   // ask for trust; blocks while the system asks

@@ -14,7 +14,6 @@
 #include <cmath>
 
 const QString nv::TodayPageFacts::kHiddenKey = QStringLiteral("nv.today.nowHidden");
-const QString nv::TodayPageFacts::kCertPendingKey = QStringLiteral("nv.cert.pending");
 
 namespace nv::TodayPageFacts {
 

@@ -29,7 +29,6 @@ class GuardState;
 namespace TodayPageFacts {
 
 extern const QString kHiddenKey;
-extern const QString kCertPendingKey;
 
 // The protection state's values the facts read, copied out at one moment.
 struct Guard {

@@ -1,6 +1,7 @@
 #include "gui/install/InstallProgressView.h"
 
 #include "core/base/Prefs.h"
+#include "core/install/InstallFlow.h"
 #include "core/l10n/NVText.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVTypeModifier.h"
@@ -279,7 +280,7 @@ void InstallProgressView::pressFirst()
         return;
     // Closing the certificate question keeps it pending for later.
     if (m_flow->phase().kind == Kind::needsCert)
-        prefs().setBool(QStringLiteral("nv.cert.pending"), true);
+        prefs().setBool(InstallFlow::kCertPendingKey, true);
     m_flow->dismiss();
 }
 

@@ -44,7 +44,6 @@ Q_LOGGING_CATEGORY(lcSetup, "nv.setup")
 namespace nv {
 
 namespace {
-const QString kCertPending = QStringLiteral("nv.cert.pending");
 
 // The step until its own view arrives: the installed line as the head.
 QWidget* installedHead(OnboardingScreen& screen)
@@ -355,7 +354,7 @@ void OnboardingScreen::followFlow()
     };
     switch (phase) {
     case InstallFlow::Phase::Kind::needsCert:
-        Prefs::shared().setBool(kCertPending, true);
+        Prefs::shared().setBool(InstallFlow::kCertPendingKey, true);
         finishStep();
         break;
     case InstallFlow::Phase::Kind::done: finishStep(); break;

@@ -1,5 +1,6 @@
 #include "gui/setup/DiagnosticsStep.h"
 
+#include "core/install/InstallFlow.h"
 #include "core/rating/NVRatingHook.h"
 
 #include "core/account/LegalInfo.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-const QString nv::DiagnosticsStep::kCertPending = QStringLiteral("nv.cert.pending");
 
 namespace nv {
 
@@ -153,7 +153,7 @@ DiagnosticsStep::DiagnosticsStep(GuardState& state, DiagnosticsDesk& desk, bool 
 void DiagnosticsStep::refreshBanner()
 {
     Prefs& prefs = m_prefs ? *m_prefs : Prefs::shared();
-    m_banner->setVisible(m_state.certTrustNeeded() || prefs.boolValue(kCertPending).value_or(false));
+    m_banner->setVisible(m_state.certTrustNeeded() || prefs.boolValue(InstallFlow::kCertPendingKey).value_or(false));
 }
 
 bool DiagnosticsStep::event(QEvent* event)

@@ -22,7 +22,6 @@ class DiagnosticsStep : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal kSpacing = 16, kTitleSpacing = 8, kBlockSpacing = 12, kCardPadding = 16, kRadius = 14;
-    static const QString kCertPending;
 
     DiagnosticsStep(GuardState& state, DiagnosticsDesk& desk, bool testEdition, Prefs* prefs = nullptr,
                     QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "core/settingsdesks/NVFinishProtection.h"
 
 #include "core/base/Prefs.h"
+#include "core/install/InstallFlow.h"
 #include "support/GuardStore.h"
 
 #include <QSignalSpy>
@@ -34,7 +35,7 @@ TEST(NVFinishProtectionTest, ThePendingMarkGoesOnlyWhenTrustHolds)
         {"no file: nobody is asked", false, true, false, true, false, NVFinishProtection::Outcome::nothingToTrust},
     };
     for (const auto& c : cases) {
-        Prefs::shared().setBool(NVFinishProtection::kPendingKey, true);
+        Prefs::shared().setBool(InstallFlow::kCertPendingKey, true);
         std::atomic<int> asked = 0;
         QSignalSpy refreshed(&state, &GuardState::refreshed);
         std::optional<NVFinishProtection::Outcome> outcome;
@@ -51,7 +52,7 @@ TEST(NVFinishProtectionTest, ThePendingMarkGoesOnlyWhenTrustHolds)
         EXPECT_EQ(outcome, c.outcome) << c.name;
         // The store learns what the press found, as every screen reads it.
         EXPECT_EQ(state.certificateTrusted(), c.outcome == NVFinishProtection::Outcome::trusted) << c.name;
-        EXPECT_EQ(Prefs::shared().contains(NVFinishProtection::kPendingKey), c.markLeft) << c.name;
+        EXPECT_EQ(Prefs::shared().contains(InstallFlow::kCertPendingKey), c.markLeft) << c.name;
     }
-    Prefs::shared().remove(NVFinishProtection::kPendingKey);
+    Prefs::shared().remove(InstallFlow::kCertPendingKey);
 }

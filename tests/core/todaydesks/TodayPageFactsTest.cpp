@@ -1,4 +1,5 @@
 #include "core/todaydesks/TodayPageFacts.h"
+#include "core/install/InstallFlow.h"
 #include "core/l10n/NVText.h"
 #include "support/TempDir.h"
 
@@ -84,13 +85,13 @@ TEST(TodayPageFactsTest, NowItemFromTheDay)
          NVNowItem::of(K::allGood)},
         {"pending certificate and a fresh trusted report",
          [](Guard& g, Desks&, Prefs& p) {
-             p.setBool(kCertPendingKey, true);
+             p.setBool(InstallFlow::kCertPendingKey, true);
              g.health = report(10, true);
          },
          NVNowItem::of(K::allGood)},
         {"an install's open certificate question the store has since found trusted is the store's word",
          [](Guard& g, Desks&, Prefs& p) {
-             p.setBool(kCertPendingKey, true);
+             p.setBool(InstallFlow::kCertPendingKey, true);
              g.certificateTrusted = true;
          },
          NVNowItem::of(K::allGood)},

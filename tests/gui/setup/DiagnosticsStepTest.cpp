@@ -2,6 +2,7 @@
 
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/base/Prefs.h"
+#include "core/install/InstallFlow.h"
 #include "gui/kit/NVAlertBanner.h"
 #include "gui/kit/NVLinkRow.h"
 #include "gui/kit/NVRoleInk.h"
@@ -82,7 +83,7 @@ TEST(DiagnosticsStepTest, TheSwitchStartsFromTheStoredAnswerFollowsTheDeskAndIsH
 TEST(DiagnosticsStepTest, ACertificateThatWaitsShowsTheBannerFirstAndTheLinksGoToTheMakersPages)
 {
     Harness h;
-    h.prefs.setBool(DiagnosticsStep::kCertPending, true);
+    h.prefs.setBool(InstallFlow::kCertPendingKey, true);
     // On the window's canvas, as the first-run window shows it.
     QWidget window;
     nvFill(&window, NVRoleKey::canvas);

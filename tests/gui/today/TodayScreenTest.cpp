@@ -1,4 +1,5 @@
 #include "core/focus/NVFocusGoals.h"
+#include "core/install/InstallFlow.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/onboarding/PermissionDesk.h"
@@ -842,7 +843,7 @@ TEST(TodayScreenTest, TheCertificateStepTrustsInPlaceAndStaysWhenDeclined)
         // The install left the certificate to trust, and told the store so; no report has
         // told otherwise yet.
         s.folder.remove("health.json");
-        Prefs::shared().setBool(NVFinishProtection::kPendingKey, true);
+        Prefs::shared().setBool(InstallFlow::kCertPendingKey, true);
         g.noteCertificate(false);
         g.refresh();
         std::atomic<int> asked = 0;
@@ -869,12 +870,12 @@ TEST(TodayScreenTest, TheCertificateStepTrustsInPlaceAndStaysWhenDeclined)
         ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 5000)) << c.name;
         EXPECT_EQ(asked > 0, c.asks) << c.name;
         EXPECT_EQ(AppRouter::shared().settingsPage(), c.page) << c.name;
-        EXPECT_EQ(Prefs::shared().boolValue(NVFinishProtection::kPendingKey).has_value(), !c.accepted) << c.name;
+        EXPECT_EQ(Prefs::shared().boolValue(InstallFlow::kCertPendingKey).has_value(), !c.accepted) << c.name;
         EXPECT_TRUE(nv::test::waitUntil(
             [&] { return (page.content()->nowItem().kind == NVNowItem::Kind::finishProtection) == !c.accepted; },
             5000))
             << c.name;
-        Prefs::shared().remove(NVFinishProtection::kPendingKey);
+        Prefs::shared().remove(InstallFlow::kCertPendingKey);
         AppRouter::shared().resetForTests();
     }
 }
@@ -933,7 +934,7 @@ TEST(TodayScreenTest, TwiceTheTextSizeCutsNoTextAndLaysNoneOverAnother)
         GuardState& g = test::writeDay(s, TodayDay::underway);
         if (day.certificate) {
             s.folder.remove("health.json");
-            Prefs::shared().setBool(NVFinishProtection::kPendingKey, true);
+            Prefs::shared().setBool(InstallFlow::kCertPendingKey, true);
             g.noteCertificate(false);
             g.refresh();
         }
@@ -961,7 +962,7 @@ TEST(TodayScreenTest, TwiceTheTextSizeCutsNoTextAndLaysNoneOverAnother)
             QTest::qWait(20);
             test::saveScreen(&page, QStringLiteral("today-200-%1-%2").arg(QLatin1String(day.name)).arg(width));
         }
-        Prefs::shared().remove(NVFinishProtection::kPendingKey);
+        Prefs::shared().remove(InstallFlow::kCertPendingKey);
     }
 }
 
