@@ -131,7 +131,13 @@ std::string missingForTheLauncher(std::optional<test::XServer>& x)
         ADD_FAILURE() << "Xvfb did not start";
         return "no display";
     }
-    return x->startWindowManager() ? std::string() : "needs openbox";
+    if (!test::XServer::windowManagerAvailable())
+        return "needs openbox";
+    if (!x->startWindowManager()) {
+        ADD_FAILURE() << x->windowManagerTrouble().toStdString();
+        return "no window manager";
+    }
+    return {};
 }
 
 // The installed copy started on `x` against the stand-in as engine and

@@ -75,8 +75,9 @@ protected:
             GTEST_SKIP() << "needs Xvfb and xdotool";
         x.emplace();
         ASSERT_TRUE(x->started());
-        if (!x->startWindowManager())
+        if (!XServer::windowManagerAvailable())
             GTEST_SKIP() << "needs openbox";
+        ASSERT_TRUE(x->startWindowManager()) << x->windowManagerTrouble().toStdString();
         ASSERT_TRUE(bus.started());
     }
 

@@ -45,8 +45,10 @@ TEST_P(RunningPanelTest, ThePanelWindowOpensWhollyOnTheScreen)
     const QRect free(0, 0, 1600, desktop.tallFrames ? 952 : 1000);
     XServer x(QStringLiteral("1600x1000x24"));
     ASSERT_TRUE(x.started());
-    if (!x.startWindowManager(desktop.tallFrames ? kTallFrames : QByteArray()))
+    if (!XServer::windowManagerAvailable())
         GTEST_SKIP() << "needs openbox";
+    ASSERT_TRUE(x.startWindowManager(desktop.tallFrames ? kTallFrames : QByteArray()))
+        << x.windowManagerTrouble().toStdString();
     AppProcess app;
     app.showOn(x);
     nv::Prefs(app.prefsFile()).setInt(QStringLiteral("nv.textSize"), desktop.textSize);

@@ -26,8 +26,9 @@ TEST(RunningSheetKeysTest, EscapeClosesTheStreakSheetAfterAClickOnTheWindowBehin
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
     XServer x;
     ASSERT_TRUE(x.started());
-    if (!x.startWindowManager())
+    if (!XServer::windowManagerAvailable())
         GTEST_SKIP() << "needs openbox";
+    ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
     AppProcess app;
     app.showOn(x);
     ASSERT_TRUE(app.start());

@@ -68,7 +68,7 @@ protected:
         screen = size;
         x.emplace(QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()));
         ASSERT_TRUE(x->started());
-        ASSERT_TRUE(x->startWindowManager());
+        ASSERT_TRUE(x->startWindowManager()) << x->windowManagerTrouble().toStdString();
         app.setServer(true);
         app.showOn(*x);
         ASSERT_TRUE(app.start(54, simOptions));

@@ -419,7 +419,7 @@ TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
     const QRect screen(0, 0, 1700, 1000);
     test::XServer x(QStringLiteral("1700x1000x24"));
     ASSERT_TRUE(x.started());
-    ASSERT_TRUE(x.startWindowManager());
+    ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
     test::AppProcess app;
     app.showOn(x);
     ASSERT_TRUE(app.start());

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
 
 namespace nv::test {
@@ -21,12 +22,20 @@ bool XServer::available()
         && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
+bool XServer::windowManagerAvailable()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+}
+
 XServer::XServer(const QString& screen)
 {
     // Xvfb picks a free display and writes its number to the given descriptor.
-    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
+    // Left to itself it starts afresh whenever its last program leaves, and
+    // drops a program that reached it meanwhile: a window manager coming up
+    // while a look with xdotool ends, say.
+    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                            QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(patient(5000)))
         return;
     QByteArray number;
@@ -67,31 +76,63 @@ bool XServer::xdotool(const QStringList& arguments, int ms, QByteArray* out)
 
 bool XServer::startWindowManager(const QByteArray& config)
 {
+    m_windowManagerTrouble.clear();
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (openbox.isEmpty() || !started())
+    if (openbox.isEmpty() || !started()) {
+        m_windowManagerTrouble = openbox.isEmpty() ? QStringLiteral("no openbox") : QStringLiteral("no X server");
         return false;
+    }
     QStringList arguments{QStringLiteral("--sm-disable")};
     if (!config.isEmpty()) {
         m_config = std::make_unique<TempDir>();
         const QString path = m_config->filePath(QStringLiteral("rc.xml"));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size())
+        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
+            m_windowManagerTrouble = QStringLiteral("cannot write ") + path;
             return false;
+        }
         file.close();
         arguments << QStringLiteral("--config-file") << path;
     }
     QProcessEnvironment env = desktopEnvironment();
     m_windowManager.setProcessEnvironment(env);
     m_windowManager.start(openbox, arguments);
-    if (!m_windowManager.waitForStarted(patient(5000)))
+    if (!m_windowManager.waitForStarted(patient(5000))) {
+        m_windowManagerTrouble = QStringLiteral("openbox did not start: ") + m_windowManager.errorString();
         return false;
+    }
     // Once it manages the screen it names the current desktop on the root window.
-    for (int i = 0; i < 200 * patienceFactor(); ++i) {
-        if (xdotool({QStringLiteral("get_desktop")}, 2000))
-            return true;
+    QElapsedTimer clock;
+    clock.start();
+    while (!xdotool({QStringLiteral("get_desktop")}, 2000)) {
+        if (const QString ended = endedOnes(); !ended.isEmpty()) {
+            m_windowManagerTrouble = ended;
+            return false;
+        }
+        if (clock.elapsed() > patient(20000)) {
+            m_windowManagerTrouble = QStringLiteral("openbox runs but named no desktop on ") + m_display;
+            return false;
+        }
         QThread::msleep(50);
     }
-    return false;
+    return true;
+}
+
+QString XServer::endedOnes()
+{
+    const auto ended = [](QProcess& p, const QString& name) -> QString {
+        if (p.state() != QProcess::NotRunning)
+            return QString();
+        p.waitForFinished(0);
+        const QString how = p.exitStatus() == QProcess::CrashExit
+            ? QStringLiteral(" was killed")
+            : QStringLiteral(" ended with status %1").arg(p.exitCode());
+        const QList<QByteArray> lines = p.readAllStandardError().trimmed().split('\n');
+        return name + how + QStringLiteral(", saying: ")
+            + QString::fromLocal8Bit(lines.mid(std::max<qsizetype>(0, lines.size() - 10)).join('\n'));
+    };
+    const QString server = ended(m_server, QStringLiteral("Xvfb"));
+    return !server.isEmpty() ? server : ended(m_windowManager, QStringLiteral("openbox"));
 }
 
 XServer::Look XServer::look(const QString& title, const QStringList& then, QByteArray* out)

@@ -23,8 +23,9 @@ class XServer {
 public:
     // The session bus of a desktop that has none, in the given runtime folder.
     static void withoutSessionBus(QProcessEnvironment& env, const QString& runtime);
-    // Whether Xvfb and xdotool are installed.
+    // Whether Xvfb and xdotool are installed; and the window manager.
     static bool available();
+    static bool windowManagerAvailable();
 
     // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
     explicit XServer(const QString& screen = QStringLiteral("1280x860x24"));
@@ -40,6 +41,9 @@ public:
     // Starts a window manager that shows no tray (openbox) on the display, with
     // the settings of `config` (openbox's rc.xml) when given; false without one.
     bool startWindowManager(const QByteArray& config = {});
+    // Why the last start of the window manager failed (it or the X server
+    // ended, with its status and last words, or named no desktop in time).
+    const QString& windowManagerTrouble() const { return m_windowManagerTrouble; }
     // Closes the first visible window whose title holds `title` with the
     // window manager's Alt+F4 (it asks the program to close it); true once
     // none is shown.
@@ -100,8 +104,11 @@ private:
     std::unique_ptr<TempDir> m_textFile;
     std::unique_ptr<TempDir> m_config;
     QString m_display;
+    QString m_windowManagerTrouble;
     std::weak_ptr<const std::function<bool()>> m_watched;
     bool watchedEnded() const;
+    // The X server or the window manager that ended, how and its last lines; empty while both run.
+    QString endedOnes();
 };
 
 } // namespace nv::test
