@@ -73,6 +73,14 @@ public:
                 watchHandle();
                 place();
                 break;
+            case QEvent::ShowToParent:
+                // Qt has just asked for the window to be mapped: the place is
+                // asked again now, while nobody can have dragged it yet. At the
+                // first Expose (late, in a slow build) it would move a window
+                // the person already put elsewhere back.
+                if (std::exchange(m_moved, false))
+                    askAgain();
+                break;
             case QEvent::Resize:
                 if (exposed()) {
                     const auto* resize = static_cast<QResizeEvent*>(event);
@@ -94,11 +102,8 @@ public:
             default: break;
             }
         } else if (watched == m_handle && event->type() == QEvent::Expose && !m_framed && exposed()) {
-            // The frame as the window manager drew it is known now: what Qt
-            // and the window manager made of the place asked for is checked once.
+            // The frame as the window manager drew it is known now.
             m_framed = true;
-            if (std::exchange(m_moved, false))
-                askAgain();
             // A sheet was centred with the frame expected, none when its
             // window was not framed yet either: now with the one drawn.
             putOnDisplay(m_centres && m_window->parentWidget());
@@ -185,8 +190,8 @@ private:
 
     // A window manager may also map a window where it was made, dropping the
     // move asked for just before (openbox does, now and then, under load);
-    // on the display it takes every move. Qt sends only a change, hence the
-    // step aside and back.
+    // a move that reaches it after the request to map it is taken. Qt sends
+    // only a change, hence the step aside and back.
     void askAgain()
     {
         QWindow* handle = m_window->windowHandle();
