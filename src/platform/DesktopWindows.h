@@ -37,6 +37,10 @@ public:
     virtual std::optional<quint64> active() = 0;
     virtual void minimize(quint64 id) = 0;
     virtual void restore(quint64 id) = 0;
+    // One of Norvale's own windows the window manager may hold minimised,
+    // brought back as a program asks for its own: by mapping it again, which
+    // no focus rule holds up. One already shown stays as it is.
+    virtual void unminimize(QWindow* window) = 0;
     // Above every other window, or back among them and lowered.
     virtual void keepAbove(QWindow* window, bool above) = 0;
     // Above every other window and raised, or back among them where it stands
@@ -57,6 +61,7 @@ public:
     std::optional<quint64> active() override;
     void minimize(quint64 id) override;
     void restore(quint64 id) override;
+    void unminimize(QWindow* window) override;
     void keepAbove(QWindow* window, bool above) override;
     void keepOver(QWindow* window, bool over) override;
 
