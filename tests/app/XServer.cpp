@@ -265,20 +265,22 @@ bool XServer::type(const QString& text)
     return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
 }
 
-QRect XServer::windowGeometry(const QString& title, int ms)
+QByteArray XServer::windowId(const QString& title, int ms)
 {
     QByteArray ids;
-    if (!untilFound(title, ms, {}, &ids))
-        return {};
-    return windowGeometryOf(ids.trimmed().split('\n').first(), ms);
+    return untilFound(title, ms, {}, &ids) ? ids.trimmed().split('\n').first() : QByteArray();
+}
+
+QRect XServer::windowGeometry(const QString& title, int ms)
+{
+    const QByteArray id = windowId(title, ms);
+    return id.isEmpty() ? QRect() : windowGeometryOf(id, ms);
 }
 
 QRect XServer::frameGeometry(const QString& title, int ms)
 {
-    QByteArray ids;
-    if (!untilFound(title, ms, {}, &ids))
-        return {};
-    return frameGeometryOf(ids.trimmed().split('\n').first(), ms);
+    const QByteArray id = windowId(title, ms);
+    return id.isEmpty() ? QRect() : frameGeometryOf(id, ms);
 }
 
 QList<QByteArray> XServer::shownWindows()
@@ -297,6 +299,15 @@ QString XServer::titleOf(const QByteArray& id, int ms)
     return xdotool({QStringLiteral("getwindowname"), QString::fromLatin1(id)}, ms, &name)
         ? QString::fromUtf8(name).trimmed()
         : QString();
+}
+
+QString XServer::shownTitleOf(const QByteArray& id, int ms)
+{
+    // "_NET_WM_VISIBLE_NAME(UTF8_STRING) = "title""
+    const QByteArray out = x11Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(id),
+                                                             QStringLiteral("_NET_WM_VISIBLE_NAME")}, ms);
+    const qsizetype from = out.indexOf('"'), to = out.lastIndexOf('"');
+    return from >= 0 && to > from ? QString::fromUtf8(out.mid(from + 1, to - from - 1)) : QString();
 }
 
 QRect XServer::windowGeometryOf(const QByteArray& id, int ms)

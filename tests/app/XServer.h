@@ -80,7 +80,13 @@ public:
     // The windows shown now (mapped, not minimised), by their ids; a window
     // by its id: its title, where it lies, and where with its frame.
     QList<QByteArray> shownWindows();
+    // The id of the first shown window whose title holds `title`, once there is one; empty when none.
+    QByteArray windowId(const QString& title, int ms = 10000);
     QString titleOf(const QByteArray& id, int ms = 10000);
+    // The title the window manager shows for it (openbox's _NET_WM_VISIBLE_NAME):
+    // a new one is there once it has handled every request the window's
+    // program made before setting it.
+    QString shownTitleOf(const QByteArray& id, int ms = 10000);
     QRect windowGeometryOf(const QByteArray& id, int ms = 10000);
     QRect frameGeometryOf(const QByteArray& id, int ms = 10000);
     // What the display shows at its top left, `size` large, as a person sees it; null when the grab failed.
