@@ -3,8 +3,7 @@
 // window manager's word still waits to be read): the window is shown again.
 // The test runs itself again on the display as the program, which stops
 // reading the display while the window is minimised.
-#include "DisplayHelper.h"
-#include "XServer.h"
+#include "HelperDesktop.h"
 #include "support/Patience.h"
 
 #include "gui/shell/AppActivation.h"
@@ -17,13 +16,12 @@
 #include <gtest/gtest.h>
 
 using nv::test::DisplayHelper;
-using nv::test::XServer;
 
 namespace {
 const char* const kAwayTitle = "nv-away";
 }
 
-TEST(AppActivationX11Test, MinimisedWindow)
+TEST(AppActivationX11Program, MinimisedWindow)
 {
     if (DisplayHelper::role() != QLatin1String("minimised"))
         GTEST_SKIP() << "only as the program on the test's display";
@@ -49,25 +47,18 @@ TEST(AppActivationX11Test, MinimisedWindow)
     ASSERT_TRUE(DisplayHelper::runUntilTold());
 }
 
-TEST(AppActivationX11Test, AWindowMinimisedBeforeTheProgramHeardSoComesBackWhenBroughtForward)
-{
-    if (!DisplayHelper::role().isEmpty())
-        GTEST_SKIP();
-    if (!XServer::available() || !XServer::windowManagerAvailable())
-        GTEST_SKIP() << "needs Xvfb, xdotool and openbox";
-    XServer x;
-    ASSERT_TRUE(x.started());
-    ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
-    DisplayHelper program(x, QStringLiteral("minimised"), QStringLiteral("AppActivationX11Test.MinimisedWindow"));
-    ASSERT_TRUE(program.started());
-    ASSERT_TRUE(program.waitFor("exposed")) << program.said().constData();
-    ASSERT_TRUE(x.windowShown(QLatin1String(kAwayTitle)));
-    ASSERT_TRUE(x.minimizeWindow(QLatin1String(kAwayTitle)));
-    ASSERT_TRUE(x.windowGone(QLatin1String(kAwayTitle)));
+class AppActivationX11Test : public nv::test::HelperDesktop {};
 
-    ASSERT_TRUE(program.tell());
-    ASSERT_TRUE(program.waitFor("brought")) << program.said().constData();
-    EXPECT_TRUE(x.windowShown(QLatin1String(kAwayTitle)));
-    ASSERT_TRUE(program.tell());
-    EXPECT_TRUE(program.passed()) << program.said().constData();
+TEST_F(AppActivationX11Test, AWindowMinimisedBeforeTheProgramHeardSoComesBackWhenBroughtForward)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        start(QStringLiteral("minimised"), QStringLiteral("AppActivationX11Program.MinimisedWindow"), "exposed"));
+    ASSERT_TRUE(x->windowShown(QLatin1String(kAwayTitle)));
+    ASSERT_TRUE(x->minimizeWindow(QLatin1String(kAwayTitle)));
+    ASSERT_TRUE(x->windowGone(QLatin1String(kAwayTitle)));
+
+    ASSERT_TRUE(program->tell());
+    ASSERT_TRUE(program->waitFor("brought")) << program->said().constData();
+    EXPECT_TRUE(x->windowShown(QLatin1String(kAwayTitle)));
+    EXPECT_TRUE(program->passes()) << program->said().constData();
 }

@@ -52,8 +52,10 @@ bool DisplayHelper::tell(const QByteArray& line)
     return m_helper.write(told) == told.size() && m_helper.waitForBytesWritten(patient(5000));
 }
 
-bool DisplayHelper::passed(int ms)
+bool DisplayHelper::passes(int ms)
 {
+    if (!tell())
+        return false;
     m_helper.closeWriteChannel();
     const bool ended = m_helper.waitForFinished(patient(ms));
     m_said += m_helper.readAll();

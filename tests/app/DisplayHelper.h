@@ -22,8 +22,8 @@ public:
     bool waitFor(const QByteArray& word, int ms = 30000);
     // Tells the helper to go on.
     bool tell(const QByteArray& line = "go");
-    // Whether the helper ended, passing its test, within `ms`.
-    bool passed(int ms = 30000);
+    // Tells the helper its last step is done; whether it then ended passing its test, within `ms`.
+    bool passes(int ms = 30000);
     const QByteArray& said() const { return m_said; }
 
     // Inside the helper: the role it plays; empty in the test itself.

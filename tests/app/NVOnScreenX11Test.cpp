@@ -3,8 +3,7 @@
 // it stays where they put it. The test runs itself again on the display as
 // the program, which shows the window and then stops reading the display
 // until the drag is done.
-#include "DisplayHelper.h"
-#include "XServer.h"
+#include "HelperDesktop.h"
 #include "support/Patience.h"
 
 #include "gui/kit/NVOnScreen.h"
@@ -15,13 +14,12 @@
 #include <gtest/gtest.h>
 
 using nv::test::DisplayHelper;
-using nv::test::XServer;
 
 namespace {
 const char* const kDraggedTitle = "nv-dragged";
 }
 
-TEST(NVOnScreenX11Test, DraggedWindow)
+TEST(NVOnScreenX11Program, DraggedWindow)
 {
     if (DisplayHelper::role() != QLatin1String("dragged"))
         GTEST_SKIP() << "only as the program on the test's display";
@@ -42,34 +40,27 @@ TEST(NVOnScreenX11Test, DraggedWindow)
     ASSERT_TRUE(DisplayHelper::runUntilTold());
 }
 
-TEST(NVOnScreenX11Test, AWindowDraggedBeforeItsFirstPaintStaysWhereItWasDragged)
+class NVOnScreenX11Test : public nv::test::HelperDesktop {};
+
+TEST_F(NVOnScreenX11Test, AWindowDraggedBeforeItsFirstPaintStaysWhereItWasDragged)
 {
-    if (!DisplayHelper::role().isEmpty())
-        GTEST_SKIP();
-    if (!XServer::available() || !XServer::windowManagerAvailable())
-        GTEST_SKIP() << "needs Xvfb, xdotool and openbox";
-    XServer x;
-    ASSERT_TRUE(x.started());
-    ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
-    DisplayHelper program(x, QStringLiteral("dragged"), QStringLiteral("NVOnScreenX11Test.DraggedWindow"));
-    ASSERT_TRUE(program.started());
-    ASSERT_TRUE(program.waitFor("shown")) << program.said().constData();
-    const QByteArray id = x.windowId(QLatin1String(kDraggedTitle), 20000);
+    ASSERT_NO_FATAL_FAILURE(
+        start(QStringLiteral("dragged"), QStringLiteral("NVOnScreenX11Program.DraggedWindow"), "shown"));
+    const QByteArray id = x->windowId(QLatin1String(kDraggedTitle), 20000);
     ASSERT_FALSE(id.isEmpty()) << "the window is not mapped";
-    const QRect opened = x.frameGeometryOf(id);
+    const QRect opened = x->frameGeometryOf(id);
     // Clear of the middle of the 1280x860 screen, wholly on it.
-    ASSERT_TRUE(x.moveWindow(id, QPoint(900, 600)));
-    const QRect dragged = x.frameGeometryOf(id);
+    ASSERT_TRUE(x->moveWindow(id, QPoint(900, 600)));
+    const QRect dragged = x->frameGeometryOf(id);
     ASSERT_FALSE(dragged.isEmpty());
     ASSERT_FALSE(dragged.intersects(opened)) << "opened at " << opened.x() << "," << opened.y();
 
-    ASSERT_TRUE(program.tell());
-    ASSERT_TRUE(program.waitFor("settled")) << program.said().constData();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return x.shownTitleOf(id).endsWith(QStringLiteral("settled")); }, 20000))
-        << x.shownTitleOf(id).toStdString();
-    const QRect now = x.frameGeometryOf(id);
+    ASSERT_TRUE(program->tell());
+    ASSERT_TRUE(program->waitFor("settled")) << program->said().constData();
+    const auto seen = [&] { return x->shownTitleOf(id).endsWith(QStringLiteral("settled")); };
+    ASSERT_TRUE(nv::test::waitUntil(seen, 20000)) << x->shownTitleOf(id).toStdString();
+    const QRect now = x->frameGeometryOf(id);
     EXPECT_EQ(now.topLeft(), dragged.topLeft()) << "moved back to " << now.x() << "," << now.y() << " from "
                                                 << dragged.x() << "," << dragged.y();
-    ASSERT_TRUE(program.tell());
-    EXPECT_TRUE(program.passed()) << program.said().constData();
+    EXPECT_TRUE(program->passes()) << program->said().constData();
 }
