@@ -21,21 +21,64 @@ qreal cappedRadius(const QRectF& rect, qreal radius)
     return std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
 }
 
-// One box blur pass along rows (step 1) or columns (step = width), with the
-// edge pixels standing in for what lies beyond the image.
-void boxPass(const uchar* src, uchar* dst, int count, int lines, int stride, int step, int r)
+// The mean of a window of `window` alpha values, rounded: a multiply and a
+// shift instead of a division per pixel. Exact for every sum a window of
+// 8-bit values can reach while the window is under 4096 pixels; wider ones divide.
+class WindowMean {
+public:
+    explicit WindowMean(int window)
+        : m_window(window), m_half(window / 2), m_scale(window < 4096 ? ((1ULL << 32) + window - 1) / window : 0)
+    {
+    }
+    uchar operator()(int sum) const
+    {
+        const auto rounded = quint64(sum + m_half);
+        return uchar(m_scale ? (rounded * m_scale) >> 32 : rounded / quint64(m_window));
+    }
+
+private:
+    int m_window;
+    int m_half;
+    quint64 m_scale;
+};
+
+// One box blur pass along each row, with the edge pixels standing in for what
+// lies beyond the image.
+void boxRows(const uchar* src, uchar* dst, int w, int h, int r)
 {
-    const int window = 2 * r + 1;
-    for (int line = 0; line < lines; ++line) {
-        const uchar* in = src + line * stride;
-        uchar* out = dst + line * stride;
-        auto at = [&](int i) { return int(in[std::clamp(i, 0, count - 1) * step]); };
+    const WindowMean mean(2 * r + 1);
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = src + size_t(y) * w;
+        uchar* out = dst + size_t(y) * w;
         int acc = 0;
         for (int k = -r; k <= r; ++k)
-            acc += at(k);
-        for (int i = 0; i < count; ++i) {
-            out[i * step] = uchar((acc + window / 2) / window);
-            acc += at(i + r + 1) - at(i - r);
+            acc += in[std::clamp(k, 0, w - 1)];
+        for (int x = 0; x < w; ++x) {
+            out[x] = mean(acc);
+            acc += in[std::min(x + r + 1, w - 1)] - in[std::max(x - r, 0)];
+        }
+    }
+}
+
+// The same pass down each column, all columns a row at a time so the image
+// is read in order.
+void boxColumns(const uchar* src, uchar* dst, int w, int h, int r)
+{
+    const WindowMean mean(2 * r + 1);
+    std::vector<int> acc(size_t(w), 0);
+    const auto row = [&](int y) { return src + size_t(std::clamp(y, 0, h - 1)) * w; };
+    for (int k = -r; k <= r; ++k) {
+        const uchar* in = row(k);
+        for (int x = 0; x < w; ++x)
+            acc[x] += in[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar* out = dst + size_t(y) * w;
+        const uchar* entering = row(y + r + 1);
+        const uchar* leaving = row(y - r);
+        for (int x = 0; x < w; ++x) {
+            out[x] = mean(acc[x]);
+            acc[x] += entering[x] - leaving[x];
         }
     }
 }
@@ -56,8 +99,8 @@ void gaussianBlur(std::vector<uchar>& alpha, int w, int h, double sigma)
         const int r = ((pass < m ? wl : wu) - 1) / 2;
         if (r <= 0)
             continue;
-        boxPass(alpha.data(), tmp.data(), w, h, w, 1, r);
-        boxPass(tmp.data(), alpha.data(), h, w, 1, w, r);
+        boxRows(alpha.data(), tmp.data(), w, h, r);
+        boxColumns(tmp.data(), alpha.data(), w, h, r);
     }
 }
 
