@@ -2,11 +2,14 @@
 
 #include "core/base/Prefs.h"
 #include "core/l10n/NVLanguage.h"
+#include "core/l10n/L10nTables.h"
 #include "core/l10n/QuobiExtraStrings.h"
 #include "core/l10n/QuobiLanguages.h"
 #include "core/l10n/NVText.h"
 
 #include <QMutex>
+
+#include <memory>
 
 namespace nv::QuobiLocale {
 
@@ -100,12 +103,29 @@ std::optional<QString> preferredMatch(const QStringList& preferred, const QStrin
 
 QString automatic()
 {
+    // Asked for each text and face a view lays out, so the answer is kept for
+    // the tables, the desktop's languages and the country it was chosen from.
+    struct Chosen {
+        std::weak_ptr<const L10nTables> tables;
+        QStringList preferred;
+        std::optional<QString> country;
+        QString language;
+    };
+    thread_local std::optional<Chosen> chosen;
+    const std::shared_ptr<const L10nTables> tables = L10nTables::shared();
+    QStringList preferred = NVLanguage::preferred();
+    std::optional<QString> noted = country();
+    if (chosen && chosen->tables.lock() == tables && chosen->preferred == preferred && chosen->country == noted)
+        return chosen->language;
+
     const QStringList offered = offeredCodes();
-    if (const auto match = preferredMatch(NVLanguage::preferred(), offered))
-        return *match;
-    if (const auto suggestion = QuobiLanguages::suggested(country()); suggestion && offered.contains(*suggestion))
-        return *suggestion;
-    return QStringLiteral("en");
+    QString language = QStringLiteral("en");
+    if (const auto match = preferredMatch(preferred, offered))
+        language = *match;
+    else if (const auto suggestion = QuobiLanguages::suggested(noted); suggestion && offered.contains(*suggestion))
+        language = *suggestion;
+    chosen = Chosen{tables, std::move(preferred), std::move(noted), language};
+    return language;
 }
 
 bool automaticFromCountry()
