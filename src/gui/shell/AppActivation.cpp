@@ -42,20 +42,25 @@ bool isTitledWindow(const QWidget* w)
 
 QWidget* frontCandidate()
 {
-    // A shown window first, then a minimised one, and a hidden one only when neither is left.
-    QWidget* minimized = nullptr;
-    QWidget* hidden = nullptr;
+    // A shown window first, then a minimised one, and a hidden one only when
+    // neither is left; at each, a main window before a dialog. The window list
+    // has no order of its own, so every window is ranked.
+    QWidget* best = nullptr;
+    int bestRank = 0;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
         if (!isTitledWindow(w))
             continue;
-        if (w->isVisible() && !w->isMinimized())
-            return w;
-        QWidget*& slot = w->isVisible() ? minimized : hidden;
-        if (!slot)
-            slot = w;
+        const int shown = w->isVisible() && !w->isMinimized() ? 0 : w->isVisible() ? 1 : 2;
+        const int rank = shown * 2 + (isMainWindow(w) ? 0 : 1);
+        if (!best || rank < bestRank) {
+            best = w;
+            bestRank = rank;
+        }
     }
-    return minimized ? minimized : hidden;
+    // The sheet open over it stands in front of it.
+    QWidget* sheet = sheetOver(best);
+    return sheet ? sheet : best;
 }
 
 bool anyTitledWindowVisible(const QWidget* except)

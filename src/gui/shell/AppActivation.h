@@ -10,7 +10,8 @@ namespace nv::AppActivation {
 
 // A window with a title bar that is not a panel.
 bool isTitledWindow(const QWidget* widget);
-// The first visible titled window, else the first hidden or minimised one.
+// The shown titled window (a main window before a dialog), else a minimised
+// one, else a hidden one; the sheet open over it in its place.
 QWidget* frontCandidate();
 bool anyTitledWindowVisible(const QWidget* except = nullptr);
 // A titled window that is no dialog (an alert or a sheet stands over a window, never for it).
