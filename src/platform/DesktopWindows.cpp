@@ -94,7 +94,7 @@ static QRect frameOf(xcb_connection_t* c, xcb_window_t id)
 
 struct X11DesktopWindows::Atoms {
     xcb_atom_t clientList, activeWindow, pid, type, typeNormal, typeDialog, state, stateHidden, stateAbove,
-        changeState, check;
+        changeState, check, wmState;
 };
 
 DesktopWindows& DesktopWindows::shared()
@@ -127,7 +127,8 @@ const X11DesktopWindows::Atoms& X11DesktopWindows::atoms()
                             intern(c, "_NET_WM_WINDOW_TYPE"), intern(c, "_NET_WM_WINDOW_TYPE_NORMAL"),
                             intern(c, "_NET_WM_WINDOW_TYPE_DIALOG"), intern(c, "_NET_WM_STATE"),
                             intern(c, "_NET_WM_STATE_HIDDEN"), intern(c, "_NET_WM_STATE_ABOVE"),
-                            intern(c, "WM_CHANGE_STATE"), intern(c, "_NET_SUPPORTING_WM_CHECK")});
+                            intern(c, "WM_CHANGE_STATE"), intern(c, "_NET_SUPPORTING_WM_CHECK"),
+                            intern(c, "WM_STATE")});
     }
     return *m_atoms;
 }
@@ -201,6 +202,15 @@ void X11DesktopWindows::unminimize(QWindow* window)
         return;
     xcb_map_window(c, xcb_window_t(window->winId()));
     xcb_flush(c);
+}
+
+bool X11DesktopWindows::heldMinimized(QWindow* window)
+{
+    auto* c = static_cast<xcb_connection_t*>(connection());
+    if (!c || !window)
+        return false;
+    const QList<quint32> state = values(c, xcb_window_t(window->winId()), atoms().wmState, atoms().wmState, 1);
+    return !state.isEmpty() && state.first() == kIconicState;
 }
 
 void X11DesktopWindows::keepAbove(QWindow* window, bool above)

@@ -41,6 +41,9 @@ public:
     // brought back as a program asks for its own: by mapping it again, which
     // no focus rule holds up. One already shown stays as it is.
     virtual void unminimize(QWindow* window) = 0;
+    // Whether the window manager holds one of Norvale's own windows minimised
+    // now, whatever Qt has heard so far.
+    virtual bool heldMinimized(QWindow* window) = 0;
     // Above every other window, or back among them and lowered.
     virtual void keepAbove(QWindow* window, bool above) = 0;
     // Above every other window and raised, or back among them where it stands
@@ -62,6 +65,7 @@ public:
     void minimize(quint64 id) override;
     void restore(quint64 id) override;
     void unminimize(QWindow* window) override;
+    bool heldMinimized(QWindow* window) override;
     void keepAbove(QWindow* window, bool above) override;
     void keepOver(QWindow* window, bool over) override;
 

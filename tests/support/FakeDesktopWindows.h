@@ -36,6 +36,7 @@ public:
     }
     QList<QWindow*> unminimized;
     void unminimize(QWindow* window) override { unminimized << window; }
+    bool heldMinimized(QWindow*) override { return false; }
     void keepAbove(QWindow*, bool on) override { above << on; }
     // Norvale's own windows kept over the cover, by window, the last word each.
     QHash<QWindow*, bool> over;

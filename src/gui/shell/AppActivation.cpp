@@ -107,6 +107,15 @@ void foreground()
         for (QWidget* under = w->parentWidget(); under; under = under->parentWidget())
             if (under->isWindow() && isTitledWindow(under))
                 chain.prepend(under);
+        platform::DesktopWindows& desktop = platform::DesktopWindows::shared();
+        if (chain.size() > 1 && desktop.heldMinimized(chain.first()->windowHandle())) {
+            // A sheet mapped while its window was minimised stands apart from
+            // it: the window manager brings the sheet forward and leaves the
+            // window away. Minimised with the window, they come back as one.
+            for (QWidget* sheet : chain.mid(1))
+                desktop.minimize(sheet->winId());
+            desktop.restore(chain.first()->winId());
+        }
         for (QWidget* window : chain) {
             if (!window->isVisible() || window->isMinimized())
                 window->showNormal();
