@@ -34,6 +34,17 @@ void fill(QWidget& w, const QColor& colour)
     w.setPalette(palette);
     w.setAutoFillBackground(true);
 }
+
+// The window the test minimises, shown on the display; the test is told once it is.
+void showAway(QWidget& w)
+{
+    w.setWindowTitle(QLatin1String(kAwayTitle));
+    w.resize(480, 360);
+    fill(w, kWindowColour);
+    w.show();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.windowHandle()->isExposed(); }, 20000));
+    DisplayHelper::say("exposed");
+}
 } // namespace
 
 TEST(AppActivationX11Program, MinimisedWindow)
@@ -41,11 +52,7 @@ TEST(AppActivationX11Program, MinimisedWindow)
     if (DisplayHelper::role() != QLatin1String("minimised"))
         GTEST_SKIP() << "only as the program on the test's display";
     QWidget w;
-    w.setWindowTitle(QLatin1String(kAwayTitle));
-    w.resize(320, 200);
-    w.show();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return w.windowHandle()->isExposed(); }, 20000));
-    DisplayHelper::say("exposed");
+    ASSERT_NO_FATAL_FAILURE(showAway(w));
     // Minimised meanwhile.
     DisplayHelper::awaitTold();
     const auto unheard = [&] { return w.isVisible() && !w.isMinimized() && w.windowHandle()->isExposed(); };
@@ -87,12 +94,7 @@ TEST(AppActivationX11Program, SheetOverMinimisedWindow)
     if (DisplayHelper::role() != QLatin1String("sheet"))
         GTEST_SKIP() << "only as the program on the test's display";
     QWidget w;
-    w.setWindowTitle(QLatin1String(kAwayTitle));
-    w.resize(480, 360);
-    fill(w, kWindowColour);
-    w.show();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return w.windowHandle()->isExposed(); }, 20000));
-    DisplayHelper::say("exposed");
+    ASSERT_NO_FATAL_FAILURE(showAway(w));
     // Minimised meanwhile.
     const QByteArray order = DisplayHelper::awaitTold();
     auto* sheet = new QDialog(&w);
