@@ -195,15 +195,6 @@ void X11DesktopWindows::restore(quint64 id)
         clientMessage(c, rootOf(c), xcb_window_t(id), atoms().activeWindow, kSourcePager, XCB_CURRENT_TIME);
 }
 
-void X11DesktopWindows::unminimize(QWindow* window)
-{
-    auto* c = static_cast<xcb_connection_t*>(connection());
-    if (!c || !window)
-        return;
-    xcb_map_window(c, xcb_window_t(window->winId()));
-    xcb_flush(c);
-}
-
 bool X11DesktopWindows::heldMinimized(QWindow* window)
 {
     auto* c = static_cast<xcb_connection_t*>(connection());

@@ -37,10 +37,6 @@ public:
     virtual std::optional<quint64> active() = 0;
     virtual void minimize(quint64 id) = 0;
     virtual void restore(quint64 id) = 0;
-    // One of Norvale's own windows the window manager may hold minimised,
-    // brought back as a program asks for its own: by mapping it again, which
-    // no focus rule holds up. One already shown stays as it is.
-    virtual void unminimize(QWindow* window) = 0;
     // Whether the window manager holds one of Norvale's own windows minimised
     // now, whatever Qt has heard so far.
     virtual bool heldMinimized(QWindow* window) = 0;
@@ -64,7 +60,6 @@ public:
     std::optional<quint64> active() override;
     void minimize(quint64 id) override;
     void restore(quint64 id) override;
-    void unminimize(QWindow* window) override;
     bool heldMinimized(QWindow* window) override;
     void keepAbove(QWindow* window, bool above) override;
     void keepOver(QWindow* window, bool over) override;

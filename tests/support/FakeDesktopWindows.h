@@ -1,5 +1,5 @@
 // A window manager the test sets up: its windows, the active one, and what
-// was minimised, restored, mapped again and kept above.
+// was minimised, restored and kept above.
 #pragma once
 
 #include "platform/DesktopWindows.h"
@@ -34,8 +34,6 @@ public:
             if (w.id == id)
                 w.minimized = false;
     }
-    QList<QWindow*> unminimized;
-    void unminimize(QWindow* window) override { unminimized << window; }
     bool heldMinimized(QWindow*) override { return false; }
     void keepAbove(QWindow*, bool on) override { above << on; }
     // Norvale's own windows kept over the cover, by window, the last word each.

@@ -120,14 +120,10 @@ void foreground()
             if (!window->isVisible() || window->isMinimized())
                 window->showNormal();
             window->raise();
-            // A window the window manager may hold minimised, though Qt has not
-            // heard so yet, is mapped again: asked only to be the active one,
-            // the window manager may refuse (it holds off a program that asks
-            // after the person's last step) and leave it away.
-            if (window != w && !(window->windowHandle() && window->windowHandle()->isExposed())) {
-                platform::DesktopWindows::shared().unminimize(window->windowHandle());
+            // A window the window manager still holds minimised, though Qt has
+            // not heard so yet, comes back only when asked to be the active one.
+            if (window != w && !(window->windowHandle() && window->windowHandle()->isExposed()))
                 window->activateWindow();
-            }
         }
         giveKeys(w);
     });
