@@ -41,7 +41,7 @@
 
 int main(int argc, char* argv[])
 {
-    nv::platform::FreedMemory::shareOneArena();
+    nv::platform::FreedMemory::limitArenas(2);
     nv::crypto::startWithoutReasonTexts();
     // Answered before anything else exists: no window, no display needed.
     nv::NVNamespace::printIfAsked(argc, argv);

@@ -6,10 +6,12 @@
 
 namespace nv::platform::FreedMemory {
 
-void shareOneArena()
+void limitArenas(int count)
 {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, count);
+#else
+    (void)count;
 #endif
 }
 

@@ -5,11 +5,13 @@
 
 namespace nv::platform::FreedMemory {
 
-// Lets every thread allocate from one arena. The worker threads only parse a
-// file now and then, and an arena of their own each keeps its slack and
-// fragments resident (about 0.4 MiB at the open window); a handful of threads
-// hardly ever wait on a shared one. Call it first in main, before any thread.
-void shareOneArena();
+// Caps the allocator's arenas at `count`. Each arena keeps its slack and
+// fragments resident (about 0.4 MiB at the open window), so a program whose
+// workers only parse a file now and then shares one. Norvale's start-up
+// workers (the font configuration, the key and text tables) allocate hard
+// while its window is built, and on one shared arena the window's thread
+// waits for them: it takes two. Call it first in main, before any thread.
+void limitArenas(int count);
 
 // Hands the allocator's free pages back to the system; nothing where the C
 // library has no way to.

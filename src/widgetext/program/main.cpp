@@ -26,7 +26,7 @@
 
 int main(int argc, char** argv)
 {
-    nv::platform::FreedMemory::shareOneArena();
+    nv::platform::FreedMemory::limitArenas(1);
     if (const auto platform = nv::platform::DisplayServer::placingPlatform())
         qputenv("QT_QPA_PLATFORM", *platform);
     QApplication app(argc, argv);
