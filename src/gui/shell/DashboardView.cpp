@@ -16,7 +16,6 @@
 #include "core/settingsdesks/UpdateGateDesk.h"
 #include "gui/kit/NVMedallion.h"
 #include "gui/kit/NVSidebar.h"
-#include "gui/kit/QuobiArt.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
 
 #include <QHBoxLayout>
@@ -66,8 +65,7 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     m_sidebar->setShowsExtras(false);
     m_sidebar->setChoiceSound([] { QuobiSoundPlayer::shared().play(QuobiSfx::tap, QuobiSoundPlace::page); });
     m_sidebar->setBrandMark(new NVMedallion(NVSidebar::kMark, NVMedallion::Bezel::automatic));
-    m_sidebar->setMascotArt(new QuobiArt(QStringLiteral("quobi_18_perched_singing"), NVSidebar::kArtSide,
-                                         NVSidebar::kArtSide, false));
+    // The sidebar brings its own mascot art.
     column->addWidget(m_sidebar);
     row->addWidget(m_sidebarColumn);
     // The detail column: the test edition's banner on top, when an area gives one, then the page.
