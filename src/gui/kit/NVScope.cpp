@@ -4,7 +4,9 @@
 #include "gui/design/NVRootModifier.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
+#include <QVarLengthArray>
 #include <QWidget>
 
 namespace nv {
@@ -12,6 +14,15 @@ namespace nv {
 namespace {
 const QString kScopeName = QStringLiteral("nvScope");
 const char* const kFollowsRoot = "nvFollowsRoot";
+
+// The scope on each widget that has one. Views ask along their parents at
+// every measure and paint, and searching each parent's children for it cost
+// more than all they read. Never freed: a scope may go after the statics.
+QHash<const QWidget*, NVScope*>& scopes()
+{
+    static auto* const held = new QHash<const QWidget*, NVScope*>;
+    return *held;
+}
 } // namespace
 
 NVViewEnv NVViewEnv::base(const QWidget* widget)
@@ -50,14 +61,15 @@ NVViewEnv NVViewEnv::with(const NVScopeValues& v) const
 
 NVViewEnv NVViewEnv::of(const QWidget* widget)
 {
-    // Outermost overrides first, so the nearest one wins.
-    QList<const NVScope*> scopes;
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (const NVScope* scope = NVScope::find(w))
-            scopes.prepend(scope);
+    // Found nearest first, applied outermost first, so the nearest one wins.
+    QVarLengthArray<const NVScope*, 8> found;
+    if (!scopes().isEmpty())
+        for (const QWidget* w = widget; w; w = w->parentWidget())
+            if (const NVScope* scope = NVScope::find(w))
+                found.append(scope);
     NVViewEnv env = base(widget);
-    for (const NVScope* scope : scopes)
-        env = env.with(scope->values());
+    for (auto scope = found.crbegin(); scope != found.crend(); ++scope)
+        env = env.with((*scope)->values());
     return env;
 }
 
@@ -71,11 +83,16 @@ NVScope::NVScope(QWidget* widget)
     : QObject(widget), m_widget(widget)
 {
     setObjectName(kScopeName);
+    scopes().insert(widget, this);
+    connect(this, &QObject::destroyed, [widget](QObject* self) {
+        if (scopes().value(widget) == self)
+            scopes().remove(widget);
+    });
 }
 
 NVScope* NVScope::find(const QWidget* widget)
 {
-    return widget ? widget->findChild<NVScope*>(kScopeName, Qt::FindDirectChildrenOnly) : nullptr;
+    return widget ? scopes().value(widget) : nullptr;
 }
 
 NVScope& NVScope::on(QWidget* widget)
