@@ -35,7 +35,8 @@ public:
             return;
         m_applying = true;
         const NVViewEnv env = NVViewEnv::of(m_widget);
-        QPalette pal = m_widget->palette();
+        const QPalette shown = m_widget->palette();
+        QPalette pal = shown;
         if (ink) {
             const QColor c = env[*ink];
             for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -45,7 +46,10 @@ public:
             pal.setColor(QPalette::Window, env[*fill]);
             m_widget->setAutoFillBackground(true);
         }
-        m_widget->setPalette(pal);
+        // Asked again at each show, move and recolouring, a widget mostly has
+        // its colours already; setting them anyway resolves its palette again.
+        if (!(pal == shown))
+            m_widget->setPalette(pal);
         m_applying = false;
     }
 
