@@ -23,11 +23,10 @@ QHash<const QWidget*, NVScope*>& scopes()
     static auto* const held = new QHash<const QWidget*, NVScope*>;
     return *held;
 }
-} // namespace
 
-NVViewEnv NVViewEnv::base(const QWidget* widget)
+// What the window's root hands its content.
+NVViewEnv rootValues(const QWidget* widget)
 {
-    // What the window's root hands its content.
     const NVEnvironment root = NVEnvironment::of(widget);
     NVViewEnv env;
     env.dark = root.dark;
@@ -36,12 +35,12 @@ NVViewEnv NVViewEnv::base(const QWidget* widget)
     env.textSize = root.textSize;
     env.script = root.script;
     env.direction = root.direction;
-    return env.with({});
+    return env;
 }
 
-NVViewEnv NVViewEnv::with(const NVScopeValues& v) const
+// One subtree's overrides over the values above it.
+void overrideWith(NVViewEnv& env, const NVScopeValues& v)
 {
-    NVViewEnv env = *this;
     if (v.dark)
         env.dark = *v.dark;
     if (v.forceIncreaseContrast && *v.forceIncreaseContrast)
@@ -50,12 +49,32 @@ NVViewEnv NVViewEnv::with(const NVScopeValues& v) const
         env.reduceMotion = true;
     if (v.textSize)
         env.textSize = *v.textSize;
-    env.textFactor = nvTextSizeFactor(env.textSize);
     if (v.language)
         env.language = *v.language;
     if (v.world)
         env.quobiColors = QuobiColors::following(*v.world);
+}
+
+// What follows from the values, worked out once after the last override.
+void settle(NVViewEnv& env)
+{
+    env.textFactor = nvTextSizeFactor(env.textSize);
     env.palette = NVPalette::quobi(env.increasedContrast);
+}
+} // namespace
+
+NVViewEnv NVViewEnv::base(const QWidget* widget)
+{
+    NVViewEnv env = rootValues(widget);
+    settle(env);
+    return env;
+}
+
+NVViewEnv NVViewEnv::with(const NVScopeValues& values) const
+{
+    NVViewEnv env = *this;
+    overrideWith(env, values);
+    settle(env);
     return env;
 }
 
@@ -67,9 +86,10 @@ NVViewEnv NVViewEnv::of(const QWidget* widget)
         for (const QWidget* w = widget; w; w = w->parentWidget())
             if (const NVScope* scope = NVScope::find(w))
                 found.append(scope);
-    NVViewEnv env = base(widget);
+    NVViewEnv env = rootValues(widget);
     for (auto scope = found.crbegin(); scope != found.crend(); ++scope)
-        env = env.with((*scope)->values());
+        overrideWith(env, (*scope)->values());
+    settle(env);
     return env;
 }
 
