@@ -2,6 +2,7 @@
 
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/design/TypeSetting.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVIcon.h"
 #include "gui/kit/NVPaintedText.h"
@@ -10,6 +11,7 @@
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 
+#include <QCache>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -46,6 +48,18 @@ KeyColors colorsOf(Kind kind, const NVPalette& palette, bool hover)
 }
 
 bool isActivationKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+struct LabelKey {
+    int fonts;
+    QFont font;
+    QString text;
+    qreal width; // -1: on one line
+    bool operator==(const LabelKey&) const = default;
+};
+
+size_t qHash(const LabelKey& k, size_t seed = 0) { return qHashMulti(seed, k.fonts, k.font, k.text, k.width); }
+
+constexpr int kKeptLabels = 500;
 
 } // namespace
 
@@ -108,10 +122,18 @@ QSizeF NVButton::labelSize(const NVViewEnv& env, qreal width) const
         const qreal s = NVIcon::side(NVIconButton::kIconSize, env.textFactor, true);
         return {s, s};
     }
-    const QFontMetricsF fm(labelFont(env));
+    // A layout asks for the same sizes many times over: measures are kept
+    // for the font, the text and the width, until the program's fonts change.
+    static QCache<LabelKey, QSizeF> kept(kKeptLabels);
+    LabelKey key{fontsGeneration(), labelFont(env), text(), width > 0 ? width : -1};
+    if (const QSizeF* hit = kept.object(key))
+        return *hit;
+    const QFontMetricsF fm(key.font);
     const QRectF bounds(0, 0, width > 0 ? width : 1e6, 1e6);
     const int flags = Qt::AlignCenter | (width > 0 ? Qt::TextWordWrap : 0);
-    return fm.boundingRect(bounds, flags, text()).size();
+    const QSizeF size = fm.boundingRect(bounds, flags, text()).size();
+    kept.insert(std::move(key), new QSizeF(size));
+    return size;
 }
 
 bool NVButton::labelWraps(const NVViewEnv& env, qreal width) const

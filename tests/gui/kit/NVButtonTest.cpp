@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace nv {
@@ -224,6 +225,41 @@ TEST(NVButtonTest, TheLabelIsDrawnWholeAtEveryTextSize)
             const QRect ink = test::inkBounds(button, face, face.topLeft());
             EXPECT_GE(ink.height(), glyphs - 0.5) << int(size) << " " << int(style.size) << " " << ink.height() << " of " << glyphs;
         }
+}
+
+// A button measured once measures anew when its label, its text size or its
+// parent (and with it the text size) changes, on one line and wrapped.
+TEST(NVButtonTest, ItsMeasuresFollowTheLabelTheTextSizeAndTheParent)
+{
+    const NVButtonStyle style{Kind::secondary, Size::regular, false};
+    const auto oneLine = [&](DynamicTypeSize size, const QString& text) {
+        const QFontMetricsF fm(QuobiTokens::Typography::button.macSetting(size, QuobiScript::latn).font());
+        return int(std::lround(fm.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, text).width() +
+                               2 * style.sidePadding())) + 1;
+    };
+    const QString shortLabel = QStringLiteral("Continue");
+    const QString longLabel = QStringLiteral("Continue with the next step");
+    QWidget regular, larger;
+    nvScope(&larger, {.textSize = DynamicTypeSize::accessibility3});
+    auto* button = new NVButton(shortLabel, style, &regular);
+    const int wrappedBefore = button->heightForWidth(100);
+    EXPECT_EQ(button->sizeHint().width(), oneLine(DynamicTypeSize::large, shortLabel));
+
+    button->setText(longLabel);
+    EXPECT_EQ(button->sizeHint().width(), oneLine(DynamicTypeSize::large, longLabel));
+    const int wrappedLong = button->heightForWidth(100);
+    EXPECT_GT(wrappedLong, wrappedBefore);
+
+    nvScope(&regular, {.textSize = DynamicTypeSize::accessibility3});
+    EXPECT_EQ(button->sizeHint().width(), oneLine(DynamicTypeSize::accessibility3, longLabel));
+    EXPECT_GT(button->heightForWidth(100), wrappedLong);
+    nvScope(&regular, {.textSize = DynamicTypeSize::large});
+    EXPECT_EQ(button->sizeHint().width(), oneLine(DynamicTypeSize::large, longLabel));
+    EXPECT_EQ(button->heightForWidth(100), wrappedLong);
+
+    button->setParent(&larger);
+    EXPECT_EQ(button->sizeHint().width(), oneLine(DynamicTypeSize::accessibility3, longLabel));
+    EXPECT_GT(button->heightForWidth(100), wrappedLong);
 }
 
 TEST(NVButtonTest, IconButtonIsSquareAndSpeaksItsLabel)
