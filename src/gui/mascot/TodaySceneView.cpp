@@ -107,10 +107,24 @@ QColor rgb(int r, int g, int b, double a = 1)
 using SceneParticles::drawPicture;
 
 // The speech bubble: a rounded box with its tail under the corner nearest the speaker.
+// Joining the tail to the box is the costly part, and a frame asks for the
+// same bubble at three places (its shadow's two and its fill): the last one
+// made is kept for its size and side and moved where it is asked for.
 QPainterPath bubbleShape(const QRectF& box, bool tailLeft)
 {
-    const QPointF corner = tailLeft ? box.bottomLeft() + QPointF(20, 7) : box.bottomRight() + QPointF(-20, 7);
-    return NVShapes::bubble(box, 18, QPointF(corner.x() + (tailLeft ? 8 : -8), corner.y() - 8), 16, 3);
+    struct Made {
+        QSizeF size;
+        bool tailLeft = false;
+        QPainterPath path;
+    };
+    static std::optional<Made> made;
+    if (!made || made->size != box.size() || made->tailLeft != tailLeft) {
+        const QRectF at(QPointF(0, 0), box.size());
+        const QPointF corner = tailLeft ? at.bottomLeft() + QPointF(20, 7) : at.bottomRight() + QPointF(-20, 7);
+        made = Made{box.size(), tailLeft,
+                    NVShapes::bubble(at, 18, QPointF(corner.x() + (tailLeft ? 8 : -8), corner.y() - 8), 16, 3)};
+    }
+    return made->path.translated(box.topLeft());
 }
 QPainterPath bubbleTailLeft(const QRectF& box, qreal) { return bubbleShape(box, true); }
 QPainterPath bubbleTailRight(const QRectF& box, qreal) { return bubbleShape(box, false); }

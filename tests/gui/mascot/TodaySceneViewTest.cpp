@@ -5,6 +5,7 @@
 #include "gui/kit/NVScope.h"
 #include "core/l10n/QuobiVoice.h"
 #include "gui/mascot/SceneActivity.h"
+#include "gui/mascot/SceneColors.h"
 #include "gui/mascot/ScenePictures.h"
 
 #include "SceneDriver.h"
@@ -279,6 +280,31 @@ TEST_F(TodaySceneViewTest, TheFrameClockRestsWhileTheSceneIsHiddenOrNothingMoves
     ASSERT_TRUE(nv::test::waitUntil([&] { return !view->timelineRunning() && !view->lifeRunning(); }, 2000));
     nvScope(window.get(), {.forceReduceMotion = false});
     ASSERT_TRUE(nv::test::waitUntil([&] { return view->lifeRunning(); }, 2000));
+}
+
+// Each scene's bubble, of its own size and on its own side, is filled to its
+// edges and no further, however many bubbles were drawn before it.
+TEST_F(TodaySceneViewTest, EachBubbleIsFilledToItsOwnEdges)
+{
+    QList<QSizeF> sizes;
+    for (const SceneMood mood : {SceneMood::free, SceneMood::caged, SceneMood::chase, SceneMood::free}) {
+        SCOPED_TRACE(int(mood));
+        make(moodInputs(mood));
+        driver.advance(5);
+        const QRectF box = view->bubbleRect();
+        ASSERT_FALSE(box.isEmpty());
+        sizes << box.size();
+        const QColor fill = SceneColors::bubble(view->drawnLayout().sayTone).first;
+        const QImage shot = view->grab().toImage();
+        const QPointF mid = box.center();
+        for (const QPointF inside : {QPointF(box.left() + 3, mid.y()), QPointF(box.right() - 3, mid.y()),
+                                     QPointF(mid.x(), box.top() + 3), QPointF(box.right() - 30, box.bottom() - 3)})
+            EXPECT_EQ(shot.pixelColor(inside.toPoint()).rgb(), fill.rgb()) << inside.x() << "," << inside.y();
+        for (const QPointF outside : {QPointF(box.left() - 3, mid.y()), QPointF(box.right() + 3, mid.y()),
+                                      QPointF(mid.x(), box.top() - 3)})
+            EXPECT_NE(shot.pixelColor(outside.toPoint()).rgb(), fill.rgb()) << outside.x() << "," << outside.y();
+    }
+    EXPECT_NE(sizes[0], sizes[1]) << "the moods' lines give bubbles of other sizes";
 }
 
 // At twice the text size in the narrow column Today gives the scene, the
