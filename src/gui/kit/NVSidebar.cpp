@@ -135,8 +135,8 @@ QList<NVDestination> NVSidebar::shownDestinations(bool walletRuns)
     return shown;
 }
 
-NVSidebar::NVSidebar(QWidget* parent)
-    : QWidget(parent)
+NVSidebar::NVSidebar(QWidget* parent, bool walletRuns)
+    : QWidget(parent), m_walletRuns(walletRuns)
 {
     setObjectName(QStringLiteral("nv.sidebar"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -41,7 +41,8 @@ public:
     // block list never has a row.
     static QList<NVDestination> shownDestinations(bool walletRuns);
 
-    explicit NVSidebar(QWidget* parent = nullptr);
+    // Made with the rows the wallet's state gives, so none are made twice.
+    explicit NVSidebar(QWidget* parent = nullptr, bool walletRuns = true);
 
     NVDestination selection() const { return m_selection; }
     // Moves the selection; selectionChanged only when it changes.

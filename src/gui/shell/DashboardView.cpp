@@ -60,8 +60,7 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     m_sidebarColumn->setObjectName(QStringLiteral("nv.sidebarColumn"));
     auto* column = new QHBoxLayout(m_sidebarColumn);
     column->setContentsMargins(0, 0, 0, 0);
-    m_sidebar = new NVSidebar(m_sidebarColumn);
-    m_sidebar->setWalletRuns(walletRuns());
+    m_sidebar = new NVSidebar(m_sidebarColumn, walletRuns());
     m_sidebar->setShowsExtras(false);
     m_sidebar->setChoiceSound([] { QuobiSoundPlayer::shared().play(QuobiSfx::tap, QuobiSoundPlace::page); });
     m_sidebar->setBrandMark(new NVMedallion(NVSidebar::kMark, NVMedallion::Bezel::automatic));

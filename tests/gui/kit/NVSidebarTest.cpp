@@ -56,6 +56,13 @@ TEST(NVSidebarTest, RowsFollowTheWalletAndTheBlockListNeverHasOne)
     using D = NVDestination;
     EXPECT_EQ(NVSidebar::shownDestinations(true), (QList<D>{D::today, D::progress, D::wallet, D::settings}));
     EXPECT_EQ(NVSidebar::shownDestinations(false), (QList<D>{D::today, D::progress, D::settings}));
+    // Made with the wallet's state, the rows are those from the start.
+    for (bool walletRuns : {true, false}) {
+        NVSidebar sidebar(nullptr, walletRuns);
+        EXPECT_EQ(sidebar.walletRuns(), walletRuns);
+        EXPECT_EQ(sidebar.findChildren<NVSidebarRow*>().size(), NVSidebar::shownDestinations(walletRuns).size());
+        EXPECT_EQ(sidebar.row(D::wallet) != nullptr, walletRuns);
+    }
 }
 
 TEST(NVSidebarTest, EveryRowIsChosenByMouseArrowsAndCtrlDigits)
