@@ -139,7 +139,11 @@ NVSidebarRow::Layout NVSidebarRow::layoutFor(qreal width) const
 int NVSidebarRow::heightForWidth(int width) const
 {
     const NVViewEnv env = NVViewEnv::of(this);
-    const Measure m = measure(env);
+    return heightAt(env, measure(env), width);
+}
+
+int NVSidebarRow::heightAt(const NVViewEnv& env, const Measure& m, int width) const
+{
     const qreal inner = width - 2 * kPadH;
     const qreal pillH = m.pillSize ? m.pillSize->height() : 0;
     const qreal under = m.pillSize ? kLineGap + pillH : 0;
@@ -156,10 +160,11 @@ int NVSidebarRow::heightForWidth(int width) const
 
 QSize NVSidebarRow::sizeHint() const
 {
-    const Measure m = measure(NVViewEnv::of(this));
+    const NVViewEnv env = NVViewEnv::of(this);
+    const Measure m = measure(env);
     const qreal w = kPlate + kPlateGap + m.titleSize.width() + (m.pillSize ? kPillGap + m.pillSize->width() : 0);
     const int width = int(std::ceil(w + 2 * kPadH));
-    return {width, heightForWidth(width)};
+    return {width, heightAt(env, m, width)};
 }
 
 // The height comes from heightForWidth; the minimum only keeps the row a row.

@@ -64,6 +64,8 @@ protected:
 private:
     struct Measure;
     Measure measure(const NVViewEnv& env) const;
+    // The row's height at a width for a measure already made.
+    int heightAt(const NVViewEnv& env, const Measure& m, int width) const;
     void updateAccessibleName();
     // The ring on the selected row stands apart from the selection's accent
     // border and lip: it goes round the lip too, in the row's ink.
