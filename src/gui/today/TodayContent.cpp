@@ -104,7 +104,9 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
             m_actions.onFocusLock();
     }, m_lead);
     m_scene = m_hero->scene();
-    m_hero->setVisible(m_showsHero);
+    // Shown with the page: showing it now would lay it out at a size it never has.
+    if (!m_showsHero)
+        m_hero->hide();
     m_lead->layout()->addWidget(m_hero);
     m_leadRest = column(m_lead);
     m_lead->layout()->addWidget(m_leadRest);
