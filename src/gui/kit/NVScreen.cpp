@@ -60,6 +60,24 @@ private:
     bool m_centred = true;
 };
 
+// The column's lines. Qt tells the row that centres the column of a change only
+// once the column is on the screen: lines added before that (a page made, then
+// shown) would be placed at the width the column had while empty.
+class ColumnLines : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+    void invalidate() override
+    {
+        QVBoxLayout::invalidate();
+        QWidget* column = parentWidget();
+        if (!column || column->isVisible())
+            return;
+        column->updateGeometry();
+        if (QWidget* backdrop = column->parentWidget(); backdrop && backdrop->layout())
+            backdrop->layout()->invalidate();
+    }
+};
+
 // Monotonic milliseconds since boot.
 qint64 uptimeMs() { return QDeadlineTimer::current(Qt::PreciseTimer).deadline(); }
 
@@ -80,7 +98,9 @@ NVScreen::NVScreen(const QString& label, std::optional<Color> background, QWidge
     // No alignment of its own: Qt would hold an aligned layout to its size hint's
     // height, too short once the column is narrower than the hint and lines wrap.
     // The column itself stands at the top, exactly as tall as its lines need.
-    m_content = nvVStack(0, {kPadH, kPadTop, kPadH, kPadBottom}, m_column);
+    m_content = new ColumnLines(m_column);
+    m_content->setSpacing(0);
+    m_content->setContentsMargins(QMarginsF(kPadH, kPadTop, kPadH, kPadBottom).toMargins());
     centre->addWidget(m_column, 1, Qt::AlignTop | Qt::AlignHCenter);
     backdrop->holdColumn(m_column, true);
     nvPlainScroll(this, backdrop);

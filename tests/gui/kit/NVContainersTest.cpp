@@ -467,6 +467,19 @@ TEST(NVScreenTest, APageThatScrollsGivesEveryWrappedLineItsHeight)
     }
 }
 
+// Lines put in the column after the page is made (as every page fills its own)
+// are placed at their width as the page comes up, not at the empty column's.
+TEST(NVScreenTest, AColumnFilledAfterThePageIsMadeComesUpAtItsLinesWidth)
+{
+    NVScreen page(QStringLiteral("Page"));
+    auto* line = new QLabel(QStringLiteral("A short line"));
+    page.content()->addWidget(line);
+    page.resize(1000, 400);
+    page.show();
+    EXPECT_EQ(page.column()->width(), page.column()->sizeHint().width());
+    EXPECT_EQ(line->width(), line->sizeHint().width());
+}
+
 TEST(NVScreenTest, TimesAPageOnceARunUnderItsKey)
 {
     AppDiagnostics& diag = AppDiagnostics::shared();
