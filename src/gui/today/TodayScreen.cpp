@@ -50,6 +50,8 @@ TodayScreen::TodayScreen(GuardState& state, DoorDesk& doors, Sheets sheets, Toda
             return sheet;
         };
     setObjectName(QStringLiteral("today"));
+    // The world before the views: each is made in it, not made and then told of it.
+    applyWorld();
     auto* outer = nvVStack(0, {}, this);
     auto* screen = new NVScreen(QStringLiteral("Today"), std::nullopt, this);
     outer->addWidget(screen);
@@ -79,7 +81,6 @@ TodayScreen::TodayScreen(GuardState& state, DoorDesk& doors, Sheets sheets, Toda
         takeRequests();
         takeSignInRequest();
     });
-    applyWorld();
     applyHero();
 }
 
