@@ -214,9 +214,7 @@ void TodayFocusCard::draw(const QDateTime& moment)
         m_body = m_deep;
         m_face = Face::deep;
         m_faceKey = key;
-        m_column->addWidget(m_body);
-        m_body->show();
-        update();
+        placeBody();
         return;
     }
     const std::optional<QDateTime>& until = m_state.focusUntil();
@@ -230,8 +228,15 @@ void TodayFocusCard::draw(const QDateTime& moment)
     m_face = isLocked ? Face::locked : Face::idle;
     m_faceKey = key;
     m_body = isLocked ? locked(*until) : idle();
+    placeBody();
+}
+
+void TodayFocusCard::placeBody()
+{
     m_column->addWidget(m_body);
-    m_body->show();
+    // Off the screen the face comes up with the card: shown now, it would be laid out unseen.
+    if (isVisible())
+        m_body->show();
     update();
 }
 

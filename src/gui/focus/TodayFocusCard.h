@@ -52,6 +52,8 @@ public:
     void lock(int hours);
     // Draws at a moment; the card's timer calls it at each of its instants.
     void draw(const QDateTime& moment);
+    // Puts the new face in the column.
+    void placeBody();
 
 protected:
     void paintEvent(QPaintEvent*) override;
