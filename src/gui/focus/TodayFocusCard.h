@@ -52,8 +52,6 @@ public:
     void lock(int hours);
     // Draws at a moment; the card's timer calls it at each of its instants.
     void draw(const QDateTime& moment);
-    // Puts the new face in the column.
-    void placeBody();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -61,6 +59,8 @@ protected:
 
 private:
     void redraw();
+    // Puts the new face in the column.
+    void placeBody();
     void armTimer();
     void openFocus(bool deep);
     QWidget* idle();

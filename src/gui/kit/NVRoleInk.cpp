@@ -48,7 +48,7 @@ public:
         }
         // Asked again at each show, move and recolouring, a widget mostly has
         // its colours already; setting them anyway resolves its palette again.
-        if (!(pal == shown))
+        if (pal != shown)
             m_widget->setPalette(pal);
         m_applying = false;
     }

@@ -70,11 +70,8 @@ public:
     {
         QVBoxLayout::invalidate();
         QWidget* column = parentWidget();
-        if (!column || column->isVisible())
-            return;
-        column->updateGeometry();
-        if (QWidget* backdrop = column->parentWidget(); backdrop && backdrop->layout())
-            backdrop->layout()->invalidate();
+        if (column && !column->isVisible())
+            column->updateGeometry();
     }
 };
 
