@@ -10,12 +10,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const auto parsed = nv::EngineChannel::parse(bytes);
     if (parsed)
         (void)nv::EngineChannel::proofValid(*parsed, QStringLiteral("AAECAwQFBgcICQoL"), QStringLiteral("token"));
+    // A proof or seal as the engine spells it: what decodes spells the same bytes again.
+    if (const auto decoded = nv::EngineChannel::b64uDecode(QString::fromUtf8(bytes)))
+        if (nv::EngineChannel::b64uDecode(nv::EngineChannel::b64uEncode(*decoded)) != decoded)
+            std::abort();
     (void)nv::Engine::isBlockPage(parsed);
     (void)nv::EngineChannel::dechunk(bytes);
     (void)nv::EngineChannel::parseTCPTable(bytes);

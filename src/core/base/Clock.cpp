@@ -27,7 +27,10 @@ QDateTime Clock::now()
 
 double Clock::nowSeconds()
 {
-    return double(now().toMSecsSinceEpoch()) / 1000.0;
+    // Without a test's source, the system's milliseconds need no date made.
+    QMutexLocker locker(&sourceLock());
+    const qint64 ms = source() ? source()().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+    return double(ms) / 1000.0;
 }
 
 void Clock::setSource(NowFn fn)

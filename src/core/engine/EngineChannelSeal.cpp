@@ -22,19 +22,15 @@ bool isUnreserved(char c)
         || c == '.' || c == '_' || c == '~';
 }
 
-// Each ASCII character of the URL-safe alphabet as the standard alphabet spells
-// it, and 0 for every other: a look-up instead of a branch per class, which
-// mispredicted on nearly every character of a random text.
-constexpr std::array<char, 128> kStandardSpelling = [] {
-    std::array<char, 128> table{};
-    for (char c = 'A'; c <= 'Z'; ++c)
-        table[size_t(c)] = c;
-    for (char c = 'a'; c <= 'z'; ++c)
-        table[size_t(c)] = c;
-    for (char c = '0'; c <= '9'; ++c)
-        table[size_t(c)] = c;
-    table['-'] = '+';
-    table['_'] = '/';
+// The URL-safe alphabet, and each ASCII character's value in it (-1 for every
+// other): a look-up instead of a branch per class, which mispredicted on nearly
+// every character of a random text.
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr std::array<signed char, 128> kSextet = [] {
+    std::array<signed char, 128> table{};
+    table.fill(-1);
+    for (int i = 0; i < 64; ++i)
+        table[size_t(kAlphabet[i])] = static_cast<signed char>(i);
     return table;
 }();
 
@@ -225,21 +221,52 @@ QString form(const Items& items)
 
 QString b64uEncode(const QByteArray& bytes)
 {
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    // Written straight into the text: a nonce and a box are encoded for every request.
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString text((n * 4 + 2) / 3, Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype i = 0;
+    for (; i + 3 <= n; i += 3) {
+        const quint32 v = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
+        *out++ = QLatin1Char(kAlphabet[v >> 18]);
+        *out++ = QLatin1Char(kAlphabet[(v >> 12) & 63]);
+        *out++ = QLatin1Char(kAlphabet[(v >> 6) & 63]);
+        *out++ = QLatin1Char(kAlphabet[v & 63]);
+    }
+    if (i < n) {
+        const quint32 v = quint32(in[i]) << 16 | (i + 1 < n ? quint32(in[i + 1]) << 8 : 0);
+        *out++ = QLatin1Char(kAlphabet[v >> 18]);
+        *out++ = QLatin1Char(kAlphabet[(v >> 12) & 63]);
+        if (i + 1 < n)
+            *out++ = QLatin1Char(kAlphabet[(v >> 6) & 63]);
+    }
+    return text;
 }
 
 std::optional<QByteArray> b64uDecode(QStringView text)
 {
-    // Spelt in the standard alphabet and padded, in one go, for the strict decoder.
-    QByteArray padded((text.size() + 3) / 4 * 4, '=');
-    char* out = padded.data();
+    // Unpadded: a length of 4k+1 cannot be. Bits left over after the last
+    // whole byte are dropped, as the standard decoder drops them.
+    if (text.size() % 4 == 1)
+        return std::nullopt;
+    QByteArray bytes(text.size() * 3 / 4, Qt::Uninitialized);
+    char* out = bytes.data();
+    quint32 pending = 0;
+    int bits = 0;
     for (const QChar c : text) {
-        const char b = c.unicode() < kStandardSpelling.size() ? kStandardSpelling[c.unicode()] : 0;
-        if (b == 0)
+        const int value = c.unicode() < kSextet.size() ? kSextet[c.unicode()] : -1;
+        if (value < 0)
             return std::nullopt;
-        *out++ = b;
+        pending = pending << 6 | quint32(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            *out++ = char(pending >> bits);
+            pending &= (1u << bits) - 1;
+        }
     }
-    return crypto::fromBase64(padded);
+    return bytes;
 }
 
 } // namespace nv::EngineChannel

@@ -13,4 +13,9 @@ TEST(ClockTest, AFakeClockMovesOnlyWhenTold)
         EXPECT_DOUBLE_EQ(nv::Clock::nowSeconds(), 1'000'001.5);
     }
     EXPECT_GT(nv::Clock::now(), start.addYears(20));
+    // The system's seconds, as the system's date gives them.
+    const double before = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    const double seconds = nv::Clock::nowSeconds();
+    EXPECT_GE(seconds, before);
+    EXPECT_LE(seconds, double(nv::Clock::now().toMSecsSinceEpoch()) / 1000.0);
 }

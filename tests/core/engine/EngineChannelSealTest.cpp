@@ -168,4 +168,19 @@ TEST(EngineChannelSealTest, Base64Url)
     EXPECT_EQ(EngineChannel::b64uDecode("-_8="), std::nullopt);
     EXPECT_EQ(EngineChannel::b64uDecode("A"), std::nullopt);
     EXPECT_EQ(EngineChannel::b64uDecode("AB C"), std::nullopt);
+    // Bits after the last whole byte are dropped, as the standard decoder drops them.
+    EXPECT_EQ(EngineChannel::b64uDecode("-_9"), QByteArray::fromHex("fbff"));
+    EXPECT_EQ(EngineChannel::b64uDecode("AAECAwQFBgcICQoLA"), std::nullopt);
+    EXPECT_EQ(EngineChannel::b64uDecode(QStringLiteral("AA\u00c1A")), std::nullopt);
+    EXPECT_EQ(EngineChannel::b64uDecode(QStringLiteral("AA\u0141A")), std::nullopt);
+    EXPECT_EQ(EngineChannel::b64uDecode(QString(QChar(u'A')) + QChar(u'\0') + "AA"), std::nullopt);
+
+    // Every length's tail, against Qt's own URL-safe spelling.
+    QByteArray bytes;
+    for (int n = 0; n <= 40; ++n) {
+        const QString text = EngineChannel::b64uEncode(bytes);
+        EXPECT_EQ(text, QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
+        EXPECT_EQ(EngineChannel::b64uDecode(text), bytes) << n;
+        bytes.append(char(0xff - n * 37));
+    }
 }
