@@ -8,24 +8,18 @@
 #include "gui/design/NVEveryWindow.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/design/NVWidgetTable.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
 namespace nv {
 
 namespace {
-// The root on each window that applied one: every view's environment is read
-// through it, and searching each parent's children for it cost more than the
-// values themselves. Never freed: a root may go after the statics.
-QHash<const QWidget*, NVRootModifier*>& roots()
-{
-    static auto* const held = new QHash<const QWidget*, NVRootModifier*>;
-    return *held;
-}
+// The root on each window that applied one: every view's environment is read through it.
+using Roots = NVWidgetTable<NVRootModifier>;
 } // namespace
 
 QPalette nvPlainPalette(Scheme scheme, QPalette palette)
@@ -56,11 +50,7 @@ NVRootModifier::NVRootModifier(QWidget* window, std::optional<DynamicTypeSize> t
     : QObject(window), m_window(window), m_textSizeOverride(textSizeOverride)
 {
     setObjectName(QStringLiteral("nvRoot"));
-    roots().insert(window, this);
-    connect(this, &QObject::destroyed, [window](QObject* self) {
-        if (roots().value(window) == self)
-            roots().remove(window);
-    });
+    Roots::hold(window, this);
     NVAppearance& appearance = NVAppearance::shared();
     connect(&appearance, &NVAppearance::modeChanged, this, &NVRootModifier::reapply);
     connect(&appearance, &NVAppearance::textSizeChanged, this, &NVRootModifier::reapply);
@@ -78,7 +68,7 @@ NVRootModifier* NVRootModifier::of(const QWidget* widget)
 {
     // The nearest root up the parents: a sheet's own root wins over its window's.
     for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (NVRootModifier* root = roots().value(w))
+        if (NVRootModifier* root = Roots::of(w))
             return root;
     return nullptr;
 }
@@ -125,7 +115,7 @@ void NVRootModifier::reapply()
 
 NVRootModifier* nvRoot(QWidget* window, std::optional<DynamicTypeSize> textSize)
 {
-    delete roots().value(window);
+    delete Roots::of(window);
     auto* root = new NVRootModifier(window, textSize);
     root->reapply();
     return root;
@@ -136,7 +126,7 @@ void nvRootEveryWindow()
     // Polish comes before a window's first size is worked out (a menu's too),
     // so the root's font is the one it measures with.
     nvOnEveryWindow("nvRootEveryWindow", [](QWidget* w) {
-        if (!roots().contains(w))
+        if (!Roots::of(w))
             nvRoot(w);
     });
 }

@@ -2,9 +2,9 @@
 
 #include "gui/design/NVEnvironment.h"
 #include "gui/design/NVRootModifier.h"
+#include "gui/design/NVWidgetTable.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QPointer>
 #include <QVarLengthArray>
 #include <QWidget>
@@ -15,14 +15,8 @@ namespace {
 const QString kScopeName = QStringLiteral("nvScope");
 const char* const kFollowsRoot = "nvFollowsRoot";
 
-// The scope on each widget that has one. Views ask along their parents at
-// every measure and paint, and searching each parent's children for it cost
-// more than all they read. Never freed: a scope may go after the statics.
-QHash<const QWidget*, NVScope*>& scopes()
-{
-    static auto* const held = new QHash<const QWidget*, NVScope*>;
-    return *held;
-}
+// The scope on each widget that has one.
+using Scopes = NVWidgetTable<NVScope>;
 
 // What the window's root hands its content.
 NVViewEnv rootValues(const QWidget* widget)
@@ -82,7 +76,7 @@ NVViewEnv NVViewEnv::of(const QWidget* widget)
 {
     // Found nearest first, applied outermost first, so the nearest one wins.
     QVarLengthArray<const NVScope*, 8> found;
-    if (!scopes().isEmpty())
+    if (!Scopes::isEmpty())
         for (const QWidget* w = widget; w; w = w->parentWidget())
             if (const NVScope* scope = NVScope::find(w))
                 found.append(scope);
@@ -103,16 +97,12 @@ NVScope::NVScope(QWidget* widget)
     : QObject(widget), m_widget(widget)
 {
     setObjectName(kScopeName);
-    scopes().insert(widget, this);
-    connect(this, &QObject::destroyed, [widget](QObject* self) {
-        if (scopes().value(widget) == self)
-            scopes().remove(widget);
-    });
+    Scopes::hold(widget, this);
 }
 
 NVScope* NVScope::find(const QWidget* widget)
 {
-    return widget ? scopes().value(widget) : nullptr;
+    return widget ? Scopes::of(widget) : nullptr;
 }
 
 NVScope& NVScope::on(QWidget* widget)
