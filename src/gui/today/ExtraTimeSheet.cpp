@@ -100,7 +100,7 @@ void ExtraTimeSheet::rebuildCard()
     // The sheet takes the height of what it shows once that is laid out.
     QTimer::singleShot(0, this, &NVFitSheet::refit);
     QLayout* holder = m_cardHolder->layout();
-    TodayLayout::clearLater(m_cardHolder);
+    const TodayLayout::Refill refill(m_cardHolder);
     const std::optional<NVSector> sector = sectorOf(m_state, m_target);
     setWindowTitle(m_steps->sheetTitle(sector));
     if (scroller())

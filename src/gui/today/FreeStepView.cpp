@@ -205,7 +205,7 @@ QString FreeStepView::doneTitle(const FreeLive& live) const
 void FreeStepView::build()
 {
     auto* column = static_cast<QBoxLayout*>(layout()); // the view's own column
-    TodayLayout::clearLater(this);
+    const TodayLayout::Refill refill(this);
     m_shownLive.reset();
     m_doneHeader.clear();
     if (!m_step) {

@@ -280,7 +280,7 @@ void TodayContent::buildLead(const TodayPageFacts::Guard& g, const TodayPageFact
         return;
     m_leadKey = key;
     const NVFocusKeeper keeper(m_leadRest);
-    TodayLayout::clearLater(m_leadRest);
+    const TodayLayout::Refill refill(m_leadRest);
     // The mascot's hero takes the title's place while it is part of the page.
     if (!m_showsHero) {
         QLabel* title = TodayText::label(NV::Typography::title, NVRoleKey::text, false, m_leadRest);
@@ -347,6 +347,8 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
         m_keepBanner = nullptr;
     }
     const NVFocusKeeper keeper(m_sideRest);
+    // Left to Qt's queued show: shown at once, the side column's new cards
+    // kept the server's top-up suggestion from opening on a loaded machine.
     TodayLayout::clearLater(m_sideRest);
     QLayout* side = m_sideRest->layout();
     if (key.unreadDay)

@@ -29,4 +29,20 @@ void clearLater(QWidget* container)
             delete item;
 }
 
+Refill::Refill(QWidget* container)
+    : m_container(container)
+{
+    clearLater(container);
+}
+
+Refill::~Refill()
+{
+    // Off the screen they come up with the container; one hidden on purpose stays so.
+    if (!m_container->isVisible())
+        return;
+    for (QWidget* child : m_container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+}
+
 } // namespace nv::TodayLayout

@@ -23,4 +23,20 @@ qreal sideWidth(qreal width);
 // them may be the one whose press asked for the new content.
 void clearLater(QWidget* container);
 
+// A container's content made again, for the scope of one of these: it empties
+// the container's layout as clearLater does, and at its end shows the new
+// content at once when the container is on the screen. Added to a layout, a
+// new child would show only through Qt's queued show, and a frame painted
+// before that (the window's first may be one) had its place empty.
+class Refill {
+public:
+    explicit Refill(QWidget* container);
+    ~Refill();
+    Refill(const Refill&) = delete;
+    Refill& operator=(const Refill&) = delete;
+
+private:
+    QWidget* m_container;
+};
+
 } // namespace nv::TodayLayout

@@ -67,7 +67,7 @@ void TodayTimeRows::rebuild()
 {
     // The rows tell the minutes left, so they are drawn again each minute; a person Tabbing through keeps their place.
     const NVFocusKeeper keeper(m_rows);
-    TodayLayout::clearLater(m_rows);
+    const TodayLayout::Refill refill(m_rows);
     const QString language = QuobiLocale::current();
     for (qsizetype i = 0; i < m_sectors.size(); ++i) {
         const NVSector& s = m_sectors.at(i);

@@ -449,6 +449,8 @@ TEST(TodayScreenTest, AnOutdatedEngineOffersToAskAgain)
     DoorDesk doors;
     ExtraTimeSheet sheet("site:reddit.com", g, doors, {}, NVDoorKind::now);
     sheet.show();
+    // The person presses what the sheet shows once it is up.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     FreeStepView* steps = sheet.steps();
     QTest::mouseClick(button(steps, "nv.free.go"), Qt::LeftButton);
     ASSERT_TRUE(nv::test::waitUntil([&] { return steps->step()->kind == FreeStep::Kind::failed; }, 10'000));
@@ -715,6 +717,55 @@ TEST(TodayScreenTest, TheStatisticsSummaryFeedsTheHowYoureDoingCard)
     EXPECT_EQ(label("nv.today.wonBackToday")->text(), *expected.todayText(language));
     QTest::qWait(50);
     EXPECT_FALSE(test::saveScreen(&page, "today-with-summary").isEmpty());
+}
+
+// An answer that changes the page's cards while it is on the screen: the new
+// cards are on the very next frame, not only once Qt's queued show of each has
+// come round (a frame painted in between, as the window's first one may be,
+// had an empty place where the card was).
+TEST(TodayScreenTest, CardsMadeAgainShowOnTheNextFrame)
+{
+    AppFonts::registerAll();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    std::optional<NVStatsSummary> summary;
+    TodayContent::Desks desks;
+    desks.values = [&summary] {
+        TodayPageFacts::Desks d;
+        d.summary = summary;
+        return d;
+    };
+    TodayScreen page(g, idleDoors(), {}, desks);
+    page.resize(1180 - 240, 780);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QTest::qWait(50);
+    const HowDoingCard* before = page.findChild<HowDoingCard*>();
+    ASSERT_TRUE(before);
+
+    NVStatsSummary answer;
+    answer.streak = 12;
+    NVImprovement improvement;
+    improvement.wonBackWeekSeconds = 95 * 60;
+    improvement.wonBackTodaySeconds = 20 * 60;
+    answer.improvement = improvement;
+    summary = answer;
+    g.refresh();
+    page.content()->redraw();
+    // The frame painted now, before any queued event has run.
+    const QImage next = page.grab().toImage();
+    HowDoingCard* how = nullptr;
+    for (HowDoingCard* card : page.findChildren<HowDoingCard*>())
+        if (card != before && card->parentWidget())
+            how = card;
+    ASSERT_TRUE(how);
+    EXPECT_TRUE(how->isVisible());
+    QTest::qWait(50);
+    const QRect place(how->mapTo(&page, QPoint()), how->size());
+    const QImage settled = page.grab().toImage();
+    const qreal dpr = settled.devicePixelRatio();
+    const QRect pixels(place.topLeft() * dpr, place.size() * dpr);
+    EXPECT_EQ(next.copy(pixels), settled.copy(pixels)) << "the card's place on the next frame";
 }
 
 // The mascot's scene in the hero's place: one world at the column's width,
