@@ -111,6 +111,18 @@ bool openedBecomes(const QStringList& opened, const QStringList& want)
     return nv::test::waitUntil([&] { return opened == want; }, 5000);
 }
 
+// The engine's statistics of a good stretch: a streak and minutes won back.
+NVStatsSummary goodStretch(int streak, int wonBackWeekMinutes, int wonBackTodayMinutes)
+{
+    NVStatsSummary summary;
+    summary.streak = streak;
+    NVImprovement improvement;
+    improvement.wonBackWeekSeconds = wonBackWeekMinutes * 60;
+    improvement.wonBackTodaySeconds = wonBackTodayMinutes * 60;
+    summary.improvement = improvement;
+    return summary;
+}
+
 } // namespace
 
 TEST(TodayScreenTest, LoopsRunOnlyWhileThePageShows)
@@ -686,13 +698,8 @@ TEST(TodayScreenTest, TheStatisticsSummaryFeedsTheHowYoureDoingCard)
     AppFonts::registerAll();
     test::guard::Store s;
     GuardState& g = test::writeDay(s, TodayDay::underway);
-    NVStatsSummary summary;
-    summary.streak = 12;
-    NVImprovement improvement;
-    improvement.wonBackWeekSeconds = 95 * 60;
-    improvement.wonBackTodaySeconds = 20 * 60;
-    improvement.daysOnTrackTotal = 31;
-    summary.improvement = improvement;
+    NVStatsSummary summary = goodStretch(12, 95, 20);
+    summary.improvement->daysOnTrackTotal = 31;
     StatsDesk::Backend b;
     b.installedVersion = [] { return qint64(45); };
     b.fetch = [summary]() -> Engine::StatsSummaryResult { return summary; };
@@ -743,13 +750,7 @@ TEST(TodayScreenTest, CardsMadeAgainShowOnTheNextFrame)
     const HowDoingCard* before = page.findChild<HowDoingCard*>();
     ASSERT_TRUE(before);
 
-    NVStatsSummary answer;
-    answer.streak = 12;
-    NVImprovement improvement;
-    improvement.wonBackWeekSeconds = 95 * 60;
-    improvement.wonBackTodaySeconds = 20 * 60;
-    answer.improvement = improvement;
-    summary = answer;
+    summary = goodStretch(12, 95, 20);
     g.refresh();
     page.content()->redraw();
     // The frame painted now, before any queued event has run.
@@ -968,12 +969,7 @@ TEST(TodayScreenTest, ASessionWithGoalsListsThemOnTheToDoCard)
 TEST(TodayScreenTest, TwiceTheTextSizeCutsNoTextAndLaysNoneOverAnother)
 {
     AppFonts::registerAll();
-    NVStatsSummary summary;
-    summary.streak = 10;
-    NVImprovement improvement;
-    improvement.wonBackWeekSeconds = 105 * 60;
-    improvement.wonBackTodaySeconds = 25 * 60;
-    summary.improvement = improvement;
+    const NVStatsSummary summary = goodStretch(10, 105, 25);
     struct Day {
         const char* name;
         bool certificate;
