@@ -305,8 +305,8 @@ TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
     QByteArray tile;
     ASSERT_TRUE(app.tabTo(x, "nv.focuslock.tile0", &tile)) << app.seen().constData();
     EXPECT_TRUE(tile.endsWith(", in 15 minutes")) << tile.constData();
-    ASSERT_TRUE(app.tabTo(x, "nv.focuslock.tile6", &tile)) << app.seen().constData();
-    EXPECT_TRUE(tile.contains("| 07:00")) << tile.constData();
+    // The tiles go by their end: until 07:00 is the last one but in the two hours before seven.
+    EXPECT_TRUE(app.tabUntil(x, "| 07:00")) << app.seen().constData();
     QTest::qWait(500);
     x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-focus-lock-sheet.png"));
     ASSERT_TRUE(x.key({QStringLiteral("Escape")}));
