@@ -1,9 +1,9 @@
 #include "platform/FirstPaint.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,6 +13,8 @@
 namespace nv::platform::FirstPaint {
 
 namespace {
+
+const QEvent::Type kFrameOut = QEvent::Type(QEvent::registerEventType());
 
 // Sits on the widget until its native window exists, then on that window
 // until it is exposed; removes itself after.
@@ -40,6 +42,16 @@ protected:
         return false;
     }
 
+    bool event(QEvent* event) override
+    {
+        if (event->type() != kFrameOut)
+            return QObject::event(event);
+        const std::function<void()> then = std::move(m_then);
+        deleteLater();
+        then();
+        return true;
+    }
+
 private:
     bool watchWindow()
     {
@@ -54,15 +66,10 @@ private:
         return true;
     }
 
-    // Queued, so the expose that is being handled paints and flushes first.
-    void fire()
-    {
-        QTimer::singleShot(0, this, [this] {
-            const std::function<void()> then = std::move(m_then);
-            deleteLater();
-            then();
-        });
-    }
+    // Posted, so the expose that is being handled paints and flushes first; ahead of the
+    // work queued meanwhile (answers that came in while the frame was drawn), so it runs as
+    // soon as that frame has gone out rather than after all of it.
+    void fire() { QCoreApplication::postEvent(this, new QEvent(kFrameOut), Qt::HighEventPriority); }
 
     QPointer<QWidget> m_widget;
     QPointer<QWindow> m_window;

@@ -10,9 +10,9 @@ class QWidget;
 
 namespace nv::platform::FirstPaint {
 
-// Runs `then` once, on the event-loop turn after `window`'s first expose
-// (at once on the next turn when it is already exposed). Nothing runs when
-// the window goes away first.
+// Runs `then` once, as soon as `window`'s first expose has been handled, ahead
+// of other work queued by then (on the next turn when it is already exposed).
+// Nothing runs when the window goes away first.
 void after(QWidget* window, std::function<void()> then);
 
 // With NORVALE_FIRST_PAINT set, prints "first paint <ns>" on standard error
