@@ -6,12 +6,15 @@
 #include "core/diagnostics/AppDiagnostics.h"
 #include "core/support/Feedback.h"
 #include "core/widgets/NVWidgetStore.h"
+#include "gui/design/KeptPicture.h"
 #include "gui/design/QuobiImages.h"
 #include "gui/growth/NVWeekCardExport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -34,8 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     case 3:
-        for (const QSize pixels : {QSize(1, 1), QSize(16, 16), QSize(64, 32)})
-            (void)nv::QuobiImages::keptCopy(file, pixels);
+        for (const QSize pixels : {QSize(1, 1), QSize(16, 16), QSize(64, 32)}) {
+            // A copy that reads is one the program could have written: written again, it reads the same.
+            const auto kept = nv::QuobiImages::keptCopy(file, pixels);
+            if (kept && nv::KeptPicture::decode(nv::KeptPicture::encode(*kept), pixels) != kept)
+                std::abort();
+        }
         break;
     default: {
         (void)nv::NVWeekCardExport::picture(file);

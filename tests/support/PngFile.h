@@ -1,7 +1,8 @@
-// PNG bytes of a picture, written by libpng itself. Saving through Qt's
-// image writer first asks every installed image plugin whether it would
-// rather write the format, which loads all of them and the libraries behind
-// them (TIFF, WebP, MNG, colour management) into the process for good.
+// PNG bytes of a picture, written by libpng itself, for tests that put
+// pictures in place without Qt's image writer: saving through it first asks
+// every installed image plugin whether it would rather write the format,
+// which loads all of them and the libraries behind them (TIFF, WebP, MNG,
+// colour management) into the process for good.
 #pragma once
 
 #include <QByteArray>

@@ -4,11 +4,12 @@
 #include "core/base/FileRead.h"
 #include "core/base/FileWrite.h"
 #include "core/base/Resources.h"
-#include "gui/design/PngFile.h"
+#include "gui/design/KeptPicture.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -30,6 +31,8 @@ namespace {
 
 constexpr qint64 kManifestCap = 4 * 1024 * 1024;
 constexpr qint64 kPictureCap = 32 * 1024 * 1024;
+// No picture of ours is larger on a side; a manifest that says so is not believed.
+constexpr qint64 kMaxSide = 16384;
 const QLatin1String kMoodPrefix("MoodsV3/");
 
 // The name index: first entry of a name wins should a manifest repeat one.
@@ -161,7 +164,16 @@ QString keptCopyPath(const QString& path, const QSize& pixels)
         + '\n' + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n'
         + QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height());
     const QByteArray digest = QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(32);
-    return folder + QStringLiteral("/pictures/") + QString::fromLatin1(digest) + QStringLiteral(".png");
+    return folder + QStringLiteral("/pictures/") + QString::fromLatin1(digest) + QStringLiteral(".kept");
+}
+
+// Copies an earlier version kept as PNG files, which nothing reads any more,
+// go beside each new copy.
+void dropOldCopies(const QString& folder)
+{
+    QDir kept(folder);
+    for (const QString& name : kept.entryList({QStringLiteral("*.png")}, QDir::Files))
+        kept.remove(name);
 }
 
 } // namespace
@@ -231,8 +243,14 @@ std::optional<QSize> size(const QString& name)
 {
     const auto path = pathOf(name);
     // A plain file only, as for the picture itself: a reader would wait on a pipe.
-    if (!path || !QFileInfo(*path).isFile())
+    const QFileInfo file(path.value_or(QString()));
+    if (!path || !file.isFile())
         return std::nullopt;
+    // The manifest gives the size of the file it lists, which the first window
+    // asks of a dozen pictures; a file of another length is read for its own.
+    if (const auto e = name.startsWith(kMoodPrefix) ? std::nullopt : entry(name);
+        e && e->bytes == file.size() && e->width > 0 && e->height > 0 && e->width <= kMaxSide && e->height <= kMaxSide)
+        return QSize(int(e->width), int(e->height));
     QImageReader reader(*path);
     useFormatOf(reader, *path);
     const QSize pixels = reader.size();
@@ -256,12 +274,13 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
     QImage made = full->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!copy.isEmpty()) {
         // Written whole and then moved in, so a reader never sees half a file;
-        // a failed write only means decoding again next time. Encoding and the
+        // a failed write only means decoding again next time. The copy and the
         // disk's sync are left to a worker: the first start makes a copy of
         // every picture of its first window.
         backgroundPool().start([copy, made] {
-            if (const auto png = PngFile::encode(made))
-                FileWrite::atomically(copy, *png);
+            if (const QByteArray kept = KeptPicture::encode(made); !kept.isEmpty())
+                FileWrite::atomically(copy, kept);
+            dropOldCopies(QFileInfo(copy).path());
         });
     }
     return made;
@@ -269,16 +288,10 @@ std::optional<QImage> scaled(const QString& name, const QSize& pixels)
 
 std::optional<QImage> keptCopy(const QString& copy, const QSize& pixels)
 {
-    // A plain file only: nothing to read before the first copy is made, and a
-    // reader would wait on a pipe.
-    if (!QFileInfo(copy).isFile())
-        return std::nullopt;
-    QImageReader reader(copy);
-    useFormatOf(reader, copy);
-    QImage kept;
-    if (reader.size() == pixels && reader.read(&kept) && kept.size() == pixels)
-        return kept;
-    return std::nullopt;
+    // Read only up to the size a copy of `pixels` has: a larger file is no such copy.
+    const qint64 expected = KeptPicture::bytesFor(pixels);
+    const auto bytes = expected > 0 ? FileRead::capped(copy, expected) : std::nullopt;
+    return bytes ? KeptPicture::decode(*bytes, pixels) : std::nullopt;
 }
 
 void resetForTests()

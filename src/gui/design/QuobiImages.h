@@ -74,7 +74,7 @@ std::optional<QSize> size(const QString& name);
 std::optional<QImage> scaled(const QString& name, const QSize& pixels);
 
 // A kept copy of a picture at `pixels`, read back; nothing unless the file is a plain
-// picture of exactly that size.
+// file holding a kept picture (KeptPicture) of exactly that size.
 std::optional<QImage> keptCopy(const QString& copy, const QSize& pixels);
 
 // Forgets the manifest, so tests can point the resources elsewhere.

@@ -1,4 +1,4 @@
-#include "gui/design/PngFile.h"
+#include "support/PngFile.h"
 
 #include <QColor>
 #include <QColorSpace>

@@ -2,7 +2,8 @@
 
 #include "core/base/Async.h"
 #include "core/base/Resources.h"
-#include "gui/design/PngFile.h"
+#include "gui/design/KeptPicture.h"
+#include "support/PngFile.h"
 
 #include "BuiltPictures.h"
 #include "support/TempDir.h"
@@ -295,6 +296,12 @@ TEST_F(QuobiImagesTest, AReducedCopyIsKeptOnDiskUntilThePictureChanges)
     EXPECT_EQ(QuobiImages::scaled("quobi_01_a", {40, 30})->size(), QSize(40, 30)) << "not smaller: the picture itself";
 
     const QDir kept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"));
+    // A copy an earlier version kept as a PNG file is read no more, and goes.
+    ASSERT_TRUE(kept.mkpath(QStringLiteral(".")));
+    QFile older(kept.filePath(QStringLiteral("0123456789abcdef0123456789abcdef.png")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(pngIn(Qt::green, 8, 6));
+    older.close();
     const QStringList before = kept.entryList(QDir::Files);
     const auto made = QuobiImages::scaled("quobi_01_a", {8, 6});
     ASSERT_TRUE(made);
@@ -306,6 +313,7 @@ TEST_F(QuobiImagesTest, AReducedCopyIsKeptOnDiskUntilThePictureChanges)
     for (const QString& name : before)
         added.removeAll(name);
     ASSERT_EQ(added.size(), 1);
+    EXPECT_FALSE(older.exists());
     const QString copy = kept.filePath(added.first());
     const auto overwrite = [&copy](const QByteArray& bytes) {
         QFile file(copy);
@@ -314,11 +322,16 @@ TEST_F(QuobiImagesTest, AReducedCopyIsKeptOnDiskUntilThePictureChanges)
     };
 
     // What is on disk is what comes back: a copy drawn over in green shows green.
-    overwrite(pngIn(Qt::green, 8, 6));
+    const auto green = [](int w, int h) {
+        QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::green);
+        return KeptPicture::encode(picture);
+    };
+    overwrite(green(8, 6));
     EXPECT_EQ(QuobiImages::scaled("quobi_01_a", {8, 6})->pixelColor(4, 3), QColor(Qt::green));
 
-    // A damaged copy, or one of another size, is made again from the picture.
-    for (const QByteArray& damaged : {QByteArray("not a picture"), pngIn(Qt::green, 9, 6)}) {
+    // A damaged copy, one of another size or a picture file in its place is made again from the picture.
+    for (const QByteArray& damaged : {QByteArray("not a picture"), green(9, 6), pngIn(Qt::green, 8, 6)}) {
         overwrite(damaged);
         const auto again = QuobiImages::scaled("quobi_01_a", {8, 6});
         ASSERT_TRUE(again);
@@ -330,6 +343,25 @@ TEST_F(QuobiImagesTest, AReducedCopyIsKeptOnDiskUntilThePictureChanges)
     dir.write("ImagesV3/a.png", pngIn(Qt::red, 80, 60));
     EXPECT_EQ(QuobiImages::size("quobi_01_a"), QSize(80, 60));
     EXPECT_EQ(QuobiImages::scaled("quobi_01_a", {8, 6})->pixelColor(4, 3), QColor(Qt::red));
+}
+
+// The first window asks a dozen pictures their size: the manifest answers for
+// the file it lists, and a file of another length is asked itself.
+TEST_F(QuobiImagesTest, TheManifestGivesTheSizeOfTheFileItLists)
+{
+    const QByteArray picture = pngIn(Qt::blue, 40, 30);
+    QJsonObject listed = entry("quobi_01_a", "a.png");
+    listed["width"] = 400;
+    listed["height"] = 300;
+    listed["bytes"] = picture.size();
+    dir.write("ImagesV3/a.png", picture);
+    dir.write("ImagesV3/manifest.json", manifest({listed}));
+    EXPECT_EQ(QuobiImages::size("quobi_01_a"), QSize(400, 300));
+
+    dir.write("ImagesV3/a.png", picture + QByteArray(16, '\0'));
+    EXPECT_EQ(QuobiImages::size("quobi_01_a"), QSize(40, 30));
+    QFile::remove(dir.path() + "/ImagesV3/a.png");
+    EXPECT_FALSE(QuobiImages::size("quobi_01_a")) << "a missing file has no size";
 }
 
 // Qt's image writer asks every image plugin whether it would rather write a
