@@ -52,7 +52,8 @@ QByteArray encode(const QImage& picture)
 
 std::optional<QImage> decode(const QByteArray& bytes, const QSize& pixels)
 {
-    if (bytesFor(pixels) == 0 || bytes.size() != bytesFor(pixels) || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0
+    const qint64 expected = bytesFor(pixels);
+    if (expected == 0 || bytes.size() != expected || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0
         || qFromLittleEndian<quint32>(bytes.constData() + 8) != quint32(pixels.width())
         || qFromLittleEndian<quint32>(bytes.constData() + 12) != quint32(pixels.height()))
         return std::nullopt;
