@@ -4,7 +4,7 @@
 // window and wholly on the screen, whatever size it ends at (a sheet that
 // fits itself to its parts as it shows comes up at another size than the
 // one it was made at), and Escape closes it again. Signed out, the sign-in
-// sheet; with new terms to agree to, the legal update the window opens with;
+// sheet; with no e-mail on the account, the add-email sheet; with new terms to agree to, the legal update the window opens with;
 // with the server's top-up suggestion due, that sheet.
 #include "AppProcess.h"
 #include "XServer.h"
@@ -211,7 +211,6 @@ TEST_F(RunningSheetPlaceTest, SettingsSheetsOpenOverTheMiddleOfTheWindow)
         {"open-source", {to("nv.settings.openSource")}},
         {"complaint", {to("nv.settings.makeComplaint")}},
         {"delete-account", {to("nv.settings.back"), to("nv.settings.row.account"), to("nv.settings.delete")}},
-        {"add-email", {to("nv.settings.changeEmail")}},
         {"sign-out", {to("nv.settings.signOut")}},
         {"rename", {to("nv.settings.device.more.mac-1"), {{}, QStringLiteral("Down")}, {{}, QStringLiteral("Return")}}},
         {"setup-answers", {to("nv.settings.back"), to("nv.settings.row.advanced"), to("nv.set.setupAnswers.set")}},
@@ -232,6 +231,15 @@ TEST_F(RunningSheetPlaceTest, HowYourDaysCountOpensOverTheMiddleOfTheWindow)
     const QStringList faults = walk({{"days-count", {to("nv.sidebar.settings"), to("nv.settings.row.limits"), {"| Advanced"},
                                                      to("nv.adjust.daysCount")}},
                                      {"days-count-space", {{"focus nv.adjust.daysCount |", QStringLiteral("space")}}}});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << '\n' << app.seen().constData();
+}
+
+// An account with a phone and no e-mail adds one from the Account page.
+TEST_F(RunningSheetPlaceTest, TheAddEmailSheetOpensOverTheMiddleOfTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--used-up"), QStringLiteral("yt"), QStringLiteral("--no-email")}));
+    const QStringList faults =
+        walk({{"add-email", {to("nv.sidebar.settings"), to("nv.settings.row.account"), to("nv.settings.addEmail")}}});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString() << '\n' << app.seen().constData();
 }
 

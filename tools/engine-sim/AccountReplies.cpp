@@ -60,6 +60,13 @@ QString nextChallenge(Account& a)
 
 } // namespace
 
+QJsonObject accountUser(const QString& email)
+{
+    if (email.isEmpty())
+        return {{"phone_masked", "+91 •••• 42"}};
+    return {{"email_masked", email}};
+}
+
 void installAccountReplies(EngineSim& sim, const AccountStart& start)
 {
     auto account = std::make_shared<Account>();
@@ -107,11 +114,11 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
         if (!a.pendingEmail.isEmpty())
             a.email = a.pendingEmail;
         a.setLinked(true);
-        return Answer::ok({{"user", QJsonObject{{"email_masked", a.email}}}});
+        return Answer::ok({{"user", accountUser(a.email)}});
     });
     on("status", [](Account& a, const Request&) {
         return Answer::ok({{"account", QJsonObject{{"linked", a.linked}, {"available", true},
-                                                   {"user", QJsonObject{{"email_masked", a.email}}},
+                                                   {"user", accountUser(a.email)},
                                                    {"devices", a.deviceArray()}}}});
     });
     // Power notices: the engine passes them on only for a linked device.
@@ -187,7 +194,7 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
         }
         a.email = a.pendingEmail;
         a.setLinked(a.linked);
-        return Answer::ok({{"step", "done"}, {"change", "changed"}, {"user", QJsonObject{{"email_masked", a.email}}}});
+        return Answer::ok({{"step", "done"}, {"change", "changed"}, {"user", accountUser(a.email)}});
     });
     sim.setHandler(QStringLiteral("diag"), QStringLiteral("app"), [](const Request&) {
         return Answer::ok({{"recorded", true}});

@@ -28,4 +28,7 @@ struct AccountStart {
 
 void installAccountReplies(EngineSim& sim, const AccountStart& start = {});
 
+// The account's "user" object: its e-mail, or without one its phone.
+QJsonObject accountUser(const QString& email);
+
 } // namespace nv::sim

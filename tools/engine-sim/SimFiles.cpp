@@ -2,6 +2,7 @@
 // the ping answer.
 #include "tools/engine-sim/SimWorld.h"
 
+#include "tools/engine-sim/AccountReplies.h"
 #include "tools/engine-sim/SimStory.h"
 
 #include <QDateTime>
@@ -211,7 +212,7 @@ QJsonObject SimWorld::accountHeld(bool linked, const QString& email) const
     QJsonObject account{{QStringLiteral("linked"), linked}, {QStringLiteral("updated_at"), now()}};
     if (!linked)
         return account;
-    account.insert(QStringLiteral("user"), QJsonObject{{QStringLiteral("email_masked"), email}});
+    account.insert(QStringLiteral("user"), accountUser(email));
     account.insert(QStringLiteral("device_id"), QStringLiteral("sim-device"));
     account.insert(QStringLiteral("wallet"), walletJson());
     account.insert(QStringLiteral("pricing"), pricingJson());

@@ -75,6 +75,8 @@ int main(int argc, char* argv[])
                                          QStringLiteral("seconds"));
     const QCommandLineOption signedOut(QStringLiteral("signed-out"),
                                        QStringLiteral("The day starts signed out; the sign-in codes sent are printed."));
+    const QCommandLineOption noEmail(QStringLiteral("no-email"),
+                                     QStringLiteral("The account has a phone number and no e-mail address yet."));
     const QCommandLineOption serverPort(QStringLiteral("server-port"),
                                         QStringLiteral("Also play the maker's server on this port of 127.0.0.1 (0: any free one)."),
                                         QStringLiteral("port"));
@@ -85,7 +87,7 @@ int main(int argc, char* argv[])
                                     QStringLiteral("The day starts with this site's daily minutes used up (yt or ig)."),
                                     QStringLiteral("site"));
     parser.addOptions({dir, port, version, installerVersion, replies, chunked, notInstalled, gate, studyRefusal, slowMode,
-                       topupSheet, keepBanner, passSeconds, deepSeconds, signedOut, serverPort, serverKeys, usedUp});
+                       topupSheet, keepBanner, passSeconds, deepSeconds, signedOut, noEmail, serverPort, serverKeys, usedUp});
     parser.process(app);
 
     const QString usedUpSite = parser.value(usedUp);
@@ -119,7 +121,10 @@ int main(int argc, char* argv[])
     nv::sim::AccountStart account;
     // A first run is a new person's, who has not signed in yet.
     account.linked = !parser.isSet(signedOut) && !parser.isSet(notInstalled);
-    account.email = QStringLiteral("s***@example.com");
+    if (!parser.isSet(noEmail))
+        account.email = QStringLiteral("s***@example.com");
+    else
+        account.email.clear();
     account.linkChanged = [&world](bool linked, const QString& email) { world.setLinked(linked, email); };
     // No mail goes out: the code shows where the person started the stand-in.
     account.codeSent = [](const QString& to, const QString& code) {

@@ -4,7 +4,6 @@
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiVoice.h"
 #include "core/money/MoneyFormat.h"
-#include "core/scene/SceneLayout.h"
 
 #include <cstdlib>
 
@@ -123,8 +122,10 @@ Notice uninstallOpen(const QDateTime& closesAt)
 
 Notice ownerWarning(const QString& word, int minutesLeft)
 {
-    return {QuobiVoice::say(SceneLayout::minutesLeftSay(word == u"chase", minutesLeft)),
-            tr(QStringLiteral("mac.notif.ownerBody"))};
+    const QList<QuobiWords::Arg> args{QuobiWords::Arg::integer(std::max(0, minutesLeft))};
+    const QuobiWords words = word == u"chase" ? QuobiWords{QStringLiteral("say.chase"), args}
+                                              : QuobiWords{QStringLiteral("say.creeping"), args};
+    return {QuobiVoice::say(words), tr(QStringLiteral("mac.notif.ownerBody"))};
 }
 
 std::optional<QString> amountText(qint64 minor, const MoneyCurrency& currency)

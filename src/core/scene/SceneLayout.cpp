@@ -91,15 +91,6 @@ QList<SceneActor> castOf(SceneMood mood)
 
 } // namespace
 
-QuobiWords SceneLayout::minutesLeftSay(bool chase, int minutesLeft)
-{
-    // The minutes are whole ones counted down: 0 while the limit is open means under a minute.
-    if (minutesLeft < 1)
-        return {QStringLiteral("say.underMinute"), {}};
-    return {chase ? QStringLiteral("say.chase") : QStringLiteral("say.creeping"),
-            {QuobiWords::Arg::integer(minutesLeft)}};
-}
-
 SceneLayout SceneLayout::make(SceneMood mood, const SceneInputs& inputs, bool dark)
 {
     SceneLayout l;
@@ -112,6 +103,7 @@ SceneLayout SceneLayout::make(SceneMood mood, const SceneInputs& inputs, bool da
     l.tone = dark ? lk.toneDark : lk.toneLight;
     l.ambient = dark ? lk.ambientDark : lk.ambientLight;
     l.actors = castOf(mood);
+    const QuobiWords::Arg minutes = QuobiWords::Arg::integer(std::max(inputs.minutesLeft, 0));
     switch (mood) {
     case SceneMood::free:
         l.chip = words("chip.free");
@@ -133,13 +125,13 @@ SceneLayout SceneLayout::make(SceneMood mood, const SceneInputs& inputs, bool da
     case SceneMood::creeping:
         l.chip = words("chip.creeping");
         l.chipTone = SceneChipTone::warn;
-        l.say = minutesLeftSay(false, inputs.minutesLeft);
+        l.say = {QStringLiteral("say.creeping"), {minutes}};
         l.sayTone = BubbleTone::warn;
         break;
     case SceneMood::chase:
         l.chip = words("chip.chase");
         l.chipTone = SceneChipTone::bad;
-        l.say = minutesLeftSay(true, inputs.minutesLeft);
+        l.say = {QStringLiteral("say.chase"), {minutes}};
         l.sayTone = BubbleTone::bad;
         break;
     case SceneMood::caged:

@@ -47,9 +47,6 @@ struct SceneLayout {
     QList<SceneActor> actors;
 
     static SceneLayout make(SceneMood mood, const SceneInputs& inputs, bool dark);
-    // The owner's line as time runs low (`chase` nearer the end than
-    // `creeping`): the whole minutes left, or, under one, that in words.
-    static QuobiWords minutesLeftSay(bool chase, int minutesLeft);
 
     const SceneActor* actor(const QString& id) const;
 

@@ -95,13 +95,7 @@ void AccountContent::fill(NVSettingsSection& section)
                   nv::tr(QStringLiteral("mac.set.protStaysOn")))));
     const bool old = SettingsContent::engineVersion() < 36;
     AddEmailDesk* email = &m_email;
-    if (account.emailMasked && !old) {
-        // The add-or-change flow also changes an address the account has.
-        section.addRow(new NVSettingsRow(
-            nv::tr(QStringLiteral("mac.set.email")), *account.emailMasked, true, std::nullopt,
-            rowButton(nv::tr(QStringLiteral("mac.set.changeEmail")),
-                      QStringLiteral("nv.settings.changeEmail"), [email] { email->open(); })));
-    } else if (!account.emailMasked) {
+    if (!account.emailMasked) {
         NVButton* button = old ? linkButton(nv::tr(QStringLiteral("mac.set.openAccountPage")),
                                             QStringLiteral("nv.settings.accountPage"), NVMakerPage::accountPage())
                                : rowButton(nv::tr(QStringLiteral("mac.set.addEmail")), QStringLiteral("nv.settings.addEmail"),

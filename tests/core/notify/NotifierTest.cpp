@@ -286,7 +286,7 @@ TEST(NotifierTest, OwnerWarningsFollowTheMoodAndTheSwitch)
                                            "Open Norvale to see how much time is left today."}}));
     h.facts.scene.usedShare = 0.95;
     h.facts.scene.minutesLeft = -3;
-    EXPECT_EQ(h.titles(), one("Less than a minute left today. Time to stop?")) << "under a minute, in words";
+    EXPECT_EQ(h.titles(), one("Only 0 min left today. Time to stop?"));
     h.facts.scene.usedShare = 0.2;
     EXPECT_TRUE(h.observe().isEmpty()) << "calm again";
     nv::Prefs::shared().remove(nv::QuobiNotifyPrefs::kOwnerWarnKey);

@@ -4,11 +4,11 @@
 
 using namespace nv;
 
-// The owner's warning speaks as the Today scene does: under a minute in words.
-TEST(ProtectionNoticesTest, TheOwnersWarningSaysUnderAMinuteInWords)
+// The owner's warning speaks as the Today scene does: whole minutes, never fewer than none.
+TEST(ProtectionNoticesTest, TheOwnersWarningCountsWholeMinutes)
 {
     EXPECT_EQ(ProtectionNotices::ownerWarning(QStringLiteral("chase"), 2).title,
               QStringLiteral("Only 2 min left today. Time to stop?"));
     EXPECT_EQ(ProtectionNotices::ownerWarning(QStringLiteral("chase"), 0).title,
-              QStringLiteral("Less than a minute left today. Time to stop?"));
+              QStringLiteral("Only 0 min left today. Time to stop?"));
 }

@@ -3,7 +3,6 @@
 
 #include "core/base/FileRead.h"
 #include "core/base/Resources.h"
-#include "core/l10n/QuobiVoice.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,10 +47,8 @@ TEST(SceneLayoutTest, TextsAndLookByMood)
         {SceneMood::hooked, "chip.hooked", SceneChipTone::bad, "mac.say.paidCalm", BubbleTone::plain, 5},
         {SceneMood::focus, "chip.focus", SceneChipTone::ok, "say.focus", BubbleTone::plain, 1},
     };
-    SceneInputs in = inputs();
-    in.minutesLeft = 10;
     for (const auto& c : cases) {
-        const SceneLayout l = SceneLayout::make(c.mood, in, false);
+        const SceneLayout l = SceneLayout::make(c.mood, inputs(), false);
         EXPECT_EQ(key(l.chip), QLatin1String(c.chip));
         EXPECT_EQ(l.chipTone, c.chipTone);
         EXPECT_EQ(key(l.say), QLatin1String(c.say));
@@ -92,6 +89,9 @@ TEST(SceneLayoutTest, WordingRules)
         EXPECT_EQ(l.sayOpensFocus, c.opensFocus) << c.hour;
     }
     SceneInputs in = inputs();
+    in.minutesLeft = -5;
+    EXPECT_EQ(SceneLayout::make(SceneMood::creeping, in, false).say.args,
+              QList<QuobiWords::Arg>{QuobiWords::Arg::integer(0)});
     const SceneLayout focus = SceneLayout::make(SceneMood::focus, in, false);
     EXPECT_EQ(focus.say.args, QList<QuobiWords::Arg>{QuobiWords::Arg::string(QStringLiteral("07:00"))});
     in.deepRunning = true;
@@ -100,29 +100,6 @@ TEST(SceneLayoutTest, WordingRules)
     EXPECT_EQ(key(deep.chip), QStringLiteral("focus.mode.deep"));
     EXPECT_EQ(key(deep.say), QStringLiteral("say.deepComputer"));
     EXPECT_EQ(deep.say.args, QList<QuobiWords::Arg>{QuobiWords::Arg::string(QStringLiteral("18:30"))});
-}
-
-// The owner's line counts whole minutes; under one it says so in words, never "0 min".
-TEST(SceneLayoutTest, TheOwnersLineSaysUnderAMinuteInWords)
-{
-    const struct {
-        SceneMood mood;
-        int minutesLeft;
-        const char* said;
-    } cases[] = {
-        {SceneMood::chase, 3, "Only 3 min left today. Time to stop?"},
-        {SceneMood::chase, 0, "Less than a minute left today. Time to stop?"},
-        {SceneMood::creeping, 12, "12 min left today. Still going well."},
-        {SceneMood::creeping, 0, "Less than a minute left today. Time to stop?"},
-        {SceneMood::creeping, -5, "Less than a minute left today. Time to stop?"},
-    };
-    for (const auto& c : cases) {
-        SceneInputs in = inputs();
-        in.minutesLeft = c.minutesLeft;
-        EXPECT_EQ(QuobiVoice::say(SceneLayout::make(c.mood, in, false).say, QStringLiteral("en")),
-                  QString::fromUtf8(c.said))
-            << c.minutesLeft;
-    }
 }
 
 TEST(SceneLayoutTest, HeroStreakAndNoteCards)

@@ -75,19 +75,26 @@ TEST(AccountContentTest, UnavailableSignedOutAndSignedInEachShowTheirRows)
     content.findChild<NVButton*>("nv.settings.delete")->click();
     EXPECT_EQ(opened.last(), "delete");
 
-    // An account with an e-mail changes it through the same flow.
+    // An account with an e-mail has no Email row: the identity row names the
+    // address and the next row is "Download my data".
     s.folder.json("account.json", QJsonObject{{"linked", true}, {"user", QJsonObject{{"email_masked", "a***@example.com"}}}});
     g.refresh();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return content.findChild<NVButton*>("nv.settings.changeEmail") != nullptr; }, 2000));
-    EXPECT_TRUE(nv::test::waitUntil([&] { return content.findChild<NVButton*>("nv.settings.addEmail") == nullptr; }, 2000));
-    EXPECT_TRUE(texts(content).contains("a***@example.com"));
-    content.findChild<NVButton*>("nv.settings.changeEmail")->click();
-    EXPECT_TRUE(nv::test::waitUntil([&] { return email.request().has_value(); }, 2000));
-    // The address it was changed to is the one shown.
-    s.folder.json("account.json", QJsonObject{{"linked", true}, {"user", QJsonObject{{"email_masked", "b***@example.org"}}}});
-    g.refresh();
-    EXPECT_TRUE(nv::test::waitUntil([&] { return texts(content).contains("b***@example.org"); }, 2000));
-    EXPECT_TRUE(nv::test::waitUntil([&] { return !texts(content).contains("a***@example.com"); }, 2000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return content.findChild<NVButton*>("nv.settings.addEmail") == nullptr; }, 2000));
+    const QList<NVSettingsRow*> rows = content.findChildren<NVSettingsRow*>();
+    QStringList titles;
+    for (NVSettingsRow* row : rows) {
+        for (auto* t : row->words()->findChildren<NVRunsText*>()) {
+            if (t->objectName() != u"nv.row.sub") {
+                titles << t->text();
+                break;
+            }
+        }
+    }
+    EXPECT_FALSE(titles.contains("Email")) << titles.join("|").toStdString();
+    const qsizetype identity = titles.indexOf("a***@example.com");
+    ASSERT_GE(identity, 0) << titles.join("|").toStdString();
+    ASSERT_LT(identity + 1, titles.size());
+    EXPECT_EQ(titles.at(identity + 1), "Download my data");
 }
 
 TEST(AccountContentTest, TheProductEmailsRowShowsOnlyAKnownChoice)
