@@ -191,8 +191,8 @@ QStringList osascriptArguments(const Plan& plan)
 QString rootScript(const QString& path, const QStringList& args, const QString& owner, const RootScriptDialect& d)
 {
     const QString expected = quoted(owner + QStringLiteral(" 755"));
-    const QString refusal = QStringLiteral("The uninstaller on this computer is not the one Norvale installed, or others "
-                                           "could change it, so Norvale did not run it. Nothing was changed.");
+    const QString refusal = QStringLiteral("The uninstaller is not the one Norvale installed (a root file in its folder), "
+                                           "so it was not run. Nothing was changed.");
     QString argText;
     for (const QString& arg : args)
         argText += u' ' + quoted(arg);

@@ -212,6 +212,6 @@ TEST_F(AdminRunScriptTest, RunsTheUninstallerOnlyWhenRootOwnsItAlone)
     ::chmod(QFile::encodeName(folder).constData(), 0775);
     run = ScriptPlaces::run(places.plan(rootScript(uninstaller, {}, "root"), {}, std::nullopt, {}, "u2"));
     EXPECT_EQ(run.exitCode, 90);
-    EXPECT_TRUE(run.log.startsWith("The uninstaller on this computer is not the one Norvale installed")) << run.log.toStdString();
+    EXPECT_TRUE(run.log.startsWith("The uninstaller is not the one Norvale installed")) << run.log.toStdString();
     EXPECT_FALSE(run.log.contains("uninstall ["));
 }

@@ -113,8 +113,8 @@ TEST(AdminRunTest, WritesEachDialectsOwnWords)
               R"(P='/usr/local/bin/norvale-uninstall'; F='/usr/local/bin'; if [ -d "$F" ] && [ ! -L "$F" ] && )"
               R"s([ "$(/usr/bin/stat -f '%Su %Lp' "$F")" = 'root 755' ] && [ -f "$P" ] && [ ! -L "$P" ] && )s"
               R"s([ "$(/usr/bin/stat -f '%Su %Lp' "$P")" = 'root 755' ]; then /bin/bash "$P" 'status'; else echo )s"
-              R"s('The uninstaller on this computer is not the one Norvale installed, or others could change it, )s"
-              R"s(so Norvale did not run it. Nothing was changed.'; exit 90; fi)s");
+              R"s('The uninstaller is not the one Norvale installed (a root file in its folder), )s"
+              R"s(so it was not run. Nothing was changed.'; exit 90; fi)s");
     EXPECT_TRUE(rootScript("/x/u", {}, "root", RootScriptDialect::forLinux()).contains(R"s(/usr/bin/stat -c '%U %a' "$F")s"));
 }
 

@@ -173,7 +173,7 @@ TEST_F(EngineInstallRunTest, RunsTheUninstallerWithEachAction)
     ::chmod(QFile::encodeName(folder).constData(), 0775);
     const EngineResult refused = Engine::uninstall(Engine::UninstallAction::confirm, uninstaller);
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.output, "The uninstaller on this computer is not the one Norvale installed, or others could change "
-                              "it, so Norvale did not run it. Nothing was changed.\n");
+    EXPECT_EQ(refused.output, "The uninstaller is not the one Norvale installed (a root file in its folder), so it was "
+                              "not run. Nothing was changed.\n");
     EXPECT_EQ(Engine::uninstall(Engine::UninstallAction::request, folder + "/missing.sh").output, "Norvale is not installed.");
 }
