@@ -25,16 +25,6 @@ struct NVDevice {
     std::optional<QString> deepFocus;
     std::optional<QString> deepFocusReason;
     std::optional<QDateTime> deepFocusSince;
-    // The platform the account names ("ios", "android", "linux"…), when it does.
-    std::optional<QString> platform;
-
-    // Whether it is a phone, so its row shows a phone and not a computer.
-    bool isPhone() const
-    {
-        const QString p = platform.value_or(QString()).toLower();
-        return p == u"ios" || p == u"iphone" || p == u"android";
-    }
-
     bool operator==(const NVDevice&) const = default;
 
     // Another device, awake, that reports its protection off (known false) with

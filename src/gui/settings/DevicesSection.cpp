@@ -54,16 +54,6 @@ std::optional<NVTagState> tagOf(const NVDevice& d)
     return std::nullopt;
 }
 
-// This computer's row says so once: a device already named "This computer" is not named twice.
-QString rowTitle(const NVDevice& d)
-{
-    if (!d.isThisDevice)
-        return d.name;
-    if (d.name.trimmed().compare(nv::tr(QStringLiteral("mac.set.thisMac")), Qt::CaseInsensitive) == 0)
-        return d.name.trimmed();
-    return nv::tr(QStringLiteral("mac.set.nameThisMac"), d.name);
-}
-
 } // namespace
 
 DevicesSection::DevicesSection(SettingsPageParts& page, AccountStore& store, BuyingGuardDesk& buying, QWidget* parent)
@@ -196,8 +186,8 @@ void DevicesSection::fill(NVSettingsSection& section)
             side->addWidget(new NVStateTag(*tag, std::nullopt, true), 0, Qt::AlignVCenter);
         side->addWidget(menuButton(d), 0, Qt::AlignVCenter);
         const bool divider = i + 1 < m_rows.size() || off.has_value();
-        auto* row = new NVSettingsRow(rowTitle(d), m_rows[i].sub, divider,
-                                      d.isPhone() ? QStringLiteral("iphone") : QStringLiteral("laptopcomputer"), trailing);
+        auto* row = new NVSettingsRow(d.isThisDevice ? nv::tr(QStringLiteral("mac.set.nameThisMac"), d.name) : d.name,
+                                      m_rows[i].sub, divider, QStringLiteral("laptopcomputer"), trailing);
         row->setObjectName(QStringLiteral("nv.settings.device.") + d.id);
         section.addRow(row);
     }
