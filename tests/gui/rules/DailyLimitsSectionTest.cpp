@@ -310,9 +310,10 @@ TEST(DailyLimitsSectionTest, HowDaysCountNamesTheNumbersOnlyWhenTheyDiffer)
     EXPECT_EQ(rows[2].text, nv::tr(QStringLiteral("days.hard")));
 }
 
-// The separate-minutes switch shows the limits as they are: while the two
-// sites' minutes differ it is on, fixed, and says so, whatever was chosen.
-TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchFollowsTheLimitsAsTheyAre)
+// The separate-minutes switch shows the person's own choice, drawn as it
+// stands, and turning it stores that choice; limits that came to differ
+// leave it as chosen.
+TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchShowsTheStoredChoice)
 {
     test::RulesSim sim;
     DailyLimitsDesk desk(backend(sim));
@@ -322,21 +323,16 @@ TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchFollowsTheLimitsAsTheyAre)
     canvas->resize(720, 500);
     canvas->show();
     NVRowSwitch* sw = advanced->different();
-    // The row's words are drawn as runs, not labels.
-    const auto said = [&] {
-        QStringList out;
-        QCoreApplication::processEvents();
-        for (NVRunsText* t : advanced->findChildren<NVRunsText*>())
-            if (t->isVisibleTo(advanced))
-                out << t->text();
-        return out;
-    };
-    const auto says = [&](const char* key) { return said().contains(nv::tr(QString::fromLatin1(key))); };
     EXPECT_FALSE(sw->isChecked());
-    EXPECT_TRUE(sw->isEnabled());
-    EXPECT_TRUE(says("limits2.differentText"));
 
-    // YouTube lowered to 10 on its own: the two now differ.
+    desk.setDifferent(true);
+    EXPECT_TRUE(sw->isChecked());
+    EXPECT_TRUE(nv::test::waitUntil([&] { return sw->knobPosition() == 1.0; }, 2000)) << sw->knobPosition();
+    sw->click();
+    EXPECT_FALSE(desk.different());
+    EXPECT_TRUE(nv::test::waitUntil([&] { return sw->knobPosition() == 0.0; }, 2000)) << sw->knobPosition();
+
+    // YouTube lowered to 10 on its own: the two differ, the choice stays off.
     desk.setDifferent(true);
     desk.choose("yt", 10, 15);
     desk.apply("yt", *sim.state);
@@ -344,12 +340,8 @@ TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchFollowsTheLimitsAsTheyAre)
     sim.state->refresh();
     ASSERT_EQ(DailyLimitsDesk::minutes(sim.state->limits().yt.daily), 10);
     desk.setDifferent(false);
-    EXPECT_TRUE(sw->isChecked());
-    // Drawn on, too.
-    EXPECT_TRUE(nv::test::waitUntil([&] { return sw->knobPosition() == 1.0; }, 2000)) << sw->knobPosition();
-    EXPECT_FALSE(sw->isEnabled());
-    EXPECT_TRUE(says("limits2.differentNow")) << said().join(" | ").toStdString();
-    EXPECT_FALSE(says("limits2.differentText"));
+    EXPECT_FALSE(sw->isChecked());
+    EXPECT_TRUE(sw->isEnabled());
     test::saveScreen(canvas.get(), QStringLiteral("limits-different-minutes"));
 }
 
