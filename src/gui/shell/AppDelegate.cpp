@@ -213,11 +213,9 @@ bool AppDelegate::handleURL(const QString& text)
         const QList<int> allowed = NVFocusPresets::minutes(offered.value_or(NVFocusPresets::fallbackLengths()));
         const std::optional<int> minutes = NVFocusPresets::minutes(url, allowed);
         router.setWantsDeepMinutes(minutes);
-        // A length asked for and not offered is told, never dropped without a word.
-        if (!minutes && QUrlQuery(url).hasQueryItem(QStringLiteral("minutes"))) {
+        // A length that is not offered leaves the Today page as it is, with no length offered.
+        if (!minutes && QUrlQuery(url).hasQueryItem(QStringLiteral("minutes")))
             qCInfo(lc) << "a Deep Focus length not offered";
-            toastWith(NVStateGlyphKind::warning, false)({}, nv::tr(QStringLiteral("deep.linkLength")));
-        }
     }
     QTimer::singleShot(0, qApp, &AppDelegate::showDashboard);
     return true;

@@ -97,17 +97,15 @@ TEST_F(AppDelegateTest, EveryAddressLandsOnItsPageOrSheetAndBringsTheWindowBack)
         bool focusLock;
         std::optional<int> deepMinutes;
         int followed;
-        // A length asked for and not offered is told.
-        bool toldNotOffered = false;
     } cases[] = {
         {"norvale://account", NVDestination::settings, true, false, std::nullopt, 0},
         {"norvale://wallet", NVDestination::wallet, false, false, std::nullopt, 1},
         {"norvale://today", NVDestination::today, false, false, std::nullopt, 0},
         {"norvale://focus-lock", NVDestination::today, false, true, std::nullopt, 0},
         {"norvale://deep-focus?minutes=25", NVDestination::today, false, false, 25, 0},
-        {"norvale://deep-focus?minutes=30", NVDestination::today, false, false, std::nullopt, 0, true},
-        {"norvale://deep-focus?minutes=1", NVDestination::today, false, false, std::nullopt, 0, true},
-        {"norvale://deep-focus?minutes=soon", NVDestination::today, false, false, std::nullopt, 0, true},
+        {"norvale://deep-focus?minutes=30", NVDestination::today, false, false, std::nullopt, 0},
+        {"norvale://deep-focus?minutes=1", NVDestination::today, false, false, std::nullopt, 0},
+        {"norvale://deep-focus?minutes=soon", NVDestination::today, false, false, std::nullopt, 0},
         {"norvale://deep-focus", NVDestination::today, false, false, std::nullopt, 0},
     };
     for (const auto& c : cases) {
@@ -115,8 +113,8 @@ TEST_F(AppDelegateTest, EveryAddressLandsOnItsPageOrSheetAndBringsTheWindowBack)
         AppRouter::shared().setTab(NVDestination::progress);
         NVToastCenter::shared().setCurrent(std::nullopt);
         ASSERT_TRUE(l.delegate.handleURL(QString::fromUtf8(c.url))) << c.url;
-        const std::optional<NVToast>& told = NVToastCenter::shared().current();
-        EXPECT_EQ(told && told->text == nv::tr(QStringLiteral("deep.linkLength")), c.toldNotOffered) << c.url;
+        // A length that is not offered opens Today with none offered, and says nothing.
+        EXPECT_FALSE(NVToastCenter::shared().current().has_value()) << c.url;
         AppRouter& r = AppRouter::shared();
         EXPECT_EQ(r.tab(), c.tab) << c.url;
         EXPECT_EQ(r.wantsSignIn(), c.signIn) << c.url;
