@@ -3,6 +3,7 @@
 
 #include "core/base/FileRead.h"
 #include "core/base/Resources.h"
+#include "core/l10n/QuobiVoice.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,9 +90,6 @@ TEST(SceneLayoutTest, WordingRules)
         EXPECT_EQ(l.sayOpensFocus, c.opensFocus) << c.hour;
     }
     SceneInputs in = inputs();
-    in.minutesLeft = -5;
-    EXPECT_EQ(SceneLayout::make(SceneMood::creeping, in, false).say.args,
-              QList<QuobiWords::Arg>{QuobiWords::Arg::integer(0)});
     const SceneLayout focus = SceneLayout::make(SceneMood::focus, in, false);
     EXPECT_EQ(focus.say.args, QList<QuobiWords::Arg>{QuobiWords::Arg::string(QStringLiteral("07:00"))});
     in.deepRunning = true;
@@ -100,6 +98,28 @@ TEST(SceneLayoutTest, WordingRules)
     EXPECT_EQ(key(deep.chip), QStringLiteral("focus.mode.deep"));
     EXPECT_EQ(key(deep.say), QStringLiteral("say.deepComputer"));
     EXPECT_EQ(deep.say.args, QList<QuobiWords::Arg>{QuobiWords::Arg::string(QStringLiteral("18:30"))});
+}
+
+// The owner's line counts whole minutes left, never fewer than none.
+TEST(SceneLayoutTest, TheOwnersLineCountsWholeMinutes)
+{
+    const struct {
+        SceneMood mood;
+        int minutesLeft;
+        const char* said;
+    } cases[] = {
+        {SceneMood::chase, 3, "Only 3 min left today. Time to stop?"},
+        {SceneMood::chase, 0, "Only 0 min left today. Time to stop?"},
+        {SceneMood::creeping, 12, "12 min left today. Still going well."},
+        {SceneMood::creeping, -5, "0 min left today. Still going well."},
+    };
+    for (const auto& c : cases) {
+        SceneInputs in = inputs();
+        in.minutesLeft = c.minutesLeft;
+        EXPECT_EQ(QuobiVoice::say(SceneLayout::make(c.mood, in, false).say, QStringLiteral("en")),
+                  QString::fromUtf8(c.said))
+            << c.minutesLeft;
+    }
 }
 
 TEST(SceneLayoutTest, HeroStreakAndNoteCards)
