@@ -4,6 +4,7 @@
 // icon where it reads them, and norvale: addresses open the copy. Nothing is
 // written outside the folders the test gives.
 #include "AppProcess.h"
+#include "ReleaseStandIn.h"
 #include "XServer.h"
 #include "core/install/AdminRun.h"
 #include "core/install/AppInstall.h"
@@ -35,18 +36,49 @@ using namespace nv::test;
 
 namespace {
 
-// `cmake --install` of this build with `arguments`, in `env`; what it said when it failed.
-bool install(const QProcessEnvironment& env, const QStringList& arguments)
+// CMake with `arguments`, in `env`; what it said when it failed.
+bool cmake(const QProcessEnvironment& env, const QStringList& arguments)
 {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    // Stripped, as a release carries no debug info, which keeps the copy quick.
-    p.start(QStringLiteral(NV_CMAKE_COMMAND), QStringList{"--install", TestFolders::build({}), "--strip"} + arguments);
+    p.start(QStringLiteral(NV_CMAKE_COMMAND), arguments);
     const bool ok = p.waitForFinished(nv::test::patient(240'000)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (!ok)
         ADD_FAILURE() << p.readAll().toStdString();
     return ok;
+}
+
+// `cmake --install` of this build with `arguments`, in `env`.
+bool install(const QProcessEnvironment& env, const QStringList& arguments)
+{
+    // Stripped, as a release carries no debug info, which keeps the copy quick.
+    return cmake(env, QStringList{"--install", TestFolders::build({}), "--strip"} + arguments);
+}
+
+// This build's install as a release build's runs, in `env`: the check that
+// keeps a development program out of /opt/norvale asks a release build's
+// stand-in (written in `dir`) instead of this build's program, which is a
+// development one; every other step is this build's own.
+bool installAsARelease(const QProcessEnvironment& env, const TempDir& dir)
+{
+    const QString standIn = dir.filePath("release-norvale");
+    if (!writeReleaseStandIn(standIn))
+        return false;
+    QString script = QString::fromUtf8(fileBytes(TestFolders::build("cmake_install.cmake")));
+    static const QRegularExpression asked(QStringLiteral("set\\(NV_PROGRAM \\[\\[[^\\]]*\\]\\]\\)"));
+    const QRegularExpressionMatch once = asked.match(script);
+    if (!once.hasMatch() || asked.match(script, once.capturedEnd()).hasMatch()) {
+        ADD_FAILURE() << "the build's install script does not ask its program once";
+        return false;
+    }
+    script.replace(once.capturedStart(), once.capturedLength(), "set(NV_PROGRAM [[" + standIn + "]])");
+    const QString file = dir.filePath("cmake_install.cmake");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(script.toUtf8()) < 0)
+        return false;
+    out.close();
+    return cmake(env, {"-DCMAKE_INSTALL_DO_STRIP=1", "-P", file});
 }
 
 // The folder's digest as its identity carries it: of everything but the identity itself.
@@ -212,10 +244,8 @@ TEST(InstalledCopyTest, AnInstallInTheOwnFolderIsKnownToThePersonsDesktop)
 // written anywhere else.
 TEST(InstalledCopyTest, AStagedInstallForOptWritesOnlyBelowDestdir)
 {
-#ifdef NV_DEV_OVERRIDES
-    GTEST_SKIP() << "a development build is never installed as the system copy (ReleasePackageTest shows the refusal)";
-#endif
     TempDir dir;
+    TempDir release;
     const QString stage = dir.filePath("stage");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DESTDIR", stage);
@@ -223,7 +253,8 @@ TEST(InstalledCopyTest, AStagedInstallForOptWritesOnlyBelowDestdir)
     env.insert("XDG_DATA_HOME", dir.filePath("data"));
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     const bool systemEntryBefore = QFileInfo::exists("/usr/local/share/applications/norvale.desktop");
-    ASSERT_TRUE(install(env, {}));
+    // A development build is never installed as the system copy (ReleasePackageTest shows the refusal).
+    ASSERT_TRUE(installAsARelease(env, release));
 
     expectOneFolder(stage + "/opt/norvale");
     const QByteArray entry = fileBytes(stage + "/usr/local/share/applications/norvale.desktop");

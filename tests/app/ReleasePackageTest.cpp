@@ -3,6 +3,7 @@
 // keys, installed as copy A; a copy on a read-only mount moves over A, and
 // an update from a newer package served over loopback HTTP is verified and
 // swapped in, while a package signed by another key is refused.
+#include "ReleaseStandIn.h"
 #include "core/base/Prefs.h"
 #include "core/install/AppInstall.h"
 #include "core/install/BuildConfig.h"
@@ -73,11 +74,7 @@ protected:
         // that says so takes the program's place (it is never started on the release road), and
         // the identity is written again for that folder, as an install of a release build writes it.
         if (!overridesOf(installed() + "/norvale").isEmpty()) {
-            QFile program(releasable() + "/norvale");
-            EXPECT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            program.write("#!/bin/sh\n# Stands in for a release build's program: it takes nothing from its environment.\n"
-                          "[ \"$1\" = --print-overrides ] && exit 0\nexit 1\n");
-            program.close();
+            EXPECT_TRUE(writeReleaseStandIn(releasable() + "/norvale"));
             const QString identity = releasable() + "/norvale.identity";
             QByteArray text = fileBytes(identity).replace("development=1\n", "");
             QFile::remove(identity);
