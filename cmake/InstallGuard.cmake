@@ -2,10 +2,12 @@
 # development program is never installed as this computer's copy in
 # /opt/norvale, where every account's desktop would start it.
 include("${CMAKE_CURRENT_LIST_DIR}/ProgramOverrides.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/InstallPlace.cmake")
 
 nv_program_overrides("${NV_PROGRAM}" overrides)
-string(REGEX REPLACE "/+$" "" prefix "${CMAKE_INSTALL_PREFIX}")
-if(overrides AND prefix STREQUAL "/opt/norvale")
+nv_install_place("${CMAKE_INSTALL_PREFIX}" prefix)
+nv_install_place(/opt/norvale system)
+if(overrides AND prefix STREQUAL system)
   list(JOIN overrides ", " names)
   message(FATAL_ERROR "This is a development build: its program takes ${names} from its environment, so it is "
                       "never installed as this computer's copy in /opt/norvale. Configure the build folder with "

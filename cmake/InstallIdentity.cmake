@@ -40,12 +40,20 @@ file(WRITE "${app}/norvale.identity"
 message(STATUS "Installing: ${app}/norvale.identity (version ${version}, build ${NV_BUILD_NUMBER})")
 
 # The desktop reads entries from its data folders, never from inside the copy.
+# Each place as the install guard compares it, however it is spelled.
+include("${CMAKE_CURRENT_LIST_DIR}/InstallPlace.cmake")
+nv_install_place("${CMAKE_INSTALL_PREFIX}" prefix)
+nv_install_place(/opt/norvale system)
 set(home "$ENV{HOME}")
+set(own "")
+if(NOT home STREQUAL "")
+  nv_install_place("${home}/.local/opt/norvale" own)
+endif()
 set(data "")
 set(config "")
-if(CMAKE_INSTALL_PREFIX STREQUAL "/opt/norvale")
+if(prefix STREQUAL system)
   set(data /usr/local/share)
-elseif(NOT home STREQUAL "" AND CMAKE_INSTALL_PREFIX STREQUAL "${home}/.local/opt/norvale")
+elseif(NOT own STREQUAL "" AND prefix STREQUAL own)
   set(data "$ENV{XDG_DATA_HOME}")
   if(NOT data MATCHES "^/")
     set(data "${home}/.local/share")

@@ -150,8 +150,7 @@ TEST_F(ReleasePackageTest, TheInstallIsAnApplicationFolderThatKnowsItself)
 
 // A development build folder configured again with -DNV_DEV_OVERRIDES=OFF
 // and not built again still holds a development program. Installed, it says
-// so in its identity; the packager refuses it, even with that line gone; and
-// it is never installed as this computer's copy in /opt/norvale.
+// so in its identity, and the packager refuses it, even with that line gone.
 TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverPackagedNorTheSystemCopy)
 {
     const QString overrides = overridesOf(installed() + "/norvale");
@@ -163,12 +162,10 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverPackagedNorTheSystemCopy)
     const QString script = dir.write("cmake_install.cmake",
                                      fileBytes(TestFolders::build("cmake_install.cmake"))
                                          .replace("set(NV_DEV_OVERRIDES [[ON]])", "set(NV_DEV_OVERRIDES [[OFF]])"));
-    const auto install = [&](const QString& prefix, const QString& destdir) {
+    const auto install = [&](const QString& prefix) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", dir.filePath("home"));
-        if (!destdir.isEmpty())
-            env.insert("DESTDIR", destdir);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -177,7 +174,7 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverPackagedNorTheSystemCopy)
         return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAll()));
     };
     const QString tree = dir.filePath("tree");
-    ASSERT_EQ(install(tree, {}).first, 0);
+    ASSERT_EQ(install(tree).first, 0);
     EXPECT_TRUE(fileBytes(tree + "/norvale.identity").contains("\ndevelopment=1\n")) << "the program told the install";
 
     const auto package = [&](const QString& out) {
@@ -201,13 +198,61 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverPackagedNorTheSystemCopy)
     EXPECT_NE(again, 0);
     EXPECT_TRUE(saidAgain.contains("its program takes NORVALE_ENGINE_DIR")) << saidAgain.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out"))) << "nothing is written";
+}
 
-    // Staged or not, never the system copy; nothing of it is copied.
+// Nor is it ever installed as this computer's copy in /opt/norvale, however
+// the place is written, staged below DESTDIR or not; a place beside it is
+// another place. Unstaged, the check alone runs, so a slip writes nothing there.
+TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlaceIsSpelled)
+{
+    const QString program = installed() + "/norvale";
+    if (overridesOf(program).isEmpty())
+        GTEST_SKIP() << "this build is not a development one";
+    const QString refusal = QStringLiteral("never installed as this computer's copy in /opt/norvale");
     const QString stage = dir.filePath("stage");
-    const auto [staged, saidStaged] = install("/opt/norvale", stage);
-    EXPECT_NE(staged, 0);
-    EXPECT_TRUE(saidStaged.contains("never installed as this computer's copy in /opt/norvale")) << saidStaged.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(stage + "/opt/norvale/norvale"));
+    // What `command` said, and whether it ended well, with DESTDIR set when staged.
+    const auto cmake = [&](const QStringList& command, bool staged) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.filePath("home"));
+        env.remove("DESTDIR");
+        if (staged)
+            env.insert("DESTDIR", stage);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(NV_CMAKE_COMMAND), command);
+        const bool ok = p.waitForFinished(nv::test::patient(240'000)) && p.exitStatus() == QProcess::NormalExit
+            && p.exitCode() == 0;
+        return std::make_pair(ok, QString::fromUtf8(p.readAll()));
+    };
+    const QString guard = TestFolders::source(QStringLiteral("cmake/InstallGuard.cmake"));
+    // /opt by a link of the test's own: the same folder to this computer, another text below a stage.
+    const QString link = dir.filePath("to-opt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/opt"), link));
+    const struct {
+        QString prefix;
+        bool refusedStaged, refused;
+    } cases[] = {
+        {"/opt/norvale", true, true},         {"/opt//norvale", true, true},     {"/opt/./norvale", true, true},
+        {"/opt/../opt/norvale", true, true},  {"/opt/norvale/", true, true},     {"/opt/norvale//.", true, true},
+        {link + "/norvale", false, true},     {"/opt/norvale-beside", false, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool staged : {true, false}) {
+            SCOPED_TRACE(c.prefix.toStdString() + (staged ? " staged" : ""));
+            const auto [ok, said] = cmake({"-DNV_PROGRAM=" + program, "-DCMAKE_INSTALL_PREFIX=" + c.prefix, "-P", guard}, staged);
+            const bool refused = staged ? c.refusedStaged : c.refused;
+            EXPECT_EQ(ok, !refused) << said.toStdString();
+            EXPECT_EQ(said.contains(refusal), refused) << said.toStdString();
+        }
+    }
+
+    // The build's own install asks first: nothing of it is copied.
+    const auto [copied, said] = cmake({"--install", TestFolders::build({}), "--prefix", "/opt/../opt//norvale/"}, true);
+    EXPECT_FALSE(copied);
+    EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stage)) << "nothing is staged";
 }
 
 TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheInstalledOne)
