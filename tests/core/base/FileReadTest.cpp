@@ -2,12 +2,12 @@
 #include "core/base/FileWrite.h"
 
 #include "support/TempDir.h"
+#include "support/WithoutFileRights.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -75,11 +75,11 @@ TEST(FileReadTest, ReadsProcFilesThatClaimNoSize)
 
 TEST(FileReadTest, NamesTheRealReason)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     test::TempDir dir;
     const QString closed = dir.write(QStringLiteral("closed"), "x");
     ASSERT_TRUE(QFile::setPermissions(closed, {}));
+    // Read as an ordinary user reads it: root passes over a file's mode.
+    const test::WithoutFileRights ordinary;
     const auto result = FileRead::read(closed, 10);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().reason(), QStringLiteral("permission denied"));
