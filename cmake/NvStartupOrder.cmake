@@ -51,3 +51,15 @@ function(nv_startup_order target list)
   target_link_options(${target} PRIVATE $<TARGET_LINKER_FILE:Qt6::Core> $<TARGET_LINKER_FILE:Qt6::Gui>
                       $<TARGET_LINKER_FILE:Qt6::Widgets>)
 endfunction()
+
+# nv_link_only_what_runs(<program>)
+# With each function in a section of its own, lld leaves out the code nothing in the program
+# reaches, and with it every library only that code named. A static library's object is linked
+# whole, and in a batched build one object holds a batch of files: a program that needs one
+# function of it would otherwise load the libraries of every file in the batch.
+function(nv_link_only_what_runs target)
+  if(NOT nv_startup_order_ok)
+    return()
+  endif()
+  target_link_options(${target} PRIVATE ${nv_relr_options} "LINKER:--gc-sections" "LINKER:--as-needed")
+endfunction()

@@ -25,12 +25,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace nv;
@@ -92,21 +94,32 @@ std::optional<NVWidgetSnapshot::Run> youTubeDoor(const std::optional<NVWidgetSna
 // The program draws with a few kit parts; linking one of them must not bring
 // the main window's pages, the tray item or the engine client along, and with
 // them OpenSSL and Qt's network module, each of which costs it resident memory.
+// Judged by what the loader maps for the linked program, so a batched build,
+// which links whole batches of files, is judged as well.
 TEST(WidgetProgramTest, TheProgramLoadsNeitherOpenSSLNorQtNetwork)
 {
-    if (NV_UNITY_BUILD)
-        GTEST_SKIP() << "a unity build links each batch of files whole";
 #if defined(__SANITIZE_ADDRESS__)
-    // Its linker names every library on the link line, used or not.
+    // Its linker names every library it was linked with, used or not.
     GTEST_SKIP() << "a sanitizer build names every library it was linked with";
 #endif
-    QFile program(TestPrograms::widgets());
-    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
-    const QByteArray bytes = program.readAll();
-    // The libraries it needs are named in it; the check can see them.
-    ASSERT_TRUE(bytes.contains("libQt6Widgets.so"));
-    for (const char* library : {"libcrypto.so", "libQt6Network.so"})
-        EXPECT_FALSE(bytes.contains(library)) << library;
+    // The loader lists every library it maps for the program, then ends it before it runs.
+    QProcess loader;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_TRACE_LOADED_OBJECTS", "1");
+    loader.setProcessEnvironment(env);
+    loader.start(TestPrograms::widgets(), {});
+    ASSERT_TRUE(loader.waitForFinished(nv::test::patient(10000)));
+    ASSERT_EQ(loader.exitCode(), 0) << loader.readAllStandardError().constData();
+    QStringList loaded;
+    for (const QByteArray& line : loader.readAllStandardOutput().split('\n'))
+        if (const QByteArray name = line.trimmed().split(' ').value(0); !name.isEmpty())
+            loaded << QFileInfo(QString::fromLocal8Bit(name)).fileName();
+    const auto loads = [&](const char* library) {
+        return std::any_of(loaded.begin(), loaded.end(), [&](const QString& name) { return name.startsWith(QLatin1String(library)); });
+    };
+    ASSERT_TRUE(loads("libQt6Widgets.so")) << loaded.join(u' ').toStdString();
+    for (const char* library : {"libcrypto.so", "libssl.so", "libQt6Network.so"})
+        EXPECT_FALSE(loads(library)) << library << " among " << loaded.join(u' ').toStdString();
 }
 
 TEST(WidgetProgramTest, TheWidgetProgramShowsWhatTheApplicationPublishes)
