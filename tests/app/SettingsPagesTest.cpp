@@ -12,7 +12,6 @@
 #include "app/SupportWiring.h"
 #include "core/account/AccountStore.h"
 #include "core/accountdesks/SupportDesk.h"
-#include "core/engine/NVNamespace.h"
 #include "core/engine/RunningEngine.h"
 #include "core/install/AdminRun.h"
 #include "core/install/DemoTestBuild.h"
@@ -565,6 +564,7 @@ struct TestBuildRemoval {
     int quits = 0;
     test::TempDir home;
     QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    std::unique_ptr<QWidget> section;
 
     TestBuildRemoval()
     {
@@ -587,10 +587,32 @@ struct TestBuildRemoval {
         return std::tuple{filesUnder(home.path()), filesUnder(p.engine.folder().path()), filesUnder(p.admin.path()),
                           filesUnder(QFileInfo(Prefs::shared().filePath()).absolutePath())};
     }
+    // On the advanced page, which shows the section in the test edition: a
+    // build of the test channel, or a demonstration of one.
     QString confirm()
     {
         p.show(NVSettingsPage::advanced);
-        NVButton* remove = p.find("nv.settings.testbuild.remove");
+        return confirmIn(p.screen.get());
+    }
+    // The section the advanced page of a build of the test channel holds,
+    // made as the page makes it, over the page's own state and actions, in a
+    // window of its own: this build's page holds it only in a demonstration.
+    QString confirmAsInATestChannelBuild()
+    {
+        p.show(NVSettingsPage::advanced);
+        SettingsPageParts parts{*p.state, p.screen->actions(), [](const SettingsSheet&) {}};
+        section.reset(SettingsSections::make(QStringLiteral("testbuild"), parts));
+        if (!section)
+            return {};
+        section->show();
+        QApplication::setActiveWindow(section.get());
+        if (!QTest::qWaitForWindowActive(section.get()))
+            return {};
+        return confirmIn(section.get());
+    }
+    QString confirmIn(QWidget* where)
+    {
+        NVButton* remove = where->findChild<NVButton*>("nv.settings.testbuild.remove");
         if (!remove || !tabTo(remove))
             return {};
         press(Qt::Key_Return);
@@ -627,10 +649,8 @@ TEST(SettingsPagesTest, RemovingNorvaleTestInADemonstrationChangesNothing)
 
 TEST(SettingsPagesTest, RemovingATestChannelBuildRunsTheUninstallerAndQuits)
 {
-    if (NVNamespace::channel != u"test")
-        GTEST_SKIP() << "only a build of the test channel removes itself";
     TestBuildRemoval r;
-    const QString asked = r.confirm();
+    const QString asked = r.confirmAsInATestChannelBuild();
     EXPECT_TRUE(asked.startsWith("Protection ends on this computer at once")) << asked.toStdString();
     // The stand-in's uninstaller, run through the pkexec stand-in, removes the engine's add-on.
     EXPECT_TRUE(nv::test::waitUntil([&] { return r.quits == 1; }, 15000)) << r.p.screen->actions().note().toStdString();
