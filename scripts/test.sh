@@ -12,4 +12,8 @@ scripts/build.sh build/test -DNV_DEV_OVERRIDES=ON -DNV_WERROR="$werror" -DNV_BUI
 scripts/check-includes.py build/test
 
 cd build/test
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+# The run's own runtime folder (mode 0700), gone with everything in it when the run ends: the
+# tests' sockets and locks never land in the session's, and Qt always has one to name.
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/nv-test-runtime.XXXXXX")
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
