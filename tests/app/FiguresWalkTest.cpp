@@ -295,13 +295,13 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
     ASSERT_TRUE(snapshot.improvement);
     EXPECT_EQ(snapshot.improvement->streak, streak.days);
     EXPECT_FALSE(snapshot.improvement->words.start) << "not the first day: " << snapshot.improvement->words.start->toStdString();
-    // Every day of the week card counts by the streak's own rule: a day in
-    // the streak is a day within the limit.
+    // The week card counts the days within the limit: every day of the week
+    // so far but today, which reached YouTube's limit, in the streak but not within.
     const QRegularExpression within(QStringLiteral("^Days within the limit: (\\d+) of 7 days$"));
     const QRegularExpressionMatch days = within.match(line(QStringLiteral("Days within the limit")));
     ASSERT_TRUE(days.hasMatch()) << said.join(u'|').toStdString();
     const int sinceMonday = today.dayOfWeek();
-    EXPECT_EQ(days.captured(1).toInt(), std::min<qint64>(sinceMonday, streak.days)) << "a run this long covers the whole week so far";
+    EXPECT_EQ(days.captured(1).toInt(), std::min<qint64>(sinceMonday, streak.days) - 1) << "a run this long covers the whole week so far";
 
     // One week: the header's week is the week card's, and the share card's.
     QString headerWeek;

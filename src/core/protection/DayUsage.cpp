@@ -63,7 +63,7 @@ double DayUsage::igCap(double daily, std::optional<double> igDaily) const
 
 bool DayUsage::within(double daily, std::optional<double> igDaily) const
 {
-    return NVOnTrack::status(onTrackDay(), daily, igDaily.value_or(daily)) == NVOnTrack::Status::onTrack;
+    return yt < ytCap(daily) && ig < igCap(daily, igDaily) && !flaggedOver;
 }
 
 NVOnTrack::Day DayUsage::onTrackDay() const

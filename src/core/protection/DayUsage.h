@@ -38,10 +38,11 @@ struct DayUsage {
     // falling back to YouTube's).
     double ytCap(double daily) const;
     double igCap(double daily, std::optional<double> igDaily) const;
-    // On track by the one rule every screen and the streak count with: each
-    // site within its cap and a minute of grace, no paid time or pass, and
-    // protection on. A site that reached its cap, as a used-up day does, is
-    // within it.
+    // Within the limit: each site strictly below its cap and the day not
+    // flagged over, so a day used up to its cap exactly is not within. The
+    // week's good days, yesterday's verdict and the marks of each day count
+    // with this; the streak and the days on track count with the on-track
+    // rule instead, which allows a minute past the cap (onTrackDay).
     bool within(double daily, std::optional<double> igDaily) const;
 
     // The day as the on-track rules see it.

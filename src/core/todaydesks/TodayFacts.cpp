@@ -120,7 +120,7 @@ TodayFacts::Yesterday TodayFacts::yesterday() const
     if (y.id < *first)
         return {};
     const LimitSet& limits = m_state.limits();
-    // The streak's own rule: a day in the run is never a day over.
+    // Over at its limit exactly, though the streak's minute of grace may keep the run.
     const bool over = !y.within(limits.yt.daily, limits.ig.daily);
     const DayVerdict verdict = !over ? DayVerdict::within : y.paid ? DayVerdict::overPaid : DayVerdict::over;
     const QList<DayUsage> before = days.mid(0, days.size() - 2);

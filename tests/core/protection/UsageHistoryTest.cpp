@@ -113,25 +113,34 @@ TEST(UsageHistoryTest, FlagsAndLimitsOfADay)
     EXPECT_TRUE(DayUsage::from({}, {}, historyObject(R"({"ig_hit": true})")).flaggedOver);
     EXPECT_FALSE(DayUsage::from({}, {}, historyObject(R"({"ig_hit": "true"})")).flaggedOver);
 
+    // Within: strictly below each cap and not flagged over. On track (the
+    // streak's rule): at most a minute past each cap, no paid time, pass or
+    // protection off. A day exactly at its cap is the one on track but not within.
     struct Case {
         const char* json;
         bool within;
+        bool onTrack;
     };
-    // The streak's rule: a minute of grace over each cap, and no paid time,
-    // pass or protection off; a site that only reached its cap is within it.
-    for (const Case& c : QList<Case>{{R"({"yt": 900})", true},
-                                     {R"({"yt": 960})", true},
-                                     {R"({"yt": 961})", false},
-                                     {R"({"yt": 561, "limit": 500})", false},
-                                     {R"({"yt": 500, "limit": 300, "yt_limit": 600})", true},
-                                     {R"({"ig": 400, "limit": 600})", true},
-                                     {R"({"ig": 461})", false},
-                                     {R"({"yt_hit": true})", true},
-                                     {R"({"paid_seconds": 1})", false},
-                                     {R"({"paid_scroll": true})", false},
-                                     {R"({"protection_off": true})", false}})
-        EXPECT_EQ(DayUsage::from({}, {}, historyObject(c.json)).within(900, 400), c.within) << c.json;
-    EXPECT_FALSE(DayUsage::from({}, {}, historyObject(R"({"ig": 961})")).within(900, std::nullopt));
+    for (const Case& c : QList<Case>{{R"({"yt": 899})", true, true},
+                                     {R"({"yt": 900})", false, true},
+                                     {R"({"yt": 900, "yt_hit": true})", false, true},
+                                     {R"({"yt": 960})", false, true},
+                                     {R"({"yt": 961})", false, false},
+                                     {R"({"yt": 500, "limit": 500})", false, true},
+                                     {R"({"yt": 500, "limit": 300, "yt_limit": 600})", true, true},
+                                     {R"({"ig": 400, "limit": 600})", true, true},
+                                     {R"({"ig": 400})", false, true},
+                                     {R"({"yt_hit": true})", false, true},
+                                     {R"({"paid_seconds": 1})", false, false},
+                                     {R"({"paid_scroll": true})", true, false},
+                                     {R"({"protection_off": true})", false, false}}) {
+        const DayUsage d = DayUsage::from({}, {}, historyObject(c.json));
+        EXPECT_EQ(d.within(900, 400), c.within) << c.json;
+        EXPECT_EQ(NVOnTrack::status(d.onTrackDay(), 900, 400) == NVOnTrack::Status::onTrack, c.onTrack) << c.json;
+    }
+    // Without Instagram's own limit, its cap is YouTube's.
+    EXPECT_FALSE(DayUsage::from({}, {}, historyObject(R"({"ig": 900})")).within(900, std::nullopt));
+    EXPECT_TRUE(DayUsage::from({}, {}, historyObject(R"({"ig": 899})")).within(900, std::nullopt));
 }
 
 TEST(UsageHistoryTest, TodaysRowTakesTheAdjustedLimits)
@@ -202,6 +211,20 @@ TEST(UsageHistoryTest, StreakOverAFortnightWithARestDayAcrossDaylightSaving)
         EXPECT_EQ(p.good, c.good) << c.name;
         EXPECT_DOUBLE_EQ(p.delta, c.delta) << c.name;
     }
+}
+
+TEST(UsageHistoryTest, ADayAtItsCapKeepsTheStreakButIsNoGoodDay)
+{
+    // A week used up to YouTube's limit on two days, today and Tuesday, under it on the others.
+    QList<DayUsage> week;
+    for (int d = 1; d <= 7; ++d) {
+        const bool atTheCap = d == 2 || d == 7;
+        week << DayUsage::from(QStringLiteral("2026-03-0%1").arg(d), {},
+                               atTheCap ? historyObject(R"({"yt": 900, "yt_hit": true})") : historyObject(R"({"yt": 300})"));
+    }
+    const UsageHistory::Progress p = UsageHistory::progress(week, {}, QStringLiteral("2026-03-01"), 900, 900);
+    EXPECT_EQ(p.streak, 7) << "reaching the limit keeps the run";
+    EXPECT_EQ(p.good, 5) << "but a day at its limit is not within it";
 }
 
 TEST(UsageHistoryTest, FiguresOfOneLook)

@@ -39,8 +39,8 @@ TEST(StreakChartModelTest, BarsOverDaysTodayAndTheLimit)
     QList<DayUsage> week;
     for (int d = 1; d <= 9; ++d)
         week << day(QString(QStringLiteral("2027-03-%1")).arg(d + 1, 2, 10, QLatin1Char('0')).toLatin1().constData(), 60 * d);
-    week[7].paid = true;                       // 9 March: a few minutes, but bought from the wallet
-    week[8] = day("2027-03-10", 1861, 0, 600); // today: Shorts count in the minutes, not in over
+    week[7].flaggedOver = true;              // 9 March: over by the engine's word alone
+    week[8] = day("2027-03-10", 1800, 0, 600); // today: Shorts count in the minutes, not in over
     const StreakChartModel m(week, limits(1800, 1800), kToday, QStringLiteral("en"));
     ASSERT_EQ(m.bars.size(), 7) << "the last seven";
     EXPECT_EQ(m.bars.first().id, QStringLiteral("2027-03-04"));
@@ -51,10 +51,10 @@ TEST(StreakChartModelTest, BarsOverDaysTodayAndTheLimit)
     EXPECT_TRUE(m.bars[5].over);
     const StreakChartModel::Bar& today = m.bars.last();
     EXPECT_TRUE(today.isToday);
-    EXPECT_EQ(today.minutes, 41);
-    EXPECT_TRUE(today.over) << "past the YouTube cap and its minute of grace";
+    EXPECT_EQ(today.minutes, 40);
+    EXPECT_TRUE(today.over) << "exactly at the YouTube cap counts as over";
     EXPECT_EQ(m.bars[0].weekday, QStringLiteral("T")) << "4 March 2027 is a Thursday";
-    EXPECT_TRUE(StreakChartModel::spoken(today, QStringLiteral("en")).startsWith(QStringLiteral("Today: 41 ")))
+    EXPECT_TRUE(StreakChartModel::spoken(today, QStringLiteral("en")).startsWith(QStringLiteral("Today: 40 ")))
         << StreakChartModel::spoken(today, QStringLiteral("en")).toStdString();
     EXPECT_FALSE(m.bars[1].over);
 }

@@ -43,12 +43,13 @@ QString t(const char* key, const QStringList& args = {})
 
 TEST(NVImprovementBuilderTest, MarksDaysFromTheFirstDayOn)
 {
-    NVImprovementInput in = week(QStringLiteral("2026-01-06"), {100, 900, 961, 100, 961});
+    NVImprovementInput in = week(QStringLiteral("2026-01-06"), {100, 100, 950, 100, 900});
+    in.week[1].flaggedOver = true;
     const auto b = B::make(in);
     ASSERT_EQ(b.days.size(), 5);
-    // Before the first day: none; at the limit: on; past it and its minute of
-    // grace: off; the last within: today.
-    const QList<Mark> marks{Mark::none, Mark::on, Mark::off, Mark::on, Mark::off};
+    // Before the first day: none; flagged over, past the limit, or exactly at
+    // it: off; the others on.
+    const QList<Mark> marks{Mark::none, Mark::off, Mark::off, Mark::on, Mark::off};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(b.days[i].mark, marks[i]) << i;
     EXPECT_EQ(b.days[0].letter, QStringLiteral("M"));

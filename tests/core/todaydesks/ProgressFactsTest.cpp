@@ -111,12 +111,13 @@ TEST(ProgressFactsTest, FocusScoresAndTheirAverage)
 TEST(ProgressFactsTest, LocalGridColoursOnlyTheLastFortnight)
 {
     ProgressFacts::Source s = weeks({10, 10, 10, 10, 10, 10, 10}, {10, 40, 10, 10, 10, 10, 10});
-    // The streak's own rule judges every square.
-    s.week[1].protectionOff = true; // over with protection off
-    s.week[2].protectionOff = true; // protection off breaks a run, however little was used
-    s.week[3].paid = true;          // time bought from the wallet
-    s.week[4].yt = 1861;            // past the cap and its minute of grace
-    s.week[5].yt = 1800;            // at the cap: the day kept its limit
+    // Each square says whether the day stayed within the limit; the engine
+    // flags a day over when protection was off or time was bought.
+    s.week[1].protectionOff = s.week[1].flaggedOver = true; // over with protection off
+    s.week[2].flaggedOver = true;                          // over by the engine's word alone
+    s.week[3].paid = s.week[3].flaggedOver = true;         // a few minutes, but bought from the wallet
+    s.week[4].yt = 1800;                                   // exactly at the cap is not within it
+    s.week[5].yt = 1799;
     // An old day three weeks back has a record but no colour.
     s.lastWeek.prepend(day(kProgressNow.date().addDays(-20), 10));
     const NVStatsGrid g = facts(s).grid();
@@ -128,7 +129,7 @@ TEST(ProgressFactsTest, LocalGridColoursOnlyTheLastFortnight)
         EXPECT_EQ(g.days[i].status, NVGridStatus::none) << i;
     using S = NVGridStatus;
     const QList<S> fortnight{S::within, S::within, S::within, S::within, S::within, S::within, S::within,
-                             S::within, S::off,    S::off,    S::over,   S::over,   S::within, S::within};
+                             S::within, S::off,    S::over,   S::over,   S::over,   S::within, S::within};
     QList<S> last;
     for (qsizetype i = 16; i < g.days.size(); ++i)
         last << g.days[i].status;
@@ -188,6 +189,9 @@ TEST(ProgressFactsTest, HeaderFromTheLocalWeek)
     EXPECT_EQ(f.withinThisWeek(), (ProgressFacts::Within{6, 7}));
     EXPECT_EQ(f.sentence(), (QList<ProgressFacts::Run>{
                                 {"Used this week, all sectors, since Monday. 6 of 7 days within the limit.", false}}));
+    ProgressFacts::Source atTheCap = s;
+    atTheCap.week[3].yt = 1800;
+    EXPECT_EQ(facts(atTheCap).withinThisWeek(), (ProgressFacts::Within{5, 7})) << "a day exactly at its limit is not within it";
     const QList<NVWeekRow> rows = f.weekRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].limitMinutes, 30);

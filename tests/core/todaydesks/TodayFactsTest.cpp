@@ -4,7 +4,10 @@
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/todaydesks/NVNumberNote.h"
+#include "support/EngineStateFixture.h"
+#include "support/GuardStore.h"
 
+#include <QJsonDocument>
 #include <QLocale>
 #include "gui/today/TodayDay.h"
 
@@ -128,6 +131,42 @@ TEST(TodayFactsTest, KeyFiguresFollowTheDayTheSummaryAndTheWallet)
     g.refresh();
     ASSERT_TRUE(nv::test::waitUntil([&] { return !g.account().linked; }, 5000));
     EXPECT_EQ(TodayFacts(g, now).kpis().last().id(), doors) << "signed out, an active wallet gives way to the passes";
+}
+
+TEST(TodayFactsTest, YesterdayAtItsLimitIsOverThoughTheRunGoesOn)
+{
+    using namespace test::guard;
+    using Verdict = DayVerdict;
+    struct Case {
+        const char* yesterday;
+        std::optional<Verdict> verdict;
+        qint64 streak;
+    };
+    // Three quiet days before yesterday, 31 December, and a quiet today; the
+    // limits are 15 minutes a site. Reaching YouTube's limit exactly keeps the
+    // run but is a day over; paid time ends the run and says so.
+    for (const Case& c : QList<Case>{{R"({"yt": 899})", Verdict::within, 5},
+                                     {R"({"yt": 900, "yt_hit": true})", Verdict::over, 5},
+                                     {R"({"ig": 900, "ig_hit": true})", Verdict::over, 5},
+                                     {R"({"yt": 1200, "yt_hit": true})", Verdict::over, 1},
+                                     {R"({"yt": 900, "yt_hit": true, "paid_seconds": 300})", Verdict::overPaid, 1}}) {
+        SCOPED_TRACE(c.yesterday);
+        Store s;
+        s.install();
+        s.folder.json("health.json", test::healthyReport(T0 - 10));
+        test::EngineStateFixture state;
+        for (const char* day : {"2025-12-28", "2025-12-29", "2025-12-30"})
+            state.day(QLatin1String(day), QJsonObject{{"yt", 300}});
+        state.day(QStringLiteral("2025-12-31"), QJsonDocument::fromJson(c.yesterday).object())
+            .day(QStringLiteral("2026-01-01"), QJsonObject{{"yt", 60}});
+        state.writeTo(s.folder);
+        GuardState& g = s.make();
+        g.refresh();
+        ASSERT_EQ(g.limits().yt.daily, 900);
+        const TodayFacts facts(g, at(T0));
+        EXPECT_EQ(facts.yesterday(), (TodayFacts::Yesterday{c.verdict, 3}));
+        EXPECT_EQ(facts.streak().days, c.streak);
+    }
 }
 
 TEST(TodayFactsTest, TheCountingNoteDependsOnlyOnWhetherTheNumberIsShared)
