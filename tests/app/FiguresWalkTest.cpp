@@ -41,6 +41,7 @@
 #include "support/VisibleTexts.h"
 #include "support/TempDir.h"
 #include "tools/engine-sim/SetupEngine.h"
+#include "tools/engine-sim/SimStory.h"
 #include "tools/engine-sim/StatsEngine.h"
 
 #include <QFile>
@@ -226,30 +227,14 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
 
 TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
 {
-    // The engine's history as its own weekly reports count it: the last
-    // three weeks, each site under its limit on a day within, YouTube well
-    // over it on a day over; today is YouTube's used-up quarter of an hour.
+    // The stand-in's sixty days as the run script's engine tells them, in
+    // its history and its statistics alike; today is YouTube's used-up
+    // quarter of an hour.
     test::WiredApp::Day day = usedUpDay();
     day.stats = [](sim::StatsEngine&) {};
     day.prepare = [](sim::SimWorld& world) {
         world.useUp(QStringLiteral("yt"));
-        const QDate today = QDate::currentDate();
-        const sim::StatsHistory story{std::nullopt, world.usedToday() / 60};
-        for (int weeksBack = 0; weeksBack < 3; ++weeksBack) {
-            int year = 0;
-            const int week = today.addDays(-7 * weeksBack).weekNumber(&year);
-            const QJsonObject report = sim::StatsEngine::weekOf(QString::asprintf("%04d-W%02d", year, week), today, story);
-            for (const QJsonValue& d : report.value("days").toArray()) {
-                const QString key = d.toObject().value("day").toString();
-                if (!d.toObject().contains("total_minutes") || key >= today.toString(Qt::ISODate))
-                    continue;
-                const qint64 m = d.toObject().value("total_minutes").toInteger();
-                world.setHistoryDay(key, d.toObject().value("within_limit").toBool()
-                                             ? QJsonObject{{"yt", m * 30}, {"ig", m * 30}}
-                                             : QJsonObject{{"yt", m * 60 - 480}, {"ig", 480}, {"yt_hit", true}});
-            }
-        }
-        world.setHistoryDay(today.toString(Qt::ISODate), QJsonObject{{"yt", 900}, {"yt_hit", true}});
+        world.setStory(std::nullopt);
     };
     test::WiredApp app(QStringLiteral("norvale-figures-progress"), day);
     const QDate today = QDate::currentDate();
@@ -283,10 +268,23 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
         return QString();
     };
 
+    // The story's days, as the stand-in judges them: today reached
+    // YouTube's limit exactly, on track but not within the limit.
+    const auto storyDay = [&](const QDate& d) {
+        return d == today ? sim::StoryDay{true, sim::SimStory::kSiteLimitSeconds} : sim::SimStory::past(today, d, std::nullopt);
+    };
+    qint64 onTrack = 0;
+    while (onTrack < 60 && storyDay(today.addDays(-onTrack)).onTrack())
+        ++onTrack;
+    qint64 withinSinceMonday = 0;
+    for (QDate d = today.addDays(1 - today.dayOfWeek()); d <= today; d = d.addDays(1))
+        withinSinceMonday += storyDay(d).within() ? 1 : 0;
+    ASSERT_FALSE(storyDay(today).within());
+
     // One streak: the chart's sentence, the key figure, the story card and
-    // the widgets all count the same run of days, today included.
+    // the widgets all count the same run of days on track, today included.
     const TodayFacts::Streak streak = TodayFacts(app.guard, Clock::now()).streak();
-    EXPECT_GE(streak.days, 6);
+    EXPECT_EQ(streak.days, onTrack);
     const QString run = QString::number(streak.days);
     EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("|") + run + QStringLiteral(" days in a row within the limit, today included.")))
         << said.join(u'|').toStdString();
@@ -295,13 +293,12 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
     ASSERT_TRUE(snapshot.improvement);
     EXPECT_EQ(snapshot.improvement->streak, streak.days);
     EXPECT_FALSE(snapshot.improvement->words.start) << "not the first day: " << snapshot.improvement->words.start->toStdString();
-    // The week card counts the days within the limit: every day of the week
-    // so far but today, which reached YouTube's limit, in the streak but not within.
+    // The week card counts the days within the limit since Monday, today not
+    // among them, though it is in the streak.
     const QRegularExpression within(QStringLiteral("^Days within the limit: (\\d+) of 7 days$"));
     const QRegularExpressionMatch days = within.match(line(QStringLiteral("Days within the limit")));
     ASSERT_TRUE(days.hasMatch()) << said.join(u'|').toStdString();
-    const int sinceMonday = today.dayOfWeek();
-    EXPECT_EQ(days.captured(1).toInt(), std::min<qint64>(sinceMonday, streak.days) - 1) << "a run this long covers the whole week so far";
+    EXPECT_EQ(days.captured(1).toInt(), withinSinceMonday);
 
     // One week: the header's week is the week card's, and the share card's.
     QString headerWeek;

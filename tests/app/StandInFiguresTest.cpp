@@ -12,6 +12,7 @@
 #include "core/money/MoneyRow.h"
 #include "core/money/PricingInfo.h"
 #include "core/money/WalletInfo.h"
+#include "core/protection/DayUsage.h"
 #include "core/wallet/EngineWallet.h"
 #include "core/widgets/NVOnTrack.h"
 #include "support/TempDir.h"
@@ -22,6 +23,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -179,14 +181,24 @@ TEST_F(StandInFiguresTest, TheHistoryHoldsTheDaysTheStatisticsCount)
     EXPECT_EQ(summary.value("time_reclaimed_week").toObject().value("baseline_week").toString(), weekKey(QDate::fromString(first, Qt::ISODate)))
         << "the first week is the history's";
     EXPECT_EQ(summary.value("good_days").toInteger(), NVOnTrack::daysAllTime(days, first, todayKey, 900, 900));
-    // The engine's grid judges each day as the application's rule does.
+    // The engine's grid judges each day within the limit or over it as the
+    // application's own grid does, and its streak counts the days on track.
+    QSet<QString> kinds;
     for (const QJsonValue& cell : summary.value("grid").toArray()) {
         const QString day = cell.toObject().value("day").toString();
         if (day == todayKey)
             continue;
+        const bool within = DayUsage::from(day, {}, history.value(day).toObject()).within(900, 900);
         const bool onTrack = NVOnTrack::status(days.value(day), 900, 900) == NVOnTrack::Status::onTrack;
-        EXPECT_EQ(cell.toObject().value("status").toString(), onTrack ? "within" : "over") << day.toStdString();
+        EXPECT_EQ(cell.toObject().value("status").toString(), within ? "within" : "over") << day.toStdString();
+        kinds << QString::fromLatin1(within ? "within" : onTrack ? "on track, not within" : "neither");
     }
+    EXPECT_EQ(kinds.size(), 3) << "the last week holds every kind of day";
+    qint64 run = 0;
+    for (QDate d = today.addDays(-1); run < 60 && NVOnTrack::status(days.value(d.toString(Qt::ISODate)), 900, 900) == NVOnTrack::Status::onTrack;
+         d = d.addDays(-1))
+        ++run;
+    EXPECT_EQ(summary.value("streak").toInteger(), run) << "the days on track up to yesterday";
     // This week's and last week's reports count the history's minutes.
     for (const QDate& inWeek : {today, today.addDays(-7)}) {
         const ControlReply reply = Engine::control("account", {{"op", "weekly-report"}, {"week", weekKey(inWeek)}}, "yt", 35)

@@ -77,12 +77,13 @@ QString weekKeyOf(const QDate& day)
     return QString::asprintf("%04d-W%02d", year, week);
 }
 
-// One day of the story (SimStory.h); today is the day's use so far.
+// One day of the story (SimStory.h); today is the day's use so far, its
+// minutes told as YouTube's.
 StoryDay storyDay(const QDate& today, const QDate& day, const StatsEngine::History& h)
 {
     if (day != today)
         return SimStory::past(today, day, h.firstDay);
-    return {true, h.todayMinutes * 60, 0, h.todayMinutes <= StatsEngine::kLimitMinutes, 0};
+    return {true, h.todayMinutes * 60, 0, 0, 0};
 }
 
 } // namespace
@@ -93,15 +94,15 @@ QJsonObject StatsEngine::dayOf(qint64 now, const History& history)
     const QDate today = QDateTime::fromSecsSinceEpoch(now, zone).date();
     const auto day = [&](qint64 back) { return storyDay(today, today.addDays(-back), history); };
 
-    // The streak: the days within the limit up to yesterday; good days: all of them.
+    // The streak: the days on track up to yesterday; good days: all of them.
     qint64 streak = 0;
-    while (day(streak + 1).counted && day(streak + 1).within)
+    while (day(streak + 1).counted && day(streak + 1).onTrack())
         ++streak;
     qint64 goodDays = 0;
     qint64 onTrack7 = 0;
     for (qint64 back = 1; day(back).counted; ++back) {
-        goodDays += day(back).within ? 1 : 0;
-        onTrack7 += back <= 7 && day(back).within ? 1 : 0;
+        goodDays += day(back).onTrack() ? 1 : 0;
+        onTrack7 += back <= 7 && day(back).onTrack() ? 1 : 0;
     }
     // This week so far and last week, by their days.
     const qint64 weekday = today.dayOfWeek();
@@ -118,11 +119,12 @@ QJsonObject StatsEngine::dayOf(qint64 now, const History& history)
     const qint64 wonBack = std::max<qint64>(0, expected - used);
     const qint64 wonBackToday = sinceThisWeek ? 0 : std::max<qint64>(0, kBaselineMinutes / 7 - history.todayMinutes);
 
+    // The grid tells each day within the limit or over it.
     QJsonArray grid;
     for (int back = 7; back >= 0; --back) {
         const StoryDay d = day(back);
         const QString status = back == 0 || !d.counted ? QStringLiteral("none")
-            : d.within                                 ? QStringLiteral("within")
+            : d.within()                               ? QStringLiteral("within")
                                                        : QStringLiteral("over");
         grid.append(QJsonObject{{QStringLiteral("day"), today.addDays(-back).toString(Qt::ISODate)},
                                 {QStringLiteral("status"), status}});
@@ -176,7 +178,7 @@ QJsonObject StatsEngine::weekOf(const QString& week, const QDate& todayGiven, co
             total += d.minutes();
             blocked += d.blocked;
             entry.insert(QStringLiteral("total_minutes"), d.minutes());
-            entry.insert(QStringLiteral("within_limit"), d.within);
+            entry.insert(QStringLiteral("within_limit"), d.within());
             // The week's best day: the earliest with the fewest minutes.
             if (best.isEmpty() || d.minutes() < best.value(QStringLiteral("total_minutes")).toInteger())
                 best = QJsonObject{{QStringLiteral("day"), day.toString(Qt::ISODate)}, {QStringLiteral("total_minutes"), d.minutes()}};

@@ -198,7 +198,7 @@ TEST(StatsDeskTest, AsksTheStandInOnlyFromEngine35)
         EXPECT_EQ(stats.asked(), 1);
         const std::optional<NVStatsSummary> s = desk.summary();
         ASSERT_TRUE(s);
-        EXPECT_EQ(s->streak, 6);
+        EXPECT_EQ(s->streak, 3) << "the stand-in's days on track up to yesterday, since the day time was bought";
         EXPECT_EQ(s->timezone, QString::fromUtf8(QTimeZone::systemTimeZoneId()));
         ASSERT_TRUE(s->reclaimed && s->improvement && s->grid);
         EXPECT_EQ(s->reclaimed->week, NVReportWeeks::week(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));

@@ -193,14 +193,17 @@ TEST(WeekReportDeskTest, TheStandInsFiguresTellOneStory)
 
     const sim::StatsHistory story{std::nullopt, 4};
     const QJsonObject day = sim::StatsEngine::dayOf(now, story);
+    // A week ago over, four days ago time bought, the day before yesterday
+    // YouTube's limit reached exactly: on track, so in the streak up to
+    // yesterday and in the days on track, but not within the limit on the grid.
     const qint64 streak = day.value("streak").toInteger();
-    EXPECT_EQ(streak, 6);
+    EXPECT_EQ(streak, 3);
     EXPECT_EQ(day.value("improvement").toObject().value("streak").toInteger(), streak);
     QStringList grid;
     for (const QJsonValue& cell : day.value("grid").toArray())
         grid << cell.toObject().value("status").toString();
-    EXPECT_EQ(grid, (QStringList{"over", "within", "within", "within", "within", "within", "within", "none"}));
-    EXPECT_EQ(day.value("improvement").toObject().value("days_on_track_7").toInteger(), 6);
+    EXPECT_EQ(grid, (QStringList{"over", "within", "within", "over", "within", "over", "within", "none"}));
+    EXPECT_EQ(day.value("improvement").toObject().value("days_on_track_7").toInteger(), 5);
 
     const QJsonObject thisWeek = sim::StatsEngine::weekOf(weekKey(today), today, story);
     const QList<std::optional<qint64>> minutes = minutesOf(thisWeek);
