@@ -47,6 +47,10 @@ struct MoneyError {
     // A refusal this application makes itself.
     MoneyError(const QString& code, const QString& message);
 
+    // A checkout was made but its page did not open in the browser: it can
+    // still be paid through its address, which the person opens by hand.
+    bool checkoutUnopened() const { return code == u"browser_not_opened" && checkoutURL.has_value(); }
+
     bool operator==(const MoneyError&) const = default;
 };
 

@@ -249,8 +249,8 @@ bool MoneyStore::topup(const QString& item, const std::optional<QString>& state,
             m_openURL(url, [store = QPointer<MoneyStore>(this), url, done](bool opened) {
                 std::optional<MoneyError> outcome;
                 if (!opened) {
-                    // Nothing will be paid through a page that never opened:
-                    // say so, and offer the address to copy.
+                    // The checkout stands and stays followed; its address is
+                    // offered to copy, so the person can open it by hand.
                     MoneyError e(QStringLiteral("browser_not_opened"), nv::tr(QStringLiteral("pay.err.browserTitle")));
                     e.checkoutURL = url;
                     outcome = e;

@@ -53,7 +53,7 @@ TopupProblem TopupProblem::make(const MoneyError& error, const std::optional<Mon
                                 const QString& language, const QDateTime& now, const QTimeZone& zone)
 {
     const QString& code = error.code;
-    if (code == u"browser_not_opened" && error.checkoutURL)
+    if (error.checkoutUnopened())
         return browserFailed(*error.checkoutURL, language);
 
     TopupProblem p;

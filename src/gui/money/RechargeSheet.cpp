@@ -169,12 +169,11 @@ void RechargeSheet::pay()
         if (!self)
             return;
         self->m_in.busy = false;
+        // A checkout whose page did not open is paid through its copied
+        // address: it is waited for like one that opened, and never offered twice.
+        if (!error || error->checkoutUnopened())
+            self->followCheckout();
         if (!error) {
-            self->m_in.opened = true;
-            const std::optional<WalletInfo> wallet = self->m_state.moneyWallet();
-            self->m_balanceAtOpen = wallet ? std::optional(wallet->balanceMinor) : std::nullopt;
-            // Kept by the sheet: the store stops following it once it is paid.
-            self->m_purchase = self->m_services.store->pendingPurchase();
             self->m_in.status = nv::tr(QStringLiteral("wallet.payPageOpened"));
             self->render();
             return;
@@ -196,6 +195,15 @@ void RechargeSheet::pay()
     if (!sent)
         m_in.busy = false;
     render();
+}
+
+void RechargeSheet::followCheckout()
+{
+    m_in.opened = true;
+    const std::optional<WalletInfo> wallet = m_state.moneyWallet();
+    m_balanceAtOpen = wallet ? std::optional(wallet->balanceMinor) : std::nullopt;
+    // Kept by the sheet: the store stops following it once it is paid.
+    m_purchase = m_services.store->pendingPurchase();
 }
 
 void RechargeSheet::act(const TopupProblem::Action& action)

@@ -5,7 +5,8 @@
 // the browser, and then watches the published balance: once it rises the
 // sheet tells what arrived, with a clink. A refusal becomes its problem card
 // with one remedy: agree to new terms over the sheet, open the terms page, or
-// copy the checkout link.
+// copy the checkout link; a checkout whose page did not open is waited for
+// all the same, since its copied link pays it.
 //
 // It lives as a child of its view (the sheet window) and ends with it. While
 // the sheet is up the router takes no navigation; while a top-up is being
@@ -71,6 +72,8 @@ private:
     void render();
     void followWorld();
     void loadStates();
+    // The checkout just made is the one to wait for: no other is sent from this sheet.
+    void followCheckout();
     void checkArrival();
     void termsClosed();
 

@@ -336,12 +336,15 @@ void RechargeSheetView::buildForm()
 
     auto* foot = new QWidget(footPart());
     auto* footColumn = nvVStack(kSpacing, {}, foot);
-    if (in.busy)
+    if (in.busy) {
         footColumn->addWidget(m_wait = waitFor(NVWaitStep::payOpening, true, false, foot));
-    else if (in.opened)
-        footColumn->addWidget(m_wait = waitFor(NVWaitStep::payConfirm, true, true, foot));
-    else if (in.problem)
-        footColumn->addWidget(problemCard(*in.problem, foot));
+    } else {
+        // A checkout whose page did not open keeps its link above the wait for it.
+        if (in.problem)
+            footColumn->addWidget(problemCard(*in.problem, foot));
+        if (in.opened)
+            footColumn->addWidget(m_wait = waitFor(NVWaitStep::payConfirm, true, true, foot));
+    }
     if (!in.status.isEmpty()) {
         QuobiText* status = words(in.status, heavy(T::small), &QuobiColors::ink, foot);
         status->setObjectName(QStringLiteral("nv.recharge.status"));

@@ -327,7 +327,10 @@ TEST(RechargeSheetTest, EachRefusalShowsItsRemedy)
     EXPECT_EQ(s.view->problemButton()->text(), nv::tr(QStringLiteral("pay.err.copied")));
 }
 
-TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLink)
+// The checkout whose page did not open is still the one to pay: its link is
+// offered to copy, no second payment is offered, and the sheet follows it
+// to the money however the page was opened.
+TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLinkAndIsFollowedToItsMoney)
 {
     Stage s(false);
     s.opener.succeeds = false;
@@ -338,6 +341,15 @@ TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLink)
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->url.toString().startsWith("https://pay.example.com/c/"));
     ASSERT_TRUE(s.shows(QStringLiteral("nv.recharge.link")));
+    EXPECT_EQ(s.said.last(), s.in().problem->title + u' ' + s.in().problem->message);
+    // Waiting for that checkout, as after a page that opened: no second payment.
+    EXPECT_TRUE(s.in().opened);
+    EXPECT_FALSE(s.view->payButton()->isEnabled());
+    ASSERT_TRUE(s.view->wait());
+    EXPECT_EQ(s.view->wait()->line(), NVWaitSteps::line(NVWaitStep::payConfirm));
+    EXPECT_EQ(s.view->cancelButton()->text(), s.in().data->done);
+    s.flow()->pay();
+    EXPECT_EQ(s.sent("topup"), 1);
 
     // A clipboard that takes nothing is not told as copied.
     s.clipboard.refuses = true;
@@ -347,6 +359,16 @@ TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLink)
     ASSERT_TRUE(s.press(QStringLiteral("nv.recharge.copy")));
     EXPECT_TRUE(s.in().copied);
     EXPECT_EQ(s.clipboard.texts.last(), copy->url.toString());
+
+    // The person opens the link by hand and pays; the checkout's return brings the money.
+    ASSERT_TRUE(MoneyStore::shared().pendingPurchase());
+    ASSERT_TRUE(s.world.payPurchase(*MoneyStore::shared().pendingPurchase()));
+    MoneyStore::shared().followPurchase(MoneyCurrency{}, {}, {});
+    ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().added.has_value(); }, 10000));
+    EXPECT_EQ(s.view->shown(), RechargeSheetView::Shown::added);
+    EXPECT_EQ(s.in().added->title, QStringLiteral("₹500 added"));
+    EXPECT_EQ(s.played, QList<QuobiSfx>{QuobiSfx::clink});
+    EXPECT_FALSE(s.view->payButton());
 }
 
 TEST(RechargeSheetTest, AgreeingToTheTermsOverTheSheet)
@@ -503,6 +525,9 @@ TEST(RechargeSheetTest, Pictures)
         in.copied = copied;
         return in;
     };
+    RechargeSheetInputs waitingForTheLink = form;
+    waitingForTheLink.opened = true;
+    waitingForTheLink.problem = TopupProblem::browserFailed(QUrl("https://pay.example.com/c/pur_1234567890abcdef"), "en");
     RechargeSheetInputs added = waiting;
     added.added = RechargeAdded::make(std::nullopt, false, 50000, 12000, 67000, MoneyCurrency{}, QStringLiteral("en"));
     const QList<State> states{
@@ -514,6 +539,7 @@ TEST(RechargeSheetTest, Pictures)
         {"agree on the terms page", withProblem(problem("legal_outdated", {{"agree_url", "https://example.com/agree"}}))},
         {"copy the checkout link",
          withProblem(TopupProblem::browserFailed(QUrl("https://pay.example.com/c/pur_1234567890abcdef"), "en"), true)},
+        {"waiting for the payment through the copied link", waitingForTheLink},
         {"daily cap, no remedy", withProblem(problem("daily_cap_reached", {{"resets_at", 1767312000}}))},
         {"money added", added},
         {"loading", RechargeSheetInputs{}},
