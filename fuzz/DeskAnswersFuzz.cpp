@@ -110,7 +110,7 @@ void refunds(const nv::ControlReply& reply, const QDateTime& now)
     nv::TopupRefundDesk::Backend backend;
     backend.fetch = [reply] { return nv::Engine::refundOptionsFrom(reply); };
     backend.send = [reply](const QString&) { return nv::Engine::refundTopupFrom(reply); };
-    backend.afterRefund = [] {};
+    backend.afterRefund = [](const QString&, bool) {};
     backend.now = [now] { return now; };
     nv::TopupRefundDesk desk(backend);
     desk.refresh(true);

@@ -94,6 +94,8 @@ struct WalletPageData {
     bool plusTax = false;
     std::optional<QString> newestCreditID;
     std::optional<QString> newestCreditAmount;
+    // The top-up that newest credit came from, when the statement names it.
+    std::optional<QString> newestCreditPurchase;
 
     // The refusal codes that mean the server could not be reached.
     static const QSet<QString>& offlineCodes();

@@ -86,6 +86,7 @@ void MoneyStore::clear()
     m_rowsError.clear();
     m_error.reset();
     m_keptOffers.clear();
+    m_refunded.clear();
     m_status.clear();
     markLoadDue();
     Q_EMIT changed();
@@ -218,6 +219,14 @@ void MoneyStore::keepOffer(const QString& purchaseID)
     Q_EMIT changed();
 }
 
+void MoneyStore::noteRefunded(const QString& purchaseID)
+{
+    if (m_refunded.contains(purchaseID))
+        return;
+    m_refunded.insert(purchaseID);
+    Q_EMIT changed();
+}
+
 bool MoneyStore::statementCovers(const QDateTime& date) const
 {
     if (!m_rowsNext)
@@ -289,6 +298,7 @@ bool MoneyStore::refund(const RefundOffer& offer, std::function<void(const std::
                 return;
             }
             m_keptOffers.insert(purchaseID);
+            m_refunded.insert(purchaseID);
             if (got.value().balanceMinor)
                 noteBalance(*got.value().balanceMinor);
             m_status.clear();

@@ -72,6 +72,8 @@ public:
     bool loading() const { return m_loading; }
     const std::optional<MoneyError>& error() const { return m_error; }
     const QSet<QString>& keptOffers() const { return m_keptOffers; }
+    // The top-ups given back while this account was signed in.
+    const QSet<QString>& refundedPurchases() const { return m_refunded; }
     // Read from the preferences each time, so the stored list is the one truth.
     QSet<QString> summariesSeen() const;
     const QString& status() const { return m_status; }
@@ -109,6 +111,8 @@ public:
     void openURL(const QUrl& url, std::function<void(bool opened)> done) const { m_openURL(url, std::move(done)); }
     void summarySeen(const QString& id);
     void keepOffer(const QString& purchaseID);
+    // A top-up given back through another way than `refund` (the refunds list).
+    void noteRefunded(const QString& purchaseID);
     // Whether the loaded statement reaches back before `date`.
     bool statementCovers(const QDateTime& date) const;
 
@@ -159,6 +163,7 @@ private:
     bool m_loading = false;
     std::optional<MoneyError> m_error;
     QSet<QString> m_keptOffers;
+    QSet<QString> m_refunded;
     QString m_status;
     QDateTime m_loadedAt; // invalid: the next load is due
     qint64 m_walletNotes = 0; // wallets noted or adopted, so a load that started before one yields to it

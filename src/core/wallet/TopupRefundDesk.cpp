@@ -14,7 +14,11 @@ TopupRefundDesk::Backend TopupRefundDesk::Backend::live()
     Backend b;
     b.fetch = [] { return Engine::refundOptions(); };
     b.send = [](const QString& id) { return Engine::refundTopup(id); };
-    b.afterRefund = [] { MoneyStore::shared().load(true); };
+    b.afterRefund = [](const QString& purchaseID, bool refunded) {
+        if (refunded)
+            MoneyStore::shared().noteRefunded(purchaseID);
+        MoneyStore::shared().load(true);
+    };
     b.now = [] { return QDateTime::currentDateTimeUtc(); };
     return b;
 }
@@ -111,7 +115,7 @@ void TopupRefundDesk::answered(const QString& id, const NVRefundTopup& topup, co
                                       : nv::tr(QStringLiteral("mac.refund.requested"), inLanguage(language)));
     Q_EMIT changed();
     if (m_backend.afterRefund)
-        m_backend.afterRefund();
+        m_backend.afterRefund(id, answer.refunded);
 }
 
 void TopupRefundDesk::clear()

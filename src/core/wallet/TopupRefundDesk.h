@@ -36,9 +36,10 @@ public:
     struct Backend {
         std::function<Result<NVRefundOptions, AccountError>()> fetch;             // any thread
         std::function<Result<NVTopupRefundAnswer, AccountError>(const QString&)> send; // any thread
-        std::function<void()> afterRefund;                                        // GUI thread
+        // GUI thread; `refunded` false when the refund was only asked for.
+        std::function<void(const QString& purchaseID, bool refunded)> afterRefund;
         std::function<QDateTime()> now;
-        // The engine's requests, a forced wallet reload, the system clock.
+        // The engine's requests, the wallet told of the refund and reloaded, the system clock.
         static Backend live();
     };
 

@@ -64,6 +64,7 @@ WalletPageData WalletPageData::make(const std::optional<WalletInfo>& wallet,
             && row.amountMinor > 0) {
             d.newestCreditID = row.id;
             d.newestCreditAmount = money(row.amountMinor);
+            d.newestCreditPurchase = row.purchaseID;
             break;
         }
     }

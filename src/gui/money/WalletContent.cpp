@@ -168,7 +168,8 @@ void WalletContent::redraw()
         m_toasts->raise();
     }
     if (WalletPageView* view = page())
-        view->setInputs({data(), m_store.status(), focusLockedLine(), m_buying.walletLine(), m_store.loading()});
+        view->setInputs({data(), m_store.status(), focusLockedLine(), m_buying.walletLine(), m_store.loading(),
+                         m_store.refundedPurchases()});
 }
 
 void WalletContent::refund(const QString& purchaseID)

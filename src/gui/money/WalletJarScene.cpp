@@ -383,6 +383,12 @@ void WalletJarScene::setInputs(const WalletJarInputs& inputs)
         m_mascotNow = mascotShown();
         m_lookNow = m_in.look;
     }
+    // A token taken back (its money went back) ends the added look, and any drop still under way.
+    if (!first && before && !m_in.dropToken) {
+        ++m_dropRun;
+        m_dropping = false;
+        m_proud = false;
+    }
     followPictures();
     // A token the scene was made with, or none, plays nothing.
     if (!first && m_in.dropToken && m_in.dropToken != before)

@@ -4,7 +4,8 @@
 // bubble and the flip coin. A click rocks the jar with a tap or a clink; a
 // flip (long press, context menu, or Space on the focused jar) spins the
 // coin two turns and shows heads or tails; a new drop token drops three
-// coins into the jar, then sparkles, and the mascot holds a coin from then on.
+// coins into the jar, then sparkles, and the mascot holds a coin from then on,
+// until the token is taken back.
 //
 // Motion is worked out from the scene's clock at each frame, and every timed
 // step is a timer the scene owns, so nothing fires into a scene that is gone.
@@ -73,7 +74,8 @@ public:
     explicit WalletJarScene(const WalletJarInputs& inputs, Motion motion = {}, QWidget* parent = nullptr);
 
     const WalletJarInputs& inputs() const { return m_in; }
-    // A new drop token (not none, not the one before) drops coins.
+    // A new drop token (not none, not the one before) drops coins; a token
+    // taken back (none after one) ends the added look.
     void setInputs(const WalletJarInputs& inputs);
 
     // Keeps the scene inside rounded top corners of this radius (the card it tops).

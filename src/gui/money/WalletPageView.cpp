@@ -232,7 +232,7 @@ struct WalletPageView::Drawn {
 
 WalletPageView::CreditMark WalletPageView::CreditMark::of(const WalletPageData& data)
 {
-    return {data.ready, data.balanceMinor, data.newestCreditID, data.newestCreditAmount};
+    return {data.ready, data.balanceMinor, data.newestCreditID, data.newestCreditAmount, data.newestCreditPurchase};
 }
 
 WalletPageView::WalletPageView(Inputs inputs, Actions actions, Prefs* prefs, QWidget* parent)
@@ -495,6 +495,19 @@ void WalletPageView::setInputs(const Inputs& inputs)
         m_mark = mark;
         noteCredit(mark);
     }
+    takeBackRefunded();
+}
+
+void WalletPageView::takeBackRefunded()
+{
+    if (!m_addedPurchase || !m_inputs.refunded.contains(*m_addedPurchase))
+        return;
+    m_addedPurchase.reset();
+    m_addedChip.reset();
+    // A token taken back ends the jar's added look.
+    m_dropToken.reset();
+    drawHero(true);
+    emitJar();
 }
 
 void WalletPageView::draw(bool animate)
@@ -568,6 +581,7 @@ void WalletPageView::noteCredit(const CreditMark& mark)
         m_addedChip = mark.amount ? std::optional(nv::tr(QStringLiteral("recharge.addedMoney"), *mark.amount))
                                   : std::nullopt;
         m_dropToken = mark.credit;
+        m_addedPurchase = mark.purchase;
         NVAnnounce::polite(m_addedChip.value_or(QString()));
         drawHero(true);
         emitJar();

@@ -6,13 +6,15 @@
 // through a callback. Its sections stay and follow new inputs in place; a
 // section is made afresh only when what it shows changed. It also notices
 // when money has just arrived (a higher balance with a newest credit it has
-// not seen): a coin drop for the jar, a money-added chip and an announcement.
+// not seen): a coin drop for the jar, a money-added chip and an announcement,
+// which stay until that top-up is given back.
 #pragma once
 
 #include "core/money/RechargeRequest.h"
 #include "core/money/WalletJarInputs.h"
 #include "core/money/WalletPageData.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -60,6 +62,8 @@ public:
         std::optional<QString> focusLockedLine;
         std::optional<QString> buyingOffLine;
         bool loading = false;
+        // The top-ups given back: the money of one of them is no longer in the jar.
+        QSet<QString> refunded;
         bool operator==(const Inputs&) const = default;
     };
     // What the new-credit detection follows.
@@ -68,6 +72,7 @@ public:
         qint64 balance = 0;
         std::optional<QString> credit;
         std::optional<QString> amount;
+        std::optional<QString> purchase; // the credit's top-up
         static CreditMark of(const WalletPageData& data);
         bool operator==(const CreditMark&) const = default;
     };
@@ -80,6 +85,8 @@ public:
 
     // The detection, run whenever the mark changes.
     void noteCredit(const CreditMark& mark);
+    // The added chip and the jar's thanks go once their top-up was given back.
+    void takeBackRefunded();
     // Announces a short note and shows it under the use rows.
     void say(const QString& text);
 
@@ -182,6 +189,7 @@ private:
     std::optional<QString> m_seenCredit;
     std::optional<QString> m_dropToken;
     std::optional<QString> m_addedChip;
+    std::optional<QString> m_addedPurchase; // the top-up the chip and the dropped coin tell of
     CreditMark m_mark;
 };
 

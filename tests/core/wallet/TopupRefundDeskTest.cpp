@@ -72,7 +72,7 @@ struct Held {
             sendGate.acquire();
             return *answer;
         };
-        b.afterRefund = [this] { ++reloads; };
+        b.afterRefund = [this](const QString&, bool) { ++reloads; };
         b.now = [this] { return now; };
         return b;
     }
@@ -226,7 +226,7 @@ TEST(TopupRefundDeskTest, AgainstTheStandIn)
 
     int reloads = 0;
     TopupRefundDesk::Backend backend = TopupRefundDesk::Backend::live();
-    backend.afterRefund = [&] { ++reloads; };
+    backend.afterRefund = [&](const QString&, bool) { ++reloads; };
     TopupRefundDesk desk(backend);
     desk.refresh(true);
     ASSERT_TRUE(settle([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }));

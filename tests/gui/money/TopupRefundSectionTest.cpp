@@ -123,7 +123,7 @@ struct HeldDesk {
             refund.acquire();
             return NVTopupRefundAnswer{true, std::nullopt, std::nullopt};
         };
-        b.afterRefund = [] {};
+        b.afterRefund = [](const QString&, bool) {};
         desk = std::make_unique<TopupRefundDesk>(b);
     }
     ~HeldDesk()
@@ -153,7 +153,7 @@ TEST(TopupRefundSectionTest, RefundATopUpByKeyboard)
     Stage s;
     int reloads = 0;
     TopupRefundDesk::Backend b = TopupRefundDesk::Backend::live();
-    b.afterRefund = [&] { ++reloads; };
+    b.afterRefund = [&](const QString&, bool) { ++reloads; };
     TopupRefundDesk desk(b);
     s.show(desk);
     ASSERT_TRUE(nv::test::waitUntil([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
@@ -280,7 +280,7 @@ TEST(TopupRefundSectionTest, Pictures)
         refund.acquire();
         return NVTopupRefundAnswer{true, std::nullopt, std::nullopt};
     };
-    b.afterRefund = [] {};
+    b.afterRefund = [](const QString&, bool) {};
     TopupRefundDesk desk(b);
 
     test::ScreenSheet sheet;

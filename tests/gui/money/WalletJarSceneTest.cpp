@@ -228,6 +228,18 @@ TEST(WalletJarSceneTest, ACoinDropAtItsTimes)
     scene.setInputs(ready(WalletJarLook::normal, QStringLiteral("credit-1")));
     EXPECT_TRUE(scene.proud());
     EXPECT_EQ(scene.bubbleShown(), nv::tr(QStringLiteral("wallet3.bubble.added")));
+
+    // Until the token is taken back (its top-up went back), also in the middle of a drop.
+    scene.setInputs(ready(WalletJarLook::normal, std::nullopt));
+    EXPECT_FALSE(scene.proud());
+    EXPECT_EQ(scene.bubbleShown(), nv::tr(QStringLiteral("wallet3.bubble.normal")));
+    scene.setInputs(ready(WalletJarLook::normal, QStringLiteral("credit-2")));
+    d.to(d.t + 0.5);
+    scene.setInputs(ready(WalletJarLook::normal, std::nullopt));
+    EXPECT_FALSE(scene.dropping());
+    d.to(d.t + 3);
+    EXPECT_FALSE(scene.proud());
+    EXPECT_FALSE(scene.dropping());
 }
 
 TEST(WalletJarSceneTest, ReducedMotionKeepsEveryStepStill)

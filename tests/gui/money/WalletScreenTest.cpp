@@ -10,6 +10,7 @@
 #include "core/scene/QuobiMemory.h"
 #include "core/shell/AppRouter.h"
 #include "core/wallet/MoneyStore.h"
+#include "core/wallet/TopupRefundDesk.h"
 #include "core/wallet/WalletLimitsDesk.h"
 #include "gui/kit/NVFade.h"
 #include "gui/kit/NVRunsText.h"
@@ -27,8 +28,10 @@
 #include "support/FakeClock.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/FakeUrlOpener.h"
 #include "support/TabFocus.h"
 #include "tools/engine-sim/SimWorld.h"
+#include "tools/engine-sim/TopupEngine.h"
 #include "support/Patience.h"
 
 #include <QAbstractButton>
@@ -208,6 +211,71 @@ TEST(WalletScreenTest, RefundOffersAreRefundedOnceKeptOrRefusedInTheStatusLine)
         ASSERT_TRUE(t.press("nv.wallet.keep.pur_offer"));
         EXPECT_TRUE(nv::test::waitUntil([&] { return !t.find("nv.wallet.offer.pur_offer"); }, 5000));
         EXPECT_EQ(t.sent("refund"), 1);
+    }
+}
+
+// A top-up that arrives shows its chip and the mascot's thanks; once that
+// very top-up is given back, from the page's offer or from the refunds list,
+// the hero says neither: the money is no longer in the jar.
+TEST(WalletScreenTest, ARefundedTopUpTakesItsChipAndTheJarsThanksAway)
+{
+    enum class From { pageOffer, refundsList };
+    for (const From from : {From::pageOffer, From::refundsList}) {
+        SCOPED_TRACE(from == From::pageOffer ? "the page's offer" : "the refunds list");
+        Tab t;
+        sim::TopupEngine topups(t.engine.sim(), t.world);
+        topups.setPayAfter(0);
+        test::FakeUrlOpener opener;
+        ASSERT_TRUE(t.loaded());
+        const qint64 before = t.page()->inputs().data.balanceMinor;
+
+        // ₹100 paid in the browser; the next look at the wallet brings it.
+        bool sent = false;
+        ASSERT_TRUE(MoneyStore::shared().topup(QStringLiteral("topup.100"), std::nullopt,
+                                               [&](const std::optional<MoneyError>&) { sent = true; }));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return sent; }, 10000));
+        const QString purchase = MoneyStore::shared().pendingPurchase().value_or(QString());
+        ASSERT_FALSE(purchase.isEmpty());
+        MoneyStore::shared().load(true);
+        const QString added = nv::tr(QStringLiteral("recharge.addedMoney"), QStringLiteral("₹100"));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return t.page()->addedChip() == added && t.find("nv.wallet.added"); }, 10000));
+        WalletJarScene* jar = t.page()->jar();
+        ASSERT_TRUE(jar);
+        EXPECT_EQ(jar->bubbleShown().value_or(QString()).toStdString(), nv::tr(QStringLiteral("wallet3.bubble.added")).toStdString());
+        const auto settled = [&] {
+            return t.loaded() && nv::test::waitUntil([&] {
+                return jar->pictureChange() == 1 && NVFade::opacity(t.find("nv.wallet.balance")) == 1;
+            }, 5000);
+        };
+        if (from == From::pageOffer) {
+            ASSERT_TRUE(settled());
+            test::saveScreen(&t.window, "wallet-page-added");
+        }
+
+        if (from == From::pageOffer) {
+            RefundOffer offer;
+            offer.purchaseID = purchase;
+            offer.amountMinor = 10000;
+            ASSERT_TRUE(MoneyStore::shared().refund(offer, {}));
+        } else {
+            TopupRefundDesk desk(TopupRefundDesk::Backend::live());
+            desk.refresh(true);
+            ASSERT_TRUE(nv::test::waitUntil([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }, 10000));
+            desk.ask(purchase);
+            desk.confirm(QStringLiteral("en"));
+            ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy() && desk.said().contains(purchase); }, 10000));
+        }
+        ASSERT_TRUE(nv::test::waitUntil([&] { return t.page()->inputs().data.balanceMinor == before; }, 10000));
+        QTest::qWait(50);
+        EXPECT_FALSE(t.page()->addedChip());
+        EXPECT_FALSE(t.find("nv.wallet.added"));
+        EXPECT_FALSE(t.page()->jarInputs().justAdded);
+        EXPECT_NE(jar->bubbleShown().value_or(QString()).toStdString(), nv::tr(QStringLiteral("wallet3.bubble.added")).toStdString());
+        EXPECT_NE(jar->mascotShown().toStdString(), "quobi_31_holding_coin");
+        if (from == From::pageOffer) {
+            ASSERT_TRUE(settled());
+            test::saveScreen(&t.window, "wallet-page-refunded");
+        }
     }
 }
 
