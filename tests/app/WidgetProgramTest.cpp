@@ -10,6 +10,7 @@
 #include "core/base/Prefs.h"
 #include "core/base/SaveTrouble.h"
 #include "core/engine/Engine.h"
+#include "core/engine/EngineDeepAction.h"
 #include "core/widgets/NVWidgetStore.h"
 #include "core/widgets/NVWidgetTimeline.h"
 #include "support/Screens.h"
@@ -204,6 +205,69 @@ QString snapshotFileOf(const QString& home)
 }
 
 } // namespace
+
+// A Deep Focus session that ends by itself at the stand-in, as in the
+// README's run: the application's widgets say "In the zone" while it runs
+// and leave it once it is over, with nothing else of the day changing.
+TEST(WidgetProgramTest, TheWidgetsLeaveTheZoneWhenDeepFocusEnds)
+{
+#ifndef NV_DEV_OVERRIDES
+    GTEST_SKIP() << "an ordinary build ignores the engine folder override";
+#endif
+    if (!test::XServer::available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    test::XServer x(QStringLiteral("1024x768x24"));
+    ASSERT_TRUE(x.started());
+    test::AppProcess app;
+    QProcessEnvironment env = app.homeEnvironment();
+    env.insert("DISPLAY", x.display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    {
+        Prefs prefs(app.home() + "/Norvale/norvale-widgets/widgets.json");
+        prefs.setList("nv.widgets.families", QJsonArray{"medium"});
+        prefs.setDict("nv.widgets.places", QJsonObject{{"medium", QJsonArray{24, 24}}});
+    }
+    WidgetProgram widgets;
+    ASSERT_TRUE(widgets.start(env, {}));
+    ASSERT_TRUE(app.start(59, {"--deep-seconds", "8"}));
+    const QString file = snapshotFileOf(app.home());
+    const auto mood = [&] {
+        const auto written = NVWidgetStore::read(file);
+        return written && written->improvement && written->improvement->mood ? written->improvement->mood->id : QString();
+    };
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !mood().isEmpty(); }, 20000));
+    const QString before = mood();
+    ASSERT_NE(before, u"focus-zen");
+
+    EnginePaths paths;
+    paths.engineDir = app.engineDir();
+    paths.port = quint16(app.enginePort().toUInt());
+    EnginePaths::setCurrent(paths);
+    const ControlReply started = Engine::deepAction(QStringLiteral("start"), {{QStringLiteral("duration"), QStringLiteral("15")}});
+    EnginePaths::resetCurrent();
+    ASSERT_TRUE(started.ok()) << started.json.value("error").toString().toStdString();
+    const auto shows = [&](const QString& id) {
+        const auto written = NVWidgetStore::read(file);
+        return mood() == id && written && widgets.mediumShows(written->writtenAt, 100).has_value();
+    };
+    ASSERT_TRUE(nv::test::waitUntil([&] { return shows(QStringLiteral("focus-zen")); }, 20000)) << mood().toStdString();
+    QTest::qWait(300);
+    const QImage during = x.grab({400, 240});
+
+    // The session's eight seconds run out at the stand-in.
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !mood().isEmpty() && mood() != u"focus-zen" && shows(mood()); }, 30000))
+        << mood().toStdString();
+    QTest::qWait(300);
+    const QImage after = x.grab({400, 240});
+    ASSERT_FALSE(during.isNull());
+    ASSERT_FALSE(after.isNull());
+    QImage sheet(400, 480, QImage::Format_RGB32);
+    QPainter p(&sheet);
+    p.drawImage(0, 0, during);
+    p.drawImage(0, 240, after);
+    p.end();
+    EXPECT_TRUE(sheet.save(test::screensDir() + "/desktop-widget-deep-focus.png"));
+}
 
 TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
 {

@@ -4,6 +4,7 @@
 #include "core/base/Clock.h"
 #include "core/base/SaveTrouble.h"
 #include "core/diagnostics/AppDiagnostics.h"
+#include "core/focus/FocusDesk.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVRelockClock.h"
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
@@ -83,15 +84,25 @@ platform::WidgetHost& NVWidgetPublisher::host() const
 
 void NVWidgetPublisher::start(GuardState& state, StatsDesk& stats)
 {
+    start(state, stats, FocusDesk::shared());
+}
+
+void NVWidgetPublisher::start(GuardState& state, StatsDesk& stats, FocusDesk& focus)
+{
     if (m_state)
         disconnect(m_state, nullptr, this, nullptr);
     if (m_stats)
         disconnect(m_stats, nullptr, this, nullptr);
+    if (m_focus)
+        disconnect(m_focus, nullptr, this, nullptr);
     m_state = &state;
     m_stats = &stats;
+    m_focus = &focus;
     const auto soon = [this] { m_debounce.start(); };
     connect(&state, &GuardState::changed, this, soon);
     connect(&stats, &StatsDesk::changed, this, soon);
+    // A session's start and end reach the desk after the state's pass has published.
+    connect(&focus, &FocusDesk::changed, this, soon);
     QTimer::singleShot(std::max(0, m_options.firstDelayMs), this, [this] { publish(now()); });
 }
 
@@ -137,6 +148,8 @@ void NVWidgetPublisher::publishPass(const QDateTime& at)
     if (m_options.appearance)
         stores.appearance = m_options.appearance();
     stores.stats = m_stats;
+    if (m_focus)
+        stores.focus = NVWidgetSnapshotBuilder::Focus::of(*m_focus);
     const NVWidgetSnapshot snapshot = NVWidgetSnapshotBuilder::make(*m_state, at, stores);
     armEdge(snapshot, at);
     NVWidgetSnapshot content = snapshot;

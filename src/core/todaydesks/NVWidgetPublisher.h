@@ -1,6 +1,7 @@
 // Keeps the widget snapshot file in the app group's folder current and tells
 // the desktop widget program when to read it again. It republishes 400 ms
-// after any change of the protection state or the statistics, and at the
+// after any change of the protection state, the statistics or Deep Focus
+// (whose desk reads the engine after the state's own pass), and at the
 // next moment the snapshot's own times change the widget. An unchanged
 // snapshot is written again only when the file is ten minutes old; a new
 // snapshot of the same shape reloads the widgets at most once a minute, a
@@ -24,6 +25,7 @@ namespace nv {
 namespace platform {
 class WidgetHost;
 }
+class FocusDesk;
 class GuardState;
 class StatsDesk;
 
@@ -55,8 +57,10 @@ public:
 
     // Before start: what the shared instance reads.
     void setOptions(Options options) { m_options = std::move(options); }
-    // Follows the state and the statistics, and publishes once soon.
+    // Follows the state, the statistics and Deep Focus (the shared desk when
+    // not given), and publishes once soon.
     void start(GuardState& state, StatsDesk& stats);
+    void start(GuardState& state, StatsDesk& stats, FocusDesk& focus);
     void publish(const QDateTime& now);
     void armEdge(const NVWidgetSnapshot& snapshot, const QDateTime& now);
     void checkPlaced(const QDateTime& now);
@@ -92,6 +96,7 @@ private:
     Options m_options;
     QPointer<GuardState> m_state;
     QPointer<StatsDesk> m_stats;
+    QPointer<FocusDesk> m_focus;
     QTimer m_debounce;
     std::optional<std::optional<QString>> m_target;
     std::optional<NVWidgetSnapshot> m_lastContent;

@@ -2,6 +2,7 @@
 #include "support/Patience.h"
 
 #include "core/base/SaveTrouble.h"
+#include "core/focus/FocusSim.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/widgets/NVWidgetStore.h"
 #include "platform/WidgetHost.h"
@@ -321,4 +322,42 @@ TEST(NVWidgetPublisherTest, AWriteTheFullDiskRefusedIsMadeOnceThereIsRoom)
     EXPECT_TRUE(NVWidgetStore::read(file).has_value());
     EXPECT_EQ(host.reloads, 1);
     EXPECT_FALSE(SaveTrouble::shared().owes(&publisher));
+}
+
+// The mood comes from Deep Focus as its desk reads it, and the desk reads it
+// after the protection state's own pass: a session that starts, or ends
+// elsewhere, while nothing else of the day changes still reaches the widgets,
+// so "In the zone" shows during the session and only then.
+TEST(NVWidgetPublisherTest, TheMoodFollowsDeepFocusInAndOut)
+{
+    test::FocusSim s;
+    std::unique_ptr<GuardState> guard = s.installedGuard();
+    guard->refresh();
+    test::TempDir dir;
+    const QString file = dir.filePath("group/widget-snapshot.json");
+    FakeWidgetHost host;
+    NVWidgetPublisher::Options o = writingTo(file, host);
+    o.now = [&s] { return s.clock.now(); };
+    NVWidgetPublisher publisher(o);
+    publisher.start(*guard, StatsDesk::shared(), *s.desk);
+    const auto mood = [&] {
+        const auto written = NVWidgetStore::read(file);
+        return written && written->improvement && written->improvement->mood ? written->improvement->mood->id : QString();
+    };
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !mood().isEmpty(); }, 5000));
+    EXPECT_NE(mood(), "focus-zen");
+
+    test::Answered started;
+    s.desk->startDeep(30, {}, started.done());
+    ASSERT_TRUE(started.wait());
+    ASSERT_TRUE(started.reply->ok);
+    ASSERT_TRUE(s.reload(true, true));
+    ASSERT_TRUE(s.desk->deep().active && s.desk->deep().session);
+    EXPECT_TRUE(nv::test::waitUntil([&] { return mood() == u"focus-zen"; }, 5000)) << mood().toStdString();
+
+    s.world.endDeepSession(QStringLiteral("done"));
+    ASSERT_TRUE(s.reload(true, true));
+    ASSERT_FALSE(s.desk->deep().active && s.desk->deep().session);
+    EXPECT_TRUE(nv::test::waitUntil([&] { return !mood().isEmpty() && mood() != u"focus-zen"; }, 5000))
+        << mood().toStdString();
 }
