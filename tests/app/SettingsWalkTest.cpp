@@ -110,6 +110,11 @@ TEST_F(SettingsWalkTest, TheFriendsFieldsAndYourSetupAreWhole)
     ASSERT_TRUE(open(app, x, "focus nv.settings.row.protection |")) << app.seen().constData();
     ASSERT_TRUE(app.tabTo(x, "nv.selftest.run")) << app.seen().constData();
     shoot(x, QStringLiteral("running-your-setup-self-test.png"));
+    // Run from the keyboard: the result comes back with the ring on the button.
+    app.clearSeen();
+    ASSERT_TRUE(x.key({QStringLiteral("space")}));
+    ASSERT_TRUE(app.waitFor("focus nv.selftest.run", 10000)) << app.seen().constData();
+    shoot(x, QStringLiteral("running-your-setup-self-test-result.png"));
     ASSERT_TRUE(app.tabTo(x, "nv.yourSetup.howItWorks")) << app.seen().constData();
     shoot(x, QStringLiteral("running-your-setup.png"));
 

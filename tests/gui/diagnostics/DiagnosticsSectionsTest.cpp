@@ -14,11 +14,13 @@
 #include "gui/diagnostics/SelfTestRow.h"
 #include "gui/diagnostics/YourSetupSection.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/NVSettingsRow.h"
+#include "support/FakeAnnouncer.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeUrlOpener.h"
 #include "support/GuardStore.h"
@@ -135,6 +137,9 @@ QImage shot(QWidget* frame, bool dark)
 
 } // namespace
 
+// A test answers within milliseconds: its running state still stands long
+// enough to be seen, and then the result shows, is read out, and the focus
+// ring is back on the button that was pressed from the keyboard.
 TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWorksByKeyboard)
 {
     AppFonts::registerAll();
@@ -150,6 +155,13 @@ TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWork
     s.install(54);
     GuardState& g = s.make();
     auto* section = new YourSetupSection(g, *t.desk);
+    QList<std::pair<int, std::function<void()>>> holds;
+    section->selfTest()->setLater([&](int ms, std::function<void()> work) { holds.append({ms, std::move(work)}); });
+    const auto endHold = [&] {
+        ASSERT_EQ(holds.size(), 1);
+        EXPECT_EQ(holds.first().first, SelfTestRow::kRunningShownMs);
+        holds.takeFirst().second();
+    };
     std::unique_ptr<QWidget> frame(framed(section, 720));
     frame->show();
     NVButton* run = section->selfTest()->button();
@@ -158,20 +170,33 @@ TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWork
     EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.sub"));
 
     // Tab reaches the button; Space runs the test.
+    if (QWidget* given = QApplication::focusWidget())
+        given->clearFocus(); // the window's own first focus is not the keyboard's
     for (int i = 0; i < 10 && !run->hasFocus(); ++i)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame.get(), Qt::Key_Tab);
     ASSERT_TRUE(run->hasFocus());
+    ASSERT_TRUE(NVFocusRing::keyboardFocus(run));
+    test::FakeAnnouncer announcer;
     QTest::keyClick(run, Qt::Key_Space);
     EXPECT_EQ(t.desk->phase(), Phase::running());
     EXPECT_EQ(run->text(), tr("mac.selftest.running"));
     EXPECT_FALSE(run->isEnabled());
     EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.running"));
 
+    // The checks answered at once: the row still says it is testing.
     t.finish(std::nullopt);
+    EXPECT_EQ(run->text(), tr("mac.selftest.running"));
+    EXPECT_FALSE(run->isEnabled());
+    EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.running"));
+    EXPECT_TRUE(announcer.said.isEmpty());
+    endHold();
     EXPECT_EQ(run->text(), tr("mac.selftest.button"));
     EXPECT_TRUE(run->isEnabled());
     EXPECT_TRUE(run->hasFocus()) << "focus comes back to the button";
+    EXPECT_TRUE(NVFocusRing::keyboardFocus(run)) << "with its ring, as it left";
     EXPECT_EQ(section->selfTest()->line(), t.desk->line("en"));
+    ASSERT_EQ(announcer.said.size(), 1);
+    EXPECT_EQ(announcer.said.first().text, t.desk->line("en"));
     QPointer<NVSettingsRow> row = section->selfTest()->findChild<NVSettingsRow*>("nv.selftest.row");
     ASSERT_TRUE(row);
     for (int poll = 0; poll < 3; ++poll)
@@ -181,10 +206,20 @@ TEST(DiagnosticsSectionsTest, TheSelfTestButtonFollowsTheEngineAndTheTestAndWork
     const QImage passedLight = shot(frame.get(), false);
     const QImage passedDark = shot(frame.get(), true);
 
+    // The same failure twice: each run still shows that it tested, and says its result again.
     run->click();
     t.finish(Check::certificate);
+    endHold();
     EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificateHere"));
-    saveSheet({passedLight, passedDark, shot(frame.get(), false), shot(frame.get(), true)}, "settings-your-setup");
+    run->click();
+    const QImage testingLight = shot(frame.get(), false);
+    t.finish(Check::certificate);
+    EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.running"));
+    endHold();
+    EXPECT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificateHere"));
+    EXPECT_EQ(announcer.said.size(), 3);
+    saveSheet({testingLight, passedLight, passedDark, shot(frame.get(), false), shot(frame.get(), true)},
+              "settings-your-setup");
 }
 
 // A failed test's longer line gets the row's height on the settings page a
@@ -213,7 +248,8 @@ TEST(DiagnosticsSectionsTest, AFailedTestsLineReadsWholeOnItsPage)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
             section->selfTest()->button()->click();
             t.finish(Check::certificate);
-            ASSERT_EQ(section->selfTest()->line(), tr("mac.selftest.fix.certificateHere"));
+            ASSERT_TRUE(nv::test::waitUntil(
+                [&] { return section->selfTest()->line() == tr("mac.selftest.fix.certificateHere"); }, 5000));
             // Once the page has settled: a cut stays.
             QStringList faults;
             (void)nv::test::waitUntil([&] { return (faults = test::layoutFaults(&page)).isEmpty(); }, 1000);
@@ -254,6 +290,7 @@ TEST(DiagnosticsSectionsTest, RunningTheTestKeepsThePageWhereItIs)
     QApplication::processEvents();
     EXPECT_EQ(page.verticalScrollBar()->value(), scrolled);
     t.finish(std::nullopt);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return run->isEnabled(); }, 5000));
     QApplication::processEvents();
     EXPECT_TRUE(run->hasFocus());
     EXPECT_EQ(page.verticalScrollBar()->value(), scrolled);
