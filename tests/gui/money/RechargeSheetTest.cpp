@@ -153,6 +153,16 @@ struct Stage {
             return w && w->isVisible();
         }, 5000);
     }
+    // The stand-in marks the followed top-up paid and its checkout comes back
+    // through norvale://wallet; true once the sheet tells the money.
+    bool paidAtTheStandIn()
+    {
+        const std::optional<QString> purchase = MoneyStore::shared().pendingPurchase();
+        if (!purchase || !world.payPurchase(*purchase))
+            return false;
+        MoneyStore::shared().followPurchase(MoneyCurrency{}, {}, {});
+        return nv::test::waitUntil([&] { return in().added.has_value(); }, 10000);
+    }
     bool pickState(int rowsDown)
     {
         if (!press(QStringLiteral("nv.recharge.state")))
@@ -204,11 +214,7 @@ TEST(RechargeSheetTest, PickAStatePayAndTheMoneyArrives)
     s.flow()->pay();
     EXPECT_EQ(s.sent("topup"), 1);
 
-    // The stand-in marks it paid; the checkout comes back through norvale://wallet.
-    ASSERT_TRUE(MoneyStore::shared().pendingPurchase());
-    ASSERT_TRUE(s.world.payPurchase(*MoneyStore::shared().pendingPurchase()));
-    MoneyStore::shared().followPurchase(MoneyCurrency{}, {}, {});
-    ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().added.has_value(); }, 10000));
+    ASSERT_TRUE(s.paidAtTheStandIn());
     EXPECT_EQ(s.view->shown(), RechargeSheetView::Shown::added);
     EXPECT_EQ(s.in().added->title, QStringLiteral("₹500 added"));
     EXPECT_FALSE(s.in().added->bonus);
@@ -360,11 +366,8 @@ TEST(RechargeSheetTest, AnUnopenedCheckoutOffersItsLinkAndIsFollowedToItsMoney)
     EXPECT_TRUE(s.in().copied);
     EXPECT_EQ(s.clipboard.texts.last(), copy->url.toString());
 
-    // The person opens the link by hand and pays; the checkout's return brings the money.
-    ASSERT_TRUE(MoneyStore::shared().pendingPurchase());
-    ASSERT_TRUE(s.world.payPurchase(*MoneyStore::shared().pendingPurchase()));
-    MoneyStore::shared().followPurchase(MoneyCurrency{}, {}, {});
-    ASSERT_TRUE(nv::test::waitUntil([&] { return s.in().added.has_value(); }, 10000));
+    // The person opens the link by hand and pays.
+    ASSERT_TRUE(s.paidAtTheStandIn());
     EXPECT_EQ(s.view->shown(), RechargeSheetView::Shown::added);
     EXPECT_EQ(s.in().added->title, QStringLiteral("₹500 added"));
     EXPECT_EQ(s.played, QList<QuobiSfx>{QuobiSfx::clink});
