@@ -36,15 +36,9 @@ std::optional<MoneyIntent> MoneyIntent::fromJson(const QJsonObject& reply, const
         return std::nullopt;
     intent.id = *id;
 
-    // Absent means the balance, as always; an unknown word is refused rather
-    // than guessed, and the comparison is exact.
-    const QJsonValue pay = o.value(QStringLiteral("pay"));
-    if (!pay.isUndefined() && !pay.isNull()) {
-        if (pay == QJsonValue(kPayExact))
-            intent.pay = kPayExact;
-        else if (pay != QJsonValue(kPayWallet))
-            return std::nullopt;
-    }
+    // Only the exact word asks for an exact checkout; anything else is the balance.
+    if (o.value(QStringLiteral("pay")) == QJsonValue(kPayExact))
+        intent.pay = kPayExact;
 
     intent.item = text(o, "item").value_or(intent.item);
     const QJsonObject price = objectAt(o, "price");

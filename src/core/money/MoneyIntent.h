@@ -42,8 +42,7 @@ struct MoneyIntent {
     QDateTime receivedAt;
     double receivedUptime = 0;
 
-    // None without an identifier, and none for a "pay" road this application
-    // does not know: a road it cannot tell must never be paid from the balance.
+    // None without an identifier.
     static std::optional<MoneyIntent> fromJson(const QJsonObject& reply, const QDateTime& received,
                                                double receivedUptime);
 

@@ -61,24 +61,28 @@ TEST(MoneyIntentTest, DefaultsAndWhereKeysComeFrom)
     EXPECT_EQ(intent(R"({"intent_id": "i1", "tax": {"gst_minor": 50}})")->gstMinor, 50);
 }
 
-TEST(MoneyIntentTest, AnUnknownPayRoadIsRefused)
+TEST(MoneyIntentTest, OnlyTheExactWordIsAnExactCheckoutAndAnyOtherIsTheBalance)
 {
     const struct {
         const char* reply;
-        std::optional<QString> pay;
+        const char* pay;
     } cases[] = {
-        {R"({"intent_id": "i1", "pay": "exact"})", QStringLiteral("exact")},
-        {R"({"intent_id": "i1", "pay": "wallet"})", QStringLiteral("wallet")},
-        {R"({"intent_id": "i1", "pay": null})", QStringLiteral("wallet")},
-        // Neither a guess nor a case-blind match may pay from the balance.
-        {R"({"intent_id": "i1", "pay": "EXACT"})", std::nullopt},
-        {R"({"intent_id": "i1", "pay": "card"})", std::nullopt},
-        {R"({"intent_id": "i1", "pay": ""})", std::nullopt},
-        {R"({"intent_id": "i1", "pay": 1})", std::nullopt},
+        {R"({"intent_id": "i1", "pay": "exact"})", "exact"},
+        {R"({"intent_id": "i1", "pay": "wallet"})", "wallet"},
+        {R"({"intent_id": "i1"})", "wallet"},
+        {R"({"intent_id": "i1", "pay": null})", "wallet"},
+        // The comparison is exact, and an unknown word is not a refusal.
+        {R"({"intent_id": "i1", "pay": "EXACT"})", "wallet"},
+        {R"({"intent_id": "i1", "pay": "card"})", "wallet"},
+        {R"({"intent_id": "i1", "pay": " exact"})", "wallet"},
+        {R"({"intent_id": "i1", "pay": ""})", "wallet"},
+        {R"({"intent_id": "i1", "pay": 1})", "wallet"},
+        {R"({"intent_id": "i1", "pay": ["exact"]})", "wallet"},
     };
     for (const auto& c : cases) {
         const auto read = intent(c.reply);
-        EXPECT_EQ(read ? std::optional<QString>(read->pay) : std::nullopt, c.pay) << c.reply;
+        ASSERT_TRUE(read) << c.reply;
+        EXPECT_EQ(read->pay, QString::fromLatin1(c.pay)) << c.reply;
     }
 }
 
