@@ -422,9 +422,6 @@ TEST(SettingsPagesTest, ALinkNothingOpenedOffersItsAddressToCopy)
     platform::setOnUnopened({});
 }
 
-// Each device row says what is true: a phone shows a phone, a day of another
-// year names its year, this computer is named once, and signed out the row
-// says what signing in brings.
 // Every device row wears the computer's icon, this computer's row names it
 // after the device's own name, and signed out the one row says what signing
 // in brings.

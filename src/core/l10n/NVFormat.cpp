@@ -149,14 +149,9 @@ QString since(const QDateTime& date, const QDateTime& now, const QTimeZone& zone
 {
     if (!date.isValid())
         return {};
-    const QDate day = inZone(date, zone).date();
-    if (now.isValid() && day == inZone(now, zone).date())
+    if (now.isValid() && inZone(date, zone).date() == inZone(now, zone).date())
         return hhmm(date, zone);
-    // A day of another year says which year, or "since Tue 14 Nov" could be any November.
-    const QString year = now.isValid() && day.year() != inZone(now, zone).date().year()
-        ? u' ' + QString::number(day.year())
-        : QString();
-    return weekdayShortDayMonth(date, zone) + year + QStringLiteral(", ") + hhmm(date, zone);
+    return weekdayShortDayMonth(date, zone) + QStringLiteral(", ") + hhmm(date, zone);
 }
 
 QString duration(double seconds)

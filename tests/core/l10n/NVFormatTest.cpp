@@ -72,9 +72,9 @@ TEST(NVFormatTest, SinceShowsTheDayOnlyForOtherDays)
     // The summer-time day has 23 hours; its first minute is still that day.
     EXPECT_EQ(F::since(utc(2025, 3, 30, 0, 0), utc(2025, 3, 30, 22, 59), kLondon), "00:00");
     EXPECT_EQ(F::since(utc(2025, 3, 30, 0, 0), utc(2025, 3, 30, 23, 0), kLondon), "Sun 30 Mar, 00:00");
-    // Another year's day names its year.
-    EXPECT_EQ(F::since(utc(2023, 11, 14, 10, 0), now, kLondon), "Tue 14 Nov 2023, 10:00");
-    EXPECT_EQ(F::since(utc(2024, 12, 31, 23, 30), utc(2025, 1, 1, 9, 0), kLondon), "Tue 31 Dec 2024, 23:30");
+    // A day of another year reads as any other day: no year.
+    EXPECT_EQ(F::since(utc(2023, 11, 14, 10, 0), now, kLondon), "Tue 14 Nov, 10:00");
+    EXPECT_EQ(F::since(utc(2024, 12, 31, 23, 30), utc(2025, 1, 1, 9, 0), kLondon), "Tue 31 Dec, 23:30");
 }
 
 TEST(NVFormatTest, DurationsCountMinutesUp)
