@@ -279,9 +279,9 @@ TEST_F(RunWorldTest, ADoorOpensYouTubeAndDeepFocusStartsFromTheFocusPage)
 }
 
 // A Focus Lock, by keyboard: before it Today offers the scrolling pass and
-// YouTube's extra time, and a link's Focus Lock sheet offers what Focus time
-// does; locked from Today › Focus time, neither pass nor door is offered,
-// since the lock promises no free minutes and no wallet.
+// YouTube's extra time, and a link's Focus Lock sheet offers its end times;
+// locked from Today › Focus time, neither pass nor door is offered, since the
+// lock promises no free minutes and no wallet.
 TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
 {
     start();
@@ -298,15 +298,15 @@ TEST_F(RunWorldTest, AFocusLockLeavesTodayNoPassOrDoorToOffer)
     EXPECT_TRUE(before.contains("nv.today.passDoor")) << before.join(' ').constData();
     EXPECT_TRUE(before.contains("nv.today.extra.yt")) << before.join(' ').constData();
 
-    // A link's Focus Lock sheet offers the focus page's lengths (the
-    // stand-in's price list: 15 minutes to 2 hours and until 07:00) as end times.
+    // A link's Focus Lock sheet offers the lock's own end times: the first an
+    // hour on, up to the next five minutes, then 2, 4 and 8 hours (and 07:00
+    // where it fits).
     ASSERT_TRUE(app.handOver({QStringLiteral("norvale://focus-lock")}));
     ASSERT_TRUE(x.focusWindow(QStringLiteral("Focus Lock")));
     QByteArray tile;
     ASSERT_TRUE(app.tabTo(x, "nv.focuslock.tile0", &tile)) << app.seen().constData();
-    EXPECT_TRUE(tile.endsWith(", in 15 minutes")) << tile.constData();
-    // The tiles go by their end: until 07:00 is the last one but in the two hours before seven.
-    EXPECT_TRUE(app.tabUntil(x, "| 07:00")) << app.seen().constData();
+    EXPECT_TRUE(tile.contains(", in 1 hour")) << tile.constData();
+    ASSERT_TRUE(app.tabTo(x, "nv.focuslock.tile3", &tile)) << app.seen().constData();
     QTest::qWait(500);
     x.grab(QSize(1280, 860)).save(nv::test::screensDir() + QStringLiteral("/run-world-focus-lock-sheet.png"));
     ASSERT_TRUE(x.key({QStringLiteral("Escape")}));

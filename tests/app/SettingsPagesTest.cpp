@@ -52,7 +52,9 @@
 #include "gui/support/FeedbackView.h"
 #include "platform/AdminRunner.h"
 #include "platform/UrlOpener.h"
+#include "support/FakeClock.h"
 #include "support/Gallery.h"
+#include "support/LockTiles.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/TempDir.h"
@@ -77,6 +79,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +343,7 @@ TEST(SettingsPagesTest, LockUntilOpensTheFocusLockSheetOverTheSettings)
 {
     for (const bool running : {false, true}) {
         SCOPED_TRACE(running ? "make it longer" : "lock until");
+        test::FakeClock clock(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), QTimeZone::utc()));
         Pages p(false);
         if (running) {
             p.world.setFocusUntil(double(QDateTime::currentSecsSinceEpoch() + 3600));
@@ -357,6 +361,8 @@ TEST(SettingsPagesTest, LockUntilOpensTheFocusLockSheetOverTheSettings)
         auto* sheet = qobject_cast<FocusLockSheet*>(screen.sheetDialog());
         ASSERT_TRUE(sheet);
         EXPECT_TRUE(sheet->isVisible());
+        // The lock's own end times, as from a link or the panel.
+        EXPECT_EQ(test::lockTilesFault(sheet->shown(), clock.now(), p.state->focusUntil()).toStdString(), "");
         EXPECT_EQ(sheet->parentWidget()->window(), screen.window());
         EXPECT_FALSE(AppRouter::shared().wantsFocusLock()) << "no request is left for the Today page";
         EXPECT_EQ(AppRouter::shared().tab(), NVDestination::settings);

@@ -3,8 +3,6 @@
 #include "core/base/Async.h"
 #include "core/base/Clock.h"
 #include "core/focus/EngineFocusLock.h"
-#include "core/focus/FocusDesk.h"
-#include "core/focus/FocusPageModel.h"
 #include "core/focus/FocusLockAnswer.h"
 #include "core/kit/NVWaitStep.h"
 #include "core/l10n/NVFormat.h"
@@ -41,6 +39,34 @@ namespace nv {
 
 namespace {
 
+constexpr qint64 kStepSeconds = 300;
+constexpr qint64 kMorningMinAway = 3600;
+constexpr qint64 kMorningClear = 1800;
+constexpr qint64 kDaySeconds = 86400;
+
+// The next multiple of five minutes counted from 1970, or the instant itself when on one.
+QDateTime toStep(const QDateTime& t)
+{
+    const qint64 step = kStepSeconds * 1000;
+    const qint64 ms = t.toMSecsSinceEpoch();
+    const qint64 rest = ((ms % step) + step) % step;
+    return QDateTime::fromMSecsSinceEpoch(rest == 0 ? ms : ms + (step - rest), QTimeZone::utc());
+}
+
+// 07:00 on the day of `now`, the next one when that is not later than now.
+QDateTime nextMorning(const QDateTime& now, const QTimeZone& tz)
+{
+    const QDate day = now.toTimeZone(tz).date();
+    QDateTime morning(day, QTime(7, 0), tz);
+    if (!morning.isValid())
+        morning = now;
+    if (morning <= now) {
+        const QDateTime next(day.addDays(1), QTime(7, 0), tz);
+        morning = next.isValid() ? next : morning.addSecs(kDaySeconds);
+    }
+    return morning.toUTC();
+}
+
 struct Minutes {
     qint64 h = 0;
     qint64 r = 0;
@@ -63,14 +89,23 @@ NVTextStyle smallCallout()
 } // namespace
 
 QList<FocusChoice> FocusLockSheet::choices(const QDateTime& now, const std::optional<QDateTime>& currentEnd,
-                                           const QList<V3Duration>& lengths, const QTimeZone& tz)
+                                           const QTimeZone& tz)
 {
-    QList<QDateTime> kept;
-    for (const V3Duration& length : lengths) {
-        const QDateTime end = length.end(now, tz).toUTC();
-        if (end > now && (!currentEnd || end > *currentEnd))
-            kept << end;
+    QList<QDateTime> candidates;
+    for (const int h : hours)
+        candidates << toStep(now.addSecs(qint64(h) * 3600));
+    const QDateTime morning = nextMorning(now, tz);
+    if (now.secsTo(morning) >= kMorningMinAway) {
+        const bool crowded = std::any_of(candidates.begin(), candidates.end(), [&](const QDateTime& c) {
+            return std::abs(c.msecsTo(morning)) < kMorningClear * 1000;
+        });
+        if (!crowded)
+            candidates << morning;
     }
+    QList<QDateTime> kept;
+    for (const QDateTime& c : candidates)
+        if (now.msecsTo(c) <= kDaySeconds * 1000 && (!currentEnd || c > *currentEnd))
+            kept << c;
     std::sort(kept.begin(), kept.end());
 
     QList<FocusChoice> out;
@@ -147,8 +182,7 @@ FocusLockSheet::FocusLockSheet(GuardState& state, Options options, QWidget* pare
     m_body = column(bodyPart(), 16);
     m_foot = column(footPart(), 12);
 
-    m_choices = choices(m_options.demoNow.value_or(Clock::now()), currentEnd(),
-                        m_options.lengths.value_or(FocusPageModel::offered(FocusDesk::shared().pricing())));
+    m_choices = choices(m_options.demoNow.value_or(Clock::now()), currentEnd());
     if (m_options.demoChoice && *m_options.demoChoice >= 0 && *m_options.demoChoice < m_choices.size())
         m_chosen = m_choices.at(*m_options.demoChoice);
     buildChoose();

@@ -1,16 +1,13 @@
-// The Focus Lock sheet: the person picks an end time from tiles, one for each
-// length the focus page offers a Focus Lock (so a lock has the same choices
-// however it is reached), and locks YouTube, Instagram, Shorts and Reels and
-// their block list until then, on this computer or, with a budget shared
-// across devices, on all of them. With a lock running it offers only later
-// ends and says the lock can only be made longer. After a lock it becomes
-// its own confirmation, which stays until closed. Escape closes it in every
-// phase; Return locks (or, once locked, closes). The command runs off the
-// GUI thread and, once sent, still notes its answer on the protection store
-// if the sheet has gone.
+// The Focus Lock sheet: the person picks an end time from a few tiles and
+// locks YouTube, Instagram, Shorts and Reels and their block list until then,
+// on this computer or, with a budget shared across devices, on all of them.
+// With a lock running it offers only later ends and says the lock can only be
+// made longer. After a lock it becomes its own confirmation, which stays
+// until closed. Escape closes it in every phase; Return locks (or, once
+// locked, closes). The command runs off the GUI thread and, once sent, still
+// notes its answer on the protection store if the sheet has gone.
 #pragma once
 
-#include "core/focus/V3Duration.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVFitSheet.h"
 
@@ -19,6 +16,7 @@
 #include <QPointer>
 #include <QTimeZone>
 
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -39,13 +37,10 @@ struct FocusChoice {
 };
 
 // What whoever presents the sheet may set: a tile to preselect, the moment
-// to compute the tiles from, the lengths to offer (the focus page's, from the
-// shared focus desk's price list, when none are given), and the fitted
-// sheet's own two options.
+// to compute the tiles from, and the fitted sheet's own two options.
 struct FocusLockOptions {
     std::optional<int> demoChoice = std::nullopt;
     std::optional<QDateTime> demoNow = std::nullopt;
-    std::optional<QList<V3Duration>> lengths = std::nullopt;
     NVFitSheet::OnMeasure onMeasure = {};
     bool whole = false;
 };
@@ -62,13 +57,12 @@ public:
     };
     using Options = FocusLockOptions;
 
+    static constexpr std::array<int, 4> hours{1, 2, 4, 8};
     static constexpr qreal kWidth = 520, kPadding = 32, kSpacing = 12;
     static constexpr qreal kTileInset = 4, kTileGap = 12, kTilePadH = 16;
 
-    // The tiles to offer at `now` while a lock ending at `currentEnd` runs:
-    // the ends of `lengths` after both, earliest first.
+    // The tiles to offer at `now` while a lock ending at `currentEnd` runs.
     static QList<FocusChoice> choices(const QDateTime& now, const std::optional<QDateTime>& currentEnd,
-                                      const QList<V3Duration>& lengths,
                                       const QTimeZone& tz = QTimeZone::systemTimeZone());
     static QString hhmm(const QDateTime& date, const QTimeZone& tz = QTimeZone::systemTimeZone());
     // "1 h 3 min", and "1 hour 3 minutes" for screen readers; a part of a minute counts whole.

@@ -1,12 +1,10 @@
-// The Focus Lock sheet: the end-time tiles of the focus page's lengths at the
-// moments that matter, in a whole-hour zone and across a daylight-saving
-// change; the duration texts;
+// The Focus Lock sheet: the end-time tiles at the moments that matter, in a
+// whole-hour zone and across a daylight-saving change; the duration texts;
 // and the sheet by keyboard against the engine stand-in, through choosing,
 // locking, a refusal and the confirmation.
 #include "gui/focus/FocusLockSheet.h"
+#include "support/LockTiles.h"
 #include "support/Patience.h"
-
-#include "core/focus/FocusPageModel.h"
 
 #include "core/protection/GuardState.h"
 #include "gui/design/NVAppearance.h"
@@ -54,42 +52,35 @@ QStringList timesOf(const QList<FocusChoice>& tiles)
 
 } // namespace
 
-// The tiles are the focus page's Focus Lock lengths (here the built-in ones:
-// 15, 25, 30, 45 minutes, 1, 2, 4, 8 hours and until 07:00) as end times.
 TEST(FocusLockSheetTest, TilesAtTheMomentsThatMatter)
 {
     const QDate winter(2026, 1, 14);
     const QDate change(2026, 3, 28); // Berlin moves its clocks on at 02:00 the next night
     const QList<TileCase> cases{
-        {"Etc/GMT-1", winter, QTime(10, 2, 30), std::nullopt,
-         {"10:17", "10:27", "10:32", "10:47", "11:02", "12:02", "14:02", "18:02", "07:00"}, "in 15 min",
-         "tomorrow · in 20\u00a0h 58\u00a0min"},
-        // The morning sits between the evening's last hours.
-        {"Etc/GMT-1", winter, QTime(22, 50), std::nullopt,
-         {"23:05", "23:15", "23:20", "23:35", "23:50", "00:50", "02:50", "06:50", "07:00"}, "in 15 min",
-         "tomorrow · in 8\u00a0h 10\u00a0min"},
-        // Ten minutes before seven, until 07:00 is tomorrow's.
-        {"Etc/GMT-1", winter, QTime(6, 50), std::nullopt,
-         {"07:05", "07:15", "07:20", "07:35", "07:50", "08:50", "10:50", "14:50", "07:00"}, "in 15 min",
-         "tomorrow · in 24\u00a0h 10\u00a0min"},
-        {"Etc/GMT-1", winter, QTime(10, 2, 30), 3 * 3600, {"14:02", "18:02", "07:00"}, "in 4\u00a0h",
+        {"Etc/GMT-1", winter, QTime(10, 2, 30), std::nullopt, {"11:05", "12:05", "14:05", "18:05", "07:00"},
+         "in 1\u00a0h 3\u00a0min", "tomorrow · in 20\u00a0h 58\u00a0min"},
+        {"Etc/GMT-1", winter, QTime(22, 50), std::nullopt, {"23:50", "00:50", "02:50", "06:50"}, "in 1\u00a0h",
+         "tomorrow · in 8\u00a0h"},
+        {"Etc/GMT-1", winter, QTime(6, 40), std::nullopt, {"07:40", "08:40", "10:40", "14:40"}, "in 1\u00a0h",
+         "in 8\u00a0h"},
+        {"Etc/GMT-1", winter, QTime(7, 0), std::nullopt, {"08:00", "09:00", "11:00", "15:00", "07:00"}, "in 1\u00a0h",
+         "tomorrow · in 24\u00a0h"},
+        {"Etc/GMT-1", winter, QTime(10, 2, 30), 3 * 3600, {"14:05", "18:05", "07:00"}, "in 4\u00a0h 3\u00a0min",
          "tomorrow · in 20\u00a0h 58\u00a0min"},
         {"Etc/GMT-1", winter, QTime(10, 2, 30), 25 * 3600, {}, "", ""},
-        // Four hours after 22:50 is 03:50 on the summer clock.
-        {"Europe/Berlin", change, QTime(22, 50), std::nullopt,
-         {"23:05", "23:15", "23:20", "23:35", "23:50", "00:50", "03:50", "07:00", "07:50"}, "in 15 min",
-         "tomorrow · in 8\u00a0h"},
+        // Four hours after 22:50 is 03:50 on the summer clock; the morning sits between two hour tiles.
+        {"Europe/Berlin", change, QTime(22, 50), std::nullopt, {"23:50", "00:50", "03:50", "07:00", "07:50"},
+         "in 1\u00a0h", "tomorrow · in 8\u00a0h"},
         {"Europe/Berlin", change, QTime(22, 50), 5 * 3600, {"07:00", "07:50"}, "tomorrow · in 7\u00a0h 10\u00a0min",
          "tomorrow · in 8\u00a0h"},
     };
-    const QList<V3Duration> lengths = FocusPageModel::offered(std::nullopt);
     for (const TileCase& c : cases) {
         const QTimeZone tz(c.zone);
         ASSERT_TRUE(tz.isValid()) << c.zone;
         const QDateTime now(c.day, c.at, tz);
         const std::optional<QDateTime> lock =
             c.lockInSeconds ? std::optional<QDateTime>(now.addSecs(*c.lockInSeconds)) : std::nullopt;
-        const QList<FocusChoice> tiles = FocusLockSheet::choices(now, lock, lengths, tz);
+        const QList<FocusChoice> tiles = FocusLockSheet::choices(now, lock, tz);
         const std::string label = std::string(c.zone) + " " + c.at.toString().toStdString();
         EXPECT_EQ(timesOf(tiles), c.times) << label;
         if (tiles.isEmpty())
@@ -104,14 +95,10 @@ TEST(FocusLockSheetTest, TilesAtTheMomentsThatMatter)
             }
         }
     }
-    // A price list's lengths, one of them twice: one tile for each end.
-    const QTimeZone tz("Etc/GMT-1");
-    const QDateTime now(winter, QTime(10, 2, 30), tz);
-    const QList<FocusChoice> priced = FocusLockSheet::choices(now, std::nullopt, {{90}, {60}, {90}, {0}}, tz);
-    EXPECT_EQ(timesOf(priced), (QStringList{"11:02", "11:32", "07:00"}));
     // The spoken tile names the day and the distance in words.
-    const QList<FocusChoice> tiles = FocusLockSheet::choices(now, std::nullopt, lengths, tz);
-    EXPECT_EQ(tiles.first().spoken, "10:17, in 15 minutes");
+    const QTimeZone tz("Etc/GMT-1");
+    const QList<FocusChoice> tiles = FocusLockSheet::choices(QDateTime(winter, QTime(10, 2, 30), tz), std::nullopt, tz);
+    EXPECT_EQ(tiles.first().spoken, "11:05, in 1 hour 3 minutes");
     EXPECT_EQ(tiles.last().spoken, "07:00 tomorrow, in 20 hours 58 minutes");
 }
 
@@ -173,7 +160,7 @@ struct Sheet {
 TEST(FocusLockSheetTest, ByKeyboardTabSpaceAndReturnLockAndTheEngineEndIsShown)
 {
     Sheet t;
-    ASSERT_EQ(t.sheet->tiles().size(), 9);
+    ASSERT_EQ(t.sheet->tiles().size(), 5);
     for (FocusChoiceCard* tile : t.sheet->tiles())
         EXPECT_FALSE(tile->hasFocus());
     EXPECT_FALSE(t.sheet->lockButton()->isEnabled());
@@ -188,7 +175,7 @@ TEST(FocusLockSheetTest, ByKeyboardTabSpaceAndReturnLockAndTheEngineEndIsShown)
     EXPECT_TRUE(t.sheet->tiles().at(1)->isSelected());
     EXPECT_FALSE(t.sheet->tiles().at(0)->isSelected());
     EXPECT_EQ(t.sheet->lockButton()->text(), "Lock until " + second.time);
-    EXPECT_EQ(t.sheet->tiles().at(2)->accessibleDescription(), "3 of 9. Choose this time.");
+    EXPECT_EQ(t.sheet->tiles().at(2)->accessibleDescription(), "3 of 5. Choose this time.");
 
     // Meanwhile a longer lock started elsewhere: the engine keeps it and says so.
     const QDateTime longer = second.until.addSecs(45 * 60);
@@ -233,6 +220,31 @@ TEST(FocusLockSheetTest, ARunningLockIsOnlyMadeLonger)
     ASSERT_FALSE(t.sheet->shown().isEmpty());
     for (const FocusChoice& c : t.sheet->shown())
         EXPECT_GT(c.until, end);
+}
+
+// The sheet offers the lock's own ends at a fixed moment (10:00 UTC): an
+// hour, two, four and eight on, and the next 07:00 of this computer's zone
+// where it fits; a running lock keeps only the later ones.
+TEST(FocusLockSheetTest, TheTilesAreTheHoursOnAndTheNextSevenOClock)
+{
+    const QList<std::pair<std::optional<qint64>, QStringList>> cases{
+        {std::nullopt, {"11:00", "12:00", "14:00", "18:00", "07:00"}},
+        {3 * 3600, {"14:00", "18:00", "07:00"}},
+    };
+    for (const auto& [lockFor, wanted] : cases) {
+        SCOPED_TRACE(lockFor ? "with a lock for three hours" : "without a lock");
+        Sheet t({}, lockFor);
+        const std::optional<QDateTime> running = t.state->focusUntil();
+        EXPECT_EQ(test::lockTilesFault(t.sheet->shown(), t.s.clock.now(), running).toStdString(), "");
+        QStringList hours;
+        for (const FocusChoice& c : t.sheet->shown())
+            hours << c.until.toUTC().toString(QStringLiteral("HH:mm"));
+        // On UTC's clock 07:00 is 21 hours away, far from every hour tile.
+        if (QTimeZone::systemTimeZone().offsetFromUtc(t.s.clock.now()) == 0) {
+            EXPECT_EQ(hours, wanted);
+        }
+        EXPECT_EQ(t.sheet->tiles().size(), t.sheet->shown().size());
+    }
 }
 
 // Each tile's time left ("in 1 h 2 min") stands on one line, whether the

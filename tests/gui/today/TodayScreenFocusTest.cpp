@@ -1,7 +1,7 @@
 // The Today page's ties to the focus sheets: its focus-time button opens the
 // focus page through the focus router, which it hosts, and a Focus Lock asked
-// for by a link or the tray panel becomes the Focus Lock sheet, which offers
-// the focus page's Focus Lock lengths.
+// for by a link or the tray panel becomes the Focus Lock sheet with its own
+// end times.
 #include "core/focus/FocusRouter.h"
 #include "core/shell/AppRouter.h"
 #include "gui/focus/FocusLockSheet.h"
@@ -12,13 +12,14 @@
 #include "gui/today/TodayScreen.h"
 #include "gui/focus/PassLive.h"
 #include "support/FakeClock.h"
+#include "support/LockTiles.h"
 #include "support/Patience.h"
 #include "support/TabFocus.h"
 
 #include <QAbstractButton>
 #include <QTest>
+#include <QTimeZone>
 
-#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     FocusRouter::shared().setSheet(std::nullopt);
     test::guard::Store s;
     GuardState& g = test::writeDay(s, TodayDay::morning);
-    // One moment for both sheets, so their ends can be compared to the second.
-    test::FakeClock clock(QDateTime::currentDateTimeUtc());
+    // One moment for the sheet and the tiles it is held to.
+    test::FakeClock clock(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), QTimeZone::utc()));
     TodayScreen page(g, idleDoors());
     page.resize(940, 780);
     page.show();
@@ -48,14 +49,6 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     auto* focusPage = qobject_cast<FocusPageSheet*>(page.focusHost()->current());
     ASSERT_TRUE(focusPage);
     EXPECT_EQ(focusPage->mode(), FocusPageModel::Mode::traps);
-    QList<QDateTime> ends;
-    const FocusPageModel m = focusPage->model();
-    for (const V3Duration& d : m.offeredDurations())
-        ends << d.end(m.now, m.tz).toUTC();
-    std::sort(ends.begin(), ends.end());
-    QStringList pageEnds;
-    for (const QDateTime& end : ends)
-        pageEnds << end.toString(Qt::ISODate);
 
     FocusRouter::shared().setSheet(std::nullopt);
     EXPECT_FALSE(page.focusHost()->current());
@@ -66,11 +59,8 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     auto* lockSheet = qobject_cast<FocusLockSheet*>(page.focusLockSheet());
     ASSERT_TRUE(lockSheet);
     EXPECT_TRUE(lockSheet->isVisible());
-    // However it is reached, a Focus Lock offers the same ends.
-    QStringList sheetEnds;
-    for (const FocusChoice& c : lockSheet->shown())
-        sheetEnds << c.until.toUTC().toString(Qt::ISODate);
-    EXPECT_EQ(sheetEnds, pageEnds);
+    // Its tiles are the lock's own: 1, 2, 4 and 8 hours on, and the next 07:00 where it fits.
+    EXPECT_EQ(test::lockTilesFault(lockSheet->shown(), clock.now()).toStdString(), "");
     page.focusLockSheet()->close();
     ASSERT_TRUE(nv::test::waitUntil([&] { return page.focusLockSheet() == nullptr; }, 2000));
 
