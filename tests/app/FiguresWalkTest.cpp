@@ -2,7 +2,7 @@
 // script's day (signed in, YouTube used up, a wallet to spend from), read as
 // a person reads it: one balance on the sidebar, the wallet page and the door
 // sheet at once after every spend, pass and refund, the wallet page in the
-// same colours as the pages beside it; and on Progress one streak, one week
+// trapped world's colours while YouTube is closed; and on Progress one streak, one week
 // and the engine's history behind every card, the share card and the weekly
 // report included.
 #include "WiredApp.h"
@@ -28,6 +28,7 @@
 #include "gui/kit/NVCardTitle.h"
 #include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVPageHeader.h"
+#include "gui/kit/NVScope.h"
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/NVSidebarRow.h"
 #include "gui/mascot/ProgressStoryCard.h"
@@ -35,7 +36,6 @@
 #include "gui/money/WalletScreen.h"
 #include "gui/today/ExtraTimeSheet.h"
 #include "gui/today/ProgressContent.h"
-#include "gui/today/TodayScreen.h"
 #include "gui/today/WeeklyReportCard.h"
 #include "support/Screens.h"
 #include "support/VisibleTexts.h"
@@ -158,22 +158,19 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     EXPECT_FALSE(test::spokenNames(page).join(u'|').contains(paise)) << test::spokenNames(page).join(u'|').toStdString();
     EXPECT_TRUE(badge().endsWith(shown())) << badge().toStdString();
 
-    // A closed YouTube greys no page: the wallet page wears the colours of
-    // Today beside it, at 100 % and at 200 % text.
+    // A closed YouTube puts the wallet page in the trapped world's colours,
+    // at 100 % and at 200 % text.
     for (int look : {0, 1}) {
         test::WiredApp::looks().at(look).apply();
-        AppRouter::shared().setTab(NVDestination::today);
-        test::WiredApp::settle();
-        QWidget* today = app.window->findChild<TodayScreen*>();
-        ASSERT_TRUE(today && today->isVisible());
-        const QColor todayGround = today->grab().toImage().pixelColor(4, 4);
         AppRouter::shared().setTab(NVDestination::wallet);
         test::WiredApp::settle();
         QWidget* walletScreen = app.window->findChild<WalletScreen*>();
         ASSERT_TRUE(walletScreen && walletScreen->isVisible());
         const QImage walletImage = walletScreen->grab().toImage();
         test::saveScreen(app.window.get(), QStringLiteral("figures-wallet-%1").arg(QLatin1String(test::WiredApp::looks().at(look).name)));
-        EXPECT_EQ(walletImage.pixelColor(4, 4).name().toStdString(), todayGround.name().toStdString())
+        const NVViewEnv env = NVViewEnv::of(page);
+        EXPECT_EQ(env.quobiColors, QuobiColors::trapped) << test::WiredApp::looks().at(look).name;
+        EXPECT_EQ(walletImage.pixelColor(4, 4).name().toStdString(), env.resolve(QuobiColors::trapped.appBg).name().toStdString())
             << test::WiredApp::looks().at(look).name;
     }
     test::WiredApp::looks().at(0).apply();

@@ -11,6 +11,7 @@
 #include "core/shell/AppRouter.h"
 #include "core/wallet/BuyingGuardDesk.h"
 #include "core/wallet/MoneyStore.h"
+#include "gui/display/QuobiWorlds.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiMessagePage.h"
@@ -35,10 +36,6 @@ WalletContent::WalletContent(GuardState& state, MoneyStore& store, BuyingGuardDe
     : QWidget(parent), m_state(state), m_store(store), m_buying(buying), m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("nv.wallet.content"));
-    // The page wears the free world's colours as the pages beside it do: a
-    // closed site is the Today scene's to show, and in the trapped world's
-    // greys the whole page read as if a sheet covered it.
-    nvScope(this, {.world = QuobiWorld::free});
     nvVStack(0, {}, this);
     m_ready = state.walletAvailability().kind == AK::Ready;
     m_paidIntents = state.intentPaid();
@@ -113,9 +110,17 @@ WalletPageData WalletContent::data() const
                                 m_store.error(), NVLanguage::current(), now, rowsComplete, m_store.summariesSeen());
 }
 
+void WalletContent::applyWorld()
+{
+    // The page and its message pages wear the state's world; a sheet opened
+    // over them is a window of its own and keeps its own colours.
+    nvScope(this, {.world = QuobiWorlds::of(m_state)});
+}
+
 void WalletContent::redraw()
 {
     m_soon.done();
+    applyWorld();
     const WalletAvailability availability = m_state.walletAvailability();
     const std::pair<AK, QString> key{availability.kind,
                                      availability.kind == AK::Ready ? QString() : availability.message()};

@@ -54,6 +54,7 @@ protected:
 
 private:
     void refund(const QString& purchaseID);
+    void applyWorld();
 
     GuardState& m_state;
     MoneyStore& m_store;

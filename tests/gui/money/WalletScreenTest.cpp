@@ -620,3 +620,57 @@ TEST(WalletScreenTest, APublishThatChangesNothingMakesNoWidget)
     for (const QPointer<QWidget>& w : kept)
         EXPECT_TRUE(w && w->isVisible());
 }
+
+// The page and its message pages wear the state's world: the trapped colours
+// while a site is closed, the free ones while every site is open, following
+// the state as it changes; a sheet opened over the page keeps the free
+// world's colours. Pictures of both worlds, light and dark.
+TEST(WalletScreenTest, ThePageAndItsMessagePagesWearTheWorldOfTheState)
+{
+    const auto worldOf = [](QWidget* w) { return NVViewEnv::of(w).quobiColors; };
+    // What the page's background shows in its top corner, beside the column.
+    const auto background = [](QWidget* w) { return w->grab().toImage().pixelColor(2, 2).rgb(); };
+    const auto appBg = [](QWidget* w, const QuobiColors& set) { return NVViewEnv::of(w).resolve(set.appBg).rgb(); };
+    const auto shoot = [](QWidget* window, const QString& name) {
+        for (const bool dark : {false, true}) {
+            nvScope(window, {.dark = dark});
+            QTest::qWait(50);
+            test::saveScreen(window, name + (dark ? QStringLiteral("-dark") : QString()));
+        }
+        nvScope(window, {});
+    };
+
+    Tab t;
+    ASSERT_TRUE(t.loaded());
+    ASSERT_EQ(worldOf(t.page()), QuobiColors::free);
+    EXPECT_EQ(background(t.page()), appBg(t.page(), QuobiColors::free));
+    shoot(&t.window, QStringLiteral("wallet-world-free"));
+
+    // YouTube's day is used up: the page turns trapped.
+    t.world.useUp(QStringLiteral("yt"));
+    t.state->refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return t.page() && worldOf(t.page()) == QuobiColors::trapped; }, 10000));
+    EXPECT_EQ(worldOf(t.screen->content()), QuobiColors::trapped);
+    EXPECT_EQ(background(t.page()), appBg(t.page(), QuobiColors::trapped));
+    shoot(&t.window, QStringLiteral("wallet-world-trapped"));
+
+    // A sheet over it keeps the free world's colours.
+    ASSERT_TRUE(t.press("nv.wallet.limits"));
+    ASSERT_TRUE(t.screen->limitsSheet());
+    EXPECT_EQ(worldOf(t.screen->limitsSheet()), QuobiColors::free);
+    t.screen->limitsSheet()->close();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !t.screen->limitsSheet(); }, 5000));
+
+    // Open again: free again.
+    t.world.setWindow(QStringLiteral("yt"), double(QDateTime::currentSecsSinceEpoch() - 600), 240);
+    t.state->refresh();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return t.page() && worldOf(t.page()) == QuobiColors::free; }, 10000));
+
+    // Signed out with a closed site: the message page is trapped too.
+    Tab out(45, false, {}, [](sim::SimWorld& world) { world.useUp(QStringLiteral("yt")); });
+    QuobiMessagePage* message = nullptr;
+    ASSERT_TRUE(nv::test::waitUntil([&] { return (message = out.find<QuobiMessagePage>("nv.wallet.messagePage")); }, 10000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return worldOf(message) == QuobiColors::trapped; }, 10000));
+    EXPECT_EQ(background(message), appBg(message, QuobiColors::trapped));
+    shoot(&out.window, QStringLiteral("wallet-world-message-trapped"));
+}
