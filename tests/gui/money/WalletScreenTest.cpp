@@ -631,46 +631,59 @@ TEST(WalletScreenTest, ThePageAndItsMessagePagesWearTheWorldOfTheState)
     // What the page's background shows in its top corner, beside the column.
     const auto background = [](QWidget* w) { return w->grab().toImage().pixelColor(2, 2).rgb(); };
     const auto appBg = [](QWidget* w, const QuobiColors& set) { return NVViewEnv::of(w).resolve(set.appBg).rgb(); };
+    // Tall enough for the whole page, every section in the picture.
     const auto shoot = [](QWidget* window, const QString& name) {
+        const QSize size = window->size();
+        window->resize(1100, 2000);
         for (const bool dark : {false, true}) {
             nvScope(window, {.dark = dark});
             QTest::qWait(50);
             test::saveScreen(window, name + (dark ? QStringLiteral("-dark") : QString()));
         }
         nvScope(window, {});
+        window->resize(size);
     };
 
-    Tab t;
-    ASSERT_TRUE(t.loaded());
-    ASSERT_EQ(worldOf(t.page()), QuobiColors::free);
-    EXPECT_EQ(background(t.page()), appBg(t.page(), QuobiColors::free));
-    shoot(&t.window, QStringLiteral("wallet-world-free"));
+    {
+        Tab t;
+        ASSERT_TRUE(t.loaded());
+        ASSERT_EQ(worldOf(t.page()), QuobiColors::free);
+        EXPECT_EQ(background(t.page()), appBg(t.page(), QuobiColors::free));
+        shoot(&t.window, QStringLiteral("wallet-world-free"));
 
-    // YouTube's day is used up: the page turns trapped.
-    t.world.useUp(QStringLiteral("yt"));
-    t.state->refresh();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return t.page() && worldOf(t.page()) == QuobiColors::trapped; }, 10000));
-    EXPECT_EQ(worldOf(t.screen->content()), QuobiColors::trapped);
-    EXPECT_EQ(background(t.page()), appBg(t.page(), QuobiColors::trapped));
-    shoot(&t.window, QStringLiteral("wallet-world-trapped"));
+        // YouTube's day is used up: the page turns trapped.
+        t.world.useUp(QStringLiteral("yt"));
+        t.state->refresh();
+        ASSERT_TRUE(nv::test::waitUntil([&] { return t.page() && worldOf(t.page()) == QuobiColors::trapped; }, 10000));
+        EXPECT_EQ(worldOf(t.screen->content()), QuobiColors::trapped);
+        EXPECT_EQ(background(t.page()), appBg(t.page(), QuobiColors::trapped));
+        shoot(&t.window, QStringLiteral("wallet-world-trapped"));
 
-    // A sheet over it keeps the free world's colours.
-    ASSERT_TRUE(t.press("nv.wallet.limits"));
-    ASSERT_TRUE(t.screen->limitsSheet());
-    EXPECT_EQ(worldOf(t.screen->limitsSheet()), QuobiColors::free);
-    t.screen->limitsSheet()->close();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return !t.screen->limitsSheet(); }, 5000));
+        // A sheet over it keeps the free world's colours.
+        ASSERT_TRUE(t.press("nv.wallet.limits"));
+        ASSERT_TRUE(t.screen->limitsSheet());
+        EXPECT_EQ(worldOf(t.screen->limitsSheet()), QuobiColors::free);
+        t.screen->limitsSheet()->close();
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !t.screen->limitsSheet(); }, 5000));
 
-    // Open again: free again.
-    t.world.setWindow(QStringLiteral("yt"), double(QDateTime::currentSecsSinceEpoch() - 600), 240);
-    t.state->refresh();
-    EXPECT_TRUE(nv::test::waitUntil([&] { return t.page() && worldOf(t.page()) == QuobiColors::free; }, 10000));
+        // Open again: free again.
+        t.world.setWindow(QStringLiteral("yt"), double(QDateTime::currentSecsSinceEpoch() - 600), 240);
+        t.state->refresh();
+        EXPECT_TRUE(nv::test::waitUntil([&] { return t.page() && worldOf(t.page()) == QuobiColors::free; }, 10000));
+    }
 
-    // Signed out with a closed site: the message page is trapped too.
-    Tab out(45, false, {}, [](sim::SimWorld& world) { world.useUp(QStringLiteral("yt")); });
-    QuobiMessagePage* message = nullptr;
-    ASSERT_TRUE(nv::test::waitUntil([&] { return (message = out.find<QuobiMessagePage>("nv.wallet.messagePage")); }, 10000));
-    ASSERT_TRUE(nv::test::waitUntil([&] { return worldOf(message) == QuobiColors::trapped; }, 10000));
-    EXPECT_EQ(background(message), appBg(message, QuobiColors::trapped));
-    shoot(&out.window, QStringLiteral("wallet-world-message-trapped"));
+    // Signed out: the message page wears the world too.
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "signed out, YouTube closed" : "signed out, every site open");
+        Tab out(45, false, {}, [closed](sim::SimWorld& world) {
+            if (closed)
+                world.useUp(QStringLiteral("yt"));
+        });
+        const QuobiColors& set = closed ? QuobiColors::trapped : QuobiColors::free;
+        QuobiMessagePage* message = nullptr;
+        ASSERT_TRUE(nv::test::waitUntil([&] { return (message = out.find<QuobiMessagePage>("nv.wallet.messagePage")); }, 10000));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return worldOf(message) == set; }, 10000));
+        EXPECT_EQ(background(message), appBg(message, set));
+        shoot(&out.window, closed ? QStringLiteral("wallet-world-message-trapped") : QStringLiteral("wallet-world-message-free"));
+    }
 }
