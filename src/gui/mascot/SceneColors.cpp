@@ -1,16 +1,25 @@
 #include "gui/mascot/SceneColors.h"
 
+#include "gui/design/QuobiTokens.h"
+
 namespace nv::SceneColors {
+
+namespace {
+
+QColor token(const Color& c) { return c.resolve(Scheme::light); }
+
+} // namespace
 
 std::pair<QColor, QColor> bubble(BubbleTone tone)
 {
+    namespace T = QuobiTokens;
     switch (tone) {
-    case BubbleTone::plain: return {QColor(255, 255, 255), QColor(24, 33, 64)};
-    case BubbleTone::warn: return {QColor(255, 241, 201), QColor(92, 61, 0)};
-    case BubbleTone::bad: return {QColor(255, 225, 229), QColor(142, 27, 46)};
+    case BubbleTone::plain: return {token(T::Fixed::white), QColor(24, 33, 64)};
+    case BubbleTone::warn: return {token(T::StatusLight::warnBg), QColor(92, 61, 0)};
+    case BubbleTone::bad: return {token(T::Deep::nopeBg), token(T::Deep::nopeInk)};
     case BubbleTone::owner: break;
     }
-    return {QColor(42, 31, 85), QColor(255, 225, 240)};
+    return {token(T::Deep::clipTop), QColor(255, 225, 240)};
 }
 
 } // namespace nv::SceneColors

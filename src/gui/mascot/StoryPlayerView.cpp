@@ -334,7 +334,9 @@ void StoryPlayerView::paintEvent(QPaintEvent*)
     // The heading's capsule and the caption's box behind their texts.
     QPainterPath pill;
     pill.addRoundedRect(QRectF(m_headingBox->geometry()), m_headingBox->height() / 2.0, m_headingBox->height() / 2.0);
-    p.fillPath(pill, QColor(7, 8, 26, int(0.55 * 255)));
+    QColor pillFill = QuobiTokens::Fixed::storyBg.resolve(Scheme::light);
+    pillFill.setAlphaF(0.55f);
+    p.fillPath(pill, pillFill);
     QPainterPath box;
     box.addRoundedRect(QRectF(m_captionBox->geometry()), 22, 22);
     p.fillPath(box, QColor(0, 0, 0, int(kCaptionShade * 255)));
