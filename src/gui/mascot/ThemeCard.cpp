@@ -112,6 +112,11 @@ void ThemeCard::setSelected(bool selected)
     update();
 }
 
+qreal ThemeCard::pictureGoal() const
+{
+    return m_hopMove.state() == QAbstractAnimation::Running ? m_hopMove.endValue().toReal() : m_lift;
+}
+
 void ThemeCard::hopAndChoose()
 {
     const int hop = ++m_hop;

@@ -36,6 +36,8 @@ public:
     int hop() const { return m_hop; }
     // How far the picture is up now (0 at rest, kHop at the top of a hop).
     qreal pictureLift() const { return m_lift; }
+    // Where the picture is on its way to (kHop while a hop is up, else 0).
+    qreal pictureGoal() const;
     // How far the check badge has come in (0 gone, 1 shown).
     qreal checkShown() const { return m_check; }
 

@@ -154,7 +154,8 @@ TEST_F(ThemeCardsTest, AHopGoesUpAndBackAndASecondClickDropsItAtOnce)
     ThemeCard* day = cards->card(QuobiTheme::day);
     QTest::mouseClick(day, Qt::LeftButton);
     EXPECT_EQ(day->hop(), 1);
-    ASSERT_TRUE(nv::test::waitUntil([&] { return day->pictureLift() > 3; }, 200));
+    // Up on its way, however late the frames come; then back down.
+    EXPECT_EQ(day->pictureGoal(), ThemeCard::kHop);
     ASSERT_TRUE(nv::test::waitUntil([&] { return day->hop() == 2; }, 1000));
     ASSERT_TRUE(nv::test::waitUntil([&] { return std::abs(day->pictureLift()) < 0.01; }, 1000));
 
