@@ -61,6 +61,12 @@ public:
     {
         if (watched == m_window) {
             switch (event->type()) {
+            case QEvent::ParentChange:
+                // Put into another widget (one made without a parent and shown
+                // before it was placed): its place is its layout's from now on.
+                if (!m_window->isWindow())
+                    letGo();
+                break;
             case QEvent::Show:
                 m_framed = false;
                 m_moved = false;
@@ -114,6 +120,17 @@ public:
 
 private:
     bool exposed() const { return onDisplay(m_window); }
+
+    void letGo()
+    {
+        m_window->removeEventFilter(this);
+        if (m_handle)
+            m_handle->removeEventFilter(this);
+        // Unnamed at once, so nvKeepOnScreen on it again (a window once more)
+        // makes a new watcher rather than finding this one on its way out.
+        setObjectName(QString());
+        deleteLater();
+    }
 
     void watchHandle()
     {

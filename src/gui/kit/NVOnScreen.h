@@ -8,7 +8,9 @@
 // window and any other on its screen, in the size it ends up at as it shows
 // (not the one it was made at); a sheet that changes its size later keeps
 // its middle over its window. A person may still drag it anywhere
-// afterwards, and then it stays where they put it.
+// afterwards, and then it stays where they put it. A widget that stops
+// being a window (one made without a parent, shown, then put into a page)
+// is let go: its place is its layout's.
 #pragma once
 
 #include <QMargins>

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,41 @@ TEST(NVOnScreenTest, ASheetPutElsewhereStaysWhereItWasPut)
     sheet.setFixedSize(300, 200);
     QApplication::processEvents();
     EXPECT_EQ(sheet.pos(), put);
+}
+
+// A widget made without a parent and shown before it was put into a page
+// was a window for a moment, and kept on screen as every window is. Once in
+// the page it is the layout's: shown with the page and resized with it, it
+// stays where the layout puts it, never where a window would be centred.
+TEST(NVOnScreenTest, AWidgetThatStopsBeingAWindowKeepsItsLayoutsPlace)
+{
+    Window w;
+    auto* column = new QVBoxLayout(&w.window);
+    auto* above = new QWidget;
+    above->setFixedHeight(120);
+    column->addWidget(above);
+    auto* section = new QWidget;
+    section->setMinimumSize(300, 80);
+    // As Qt's first polish of a window asks for it.
+    nvKeepOnScreen(section);
+    section->show();
+    column->addWidget(section);
+    column->addStretch(1);
+    section->show();
+    const auto inPlace = [&] {
+        // Whatever was asked for it has been done, a later layout pass included.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        return section->parentWidget() == &w.window && section->x() == above->x() && section->width() == above->width()
+            && section->y() == above->geometry().bottom() + 1 + column->spacing();
+    };
+    EXPECT_TRUE(inPlace()) << section->x() << "," << section->y();
+    w.window.resize(w.window.width() - 120, w.window.height() - 40);
+    EXPECT_TRUE(inPlace()) << section->x() << "," << section->y();
+    w.window.hide();
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    EXPECT_TRUE(inPlace()) << section->x() << "," << section->y();
 }
 
 } // namespace nv
