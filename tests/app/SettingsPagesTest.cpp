@@ -24,8 +24,10 @@
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/RemovalKeyDesk.h"
 #include "core/settingsdesks/SettingsActions.h"
+#include "core/wallet/BuyingGuardDesk.h"
 #include "gui/account/RenameDeviceSheet.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVOnScreen.h"
 #include "core/shell/AppRouter.h"
 #include "gui/demo/TestBuildSettingsSection.h"
 #include "core/shell/NVLinks.h"
@@ -57,6 +59,7 @@
 #include "support/LockTiles.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/StrayWindows.h"
 #include "support/TempDir.h"
 #include "support/XdgOpenStandIn.h"
 #include "tools/engine-sim/AccountReplies.h"
@@ -831,4 +834,36 @@ TEST(SettingsPagesTest, EveryTitledSectionShowsItsHeadingAboveItsCard)
         if (w->isVisible() && w->parentWidget() != card && w->parentWidget()->parentWidget() == card)
             bottom = std::max(bottom, w->mapTo(card, QPoint(0, w->height())).y());
     EXPECT_EQ(card->height() - bottom, inside);
+}
+
+// The Account page built while the buying desk holds its record (the page
+// before asked for it), with every window kept on screen as the program
+// keeps them: no section shows as a window of its own before it is in its
+// page, and as the window is resized each section stays in its place, none
+// over another.
+TEST(SettingsPagesTest, TheAccountPageShowsNoSectionAsAWindowAndKeepsEachInItsPlace)
+{
+    nvKeepEveryWindowOnScreen();
+    Pages p(true);
+    SettingsScreen& screen = p.show(NVSettingsPage::root);
+    ASSERT_TRUE(nv::test::waitUntil([] { return BuyingGuardDesk::shared().info().has_value(); }, 5000));
+    test::StrayWindows strays;
+    AppRouter::shared().setSettingsPage(NVSettingsPage::account);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return screen.section("payments") && screen.section("payments")->isVisible(); }, 3000));
+    const QStringList ids{"account", "devices", "payments", "invite"};
+    const auto overlaps = [&] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        QStringList found;
+        for (const QString& id : ids)
+            for (const QString& other : ids)
+                if (id < other && screen.section(id) && screen.section(other)
+                    && screen.section(id)->geometry().intersects(screen.section(other)->geometry()))
+                    found << id + QStringLiteral(" lies on ") + other;
+        return found;
+    };
+    EXPECT_EQ(overlaps().join(u'\n').toStdString(), "");
+    screen.resize(screen.width() - 160, screen.height());
+    EXPECT_EQ(overlaps().join(u'\n').toStdString(), "");
+    EXPECT_EQ(strays.faults().join(u'\n').toStdString(), "");
 }

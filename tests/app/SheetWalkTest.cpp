@@ -7,6 +7,7 @@
 // that no longer opens or that Escape does not close back to its page. Its
 // pictures go to screens/sheetwalk-<sheet>-<look>-<width>.png.
 #include "WiredApp.h"
+#include "support/StrayWindows.h"
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusEngine.h"
 #include "core/install/EngineInstall.h"
@@ -531,10 +532,13 @@ private:
 void walkAndExpectNoFaults(const QString& socket, const QList<Sheet>& sheets, const test::WiredApp::Day& day = dayOfTheWalk(),
                            const std::function<bool(const GuardState&)>& ready = {})
 {
+    test::StrayWindows strays;
     Walk walk(socket, day, ready);
     QStringList failing, listed;
     for (const QString& f : walk.walk(sheets))
         (isKnown(f) ? listed : failing) << f;
+    // A part of a sheet or page shown as a window of its own before it was put in.
+    failing << strays.faults();
     EXPECT_TRUE(failing.isEmpty()) << failing.size() << " faults:\n" << failing.join(u'\n').toStdString();
     if (!listed.isEmpty())
         std::cout << listed.size() << " known faults still listed:\n" << listed.join(u'\n').toStdString() << std::endl;

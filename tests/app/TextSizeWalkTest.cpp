@@ -3,7 +3,8 @@
 // the window's first size, its narrowest and maximised on a 1600-px screen,
 // in a build without the maker's keys and in one signed in with a wallet to
 // spend from. A control hidden or cut, a text cut or laid over another, a
-// painted text beyond its box, and a Tab stop without a whole ring fail it; its
+// painted text beyond its box, a Tab stop without a whole ring, and a part of
+// a page shown as a window of its own before the page held it fail it; its
 // pictures (the window, and each page whole) go to screens/walk-*.png.
 #include "WiredApp.h"
 #include "core/focus/FocusDesk.h"
@@ -19,6 +20,7 @@
 #include "support/LayoutFaults.h"
 #include "support/PaintedFaults.h"
 #include "support/Screens.h"
+#include "support/StrayWindows.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -63,6 +65,8 @@ namespace {
 // Walks every place in every look and size; `day` names the pictures.
 QStringList walkFaults(const test::WiredApp::Day& start, const QString& day)
 {
+    // A part of a page shown as a window of its own before the page held it.
+    test::StrayWindows strays;
     test::WiredApp app(QStringLiteral("norvale-walk-test-") + day, start);
     MainWindow& window = *app.window;
     window.show();
@@ -105,6 +109,8 @@ QStringList walkFaults(const test::WiredApp::Day& start, const QString& day)
             }
         }
     }
+    for (const QString& f : strays.faults())
+        faults << day + QStringLiteral(": ") + f;
     // The panel window (Ctrl+Shift+M) is reached by the same people.
     MenuBarPanel::Sources sources;
     sources.deep = [] { return FocusDesk::shared().deep(); };

@@ -4,6 +4,7 @@
 #include "core/install/BuildConfig.h"
 #include "core/install/Updater.h"
 #include "gui/install/HomeUpdateBannerView.h"
+#include "gui/kit/NVShowInPlace.h"
 #include "gui/kit/NVStack.h"
 
 const QString nv::HomeUpdateBanner::kLaterKey = QStringLiteral("nv.update.laterVersion");
@@ -40,9 +41,8 @@ void HomeUpdateBanner::refresh()
     if (!m_updater)
         return;
     const bool show = shows(*m_updater, prefs().text(kLaterKey).value_or(QString()));
-    // Hidden, it takes no room in its column.
-    if (parentWidget())
-        setVisible(show);
+    // Hidden, it takes no room in its column; made before its page holds it, it shows with the page.
+    nvShowInPlace(this, show);
     if (!show) {
         if (m_card)
             m_card->hide();

@@ -6,6 +6,7 @@
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/kit/NVRowSwitch.h"
+#include "gui/kit/NVShowInPlace.h"
 
 #include <QVBoxLayout>
 
@@ -62,7 +63,8 @@ void BuyingControlsSection::rebuild()
 
     const auto& info = m_desk.info();
     m_shown = info;
-    setVisible(info.has_value());
+    // Made before its page holds it, it shows with the page, never as a window.
+    nvShowInPlace(this, info.has_value());
     if (!info)
         return;
 
