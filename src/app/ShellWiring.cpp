@@ -4,6 +4,7 @@
 #include "app/AppTray.h"
 #include "app/FocusLog.h"
 #include "app/MainWindow.h"
+#include "app/OwnDrawing.h"
 #include "core/base/Async.h"
 #include "core/base/SaveTrouble.h"
 #include "core/install/RelocateDesk.h"
@@ -119,6 +120,10 @@ void wireWindow(AppParts& parts)
     panelScene->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     QObject::connect(panelScene, &QAction::triggered, &parts.app, [tray = parts.tray] { tray->showPanelWindow(); });
     window.addAction(panelScene);
+#ifdef NV_DEV_OVERRIDES
+    // The screen tests hold what the display shows against the window's own drawing.
+    OwnDrawing::wireIfAsked(&window);
+#endif
 }
 
 void wireAddresses(AppParts& parts, const QStringList& arguments)

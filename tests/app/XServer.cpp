@@ -249,6 +249,12 @@ bool XServer::moveWindow(const QByteArray& id, const QPoint& at)
                     QString::number(at.x()), QString::number(at.y())});
 }
 
+bool XServer::resizeWindow(const QByteArray& id, const QSize& size)
+{
+    return xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), QString::fromLatin1(id),
+                    QString::number(size.width()), QString::number(size.height())});
+}
+
 bool XServer::key(const QStringList& keys)
 {
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} + keys);

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,8 @@ public:
     bool windowGone(const QString& title, int ms = 10000);
     // Moves the window of that id to `at`, as a person drags it.
     bool moveWindow(const QByteArray& id, const QPoint& at);
+    // Gives the window of that id the size `size` (its own area), as a person drags its edge.
+    bool resizeWindow(const QByteArray& id, const QSize& size);
     // Gives the keyboard to the first visible window whose title holds `title`.
     bool focusWindow(const QString& title, int ms = 10000);
     // The same through the window manager, as a click on the window would: it

@@ -81,7 +81,8 @@ const QStringList& overrideVariables()
         {QStringLiteral("NORVALE_ENGINE_DIR"),         QStringLiteral("NORVALE_ENGINE_PORT"),
          QStringLiteral("NORVALE_INSTALLER"),          QStringLiteral("NORVALE_SERVER_BASE_URL"),
          QStringLiteral("NORVALE_SERVER_KEYS_FILE"),   QStringLiteral("NORVALE_SERVER_ROUND_SECONDS"),
-         QStringLiteral("NORVALE_GATE_SECONDS"),       QStringLiteral("NORVALE_LAYOUT_FLAGS")};
+         QStringLiteral("NORVALE_GATE_SECONDS"),       QStringLiteral("NORVALE_LAYOUT_FLAGS"),
+         QStringLiteral("NORVALE_GRAB")};
 #else
         QStringList();
 #endif
