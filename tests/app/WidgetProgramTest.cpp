@@ -481,9 +481,10 @@ TEST(WidgetProgramTest, APlaceTheFullDiskRefusedIsSavedOnceThereIsRoom)
     EXPECT_TRUE(again.waitFor("medium shows")) << again.seen.constData();
 }
 
-// Widgets added one after the other while Norvale's window is open, under a
-// window manager: each new one lies wholly on the screen, clear of the
-// window and of the widgets already there, as the person sees them.
+// Widgets of each size added one after the other while Norvale's window is
+// open, under a window manager: each new one lies wholly on the screen,
+// clear of the window and of the widgets already there, as the person sees
+// them.
 TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
 {
 #ifndef NV_DEV_OVERRIDES
@@ -493,8 +494,9 @@ TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
         GTEST_SKIP() << "needs Xvfb and xdotool";
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "needs openbox";
-    const QRect screen(0, 0, 1700, 1000);
-    test::XServer x(QStringLiteral("1700x1000x24"));
+    // Room beside the window for the widest, the extra-large one.
+    const QRect screen(0, 0, 2000, 1100);
+    test::XServer x(QStringLiteral("2000x1100x24"));
     ASSERT_TRUE(x.started());
     ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
     test::AppProcess app;
@@ -509,7 +511,7 @@ TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
     ASSERT_EQ(before.size(), 1);
     const QSize window = x.frameGeometryOf(before.first()).size();
     const QPoint topRight(screen.width() - 32 - window.width(), 32);
-    ASSERT_GE(topRight.x(), 24 + 364 + 16);
+    ASSERT_GE(topRight.x(), 24 + 692 + 16);
     QList<QRect> frames;
     ASSERT_TRUE(nv::test::waitUntil(
         [&] {
@@ -530,9 +532,9 @@ TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
     ASSERT_TRUE(widgets.waitFor("medium shows")) << widgets.seen.constData();
     QProcess more;
     more.setProcessEnvironment(env);
-    more.start(TestPrograms::widgets(), {"--add", "small", "--add", "large"});
+    more.start(TestPrograms::widgets(), {"--add", "small", "--add", "large", "--add", "extra-large"});
     ASSERT_TRUE(more.waitForFinished(nv::test::patient(10000)));
-    ASSERT_TRUE(widgets.waitFor("large shows")) << widgets.seen.constData();
+    ASSERT_TRUE(widgets.waitFor("extra-large shows")) << widgets.seen.constData();
 
     QList<QByteArray> added;
     ASSERT_TRUE(nv::test::waitUntil(
@@ -541,7 +543,7 @@ TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
             for (const QByteArray& id : x.shownWindows())
                 if (!before.contains(id))
                     added << id;
-            return added.size() == 3;
+            return added.size() == 4;
         },
         10000));
     frames = {x.frameGeometryOf(before.first())};
@@ -553,4 +555,6 @@ TEST(WidgetProgramTest, ANewWidgetLiesClearOfTheWindowAndTheOtherWidgets)
                                                << other.y() << " " << other.width() << "x" << other.height();
         frames << at;
     }
+    const QImage shot = x.grab(screen.size());
+    EXPECT_TRUE(!shot.isNull() && shot.save(test::screensDir() + "/desktop-widgets-placed.png"));
 }
