@@ -14,7 +14,6 @@
 
 #include <QImage>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,7 @@ protected:
     {
         if (!XServer::available())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        if (!XServer::windowManagerAvailable())
             GTEST_SKIP() << "needs openbox";
     }
 
