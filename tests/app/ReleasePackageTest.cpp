@@ -244,14 +244,15 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlac
             const auto [ok, said] = cmake({"-DNV_PROGRAM=" + program, "-DCMAKE_INSTALL_PREFIX=" + c.prefix, "-P", guard}, staged);
             const bool refused = staged ? c.refusedStaged : c.refused;
             EXPECT_EQ(ok, !refused) << said.toStdString();
-            EXPECT_EQ(said.contains(refusal), refused) << said.toStdString();
+            // CMake wraps its message at any word, wherever the list of names ends.
+            EXPECT_EQ(said.simplified().contains(refusal), refused) << said.toStdString();
         }
     }
 
     // The build's own install asks first: nothing of it is copied.
     const auto [copied, said] = cmake({"--install", TestFolders::build({}), "--prefix", "/opt/../opt//norvale/"}, true);
     EXPECT_FALSE(copied);
-    EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
+    EXPECT_TRUE(said.simplified().contains(refusal)) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(stage)) << "nothing is staged";
 }
 
