@@ -8,6 +8,8 @@
 #include "gui/kit/NVScope.h"
 #include "platform/UrlOpener.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace nv {
@@ -38,6 +40,12 @@ QList<Span> spans(const QString& text, const NVLinkedText::Links& links)
     }
     std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.at < b.at; });
     return out;
+}
+
+bool opensLink(const QKeyEvent* key)
+{
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space);
 }
 } // namespace
 
@@ -87,11 +95,39 @@ void NVLinkedText::render()
     setText(html(m_text, m_links, env[NVRoleKey::text], NVFonts::family(NV::FontFamily::sans)));
 }
 
+QString NVLinkedText::focusedLink() const
+{
+    // Tab between the links selects the one it stands on.
+    const QString selected = selectedText();
+    return hasFocus() && !selected.isEmpty() && linked(m_text, m_links).contains(selected) ? selected : QString();
+}
+
 bool NVLinkedText::event(QEvent* event)
 {
     if (NVScope::isChange(this, event))
         render();
+    // A link with the keys takes Return before any shortcut of the screen does.
+    if (event->type() == QEvent::ShortcutOverride && opensLink(static_cast<QKeyEvent*>(event))
+        && !focusedLink().isEmpty()) {
+        event->accept();
+        return true;
+    }
     return QLabel::event(event);
+}
+
+void NVLinkedText::keyPressEvent(QKeyEvent* event)
+{
+    // Space opens the link as Return does (the label itself knows only
+    // Return); a held key opens it once.
+    if (opensLink(event) && !focusedLink().isEmpty()) {
+        if (!event->isAutoRepeat()) {
+            QKeyEvent asReturn(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QLabel::keyPressEvent(&asReturn);
+        }
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 } // namespace nv

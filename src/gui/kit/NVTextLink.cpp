@@ -117,9 +117,17 @@ void NVTextLink::paintEvent(QPaintEvent*)
                         this);
 }
 
+namespace {
+bool isReturn(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+} // namespace
+
 void NVTextLink::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isReturn(event)) {
         click();
         event->accept();
         return;
@@ -131,6 +139,11 @@ bool NVTextLink::event(QEvent* event)
 {
     if (NVScope::isChange(this, event) || event->type() == QEvent::FontChange)
         updateGeometry();
+    // Return opens the focused link, ahead of a default button of the sheet around it.
+    if (event->type() == QEvent::ShortcutOverride && isReturn(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     return QAbstractButton::event(event);
 }
 

@@ -1,7 +1,8 @@
 // A button drawn as a text link: its title in a colour and text style,
-// underlined, on one line while it has the room, else wrapped at its words. Activating it (click, Space, Return) runs its action, or else
-// opens its address through the one outside-link opener, which takes only
-// https and mailto addresses. A screen reader meets it as a link whose hint
+// underlined, on one line while it has the room, else wrapped at its words.
+// Activating it (click, Space, Return, the last ahead of any default button
+// of the sheet around it) runs its action, or else opens its address through
+// the one outside-link opener, which takes only https and mailto addresses. A screen reader meets it as a link whose hint
 // is its description.
 #pragma once
 

@@ -17,7 +17,9 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVOTPField.h"
+#include "gui/kit/NVTextLink.h"
 #include "gui/kit/NVScope.h"
+#include "support/FakeUrlOpener.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/AccountReplies.h"
@@ -152,6 +154,21 @@ TEST(AccountSheetsTest, DeleteTheAccountByKeyboard)
     sheet->open();
     activate(sheet);
     ASSERT_TRUE(sim.state->account().linked);
+
+    // Return on the focused link opens its page, not the sheet's Done.
+    {
+        test::FakeUrlOpener opener;
+        NVTextLink* how = nullptr;
+        for (NVTextLink* link : sheet->findChildren<NVTextLink*>())
+            if (link->text() == QStringLiteral("How deletion works"))
+                how = link;
+        ASSERT_NE(how, nullptr);
+        ASSERT_TRUE(Keys::tabTo(how));
+        Keys::press(Qt::Key_Return);
+        ASSERT_EQ(opener.opened.size(), 1);
+        EXPECT_TRUE(opener.opened[0].path().endsWith(QStringLiteral("/delete-account")));
+        EXPECT_TRUE(sheet->isVisible());
+    }
 
     // Explain: Send stays off until something is typed; a bad address is refused here.
     EXPECT_FALSE(sheet->goButton()->isEnabled());

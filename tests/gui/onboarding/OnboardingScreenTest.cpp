@@ -23,6 +23,7 @@
 #include "gui/onboarding/PlaceStep.h"
 #include "gui/setup/NVPlacePicker.h"
 #include "platform/AdminRunner.h"
+#include "support/FakeUrlOpener.h"
 #include "support/MacWords.h"
 #include "support/OfflineSetupDesk.h"
 #include "support/Screens.h"
@@ -259,6 +260,38 @@ TEST(OnboardingScreenTest, EveryStopOfThePlaceStepShowsItsRingWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(w.tabTo("nv.setup.adult"));
     EXPECT_FALSE(test::saveScreen(&w.top, QStringLiteral("onboarding-place-agreement-focused")).isEmpty());
+}
+
+// Return or Space on a focused link of the agreement opens that page and
+// agrees to nothing: the footer's Return is for when no link has the keys.
+TEST(OnboardingScreenTest, ReturnOnAFocusedLinkOpensItAndAgreesToNothing)
+{
+    test::FakeUrlOpener opener;
+    InstallFlow flow(test::FixtureInstall::quiet());
+    Window w(flow, true, false, {900, 760});
+    w.model->start();
+    w.model->go(Screen::place);
+    w.model->confirmCountry();
+    w.settle();
+    auto* agreement = w.find<QLabel>("nv.setup.adult");
+    ASSERT_NE(agreement, nullptr);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        opener.opened.clear();
+        ASSERT_TRUE(w.tabTo("nv.setup.adult"));
+        for (int i = 0; i < 4 && agreement->selectedText() != QStringLiteral("Privacy Notice"); ++i)
+            w.key(Qt::Key_Tab);
+        ASSERT_EQ(agreement->selectedText(), QStringLiteral("Privacy Notice"));
+        w.key(key);
+        EXPECT_EQ(w.model->screen(), Screen::place);
+        EXPECT_FALSE(w.model->adult());
+        ASSERT_EQ(opener.opened.size(), 1);
+        EXPECT_TRUE(opener.opened[0].path().endsWith(QStringLiteral("/legal/privacy"))) << opener.opened[0].toString().toStdString();
+    }
+    // With the keys on no link, Return is the agree button's again.
+    w.screen->setFocus();
+    w.key(Qt::Key_Return);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return w.model->screen() == Screen::notice; }));
 }
 
 TEST(OnboardingScreenTest, TheColumnWidthAndTheStepNumberFollowTheStep)
