@@ -17,6 +17,7 @@
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVOnScreen.h"
+#include "gui/kit/NVMenuStyle.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/shell/AppDelegate.h"
 #include "gui/shell/AppQuitGate.h"
@@ -79,6 +80,8 @@ void wireLook()
     NVScrollBarStyle::install();
     // Menus, message boxes and pop-up lists follow the look and text size like our own windows.
     nvRootEveryWindow();
+    // Every menu draws its items in the kit's spacing, each as wide as its words.
+    NVMenuStyle::install();
     // Every window and sheet opens wholly on its screen.
     nvKeepEveryWindowOnScreen();
     // A screen reader keeps toasts up longer.

@@ -18,6 +18,7 @@
 #include "gui/design/AppFonts.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVMenuStyle.h"
 #include "gui/settings/SettingsSections.h"
 #include "gui/settings/SettingsSheet.h"
 #include "gui/shell/NVPages.h"
@@ -49,6 +50,7 @@ WiredApp::WiredApp(const QString& name, const Day& start)
 {
     AppFonts::registerAll();
     nvRootEveryWindow();
+    NVMenuStyle::install();
     if (start.wallet) {
         day.world.setWalletPage(true);
         day.world.writeStarterDay();

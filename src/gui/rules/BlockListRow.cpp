@@ -7,12 +7,11 @@
 #include "core/rules/BlockListContent.h"
 #include "core/rules/BlockListCopy.h"
 #include "gui/design/NV.h"
-#include "gui/kit/NVScope.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVMoreButton.h"
 #include "gui/kit/NVSpinner.h"
 #include "gui/kit/NVStateTag.h"
-#include "gui/kit/NVSymbols.h"
 #include "gui/kit/QuobiIconPlate.h"
 
 #include <QGridLayout>
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -28,7 +26,6 @@ namespace nv {
 namespace {
 
 constexpr NVButtonStyle kCompact{NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false};
-constexpr int kMoreSide = 36;
 constexpr qreal kAskingSpinner = 14;
 
 
@@ -74,12 +71,7 @@ BlockListRow::BlockListRow(BlockListContent& content, bool passSheet, bool walle
     m_pass = new NVButton(QString(), kCompact, m_actions);
     m_keep = new NVButton(trEn(QStringLiteral("blocklist.keepClosed.mac"), QStringLiteral("Keep it closed")), kCompact,
                           m_actions);
-    m_more = new QToolButton(m_actions);
-    m_more->setAutoRaise(true);
-    m_more->setPopupMode(QToolButton::InstantPopup);
-    m_more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    m_more->setMinimumSize(kMoreSide, kMoreSide);
-    m_more->setMenu(new QMenu(m_more));
+    m_more = new NVMoreButton(m_actions);
     m_more->setToolTip(QStringLiteral("Use wallet · Remove"));
     for (QWidget* w : {static_cast<QWidget*>(m_peek), static_cast<QWidget*>(m_noPeek), m_askingMark, static_cast<QWidget*>(m_pass),
                        static_cast<QWidget*>(m_keep), static_cast<QWidget*>(m_more)})
@@ -147,9 +139,6 @@ void BlockListRow::show(const Engine::CustomDomain& entry, bool asking)
     m_keep->setVisible(entry.removeAt.has_value());
     m_keep->setAccessibleDescription(QStringLiteral("Cancels the removal. ") + entry.domain + QStringLiteral(" stays on the list."));
 
-    const NVViewEnv env = NVViewEnv::of(this);
-    m_more->setIcon(QIcon(QPixmap::fromImage(NVSymbols::image(QStringLiteral("ellipsis"), 36, env.resolve(env.palette.text2)))));
-    m_more->setIconSize(QSize(18, 18));
     m_more->setAccessibleName(QStringLiteral("More for ") + entry.domain);
 
     setAccessibleName(entry.domain);

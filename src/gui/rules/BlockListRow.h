@@ -12,12 +12,12 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
-class QToolButton;
 
 namespace nv {
 
 class BlockListContent;
 class NVButton;
+class NVMoreButton;
 class NVStateTag;
 
 class BlockListRow : public QWidget {
@@ -40,7 +40,7 @@ public:
     NVButton* pass() const { return m_pass; }
     QWidget* askingMark() const { return m_askingMark; }
     NVButton* keep() const { return m_keep; }
-    QToolButton* more() const { return m_more; }
+    NVMoreButton* more() const { return m_more; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,7 +64,7 @@ private:
     QWidget* m_askingMark;
     NVButton* m_pass;
     NVButton* m_keep;
-    QToolButton* m_more;
+    NVMoreButton* m_more;
     bool m_twoLines = false;
 };
 

@@ -9,21 +9,17 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVIcon.h"
+#include "gui/kit/NVMoreButton.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateGlyph.h"
-#include "gui/kit/NVSymbols.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
 
 namespace nv {
 
 namespace {
-
-constexpr int kMoreSide = 36;
 
 void run(const std::function<void()>& action)
 {
@@ -68,24 +64,17 @@ MenuBarFooter::MenuBarFooter(Actions actions, QWidget* parent) : QWidget(parent)
     connect(open, &NVButton::clicked, this, [this] { run(m_actions.open); });
     bottom->addWidget(open, 0, Qt::AlignVCenter);
 
-    m_more = new QToolButton(this);
+    m_more = new NVMoreButton(this);
     m_more->setObjectName(QStringLiteral("more"));
-    m_more->setAutoRaise(true);
-    m_more->setPopupMode(QToolButton::InstantPopup);
-    m_more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    m_more->setMinimumSize(kMoreSide, kMoreSide);
-    m_more->setIconSize(QSize(18, 18));
     m_more->setAccessibleName(nv::tr(QStringLiteral("mac.panel.more")));
     m_more->setToolTip(nv::tr(QStringLiteral("mac.panel.quitHelp")));
-    auto* menu = new QMenu(m_more);
+    QMenu* menu = m_more->menu();
     menu->addAction(nv::tr(QStringLiteral("mac.panel.open"), name), this, [this] { run(m_actions.open); });
     menu->addAction(nv::tr(QStringLiteral("mac.panel.settings")), this, [this] { run(m_actions.settings); });
     menu->addSeparator();
     menu->addAction(nv::tr(QStringLiteral("mac.panel.quit"), name), this, [this] { run(m_actions.quit); });
-    m_more->setMenu(menu);
     bottom->addWidget(m_more, 0, Qt::AlignVCenter);
     column->addLayout(bottom);
-    paintMore();
 }
 
 QMenu* MenuBarFooter::menu() const
@@ -115,20 +104,6 @@ QStringList MenuBarFooter::alertTexts() const
     for (const MenuBarPanelFacts::Alert& alert : m_shown.value_or(QList<MenuBarPanelFacts::Alert>()))
         texts << alert.text;
     return texts;
-}
-
-bool MenuBarFooter::event(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        paintMore();
-    return QWidget::event(event);
-}
-
-void MenuBarFooter::paintMore()
-{
-    const NVViewEnv env = NVViewEnv::of(this);
-    m_more->setIcon(QIcon(QPixmap::fromImage(
-        NVSymbols::image(QStringLiteral("ellipsis"), 36, env.resolve(env.palette.text2)))));
 }
 
 } // namespace nv

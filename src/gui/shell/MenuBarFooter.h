@@ -12,10 +12,11 @@
 #include <optional>
 
 class QMenu;
-class QToolButton;
 class QVBoxLayout;
 
 namespace nv {
+
+class NVMoreButton;
 
 class MenuBarFooter : public QWidget {
     Q_OBJECT
@@ -28,20 +29,15 @@ public:
     explicit MenuBarFooter(Actions actions, QWidget* parent = nullptr);
     void update(const QList<MenuBarPanelFacts::Alert>& alerts);
 
-    QToolButton* more() const { return m_more; }
+    NVMoreButton* more() const { return m_more; }
     QMenu* menu() const;
     // The alert texts shown, in order.
     QStringList alertTexts() const;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    void paintMore();
-
     Actions m_actions;
     QVBoxLayout* m_alerts;
-    QToolButton* m_more;
+    NVMoreButton* m_more;
     std::optional<QList<MenuBarPanelFacts::Alert>> m_shown;
 };
 

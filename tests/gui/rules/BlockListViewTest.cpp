@@ -7,10 +7,13 @@
 #include "core/rules/RulesSim.h"
 #include "core/support/Feedback.h"
 #include "core/todaydesks/DoorDesk.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVMenuField.h"
+#include "gui/kit/NVMenuStyle.h"
+#include "gui/kit/NVMoreButton.h"
 #include "gui/kit/NVStateTag.h"
 #include "gui/rules/BlockListPane.h"
 #include "gui/rules/BlockListRow.h"
@@ -18,9 +21,11 @@
 #include "gui/today/FreeSiteSheet.h"
 #include "gui/today/FreeStepView.h"
 #include "support/Gallery.h"
+#include "support/InkBounds.h"
 #include "support/LayoutFaults.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/TextSizeLooks.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -28,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -441,4 +447,61 @@ TEST(BlockListViewTest, SheetScreens)
     sheet->adjustSize();
     EXPECT_FALSE(test::saveScreen(sheet, "block-list-sheets").isEmpty());
     delete sheet;
+}
+
+// A row's "more" menu as a person opens it with the text at 100 % and 200 %,
+// light and dark: its key grows with the text, and every item's words are
+// drawn whole, as wide as they are written, inside its box, the menu on the
+// screen.
+TEST(BlockListViewTest, TheMoreMenuShowsItsWordsWholeAtEveryTextSize)
+{
+    test::RulesSim sim;
+    sim.world.setLinked(true, QStringLiteral("a@example.com"));
+    sim.features.setCustomEntries(QJsonArray{QJsonObject{{"domain", "reddit.com"}}});
+    sim.settle();
+    ASSERT_TRUE(nv::test::waitUntil([&] {
+        sim.state->refresh();
+        QTest::qWait(20);
+        return sim.state->walletAvailability().kind == WalletAvailability::Kind::Ready;
+    }, 5000));
+    BlockListPane::Sheets sheets;
+    sheets.spend = [](QWidget*, GuardState&, const QString&, std::function<void()>) {};
+    BlockListPane::setSheets(sheets);
+    nvRootEveryWindow();
+    NVMenuStyle::install();
+    QList<int> keyHeights;
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        SCOPED_TRACE(look.name);
+        NVAppearance::shared().setTextSize(look.size);
+        NVAppearance::shared().setMode(look.dark ? NVAppearance::Mode::dark : NVAppearance::Mode::light);
+        Page p(sim, look.dark);
+        nvRoot(p.canvas);
+        BlockListRow* row = p.row("reddit.com");
+        ASSERT_TRUE(row);
+        keyHeights << row->more()->height();
+        test::saveScreen(row, QStringLiteral("block-list-row-%1").arg(QLatin1String(look.name)));
+        QTest::mouseClick(row->more(), Qt::LeftButton);
+        QMenu* menu = row->more()->menu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        ASSERT_EQ(menu->actions().size(), 2);
+        EXPECT_EQ(menu->actions()[0]->text(), "Open with wallet · reddit.com…");
+        EXPECT_TRUE(menu->screen()->availableGeometry().contains(menu->geometry())) << "the menu opens on the screen";
+        // The words as far as they are drawn: no shorter than they are written.
+        const QFontMetricsF metrics(menu->font());
+        for (QAction* action : menu->actions()) {
+            const QRect box = menu->actionGeometry(action);
+            const QRect ink = test::inkBounds(menu, box.adjusted(2, 2, -2, -2), box.topLeft() + QPoint(2, 2));
+            EXPECT_GE(ink.width() + 8, metrics.horizontalAdvance(action->text())) << action->text().toStdString();
+            EXPECT_TRUE(box.contains(ink)) << action->text().toStdString();
+        }
+        const QStringList faults = test::paintedFaults(menu);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        test::saveScreen(menu, QStringLiteral("block-list-more-menu-%1").arg(QLatin1String(look.name)));
+        menu->hide();
+    }
+    ASSERT_EQ(keyHeights.size(), 3);
+    EXPECT_GT(keyHeights[1], keyHeights[0]) << "the key grows with the text";
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+    NVAppearance::shared().setMode(NVAppearance::Mode::light);
+    BlockListPane::setSheets({});
 }

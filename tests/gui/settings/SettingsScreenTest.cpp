@@ -14,6 +14,7 @@
 #include "gui/kit/NVScreen.h"
 #include "gui/rules/BlockListPane.h"
 #include "gui/rules/BlockListRow.h"
+#include "gui/kit/NVMoreButton.h"
 #include "gui/settings/CategoryLimitsSection.h"
 #include "core/setupdesks/SetupSim.h"
 #include "gui/settings/SettingsNavRow.h"
