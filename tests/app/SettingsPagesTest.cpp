@@ -34,6 +34,7 @@
 #include "gui/design/AppFonts.h"
 #include "gui/focus/FocusLockSheet.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVQuestionBox.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
@@ -76,8 +77,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QPointer>
 #include <QTest>
@@ -205,11 +204,11 @@ bool tabTo(QWidget* target)
     return QApplication::focusWidget() == target;
 }
 
-QMessageBox* question()
+NVQuestionBox* question()
 {
-    QMessageBox* box = nullptr;
+    NVQuestionBox* box = nullptr;
     const bool shown = nv::test::waitUntil([&] {
-        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        box = qobject_cast<NVQuestionBox*>(QApplication::activeModalWidget());
         return box != nullptr;
     }, 3000);
     if (!shown)
@@ -241,7 +240,7 @@ TEST(SettingsPagesTest, SignOutByKeyboardLeavesTheAccountPageSignedOut)
     ASSERT_TRUE(signOut);
     ASSERT_TRUE(tabTo(signOut));
     press(Qt::Key_Return);
-    QMessageBox* box = question();
+    NVQuestionBox* box = question();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowTitle(), "Sign out of Norvale on this computer?");
     press(Qt::Key_Return);
@@ -276,7 +275,7 @@ TEST(SettingsPagesTest, RemovingAnotherDeviceByKeyboardTakesItsRowAway)
     ASSERT_EQ(menu->actions().size(), 2);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    QMessageBox* box = question();
+    NVQuestionBox* box = question();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowTitle(), "Remove Phone from your account?");
     EXPECT_EQ(screen.confirmations().confirmRemove()->id, "phone-1");
@@ -622,11 +621,11 @@ struct TestBuildRemoval {
         if (!remove || !tabTo(remove))
             return {};
         press(Qt::Key_Return);
-        QMessageBox* box = question();
+        NVQuestionBox* box = question();
         if (!box)
             return {};
         const QString text = box->text();
-        if (!tabTo(box->findChild<QPushButton*>("yes")))
+        if (!tabTo(box->goButton()))
             return {};
         press(Qt::Key_Space);
         return text;
@@ -694,7 +693,7 @@ TEST(SettingsPagesTest, ARefusedRemovalStepShowsItsNote)
     p.state->refresh();
     SettingsScreen& screen = p.show(NVSettingsPage::advanced);
     screen.confirmations().askRemoval(Engine::UninstallAction::confirm);
-    QMessageBox* box = question();
+    NVQuestionBox* box = question();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowTitle(), "Remove Norvale from this computer now?");
     // Return keeps Norvale: a removal is never the default answer.
@@ -704,7 +703,7 @@ TEST(SettingsPagesTest, ARefusedRemovalStepShowsItsNote)
     screen.confirmations().askRemoval(Engine::UninstallAction::confirm);
     box = question();
     ASSERT_TRUE(box);
-    box->findChild<QPushButton*>("yes")->click();
+    box->goButton()->click();
     ASSERT_TRUE(nv::test::waitUntil([&] { return p.find<QLabel>("nv.set.removalNote") != nullptr; }, 10000));
     EXPECT_EQ(p.find<QLabel>("nv.set.removalNote")->text(),
               "The removal shield is on: ask first, then confirm after the wait.");

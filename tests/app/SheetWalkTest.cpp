@@ -119,7 +119,7 @@ const QList<Sheet>& settingsSheets()
 {
     static const QList<Sheet> sheets = {
         {"days-count", NVDestination::settings, NVSettingsPage::limitsAdvanced, {"How your days count"}, "nv::NVFitSheet"},
-        {"sign-out", NVDestination::settings, NVSettingsPage::account, {"nv.settings.signOut"}, "QMessageBox"},
+        {"sign-out", NVDestination::settings, NVSettingsPage::account, {"nv.settings.signOut"}, "nv::NVQuestionBox"},
         {"delete-account", NVDestination::settings, NVSettingsPage::account, {"nv.settings.delete"}, "nv::DeleteAccountSheet"},
         {"language", NVDestination::settings, NVSettingsPage::look, {"nv.settings.languageSheet"}, "nv::LanguageSheet"},
         {"write-to-us", NVDestination::settings, NVSettingsPage::help, {"nv.settings.writeToSupport"}, "nv::HelpDeskSheet"},
@@ -140,7 +140,7 @@ const QList<Sheet>& blockListSheets()
     static const QList<Sheet> sheets = {
         {"block-suggest", NVDestination::blocklist, {}, {"nv.blocklist.suggest"}, "nv::FeedbackView"},
         {"free-site", NVDestination::blocklist, {}, {"example.org/Later door · 3 left"}, "nv::FreeSiteSheet"},
-        {"block-remove", NVDestination::blocklist, {}, {"More for example.org", "Remove…"}, "QMessageBox"},
+        {"block-remove", NVDestination::blocklist, {}, {"More for example.org", "Remove…"}, "nv::NVQuestionBox"},
         {"block-spend", NVDestination::blocklist, {}, {"More for example.org", "Open with wallet · example.org…"},
          "nv::SpendWarningSheet"},
         {"adjust-off", NVDestination::settings, NVSettingsPage::limitsAdvanced, {"Adjust my limit to how my days go"}, "nv::AdjustOffSheet"},

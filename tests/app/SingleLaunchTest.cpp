@@ -9,6 +9,8 @@
 
 #include "app/ShellWiring.h"
 #include "core/support/Feedback.h"
+#include "gui/kit/NVButton.h"
+#include "gui/kit/NVQuestionBox.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/shell/AppQuitGate.h"
 #include "gui/support/FeedbackTextArea.h"
@@ -18,9 +20,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QElapsedTimer>
@@ -150,8 +150,8 @@ TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
     const auto question = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("nv.quit.unsent") && w->isVisible())
-                return qobject_cast<QMessageBox*>(w);
-        return static_cast<QMessageBox*>(nullptr);
+                return qobject_cast<nv::NVQuestionBox*>(w);
+        return static_cast<nv::NVQuestionBox*>(nullptr);
     };
 
     // Nothing written yet: the copy quits as asked.
@@ -162,14 +162,14 @@ TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
     QTest::keyClicks(sheet->textArea()->editor(), QStringLiteral("A quieter evening mode"));
     EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
     EXPECT_EQ(quits, 1) << "not while the text is there";
-    QMessageBox* box = question();
+    nv::NVQuestionBox* box = question();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), QStringLiteral("What you wrote here is not sent yet. It is lost when Norvale quits."));
     nv::test::WiredApp::settle();
     EXPECT_FALSE(nv::test::saveScreen(box, "quit-unsent-question").isEmpty());
     // Asked again meanwhile, the one question comes forward.
     EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
-    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("no")), Qt::LeftButton);
+    QTest::mouseClick(box->stayButton(), Qt::LeftButton);
     EXPECT_TRUE(nv::test::waitUntil([&] { return !question(); }, 2000));
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(sheet->textArea()->text(), QStringLiteral("A quieter evening mode"));
@@ -177,7 +177,7 @@ TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
     ASSERT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
     box = question();
     ASSERT_TRUE(box);
-    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("yes")), Qt::LeftButton);
+    QTest::mouseClick(box->goButton(), Qt::LeftButton);
     EXPECT_TRUE(nv::test::waitUntil([&] { return quits == 2; }, 2000));
     nv::AppQuitGate::setQuitter({});
     sheet->close();

@@ -13,7 +13,6 @@
 #include "gui/kit/NVSettingsSection.h"
 
 #include <QLocale>
-#include <QMessageBox>
 #include <QAbstractButton>
 
 namespace nv {
@@ -73,7 +72,7 @@ void TestBuildSettingsSection::askRemoval()
         return;
     // A demonstration runs in an ordinary build on a real computer: it never removes anything.
     const bool demo = DemoTestBuild::state().has_value();
-    QMessageBox* box = NVQuestionBox::make(
+    NVQuestionBox* box = NVQuestionBox::make(
         trEn(QStringLiteral("testbuild.ask"), QStringLiteral("Remove Norvale Test from this computer?")),
         demo ? trEn(QStringLiteral("testbuild.askDemo"),
                     QStringLiteral("This is a demonstration: nothing is removed and Norvale Test keeps running. A test "
@@ -83,10 +82,9 @@ void TestBuildSettingsSection::askRemoval()
         trEn(QStringLiteral("testbuild.confirm"), QStringLiteral("Remove Norvale Test")),
         trEn(QStringLiteral("testbuild.keep"), QStringLiteral("Keep it")), NVQuestionBox::Default::stay, window());
     box->setObjectName(QStringLiteral("nv.settings.testbuild.confirm"));
-    QAbstractButton* remove = box->findChild<QAbstractButton*>(QStringLiteral("yes"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QDialog::finished, this, [this, box, remove, demo] {
-        if (box->clickedButton() != remove)
+    connect(box, &QDialog::finished, this, [this, box, demo] {
+        if (!box->wentOn())
             return;
         if (demo) {
             NVToast toast;

@@ -5,11 +5,12 @@
 // demonstration it says so and changes nothing.
 #pragma once
 
+#include "gui/kit/NVQuestionBox.h"
 #include "gui/settings/SettingsRowsSection.h"
 
-#include <functional>
+#include <QPointer>
 
-#include <QMessageBox>
+#include <functional>
 
 namespace nv {
 
@@ -26,7 +27,7 @@ public:
     // "Version 2026-11-06, accepted on 19 Dec 2026", or that none was.
     static QString agreementLine(const std::optional<QString>& version, const std::optional<QDateTime>& at);
     // The question shown now, while it is.
-    QMessageBox* confirm() const { return m_confirm; }
+    NVQuestionBox* confirm() const { return m_confirm; }
 
 protected:
     QString title() const override;
@@ -39,7 +40,7 @@ private:
     TestBuildDesk& m_desk;
     SettingsActions& m_actions;
     std::function<void()> m_quit;
-    QPointer<QMessageBox> m_confirm;
+    QPointer<NVQuestionBox> m_confirm;
     bool m_removing = false;
 };
 

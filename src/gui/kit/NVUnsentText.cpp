@@ -5,7 +5,6 @@
 #include "gui/kit/NVQuestionBox.h"
 
 #include <QList>
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -27,9 +26,9 @@ QList<Holder>& holders()
     return list;
 }
 
-QPointer<QMessageBox>& asking()
+QPointer<NVQuestionBox>& asking()
 {
-    static QPointer<QMessageBox> box;
+    static QPointer<NVQuestionBox> box;
     return box;
 }
 
@@ -51,14 +50,14 @@ QWidget* first()
     return nullptr;
 }
 
-QMessageBox* askBeforeQuit(QWidget* holder, std::function<void()> quit)
+NVQuestionBox* askBeforeQuit(QWidget* holder, std::function<void()> quit)
 {
-    if (QMessageBox* open = asking()) {
+    if (NVQuestionBox* open = asking()) {
         open->raise();
         open->activateWindow();
         return open;
     }
-    QMessageBox* box = NVQuestionBox::make(
+    NVQuestionBox* box = NVQuestionBox::make(
         trEn(QStringLiteral("quit.unsentTitle"), QStringLiteral("Quit Norvale?")),
         trEn(QStringLiteral("quit.unsentText"),
              QStringLiteral("What you wrote here is not sent yet. It is lost when Norvale quits.")),
@@ -69,9 +68,9 @@ QMessageBox* askBeforeQuit(QWidget* holder, std::function<void()> quit)
     box->setAttribute(Qt::WA_DeleteOnClose);
     NVAlerts::mark(box);
     asking() = box;
-    QPointer<QMessageBox> held(box);
+    QPointer<NVQuestionBox> held(box);
     QObject::connect(box, &QDialog::finished, box, [held, quit = std::move(quit)] {
-        if (held && held->buttonRole(held->clickedButton()) == QMessageBox::AcceptRole && quit)
+        if (held && held->wentOn() && quit)
             quit();
     });
     box->open();

@@ -5,8 +5,11 @@
 
 #include <functional>
 
-class QMessageBox;
 class QWidget;
+
+namespace nv {
+class NVQuestionBox;
+}
 
 namespace nv::NVUnsentText {
 
@@ -16,6 +19,6 @@ void hold(QWidget* holder, std::function<bool()> unsent);
 QWidget* first();
 // Asks over `holder`'s window whether to quit and lose the text; `quit` runs
 // when the person says so. One question at a time: asked again, the open one comes forward.
-QMessageBox* askBeforeQuit(QWidget* holder, std::function<void()> quit);
+NVQuestionBox* askBeforeQuit(QWidget* holder, std::function<void()> quit);
 
 } // namespace nv::NVUnsentText

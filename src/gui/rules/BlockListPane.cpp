@@ -31,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -399,7 +398,7 @@ void BlockListPane::followRemoval()
     }
     if (m_removal)
         return;
-    QMessageBox* box = NVQuestionBox::make(QStringLiteral("Remove ") + *removing + u'?',
+    NVQuestionBox* box = NVQuestionBox::make(QStringLiteral("Remove ") + *removing + u'?',
                                            QStringLiteral("It stays closed for a random 3–4 days, then opens ")
                                                + BlockListCopy::place(m_state->sharedBudget())
                                                + QStringLiteral(". You can keep it closed any time before then."),
@@ -407,10 +406,9 @@ void BlockListPane::followRemoval()
                                            trEn(QStringLiteral("blocklist.keepClosed.mac"), QStringLiteral("Keep it closed")),
                                            NVQuestionBox::Default::stay, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QAbstractButton* remove = box->findChild<QAbstractButton*>(QStringLiteral("yes"));
     // However it closes, the question is over; only its remove button sends.
-    connect(box, &QDialog::finished, this, [this, box, remove] {
-        if (box->clickedButton() == remove)
+    connect(box, &QDialog::finished, this, [this, box] {
+        if (box->wentOn())
             m_content->confirmRemoval();
         else if (m_content->removing())
             m_content->setRemoving(std::nullopt);

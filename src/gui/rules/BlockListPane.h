@@ -6,8 +6,8 @@
 // The block list page and the settings' block list section both hold one.
 #pragma once
 
+#include "gui/kit/NVQuestionBox.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -57,7 +57,7 @@ public:
     QLabel* hint() const { return m_hint; }
     QWidget* emptyState() const { return m_empty; }
     QWidget* capRow() const { return m_cap; }
-    QMessageBox* removal() const { return m_removal; }
+    NVQuestionBox* removal() const { return m_removal; }
     // The list's redraw interval in milliseconds; 0 when there is no list.
     int tickMs() const;
 
@@ -99,7 +99,7 @@ private:
     QLabel* m_hint = nullptr;
     QWidget* m_cap = nullptr;
     NVButton* m_suggest = nullptr;
-    QPointer<QMessageBox> m_removal;
+    QPointer<NVQuestionBox> m_removal;
     QTimer* m_clock = nullptr;
     QGridLayout* m_inputs = nullptr;
     AddCardLayout m_layout = AddCardLayout::pair;

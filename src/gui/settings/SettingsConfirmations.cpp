@@ -14,7 +14,6 @@
 #include "gui/kit/NVQuestionBox.h"
 #include "gui/settings/BeforeYouGoSheet.h"
 
-#include <QMessageBox>
 
 namespace nv {
 
@@ -29,10 +28,10 @@ QString SettingsConfirmations::uninstallTitle(Engine::UninstallAction action)
     return nv::tr(action == Engine::UninstallAction::confirm ? QStringLiteral("mac.set.removeQ") : QStringLiteral("mac.set.waitQ"));
 }
 
-QMessageBox* SettingsConfirmations::question(const QString& title, const QString& text, const QString& yes,
+NVQuestionBox* SettingsConfirmations::question(const QString& title, const QString& text, const QString& yes,
                                              const QString& no, NVQuestionBox::Default answer)
 {
-    QMessageBox* box = NVQuestionBox::make(title, text, yes, no, answer, m_page->window());
+    NVQuestionBox* box = NVQuestionBox::make(title, text, yes, no, answer, m_page->window());
     box->setObjectName(QStringLiteral("nv.settings.question"));
     return box;
 }
@@ -48,12 +47,12 @@ void SettingsConfirmations::show(QDialog* dialog)
 
 void SettingsConfirmations::askSignOut()
 {
-    QMessageBox* box = question(nv::tr(QStringLiteral("mac.set.signOutQ")),
+    NVQuestionBox* box = question(nv::tr(QStringLiteral("mac.set.signOutQ")),
                                 SettingsContent::signOutMessage(m_state.paid(), Clock::now()),
                                 nv::tr(QStringLiteral("mac.set.signOut")), nv::tr(QStringLiteral("mac.set.staySignedIn")));
-    QPointer<QMessageBox> held(box);
+    QPointer<NVQuestionBox> held(box);
     connect(box, &QDialog::finished, this, [this, held] {
-        if (held && held->buttonRole(held->clickedButton()) == QMessageBox::AcceptRole)
+        if (held && held->wentOn())
             AccountSignOut::run(m_state, m_toasts);
     });
     show(box);
@@ -63,12 +62,12 @@ void SettingsConfirmations::askRemoveDevice(const NVDevice& device)
 {
     m_remove = device;
     const QString name = device.name.isEmpty() ? nv::tr(QStringLiteral("mac.set.thisDevice")) : device.name;
-    QMessageBox* box = question(nv::tr(QStringLiteral("mac.set.removeDeviceQ"), name),
+    NVQuestionBox* box = question(nv::tr(QStringLiteral("mac.set.removeDeviceQ"), name),
                                 nv::tr(QStringLiteral("mac.set.removeDeviceText")),
                                 nv::tr(QStringLiteral("mac.set.removeName"), name), nv::tr(QStringLiteral("mac.set.keepIt")));
-    QPointer<QMessageBox> held(box);
+    QPointer<NVQuestionBox> held(box);
     connect(box, &QDialog::finished, this, [this, held, device] {
-        const bool yes = held && held->buttonRole(held->clickedButton()) == QMessageBox::AcceptRole;
+        const bool yes = held && held->wentOn();
         m_remove.reset();
         if (!yes)
             return;
@@ -97,15 +96,15 @@ void SettingsConfirmations::askRemoval(Engine::UninstallAction action)
     }
     m_uninstall = action;
     const bool confirm = action == Engine::UninstallAction::confirm;
-    QMessageBox* box = question(uninstallTitle(action),
+    NVQuestionBox* box = question(uninstallTitle(action),
                                 nv::tr(confirm ? QStringLiteral("mac.set.removeNowText") : QStringLiteral("mac.set.startWaitText")),
                                 nv::tr(confirm ? QStringLiteral("mac.set.removeNow") : QStringLiteral("mac.set.startWait")),
                                 nv::tr(QStringLiteral("mac.set.keepNorvale")),
                                 // A removal is never the default answer.
                                 NVQuestionBox::Default::stay);
-    QPointer<QMessageBox> held(box);
+    QPointer<NVQuestionBox> held(box);
     connect(box, &QDialog::finished, this, [this, held, action] {
-        const bool yes = held && held->buttonRole(held->clickedButton()) == QMessageBox::AcceptRole;
+        const bool yes = held && held->wentOn();
         m_uninstall.reset();
         if (yes)
             m_actions.uninstall(action, m_state);

@@ -14,7 +14,6 @@
 
 #include <optional>
 
-class QMessageBox;
 class QWidget;
 
 namespace nv {
@@ -45,7 +44,7 @@ public:
     static QString uninstallTitle(Engine::UninstallAction action);
 
 private:
-    QMessageBox* question(const QString& title, const QString& text, const QString& yes, const QString& no,
+    NVQuestionBox* question(const QString& title, const QString& text, const QString& yes, const QString& no,
                           NVQuestionBox::Default answer = NVQuestionBox::Default::go);
     void show(QDialog* dialog);
     void beforeYouGo();

@@ -143,7 +143,7 @@ TEST(DemoScreensTest, TheSectionRemovesNorvaleTestAfterAskingButNeverInADemonstr
     remove->click();
     ASSERT_TRUE(section->confirm());
     // Keeping it runs nothing.
-    section->confirm()->findChild<QPushButton*>("no")->click();
+    section->confirm()->findChild<QAbstractButton*>("no")->click();
     QTest::qWait(20);
     EXPECT_TRUE(ran.isEmpty());
 
@@ -151,7 +151,7 @@ TEST(DemoScreensTest, TheSectionRemovesNorvaleTestAfterAskingButNeverInADemonstr
     remove->click();
     ASSERT_TRUE(section->confirm());
     EXPECT_TRUE(section->confirm()->text().startsWith("This is a demonstration")) << section->confirm()->text().toStdString();
-    section->confirm()->findChild<QPushButton*>("yes")->click();
+    section->confirm()->findChild<QAbstractButton*>("yes")->click();
     QTest::qWait(50);
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_EQ(unregistered + wiped + quits, 0);
@@ -160,7 +160,7 @@ TEST(DemoScreensTest, TheSectionRemovesNorvaleTestAfterAskingButNeverInADemonstr
     DemoTestBuild::setState(std::nullopt);
     remove->click();
     ASSERT_TRUE(section->confirm());
-    section->confirm()->findChild<QPushButton*>("yes")->click();
+    section->confirm()->findChild<QAbstractButton*>("yes")->click();
     ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1; }, 3000));
     EXPECT_EQ(ran, QList{Engine::UninstallAction::confirm});
     EXPECT_EQ(unregistered, 1);

@@ -26,6 +26,7 @@
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/TextSizeLooks.h"
+#include "support/VisibleTexts.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -196,11 +197,8 @@ TEST(BlockListViewTest, ASiteIsAddedPeekedRemovedAndKeptOnThePage)
     ASSERT_TRUE(p.view->removal());
     EXPECT_EQ(p.view->removal()->text(),
               "It stays closed for a random 3–4 days, then opens on this computer. You can keep it closed any time before then.");
-    QPushButton* remove = nullptr;
-    for (QAbstractButton* b : p.view->removal()->buttons())
-        if (b->text() == "Remove in 3–4 days")
-            remove = qobject_cast<QPushButton*>(b);
-    ASSERT_TRUE(remove);
+    NVButton* remove = p.view->removal()->goButton();
+    EXPECT_EQ(remove->text(), "Remove in 3–4 days");
     EXPECT_EQ(p.view->removal()->defaultButton()->text(), "Keep it closed");
     remove->click();
     EXPECT_FALSE(video->isEnabled()) << "the row waits for its command";
@@ -504,4 +502,53 @@ TEST(BlockListViewTest, TheMoreMenuShowsItsWordsWholeAtEveryTextSize)
     NVAppearance::shared().setTextSize(DynamicTypeSize::large);
     NVAppearance::shared().setMode(NVAppearance::Mode::light);
     BlockListPane::setSheets({});
+}
+
+// The question before a site's removal, as a person opens it from the more
+// menu with the text at 100 % and 200 %, light and dark: the question stands
+// inside it as its heading, its two answers in the kit's buttons 12 points
+// apart and of one height, every word whole, the box on the screen.
+TEST(BlockListViewTest, TheRemovalQuestionFollowsTheTextSizeAndTheKitsSpacing)
+{
+    test::RulesSim sim;
+    sim.features.setCustomEntries(QJsonArray{QJsonObject{{"domain", "reddit.com"}}});
+    sim.settle();
+    nvRootEveryWindow();
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        SCOPED_TRACE(look.name);
+        NVAppearance::shared().setTextSize(look.size);
+        NVAppearance::shared().setMode(look.dark ? NVAppearance::Mode::dark : NVAppearance::Mode::light);
+        Page p(sim, look.dark);
+        nvRoot(p.canvas);
+        BlockListRow* row = p.row("reddit.com");
+        ASSERT_TRUE(row);
+        QMenu* menu = row->more()->menu();
+        Q_EMIT menu->aboutToShow();
+        menu->actions().last()->trigger();
+        QDialog* question = p.view->removal();
+        ASSERT_TRUE(question);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(question));
+        QTest::qWait(50);
+        EXPECT_TRUE(test::spokenNames(question).contains("Remove reddit.com?")) << "the question is its heading";
+        auto* stay = question->findChild<QAbstractButton*>("no");
+        auto* go = question->findChild<QAbstractButton*>("yes");
+        ASSERT_TRUE(stay && go);
+        EXPECT_EQ(stay->text(), "Keep it closed");
+        const auto face = [](QAbstractButton* b) {
+            auto* kit = qobject_cast<NVButton*>(b);
+            return kit ? kit->faceRect().height() : qreal(b->height());
+        };
+        EXPECT_EQ(face(stay), face(go));
+        const QRect a = stay->geometry(), b = go->geometry();
+        const bool sideBySide = a.top() <= b.bottom() && b.top() <= a.bottom();
+        const int gap = sideBySide ? std::abs(b.left() - a.right()) - 1 : b.top() - a.bottom() - 1;
+        EXPECT_EQ(gap, 12) << "between " << a.x() << "," << a.y() << " and " << b.x() << "," << b.y();
+        const QStringList faults = test::layoutFaults(question) + test::paintedFaults(question);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        EXPECT_TRUE(question->screen()->availableGeometry().contains(question->frameGeometry()));
+        test::saveScreen(question, QStringLiteral("block-list-removal-question-%1").arg(QLatin1String(look.name)));
+        question->close();
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+    NVAppearance::shared().setMode(NVAppearance::Mode::light);
 }

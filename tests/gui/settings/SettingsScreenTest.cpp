@@ -340,9 +340,8 @@ TEST(SettingsScreenTest, TheBlockListPageAddsAndRemovesSitesThroughTheEngine)
     ASSERT_FALSE(menu->actions().isEmpty());
     menu->actions()[0]->trigger();
     ASSERT_TRUE(list->removal());
-    for (QAbstractButton* b : list->removal()->buttons())
-        if (b->text() == "Remove in 3–4 days")
-            b->click();
+    ASSERT_EQ(list->removal()->goButton()->text(), "Remove in 3–4 days");
+    list->removal()->goButton()->click();
     ASSERT_TRUE(nv::test::waitUntil([&] { return !list->model().busy(); }, 10000));
     ASSERT_TRUE(sim.settle());
     EXPECT_EQ(sim.sent("custom", "remove").size(), 1);
