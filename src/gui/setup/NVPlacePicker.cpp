@@ -7,6 +7,7 @@
 #include "gui/design/NVTypeExtra.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+#include "gui/design/QuobiTokens.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVButton.h"
@@ -60,7 +61,9 @@ class SearchBox : public QWidget {
 public:
     explicit SearchBox(QWidget* parent) : QWidget(parent)
     {
-        auto* line = nvHStack(0, {14, 0, 14, 0}, this);
+        // Inside the border, which a taller text would otherwise cover.
+        const qreal b = NVPlacePicker::kBorder;
+        auto* line = nvHStack(0, {14, b, 14, b}, this);
         m_edit = new QLineEdit(this);
         m_edit->setObjectName(QStringLiteral("nv.setup.placeSearch"));
         m_edit->setFrame(false);
@@ -83,7 +86,8 @@ protected:
     }
     bool event(QEvent* event) override
     {
-        if (NVScope::isChange(this, event))
+        // Coloured once it stands in its screen, and again as that screen's look changes.
+        if (event->type() == QEvent::Polish || NVScope::isChange(this, event))
             NVField::colorInput(m_edit, NVViewEnv::of(this));
         return QWidget::event(event);
     }
@@ -104,11 +108,15 @@ private:
 };
 
 // A row: the name with an optional second line, "Chosen" and a checkmark
-// when chosen, a hairline under it; the row under the keyboard's cursor sits
-// on the surface colour.
+// when chosen, a hairline under it. The row under the keyboard's cursor, the
+// one Return takes, sits on the soft colour, ringed in the focus colour while
+// the keys are in the search or the list.
 class RowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    RowDelegate(std::function<bool()> keysHere, QObject* parent)
+        : QStyledItemDelegate(parent), m_keysHere(std::move(keysHere))
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -131,9 +139,15 @@ public:
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF r = option.rect;
-        if (option.state & QStyle::State_HasFocus || option.state & QStyle::State_Selected)
-            p->fillRect(r.adjusted(0, 0, 0, -1), env[NVRoleKey::surface]);
         p->fillRect(QRectF(r.left(), r.bottom(), r.width(), 1), env[NVRoleKey::hairline]);
+        if (option.state & QStyle::State_HasFocus || option.state & QStyle::State_Selected) {
+            const bool ringed = m_keysHere && m_keysHere();
+            const qreal inset = ringed ? NVPlacePicker::kCursorRing / 2 : 0;
+            const QRectF box = r.adjusted(inset, inset, -inset, -1 - inset);
+            p->setPen(ringed ? QPen(env[NVRoleKey::focus], NVPlacePicker::kCursorRing) : QPen(Qt::NoPen));
+            p->setBrush(env.resolve(env.palette.soft));
+            p->drawRoundedRect(box, QuobiTokens::Radius::segment, QuobiTokens::Radius::segment);
+        }
 
         const bool chosen = index.data(kChosenRole).toBool();
         qreal right = r.right() - NVPlacePicker::kRowPadH;
@@ -184,6 +198,8 @@ private:
             w -= NVPlacePicker::kCheck + 80 + 2 * NVPlacePicker::kRowGap;
         return std::max<qreal>(w, 40);
     }
+
+    std::function<bool()> m_keysHere;
 };
 
 } // namespace
@@ -258,7 +274,7 @@ NVPlacePicker::NVPlacePicker(const NVPlacePickerRoute& route, const NVSetupPlace
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setAttribute(Qt::WA_TranslucentBackground);
     m_list->viewport()->setAutoFillBackground(false);
-    m_list->setItemDelegate(new RowDelegate(m_list));
+    m_list->setItemDelegate(new RowDelegate([this] { return m_search->hasFocus() || m_list->hasFocus(); }, m_list));
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setWordWrap(true);
@@ -428,17 +444,24 @@ void NVPlacePicker::rebuild()
 void NVPlacePicker::filter()
 {
     const QString query = m_search->text();
+    const QString start = folded(Blanks::trimmed(query));
     QListWidgetItem* firstMatch = nullptr;
+    QListWidgetItem* firstStart = nullptr;
     for (int i = 1; i < m_list->count(); ++i) {
         QListWidgetItem* item = m_list->item(i);
-        const bool shown = matches(item->data(kNameRole).toString(), query);
+        const QString name = item->data(kNameRole).toString();
+        const bool shown = matches(name, query);
         item->setHidden(!shown);
         if (shown && !firstMatch)
             firstMatch = item;
+        if (shown && !firstStart && folded(name).startsWith(start))
+            firstStart = item;
     }
-    // Typing puts the list's cursor on the first match, for the arrow keys and the list's own Return.
-    if (!Blanks::trimmed(query).isEmpty())
-        m_list->setCurrentItem(firstMatch ? firstMatch : m_list->item(0));
+    // Typing puts the list's cursor on the first name that begins with the
+    // words ("India" before "British Indian Ocean Territory"), else on the
+    // first match, for the arrow keys and the list's own Return.
+    if (!start.isEmpty())
+        m_list->setCurrentItem(firstStart ? firstStart : firstMatch ? firstMatch : m_list->item(0));
     else if (!m_list->currentItem() || m_list->currentItem()->isHidden())
         m_list->setCurrentItem(m_list->item(0));
     fitList();
@@ -494,6 +517,9 @@ void NVPlacePicker::keyPressEvent(QKeyEvent* event)
 
 bool NVPlacePicker::eventFilter(QObject* watched, QEvent* event)
 {
+    // The cursor's ring shows while the keys are in the search or the list.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && (watched == m_search || watched == m_list))
+        m_list->viewport()->update();
     // The sheet or window behind must not take Return or Escape as its own.
     if (event->type() == QEvent::ShortcutOverride) {
         const int k = static_cast<QKeyEvent*>(event)->key();

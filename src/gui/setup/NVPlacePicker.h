@@ -36,6 +36,7 @@ public:
     static constexpr qreal kHeaderMin = 44, kSearchMin = 44, kSearchRadius = 14, kSearchText = 16;
     static constexpr qreal kRowMin = 44, kRowPadV = 8, kRowPadH = 4, kRowGap = 10, kRowNameSize = 15, kRowSubSize = 12;
     static constexpr qreal kBlockPad = 16, kBlockGap = 10, kCheck = 13, kBackGap = 4;
+    static constexpr qreal kCursorRing = 2;
 
     struct Actions {
         std::function<void(const std::optional<QString>& code)> chooseCountry;

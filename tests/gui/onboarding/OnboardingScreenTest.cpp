@@ -13,6 +13,8 @@
 #include "core/install/FixtureInstall.h"
 #include "core/protection/GuardState.h"
 #include "core/setupdesks/SetupDesk.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
@@ -26,10 +28,12 @@
 #include "support/FakeUrlOpener.h"
 #include "support/MacWords.h"
 #include "support/OfflineSetupDesk.h"
+#include "support/Pixels.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/LayoutFaults.h"
 #include "support/TabFocus.h"
+#include "support/TextSizeLooks.h"
 #include "tools/engine-sim/FactsEngine.h"
 
 #include <QApplication>
@@ -383,6 +387,65 @@ TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
     EXPECT_EQ(w.model->screen(), Screen::place);
     ASSERT_TRUE(nv::test::waitUntil([&] { return w.screen->picker() == nullptr; }));
     EXPECT_EQ(w.model->countryCode(), QStringLiteral("FR"));
+}
+
+// The first run's country picker as a keyboard user meets it, at 100 % and
+// 200 % text, light and dark: Return on "Choose a country" opens it, Tab
+// reaches its search, typing finds the country, and the row that Return then
+// takes is marked plainly, ringed in the focus colour at least 3:1 against
+// the card; Return takes it.
+TEST(OnboardingScreenTest, TheCountryPickerMarksPlainlyTheRowReturnTakes)
+{
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        SCOPED_TRACE(look.name);
+        InstallFlow flow(test::FixtureInstall::quiet());
+        Window w(flow, true, false, {900, 760}, QString()); // this computer names no region
+        NVAppearance::shared().setTextSize(look.size);
+        NVAppearance::shared().setMode(look.dark ? NVAppearance::Mode::dark : NVAppearance::Mode::light);
+        nvRoot(&w.top);
+        w.model->start();
+        w.model->go(Screen::place);
+        w.settle();
+        ASSERT_TRUE(w.tabTo("nv.setup.changeCountry"));
+        w.key(Qt::Key_Return);
+        NVPlacePicker* picker = w.screen->picker();
+        ASSERT_NE(picker, nullptr);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != picker->search(); ++i)
+            w.key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), picker->search());
+        QTest::keyClicks(picker->search(), "India");
+        w.settle();
+        QListWidgetItem* cursor = picker->list()->currentItem();
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(cursor->text(), QStringLiteral("India"));
+
+        // The row's edge against the card around the list.
+        const QImage card = picker->grab().toImage();
+        const qreal dpr = card.devicePixelRatio();
+        const QRect row(picker->list()->viewport()->mapTo(picker, picker->list()->visualItemRect(cursor).topLeft()),
+                        picker->list()->visualItemRect(cursor).size());
+        const auto at = [&](QPoint p) { return card.pixel((QPointF(p) * dpr).toPoint()); };
+        const QRgb edge = at({row.left() + 1, row.center().y()});
+        const QRgb around = at({row.left() - 6, row.center().y()});
+        EXPECT_GE(test::contrast(edge, around), 3.0);
+        // The typed words sit inside the search's border, whatever their size.
+        QWidget* box = picker->search()->parentWidget();
+        const int border = int(NVPlacePicker::kBorder);
+        EXPECT_TRUE(box->rect().adjusted(border, border, -border, -border).contains(picker->search()->geometry()));
+        const QStringList faults = test::layoutFaults(picker);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        test::saveScreen(picker, QStringLiteral("onboarding-country-picker-%1").arg(QLatin1String(look.name)));
+
+        // Return in the search does nothing; a Tab on, the list takes it.
+        w.key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), picker->list());
+        EXPECT_EQ(picker->list()->currentItem(), cursor);
+        w.key(Qt::Key_Return);
+        EXPECT_EQ(w.model->countryCode(), QStringLiteral("IN"));
+        ASSERT_TRUE(nv::test::waitUntil([&] { return w.screen->picker() == nullptr; }));
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+    NVAppearance::shared().setMode(NVAppearance::Mode::light);
 }
 
 TEST(OnboardingScreenTest, TheCountryRowSaysWhenNoneIsChosenYet)
