@@ -121,6 +121,30 @@ struct Plugged {
     std::unique_ptr<Feedback> feedback;
 };
 
+// The text size and the look a person chose in the settings, for as long as it lives.
+struct ChosenLook {
+    explicit ChosenLook(const test::TextSizeLook& look)
+    {
+        NVAppearance::shared().setTextSize(look.size);
+        NVAppearance::shared().setMode(look.dark ? NVAppearance::Mode::dark : NVAppearance::Mode::light);
+    }
+    ~ChosenLook()
+    {
+        NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+        NVAppearance::shared().setMode(NVAppearance::Mode::light);
+    }
+};
+
+// The page in that look, its window following the settings as the application's does.
+struct PageInLook {
+    PageInLook(test::RulesSim& sim, const test::TextSizeLook& look) : chosen(look), page(sim, look.dark)
+    {
+        nvRoot(page.canvas);
+    }
+    ChosenLook chosen;
+    Page page;
+};
+
 // The words the add card's controls cut: a menu narrower than its longest
 // choice, a site field narrower than its prompt.
 QStringList wordsCut(const BlockListPane& pane)
@@ -470,11 +494,8 @@ TEST(BlockListViewTest, TheMoreMenuShowsItsWordsWholeAtEveryTextSize)
     QList<int> keyHeights;
     for (const test::TextSizeLook& look : test::textSizeLooks()) {
         SCOPED_TRACE(look.name);
-        NVAppearance::shared().setTextSize(look.size);
-        NVAppearance::shared().setMode(look.dark ? NVAppearance::Mode::dark : NVAppearance::Mode::light);
-        Page p(sim, look.dark);
-        nvRoot(p.canvas);
-        BlockListRow* row = p.row("reddit.com");
+        PageInLook in(sim, look);
+        BlockListRow* row = in.page.row("reddit.com");
         ASSERT_TRUE(row);
         keyHeights << row->more()->height();
         test::saveScreen(row, QStringLiteral("block-list-row-%1").arg(QLatin1String(look.name)));
@@ -499,8 +520,6 @@ TEST(BlockListViewTest, TheMoreMenuShowsItsWordsWholeAtEveryTextSize)
     }
     ASSERT_EQ(keyHeights.size(), 3);
     EXPECT_GT(keyHeights[1], keyHeights[0]) << "the key grows with the text";
-    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
-    NVAppearance::shared().setMode(NVAppearance::Mode::light);
     BlockListPane::setSheets({});
 }
 
@@ -516,16 +535,13 @@ TEST(BlockListViewTest, TheRemovalQuestionFollowsTheTextSizeAndTheKitsSpacing)
     nvRootEveryWindow();
     for (const test::TextSizeLook& look : test::textSizeLooks()) {
         SCOPED_TRACE(look.name);
-        NVAppearance::shared().setTextSize(look.size);
-        NVAppearance::shared().setMode(look.dark ? NVAppearance::Mode::dark : NVAppearance::Mode::light);
-        Page p(sim, look.dark);
-        nvRoot(p.canvas);
-        BlockListRow* row = p.row("reddit.com");
+        PageInLook in(sim, look);
+        BlockListRow* row = in.page.row("reddit.com");
         ASSERT_TRUE(row);
         QMenu* menu = row->more()->menu();
         Q_EMIT menu->aboutToShow();
         menu->actions().last()->trigger();
-        QDialog* question = p.view->removal();
+        QDialog* question = in.page.view->removal();
         ASSERT_TRUE(question);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(question));
         QTest::qWait(50);
@@ -549,6 +565,4 @@ TEST(BlockListViewTest, TheRemovalQuestionFollowsTheTextSizeAndTheKitsSpacing)
         test::saveScreen(question, QStringLiteral("block-list-removal-question-%1").arg(QLatin1String(look.name)));
         question->close();
     }
-    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
-    NVAppearance::shared().setMode(NVAppearance::Mode::light);
 }
