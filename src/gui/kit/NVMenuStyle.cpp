@@ -5,12 +5,12 @@
 #include "gui/kit/NVIcon.h"
 #include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -137,11 +137,8 @@ void NVMenuStyle::drawControl(ControlElement element, const QStyleOption* option
         return;
     }
     const bool enabled = item->state & State_Enabled;
-    if (enabled && (item->state & State_Selected)) {
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(r), QuobiTokens::Radius::segment, QuobiTokens::Radius::segment);
-        painter->fillPath(shape, env.resolve(env.palette.soft));
-    }
+    if (enabled && (item->state & State_Selected))
+        NVSurface::fill(*painter, QRectF(r), QuobiTokens::Radius::segment, env.resolve(env.palette.soft));
     const Qt::LayoutDirection direction = item->direction;
     const auto place = [&](const QRectF& ltr) { return QRectF(visualRect(direction, r, ltr.toAlignedRect())); };
     const QColor ink = env[enabled ? NVRoleKey::text : NVRoleKey::text3];

@@ -15,6 +15,7 @@
 #include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
+#include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 #include "gui/setup/NVWaitSlot.h"
 
@@ -141,12 +142,11 @@ public:
         const QRectF r = option.rect;
         p->fillRect(QRectF(r.left(), r.bottom(), r.width(), 1), env[NVRoleKey::hairline]);
         if (option.state & QStyle::State_HasFocus || option.state & QStyle::State_Selected) {
-            const bool ringed = m_keysHere && m_keysHere();
-            const qreal inset = ringed ? NVPlacePicker::kCursorRing / 2 : 0;
-            const QRectF box = r.adjusted(inset, inset, -inset, -1 - inset);
-            p->setPen(ringed ? QPen(env[NVRoleKey::focus], NVPlacePicker::kCursorRing) : QPen(Qt::NoPen));
-            p->setBrush(env.resolve(env.palette.soft));
-            p->drawRoundedRect(box, QuobiTokens::Radius::segment, QuobiTokens::Radius::segment);
+            const QRectF box = r.adjusted(0, 0, 0, -1);
+            NVSurface::fill(*p, box, QuobiTokens::Radius::segment, env.resolve(env.palette.soft));
+            if (m_keysHere && m_keysHere())
+                NVSurface::insideBorder(*p, box, QuobiTokens::Radius::segment, env[NVRoleKey::focus],
+                                        NVPlacePicker::kCursorRing);
         }
 
         const bool chosen = index.data(kChosenRole).toBool();
