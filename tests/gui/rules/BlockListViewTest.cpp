@@ -517,6 +517,17 @@ TEST(BlockListViewTest, TheMoreMenuShowsItsWordsWholeAtEveryTextSize)
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         test::saveScreen(menu, QStringLiteral("block-list-more-menu-%1").arg(QLatin1String(look.name)));
         menu->hide();
+
+        // A menu of choices, the chosen one ticked, in the same look.
+        NVMenuField* duration = in.page.view->findChildren<NVMenuField*>().value(0);
+        ASSERT_TRUE(duration);
+        duration->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(duration, Qt::Key_Space);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return duration->menu() && duration->menu()->isVisible(); }, 2000));
+        const QStringList choiceFaults = test::paintedFaults(duration->menu());
+        EXPECT_TRUE(choiceFaults.isEmpty()) << choiceFaults.join(u'\n').toStdString();
+        test::saveScreen(duration->menu(), QStringLiteral("block-list-duration-menu-%1").arg(QLatin1String(look.name)));
+        duration->menu()->close();
     }
     ASSERT_EQ(keyHeights.size(), 3);
     EXPECT_GT(keyHeights[1], keyHeights[0]) << "the key grows with the text";
