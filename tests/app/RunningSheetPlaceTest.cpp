@@ -8,6 +8,7 @@
 // with the server's top-up suggestion due, that sheet.
 #include "AppProcess.h"
 #include "XServer.h"
+#include "gui/today/TodayContent.h"
 #include "support/Patience.h"
 
 #include "support/Screens.h"
@@ -165,12 +166,15 @@ protected:
         return faults;
     }
 
-    // Waits for the one sheet the window opens with; what is wrong with where it lies, empty when nothing is.
-    QString opensByItself(const char* name)
+    // Waits up to `ms` for the one sheet the window opens with; what is wrong
+    // with where it lies, empty when nothing is.
+    QString opensByItself(const char* name, int ms = 20000)
     {
         QByteArray id;
-        if (!nv::test::waitUntil([&] { return !(id = newWindow({})).isEmpty(); }, 20000))
-            return QStringLiteral("does not open");
+        if (!nv::test::waitUntil([&] { return !(id = newWindow({})).isEmpty(); }, ms)) {
+            app.focusOn({}); // takes in all the program has told so far
+            return QStringLiteral("does not open\n") + QString::fromUtf8(app.seen());
+        }
         const QImage shot = x->grab(screen);
         EXPECT_TRUE(!shot.isNull() && shot.save(nv::test::screensDir() + QStringLiteral("/running-place-") + QLatin1String(name) + QStringLiteral(".png")));
         return misplaced(id).value_or(QString());
@@ -269,10 +273,16 @@ TEST_F(RunningSheetPlaceTest, TheReleaseNotesOpenOverTheMiddleOfTheWindow)
 }
 
 // The server asks for its top-up suggestion: the sheet the focus pass puts up.
+// The Today page's first pass, as it comes on screen, asks for the prompt and
+// the prices; the first pass after both came back puts the sheet up. That is
+// the next one, a period later, unless the window went off screen and back in
+// between (the loop then starts again with a pass at once): a wait of one
+// period from the window's coming up ends just as that pass comes, so the
+// wait covers two, for answers that come back after the second pass.
 TEST_F(RunningSheetPlaceTest, TheTopUpSuggestionOpensOverTheMiddleOfTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--prompt-sheet")}, QSize(1280, 860), false));
-    EXPECT_EQ(opensByItself("top-up-suggestion").toStdString(), "");
+    EXPECT_EQ(opensByItself("top-up-suggestion", 2 * nv::TodayContent::kFocusMs + 10000).toStdString(), "");
 }
 
 // An engine older than the one this build carries: the update sheet it offers.
