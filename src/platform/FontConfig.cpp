@@ -57,6 +57,19 @@ bool useRegisteredFacesOnly()
     return true;
 }
 
+bool useDesktopFaces()
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config)
+        return false;
+    if (!FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    // Kept for the life of the program, as the one it replaces.
+    return true;
+}
+
 void useNoFaces()
 {
     FcConfig* config = FcConfigCreate();

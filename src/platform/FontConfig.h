@@ -25,6 +25,13 @@ void awaitLoad();
 // the desktop's configuration left as it is, when fontconfig refuses it.
 bool useRegisteredFacesOnly();
 
+// Makes the desktop's own configuration current again, every folder of faces
+// indexed: for a program that found its own faces not all there after
+// useRegisteredFacesOnly, so what they would draw falls back to the
+// desktop's faces. Call it before the first font lookup too. False, with the
+// configuration left as it is, when fontconfig cannot load the desktop's.
+bool useDesktopFaces();
+
 // Makes fontconfig's current configuration an empty one, reading no file:
 // for a launch that draws nothing and ends. Qt's font database, going with
 // the application object, asks for the current configuration to drop it,

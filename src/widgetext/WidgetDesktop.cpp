@@ -4,11 +4,13 @@
 #include "core/widgets/NVWidgetStore.h"
 #include "core/widgets/NVWidgetTimeline.h"
 #include "core/widgets/NVWidgetFallbackText.h"
+#include "gui/design/AppFonts.h"
 #include "gui/design/FontFaces.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/QuobiFonts.h"
 #include "gui/design/QuobiScriptOfLanguage.h"
 #include "gui/kit/NVOnScreen.h"
+#include "platform/FontConfig.h"
 #include "widgetext/WidgetChooser.h"
 #include "widgetext/WidgetScript.h"
 #include "widgetext/WidgetWindow.h"
@@ -271,13 +273,24 @@ QString WidgetDesktop::faces(const QWidget* window)
     return QStringLiteral("; words in %1").arg(*unit);
 }
 
-bool WidgetDesktop::productFacesBeside()
+void WidgetDesktop::registerFaces()
 {
     const auto any = [](const QString& folder, const QStringList& files) {
         return std::any_of(files.begin(), files.end(),
                            [&](const QString& f) { return QFileInfo(folder + u'/' + f).isFile(); });
     };
-    return any(NVFonts::folder(), NVFonts::files()) || any(QuobiFonts::directory(), QuobiFonts::listedFiles());
+    // Without a single face file beside the program the desktop's faces are the only ones anyway.
+    const bool ownOnly = (any(NVFonts::folder(), NVFonts::files()) || any(QuobiFonts::directory(), QuobiFonts::listedFiles()))
+        && platform::FontConfig::useRegisteredFacesOnly();
+    const QStringList absent = AppFonts::addAll();
+    if (ownOnly && !absent.isEmpty()) {
+        qCWarning(lcDesktop).noquote() << QStringLiteral("%1 of the widgets' faces did not load (%2); their texts draw in the desktop's faces")
+                                              .arg(absent.size())
+                                              .arg(absent.join(QStringLiteral(", ")));
+        if (!platform::FontConfig::useDesktopFaces())
+            qCWarning(lcDesktop) << "the desktop's font configuration could not be loaded";
+    }
+    AppFonts::registerAll();
 }
 
 void WidgetDesktop::tell(const NVToast& toast)

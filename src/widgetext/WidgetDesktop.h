@@ -78,10 +78,15 @@ public:
     // "; numeral in <face>, words in <face>": the faces a widget's numeral and
     // unit resolved to; empty when it shows no figure.
     static QString faces(const QWidget* window);
-    // Whether any of the product's face files lie beside the program (a build
-    // whose set-up fetched no fonts, or a copy whose font folders were
-    // removed, has none): without them the desktop's own faces draw.
-    static bool productFacesBeside();
+    // Registers the product's and the mascot's faces, the only ones the
+    // widgets' texts ask for, before the first font lookup. With every one of
+    // them loaded, fontconfig knows no other face: indexing the machine's
+    // costs the program several MiB. One that is missing or does not load (a
+    // build whose set-up fetched no fonts, a copy whose font files were
+    // removed, cut or overwritten) leaves the desktop's faces in use, so what
+    // it would draw falls back to them rather than to boxes; the log names
+    // each file that failed.
+    static void registerFaces();
     // Tells the person of a file of theirs that could not be saved or read,
     // as the application's toast does: in a small notice window.
     static void tell(const NVToast& toast);

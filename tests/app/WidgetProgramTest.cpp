@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace nv;
@@ -380,17 +382,38 @@ QProcessEnvironment widgetHome(const test::TempDir& home, const test::XServer* x
     return env;
 }
 
-// A copy of the widget program beside its resources but for the product's
-// faces, as a build whose set-up fetched no fonts, or an installed copy whose
-// font folders were removed, has it.
-QString programWithoutFaces(const test::TempDir& dir)
+// How a copy's font files are damaged: what each file holds instead of its own bytes.
+using Damage = std::function<QByteArray(const QByteArray&)>;
+
+// A copy of the widget program beside its resources. Without `damage`, the
+// product's faces are left out, as a build whose set-up fetched no fonts, or
+// an installed copy whose font folders were removed, has it; with it, the
+// font folders are there and each face's file holds what `damage` makes of it.
+QString programCopy(const test::TempDir& dir, const Damage& damage = {}, QStringList* damaged = nullptr)
 {
     const QString folder = dir.filePath("copy");
     const QString resources = QFileInfo(TestPrograms::widgets()).dir().filePath("resources");
     QDir().mkpath(folder + "/resources");
-    for (const QFileInfo& entry : QDir(resources).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (!entry.fileName().startsWith("Fonts"))
-            QFile::link(entry.absoluteFilePath(), folder + "/resources/" + entry.fileName());
+    for (const QFileInfo& entry : QDir(resources).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString to = folder + "/resources/" + entry.fileName();
+        if (!entry.fileName().startsWith("Fonts")) {
+            QFile::link(entry.absoluteFilePath(), to);
+            continue;
+        }
+        if (!damage)
+            continue;
+        QDir().mkpath(to);
+        for (const QFileInfo& file : QDir(entry.absoluteFilePath()).entryInfoList(QDir::Files)) {
+            const bool face = file.suffix() == "ttf" || file.suffix() == "otf";
+            QFile out(to + "/" + file.fileName());
+            if (!out.open(QIODevice::WriteOnly))
+                return {};
+            const QByteArray bytes = test::fileBytes(file.absoluteFilePath());
+            out.write(face ? damage(bytes) : bytes);
+            if (face && damaged)
+                *damaged << file.fileName();
+        }
+    }
     const QString program = folder + "/norvale-widgets";
     return QFile::copy(TestPrograms::widgets(), program) ? program : QString();
 }
@@ -403,7 +426,7 @@ QString programWithoutFaces(const test::TempDir& dir)
 TEST(WidgetProgramTest, WithoutTheProductsFacesTheWidgetsDrawInTheFacesThereAre)
 {
     test::TempDir dir, home;
-    const QString program = programWithoutFaces(dir);
+    const QString program = programCopy(dir);
     ASSERT_FALSE(program.isEmpty());
     std::optional<test::XServer> x;
     if (test::XServer::available())
@@ -445,6 +468,65 @@ TEST(WidgetProgramTest, WithoutTheProductsFacesTheWidgetsDrawInTheFacesThereAre)
     }
     widgets.terminate();
     widgets.waitForFinished(nv::test::patient(5000));
+}
+
+// Face files of the copy that hold no font (cut to nothing, or random bytes
+// of their own length, which the font list still describes): the program
+// names each file that failed and draws in the desktop's faces, as when the
+// folders are gone, never in boxes.
+TEST(WidgetProgramTest, DamagedFaceFilesLeaveTheWidgetsInTheDesktopsFaces)
+{
+    std::optional<test::XServer> x;
+    if (test::XServer::available())
+        x.emplace(QStringLiteral("1280x960x24"));
+    const bool onX = x && x->started();
+    const struct {
+        const char* name;
+        Damage damage;
+    } cases[] = {
+        {"empty", [](const QByteArray&) { return QByteArray(); }},
+        {"random", [](const QByteArray& bytes) {
+             QRandomGenerator noise(7);
+             QByteArray out(bytes.size(), '\0');
+             for (char& c : out)
+                 c = char(noise.bounded(256));
+             return out;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir, home;
+        QStringList damaged;
+        const QString program = programCopy(dir, c.damage, &damaged);
+        ASSERT_FALSE(program.isEmpty());
+        ASSERT_GE(damaged.size(), 20) << "the product's and the mascot's faces";
+        NVWidgetSnapshot sample = NVWidgetTimeline::gallerySample(QDateTime::currentDateTimeUtc(), "en");
+        ASSERT_FALSE(NVWidgetStore::write(*NVWidgetStore::encode(sample), snapshotFileOf(home.path())));
+
+        QProcess widgets;
+        QByteArray seen;
+        QProcessEnvironment env = widgetHome(home, onX ? &*x : nullptr);
+        env.insert("QT_LOGGING_RULES", "nv.widgets.desktop.debug=true");
+        widgets.setProcessEnvironment(env);
+        widgets.setProcessChannelMode(QProcess::MergedChannels);
+        widgets.start(program, {"--add", "medium"});
+        ASSERT_TRUE(widgets.waitForStarted(nv::test::patient(10000)));
+        ASSERT_TRUE(test::AppProcess::waitFor(widgets, seen, "medium shows the snapshot written at", 20000))
+            << seen.constData();
+        const QString said = QString::fromUtf8(seen);
+        for (const QString& file : std::as_const(damaged))
+            EXPECT_TRUE(said.contains("could not register " + file + " (not a font file)")) << file.toStdString();
+        EXPECT_TRUE(said.contains("words in ")) << seen.constData();
+        EXPECT_FALSE(said.contains("no face at")) << seen.constData();
+        EXPECT_EQ(widgets.state(), QProcess::Running) << seen.constData();
+        if (onX) {
+            const QImage screen = x->grab({1280, 960});
+            EXPECT_TRUE(!screen.isNull()
+                        && screen.save(test::screensDir() + "/desktop-widgets-damaged-faces-" + c.name + ".png"));
+        }
+        widgets.terminate();
+        ASSERT_TRUE(widgets.waitForFinished(nv::test::patient(5000)));
+    }
 }
 
 // A widget placed while the disk is full: the program says so as the

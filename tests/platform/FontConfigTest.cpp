@@ -87,4 +87,8 @@ TEST_F(FontConfigTest, NoFolderIsIndexedAndTheRegisteredFacesStillCoverEachScrip
     }
     EXPECT_EQ(families(), (std::set<std::string>{"Inter", "Hind"}));
     EXPECT_EQ(familyFor(U'\u0915'), "Hind");
+
+    // A program whose own faces are not all there goes back to the desktop's.
+    ASSERT_TRUE(FontConfig::useDesktopFaces());
+    EXPECT_GT(families().size(), 2u);
 }

@@ -1,5 +1,6 @@
 #include "gui/design/AppFonts.h"
 
+#include "gui/design/FontFaces.h"
 #include "gui/design/NVFonts.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
@@ -18,6 +19,18 @@ void afterFirstPaint()
 {
     NVFonts::registerFonts();
     QuobiFonts::releaseTests();
+}
+
+QStringList addAll()
+{
+    NVFonts::add();
+    QuobiFonts::add();
+    QStringList absent;
+    for (const QStringList* faces : {&NVFonts::tokenFaces(), &QuobiFonts::faces()})
+        for (const QString& face : *faces)
+            if (!FontFaces::shared().face(face))
+                absent << face;
+    return absent;
 }
 
 QMap<QString, bool> registerAll()

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace nv::AppFonts {
 
@@ -22,6 +23,9 @@ void registerOnFirstUse();
 // Once the window has painted: the product faces registered and tested, the
 // mascot faces asked for so far tested.
 void afterFirstPaint();
+// Every face's file registered now, untested: the faces that are not there
+// (a file missing, damaged or left out of its list), none when all are.
+QStringList addAll();
 // Every face now, tested; which faces are there.
 QMap<QString, bool> registerAll();
 

@@ -96,6 +96,11 @@ void addOnFirstUse()
     FontFaces::shared().registerWhenAsked(tokenFaces(), [] { set().add(); });
 }
 
+void add()
+{
+    set().add();
+}
+
 QString family(QLatin1String name)
 {
     set().add();

@@ -34,6 +34,8 @@ QString folder();
 // FontFaces, or family() or registerFonts() runs: the Today window draws none
 // of them, so its first frame need not wait for them.
 void addOnFirstUse();
+// Registers the files on the first call only, without testing the faces.
+void add();
 // A product family's name (NV::FontFamily), the files registered first (once,
 // without testing the faces), for text that names the family itself instead
 // of asking FontFaces for a face.

@@ -105,6 +105,12 @@ QStringList listedFiles()
     return names;
 }
 
+void add()
+{
+    for (Group group : kGroups)
+        set(group).add();
+}
+
 QMap<QString, bool> registerFonts()
 {
     QMap<QString, bool> found;

@@ -19,6 +19,8 @@ QString directory();
 // The file names fonts.json lists, in its order; empty when it cannot be read.
 QStringList listedFiles();
 
+// Registers all twelve on the first call only, without testing them.
+void add();
 // Registers and tests all twelve on the first call only; later calls return
 // the first call's map.
 QMap<QString, bool> registerFonts();

@@ -6,7 +6,6 @@
 #include "core/base/SaveTrouble.h"
 #include "core/kit/SaveTroubleToast.h"
 #include "core/widgets/NVWidgetFamily.h"
-#include "gui/design/AppFonts.h"
 #include "platform/DesktopWindows.h"
 #include "platform/DisplayServer.h"
 #include "platform/FontConfig.h"
@@ -54,13 +53,9 @@ int main(int argc, char** argv)
         std::fputs("Norvale's widgets could not start: another copy is starting. Try again in a moment.\n", stderr);
         return 1;
     }
-    // The widgets draw only the product's texts in the product's faces, registered here once:
-    // fontconfig need not index the machine's fonts (several MiB) nor those faces' folders again.
-    // Without those faces beside the program, they draw in the desktop's.
-    if (nv::WidgetDesktop::productFacesBeside())
-        nv::platform::FontConfig::useRegisteredFacesOnly();
-    // The widgets draw in the mascot's faces as the application's previews do.
-    nv::AppFonts::registerAll();
+    // The widgets draw only the product's texts in the product's and the mascot's faces, as the
+    // application's previews do, registered here once; without them, in the desktop's.
+    nv::WidgetDesktop::registerFaces();
 
     // The places are the person's: a save the disk refuses is said as the application says it, and owed.
     nv::SaveTrouble& trouble = nv::SaveTrouble::shared();
