@@ -2,11 +2,11 @@
 
 #include "core/base/FileRead.h"
 #include "core/base/FileWrite.h"
+#include "core/base/PrivateFolder.h"
 #include "gui/growth/NVWeekCardView.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -18,28 +18,6 @@ namespace nv::NVWeekCardExport {
 namespace {
 
 constexpr qint64 kMaxCard = 64LL * 1024 * 1024;
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-// A real folder (not a link) of this user that no one else may enter.
-bool privateFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(::getuid()))
-        return false;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    return !(info.permissions() & others);
-}
-
-bool makePrivate(const QString& path)
-{
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!QDir().mkdir(path, kOwnerOnly))
-            return false;
-    }
-    return privateFolder(path);
-}
 
 } // namespace
 
@@ -58,13 +36,13 @@ std::optional<QByteArray> png(const NVWeekCardModel& model)
 
 std::optional<QString> folderIn(const QString& runtime, const QString& temp)
 {
-    if (!runtime.isEmpty() && privateFolder(runtime)) {
+    if (PrivateFolder::is(runtime)) {
         const QString path = runtime + u'/' + kFolderName;
-        if (makePrivate(path))
+        if (PrivateFolder::make(path))
             return path;
     }
     const QString path = temp + QStringLiteral("/norvale-share-") + QString::number(::getuid());
-    if (makePrivate(path))
+    if (PrivateFolder::make(path))
         return path;
     return std::nullopt;
 }
