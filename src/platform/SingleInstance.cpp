@@ -1,10 +1,13 @@
 #include "platform/SingleInstance.h"
 
 #include "core/base/Descriptor.h"
+#include "core/base/PrivateFolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -42,6 +45,46 @@ constexpr int kReadTimeoutMs = 3000;
 // An answer is one short line; a peer that does not take it in this time loses it.
 constexpr int kAnswerTimeoutMs = 1000;
 constexpr int kBacklog = 30;
+
+// The folder the claim lies in: the user's runtime folder, or the one Qt
+// makes in the temporary folder when the session names none; when that is
+// not this user's alone either (Qt refuses a folder another user made there
+// first, or one open to others), one of ours beside it. Never the temporary
+// folder itself: it is every user's, and anyone could put a socket or a held
+// lock at the claim's names there first. Empty when none is to be had.
+QString claimFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (PrivateFolder::is(runtime))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/norvale-runtime-") + QString::number(::getuid());
+    if (PrivateFolder::make(own))
+        return own;
+    qCWarning(lc) << own << "is not a folder of this user's alone; no copy can claim the instance";
+    return {};
+}
+
+// Which file lies at the path (not following a link), or what a descriptor is open on.
+std::pair<quint64, quint64> fileAt(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+std::pair<quint64, quint64> fileOf(int fd)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return {};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+QString lockOf(const QString& socket)
+{
+    return socket + QStringLiteral(".lock");
+}
 
 std::optional<sockaddr_un> addressOf(const QString& path)
 {
@@ -229,20 +272,19 @@ private:
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent)
 {
-    // The runtime folder is the user's own (mode 0700); Qt makes one under
-    // the temporary folder when the session has none.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    m_path = dir + u'/' + name + u'-' + QString::number(::getuid());
+    if (const QString folder = claimFolder(); !folder.isEmpty())
+        m_path = folder + u'/' + name + u'-' + QString::number(::getuid());
 }
 
 SingleInstance::~SingleInstance()
 {
+    delete m_watching;
     if (m_listener >= 0) {
         delete m_accepting;
         ::close(m_listener);
-        QFile::remove(m_path);
+        // Only our own: another copy's may lie there since ours was taken away.
+        if (fileAt(m_path) == m_socketFile)
+            QFile::remove(m_path);
     }
     if (m_claim >= 0)
         ::close(m_claim);
@@ -252,10 +294,12 @@ SingleInstance::Claim SingleInstance::claim()
 {
     if (m_claim >= 0)
         return Claim::taken;
+    if (m_path.isEmpty())
+        return Claim::unavailable;
     // Held for the life of the copy (the system lets go when it ends however
     // it ends); never handed to a child process.
-    Descriptor fd(::open(QFile::encodeName(m_path + QStringLiteral(".lock")).constData(),
-                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    Descriptor fd(::open(QFile::encodeName(lockOf(m_path)).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                         S_IRUSR | S_IWUSR));
     if (!fd) {
         // A folder that takes no lock leaves the socket alone to decide, as before.
         qCWarning(lc) << "cannot open the lock beside" << m_path << std::strerror(errno);
@@ -375,35 +419,102 @@ std::optional<QStringList> SingleInstance::placedAnswer(const QByteArray& answer
     return end < 0 ? std::nullopt : decode(answer.left(end + 1));
 }
 
-bool SingleInstance::listen()
+namespace {
+
+// A socket listening at `path`, or -1. With `replacing`, what lies there is
+// a dead copy's socket and goes.
+int listenAt(const QString& path, bool replacing)
 {
-    if (m_listener >= 0)
-        return true;
-    if (claim() == Claim::heldElsewhere) {
-        qCWarning(lc) << "another copy holds the claim on" << m_path;
-        return false;
-    }
-    const auto address = addressOf(m_path);
+    const auto address = addressOf(path);
     if (!address) {
-        qCWarning(lc) << "cannot listen on" << m_path << "(path too long)";
-        return false;
+        qCWarning(lc) << "cannot listen on" << path << "(path too long)";
+        return -1;
     }
     Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     const auto bound = [&] {
         return ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
     };
-    // Nobody answered on an existing one (handOver came first), so it is a dead copy's socket.
-    if (!fd || (!bound() && !(QFile::remove(m_path) && bound())) || ::listen(fd.get(), kBacklog) != 0) {
-        qCWarning(lc) << "cannot listen on" << m_path << std::strerror(errno);
-        return false;
+    if (!fd || (!bound() && !(replacing && QFile::remove(path) && bound())) || ::listen(fd.get(), kBacklog) != 0) {
+        qCWarning(lc) << "cannot listen on" << path << std::strerror(errno);
+        return -1;
     }
     // Only our own user may connect; every connection's user is checked as well.
-    if (::chmod(QFile::encodeName(m_path).constData(), S_IRUSR | S_IWUSR) != 0)
-        qCWarning(lc) << "cannot restrict" << m_path << std::strerror(errno);
-    m_listener = fd.release();
+    if (::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) != 0)
+        qCWarning(lc) << "cannot restrict" << path << std::strerror(errno);
+    return fd.release();
+}
+
+} // namespace
+
+bool SingleInstance::listen()
+{
+    if (m_listener >= 0)
+        return true;
+    if (m_path.isEmpty()) {
+        qCWarning(lc) << "no folder of this user's alone to listen in";
+        return false;
+    }
+    if (claim() == Claim::heldElsewhere) {
+        qCWarning(lc) << "another copy holds the claim on" << m_path;
+        return false;
+    }
+    // Nobody answered on an existing one (handOver came first), so it is a dead copy's socket.
+    const int fd = listenAt(m_path, true);
+    if (fd < 0)
+        return false;
+    serve(fd);
+    m_watching = new QFileSystemWatcher({QFileInfo(m_path).path()}, this);
+    connect(m_watching, &QFileSystemWatcher::directoryChanged, this, &SingleInstance::keepClaim);
+    return true;
+}
+
+void SingleInstance::serve(int listener)
+{
+    if (m_listener >= 0) {
+        // Whoever reached the old one before it went is still answered.
+        accept();
+        delete m_accepting;
+        ::close(m_listener);
+    }
+    m_listener = listener;
+    m_socketFile = fileAt(m_path);
     m_accepting = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
     connect(m_accepting, &QSocketNotifier::activated, this, &SingleInstance::accept);
-    return true;
+}
+
+void SingleInstance::keepClaim()
+{
+    // The folder first: a cleaner of old files may take it whole. It is made
+    // again only as it was first made, this user's alone.
+    const QString folder = QFileInfo(m_path).path();
+    if (!PrivateFolder::make(folder)) {
+        qCWarning(lc) << folder << "is gone or no longer this user's alone; later launches may not find this copy";
+        return;
+    }
+    if (!m_watching->directories().contains(folder))
+        m_watching->addPath(folder);
+    // Then the lock, so a launch that finds the socket gone waits for it
+    // rather than taking the claim; the held one stays until a new one is.
+    if (m_claim < 0 || fileAt(lockOf(m_path)) != fileOf(m_claim)) {
+        const int held = std::exchange(m_claim, -1);
+        const Claim now = claim();
+        if (now == Claim::taken && held >= 0)
+            ::close(held);
+        if (now != Claim::taken)
+            m_claim = held;
+        if (now == Claim::heldElsewhere) {
+            qCWarning(lc) << "another copy took the claim on" << m_path << "while its lock was gone";
+            return;
+        }
+    }
+    // A socket that is not ours (another copy's, or anything put there) is left alone.
+    if (fileAt(m_path) == std::pair<quint64, quint64>()) {
+        const int fd = listenAt(m_path, false);
+        if (fd >= 0) {
+            serve(fd);
+            qCInfo(lc) << "made the socket" << m_path << "again";
+        }
+    }
 }
 
 void SingleInstance::accept()

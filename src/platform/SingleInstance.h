@@ -1,8 +1,11 @@
 // One running copy per user. The first copy listens on a local socket in the
-// user's runtime folder; a later launch hands its arguments to it and exits.
-// The copy that is to run holds a lock beside the socket from its first look
-// on, so two copies started together never both listen, and a launch that
-// finds a copy still starting waits for it instead of giving up.
+// user's runtime folder (without one, in a folder of this user's alone made
+// in the temporary folder); a later launch hands its arguments to it and
+// exits. The copy that is to run holds a lock beside the socket from its
+// first look on, so two copies started together never both listen, and a
+// launch that finds a copy still starting waits for it instead of giving up.
+// A running copy whose socket, lock or folder was removed (a cleaner of old
+// files) makes them again, so later launches still find it.
 // Plain Unix sockets under Qt's event loop: the widget program needs nothing
 // else of Qt's network module, which would cost it resident memory.
 // The socket accepts only connections of the same user, and what arrives is
@@ -15,7 +18,9 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
+class QFileSystemWatcher;
 class QSocketNotifier;
 
 namespace nv::platform {
@@ -27,10 +32,14 @@ public:
     static constexpr int kMaxArgumentLength = 4096;
     static constexpr int kMaxMessageBytes = 64 * 1024;
 
-    // The socket's path: "<name>-<uid>" in the user's runtime folder.
+    // The socket's path: "<name>-<uid>" in the user's runtime folder (Qt's
+    // "runtime-<user>" in the temporary folder when the session names none),
+    // else in "norvale-runtime-<uid>" beside it.
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // Empty when neither folder is this user's alone: then no copy claims
+    // anything, and listen() refuses.
     QString socketPath() const { return m_path; }
 
     // Hands the arguments to a running (or starting) copy and waits up to the
@@ -84,11 +93,18 @@ private:
     void readFrom(Connection* connection);
     enum class Claim { taken, heldElsewhere, unavailable };
     Claim claim();
+    // Takes a socket listening at the path as the one this copy answers on.
+    void serve(int listener);
+    // Makes the socket, lock and folder again when they went.
+    void keepClaim();
 
     QString m_path;
     int m_claim = -1;
     int m_listener = -1;
     QSocketNotifier* m_accepting = nullptr;
+    // The file the listener was bound to, by device and inode.
+    std::pair<quint64, quint64> m_socketFile;
+    QFileSystemWatcher* m_watching = nullptr;
     std::function<bool()> m_mayQuit;
     std::function<QStringList()> m_placed;
 };

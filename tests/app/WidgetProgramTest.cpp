@@ -38,6 +38,10 @@
 #include <functional>
 #include <optional>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace nv;
 
 namespace {
@@ -526,6 +530,86 @@ TEST(WidgetProgramTest, DamagedFaceFilesLeaveTheWidgetsInTheDesktopsFaces)
         }
         widgets.terminate();
         ASSERT_TRUE(widgets.waitForFinished(nv::test::patient(5000)));
+    }
+}
+
+namespace {
+
+bool isSocket(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+} // namespace
+
+// One copy per user, also when its claim files go while it runs: the socket
+// and the lock taken from the runtime folder, or, for a launch without
+// XDG_RUNTIME_DIR, the whole folder of this user's own that the claim then
+// lies in, as a temporary folder's cleaner takes them. The running copy makes
+// them again, and a later launch hands over to it instead of starting a
+// second copy. The claim never lies in the temporary folder itself, even
+// where the folder Qt would make there for this user is one others may enter.
+TEST(WidgetProgramTest, ALaterLaunchHandsOverAlsoWhenTheClaimFilesWentAway)
+{
+    const QString uid = QString::number(::getuid());
+    const struct passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user);
+    const struct {
+        const char* name;
+        bool runtime;
+        bool openQtFolder;
+    } cases[] = {{"the runtime folder's socket and lock removed", true, false},
+                 {"without XDG_RUNTIME_DIR, the claim's folder removed", false, false},
+                 {"without XDG_RUNTIME_DIR, Qt's folder open to others", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir home, temp;
+        // The temporary folder as every user of the computer shares it.
+        ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 01777), 0);
+        if (c.openQtFolder) {
+            const QString qts = temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name));
+            ASSERT_TRUE(QDir().mkdir(qts) && ::chmod(QFile::encodeName(qts).constData(), 0755) == 0);
+        }
+        QProcessEnvironment env = widgetHome(home);
+        env.insert("TMPDIR", temp.path());
+        if (!c.runtime)
+            env.remove("XDG_RUNTIME_DIR");
+        WidgetProgram first;
+        ASSERT_TRUE(first.start(env, {"--add", "medium"}));
+        ASSERT_TRUE(first.waitFor("medium shows")) << first.seen.constData();
+
+        // Without a runtime folder the claim lies in a folder of this user's
+        // alone, never in the shared one itself.
+        const QString name = "norvale-widgets-" + uid;
+        QString folder = home.path();
+        if (!c.runtime) {
+            EXPECT_FALSE(QFileInfo::exists(temp.filePath(name)) || QFileInfo::exists(temp.filePath(name + ".lock")));
+            for (const QFileInfo& in : QDir(temp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+                if (QFileInfo::exists(in.filePath() + "/" + name))
+                    folder = in.filePath();
+            const QFileInfo own(folder);
+            ASSERT_NE(folder, home.path()) << "no claim in the temporary folder";
+            EXPECT_TRUE(own.isDir() && !own.isSymLink());
+            EXPECT_EQ(own.ownerId(), uint(::getuid()));
+            EXPECT_EQ(own.permissions() & 0x0077, 0) << "no one else may enter it";
+        }
+        const QString socket = folder + "/" + name;
+        ASSERT_TRUE(isSocket(socket));
+        ASSERT_TRUE(QFileInfo::exists(socket + ".lock"));
+
+        if (c.runtime)
+            ASSERT_TRUE(QFile::remove(socket) && QFile::remove(socket + ".lock"));
+        else
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        EXPECT_TRUE(nv::test::waitUntil([&] { return isSocket(socket) && QFileInfo::exists(socket + ".lock"); }, 10000))
+            << first.seen.constData();
+
+        WidgetProgram later;
+        ASSERT_TRUE(later.start(env, {"--add", "small"}));
+        EXPECT_TRUE(later.process.waitForFinished(nv::test::patient(20000))) << "a second copy runs";
+        EXPECT_EQ(later.process.exitCode(), 0) << later.process.readAll().constData();
+        EXPECT_TRUE(first.waitFor("small shows")) << first.seen.constData();
     }
 }
 

@@ -1,13 +1,24 @@
 #include "platform/SingleInstance.h"
 #include "support/Patience.h"
 
+#include "core/base/Descriptor.h"
 #include "support/TempDir.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtConcurrent>
 
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -174,4 +185,129 @@ TEST(SingleInstanceTest, ALaunchBesideACopyStillStartingWaitsAndHandsOver)
     EXPECT_EQ(nextHanded.result(), SingleInstance::HandOver::noneRunning);
     EXPECT_TRUE(next.listen());
     qunsetenv("XDG_RUNTIME_DIR");
+}
+
+namespace {
+
+bool isSocket(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+ino_t inodeAt(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The environment variable as the test found it, once the test ends.
+class KeptVariable {
+public:
+    explicit KeptVariable(const char* name) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name)) {}
+    ~KeptVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_value;
+};
+
+} // namespace
+
+// Without a runtime folder of this user's alone (and with the one Qt would
+// make in the temporary folder open to others), the claim goes to a folder of
+// ours beside it. Whatever else another put at that folder's place, nothing is
+// made in it or through it, and no copy listens.
+TEST(SingleInstanceTest, TheClaimLiesOnlyInAFolderOfThisUsersAlone)
+{
+    const KeptVariable runtime("XDG_RUNTIME_DIR"), tmp("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString ours = QStringLiteral("norvale-runtime-") + QString::number(::getuid());
+    const auto temporary = [](const nv::test::TempDir& dir) {
+        // As every user shares it, with Qt's folder for this user made open by someone.
+        EXPECT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+        const QString qts = dir.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name));
+        EXPECT_TRUE(QDir().mkdir(qts) && ::chmod(QFile::encodeName(qts).constData(), 0755) == 0);
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    };
+    {
+        nv::test::TempDir dir;
+        temporary(dir);
+        SingleInstance instance(QStringLiteral("norvale-private"));
+        EXPECT_EQ(instance.socketPath(), dir.filePath(ours) + QStringLiteral("/norvale-private-") + QString::number(::getuid()));
+        EXPECT_EQ(QFileInfo(dir.filePath(ours)).permissions() & 0x0077, 0);
+        EXPECT_TRUE(instance.listen());
+    }
+    const struct {
+        const char* name;
+        std::function<bool(const nv::test::TempDir&, const QString&)> plant;
+    } cases[] = {
+        {"a link to a folder others may enter", [](const nv::test::TempDir& dir, const QString& at) {
+             return QDir().mkdir(dir.filePath("open")) && QFile::link(dir.filePath("open"), at);
+         }},
+        {"a folder others may enter", [](const nv::test::TempDir&, const QString& at) {
+             return QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0755) == 0;
+         }},
+        {"a file", [](const nv::test::TempDir& dir, const QString& at) {
+             return !dir.write(QFileInfo(at).fileName(), "not a folder").isEmpty();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nv::test::TempDir dir;
+        temporary(dir);
+        ASSERT_TRUE(c.plant(dir, dir.filePath(ours)));
+        SingleInstance instance(QStringLiteral("norvale-private"));
+        EXPECT_TRUE(instance.socketPath().isEmpty());
+        EXPECT_EQ(instance.handOver({QStringLiteral("norvale://today")}, 300), SingleInstance::HandOver::noneRunning);
+        EXPECT_FALSE(instance.listen());
+        EXPECT_TRUE(QDir(dir.filePath("open")).isEmpty());
+        EXPECT_TRUE(QDir(dir.filePath(ours)).isEmpty());
+    }
+}
+
+// A cleaner of old files takes the socket and the lock of the running copy:
+// it makes them again, and a later launch hands over to it. A socket that is
+// not its own, found where its own was, it leaves alone, also as it ends.
+TEST(SingleInstanceTest, ARunningCopyMakesItsClaimAgainButLeavesAnothersSocket)
+{
+    const KeptVariable variable("XDG_RUNTIME_DIR");
+    nv::test::TempDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    auto running = std::make_unique<SingleInstance>(QStringLiteral("norvale-again"));
+    ASSERT_TRUE(running->listen());
+    const QString path = running->socketPath();
+    const QString lock = path + QStringLiteral(".lock");
+
+    ASSERT_TRUE(QFile::remove(path) && QFile::remove(lock));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return isSocket(path) && QFileInfo::exists(lock); }));
+    QSignalSpy received(running.get(), &SingleInstance::received);
+    auto handed = QtConcurrent::run([] {
+        SingleInstance later(QStringLiteral("norvale-again"));
+        return later.handOver({QStringLiteral("norvale://today")});
+    });
+    ASSERT_TRUE(received.wait(5000));
+    handed.waitForFinished();
+    EXPECT_EQ(handed.result(), SingleInstance::HandOver::taken);
+
+    ASSERT_TRUE(QFile::remove(path) && QFile::remove(lock));
+    nv::Descriptor other(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(other.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const ino_t others = inodeAt(path);
+    // The lock comes back first; by then the socket has been looked at too.
+    ASSERT_TRUE(nv::test::waitUntil([&] { return QFileInfo::exists(lock); }));
+    EXPECT_EQ(inodeAt(path), others);
+    running.reset();
+    EXPECT_EQ(inodeAt(path), others);
 }

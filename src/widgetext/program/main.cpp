@@ -50,7 +50,10 @@ int main(int argc, char** argv)
     case HandOver::noneRunning: break;
     }
     if (!instance.listen()) {
-        std::fputs("Norvale's widgets could not start: another copy is starting. Try again in a moment.\n", stderr);
+        std::fputs(instance.socketPath().isEmpty()
+                       ? "Norvale's widgets could not start: there is no folder only you can open to keep their socket in.\n"
+                       : "Norvale's widgets could not start: another copy is starting. Try again in a moment.\n",
+                   stderr);
         return 1;
     }
     // The widgets draw only the product's texts in the product's and the mascot's faces, as the
