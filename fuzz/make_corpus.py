@@ -90,6 +90,9 @@ CHOSEN = {
                                 b'"refundable_minor":500,"until":"2025-03-20T00:00:00Z"}],"status":"refunded"}'),
                         (None, b'{"ok":true,"active":true,"session":{"id":"s1","status":"running",'
                                b'"started_at":"2025-03-12T09:00:00Z","ends_at":"2025-03-12T10:00:00Z"}}')],
+    "ClaimFolderFuzz": [(None, b"\x00\x00\x00\x00"), (None, b"\x01\xc0\x00\x00@"), (None, b"\x03\x00\x00\x00@"),
+                        (None, b"\x06\x00\xed\x00"), (None, b"\x51\x00\xed\xed"), (None, b"\x7f\x00\xff\xff/run"),
+                        (None, b"\x00\x00\x00\x00relative")],
     "StartArgumentsFuzz": [(None, b"--login-item"), (None, b"required\x00--print-namespace"), (None, b"notes"),
                            (None, "fuzz/seeds/certificate.pem")],
 }
