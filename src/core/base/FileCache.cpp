@@ -50,11 +50,12 @@ QHash<QString, Look>& looks()
 
 } // namespace
 
-// How one path looked to lstat(): its stamp (links followed) and whether it
-// is a plain file itself, not a link to one.
+// How one path looked to lstat(): its stamp (links followed), whether it
+// is a plain file itself, not a link to one, and whether anything is there.
 struct Seen {
     FileStamp stamp;
     bool plain = false;
+    bool occupied = false;
 };
 
 // What the pass running on this thread has seen.
@@ -75,6 +76,7 @@ Seen seenNow(const QString& path)
     struct stat st {};
     if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return seen;
+    seen.occupied = true;
     if (S_ISLNK(st.st_mode)) {
         seen.stamp = FileStamp::of(path);
         return seen;
@@ -226,6 +228,11 @@ FileStamp stamp(const QString& path)
 bool plainFile(const QString& path)
 {
     return seenOf(path).plain;
+}
+
+bool occupied(const QString& path)
+{
+    return seenOf(path).occupied;
 }
 
 std::uint64_t diskReads()

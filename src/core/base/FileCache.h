@@ -43,6 +43,8 @@ std::optional<QJsonObject> object(const QString& path, qint64 maxBytes);
 FileStamp stamp(const QString& path);
 // Whether the path is a plain file itself, not a link to one (once per pass).
 bool plainFile(const QString& path);
+// Whether anything stands at the path, a link that leads nowhere included (once per pass).
+bool occupied(const QString& path);
 
 // Files read from disk so far, on any thread: what a cache hit saves.
 std::uint64_t diskReads();

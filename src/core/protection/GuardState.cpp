@@ -178,9 +178,10 @@ void GuardState::runPass()
     LimitSet limits = LimitSet::load();
 
     // A state file that is there but does not read (caught halfway through
-    // a write, cut short, replaced by something that is no file) never reads
-    // as a day with nothing used: the last good reading stands in, and after
-    // a pass that may only have caught a write, the store says since when.
+    // a write, cut short, replaced by something that is no file, or a link
+    // that cannot be followed) never reads as a day with nothing used: the
+    // last good reading stands in, and after a pass that may only have caught
+    // a write, the store says since when.
     const QString statePath = StateFile::path();
     std::optional<QJsonObject> root = StateFile::read(statePath);
     // One that parses but whose sites do not decode reads no better: it is no unused day.
@@ -195,13 +196,23 @@ void GuardState::runPass()
     if (!root) {
         // Something in the data folder's place counts too: the path falls back
         // to the old place when the new one holds no plain file.
-        const bool present = FileCache::stamp(statePath).exists
-            || FileCache::stamp(paths.dataFile(QStringLiteral("state.json"))).exists;
+        const QString dataPath = paths.dataFile(QStringLiteral("state.json"));
+        const QString there = FileCache::occupied(statePath) ? statePath
+            : FileCache::occupied(dataPath)                  ? dataPath
+                                                             : QString();
+        const bool present = !there.isEmpty();
+        // No write leaves a link behind that leads nowhere: that is said at once.
+        const bool deadLink = present && !FileCache::stamp(there).exists;
         if (present && m_lastState)
             root = m_lastState;
-        if (present && (m_stateUnreadableLastPass || !m_lastState))
+        if (present && (m_stateUnreadableLastPass || !m_lastState || deadLink))
             unread = UnreadDay{m_lastState ? m_lastStateAt : m_unreadDay ? m_unreadDay->since : nowDate,
                                m_lastState.has_value()};
+        if (unread && !m_unreadDay)
+            qCWarning(lcGuard).noquote() << "The engine's state file" << there << "cannot be read ("
+                                         + StateFile::whyUnread(there) + ");"
+                                         << (unread->kept ? "the day shown is its last reading"
+                                                          : "the times shown are only the limits");
         m_stateUnreadableLastPass = present;
     } else {
         m_stateUnreadableLastPass = false;

@@ -1,11 +1,15 @@
 #include "core/protection/StateFile.h"
 
+#include "core/base/FileCache.h"
+#include "core/base/FileRead.h"
+#include "core/base/FileStamp.h"
 #include "core/base/JSONRead.h"
 #include "core/engine/RunningEngine.h"
 #include "core/protection/DayKey.h"
 #include "core/protection/EngineFile.h"
 #include "core/protection/EngineTime.h"
 
+#include <QFile>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -37,6 +41,16 @@ QString path(const EnginePaths& paths, std::optional<qint64> runningEngine)
 std::optional<QJsonObject> read(const QString& path)
 {
     return EngineFile::object(path);
+}
+
+QString whyUnread(const QString& path)
+{
+    const auto bytes = FileRead::read(path, EngineFile::kMaxBytes);
+    const QString why = bytes ? QStringLiteral("it holds no JSON object whose sites decode") : bytes.error().reason();
+    const FileStamp target = FileStamp::of(path);
+    if (!target.exists && FileCache::occupied(path))
+        return QStringLiteral("it is a link to %1 that cannot be followed: %2").arg(QFile::symLinkTarget(path), why);
+    return why;
 }
 
 bool sitesFit(const QJsonObject& state)

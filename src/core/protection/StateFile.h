@@ -28,6 +28,9 @@ QString path(const EnginePaths& paths, std::optional<qint64> runningEngine);
 // not an object.
 std::optional<QJsonObject> read(const QString& path);
 
+// Why the file at `path` gives no day, in plain words for the log.
+QString whyUnread(const QString& path);
+
 // Whether every site entry the state holds decodes: an object whose "ws" and
 // "used" are numbers, "on" a boolean, and whose window, once started, counts
 // its use. A file that parses but does not fit is no reading of the day.

@@ -6,6 +6,9 @@
 #include "core/protection/DayKey.h"
 #include "core/protection/StateFile.h"
 #include "support/EngineStateFixture.h"
+#include "support/LogLines.h"
+#include "support/TempDir.h"
+#include "support/WithoutFileRights.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +118,15 @@ void writeState(const QString& path, QByteArray json)
     f.open(QIODevice::WriteOnly);
     f.write(json.replace("WS", QByteArray::number(T0 - 3600, 'f', 0)));
 }
+
+// The engine's file back in the place of whatever stood there.
+bool putBack(const QString& path, const QByteArray& good)
+{
+    QDir(path).removeRecursively();
+    QFile::remove(path);
+    QFile restored(path);
+    return restored.open(QIODevice::WriteOnly) && restored.write(good) == good.size();
+}
 } // namespace
 
 TEST(GuardStateTest, AnUnreadableStateFileKeepsTheLastGoodDayAndSaysSinceWhen)
@@ -170,12 +182,7 @@ TEST(GuardStateTest, AnUnreadableStateFileKeepsTheLastGoodDayAndSaysSinceWhen)
         EXPECT_EQ(changed.count(), 1);
 
         // The real file back: live figures, and no word of it any more.
-        QDir(path).removeRecursively();
-        QFile::remove(path);
-        QFile restored(path);
-        ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
-        restored.write(good);
-        restored.close();
+        ASSERT_TRUE(putBack(path, good));
         g.refresh();
         EXPECT_FALSE(g.unreadDay());
         EXPECT_EQ(g.yt(), blocked);
@@ -197,6 +204,96 @@ TEST(GuardStateTest, AnUnreadableStateFileKeepsTheLastGoodDayAndSaysSinceWhen)
     QFile::remove(StateFile::path());
     g.refresh();
     EXPECT_FALSE(g.unreadDay());
+}
+
+// The state file's place holds a link the person's program cannot follow: to
+// a file in a folder it may not enter, to itself, or to nothing. That is a
+// file that cannot be read, not a day with nothing used: the last reading
+// stands, and the store says so at once (no write leaves such a link behind),
+// in the log too. A whole object with odd keys is read as it stands.
+TEST(GuardStateTest, AStateFileBehindALinkThatCannotBeFollowedIsUnreadNotUnused)
+{
+    const struct {
+        const char* name;
+        bool dataFolder; // the newer engine's place, with no file at the top
+        std::function<void(const QString& path, const QString& aside)> plant;
+    } links[] = {
+        {"to a file in a folder no one else may enter", false,
+         [](const QString& p, const QString& aside) {
+             QDir().mkpath(aside + "/locked");
+             QFile::copy(p, aside + "/locked/state.json");
+             ::chmod(QFile::encodeName(aside + "/locked").constData(), 0);
+             QFile::remove(p);
+             QFile::link(aside + "/locked/state.json", p);
+         }},
+        {"to itself", false, [](const QString& p, const QString&) { QFile::remove(p); QFile::link(p, p); }},
+        {"to nothing", false,
+         [](const QString& p, const QString& aside) { QFile::remove(p); QFile::link(aside + "/gone.json", p); }},
+        {"to nothing, in the data folder", true,
+         [](const QString& p, const QString& aside) { QFile::remove(p); QFile::link(aside + "/gone.json", p); }},
+    };
+    for (const auto& c : links) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        test::TempDir aside;
+        test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 3600, 900).writeTo(s.folder, c.dataFolder);
+        GuardState& g = s.make();
+        const PlatformStatus blocked = PlatformStatus::blocked(at(T0 - 3600 + 86400));
+        ASSERT_EQ(g.yt(), blocked);
+        const QString path = StateFile::path();
+        ASSERT_EQ(path.contains(QStringLiteral("/data/")), c.dataFolder);
+        const QByteArray good = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+        test::LogLines log("nv.guard");
+        {
+            // Run as root, the test reads as the person would: the folder's mode counts.
+            const test::WithoutFileRights ordinary;
+            c.plant(path, aside.path());
+            s.clock.advance(5);
+            g.refresh();
+            EXPECT_EQ(g.yt(), blocked) << "never the whole allowance of a blocked site";
+            ASSERT_TRUE(g.unreadDay()) << "within one refresh of the break";
+            EXPECT_TRUE(g.unreadDay()->kept);
+            EXPECT_EQ(g.unreadDay()->since, at(T0));
+            s.clock.advance(5);
+            g.refresh();
+            EXPECT_EQ(g.yt(), blocked);
+            EXPECT_EQ(g.unreadDay()->since, at(T0));
+        }
+        const QString said = log.lines().join('\n');
+        EXPECT_TRUE(said.contains(QStringLiteral("cannot be followed")) && said.contains(path)) << said.toStdString();
+
+        // The file back in the link's place: live figures, and no word of it any more.
+        ::chmod(QFile::encodeName(aside.path() + "/locked").constData(), 0700);
+        ASSERT_TRUE(putBack(path, good));
+        g.refresh();
+        EXPECT_FALSE(g.unreadDay());
+        EXPECT_EQ(g.yt(), blocked);
+    }
+
+    // Whole objects with keys missing, renamed or out of range are the engine's day as written.
+    const struct {
+        const char* name;
+        QByteArray json;
+        PlatformStatus yt;
+    } whole[] = {
+        {"empty", "{}", PlatformStatus::notStarted(900)},
+        {"the site renamed", R"({"youtube": {"ws": WS, "used": 900}})", PlatformStatus::notStarted(900)},
+        {"used below zero", R"({"yt": {"ws": WS, "used": -50}})", PlatformStatus::running(900)},
+    };
+    for (const auto& c : whole) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 3600, 900).writeTo(s.folder);
+        GuardState& g = s.make();
+        writeState(StateFile::path(), c.json);
+        for (int pass = 0; pass < 2; ++pass) {
+            s.clock.advance(5);
+            g.refresh();
+        }
+        EXPECT_EQ(g.yt(), c.yt);
+        EXPECT_FALSE(g.unreadDay());
+    }
 }
 
 TEST(GuardStateTest, VersionFile)

@@ -820,24 +820,43 @@ TEST(TodayScreenTest, TheScenePlaysInTheHerosPlace)
 #include "core/l10n/NVFormat.h"
 #include "gui/display/UnreadDayCard.h"
 
-// The engine's day cut in half while the page shows it, or whole but with
-// YouTube's entry reshaped: the figures stay as last read, a card says since
-// when, and the whole file brings the live day back.
+// The engine's day cut in half while the page shows it, whole but with
+// YouTube's entry reshaped, or a link in its place that leads nowhere: the
+// figures stay as last read, a card says since when (a link at once, a file
+// after a pass that may have caught a write), and the whole file brings the
+// live day back.
 TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
 {
+    const auto rewrite = [](std::function<QByteArray(const QByteArray&)> spoil) {
+        return [spoil](const QString& path, const QByteArray& whole) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(spoil(whole));
+        };
+    };
     const struct {
         const char* name;
-        std::function<QByteArray(const QByteArray&)> spoil;
+        std::function<void(const QString& path, const QByteArray& whole)> plant;
+        int passes;
+        const char* picture;
     } cases[] = {
-        {"cut in half", [](const QByteArray& whole) { return whole.left(whole.size() / 2); }},
+        {"cut in half", rewrite([](const QByteArray& whole) { return whole.left(whole.size() / 2); }), 2,
+         "today-day-unread"},
         {"used as a text",
-         [](const QByteArray& whole) {
+         rewrite([](const QByteArray& whole) {
              QJsonObject state = QJsonDocument::fromJson(whole).object();
              QJsonObject yt = state.value("yt").toObject();
              yt.insert("used", QString::number(yt.value("used").toDouble()));
              state.insert("yt", yt);
              return QJsonDocument(state).toJson();
-         }},
+         }),
+         2, nullptr},
+        {"a link to nothing",
+         [](const QString& path, const QByteArray&) {
+             QFile::remove(path);
+             QFile::link(path + ".gone", path);
+         },
+         1, "today-day-unread-link"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -852,22 +871,32 @@ TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
         ASSERT_FALSE(figures.isEmpty());
         EXPECT_FALSE(page.findChild<UnreadDayCard*>());
 
-        const QByteArray whole = test::spoilState(s, g, c.spoil);
+        const QString path = StateFile::path();
+        const QByteArray whole = test::fileBytes(path);
         ASSERT_FALSE(whole.isEmpty());
+        c.plant(path, whole);
+        for (int pass = 0; pass < c.passes; ++pass) {
+            s.clock.advance(5);
+            g.refresh();
+        }
         page.content()->redraw();
         // Widgets added to a shown page show once the events are through.
         QTest::qWait(20);
         auto* card = page.findChild<UnreadDayCard*>();
         ASSERT_TRUE(card);
         EXPECT_TRUE(card->isVisible());
+        EXPECT_TRUE(card->sentence()->text().startsWith(UnreadDayCard::lead()));
         EXPECT_TRUE(card->sentence()->text().contains(NVFormat::hhmm(test::guard::at(test::guard::T0))))
             << card->sentence()->text().toStdString();
         time = page.findChild<QWidget*>("time");
         ASSERT_TRUE(time);
         EXPECT_EQ(test::shownTexts(time), figures) << "never an unused day in place of an unread one";
-        QTest::qWait(50);
-        EXPECT_FALSE(test::saveScreen(&page, "today-day-unread").isEmpty());
+        if (c.picture) {
+            QTest::qWait(50);
+            EXPECT_FALSE(test::saveScreen(&page, c.picture).isEmpty());
+        }
 
+        QFile::remove(path);
         test::putState(s, g, whole);
         page.content()->redraw();
         QTest::qWait(20);
