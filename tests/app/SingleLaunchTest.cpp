@@ -10,6 +10,7 @@
 #include "app/ShellWiring.h"
 #include "core/support/Feedback.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVField.h"
 #include "gui/kit/NVQuestionBox.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/shell/AppQuitGate.h"
@@ -20,6 +21,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -131,7 +134,9 @@ TEST(SingleLaunchTest, CopiesStartedTogetherEndAsOne)
 
 // The move to the applications folder asks the running copy to quit. With a
 // suggestion half written in its sheet, the copy does not vanish with it: it
-// refuses for now and asks the person, who may keep writing or quit.
+// refuses for now and asks the person, who may keep writing or quit. Any field
+// the person typed in counts: the reason, the site alone (also while the other
+// kind shows), the reply address alone.
 TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
 {
     nv::test::WiredApp app(QStringLiteral("quit-ask"));
@@ -158,24 +163,56 @@ TEST(SingleLaunchTest, ALaterLaunchsQuitAskWaitsForTextThatIsNotSent)
     EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::agreed);
     EXPECT_EQ(quits, 1);
 
-    sheet->kindBar()->setSelection(int(nv::Feedback::Kind::improvement));
-    QTest::keyClicks(sheet->textArea()->editor(), QStringLiteral("A quieter evening mode"));
-    EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
-    EXPECT_EQ(quits, 1) << "not while the text is there";
-    nv::NVQuestionBox* box = question();
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->text(), QStringLiteral("What you wrote here is not sent yet. It is lost when Norvale quits."));
-    nv::test::WiredApp::settle();
-    EXPECT_FALSE(nv::test::saveScreen(box, "quit-unsent-question").isEmpty());
-    // Asked again meanwhile, the one question comes forward.
-    EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
-    QTest::mouseClick(box->stayButton(), Qt::LeftButton);
-    EXPECT_TRUE(nv::test::waitUntil([&] { return !question(); }, 2000));
-    EXPECT_EQ(quits, 1);
-    EXPECT_EQ(sheet->textArea()->text(), QStringLiteral("A quieter evening mode"));
+    using Kind = nv::Feedback::Kind;
+    const struct {
+        const char* name;
+        Kind typedIn;
+        std::function<QWidget*()> field;
+        std::function<QString()> text;
+        QString typed;
+        Kind shown;
+    } cases[] = {
+        {"the suggestion", Kind::improvement, [&] { return sheet->textArea()->editor(); },
+         [&] { return sheet->textArea()->text(); }, QStringLiteral("A quieter evening mode"), Kind::improvement},
+        {"the site alone", Kind::site, [&] { return sheet->website()->input(); }, [&] { return sheet->website()->text(); },
+         QStringLiteral("doomscroll.example"), Kind::site},
+        {"the site, with the other kind showing", Kind::site, [&] { return sheet->website()->input(); },
+         [&] { return sheet->website()->text(); }, QStringLiteral("doomscroll.example"), Kind::improvement},
+        {"the address alone", Kind::site, [&] { return sheet->email()->input(); }, [&] { return sheet->email()->text(); },
+         QStringLiteral("ada@example.org"), Kind::site},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet->kindBar()->setSelection(int(c.typedIn));
+        QTest::keyClicks(c.field(), c.typed);
+        sheet->kindBar()->setSelection(int(c.shown));
+        EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
+        EXPECT_EQ(quits, 1) << "not while the text is there";
+        nv::NVQuestionBox* box = question();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), QStringLiteral("What you wrote here is not sent yet. It is lost when Norvale quits."));
+        if (c.typedIn == Kind::improvement) {
+            nv::test::WiredApp::settle();
+            EXPECT_FALSE(nv::test::saveScreen(box, "quit-unsent-question").isEmpty());
+            // Asked again meanwhile, the one question comes forward.
+            EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
+        }
+        QTest::mouseClick(box->stayButton(), Qt::LeftButton);
+        EXPECT_TRUE(nv::test::waitUntil([&] { return !question(); }, 2000));
+        EXPECT_EQ(quits, 1);
+        EXPECT_EQ(c.text(), c.typed);
+        // Taken out again, for the next field on its own.
+        sheet->textArea()->setText({});
+        sheet->website()->setText({});
+        sheet->email()->setText({});
+        EXPECT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::agreed) << "a blank sheet holds nothing";
+        EXPECT_EQ(quits, 2);
+        quits = 1;
+    }
 
+    QTest::keyClicks(sheet->email()->input(), QStringLiteral("ada@example.org"));
     ASSERT_EQ(ask(), nv::platform::SingleInstance::QuitAnswer::refused);
-    box = question();
+    nv::NVQuestionBox* box = question();
     ASSERT_TRUE(box);
     QTest::mouseClick(box->goButton(), Qt::LeftButton);
     EXPECT_TRUE(nv::test::waitUntil([&] { return quits == 2; }, 2000));

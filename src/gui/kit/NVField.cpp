@@ -10,6 +10,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVSurface.h"
+#include "gui/kit/NVUnsentText.h"
 #include "gui/kit/NVWidthHint.h"
 
 #include <QLabel>
@@ -62,6 +63,16 @@ void NVField::resizeEvent(QResizeEvent* event)
 QString NVField::text() const { return m_input->text(); }
 
 void NVField::setText(const QString& text) { m_input->setText(text); }
+
+void NVField::holdUnsent(std::function<bool()> offered)
+{
+    NVUnsentText::hold(this, [this] { return text(); }, std::move(offered));
+}
+
+void NVField::markSent(const QString& sent)
+{
+    NVUnsentText::markSent(this, sent);
+}
 
 bool NVField::focused() const { return m_input->hasFocus(); }
 

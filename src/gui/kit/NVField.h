@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -37,6 +38,12 @@ public:
     bool focused() const;
     // How wide the field must be to show its whole prompt.
     int promptWidth() const;
+    // For the fields of a sheet that sends what the person types: while the
+    // field holds such text, unsent, a quit asks first (NVUnsentText), as long
+    // as `offered` says it is on offer (by default while the field shows).
+    void holdUnsent(std::function<bool()> offered = {});
+    // `sent` went out: a quit need not ask for it until it is edited.
+    void markSent(const QString& sent);
     // Its height at its width: a hint wrapped narrower than it would like takes more lines.
     QSize sizeHint() const override;
 

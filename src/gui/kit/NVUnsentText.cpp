@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 namespace nv::NVUnsentText {
@@ -17,7 +18,17 @@ namespace {
 
 struct Holder {
     QPointer<QWidget> widget;
-    std::function<bool()> unsent;
+    std::function<QString()> text;
+    std::function<bool()> offered;
+    std::optional<QString> sent;
+
+    bool unsent() const
+    {
+        if (!widget || !text || !(offered ? offered() : widget->isVisible()))
+            return false;
+        const QString now = text();
+        return !now.trimmed().isEmpty() && now != sent;
+    }
 };
 
 QList<Holder>& holders()
@@ -34,18 +45,25 @@ QPointer<NVQuestionBox>& asking()
 
 } // namespace
 
-void hold(QWidget* holder, std::function<bool()> unsent)
+void hold(QWidget* entry, std::function<QString()> text, std::function<bool()> offered)
 {
-    holders().append({holder, std::move(unsent)});
-    QObject::connect(holder, &QObject::destroyed, [holder] {
-        holders().removeIf([holder](const Holder& h) { return h.widget.isNull() || h.widget == holder; });
+    holders().append({entry, std::move(text), std::move(offered), std::nullopt});
+    QObject::connect(entry, &QObject::destroyed, [entry] {
+        holders().removeIf([entry](const Holder& h) { return h.widget.isNull() || h.widget == entry; });
     });
+}
+
+void markSent(QWidget* entry, const QString& text)
+{
+    for (Holder& h : holders())
+        if (h.widget == entry)
+            h.sent = text;
 }
 
 QWidget* first()
 {
     for (const Holder& h : std::as_const(holders()))
-        if (h.widget && h.unsent && h.unsent())
+        if (h.unsent())
             return h.widget;
     return nullptr;
 }

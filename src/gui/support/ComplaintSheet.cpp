@@ -232,6 +232,7 @@ void ComplaintSheet::buildForm()
         m_email->setText(m_desk->draft().email);
         for (NVField* f : {m_name, m_email}) {
             connect(f, &NVField::textChanged, this, &ComplaintSheet::writeDraft);
+            f->holdUnsent();
             items->addWidget(f);
         }
     }
@@ -240,6 +241,7 @@ void ComplaintSheet::buildForm()
                               m_upper);
     m_reference->setText(m_desk->draft().reference);
     connect(m_reference, &NVField::textChanged, this, &ComplaintSheet::writeDraft);
+    m_reference->holdUnsent();
     items->addWidget(m_reference);
     QLabel* sentWith = wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, m_upper);
     sentWith->setText(m_signedIn

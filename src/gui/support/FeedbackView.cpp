@@ -95,12 +95,15 @@ void FeedbackView::buildBody(QWidget* body)
                             en("mac.fb.websiteHint", "Which site should Norvale close for every person who uses it?"),
                             false, body);
     connect(m_website, &NVField::textChanged, this, &FeedbackView::follow);
+    // Kept while the other kind shows: switching back brings it again.
+    m_website->holdUnsent([this] { return isVisible(); });
     column->addWidget(m_website);
     m_text = new FeedbackTextArea(QString(), body);
     connect(m_text, &FeedbackTextArea::textChanged, this, &FeedbackView::follow);
     column->addWidget(m_text);
     m_email = new NVField(en("mac.fb.email", "Email (optional)"), QStringLiteral("you@example.com"),
                           en("mac.fb.emailHint", "Only if you would like a reply."), false, body);
+    m_email->holdUnsent();
     column->addWidget(m_email);
 
     QLabel* note = wrapped(small(NV::Typography::callout), NVRoleKey::text3, body);
@@ -207,14 +210,20 @@ void FeedbackView::send()
     m_resultText.clear();
     follow();
     QPointer<FeedbackView> self(this);
-    m_feedback->submit(m_kind, m_website->text(), m_text->text(), m_email->text(),
-                       [self](const Feedback::Answer& answer) {
+    const Feedback::Kind kind = m_kind;
+    const QString domain = m_website->text(), text = m_text->text(), email = m_email->text();
+    m_feedback->submit(kind, domain, text, email,
+                       [self, kind, domain, text, email](const Feedback::Answer& answer) {
                            if (!self)
                                return;
                            self->m_resultOK = answer.ok;
-                           // On its way (sent, queued or in the mail program): a quit loses nothing.
-                           if (answer.ok)
-                               self->m_text->markSent();
+                           // On its way (sent, queued or in the mail program): a quit loses nothing of what went.
+                           if (answer.ok) {
+                               if (kind == Feedback::Kind::site)
+                                   self->m_website->markSent(domain);
+                               self->m_text->markSent(text);
+                               self->m_email->markSent(email);
+                           }
                            self->m_resultText = answer.message;
                            self->m_busy = false;
                            self->rebuildButtons();

@@ -137,6 +137,7 @@ void HelpDeskSheet::buildForm()
             if (m_desk)
                 m_desk->setEmail(text);
         });
+        m_email->holdUnsent();
         rows->addWidget(m_email);
     }
     QLabel* privacy = wrapped(sized(NV::Typography::callout, 12), NVRoleKey::text3, m_form);

@@ -60,13 +60,15 @@ SupportTextArea::SupportTextArea(const QString& label, const std::optional<QStri
     setFocusProxy(m_editor);
     // Around the box while typing goes there, however the focus came; drawn beside this area, so nothing clips it.
     new NVFocusRing(this, {NV::Role::focus, 2, 8, true}, [this] { return QRectF(m_box->geometry()); }, m_editor);
-    connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
-        m_sent = false;
-        Q_EMIT textChanged();
-    });
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &SupportTextArea::textChanged);
     NVField::colorInput(m_editor, NVViewEnv::of(this));
     // What the person wrote here and has not sent keeps a quit from losing it unasked.
-    NVUnsentText::hold(this, [this] { return !m_sent && isVisible() && !text().trimmed().isEmpty(); });
+    NVUnsentText::hold(this, [this] { return text(); });
+}
+
+void SupportTextArea::markSent(const QString& sent)
+{
+    NVUnsentText::markSent(this, sent);
 }
 
 void SupportTextArea::setLabel(const QString& label)

@@ -27,9 +27,9 @@ public:
     QString text() const;
     // Sets the text without moving the cursor when it is already the same.
     void setText(const QString& text);
-    // The text as it stands went out (it stays on screen): a quit need not ask for it.
-    // Editing it again makes it unsent.
-    void markSent() { m_sent = true; }
+    // `sent` went out (it stays on screen): a quit need not ask for it.
+    // Edited into anything else, it is unsent again.
+    void markSent(const QString& sent);
     QPlainTextEdit* editor() const { return m_editor; }
     QLabel* hint() const { return m_hint; }
 
@@ -46,7 +46,6 @@ private:
     QWidget* m_box;
     QPlainTextEdit* m_editor;
     QLabel* m_hint;
-    bool m_sent = false;
 };
 
 } // namespace nv
