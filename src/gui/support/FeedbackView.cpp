@@ -154,6 +154,7 @@ void FeedbackView::setKind(Feedback::Kind kind)
     m_text->setLabel(site ? en("mac.fb.whySite", "Why? (optional)")
                           : en("mac.fb.whatBetter", "What would make Norvale better for you?"));
     rebuildHead();
+    rebuildButtons();
     follow();
 }
 
@@ -175,13 +176,14 @@ void FeedbackView::rebuildHead()
 // One column once the feedback is on its way (only the closing button), else two.
 void FeedbackView::rebuildButtons()
 {
+    const bool ok = tab().ok;
     delete m_buttons->layout();
-    auto* columns = new NVEqualColumns(m_resultOK ? 1 : 2, kButtonsMinWidth, 12, 1, m_buttons);
+    auto* columns = new NVEqualColumns(ok ? 1 : 2, kButtonsMinWidth, 12, 1, m_buttons);
     columns->addWidget(m_close);
-    if (!m_resultOK)
+    if (!ok)
         columns->addWidget(m_send);
-    m_send->setVisible(!m_resultOK);
-    m_close->setText(m_resultOK ? en("common.done", "Done") : en("common.cancel", "Cancel"));
+    m_send->setVisible(!ok);
+    m_close->setText(ok ? en("common.done", "Done") : en("common.cancel", "Cancel"));
 }
 
 bool FeedbackView::canSend() const
@@ -193,7 +195,7 @@ bool FeedbackView::canSend() const
 
 QString FeedbackView::sendTitle() const
 {
-    if (m_busy)
+    if (tab().busy)
         return nv::tr(QStringLiteral("mac.help.sending"));
     if (m_kind == Feedback::Kind::site && m_website->text().trimmed().isEmpty())
         return en("mac.fb.typeSite", "Type a site");
@@ -204,42 +206,43 @@ QString FeedbackView::sendTitle() const
 
 void FeedbackView::send()
 {
-    if (!m_feedback || m_busy || !canSend())
+    if (!m_feedback || tab().busy || !canSend())
         return;
-    m_busy = true;
-    m_resultText.clear();
+    tab().busy = true;
+    tab().result.clear();
     follow();
     QPointer<FeedbackView> self(this);
     const Feedback::Kind kind = m_kind;
     const QString domain = m_website->text(), text = m_text->text(), email = m_email->text();
-    m_feedback->submit(kind, domain, text, email,
-                       [self, kind, domain, text, email](const Feedback::Answer& answer) {
-                           if (!self)
-                               return;
-                           self->m_resultOK = answer.ok;
-                           // On its way (sent, queued or in the mail program): a quit loses nothing of what went.
-                           if (answer.ok) {
-                               if (kind == Feedback::Kind::site)
-                                   self->m_website->markSent(domain);
-                               self->m_text->markSent(text);
-                               self->m_email->markSent(email);
-                           }
-                           self->m_resultText = answer.message;
-                           self->m_busy = false;
-                           self->rebuildButtons();
-                           self->follow();
-                           if (!answer.message.isEmpty())
-                               NVAnnounce::polite(answer.message);
-                       });
+    m_feedback->submit(kind, domain, text, email, [self, kind, domain, text, email](const Feedback::Answer& answer) {
+        if (!self)
+            return;
+        Tab& sent = self->m_tabs[int(kind)];
+        sent.ok = answer.ok;
+        // On its way (sent, queued or in the mail program): a quit loses nothing of what went.
+        if (answer.ok) {
+            if (kind == Feedback::Kind::site)
+                self->m_website->markSent(domain);
+            self->m_text->markSent(text);
+            self->m_email->markSent(email);
+        }
+        sent.result = answer.message;
+        sent.busy = false;
+        self->rebuildButtons();
+        self->follow();
+        if (!answer.message.isEmpty())
+            NVAnnounce::polite(answer.message);
+    });
 }
 
 void FeedbackView::follow()
 {
-    m_wait->setVisible(m_busy);
-    m_resultRow->setVisible(!m_resultText.isEmpty());
-    m_glyph->setKind(m_resultOK ? NVStateGlyphKind::check : NVStateGlyphKind::warning);
-    m_result->setText(m_resultText);
-    m_resultRow->setAccessibleName(m_resultText);
+    const Tab& shown = tab();
+    m_wait->setVisible(shown.busy);
+    m_resultRow->setVisible(!shown.result.isEmpty());
+    m_glyph->setKind(shown.ok ? NVStateGlyphKind::check : NVStateGlyphKind::warning);
+    m_result->setText(shown.result);
+    m_resultRow->setAccessibleName(shown.result);
     const qsizetype waiting = m_feedback ? m_feedback->queued().size() : 0;
     m_queued->setVisible(waiting > 0);
     if (waiting > 0)
@@ -247,7 +250,7 @@ void FeedbackView::follow()
                                QStringLiteral("%1$@ waiting to send. They go out by themselves within 1 hour of a connection."),
                                qint64(waiting)));
     m_send->setText(sendTitle());
-    m_send->setEnabled(!m_busy && canSend());
+    m_send->setEnabled(!shown.busy && canSend());
 }
 
 } // namespace nv

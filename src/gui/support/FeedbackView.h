@@ -58,11 +58,18 @@ private:
     void rebuildButtons();
     void follow();
 
+    // Each kind keeps its own send and its answer: a site sent leaves the suggestion still to write.
+    struct Tab {
+        bool busy = false;
+        QString result;
+        bool ok = false;
+    };
+    Tab& tab() { return m_tabs[int(m_kind)]; }
+    const Tab& tab() const { return m_tabs[int(m_kind)]; }
+
     QPointer<Feedback> m_feedback;
     Feedback::Kind m_kind;
-    QString m_resultText;
-    bool m_resultOK = false;
-    bool m_busy = false;
+    Tab m_tabs[2];
     QWidget* m_headHolder;
     QuobiSegmentedBar* m_kindBar = nullptr;
     NVField* m_website = nullptr;

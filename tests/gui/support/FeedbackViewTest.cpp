@@ -5,6 +5,7 @@
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/kit/NVStateGlyph.h"
+#include "gui/kit/NVUnsentText.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/support/FeedbackTextArea.h"
@@ -139,6 +140,70 @@ TEST(FeedbackViewTest, ASuggestionTheFullDiskCannotKeepIsNotCalledSaved)
     EXPECT_TRUE(v.result()->text().contains("so it is saved")) << v.result()->text().toStdString();
     EXPECT_TRUE(v.queuedLine()->text().startsWith("1 waiting to send.")) << v.queuedLine()->text().toStdString();
     EXPECT_TRUE(test::fileBytes(queue).contains("A quieter evening mode"));
+}
+
+// A site sent from the first kind is that kind's answer only: the suggestion
+// still shows its own form, to write and send, and each keeps its answer
+// when the person switches back. What went out holds no quit; what is
+// typed after it does.
+TEST(FeedbackViewTest, EachKindShowsItsOwnSendAndAnswer)
+{
+    test::HttpStub server;
+    server.set("/fb", {200, "{}"});
+    Store store(server.url("/fb"));
+    auto* canvas = test::galleryCanvas(false);
+    canvas->resize(1100, 800);
+    canvas->show();
+    auto* v = new FeedbackView(Feedback::Kind::site, {}, *store.feedback, canvas);
+    v->show();
+    QTest::keyClicks(v->website()->input(), "doomscroll.example");
+    QTest::keyClicks(v->email()->input(), "ada@example.org");
+    v->sendButton()->click();
+    ASSERT_TRUE(waitSent(*v));
+    EXPECT_EQ(v->result()->text(), "Thank you — sent.");
+    EXPECT_EQ(v->closeButton()->text(), "Done");
+    EXPECT_EQ(NVUnsentText::first(), nullptr) << "what went out needs no asking at quit";
+    QTest::qWait(30);
+    const QPixmap siteSent = v->grab();
+
+    v->kindBar()->setSelection(int(Feedback::Kind::improvement));
+    EXPECT_FALSE(v->result()->isVisible()) << "nothing was sent from this kind";
+    EXPECT_TRUE(v->sendButton()->isVisible());
+    EXPECT_EQ(v->closeButton()->text(), "Cancel");
+    EXPECT_EQ(v->sendButton()->text(), "Type your suggestion");
+    QTest::keyClicks(v->textArea()->editor(), "A quieter evening mode");
+    EXPECT_TRUE(v->sendButton()->isEnabled());
+    EXPECT_EQ(NVUnsentText::first(), v->textArea());
+    QTest::qWait(30);
+    const QPixmap ideaOpen = v->grab();
+
+    // Back on the site: its answer as it stands.
+    v->kindBar()->setSelection(int(Feedback::Kind::site));
+    EXPECT_TRUE(v->result()->isVisible());
+    EXPECT_EQ(v->result()->text(), "Thank you — sent.");
+    EXPECT_FALSE(v->sendButton()->isVisible());
+    EXPECT_EQ(v->closeButton()->text(), "Done");
+
+    v->kindBar()->setSelection(int(Feedback::Kind::improvement));
+    v->sendButton()->click();
+    ASSERT_TRUE(waitSent(*v));
+    EXPECT_EQ(v->closeButton()->text(), "Done");
+    EXPECT_EQ(NVUnsentText::first(), nullptr);
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_TRUE(server.bodies().last().contains("A quieter evening mode"));
+
+    auto* sheet = test::galleryCanvas(false);
+    auto* row = new QGridLayout(sheet);
+    row->setSpacing(16);
+    for (const QPixmap& picture : {siteSent, ideaOpen}) {
+        auto* shot = new QLabel;
+        shot->setPixmap(picture);
+        row->addWidget(shot, 0, row->count(), Qt::AlignTop);
+    }
+    sheet->adjustSize();
+    EXPECT_FALSE(test::saveScreen(sheet, "feedback-kinds").isEmpty());
+    delete sheet;
+    delete canvas;
 }
 
 TEST(FeedbackViewTest, TheQueuedLineFollowsTheStore)
