@@ -91,7 +91,7 @@ void wireLook()
     SaveTrouble& trouble = SaveTrouble::shared();
     const auto tell = [](const NVToast& toast) { NVToastCenter::shared().show(SaveTroubleToast::told(toast)); };
     QObject::connect(&trouble, &SaveTrouble::firstFailure, &NVToastCenter::shared(),
-                     [tell](bool diskFull) { tell(SaveTroubleToast::failed(diskFull)); });
+                     [tell](bool diskFull, FileWrite::Holds holds) { tell(SaveTroubleToast::failed(diskFull, holds)); });
     QObject::connect(&trouble, &SaveTrouble::unreadable, &NVToastCenter::shared(),
                      [tell](const QString& path) { tell(SaveTroubleToast::unreadable(path)); });
     // A save still owed gets its last try before the program ends.

@@ -2,6 +2,7 @@
 
 #include "core/base/SaveTrouble.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -113,7 +114,14 @@ void keepPrivate(const QString& path)
     restrict(path, S_IRUSR | S_IWUSR, false);
 }
 
-std::optional<Failure> personal(const QString& path, const QByteArray& bytes)
+void keepPrivateAside(const QString& path, const QString& mark)
+{
+    const QFileInfo file(path);
+    for (const QFileInfo& aside : file.dir().entryInfoList({file.fileName() + mark + u'*'}, QDir::Files | QDir::Hidden))
+        keepPrivate(aside.filePath());
+}
+
+std::optional<Failure> personal(const QString& path, const QByteArray& bytes, Holds holds)
 {
     auto failure = replace(path, bytes, kOwnerFile);
     keepPrivateFolder(QFileInfo(path).absolutePath());
@@ -122,6 +130,7 @@ std::optional<Failure> personal(const QString& path, const QByteArray& bytes)
         SaveTrouble::shared().saved();
         return std::nullopt;
     }
+    failure->holds = holds;
     SaveTrouble::shared().report(*failure);
     return failure;
 }

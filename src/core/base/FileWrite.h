@@ -13,12 +13,16 @@
 
 namespace nv::FileWrite {
 
+// What a file of the person's holds, for the words they are told when it cannot be saved.
+enum class Holds { settings, feedback };
+
 struct Failure {
     QString reason;
     // The system's own words alone, for a line that names the path itself.
     QString cause;
     // The file system had no room (or no quota) left for it.
     bool diskFull = false;
+    Holds holds = Holds::settings;
 };
 
 // Nothing when the file was written; otherwise why not, in plain words.
@@ -30,11 +34,13 @@ std::optional<Failure> replace(const QString& path, const QByteArray& bytes,
 
 // A file that holds what the person wrote or chose: 0600 in a 0700 folder,
 // whatever the umask, and a failed write is reported to `SaveTrouble`.
-std::optional<Failure> personal(const QString& path, const QByteArray& bytes);
+std::optional<Failure> personal(const QString& path, const QByteArray& bytes, Holds holds = Holds::settings);
 // Mends an existing such file and its folder to those modes (files left by
 // an older copy, or set aside); our own user's only, links left alone.
 void keepPrivate(const QString& path);
 void keepPrivateFolder(const QString& folder);
+// The same for the copies set aside beside `path`: its name, `mark`, then anything.
+void keepPrivateAside(const QString& path, const QString& mark);
 
 // Nothing when the folder exists or was made; otherwise why it could not be.
 std::optional<QString> makeFolder(const QString& folder);

@@ -4,9 +4,7 @@
 #include "core/base/FileWrite.h"
 #include "core/base/SaveTrouble.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -125,9 +123,7 @@ bool Prefs::readFile(QStringList* appeared)
     // A file an older copy left readable to others is mended, with the damaged
     // copies set aside beside it; one whose owner took the rights away is read once mended.
     FileWrite::keepPrivate(m_path);
-    const QFileInfo file(m_path);
-    for (const QFileInfo& aside : file.dir().entryInfoList({file.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files))
-        FileWrite::keepPrivate(aside.filePath());
+    FileWrite::keepPrivateAside(m_path, QStringLiteral(".corrupt-"));
     if (!read && read.error().kind == Kind::Unreadable)
         read = FileRead::read(m_path, kMaxBytes);
     const bool wasUnread = m_unread;

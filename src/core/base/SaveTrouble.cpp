@@ -39,7 +39,8 @@ void SaveTrouble::report(const FileWrite::Failure& failure)
         return;
     // Queued, so whoever listens never runs inside the writer's lock.
     QMetaObject::invokeMethod(
-        this, [this, full = failure.diskFull] { Q_EMIT firstFailure(full); }, Qt::QueuedConnection);
+        this, [this, full = failure.diskFull, holds = failure.holds] { Q_EMIT firstFailure(full, holds); },
+        Qt::QueuedConnection);
 }
 
 void SaveTrouble::reportUnreadable(const QString& path, const QString& reason)

@@ -56,7 +56,8 @@ public:
     void resetForTests();
 
 Q_SIGNALS:
-    void firstFailure(bool diskFull);
+    // `holds` is what the failed file holds, for the words the person reads.
+    void firstFailure(bool diskFull, nv::FileWrite::Holds holds);
     void unreadable(const QString& path);
     // Every save that was owed went through.
     void paid();

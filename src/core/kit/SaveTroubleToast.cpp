@@ -8,27 +8,41 @@ Q_LOGGING_CATEGORY(lcSaveTold, "nv.save.told")
 
 namespace nv::SaveTroubleToast {
 
-NVToast failed(bool diskFull)
+namespace {
+
+NVToast warning(const QString& lead, const QString& text)
 {
     NVToast toast;
     toast.glyph = NVStateGlyphKind::warning;
-    toast.lead = trEn(QStringLiteral("save.failedLead"), QStringLiteral("Your settings can't be saved."));
-    toast.text = diskFull ? trEn(QStringLiteral("save.diskFullText"),
-                                 QStringLiteral("The disk is full. Free some space and Norvale saves them again."))
-                          : trEn(QStringLiteral("save.failedText"),
-                                 QStringLiteral("Norvale can't write to its folder. Your last saved settings are kept."));
+    toast.lead = lead;
+    toast.text = text;
     return toast;
+}
+
+} // namespace
+
+NVToast failed(bool diskFull, FileWrite::Holds holds)
+{
+    // The feedback sheet says what became of the suggestion itself; this says what stays.
+    if (holds == FileWrite::Holds::feedback)
+        return warning(trEn(QStringLiteral("save.feedbackLead"), QStringLiteral("Your feedback can't be saved on this computer.")),
+                       diskFull ? trEn(QStringLiteral("save.feedbackDiskFullText"),
+                                       QStringLiteral("The disk is full. What already waits to send stays as it was."))
+                                : trEn(QStringLiteral("save.feedbackFailedText"),
+                                       QStringLiteral("Norvale can't write to its folder. What already waits to send stays as it was.")));
+    return warning(trEn(QStringLiteral("save.failedLead"), QStringLiteral("Your settings can't be saved.")),
+                   diskFull ? trEn(QStringLiteral("save.diskFullText"),
+                                   QStringLiteral("The disk is full. Free some space and Norvale saves them again."))
+                            : trEn(QStringLiteral("save.failedText"),
+                                   QStringLiteral("Norvale can't write to its folder. Your last saved settings are kept.")));
 }
 
 NVToast unreadable(const QString& path)
 {
-    NVToast toast;
-    toast.glyph = NVStateGlyphKind::warning;
-    toast.lead = trEn(QStringLiteral("save.unreadLead"), QStringLiteral("Your settings can't be read."));
-    toast.text = trEn(QStringLiteral("save.unreadText"),
-                      QStringLiteral("Norvale keeps %1$@ as it is and saves nothing over it until it can read it again."),
-                      path);
-    return toast;
+    return warning(trEn(QStringLiteral("save.unreadLead"), QStringLiteral("Your settings can't be read.")),
+                   trEn(QStringLiteral("save.unreadText"),
+                        QStringLiteral("Norvale keeps %1$@ as it is and saves nothing over it until it can read it again."),
+                        path));
 }
 
 NVToast told(NVToast toast)

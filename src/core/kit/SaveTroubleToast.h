@@ -2,6 +2,7 @@
 // (SaveTrouble), in the application's toast and the widget program's notice alike.
 #pragma once
 
+#include "core/base/FileWrite.h"
 #include "core/kit/NVToast.h"
 
 #include <QString>
@@ -9,7 +10,8 @@
 namespace nv::SaveTroubleToast {
 
 // A save failed; on a full disk the person can make room, and the save follows by itself.
-NVToast failed(bool diskFull);
+// Said of what the file holds: the person's settings, or feedback waiting to send.
+NVToast failed(bool diskFull, FileWrite::Holds holds = FileWrite::Holds::settings);
 // The file at `path` is there but cannot be read; it is kept and nothing is saved over it.
 NVToast unreadable(const QString& path);
 // The toast as it is about to be shown, noted in the log as told.

@@ -45,6 +45,8 @@ constexpr qint64 kMaxSmallFile = 1024;
 // Our own label in front of the device id, so the id the server sees is of no use elsewhere.
 const QByteArray kInstallLabel = QByteArrayLiteral("norvale-feedback:");
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// A queue file that did not read is kept beside the new one under this mark.
+const QString kSpoiltMark = QStringLiteral(".unreadable-");
 
 std::optional<QString> utf8(const QString& path)
 {
@@ -177,9 +179,11 @@ Feedback::QueueRead Feedback::readQueue(const QByteArray& bytes)
 Feedback::Feedback(Setup setup, QObject* parent)
     : QObject(parent), m_setup(std::move(setup))
 {
+    // A queue an older copy left readable to others is mended at start, and
+    // so are the spoilt copies set aside beside it, queue or none.
+    FileWrite::keepPrivateAside(m_setup.queueFile, kSpoiltMark);
     if (!QFileInfo::exists(m_setup.queueFile))
         return;
-    // A queue an older copy left readable to others is mended at start.
     FileWrite::keepPrivate(m_setup.queueFile);
     const std::optional<QByteArray> bytes = FileRead::capped(m_setup.queueFile, kMaxQueueBytes);
     QueueRead read = bytes ? readQueue(*bytes) : QueueRead{{}, true};
@@ -376,7 +380,7 @@ std::optional<FileWrite::Failure> Feedback::saveQueue()
 {
     if (m_spoiltFile) {
         // Kept beside ours for a person to look at, never written over.
-        const QString aside = m_setup.queueFile + QStringLiteral(".unreadable-")
+        const QString aside = m_setup.queueFile + kSpoiltMark
             + QString::number(QDateTime::currentSecsSinceEpoch());
         if (QFile::rename(m_setup.queueFile, aside))
             QFile::setPermissions(aside, kOwnerOnly);
@@ -394,7 +398,8 @@ std::optional<FileWrite::Failure> Feedback::saveQueue()
         for (const Item& item : m_queued)
             array.append(item.toJson());
         // Addresses and free text: for the person only.
-        failure = FileWrite::personal(m_setup.queueFile, QJsonDocument(array).toJson(QJsonDocument::Compact));
+        failure = FileWrite::personal(m_setup.queueFile, QJsonDocument(array).toJson(QJsonDocument::Compact),
+                                      FileWrite::Holds::feedback);
     }
     if (!failure) {
         SaveTrouble::shared().settle(this);

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace nv;
 
 namespace {
@@ -304,6 +306,29 @@ TEST(FeedbackTest, ASpoiltQueueFileKeepsItsGoodItemsAndIsMovedAsideBeforeTheNext
     EXPECT_TRUE(e.submit(Feedback::Kind::improvement, {}, "Fresh start").ok);
     EXPECT_EQ(QDir(e.dir.filePath("support")).entryList({"feedback-queue.json.unreadable-*"}).size(), 1);
     EXPECT_EQ(e.queueFile().size(), 1);
+}
+
+// An older copy left the queue and a spoilt copy set aside beside it open to
+// others: both are the person's alone once the program starts, with the
+// queue there or not.
+TEST(FeedbackTest, WhatAnOlderCopyLeftOpenToOthersIsMadePrivateAtStart)
+{
+    for (const bool queueThere : {true, false}) {
+        SCOPED_TRACE(queueThere ? "beside the queue" : "with no queue");
+        Desk d;
+        QStringList files{d.dir.write("support/feedback-queue.json.unreadable-1767268800", "[{\"id\":")};
+        if (queueThere)
+            files << d.dir.write("support/feedback-queue.json", QJsonDocument(QJsonArray{item("a").toJson()}).toJson());
+        for (const QString& f : files)
+            ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0644), 0);
+        d.make();
+        for (const QString& f : files) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << f.toStdString();
+        }
+        EXPECT_EQ(d.dir.read("support/feedback-queue.json.unreadable-1767268800"), "[{\"id\":") << "kept as it was";
+    }
 }
 
 TEST(FeedbackTest, AResendPassDropsWhatWasTakenOrRefusedAndKeepsTheRest)

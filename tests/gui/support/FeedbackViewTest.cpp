@@ -1,10 +1,15 @@
 #include "gui/support/FeedbackView.h"
 #include "support/Patience.h"
 
+#include "core/base/SaveTrouble.h"
+#include "core/kit/NVToastCenter.h"
+#include "core/kit/SaveTroubleToast.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/kit/NVStateGlyph.h"
+#include "gui/kit/NVToastHost.h"
+#include "gui/kit/NVToastView.h"
 #include "gui/kit/NVUnsentText.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/kit/QuobiWait.h"
@@ -114,6 +119,16 @@ TEST(FeedbackViewTest, ASuggestionTheFullDiskCannotKeepIsNotCalledSaved)
     // Nobody listens there: the post finds no connection.
     Store store("http://127.0.0.1:9/fb", 0, disk.folder());
     const QString queue = store.feedback->setup().queueFile;
+    // The window under the sheet, with its toasts told as the application tells them.
+    auto* window = test::galleryCanvas(false);
+    window->resize(900, 300);
+    NVToastCenter toasts;
+    toasts.setScheduler([](int, QObject*, std::function<void()>) {});
+    NVToastHost* host = NVToastHost::attach(window, toasts);
+    window->show();
+    SaveTrouble::shared().resetForTests();
+    QObject::connect(&SaveTrouble::shared(), &SaveTrouble::firstFailure, window,
+                     [&](bool diskFull, FileWrite::Holds holds) { toasts.show(SaveTroubleToast::failed(diskFull, holds)); });
     FeedbackView v(Feedback::Kind::improvement, {}, *store.feedback);
     v.resize(int(FeedbackView::kWidth), 720);
     v.show();
@@ -121,6 +136,12 @@ TEST(FeedbackViewTest, ASuggestionTheFullDiskCannotKeepIsNotCalledSaved)
     ASSERT_TRUE(disk.fill());
     v.sendButton()->click();
     ASSERT_TRUE(waitSent(v));
+    // The toast under it says what could not be saved: the feedback, not the settings.
+    ASSERT_TRUE(nv::test::waitUntil([&] { return host->view() != nullptr; }, 2000));
+    host->finishAnimation();
+    EXPECT_EQ(host->view()->toast().lead, "Your feedback can't be saved on this computer.");
+    EXPECT_EQ(host->view()->toast().text, "The disk is full. What already waits to send stays as it was.");
+    EXPECT_FALSE(test::saveScreen(window, "feedback-not-saved-toast").isEmpty());
     EXPECT_EQ(v.resultGlyph()->kind(), NVStateGlyphKind::warning);
     EXPECT_TRUE(v.result()->text().contains("could not be saved on this computer (the disk is full)"))
         << v.result()->text().toStdString();
@@ -140,6 +161,7 @@ TEST(FeedbackViewTest, ASuggestionTheFullDiskCannotKeepIsNotCalledSaved)
     EXPECT_TRUE(v.result()->text().contains("so it is saved")) << v.result()->text().toStdString();
     EXPECT_TRUE(v.queuedLine()->text().startsWith("1 waiting to send.")) << v.queuedLine()->text().toStdString();
     EXPECT_TRUE(test::fileBytes(queue).contains("A quieter evening mode"));
+    delete window;
 }
 
 // A site sent from the first kind is that kind's answer only: the suggestion
