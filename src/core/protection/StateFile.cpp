@@ -55,22 +55,11 @@ QString whyUnread(const QString& path)
 
 bool sitesFit(const QJsonObject& state)
 {
-    const auto fits = [](const QJsonObject& entry, const char* key, bool (QJsonValue::*kind)() const) {
-        const QJsonValue v = entry.value(QLatin1String(key));
-        return v.isUndefined() || v.isNull() || (v.*kind)();
-    };
+    // Inside an entry a key of another type only counts as missing; an entry
+    // that is no object at all is no day the engine wrote.
     for (const QString& site : sites) {
         const QJsonValue v = state.value(site);
-        if (v.isUndefined() || v.isNull())
-            continue;
-        if (!v.isObject())
-            return false;
-        const QJsonObject entry = v.toObject();
-        if (!fits(entry, "ws", &QJsonValue::isDouble) || !fits(entry, "used", &QJsonValue::isDouble)
-            || !fits(entry, "on", &QJsonValue::isBool))
-            return false;
-        // A window under way always counts what it used.
-        if (entry.value(QLatin1String("ws")).toDouble() > 0 && !entry.value(QLatin1String("used")).isDouble())
+        if (!v.isUndefined() && !v.isNull() && !v.isObject())
             return false;
     }
     return true;

@@ -31,9 +31,9 @@ std::optional<QJsonObject> read(const QString& path);
 // Why the file at `path` gives no day, in plain words for the log.
 QString whyUnread(const QString& path);
 
-// Whether every site entry the state holds decodes: an object whose "ws" and
-// "used" are numbers, "on" a boolean, and whose window, once started, counts
-// its use. A file that parses but does not fit is no reading of the day.
+// Whether every site entry the state holds is an object, as the engine writes
+// them; a file that parses but holds a site as anything else is no reading of
+// the day. Keys of another type inside an entry count as missing.
 bool sitesFit(const QJsonObject& state);
 
 // Whether each site's emergency minutes can still be used today. `today` is

@@ -142,11 +142,8 @@ TEST(GuardStateTest, AnUnreadableStateFileKeepsTheLastGoodDayAndSaysSinceWhen)
         {"not UTF-8", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly); f.write("{\"yt\": \"\xff\xfe\"}"); }},
         {"a folder", [](const QString& p) { QDir().mkpath(p); }},
         {"a FIFO", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }},
-        // Whole JSON, but its sites do not read as the engine writes them: no unused day either.
-        {"used as a text", [](const QString& p) { writeState(p, R"({"yt": {"ws": WS, "used": "900"}})"); }},
-        {"used renamed", [](const QString& p) { writeState(p, R"({"yt": {"ws": WS, "seconds": 900}})"); }},
+        // Whole JSON, but a site is no entry as the engine writes them: no unused day either.
         {"the site a list", [](const QString& p) { writeState(p, R"({"yt": [WS, 900]})"); }},
-        {"the window start a text", [](const QString& p) { writeState(p, R"({"yt": {"ws": "WS", "used": 900}})"); }},
         {"wrong types throughout",
          [](const QString& p) { writeState(p, R"({"yt": "x", "ig": 3, "vert": true, "grants": [], "pass": "no"})"); }},
     };
@@ -204,6 +201,42 @@ TEST(GuardStateTest, AnUnreadableStateFileKeepsTheLastGoodDayAndSaysSinceWhen)
     QFile::remove(StateFile::path());
     g.refresh();
     EXPECT_FALSE(g.unreadDay());
+}
+
+// Inside a site's entry a key of another type counts as missing, a number
+// written as text too: the day reads as the same entry without that key.
+TEST(GuardStateTest, AKeyOfAnotherTypeInASiteEntryCountsAsMissing)
+{
+    const struct {
+        const char* name;
+        const char* odd;
+        const char* without;
+    } cases[] = {
+        {"used as a text", R"({"yt": {"ws": WS, "used": "900"}})", R"({"yt": {"ws": WS}})"},
+        {"used renamed", R"({"yt": {"ws": WS, "seconds": 900}})", R"({"yt": {"ws": WS}})"},
+        {"the window start a text", R"({"yt": {"ws": "WS", "used": 900}})", R"({"yt": {"used": 900}})"},
+        {"counting a number", R"({"vert": {"ws": WS, "used": 60, "on": 1}})", R"({"vert": {"ws": WS, "used": 60}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 3600, 900).writeTo(s.folder);
+        GuardState& g = s.make();
+        const QString path = StateFile::path();
+        writeState(path, c.without);
+        s.clock.advance(5);
+        g.refresh();
+        const PlatformStatus yt = g.yt();
+        const VerticalsStatus vert = g.verticals();
+        writeState(path, c.odd);
+        for (int pass = 0; pass < 3; ++pass) {
+            s.clock.advance(5);
+            g.refresh();
+        }
+        EXPECT_FALSE(g.unreadDay());
+        EXPECT_EQ(g.yt(), yt);
+        EXPECT_EQ(g.verticals(), vert);
+    }
 }
 
 // The state file's place holds a link the person's program cannot follow: to

@@ -38,6 +38,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFontInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -842,12 +843,11 @@ TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
     } cases[] = {
         {"cut in half", rewrite([](const QByteArray& whole) { return whole.left(whole.size() / 2); }), 2,
          "today-day-unread"},
-        {"used as a text",
+        {"YouTube's entry a list",
          rewrite([](const QByteArray& whole) {
              QJsonObject state = QJsonDocument::fromJson(whole).object();
-             QJsonObject yt = state.value("yt").toObject();
-             yt.insert("used", QString::number(yt.value("used").toDouble()));
-             state.insert("yt", yt);
+             const QJsonObject yt = state.value("yt").toObject();
+             state.insert("yt", QJsonArray{yt.value("ws"), yt.value("used")});
              return QJsonDocument(state).toJson();
          }),
          2, nullptr},
