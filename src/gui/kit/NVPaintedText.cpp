@@ -1,5 +1,7 @@
 #include "gui/kit/NVPaintedText.h"
 
+#include "gui/kit/NVTextBreaks.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -40,7 +42,7 @@ Laid layOut(const QFont& font, qreal width, int flags, const QString& text)
     qreal y = 0, widest = 0;
     laid.layout->beginLayout();
     for (QTextLine line = laid.layout->createLine(); line.isValid(); line = laid.layout->createLine()) {
-        line.setLineWidth(std::max<qreal>(1, width));
+        NVTextBreaks::setWidth(line, std::max<qreal>(1, width), shown);
         // Leading between lines, as drawText spaces them.
         if (line.lineNumber() > 0)
             y += leading;

@@ -3,6 +3,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVTextBreaks.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -208,7 +209,7 @@ NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width, bool wholeWo
     laid.layout->beginLayout();
     for (QTextLine line = laid.layout->createLine(); line.isValid(); line = laid.layout->createLine()) {
         // A line is laid out only once given a width; unbounded for the natural width.
-        line.setLineWidth(width >= 0 ? width : 1e6);
+        NVTextBreaks::setWidth(line, width >= 0 ? width : 1e6, text);
         line.setPosition(QPointF(0, y));
         if (line.lineNumber() == 0)
             laid.firstBaseline = line.ascent();

@@ -37,3 +37,25 @@ TEST(NVRunsTextTest, WhatItKeepsFollowsWordsWidthStyleAndTextSize)
     text.setQuobiStyle(QuobiTokens::Typography::small);
     EXPECT_LT(text.heightForWidth(200), narrow);
 }
+
+// A range of numbers ("3–4 days") stays whole on its line at every width:
+// a line never ends on the dash with the second number on the next.
+TEST(NVRunsTextTest, ARangeOfNumbersIsNeverBrokenAtItsDash)
+{
+    AppFonts::registerAll();
+    const QString words = QStringLiteral("It stays closed for a random 3–4 days, then opens on this computer.");
+    NVRunsText text(words);
+    text.setQuobiStyle(QuobiTokens::Typography::body);
+    text.show();
+    int wrapped = 0;
+    for (int width = 60; width <= 600; width += 2) {
+        text.resize(width, text.heightForWidth(width));
+        const QStringList lines = text.shownLines();
+        wrapped += lines.size() > 1;
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.trimmed().endsWith(u'–')) << width << ": " << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines.join(QString()).remove(u' '), QString(words).remove(u' ')) << "the words as written";
+    }
+    EXPECT_GT(wrapped, 0);
+    EXPECT_EQ(text.text(), words);
+}
