@@ -16,6 +16,7 @@
 #include "gui/focus/FocusChoiceCard.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
+#include "gui/kit/NVKeyPress.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
@@ -470,8 +471,7 @@ void FocusLockSheet::showEvent(QShowEvent* event)
 void FocusLockSheet::keyPressEvent(QKeyEvent* event)
 {
     // Keypad Enter is Return here.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (NVKeyPress::isReturn(event)) {
         if (m_phase.kind == Phase::Kind::locked)
             accept();
         else if (m_chosen && m_phase.kind != Phase::Kind::locking)

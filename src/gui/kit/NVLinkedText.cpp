@@ -4,6 +4,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVKeyPress.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVScope.h"
 #include "platform/UrlOpener.h"
@@ -44,8 +45,8 @@ QList<Span> spans(const QString& text, const NVLinkedText::Links& links)
 
 bool opensLink(const QKeyEvent* key)
 {
-    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    return plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space);
+    return NVKeyPress::isReturn(key)
+        || (key->key() == Qt::Key_Space && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
 }
 } // namespace
 

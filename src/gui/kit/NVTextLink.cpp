@@ -3,6 +3,7 @@
 #include "gui/design/NVColors.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVKeyPress.h"
 #include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
@@ -117,17 +118,9 @@ void NVTextLink::paintEvent(QPaintEvent*)
                         this);
 }
 
-namespace {
-bool isReturn(const QKeyEvent* key)
-{
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-} // namespace
-
 void NVTextLink::keyPressEvent(QKeyEvent* event)
 {
-    if (isReturn(event)) {
+    if (NVKeyPress::isReturn(event)) {
         click();
         event->accept();
         return;
@@ -140,7 +133,7 @@ bool NVTextLink::event(QEvent* event)
     if (NVScope::isChange(this, event) || event->type() == QEvent::FontChange)
         updateGeometry();
     // Return opens the focused link, ahead of a default button of the sheet around it.
-    if (event->type() == QEvent::ShortcutOverride && isReturn(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && NVKeyPress::isReturn(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
