@@ -20,9 +20,9 @@ double secondsBetween(const QDateTime& from, const std::optional<QDateTime>& to)
     return to ? double(from.msecsTo(*to)) / 1000.0 : 0.0;
 }
 
-QString clock(const std::optional<QDateTime>& at, const QDateTime& now)
+QString clock(const std::optional<QDateTime>& at)
 {
-    return at ? NVFormat::clockOn(*at, now) : QString();
+    return at ? NVFormat::hhmm(*at) : QString();
 }
 
 } // namespace
@@ -66,7 +66,7 @@ RowValue rowValue(const NVSector& s, const QDateTime& now)
     }
     case SK::focusLock: return {RowValue::Kind::tag, {}, false, NVTagState::of(NVTagState::Kind::focusLock)};
     case SK::closed: {
-        const QString text = s.dayEndsAt ? tr(QStringLiteral("mac.panel.closedBack"), clock(s.dayEndsAt, now))
+        const QString text = s.dayEndsAt ? tr(QStringLiteral("mac.panel.closedBack"), clock(s.dayEndsAt))
                                          : tr(QStringLiteral("wallet.closed"));
         return {RowValue::Kind::tag, text, false, NVTagState::of(NVTagState::Kind::closed)};
     }
@@ -83,7 +83,7 @@ std::optional<QString> line(const NVSector& s, const QDateTime& now)
 {
     switch (s.state.kind) {
     case SK::open: return std::nullopt;
-    case SK::paid: return tr(QStringLiteral("mac.sector.paidEnds"), clock(s.state.at, now));
+    case SK::paid: return tr(QStringLiteral("mac.sector.paidEnds"), clock(s.state.at));
     case SK::door: {
         const FreeWords::MinSec t = FreeWords::mmss(secondsBetween(now, s.state.at));
         return tr(QStringLiteral("free.open"), s.name(), t.minutes, t.seconds);
@@ -93,12 +93,12 @@ std::optional<QString> line(const NVSector& s, const QDateTime& now)
         return tr(QStringLiteral("free.waiting"), s.name(), t.minutes, t.seconds);
     }
     case SK::focusLock:
-        return s.deepFocus ? tr(QStringLiteral("deep.activeTitle"), clock(s.state.at, now))
-                           : tr(QStringLiteral("mac.panel.focusUntil"), clock(s.state.at, now));
+        return s.deepFocus ? tr(QStringLiteral("deep.activeTitle"), clock(s.state.at))
+                           : tr(QStringLiteral("mac.panel.focusUntil"), clock(s.state.at));
     case SK::closed:
         if (!s.dayEndsAt)
             return s.name() + QStringLiteral(" · ") + tr(QStringLiteral("mac.panel.back24"));
-        return tr(QStringLiteral("today2.restingNow"), s.name(), clock(s.dayEndsAt, now));
+        return tr(QStringLiteral("today2.restingNow"), s.name(), clock(s.dayEndsAt));
     }
     return std::nullopt;
 }

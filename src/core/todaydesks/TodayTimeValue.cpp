@@ -12,9 +12,9 @@ namespace {
 using Arg = QuobiStrings::Arg;
 using SK = NVSector::State::Kind;
 
-QString clock(const std::optional<QDateTime>& t, const QDateTime& now)
+QString clock(const std::optional<QDateTime>& t)
 {
-    return t ? NVFormat::clockOn(*t, now) : QStringLiteral("\u2014");
+    return t ? NVFormat::hhmm(*t) : QStringLiteral("\u2014");
 }
 } // namespace
 
@@ -48,10 +48,10 @@ TodayTimeValue TodayTimeValue::of(const NVSector& s, const QDateTime& now, const
         return {text("today2.appUsed", {Arg::number(U), Arg::number(L)}), share, false};
     }
     case SK::paid:
-    case SK::door: return {text("today2.openUntil", {Arg::text(clock(s.state.at, now))}), std::nullopt, false};
-    case SK::pending: return {text("today2.resting", {Arg::text(clock(s.state.at, now))}), 1.0, true};
-    case SK::focusLock: return {text("settings.until", {Arg::text(clock(s.state.at, now))}), std::nullopt, false};
-    case SK::closed: return {text("today2.resting", {Arg::text(clock(s.dayEndsAt, now))}), 1.0, true};
+    case SK::door: return {text("today2.openUntil", {Arg::text(clock(s.state.at))}), std::nullopt, false};
+    case SK::pending: return {text("today2.resting", {Arg::text(clock(s.state.at))}), 1.0, true};
+    case SK::focusLock: return {text("settings.until", {Arg::text(clock(s.state.at))}), std::nullopt, false};
+    case SK::closed: return {text("today2.resting", {Arg::text(clock(s.dayEndsAt))}), 1.0, true};
     }
     return {};
 }

@@ -109,7 +109,7 @@ QString NVDoorCard::footerText(const QDateTime& now) const
     case SK::used:
         if (!m_status.at)
             return nv::tr(QStringLiteral("door.1.used"));
-        return nv::tr(QStringLiteral("mac.door.usedBack"), NVFormat::clockOn(*m_status.at, now));
+        return nv::tr(QStringLiteral("mac.door.usedBack"), NVFormat::hhmm(*m_status.at));
     case SK::shut:
         return QStringLiteral("Back tomorrow");
     case SK::working:

@@ -44,9 +44,9 @@ MinSec mmss(double seconds)
     return {QString::number(t / 60), QString::asprintf("%02lld", static_cast<long long>(t % 60))};
 }
 
-QString clockText(const std::optional<QDateTime>& t, const QDateTime& now)
+QString clockText(const std::optional<QDateTime>& t)
 {
-    return t ? NVFormat::clockOn(*t, now) : QString();
+    return t ? NVFormat::hhmm(*t) : QString();
 }
 
 // The area's picture, filling a rounded square; a missing picture leaves its place empty.
@@ -285,7 +285,7 @@ std::optional<QList<NVLineText::Run>> NVSectorCard::line(const QDateTime& now) c
         return withNote(runs);
     }
     case SectorKind::paid:
-        return NVLineText::make(nv::tr(QStringLiteral("mac.sector.paidEnds"), marker(0)), {clockText(s.state.at, now)});
+        return NVLineText::make(nv::tr(QStringLiteral("mac.sector.paidEnds"), marker(0)), {clockText(s.state.at)});
     case SectorKind::door: {
         const MinSec t = mmss(s.secondsLeft(now));
         return plain(nv::tr(QStringLiteral("free.open"), s.name(), t.minutes, t.seconds));
@@ -296,10 +296,10 @@ std::optional<QList<NVLineText::Run>> NVSectorCard::line(const QDateTime& now) c
     }
     case SectorKind::focusLock: {
         if (s.deepFocus)
-            return NVLineText::make(nv::tr(QStringLiteral("deep.activeTitle"), marker(0)), {clockText(s.state.at, now)});
+            return NVLineText::make(nv::tr(QStringLiteral("deep.activeTitle"), marker(0)), {clockText(s.state.at)});
         const bool all = s.allDevices ? *s.allDevices : s.sharedDevices.has_value();
         const QString where = nv::tr(all ? QStringLiteral("mac.where.all") : QStringLiteral("mac.where.mac"));
-        return NVLineText::make(nv::tr(QStringLiteral("mac.sector.focusUntil"), marker(0), where), {clockText(s.state.at, now)});
+        return NVLineText::make(nv::tr(QStringLiteral("mac.sector.focusUntil"), marker(0), where), {clockText(s.state.at)});
     }
     case SectorKind::closed:
         if (!s.dayEndsAt)
@@ -307,13 +307,13 @@ std::optional<QList<NVLineText::Run>> NVSectorCard::line(const QDateTime& now) c
                                              {allowance, allowance}, QSet<int>{0}));
         return withNote(NVLineText::make(
             nv::tr(QStringLiteral("mac.sector.usedBack"), marker(0), marker(1), marker(2), marker(3)),
-            {allowance, allowance, clockText(s.dayEndsAt, now), NVFormat::duration(NVSeconds::between(now, *s.dayEndsAt))},
+            {allowance, allowance, clockText(s.dayEndsAt), NVFormat::duration(NVSeconds::between(now, *s.dayEndsAt))},
             QSet<int>{0, 2}));
     }
     return std::nullopt;
 }
 
-std::optional<QString> NVSectorCard::foot(const QDateTime& now) const
+std::optional<QString> NVSectorCard::foot(const QDateTime& /*now*/) const
 {
     const NVSector& s = m_in.sector;
     const QString shared = s.sharedDevices && *s.sharedDevices >= 2
@@ -326,14 +326,14 @@ std::optional<QString> NVSectorCard::foot(const QDateTime& now) const
         if (!s.dayEndsAt)
             return nv::tr(QStringLiteral("mac.sector.startsFirst")) + shared;
         return nv::tr(QStringLiteral("mac.sector.backTo"), NVFormat::msShort(s.backToSeconds.value_or(s.allowanceSeconds)),
-                  clockText(s.dayEndsAt, now))
+                  clockText(s.dayEndsAt))
                + shared;
     case SectorKind::paid:
         return nv::tr(QStringLiteral("mac.sector.paidFoot"));
     case SectorKind::door:
         if (!s.dayEndsAt)
             return nv::tr(QStringLiteral("mac.sector.doorAgain"));
-        return nv::tr(QStringLiteral("mac.sector.doorUntil"), clockText(s.dayEndsAt, now));
+        return nv::tr(QStringLiteral("mac.sector.doorUntil"), clockText(s.dayEndsAt));
     case SectorKind::focusLock:
         if (s.deepFocus)
             return std::nullopt;

@@ -1,6 +1,5 @@
 #include "gui/today/NowCard.h"
 
-#include "core/base/Clock.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
@@ -62,7 +61,7 @@ NowCard::Words NowCard::words(const NVNowItem& item)
                 nv::tr(QStringLiteral("mac.today.reopenButton"), item.name, in)};
     }
     case K::resting:
-        return {page("today2.restingNow", {Arg::text(item.app), Arg::text(NVFormat::clockOn(item.until, Clock::now()))}),
+        return {page("today2.restingNow", {Arg::text(item.app), Arg::text(NVFormat::hhmm(item.until))}),
                 page("today2.extra")};
     case K::protectionOff: return {page("today2.protOff", {Arg::text(QStringLiteral("computer"))}), page("today2.fix")};
     case K::finishProtection:

@@ -54,16 +54,16 @@ TEST(TodayTimeValueTest, LimitMinutes)
         EXPECT_EQ(TodayTimeValue::limitMinutes(seconds), want) << seconds;
 }
 
-// At 23:33 a time of tomorrow is not "23:12": it says which day.
-TEST(TodayTimeValueTest, ATimeOnAnotherDayNamesTheDay)
+// At 23:33 a time of tomorrow or later is the bare clock, as any other.
+TEST(TodayTimeValueTest, ATimeOnAnotherDayIsTheBareClock)
 {
     const QDateTime now(QDate(2026, 12, 28), QTime(23, 33));
     const QDateTime tomorrow(QDate(2026, 12, 29), QTime(23, 12));
     const QDateTime later(QDate(2026, 12, 30), QTime(9, 0));
     const QDateTime tonight(QDate(2026, 12, 28), QTime(23, 50));
     const std::pair<NVSector, QString> cases[] = {
-        {valueSector(NVSector::Key::ig, State::closed(), 900, tomorrow), "resting until 23:12 tomorrow"},
-        {valueSector(NVSector::Key::yt, State::focusLock(later), 900), "until 09:00 on Wed 30 Dec"},
+        {valueSector(NVSector::Key::ig, State::closed(), 900, tomorrow), "resting until 23:12"},
+        {valueSector(NVSector::Key::yt, State::focusLock(later), 900), "until 09:00"},
         {valueSector(NVSector::Key::ig, State::pending(tonight), 900), "resting until 23:50"},
     };
     for (const auto& [sector, want] : cases)

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSemaphore>
@@ -395,9 +396,10 @@ TEST(MenuBarPanelTest, TabReachesOnlyControlsEachInSight)
     EXPECT_GE(round.stops.size(), 4);
 }
 
-// An evening whose Instagram row reads "Closed until 17:30 tomorrow": the
-// long tag goes under the row's name, so the content keeps the panel's
-// width, nothing is cut, and Tab onto a door never scrolls it sideways.
+// An evening whose Instagram row reads "Closed until 17:30", a time of the
+// next day given as the bare clock: a tag that does not fit goes under the
+// row's name, so the content keeps the panel's width, nothing is cut, and Tab
+// onto a door never scrolls it sideways.
 TEST(MenuBarPanelTest, ALongRowTagKeepsThePanelsWidthAtEveryTextSize)
 {
     const DynamicTypeSize before = NVAppearance::shared().textSize();
@@ -413,7 +415,8 @@ TEST(MenuBarPanelTest, ALongRowTagKeepsThePanelsWidthAtEveryTextSize)
         ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
         auto* ig = child<MenuBarRow>(panel.get(), "row-ig");
         ASSERT_TRUE(ig);
-        EXPECT_TRUE(ig->accessibleName().contains(QStringLiteral("tomorrow"))) << ig->accessibleName().toStdString();
+        EXPECT_TRUE(ig->accessibleName().contains(QRegularExpression(QStringLiteral("Closed until \\d\\d:\\d\\d$"))))
+            << ig->accessibleName().toStdString();
         QScrollArea* area = panel->scrollArea();
         EXPECT_LE(area->widget()->width(), area->viewport()->width());
         for (const QString& name : {QStringLiteral("row-ig"), QStringLiteral("row-vert")}) {
