@@ -27,6 +27,7 @@ constexpr qreal kTimeRowsPad = 16;
 constexpr qreal kTimeRowsRadius = 14;
 constexpr qreal kNameValueGap = 20; // the line's spacing and the spacer's least width
 constexpr qreal kStackedGap = 2;
+constexpr qreal kExtraChevron = 11, kExtraChevronGap = 2;
 } // namespace
 
 TodayTimeRows::TodayTimeRows(OnExtra onExtra, QWidget* parent) : QWidget(parent), m_onExtra(std::move(onExtra))
@@ -96,8 +97,10 @@ void TodayTimeRows::rebuild()
         if (value.share && !value.extra)
             column->addWidget(new TodayBar(*value.share, row));
         if (value.extra) {
-            auto* extra = new NVButton(TodayText::page(QStringLiteral("today2.extra")) + QStringLiteral(" \u203A"),
+            auto* extra = new NVButton(TodayText::page(QStringLiteral("today2.extra")),
                                        {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, row);
+            extra->setTrailingSymbol(QStringLiteral("chevron.right"), kExtraChevron, kExtraChevronGap,
+                                     NVSymbols::Weight::semibold);
             extra->setObjectName(QStringLiteral("nv.today.extra.") + s.id());
             extra->setAccessibleName(TodayText::page(QStringLiteral("today2.extra")) + QStringLiteral(", ") + name);
             connect(extra, &QAbstractButton::clicked, this, [this, id = s.id()] {

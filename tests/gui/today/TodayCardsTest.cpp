@@ -1,7 +1,11 @@
 #include "core/display/NVSector.h"
+#include "core/shell/MenuBarPanelFacts.h"
 #include "gui/design/DynamicTypeSize.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/design/NVRootModifier.h"
+#include "gui/display/NVDisplayText.h"
+#include "gui/display/NVDoorCard.h"
+#include "gui/display/NVSectorCard.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/today/HowDoingCard.h"
@@ -200,6 +204,8 @@ TEST(TodayCardsTest, TimeRowsDrawBarsAndExtraButtons)
     auto* extra = rows.findChild<QAbstractButton*>("nv.today.extra.ig");
     ASSERT_TRUE(extra);
     EXPECT_EQ(rows.findChild<QAbstractButton*>("nv.today.extra.vert"), nullptr);
+    EXPECT_EQ(extra->text(), "Get extra time") << "the chevron is a symbol, not a character of the label";
+    EXPECT_EQ(static_cast<NVButton*>(extra)->trailingSymbol(), "chevron.right");
     QTest::mouseClick(extra, Qt::LeftButton);
     EXPECT_EQ(extras, QStringList{"ig"});
     EXPECT_TRUE(rows.findChild<QWidget*>("time.ig")->accessibleName().startsWith("Instagram: "));
@@ -209,6 +215,48 @@ TEST(TodayCardsTest, TimeRowsDrawBarsAndExtraButtons)
     EXPECT_TRUE(rows.findChild<QWidget*>("time.vert")->findChild<TodayPassDoor*>());
     rows.setSectors({yt, ig, vert}, now, false);
     EXPECT_TRUE(rows.findChildren<TodayPassDoor*>().isEmpty());
+}
+
+// Late in the evening an area rests until the next morning: every place that
+// shows that time shows the bare 24-hour clock, with no day words (English or
+// otherwise) inside the localised line.
+TEST(TodayCardsTest, ATimeOfTomorrowReadsAsPlainHoursAndMinutesEverywhere)
+{
+    const QDateTime now(QDate(2026, 12, 30), QTime(23, 33));
+    const QDateTime morning(QDate(2026, 12, 31), QTime(7, 5));
+    NVSector closed;
+    closed.key = NVSector::Key::ig;
+    closed.state = NVSector::State::closed();
+    closed.allowanceSeconds = 900;
+    closed.dayEndsAt = morning;
+    NVSector paid = closed;
+    paid.state = NVSector::State::paid(morning, 3600);
+
+    NVSectorCard card({paid, {}, {}, NVWalletSlot::hidden(), false});
+    NVDoorCard door(NVDoorKind::now, NVDoorStatus::used(morning));
+    TodayTimeRows rows({});
+    rows.setSectors({closed}, now, false);
+    auto* rowValue = rows.findChild<QWidget*>("time.ig")->findChild<QLabel*>("value");
+    ASSERT_TRUE(rowValue);
+
+    const struct {
+        const char* place;
+        QString shown;
+        QString want;
+    } cases[] = {
+        {"panel, closed tag", MenuBarPanelFacts::rowValue(closed, now).text, "Closed until 07:05"},
+        {"panel, closed line", MenuBarPanelFacts::line(closed, now).value_or(QString()),
+         "Instagram is resting until 07:05"},
+        {"panel, paid line", MenuBarPanelFacts::line(paid, now).value_or(QString()), "Paid time ends at 07:05"},
+        {"sector card, paid line", NVDisplayText::runsPlain(card.line(now).value_or(QList<NVLineText::Run>{})),
+         "Paid time ends at 07:05"},
+        {"door card, used", door.footerText(now), "Back at 07:05"},
+        {"now card, resting", NowCard::words(NVNowItem::resting("Instagram", morning)).text,
+         "Instagram is resting until 07:05"},
+        {"time row, resting", rowValue->text(), "resting until 07:05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, c.want) << c.place;
 }
 
 TEST(TodayCardsTest, ColumnsSideBySideFrom760)
