@@ -56,7 +56,7 @@ QString V3NoticeTitle::text(const QString& server, const V3Words& w)
 QString V3NoticeMoney::monthText(const V3Intent& intent, const V3Pricing& pricing, const V3Words& w)
 {
     return w.t(QStringLiteral("notice.monthText2"), {Arg::text(pricing.money(intent.monthSpentMinor(), w.lang)),
-                                                     Arg::number(qint64(intent.monthMinutes()))});
+                                                     Arg::text(QString::number(intent.monthMinutes()))});
 }
 
 QString V3NoticeMoney::spendSub(const V3Intent& intent, const V3Pricing& pricing, const QString& priceText,

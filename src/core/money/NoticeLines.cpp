@@ -52,7 +52,7 @@ NVNoticeModel model(const Input& in)
 
     const QString monthSpent = money(intent.monthSpentMinor);
     m.rows.append({t("notice.month"),
-                   t("notice.monthText2", {Arg::text(monthSpent), Arg::number(intent.monthMinutes)}),
+                   t("notice.monthText2", {Arg::text(monthSpent), Arg::text(QString::number(intent.monthMinutes))}),
                    monthSpent, std::nullopt, std::nullopt});
 
     if (m.fromWallet) {

@@ -73,7 +73,7 @@ std::optional<RechargePaysFor> RechargePaysFor::make(qint64 amountMinor, const P
     RechargePaysFor out;
     if (const std::optional<qint64> minutes = minutesFor(amountMinor, pricing); minutes && *minutes >= 1) {
         out.lines << Line{QStringLiteral("card_01_video_play"),
-                          nv::tr(QStringLiteral("wallet.aboutMinutes"), qint64(*minutes), inLanguage(language))};
+                          nv::tr(QStringLiteral("wallet.aboutMinutes"), QString::number(*minutes), inLanguage(language))};
     }
     if (const std::optional<PricedItem> item = pricing.breakItem()) {
         const QList<qint64> ladder = item->ladderMinor.isEmpty() ? QList<qint64>{item->amountMinor} : item->ladderMinor;

@@ -18,32 +18,43 @@ std::optional<qint64> wholeMinutes(double seconds)
     return qint64(m);
 }
 
-// The catalog chooses "1 good day" or "3 good days" from the count.
+// From 2 the catalog's text carries the count; below it an English line
+// says "1 good day" or "1 more minute", which one text for every count cannot.
 QString afterGood(const NVAdjustNumbers& n)
 {
-    return trEn(QStringLiteral("mac.days.afterGoodH"), QStringLiteral("After %1$lld good days in a row"), n.goodDays);
+    if (n.goodDays >= 2)
+        return trEn(QStringLiteral("mac.days.afterGoodH"), QStringLiteral("After %1$@ good days in a row"),
+                    QString::number(n.goodDays));
+    return QStringLiteral("After ") + days(n.goodDays, QStringLiteral("good")) + QStringLiteral(" in a row");
 }
 
 QString afterGoodBody(const NVAdjustNumbers& n)
 {
-    return trEn(QStringLiteral("mac.days.afterGoodT"),
-                QStringLiteral("The next day, from 04:00 until midnight, YouTube and Instagram each get %1$lld "
-                               "more minutes."),
-                n.rewardMinutes);
+    const QString lead = QStringLiteral("The next day, from 04:00 until midnight, YouTube and Instagram each get ");
+    if (n.rewardMinutes >= 2)
+        return trEn(QStringLiteral("mac.days.afterGoodT"), lead + QStringLiteral("%1$@ more minutes."),
+                    QString::number(n.rewardMinutes));
+    return lead + QString::number(n.rewardMinutes) + QStringLiteral(" more minute.");
 }
 
 QString afterHard(const NVAdjustNumbers& n)
 {
-    return trEn(QStringLiteral("mac.days.afterHardH"), QStringLiteral("After %1$lld hard days in a row"), n.hardDays);
+    if (n.hardDays >= 2)
+        return trEn(QStringLiteral("mac.days.afterHardH"), QStringLiteral("After %1$@ hard days in a row"),
+                    QString::number(n.hardDays));
+    return QStringLiteral("After ") + days(n.hardDays, QStringLiteral("hard")) + QStringLiteral(" in a row");
 }
 
 QString afterHardBody(const NVAdjustNumbers& n)
 {
-    return trEn(QStringLiteral("mac.days.afterHardT"),
-                QStringLiteral("The next day, from 04:00 until midnight, is one step stricter: YouTube and "
-                               "Instagram each get %1$lld minutes less, never below 5. If one of them is already at "
-                               "5 minutes, door 1 (“3 min now”) is closed that day."),
-                n.tightenMinutes);
+    const QString lead = QStringLiteral("The next day, from 04:00 until midnight, is one step stricter: YouTube and "
+                                        "Instagram each get ");
+    const QString tail = QStringLiteral(" less, never below 5. If one of them is already at 5 minutes, door 1 "
+                                        "(“3 min now”) is closed that day.");
+    if (n.tightenMinutes >= 2)
+        return trEn(QStringLiteral("mac.days.afterHardT"), lead + QStringLiteral("%1$@ minutes") + tail,
+                    QString::number(n.tightenMinutes));
+    return lead + QString::number(n.tightenMinutes) + QStringLiteral(" minute") + tail;
 }
 
 } // namespace

@@ -307,7 +307,7 @@ NVReceipt SpendFlow::receipt(const MoneyIntent& intent, const std::optional<QDat
                   : t("receipt.paidExact", {Arg::text(price)});
     switch (m_kind) {
     case NVNoticeModel::Kind::minutes:
-        r.title = t("receipt.open", {Arg::number(qint64(minutes))});
+        r.title = t("receipt.open", {Arg::text(QString::number(minutes))});
         r.text = t("receipt.text", {Arg::text(TargetName::of(m_target)),
                                     Arg::text(opensUntil ? NVFormat::hhmm(*opensUntil) : QString())});
         break;

@@ -71,7 +71,7 @@ WalletPageData WalletPageData::make(const std::optional<WalletInfo>& wallet,
     if (w.keptReadyMinor && *w.keptReadyMinor >= 1)
         d.keptReady = text("wallet.keptReady", money(std::min(w.balanceMinor, *w.keptReadyMinor)));
     if (w.aboutMinutes && *w.aboutMinutes >= 1)
-        d.aboutMinutes = text("wallet.aboutMinutes", qint64(*w.aboutMinutes));
+        d.aboutMinutes = text("wallet.aboutMinutes", QString::number(*w.aboutMinutes));
     d.weekLine = text("wallet.weekLine", money(w.weekSpentMinor));
     d.monthLine = text("wallet.monthLine", money(w.monthSpentMinor));
     const WalletLimits& l = w.limits;

@@ -42,7 +42,8 @@ QString withinHours(qint64 hours, const char* tail)
 
 QString messageHint()
 {
-    return nv::tr(QStringLiteral("mac.help.messageHint"), qint64(HelpDesk::kMinText), qint64(HelpDesk::kMaxText));
+    return nv::tr(QStringLiteral("mac.help.messageHint"), QString::number(HelpDesk::kMinText),
+                  QString::number(HelpDesk::kMaxText));
 }
 
 } // namespace

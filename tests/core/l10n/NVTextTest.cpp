@@ -108,3 +108,59 @@ TEST(NVExtraStringsTest, AnythingButObjectsOfTextsEmptiesTheTable)
     for (const char* json : faults)
         EXPECT_TRUE(nv::NVExtraStrings::parse(json).isEmpty()) << json;
 }
+
+// The shipped texts that carry a count take it as decimal digits in a text
+// argument and read as one English sentence for every count; the three whose
+// count is often 1 keep a singular form of their own, chosen by the number.
+TEST(NVTextShippedTest, CountsGoInAsTextAndReadAsTheirEnglish)
+{
+    nv::L10nTables::reset();
+    const struct {
+        const char* key;
+        QStringList args;
+        QString english;
+    } asText[] = {
+        {"wallet.aboutMinutes", {"25"}, "About 25 minutes of opening"},
+        {"receipt.open", {"15"}, "15 minutes open"},
+        {"notice.monthText2", {"\u20B91,200", "40"}, "\u20B91,200 spent, 40 minutes opened"},
+        {"mac.help.messageHint", {"10", "4000"}, "10 to 4000 characters."},
+        {"mac.days.afterGoodH", {"3"}, "After 3 good days in a row"},
+        {"mac.days.afterGoodT", {"10"},
+         "The next day, from 04:00 until midnight, YouTube and Instagram each get 10 more minutes."},
+        {"mac.days.afterHardH", {"2"}, "After 2 hard days in a row"},
+        {"mac.days.afterHardT", {"5"},
+         "The next day, from 04:00 until midnight, is one step stricter: YouTube and Instagram each get 5 minutes "
+         "less, never below 5. If one of them is already at 5 minutes, door 1 (\u201C3 min now\u201D) is closed that "
+         "day."},
+    };
+    for (const auto& c : asText) {
+        nv::QuobiStrings::Args args;
+        for (const QString& a : c.args)
+            args << nv::QuobiStrings::Arg::text(a);
+        EXPECT_EQ(nv::NVText::text(QString::fromLatin1(c.key), args, QStringLiteral("en")), c.english) << c.key;
+        // One text for every count: no form of its own for a count of 1.
+        nv::QuobiStrings::Args asNumber = args, asDigits = args;
+        asNumber.back() = nv::QuobiStrings::Arg::number(1);
+        asDigits.back() = nv::QuobiStrings::Arg::text(QStringLiteral("1"));
+        EXPECT_EQ(nv::NVText::text(QString::fromLatin1(c.key), asNumber, QStringLiteral("en")),
+                  nv::NVText::text(QString::fromLatin1(c.key), asDigits, QStringLiteral("en")))
+            << c.key;
+    }
+
+    const struct {
+        const char* key;
+        QString one, two;
+    } singular[] = {
+        {"toast.stillOpen", "YouTube still has 1 free minute.", "YouTube still has 2 free minutes."},
+        {"mac.prog.focus.eyebrow", "0\u2013100 \u00B7 last day", "0\u2013100 \u00B7 last 2 days"},
+        {"mac.weekly.refusedSpoken", "1 time; it did not play", "2 times; none of them played"},
+    };
+    for (const auto& c : singular) {
+        const bool named = QString::fromLatin1(c.key) == QStringLiteral("toast.stillOpen");
+        const auto say = [&](qint64 n) {
+            return named ? tr(QString::fromLatin1(c.key), QStringLiteral("YouTube"), n) : tr(QString::fromLatin1(c.key), n);
+        };
+        EXPECT_EQ(say(1), c.one) << c.key;
+        EXPECT_EQ(say(2), c.two) << c.key;
+    }
+}

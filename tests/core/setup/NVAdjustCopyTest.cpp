@@ -53,6 +53,48 @@ TEST(NVAdjustCopyTest, HowDaysCount)
 } // namespace
 } // namespace nv
 
+// Each part of rows 4 and 5 goes by its own number: from 2 the catalog's text
+// with the digits as its argument, below 2 (0 and negatives too) the line
+// built here, which says "day" and "minute" for one.
+TEST(NVAdjustCopyTest, RowsFourAndFiveBelowTwoAndFromTwo)
+{
+    const QString goodBody = QStringLiteral("The next day, from 04:00 until midnight, YouTube and Instagram each get ");
+    const QString hardBody =
+        QStringLiteral("The next day, from 04:00 until midnight, is one step stricter: YouTube and Instagram each get ");
+    const QString hardTail = QStringLiteral(
+        " less, never below 5. If one of them is already at 5 minutes, door 1 (\u201C3 min now\u201D) is closed that day.");
+    const struct {
+        qint64 n;
+        QString goodH, goodT, hardH, hardT;
+    } cases[] = {
+        {-1, "After -1 good days in a row", goodBody + "-1 more minute.", "After -1 hard days in a row",
+         hardBody + "-1 minute" + hardTail},
+        {0, "After 0 good days in a row", goodBody + "0 more minute.", "After 0 hard days in a row",
+         hardBody + "0 minute" + hardTail},
+        {1, "After 1 good day in a row", goodBody + "1 more minute.", "After 1 hard day in a row",
+         hardBody + "1 minute" + hardTail},
+        {2, "After 2 good days in a row", goodBody + "2 more minutes.", "After 2 hard days in a row",
+         hardBody + "2 minutes" + hardTail},
+        {12, "After 12 good days in a row", goodBody + "12 more minutes.", "After 12 hard days in a row",
+         hardBody + "12 minutes" + hardTail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        const auto rows = NVAdjustCopy::sections(NVAdjustNumbers{c.n, c.n, c.n, c.n});
+        ASSERT_EQ(rows.size(), 9);
+        EXPECT_EQ(rows[3].first, c.goodH);
+        EXPECT_EQ(rows[3].second, c.goodT);
+        EXPECT_EQ(rows[4].first, c.hardH);
+        EXPECT_EQ(rows[4].second, c.hardT);
+    }
+    // Each part follows its own number.
+    const auto mixed = NVAdjustCopy::sections(NVAdjustNumbers{1, 10, 3, 1});
+    EXPECT_EQ(mixed[3].first, "After 1 good day in a row");
+    EXPECT_EQ(mixed[3].second, goodBody + "10 more minutes.");
+    EXPECT_EQ(mixed[4].first, "After 3 hard days in a row");
+    EXPECT_EQ(mixed[4].second, hardBody + "1 minute" + hardTail);
+}
+
 TEST(NVAdjustCopyTest, NumbersFollowTodaysAdjustment)
 {
     using nv::NVDayAdjust;

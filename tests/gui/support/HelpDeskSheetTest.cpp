@@ -58,6 +58,7 @@ TEST(HelpDeskSheetTest, WritingToSupportAndReplyingInTheThreadByKeyboardOnly)
     EXPECT_FALSE(sheet.ticketList()->isVisible());
     EXPECT_EQ(sheet.sendButton()->text(), "Choose a topic first.");
     EXPECT_FALSE(sheet.sendButton()->isEnabled());
+    EXPECT_EQ(sheet.message()->hint()->text(), "10 to 4000 characters.") << "the bounds as their digits";
 
     ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet.chips().isEmpty(); }, 5000));
     ASSERT_TRUE(test::tabTo(&sheet, sheet.chips()[2]));
