@@ -80,7 +80,7 @@ TEST(NVAdjustCopyTest, RowsFourAndFiveBelowTwoAndFromTwo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
-        const auto rows = NVAdjustCopy::sections(NVAdjustNumbers{c.n, c.n, c.n, c.n});
+        const auto rows = nv::NVAdjustCopy::sections(nv::NVAdjustNumbers{c.n, c.n, c.n, c.n});
         ASSERT_EQ(rows.size(), 9);
         EXPECT_EQ(rows[3].first, c.goodH);
         EXPECT_EQ(rows[3].second, c.goodT);
@@ -88,7 +88,7 @@ TEST(NVAdjustCopyTest, RowsFourAndFiveBelowTwoAndFromTwo)
         EXPECT_EQ(rows[4].second, c.hardT);
     }
     // Each part follows its own number.
-    const auto mixed = NVAdjustCopy::sections(NVAdjustNumbers{1, 10, 3, 1});
+    const auto mixed = nv::NVAdjustCopy::sections(nv::NVAdjustNumbers{1, 10, 3, 1});
     EXPECT_EQ(mixed[3].first, "After 1 good day in a row");
     EXPECT_EQ(mixed[3].second, goodBody + "10 more minutes.");
     EXPECT_EQ(mixed[4].first, "After 3 hard days in a row");
