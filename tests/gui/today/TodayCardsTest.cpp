@@ -204,7 +204,7 @@ TEST(TodayCardsTest, TimeRowsDrawBarsAndExtraButtons)
     auto* extra = rows.findChild<QAbstractButton*>("nv.today.extra.ig");
     ASSERT_TRUE(extra);
     EXPECT_EQ(rows.findChild<QAbstractButton*>("nv.today.extra.vert"), nullptr);
-    EXPECT_EQ(extra->text(), "Get extra time") << "the chevron is a symbol, not a character of the label";
+    EXPECT_EQ(extra->text().toStdString(), "Get extra time") << "the chevron is a symbol, not a character of the label";
     EXPECT_EQ(static_cast<NVButton*>(extra)->trailingSymbol(), "chevron.right");
     QTest::mouseClick(extra, Qt::LeftButton);
     EXPECT_EQ(extras, QStringList{"ig"});
@@ -256,7 +256,7 @@ TEST(TodayCardsTest, ATimeOfTomorrowReadsAsPlainHoursAndMinutesEverywhere)
         {"time row, resting", rowValue->text(), "resting until 07:05"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.shown, c.want) << c.place;
+        EXPECT_EQ(c.shown.toStdString(), c.want.toStdString()) << c.place;
 }
 
 TEST(TodayCardsTest, ColumnsSideBySideFrom760)
