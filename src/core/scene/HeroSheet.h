@@ -15,11 +15,8 @@ struct HeroSheet {
     enum class Kind { moment, streak, friends, story };
     Kind kind = Kind::streak;
     std::optional<StoryMoment> moment;
-    // A moment shown ahead of its day, to see what waits: marked so, and nothing to share.
-    bool preview = false;
 
     static HeroSheet momentOf(const StoryMoment& m) { return {Kind::moment, m}; }
-    static HeroSheet previewOf(const StoryMoment& m) { return {Kind::moment, m, true}; }
     static HeroSheet of(Kind kind) { return {kind, std::nullopt}; }
 
     // "streak", "friends", "story", or "moment-" and the moment's text form.

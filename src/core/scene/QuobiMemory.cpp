@@ -18,12 +18,6 @@ int memoryDays(qint64 days)
     return int(std::clamp<qint64>(days, 0, 1'000'000));
 }
 
-// A chapter number as stored: the preferences are a file a person can edit.
-int chapterNumber(qint64 number)
-{
-    return int(std::clamp<qint64>(number, 0, 1000));
-}
-
 } // namespace
 
 QuobiMemory& QuobiMemory::shared()
@@ -45,18 +39,6 @@ QuobiMemory::QuobiMemory(Prefs* defaults, QObject* parent)
     if (const std::optional<qint64> last = defaults->intValue(QLatin1String(kLastStreakKey)))
         m_lastSeen = memoryDays(*last);
     m_lastDay = defaults->text(QLatin1String(kLastDayKey));
-    m_watched = chapterNumber(defaults->intValue(QLatin1String(kWatchedKey)).value_or(0));
-}
-
-void QuobiMemory::sawChapter(int number)
-{
-    const int n = chapterNumber(number);
-    if (n <= m_watched)
-        return;
-    m_watched = n;
-    if (m_hasDefaults && m_defaults)
-        m_defaults->setInt(QLatin1String(kWatchedKey), n);
-    Q_EMIT changed();
 }
 
 void QuobiMemory::setMoment(std::optional<StoryMoment> moment)

@@ -29,7 +29,6 @@ public:
     static constexpr const char* kBestKey = "nv.quobi.bestStreak";
     static constexpr const char* kLastStreakKey = "nv.quobi.lastStreak";
     static constexpr const char* kLastDayKey = "nv.quobi.lastDay";
-    static constexpr const char* kWatchedKey = "nv.quobi.storyWatched";
     static constexpr int kMilestones[] = {3, 7, 14, 30, 100};
 
     // Over the shared preferences.
@@ -44,13 +43,9 @@ public:
     const std::optional<QuobiWords>& toast() const { return m_toast; }
     std::optional<int> lastSeen() const { return m_lastSeen; }
     std::optional<QString> lastDay() const { return m_lastDay; }
-    // The highest story chapter number played, 0 before any.
-    int watched() const { return m_watched; }
 
     void setMoment(std::optional<StoryMoment> moment);
     void setToast(std::optional<QuobiWords> toast);
-    // Chapter `number` (from 1) was played.
-    void sawChapter(int number);
 
     // Records a newly found interaction and returns its toast; none when nothing was recorded.
     std::optional<QuobiWords> find(SecretID secret, bool walletRuns);
@@ -65,7 +60,6 @@ private:
     bool m_hasDefaults = false;
     QSet<QString> m_found;
     int m_best = 0;
-    int m_watched = 0;
     std::optional<StoryMoment> m_moment;
     std::optional<QuobiWords> m_toast;
     std::optional<int> m_lastSeen;

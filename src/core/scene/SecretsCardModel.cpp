@@ -19,10 +19,8 @@ QuobiWords secretKey(const char* key)
 QList<SecretID> SecretIDs::reachable(bool walletRuns)
 {
     QList<SecretID> all = sceneCases<SecretID>();
-    // The feather lives on the hero's streak card, which no window shows.
-    all.removeIf([walletRuns](SecretID s) {
-        return s == SecretID::shiny || (!walletRuns && (s == SecretID::snap || s == SecretID::flip));
-    });
+    if (!walletRuns)
+        all.removeIf([](SecretID s) { return s == SecretID::snap || s == SecretID::flip; });
     return all;
 }
 

@@ -17,7 +17,7 @@
 namespace nv {
 
 namespace SecretIDs {
-// In case order, without `shiny`; without `snap` and `flip` too when the wallet is not part of the build.
+// In case order; without `snap` and `flip` when the wallet is not part of the build.
 QList<SecretID> reachable(bool walletRuns);
 // The words under "secret.<name>.name" and "secret.<name>.hint".
 QuobiWords name(SecretID secret);

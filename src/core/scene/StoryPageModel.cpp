@@ -18,7 +18,7 @@ QuobiWords::Arg storyNumber(qint64 n)
 
 } // namespace
 
-StoryPageModel::StoryPageModel(qint64 streak, qint64 best, int watched)
+StoryPageModel::StoryPageModel(qint64 streak, qint64 best)
 {
     const qint64 reach = std::max<qint64>({streak, best, 0});
     const QList<StoryChapter>& chapters = StoryBook::chapters();
@@ -36,7 +36,7 @@ StoryPageModel::StoryPageModel(qint64 streak, qint64 best, int watched)
         row.number = i + 1;
         row.pick = StoryBook::Pick::of(i);
         row.open = c.day <= reach;
-        row.isNew = row.open && (i + 1 == chapters.size() || reach < chapters[i + 1].day) && row.number > watched;
+        row.isNew = row.open && (i + 1 == chapters.size() || reach < chapters[i + 1].day);
         row.caption = pageWords("storyPage.chapterDay", {storyNumber(row.number), storyNumber(c.day)});
         if (row.open) {
             row.title = c.title;

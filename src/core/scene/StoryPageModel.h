@@ -31,8 +31,8 @@ struct StoryPageModel {
     QList<Row> rows;
     QuobiWords interludeCaption, interludeTitle, more, close;
 
-    // `watched`: the highest chapter number played; the newest open chapter is new until it is played.
-    StoryPageModel(qint64 streak, qint64 best, int watched = 0);
+    // The newest open chapter is marked new; what was played plays no part.
+    StoryPageModel(qint64 streak, qint64 best);
 
     bool operator==(const StoryPageModel&) const = default;
 };

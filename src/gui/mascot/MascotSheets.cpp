@@ -8,11 +8,8 @@
 #include "gui/mascot/StreakPageView.h"
 
 #include <QDialog>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QWidget>
 
-#include <memory>
 #include <utility>
 
 namespace nv {
@@ -41,40 +38,8 @@ MascotSheets::FriendsPage MascotSheets::friendsPage() const
 
 void MascotSheets::moveTo(HeroSheet next)
 {
-    // A page opened from the streak page closes back to it, scrolled where it was.
-    std::optional<Back> back;
-    if (m_sheet && m_sheet->kind == HeroSheet::Kind::streak) {
-        auto* page = qobject_cast<SceneSheet*>(m_window.data());
-        back = Back{*m_sheet, page ? page->scroller()->verticalScrollBar()->value() : 0};
-    }
     setSheet(std::nullopt);
-    m_options.timing.later(kNextSheet, this, [this, next, back] {
-        setSheet(next);
-        if (m_window)
-            m_back = back;
-    });
-}
-
-void MascotSheets::goBack(const Back& back)
-{
-    m_options.timing.later(kNextSheet, this, [this, back] {
-        setSheet(back.sheet);
-        auto* page = qobject_cast<SceneSheet*>(m_window.data());
-        if (!page)
-            return;
-        // The page lays out its rows once it shows: scrolled once they are there.
-        QScrollBar* bar = page->scroller()->verticalScrollBar();
-        bar->setValue(back.scroll);
-        if (bar->value() == back.scroll)
-            return;
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = connect(bar, &QScrollBar::rangeChanged, page, [bar, once, wanted = back.scroll](int, int max) {
-            if (wanted > max)
-                return;
-            bar->setValue(wanted);
-            QObject::disconnect(*once);
-        });
-    });
+    m_options.timing.later(kNextSheet, this, [this, next] { setSheet(next); });
 }
 
 QDialog* MascotSheets::make(const HeroSheet& sheet, QWidget* over)
@@ -83,7 +48,7 @@ QDialog* MascotSheets::make(const HeroSheet& sheet, QWidget* over)
     case HeroSheet::Kind::streak: {
         StreakPageView::Moves moves;
         moves.openStory = [this] { moveTo(HeroSheet::of(HeroSheet::Kind::story)); };
-        moves.openPreview = [this] { moveTo(HeroSheet::previewOf(StoryMoment::celebrate(30))); };
+        moves.openPreview = [this] { moveTo(HeroSheet::momentOf(StoryMoment::celebrate(30))); };
         if (friendsPage())
             moves.openFriends = [this] { moveTo(HeroSheet::of(HeroSheet::Kind::friends)); };
         return new StreakPageView(m_state, moves, over, {m_options.timing, &m_memory, m_options.sound});
@@ -96,11 +61,8 @@ QDialog* MascotSheets::make(const HeroSheet& sheet, QWidget* over)
         return nullptr;
     case HeroSheet::Kind::moment:
         if (sheet.moment) {
-            auto* view = new StoryMomentView(*sheet.moment, m_state.walletRuns(), [] {}, over, m_options.timing,
-                                             m_options.sound);
-            if (sheet.preview)
-                view->markAsPreview();
-            return view;
+            return new StoryMomentView(*sheet.moment, m_state.walletRuns(), [] {}, over, m_options.timing,
+                                       m_options.sound);
         }
         return nullptr;
     }
@@ -124,14 +86,10 @@ void MascotSheets::setSheet(std::optional<HeroSheet> sheet)
         return;
     }
     m_window = dialog;
-    m_back.reset();
     connect(dialog, &QDialog::finished, this, [this] {
         m_window = nullptr;
         m_sheet.reset();
-        const std::optional<Back> back = std::exchange(m_back, std::nullopt);
         Q_EMIT sheetChanged();
-        if (back)
-            goBack(*back);
     });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     Q_EMIT sheetChanged();

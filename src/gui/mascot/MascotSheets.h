@@ -2,8 +2,8 @@
 // page's story card, the Today hero): a story moment, the streak page, the
 // story page and growth's friends page, one at a time. From the streak page
 // the person moves on to the story page, a preview of a celebration or the
-// friends page, each opened 0.35 s after the streak page closes; closing
-// that page brings the streak page back 0.35 s later, scrolled where it was.
+// friends page, each opened 0.35 s after the streak page closes. Any page's
+// close leaves no sheet.
 #pragma once
 
 #include "core/scene/HeroSheet.h"
@@ -56,11 +56,6 @@ Q_SIGNALS:
     void sheetChanged();
 
 private:
-    struct Back {
-        HeroSheet sheet;
-        int scroll = 0;
-    };
-    void goBack(const Back& back);
     FriendsPage friendsPage() const;
     QDialog* make(const HeroSheet& sheet, QWidget* over);
 
@@ -70,8 +65,6 @@ private:
     QuobiMemory& m_memory;
     std::optional<HeroSheet> m_sheet;
     QPointer<QDialog> m_window;
-    // Where the sheet on screen closes back to.
-    std::optional<Back> m_back;
 };
 
 } // namespace nv

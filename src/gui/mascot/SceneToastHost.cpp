@@ -10,7 +10,6 @@
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QEasingCurve>
 #include <QEvent>
@@ -93,35 +92,8 @@ QRect SceneToastHost::capsuleRect() const
     const int h = m_label->heightForWidth(text.width()) > 0 ? m_label->heightForWidth(text.width()) : text.height();
     const QSize box(text.width() + 2 * kToastPadH, h + 2 * kToastPadV);
     const double shown = NVMotionReader::reduced(this) ? 1.0 : presence();
-    const int x = (width() - box.width()) / 2;
-    const int bottom = clearBottom(x, box.width(), box.height());
-    const int y = bottom - box.height() + int((1 - shown) * (height() - bottom + box.height()));
-    return {x, y, box.width(), box.height()};
-}
-
-int SceneToastHost::clearBottom(int x, int w, int h) const
-{
-    // The capsule rests above any button it would hide (the last one of a
-    // page sits where a toast comes in); lower only when none is in the way.
-    int bottom = height() - kBelow;
-    const QList<QAbstractButton*> buttons = m_page ? m_page->findChildren<QAbstractButton*>() : QList<QAbstractButton*>{};
-    for (bool moved = true; moved;) {
-        moved = false;
-        const QRect box(x, bottom - h, w, h);
-        for (const QAbstractButton* b : buttons) {
-            if (!b->isVisibleTo(m_page))
-                continue;
-            const QRect r(b->mapTo(m_page, QPoint(0, 0)), b->size());
-            if (!r.intersects(rect()) || !r.intersects(box))
-                continue;
-            bottom = r.top() - kBelow;
-            moved = bottom - h >= 0;
-            if (!moved)
-                return height() - kBelow;
-            break;
-        }
-    }
-    return bottom;
+    const int y = height() - kBelow - box.height() + int((1 - shown) * (box.height() + kBelow));
+    return {(width() - box.width()) / 2, y, box.width(), box.height()};
 }
 
 void SceneToastHost::follow()

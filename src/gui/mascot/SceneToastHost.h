@@ -51,8 +51,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    // The capsule's resting bottom edge: clear of the page's buttons where it can be.
-    int clearBottom(int x, int w, int h) const;
     void follow();
     void place();
     void schedule(const QuobiWords& toast);

@@ -42,9 +42,12 @@ ShareStreakSheet::ShareStreakSheet(int days, std::function<void()> close, QWidge
     preview->setAccessibleName(QuobiVoice::say(StreakShareCard::words(days)));
     page()->addWidget(preview, 0, Qt::AlignHCenter);
 
-    // The sheet's own Close ends it; a second button that closes would only repeat it.
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
+    auto* cancel = new SceneButton(sayKey("common.cancel"), SceneButton::Kind::secondary, true, pageWidget());
+    cancel->setObjectName(QStringLiteral("nv.share.cancel"));
+    connect(cancel, &QAbstractButton::clicked, this, &ShareStreakSheet::reject);
+    row->addWidget(cancel, 1);
     if (!m_image.isNull()) {
         m_save = new SceneButton(sayKey("share.save"), SceneButton::Kind::secondary, true, pageWidget());
         m_save->setObjectName(QStringLiteral("nv.share.save"));

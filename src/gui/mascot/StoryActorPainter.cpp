@@ -23,11 +23,7 @@ double StoryActorPainter::progress(StoryMove move, double since, bool reduceMoti
 
 StoryPlace::Box StoryActorPainter::box(const StoryActor& actor, QSizeF panel)
 {
-    // Places are drawn for an upright frame; a wide window keeps that frame, centred, so figures stay whole.
-    const double frame = std::min(panel.width(), panel.height() * kFrameAspect);
-    StoryPlace::Box b = actor.place.box(frame, panel.height(), ScenePictures::aspect(actor.image));
-    b.x += (panel.width() - frame) / 2;
-    return b;
+    return actor.place.box(panel.width(), panel.height(), ScenePictures::aspect(actor.image));
 }
 
 IdleMotion StoryActorPainter::idle(StoryMove move)

@@ -17,10 +17,7 @@ namespace nv::StoryActorPainter {
 
 // 0 before the actor enters, 1 once it stands (the curve may overshoot on the way).
 double progress(StoryMove move, double secondsSinceStart, bool reduceMotion);
-// The width to height of the frame the places are written for.
-inline constexpr double kFrameAspect = 1.0;
-// The actor's box in a panel of `panel` points: placed in the widest such
-// frame the panel holds, centred across it.
+// The actor's box in a panel of `panel` points; actors may hang over its edges.
 StoryPlace::Box box(const StoryActor& actor, QSizeF panel);
 // The idle loop an actor of `move` runs while it is shown.
 IdleMotion idle(StoryMove move);

@@ -9,7 +9,6 @@
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/SceneFrames.h"
 #include "gui/mascot/SceneButton.h"
-#include "gui/mascot/SceneChip.h"
 #include "gui/mascot/SceneInkText.h"
 #include "gui/mascot/SceneMotion.h"
 #include "gui/mascot/SceneParticles.h"
@@ -54,16 +53,16 @@ StoryMomentView::StoryMomentView(const StoryMoment& moment, bool walletRuns, std
         tick();
     });
 
-    auto* column = m_column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(12);
     column->addStretch(1);
-    auto* title = m_title = new SceneInkText(m_look.title, QuobiTokens::Typography::titleHero, QuobiTokens::Fixed::white, this);
+    auto* title = new SceneInkText(m_look.title, QuobiTokens::Typography::titleHero, QuobiTokens::Fixed::white, this);
     title->setCentered(true);
     title->setObjectName(QStringLiteral("title"));
     title->setHeading(true);
     column->addWidget(title);
-    auto* text = m_text = new SceneInkText(m_look.text, QuobiTokens::Typography::body, kMomentTextInk, this);
+    auto* text = new SceneInkText(m_look.text, QuobiTokens::Typography::body, kMomentTextInk, this);
     text->setCentered(true);
     text->setObjectName(QStringLiteral("text"));
     column->addWidget(text);
@@ -178,32 +177,9 @@ bool StoryMomentView::animating() const
     return m_frames->running();
 }
 
-void StoryMomentView::markAsPreview()
-{
-    if (m_preview)
-        return;
-    m_preview = true;
-    auto* mark = new SceneChip(QuobiVoice::say({QStringLiteral("party.preview.mark"), {}}), std::nullopt, std::nullopt, this);
-    mark->setObjectName(QStringLiteral("nv.moment.previewMark"));
-    m_column->insertWidget(m_column->indexOf(m_title), mark, 0, Qt::AlignHCenter);
-    m_text->setWords({QStringLiteral("party.preview.text"), {QuobiWords::Arg::integer(m_moment.days)}});
-    setWindowTitle(mark->text() + QStringLiteral(" \u00B7 ") + m_title->text());
-    // What waits is seen, not shared: the one button closes, as Return and Escape do.
-    m_look.buttonShares = false;
-    m_main->disconnect(this);
-    m_main->setText(QuobiVoice::say({QStringLiteral("common.close"), {}}));
-    m_main->setObjectName(QStringLiteral("nv.moment.close"));
-    connect(m_main, &QAbstractButton::clicked, this, &StoryMomentView::reject);
-    if (m_later) {
-        m_later->hide();
-        m_later->deleteLater();
-        m_later = nullptr;
-    }
-}
-
 void StoryMomentView::openShare()
 {
-    if (m_share || m_preview)
+    if (m_share)
         return;
     m_share = new ShareStreakSheet(m_moment.shareDays(), [] {}, this);
     m_share->setAttribute(Qt::WA_DeleteOnClose);

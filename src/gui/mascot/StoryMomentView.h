@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <QPointer>
 
-class QVBoxLayout;
 
 #include <functional>
 
@@ -21,7 +20,6 @@ namespace nv {
 class NVMotionReader;
 class QuobiSoundPlayer;
 class SceneButton;
-class SceneInkText;
 class SceneFrames;
 
 class StoryMomentView : public QDialog {
@@ -42,10 +40,6 @@ public:
     SceneButton* laterButton() const { return m_later; }
     ShareStreakSheet* shareSheet() const { return m_share; }
     bool animating() const;
-    // Shown ahead of its day: a "Preview" chip over the title, a line saying
-    // what it is, and one button that closes; a preview is never shared.
-    void markAsPreview();
-    bool isPreview() const { return m_preview; }
 
     void reject() override;
 
@@ -74,11 +68,7 @@ private:
     QPointer<ShareStreakSheet> m_share;
     std::optional<double> m_start;
     SceneFrames* m_frames = nullptr;
-    QVBoxLayout* m_column = nullptr;
-    SceneInkText* m_title = nullptr;
-    SceneInkText* m_text = nullptr;
     bool m_closed = false;
-    bool m_preview = false;
 };
 
 } // namespace nv

@@ -180,12 +180,8 @@ std::optional<int> StoryPageView::buzzing() const
 void StoryPageView::refill()
 {
     const qint64 streak = TodayFacts(m_state, Clock::now()).streak().days;
-    const StoryPageModel model(streak, m_memory.best(), m_memory.watched());
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(streak)
-                            .arg(m_memory.best())
-                            .arg(m_memory.watched())
-                            .arg(QuobiLocaleStore::shared().revision());
+    const StoryPageModel model(streak, m_memory.best());
+    const QString key = QStringLiteral("%1|%2|%3").arg(streak).arg(m_memory.best()).arg(QuobiLocaleStore::shared().revision());
     if (key == m_drawnKey)
         return;
     m_drawnKey = key;
@@ -311,9 +307,6 @@ void StoryPageView::open(const StoryBook::Pick& pick)
 {
     if (m_player)
         return;
-    // A chapter once played is new no more.
-    if (!pick.interlude)
-        m_memory.sawChapter(pick.chapter + 1);
     m_player = new StoryPlayerView(pick, [] {}, this, m_options.timing, m_options.sound);
     m_player->setAttribute(Qt::WA_DeleteOnClose);
     m_player->open();

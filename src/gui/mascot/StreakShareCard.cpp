@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 
 namespace nv {
 
@@ -42,25 +43,20 @@ StreakShareCard::StreakShareCard(int days, QWidget* parent) : QWidget(parent), m
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(4);
     column->addStretch(1);
-    // The card shows what was reached: no crown, medal or "0" before the first day is kept.
-    const bool reached = days > 0;
-    auto* mascot = new ScenePicture(QString::fromLatin1(reached ? "quobi_25_champion" : "quobi_17_waving_hello"),
-                                    ScenePicture::ContentMode::fit, this);
+    auto* mascot = new ScenePicture(QStringLiteral("quobi_25_champion"), ScenePicture::ContentMode::fit, this);
     mascot->setObjectName(QStringLiteral("mascot"));
     mascot->setFixedSize(170, 170);
     column->addWidget(mascot, 0, Qt::AlignHCenter);
-    if (reached) {
-        const QuobiTextStyle& big = QuobiTokens::Typography::numberLg;
-        // The digits as they stand: no catalog text behind them.
-        auto* number = new NVRunsText(QString::number(days), this);
-        number->setQuobiStyle(big.withSize(big.size * 1.6));
-        number->setColor(kNumberInk);
-        number->setCentered(true);
-        number->setWraps(false);
-        number->setObjectName(QStringLiteral("days"));
-        column->addSpacing(10);
-        column->addWidget(number, 0, Qt::AlignHCenter);
-    }
+    const QuobiTextStyle& big = QuobiTokens::Typography::numberLg;
+    // The digits as they stand: no catalog text behind them.
+    auto* number = new NVRunsText(QString::number(days), this);
+    number->setQuobiStyle(big.withSize(big.size * 1.6));
+    number->setColor(kNumberInk);
+    number->setCentered(true);
+    number->setWraps(false);
+    number->setObjectName(QStringLiteral("days"));
+    column->addSpacing(10);
+    column->addWidget(number, 0, Qt::AlignHCenter);
     column->addSpacing(10);
     SceneInkText* words = cardText(StreakShareCard::words(days), QuobiTokens::Typography::section, kDaysInk, this);
     words->setObjectName(QStringLiteral("daysWords"));
@@ -76,9 +72,7 @@ StreakShareCard::StreakShareCard(int days, QWidget* parent) : QWidget(parent), m
 
 QuobiWords StreakShareCard::words(int days)
 {
-    if (days > 0)
-        return {QStringLiteral("share.days"), {QuobiWords::Arg::integer(days)}};
-    return {QStringLiteral("share.starting"), {}};
+    return {QStringLiteral("share.days"), {QuobiWords::Arg::integer(std::max(days, 0))}};
 }
 
 QString StreakShareCard::footer()

@@ -1,7 +1,6 @@
 // The streak card a person shares: 340 by 420 points of sunrise with the
 // champion mascot, the run's days in large digits and a footer with the
-// product's name and web address; before a first day is kept, the mascot
-// waves and the card says the streak starts. Its colours are fixed, the same in every
+// product's name and web address. Its colours are fixed, the same in every
 // appearance; `image` draws it at twice the density, corners rounded.
 #pragma once
 
@@ -22,7 +21,7 @@ public:
     int days() const { return m_days; }
     // 680 by 840 pixels at a scale of 2; a null image when it cannot be drawn.
     static QImage image(int days, qreal scale = 2);
-    // "12 days free" under the digits, or that the streak starts today.
+    // "12 days free" under the digits (0 for a negative count).
     static QuobiWords words(int days);
     // "Norvale · norvale.app".
     static QString footer();

@@ -124,35 +124,13 @@ TEST(QuobiMemoryTest, ALastStreakStoredAsTextRaisesNothingThenBecomesANumber)
     EXPECT_EQ(prefs.intValue(QLatin1String(QuobiMemory::kLastStreakKey)), 5);
 }
 
-TEST(QuobiMemoryTest, TheHighestChapterPlayedIsKeptWithinRange)
-{
-    const struct {
-        qint64 stored;
-        int read;
-    } cases[] = {{3, 3}, {-5, 0}, {99'999'999, 1000}};
-    for (const auto& c : cases) {
-        test::TempDir dir;
-        Prefs prefs(dir.filePath(QStringLiteral("prefs.json")));
-        prefs.setInt(QLatin1String(QuobiMemory::kWatchedKey), c.stored);
-        QuobiMemory memory(&prefs);
-        EXPECT_EQ(memory.watched(), c.read) << c.stored;
-    }
-    test::TempDir dir;
-    Prefs prefs(dir.filePath(QStringLiteral("prefs.json")));
-    QuobiMemory memory(&prefs);
-    memory.sawChapter(4);
-    memory.sawChapter(2);
-    EXPECT_EQ(memory.watched(), 4) << "an earlier chapter does not lower it";
-    EXPECT_EQ(QuobiMemory(&prefs).watched(), 4) << "kept across launches";
-}
-
 TEST(QuobiMemoryTest, FindRecordsOnceWithinTheBuildsReach)
 {
     for (const bool walletRuns : {true, false}) {
         test::TempDir dir;
         Prefs prefs(dir.filePath(QStringLiteral("prefs.json")));
         QuobiMemory memory(&prefs);
-        const QString total = walletRuns ? QStringLiteral("19") : QStringLiteral("17");
+        const QString total = walletRuns ? QStringLiteral("20") : QStringLiteral("18");
 
         const std::optional<QuobiWords> first = memory.find(SecretID::shoo, walletRuns);
         ASSERT_TRUE(first);

@@ -16,7 +16,7 @@ TEST(SecretsCardModelTest, SlotsAndCountFollowTheBuild)
         bool walletRuns;
         int slots;
         const char* found;
-    } cases[] = {{true, 19, "2"}, {false, 17, "1"}};
+    } cases[] = {{true, 20, "2"}, {false, 18, "1"}};
     for (const auto& c : cases) {
         const SecretsCardModel card(found, c.walletRuns);
         ASSERT_EQ(card.slots.size(), c.slots);
@@ -43,15 +43,15 @@ TEST(SecretsCardModelTest, FoundToastCountsFromOne)
     using A = QuobiWords::Arg;
     EXPECT_EQ(SecretsCardModel::foundToast(SecretID::wake, {}, false),
               (QuobiWords{QStringLiteral("toast.secret"),
-                          {A::words(SecretIDs::name(SecretID::wake)), A::string(QStringLiteral("1")), A::string(QStringLiteral("17"))}}));
+                          {A::words(SecretIDs::name(SecretID::wake)), A::string(QStringLiteral("1")), A::string(QStringLiteral("18"))}}));
     EXPECT_FALSE(SecretsCardModel::foundToast(SecretID::snap, {}, false));
     EXPECT_FALSE(SecretsCardModel::foundToast(SecretID::wake, {QStringLiteral("wake")}, true));
 }
 
-// Every input a shown window passes on: the Today scene in each of its moods
-// (taps, holds, drags, waiting), the sound settings' peek, the streak page's
-// sky, the friends page's couple, and the wallet jar's flip. The card counts
-// exactly what these can find, so "N of N" is reachable.
+// Every input the mascot's toys pass on: the Today scene in each of its moods
+// (taps, holds, drags, waiting), the streak card's feather, the sound settings'
+// peek, the streak page's sky, the friends page's couple, and the wallet jar's
+// flip. The card counts exactly what these can find.
 TEST(SecretsCardModelTest, EverySecretTheCardCountsHasATriggerAPersonCanReach)
 {
     QSet<SecretID> triggered{SecretID::flip};
@@ -79,6 +79,7 @@ TEST(SecretsCardModelTest, EverySecretTheCardCountsHasATriggerAPersonCanReach)
                 takeTimed(reactor.dragEnded(actor, 200 * side, 0, t, side));
         takeTimed(reactor.idle(t + 12));
     }
+    take(SmallSecrets::featherTap());
     take(SmallSecrets::peekTap());
     SkyTaps sky;
     for (int i = 0; i < SkyTaps::kFlyBy; ++i)

@@ -39,7 +39,7 @@ TEST(StreakPageModelTest, Milestones)
         }
         EXPECT_LE(nextCount, 1);
         EXPECT_EQ(m.skyImage, QLatin1String(c.sky)) << c.streak;
-        EXPECT_EQ(m.secrets.slots.size(), 19);
+        EXPECT_EQ(m.secrets.slots.size(), 20);
     }
 }
 

@@ -169,9 +169,9 @@ TEST(FriendsPageTest, ClosedAndOpenInvitations)
     }
 }
 
-// The "Copied" toast rises where the page's last button is not: the window
-// just tall enough that "Show off your week" sits at its bottom.
-TEST(FriendsPageTest, TheCopiedToastLeavesShowOffInSight)
+// The "Copied" toast rests 12 points above the page's bottom, also over the
+// page's last button, and clicks pass through it to that button.
+TEST(FriendsPageTest, TheCopiedToastRestsAtTheBottomAndLetsClicksThrough)
 {
     test::guard::Store s;
     GuardState& g = test::writeDay(s, test::TodayDay::morning);
@@ -188,8 +188,9 @@ TEST(FriendsPageTest, TheCopiedToastLeavesShowOffInSight)
     ASSERT_TRUE(nv::test::waitUntil([&] { return page->toastHost()->presence() >= 1.0; }, 2000));
     const QRect toast = page->toastHost()->capsuleRect();
     EXPECT_FALSE(toast.isEmpty());
-    EXPECT_FALSE(toast.intersects(button)) << "toast " << toast.y() << "–" << toast.bottom() << ", button " << button.y()
-                                           << "–" << button.bottom();
+    EXPECT_EQ(toast.y() + toast.height(), page->toastHost()->height() - 12);
+    EXPECT_EQ(page->toastHost()->mapTo(page.get(), QPoint(0, page->toastHost()->height())).y(), page->height());
+    EXPECT_TRUE(page->toastHost()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the button stays pressable";
     EXPECT_FALSE(test::saveScreen(page.get(), "friends-page-copied").isEmpty());
 }
 

@@ -16,8 +16,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -66,18 +64,15 @@ TEST(ProgressStoryCardTest, TabReachesTheStreakTileSpaceOpensEscapeCloses)
     driver.advance(0.06);
     ASSERT_TRUE(card->sheet());
     EXPECT_EQ(card->sheet()->id(), QStringLiteral("moment-celebrate(days: 30)"));
-    // A person short of 30 days sees it marked as a preview, with nothing to share.
+    // The preview is the celebration itself: its share button and Later, which closes to no sheet.
     auto* moment = qobject_cast<StoryMomentView*>(card->sheetWindow());
     ASSERT_TRUE(moment);
-    EXPECT_TRUE(moment->findChild<QWidget*>(QStringLiteral("nv.moment.previewMark"))->isVisibleTo(moment));
-    EXPECT_TRUE(moment->windowTitle().startsWith(u"Preview")) << moment->windowTitle().toStdString();
-    EXPECT_FALSE(moment->findChild<QAbstractButton*>(QStringLiteral("nv.moment.share")));
-    EXPECT_FALSE(moment->laterButton());
-    EXPECT_EQ(moment->mainButton()->text(), QStringLiteral("Close"));
-    QTest::mouseClick(moment->mainButton(), Qt::LeftButton);
-    EXPECT_FALSE(moment->shareSheet());
+    EXPECT_TRUE(moment->findChild<QAbstractButton*>(QStringLiteral("nv.moment.share")));
+    ASSERT_TRUE(moment->laterButton());
+    QTest::mouseClick(moment->laterButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(card->sheet()) << "its one button closes it";
+    driver.advance(0.36);
+    EXPECT_FALSE(card->sheet()) << "Later closes the preview, and the streak page does not come back";
 }
 
 TEST(ProgressStoryCardTest, Screen)
@@ -131,9 +126,8 @@ TEST(ProgressStoryCardTest, TheStreakPageLeadsToTheFriendsPageOnceGrowthGivesOne
     MascotPages::set(HeroSheet::Kind::friends, {});
 }
 
-// The preview's Later and the friends page's close lead back to the streak
-// page they were opened from, scrolled where the person left it.
-TEST(ProgressStoryCardTest, APageOpenedFromTheStreakPageClosesBackToIt)
+// Any page's close returns to no sheet, also a page opened from the streak page.
+TEST(ProgressStoryCardTest, APageOpenedFromTheStreakPageClosesToNoSheet)
 {
     CardOnCanvas c;
     SceneDriver& driver = c.driver;
@@ -143,40 +137,24 @@ TEST(ProgressStoryCardTest, APageOpenedFromTheStreakPageClosesBackToIt)
         const char* button;
         QString opened;
     } moves[] = {{"nv.streak.preview", QStringLiteral("moment-celebrate(days: 30)")},
-                 {"nv.streak.friends", QStringLiteral("friends")}};
-    card->setSheet(HeroSheet::of(HeroSheet::Kind::streak));
+                 {"nv.streak.friends", QStringLiteral("friends")},
+                 {"nv.streak.story", QStringLiteral("story")}};
     for (const auto& move : moves) {
         SCOPED_TRACE(move.button);
+        card->setSheet(HeroSheet::of(HeroSheet::Kind::streak));
         auto* page = qobject_cast<StreakPageView*>(card->sheetWindow());
         ASSERT_TRUE(page);
-        page->resize(page->width(), 400);
-        QApplication::processEvents();
-        QScrollBar* bar = page->scroller()->verticalScrollBar();
-        ASSERT_GT(bar->maximum(), 40);
-        bar->setValue(bar->maximum() - 20);
-        const int scrolled = bar->value();
-        QTest::mouseClick(page->findChild<QAbstractButton*>(QString::fromLatin1(move.button)), Qt::LeftButton);
+        auto* button = page->findChild<QAbstractButton*>(QString::fromLatin1(move.button));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
         driver.advance(0.36);
         ASSERT_TRUE(card->sheet());
         ASSERT_EQ(card->sheet()->id(), move.opened);
-        if (auto* later = card->sheetWindow()->findChild<QAbstractButton*>(QStringLiteral("nv.moment.later")))
-            QTest::mouseClick(later, Qt::LeftButton);
-        else
-            card->sheetWindow()->reject();
+        card->sheetWindow()->reject();
         QApplication::processEvents();
-        driver.advance(0.36);
-        ASSERT_TRUE(card->sheet()) << "the streak page comes back";
-        EXPECT_EQ(card->sheet()->id(), QStringLiteral("streak"));
-        page = qobject_cast<StreakPageView*>(card->sheetWindow());
-        ASSERT_TRUE(page);
-        page->resize(page->width(), 400);
-        QApplication::processEvents();
-        EXPECT_EQ(page->scroller()->verticalScrollBar()->value(), scrolled);
+        driver.advance(1.0);
+        EXPECT_FALSE(card->sheet()) << "no page comes back";
+        EXPECT_FALSE(card->sheetWindow());
     }
-    // Its own close goes back to the progress page.
-    card->sheetWindow()->reject();
-    QApplication::processEvents();
-    driver.advance(0.36);
-    EXPECT_FALSE(card->sheet());
     MascotPages::set(HeroSheet::Kind::friends, {});
 }

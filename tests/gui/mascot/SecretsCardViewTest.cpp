@@ -21,7 +21,7 @@ TEST(SecretsCardViewTest, TilesShowNamesOrRiddles)
     page->resize(560, 400);
     card->resize(540, 380);
     page->show();
-    ASSERT_EQ(card->tiles().size(), 17) << "no wallet, no snap or flip, no feather";
+    ASSERT_EQ(card->tiles().size(), 18) << "no wallet, no snap or flip";
     QAbstractButton* kiss = card->findChild<QAbstractButton*>(QStringLiteral("nv.secret.kiss"));
     QAbstractButton* tickle = card->findChild<QAbstractButton*>(QStringLiteral("nv.secret.tickle"));
     ASSERT_TRUE(kiss && tickle);

@@ -2,6 +2,7 @@
 
 #include "core/l10n/NVText.h"
 
+#include "gui/kit/NVRunsText.h"
 #include "gui/mascot/SceneButton.h"
 #include "gui/mascot/StreakShareCard.h"
 #include "gui/mascot/ScenePicture.h"
@@ -46,25 +47,28 @@ TEST(ShareStreakSheetTest, CopyPicturePutsTheCardOnTheClipboard)
     EXPECT_EQ(closed, 1);
 }
 
-// One way out (the sheet's Close, or Escape), and a card of what was reached:
-// before a first day is kept, no champion and no "0".
-TEST(ShareStreakSheetTest, OneCloseAndACardOfWhatWasReached)
+// Cancel closes, beside the sheet's own close; the card is the champion with the
+// digits for every count, 0 and below included.
+TEST(ShareStreakSheetTest, CancelClosesAndTheCardShowsItsDigitsAlsoAtZero)
 {
     test::galleryCanvas(false)->deleteLater();
-    ShareStreakSheet sheet(0, [] {});
-    QStringList closers;
-    for (const QAbstractButton* b : sheet.findChildren<QAbstractButton*>())
-        if (b->text() == u"Close" || b->text() == u"Cancel")
-            closers << b->text();
-    EXPECT_EQ(closers, QStringList{"Close"});
-    EXPECT_EQ(sheet.findChild<QWidget*>(QStringLiteral("nv.share.preview"))->accessibleName(), u"My streak starts today");
+    int closed = 0;
+    ShareStreakSheet sheet(0, [&] { ++closed; });
+    sheet.show();
+    auto* cancel = sheet.findChild<QAbstractButton*>(QStringLiteral("nv.share.cancel"));
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(sheet.findChild<QWidget*>(QStringLiteral("nv.share.preview"))->accessibleName(),
+              QStringLiteral("0 days free"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
 
-    for (const auto& [days, picture, digits] : {std::tuple{0, "quobi_17_waving_hello", false},
-                                                std::tuple{-3, "quobi_17_waving_hello", false},
-                                                std::tuple{12, "quobi_25_champion", true}}) {
+    for (const auto& [days, digits] : {std::tuple{0, "0"}, std::tuple{-3, "-3"}, std::tuple{12, "12"}}) {
         const StreakShareCard card(days);
-        EXPECT_EQ(card.findChild<ScenePicture*>(QStringLiteral("mascot"))->name(), QString::fromLatin1(picture)) << days;
-        EXPECT_EQ(card.findChild<QWidget*>(QStringLiteral("days")) != nullptr, digits) << days;
+        EXPECT_EQ(card.findChild<ScenePicture*>(QStringLiteral("mascot"))->name(), QStringLiteral("quobi_25_champion"));
+        auto* number = card.findChild<NVRunsText*>(QStringLiteral("days"));
+        ASSERT_TRUE(number) << days;
+        EXPECT_EQ(number->text(), QString::fromLatin1(digits));
     }
 }
 

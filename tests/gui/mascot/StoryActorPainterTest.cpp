@@ -1,6 +1,7 @@
 #include "gui/mascot/StoryActorPainter.h"
 
 #include "core/scene/StoryBook.h"
+#include "gui/mascot/ScenePictures.h"
 #include "support/Gallery.h"
 
 #include <QImage>
@@ -44,19 +45,28 @@ TEST(StoryActorPainterTest, ShownActorsBreatheOrFloatUnlessMotionIsReduced)
     EXPECT_NE(drawn(StoryMove::pop, 1.5, false), drawn(StoryMove::float_, 1.5, false)) << "floating is not breathing";
 }
 
-TEST(StoryActorPainterTest, AWidePlayerShowsTheFirstChaptersFiguresWhole)
+// Places are fractions of the whole panel, so a wide panel gives wide boxes and
+// actors may hang over its edges.
+TEST(StoryActorPainterTest, AnActorsBoxIsItsPlaceAcrossTheWholePanel)
 {
     test::galleryCanvas(false)->deleteLater();
-    // The player's stage at its usual size: 760 wide, 62 % of 600 high.
-    const QSizeF stage(760, 0.62 * 600);
-    const StoryChapter& first = StoryBook::chapters().first();
-    const StoryActor& owner = first.panels[0].actors[0];
-    const StoryActor& cage = first.panels[0].actors[1];
-    ASSERT_TRUE(owner.image.startsWith(QLatin1String("owner_")));
-    ASSERT_TRUE(cage.image.contains(QLatin1String("cage")));
-    const StoryPlace::Box c = StoryActorPainter::box(cage, stage);
-    EXPECT_GE(c.y, 0) << "the caged bird's head is inside the panel";
-    const StoryPlace::Box o = StoryActorPainter::box(owner, stage);
-    const QRectF seen = QRectF(o.x, o.y, o.w, o.h).intersected(QRectF(QPointF(0, 0), stage));
-    EXPECT_GT(seen.width() * seen.height(), 0.4 * o.w * o.h) << "more of the owner than a torso";
+    const QString image = QStringLiteral("quobi_08_flying_free");
+    const double aspect = ScenePictures::aspect(image);
+    ASSERT_GT(aspect, 0);
+    const struct {
+        const char* place;
+        double x, w;
+        double bottom;
+    } cases[] = {{"left:6%;bottom:2%;width:76%", 36, 456, 0.02},
+                 {"right:-48%;bottom:-10%;width:140%", 48, 840, -0.10},
+                 {"width:50%", 300, 300, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        const StoryActor actor{image, StoryPlace::css(QString::fromLatin1(c.place)), StoryMove::pop};
+        const StoryPlace::Box b = StoryActorPainter::box(actor, QSizeF(600, 300));
+        EXPECT_NEAR(b.x, c.x, 1e-9);
+        EXPECT_DOUBLE_EQ(b.w, c.w);
+        EXPECT_DOUBLE_EQ(b.h, aspect * c.w);
+        EXPECT_NEAR(b.y, 300 - c.bottom * 300 - aspect * c.w, 1e-9);
+    }
 }

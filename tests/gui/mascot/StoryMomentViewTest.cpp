@@ -108,18 +108,14 @@ TEST(StoryMomentViewTest, TheButtonsShareACentredRowOfAtMost520Points)
 TEST(StoryMomentViewTest, Screen)
 {
     test::galleryCanvas(false)->deleteLater();
-    // The fourth is the 30-day celebration as the streak page's preview shows it.
-    const StoryMoment moments[] = {StoryMoment::escape(5), StoryMoment::lost(12, true), StoryMoment::celebrate(30),
-                                   StoryMoment::celebrate(30)};
-    QImage sheet(4 * 720, 600, QImage::Format_ARGB32);
+    const StoryMoment moments[] = {StoryMoment::escape(5), StoryMoment::lost(12, true), StoryMoment::celebrate(30)};
+    QImage sheet(3 * 720, 600, QImage::Format_ARGB32);
     sheet.fill(Qt::black);
     QPainter p(&sheet);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         test::SceneDriver driver;
         test::SceneSounds sounds;
         StoryMomentView view(moments[i], true, [] {}, nullptr, driver.timing(), sounds.player.get());
-        if (i == 3)
-            view.markAsPreview();
         view.resize(720, 600);
         view.show();
         QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "gui/mascot/SceneChip.h"
 #include "gui/mascot/SceneMoveEffect.h"
 
+#include "core/base/Prefs.h"
 #include "core/scene/QuobiMemory.h"
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/StoryPlayerView.h"
@@ -20,6 +21,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -97,11 +100,15 @@ TEST(StoryPageViewTest, ALockedRowsWholeCardShakesOrDipsWithReducedMotion)
     }
 }
 
-TEST(StoryPageViewTest, TheNewestChapterIsNewUntilItIsPlayed)
+// The new mark follows the streak and the best streak alone: playing a chapter records nothing.
+TEST(StoryPageViewTest, TheNewestOpenChapterStaysNewAndPlayingRecordsNothing)
 {
     galleryCanvas(false)->deleteLater();
-    MascotDay day(TodayDay::morning, 5);
-    StoryPageView page(day.state, [] {}, nullptr, {day.driver.timing(), &day.memory, day.sounds.player.get()});
+    MascotDay day(TodayDay::morning);
+    std::unique_ptr<Prefs> prefs = Prefs::inMemory({});
+    QuobiMemory memory(prefs.get());
+    memory.saw(5, QStringLiteral("2026-01-01"), std::nullopt, 0);
+    StoryPageView page(day.state, [] {}, nullptr, {day.driver.timing(), &memory, day.sounds.player.get()});
     page.show();
     QApplication::processEvents();
     int newest = 1;
@@ -111,18 +118,15 @@ TEST(StoryPageViewTest, TheNewestChapterIsNewUntilItIsPlayed)
     EXPECT_TRUE(page.row(newest)->findChild<SceneChip*>()) << "the newest open chapter says New";
     EXPECT_FALSE(page.row(newest - 1)->findChild<SceneChip*>());
 
-    QTest::mouseClick(page.row(newest - 1), Qt::LeftButton);
-    ASSERT_TRUE(page.player());
-    QTest::keyClick(page.player(), Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_TRUE(page.row(newest)->findChild<SceneChip*>()) << "an older chapter played leaves it new";
-
-    QTest::mouseClick(page.row(newest), Qt::LeftButton);
-    ASSERT_TRUE(page.player());
-    QTest::keyClick(page.player(), Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_EQ(day.memory.watched(), newest);
-    EXPECT_FALSE(page.row(newest)->findChild<SceneChip*>()) << "watched, it is new no more";
+    const QStringList before = prefs->keys();
+    for (int played : {newest - 1, newest}) {
+        QTest::mouseClick(page.row(played), Qt::LeftButton);
+        ASSERT_TRUE(page.player());
+        QTest::keyClick(page.player(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(page.row(newest)->findChild<SceneChip*>()) << "still new after chapter " << played;
+    }
+    EXPECT_EQ(prefs->keys(), before) << "nothing was written";
 }
 
 TEST(StoryPageViewTest, Screen)

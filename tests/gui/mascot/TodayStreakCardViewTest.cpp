@@ -99,7 +99,7 @@ TEST(TodayStreakCardViewTest, OneFeatherLitPerDayOfTheRunsWeek)
         EXPECT_TRUE(f->faded());
 }
 
-TEST(TodayStreakCardViewTest, ATapSpinsAndSparklesButRecordsNoSecretNoWindowShows)
+TEST(TodayStreakCardViewTest, ATapSpinsSparklesAndFindsTheShinySecret)
 {
     CardOnPage page(3);
     QTest::mouseClick(page.card->feather(), Qt::LeftButton);
@@ -108,8 +108,8 @@ TEST(TodayStreakCardViewTest, ATapSpinsAndSparklesButRecordsNoSecretNoWindowShow
     EXPECT_TRUE(page.card->feather()->animating());
     EXPECT_FALSE(page.card->fx().particles().isEmpty());
     EXPECT_EQ(page.sounds.played, QStringList{QStringLiteral("sparkle")});
-    EXPECT_FALSE(page.memory.found().contains(QStringLiteral("shiny"))) << "never recorded, never counted";
-    EXPECT_FALSE(page.host->shown());
+    EXPECT_TRUE(page.memory.found().contains(QStringLiteral("shiny")));
+    EXPECT_TRUE(page.host->shown()) << "the find's toast";
     EXPECT_EQ(page.opened, 0) << "the feather does not open the streak page";
 
     page.driver.advance(0.5);
