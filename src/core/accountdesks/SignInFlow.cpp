@@ -80,7 +80,7 @@ void SignInFlow::setCode(const QString& code)
         return;
     m_code = code;
     Q_EMIT changed();
-    if (m_code.size() == kCodeLength && m_step == Step::code && !m_busy)
+    if (m_code.toUcs4().size() == kCodeLength && m_step == Step::code && !m_busy)
         verify();
 }
 
@@ -329,7 +329,7 @@ void SignInFlow::tookSend(int started, OTPChannel channel, const QString& to, co
 
 void SignInFlow::verify()
 {
-    if (!m_challenge || m_code.size() != kCodeLength || m_busy)
+    if (!m_challenge || m_code.toUcs4().size() != kCodeLength || m_busy)
         return;
     m_busy = true;
     m_error.clear();

@@ -23,21 +23,17 @@ struct FocusSheet {
     qint64 minutes = 0;                 // deepConfirm; 0 is until 07:00
     std::shared_ptr<V3SpendFlow> flow;  // deepBreak, passNotice
     std::optional<V3PassEndView> passEnd;
-    std::optional<qint64> picked;       // focusPageDeep: the length to show chosen
 
-    static FocusSheet deepConfirm(qint64 minutes) { return {Kind::deepConfirm, minutes, {}, {}, {}}; }
-    static FocusSheet deepBreak(std::shared_ptr<V3SpendFlow> flow) { return {Kind::deepBreak, 0, std::move(flow), {}, {}}; }
+    static FocusSheet deepConfirm(qint64 minutes) { return {Kind::deepConfirm, minutes, {}, {}}; }
+    static FocusSheet deepBreak(std::shared_ptr<V3SpendFlow> flow) { return {Kind::deepBreak, 0, std::move(flow), {}}; }
     static FocusSheet passNotice(std::shared_ptr<V3SpendFlow> flow)
     {
-        return {Kind::passNotice, 0, std::move(flow), {}, {}};
+        return {Kind::passNotice, 0, std::move(flow), {}};
     }
-    static FocusSheet ended(const V3PassEndView& view) { return {Kind::passEnd, 0, {}, view, {}}; }
-    static FocusSheet focusPage() { return {Kind::focusPage, 0, {}, {}, {}}; }
-    static FocusSheet focusPageDeep(std::optional<qint64> picked = std::nullopt)
-    {
-        return {Kind::focusPageDeep, 0, {}, {}, picked};
-    }
-    static FocusSheet passSheet() { return {Kind::passSheet, 0, {}, {}, {}}; }
+    static FocusSheet ended(const V3PassEndView& view) { return {Kind::passEnd, 0, {}, view}; }
+    static FocusSheet focusPage() { return {Kind::focusPage, 0, {}, {}}; }
+    static FocusSheet focusPageDeep() { return {Kind::focusPageDeep, 0, {}, {}}; }
+    static FocusSheet passSheet() { return {Kind::passSheet, 0, {}, {}}; }
     static FocusSheet emergency() { return {}; }
 
     // The identity of the presentation: "confirm25", "break<UUID>", "focus", ...

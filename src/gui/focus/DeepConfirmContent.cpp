@@ -162,17 +162,17 @@ DeepConfirmContent::DeepConfirmContent(bool pinned, DeepConfirmActions actions, 
     listColumn->addWidget(m_hint);
     m_body->addWidget(lists);
 
-    // Foot: why it cannot start, the buttons and the wait line. The reasons
-    // stand here, above the buttons, so a long body never scrolls them away
-    // from the Start they explain.
+    // The notes close the content, after the lists.
+    m_needsOnline = new FocusText({}, QuobiTokens::Typography::small, &QuobiColors::badInk, true, this);
+    m_needsOnline->setObjectName(QStringLiteral("nv.deep.needsOnline"));
+    m_failure = new FocusText({}, QuobiTokens::Typography::small, &QuobiColors::badInk, true, this);
+    m_failure->setObjectName(QStringLiteral("nv.deep.failure"));
+    m_body->addWidget(m_needsOnline);
+    m_body->addWidget(m_failure);
+
+    // Foot: the buttons and the wait line.
     m_foot = new QWidget(pinned ? nullptr : this);
     m_footColumn = confirmColumn(m_foot, int(kSpacing));
-    m_needsOnline = new FocusText({}, QuobiTokens::Typography::small, &QuobiColors::badInk, true, m_foot);
-    m_needsOnline->setObjectName(QStringLiteral("nv.deep.needsOnline"));
-    m_failure = new FocusText({}, QuobiTokens::Typography::small, &QuobiColors::badInk, true, m_foot);
-    m_failure->setObjectName(QStringLiteral("nv.deep.failure"));
-    m_footColumn->addWidget(m_needsOnline);
-    m_footColumn->addWidget(m_failure);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     m_back = new V3Button({}, V3ButtonKind::ghost, true, true, m_foot);

@@ -3,7 +3,7 @@
 // that stay usable, the notes, the two buttons and, while a start runs, the
 // wait line. It keeps no state: its host hands it the model and the fields
 // with `setInput` and carries out every action. Pinned, the art with the
-// title and the notes, the buttons and the wait line are separate parts for a fitted
+// title and the buttons with the wait line are separate parts for a fitted
 // sheet's head and foot; otherwise all stand in one column.
 #pragma once
 

@@ -242,7 +242,7 @@ void DeepConfirmSheet::started(const FocusReply& reply)
         return;
     }
     if (reply.code == u"signed_out" && m_state.walletRuns()) {
-        m_router.setSheet(FocusSheet::focusPageDeep(m_minutes));
+        m_router.setSheet(FocusSheet::focusPageDeep());
         return;
     }
     if (reply.code == u"offline")
@@ -254,8 +254,8 @@ void DeepConfirmSheet::started(const FocusReply& reply)
 
 void DeepConfirmSheet::back()
 {
-    // The chooser comes back with this length still picked.
-    m_router.setSheet(FocusSheet::focusPageDeep(m_minutes));
+    // The chooser comes back fresh, with no length picked.
+    m_router.setSheet(FocusSheet::focusPageDeep());
 }
 
 void DeepConfirmSheet::reject()

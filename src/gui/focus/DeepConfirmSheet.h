@@ -4,8 +4,8 @@
 // the session through the focus desk. It owns the choices and the actions
 // and builds the content's model from the live stores on every change.
 // Site changes reach the engine at once; the applications are stored only
-// when a session starts. Escape goes back to the focus page in Deep mode
-// with the same length picked.
+// when a session starts. Escape goes back to the focus page in Deep mode,
+// fresh, with no length picked.
 #pragma once
 
 #include "core/focus/DeepConfirmModel.h"

@@ -150,7 +150,7 @@ void DeepSignInInline::tookSend(int started, const QString&, const AccountResult
 
 void DeepSignInInline::verify()
 {
-    if (m_code.size() != kCodeLength || m_busy || !m_challenge)
+    if (m_code.toUcs4().size() != kCodeLength || m_busy || !m_challenge)
         return;
     m_busy = true;
     m_error.reset();
@@ -261,7 +261,7 @@ void DeepSignInInline::redraw()
         m_emailField->setText(m_email);
     if (m_codeField->text() != m_code)
         m_codeField->setText(m_code);
-    const bool ready = code ? m_code.size() == kCodeLength : model().canSend();
+    const bool ready = code ? m_code.toUcs4().size() == kCodeLength : model().canSend();
     m_main->setText(m_busy ? QStringLiteral("…")
                            : w.t(code ? QStringLiteral("signin.title") : QStringLiteral("signin.send")));
     m_main->setAccessibleName(m_busy ? w.t(QStringLiteral("signin.send")) : m_main->text());

@@ -57,11 +57,8 @@ QDialog* FocusSheetsHost::build(const FocusSheet& sheet)
     if (sheet.kind == FocusSheet::Kind::focusPage || sheet.kind == FocusSheet::Kind::focusPageDeep) {
         const auto mode = sheet.kind == FocusSheet::Kind::focusPageDeep ? FocusPageModel::Mode::deep
                                                                         : FocusPageModel::Mode::traps;
-        auto* page = new FocusPageSheet(mode, onClose, m_state, m_desk, platform::OSInternet::shared(), m_router,
-                                        {}, window);
-        if (sheet.picked)
-            page->setPicked(*sheet.picked);
-        return page;
+        return new FocusPageSheet(mode, onClose, m_state, m_desk, platform::OSInternet::shared(), m_router,
+                                  {}, window);
     }
     if (sheet.kind == FocusSheet::Kind::deepConfirm)
         return new DeepConfirmSheet(sheet.minutes, onClose, m_state, m_desk, m_router, {}, {}, window);

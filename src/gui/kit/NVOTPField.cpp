@@ -109,15 +109,15 @@ NVOTPField::NVOTPField(int length, const QString& label, QWidget* parent)
 
 QString NVOTPField::filtered(const QString& text, int length)
 {
-    QString code;
+    // Every number character, of any script, kept as typed; the server reads the code.
+    QList<char32_t> kept;
     for (const char32_t c : text.toUcs4()) {
-        if (code.size() >= length)
+        if (kept.size() >= length)
             break;
-        // Decimal digits only: fractions, Roman numerals and the like can never be part of a code.
-        if (QChar::category(c) == QChar::Number_DecimalDigit)
-            code += QChar(u'0' + QChar::digitValue(c));
+        if (QChar::isNumber(c))
+            kept.append(c);
     }
-    return code;
+    return QString::fromUcs4(kept.constData(), kept.size());
 }
 
 void NVOTPField::take(const QString& edited)

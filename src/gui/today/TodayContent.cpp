@@ -4,6 +4,7 @@
 #include "core/display/NVGuardValues.h"
 #include "core/display/NVSectorAdapter.h"
 #include "core/focus/FocusDesk.h"
+#include "core/focus/FocusRouter.h"
 #include "core/focus/NVFocusGoals.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
@@ -56,6 +57,9 @@ namespace nv {
 namespace {
 
 using K = NVNowItem::Kind;
+
+// The focus-time button's "moon.zzz", as a label's symbol beside its text.
+constexpr qreal kFocusSymbol = 16, kFocusSymbolGap = 8;
 
 std::optional<TodayPageFacts::SelfTestCheck> failedCheck(const ProtectionTestDesk::Phase& phase)
 {
@@ -150,6 +154,7 @@ void TodayContent::buildSideLasting()
     m_focusNow = new NVButton(nv::tr(QStringLiteral("mac.today.focusTime")),
                               {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true}, m_side);
     m_focusNow->setObjectName(QStringLiteral("nv.today.focusNow"));
+    m_focusNow->setLeadingSymbol(QStringLiteral("moon.zzz"), kFocusSymbol, kFocusSymbolGap);
     connect(m_focusNow, &QAbstractButton::clicked, this, [this] {
         if (m_actions.onFocusLock)
             m_actions.onFocusLock();
@@ -309,8 +314,9 @@ void TodayContent::offerRating(const NVHowDoing& how, const std::optional<NVStat
     const QDateTime now = Clock::now();
     RatingFacts facts;
     facts.goodDays = RatingGate::goodDays(summary ? summary->grid : std::nullopt);
-    facts.sheetOpen = m_sceneCovered;
-    facts.deepFocusRunning = m_now.kind == K::deepFocus;
+    facts.sheetOpen = m_sceneCovered || FocusRouter::shared().sheet().has_value();
+    const V3DeepState& deep = (m_desks.focus ? *m_desks.focus : FocusDesk::shared()).deep();
+    facts.deepFocusRunning = deep.active && deep.session;
     facts.focusLockRunning = m_state.focusUntil() && *m_state.focusUntil() > now;
     const QList<QDateTime> passes = m_state.paid().values();
     facts.passRunning = std::any_of(passes.begin(), passes.end(), [&](const QDateTime& until) { return until > now; });

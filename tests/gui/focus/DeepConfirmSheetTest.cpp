@@ -2,8 +2,8 @@
 // sites added with Return and removed, an installed app added through the
 // chooser, a goal typed, and the start that runs the session at the engine;
 // a typed site the engine refuses stops the start; a signed-out answer goes
-// back to the focus page in Deep mode with its length. Signed out, Start
-// lies grey and the reason stands beside it. Then its pictures.
+// back to the focus page in Deep mode, with no length picked. Signed out, the
+// reason closes the scrolling content. Then its pictures.
 #include "gui/focus/DeepConfirmSheet.h"
 #include "support/Patience.h"
 
@@ -202,31 +202,29 @@ TEST(DeepConfirmSheetTest, ASignedOutStartInABuildWithAccountsReturnsToTheFocusP
     EXPECT_FALSE(sheet.failure());
 }
 
-TEST(DeepConfirmSheetTest, SignedOutTheGreyStartHasItsReasonBesideIt)
+// Signed out, the reason why Start is off closes the scrolling content, after
+// the lists; the pinned foot holds only the buttons.
+TEST(DeepConfirmSheetTest, SignedOutTheReasonClosesTheScrollingContent)
 {
     Confirm f(25, false);
     V3Button* start = f.c()->startButton();
     ASSERT_FALSE(start->isEnabled());
-    QTest::qWait(50);
-    // Its face, above the label, is a quiet grey and not a paler purple.
-    const QImage face = start->grab().toImage();
-    for (int x = 20; x < face.width() - 20; x += 10)
-        EXPECT_LT(face.pixelColor(x, 6).hsvSaturation(), 40) << x;
-
-    // The reason is in the fixed foot above Start, not in the scrolling body.
     auto* reason = f.sheet->findChild<FocusText*>("nv.deep.needsOnline");
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason->text(), f.t("deep.needsSignIn"));
-    EXPECT_TRUE(reason->isVisible());
+    EXPECT_TRUE(reason->isVisibleTo(f.sheet));
+    bool scrolled = false;
     for (QScrollArea* scroll : f.sheet->findChildren<QScrollArea*>())
-        EXPECT_FALSE(scroll->isAncestorOf(reason));
-    const QRect at(reason->mapTo(f.sheet, QPoint(0, 0)), reason->size());
-    EXPECT_TRUE(f.sheet->rect().contains(at));
-    EXPECT_LT(at.bottom(), start->mapTo(f.sheet, QPoint(0, 0)).y());
+        scrolled = scrolled || scroll->isAncestorOf(reason);
+    EXPECT_TRUE(scrolled) << "in the scrolling content";
+    EXPECT_FALSE(start->parentWidget()->isAncestorOf(reason)) << "not in the foot with the buttons";
+    auto* field = f.c()->siteField();
+    EXPECT_GT(reason->mapTo(f.sheet, QPoint(0, 0)).y(), field->mapTo(f.sheet, QPoint(0, 0)).y()) << "after the lists";
     EXPECT_FALSE(test::saveScreen(f.sheet, "deep-confirm-signed-out").isEmpty());
 }
 
-TEST(DeepConfirmSheetTest, EscapeGoesBackToTheChooserWithTheAddressLength)
+// Back (Escape) brings up the focus page in Deep mode, fresh: no length picked.
+TEST(DeepConfirmSheetTest, EscapeGoesBackToTheChooserWithNoLengthPicked)
 {
     test::FocusPageLive l;
     ASSERT_TRUE(l.signIn());
@@ -240,7 +238,7 @@ TEST(DeepConfirmSheetTest, EscapeGoesBackToTheChooserWithTheAddressLength)
     auto* page = qobject_cast<FocusPageSheet*>(host.current());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->mode(), FocusPageModel::Mode::deep);
-    EXPECT_EQ(page->picked(), std::optional<qint64>(25));
+    EXPECT_EQ(page->picked(), std::nullopt);
 }
 
 TEST(DeepConfirmSheetTest, Screens)

@@ -60,12 +60,12 @@ TEST(DeepSignInTest, WhatMaySendAndWhatACodeKeeps)
         {"1234567", "123456"},
         {"0123456789", "012345"},
         {"ab1c2", "12"},
-        {"١٢٣٤٥٦", "123456"}, // Arabic-Indic digits, sent as ASCII
-        {"½Ⅻ12", "12"},       // numbers that are not decimal digits
+        {"١٢٣٤٥٦٧", "١٢٣٤٥٦"}, // Arabic-Indic digits stay as typed
+        {"½Ⅻ12x3", "½Ⅻ123"},   // every number character counts
     };
     for (const Code& c : codes) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(DeepSignInModel::cleanCode(QString::fromUtf8(c.typed)), QString::fromLatin1(c.kept));
+        EXPECT_EQ(DeepSignInModel::cleanCode(QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept));
     }
 }
 

@@ -14,29 +14,30 @@
 namespace nv {
 namespace {
 
-TEST(NVOTPFieldTest, OnlyDecimalDigitsOfAnyScriptReachTheCodeAsAsciiDigits)
+TEST(NVOTPFieldTest, NumberCharactersOfAnyScriptReachTheCodeAsTyped)
 {
     struct Case {
         const char16_t* input;
         int length;
-        const char* code;
+        const char16_t* code;
     };
     const Case cases[] = {
-        {u"123456", 6, "123456"},
-        {u"123 456", 6, "123456"},
-        {u"Your code is 482-913. It expires in 10 minutes.", 6, "482913"},
-        {u"\u0661\u0662\u0663", 6, "123"},               // Arabic-Indic
-        {u"\u06F4\u06F5\u0966\u0967", 6, "4501"},        // Persian and Devanagari
-        {u"\uFF17\uFF18", 6, "78"},                      // full-width
-        {u"\U0001D7D9\U0001D7DA", 6, "12"},              // mathematical digits outside the first plane
-        {u"\u00BD\u216B\u2460\u00B2", 6, ""},            // a half, Roman twelve, circled one, superscript two
-        {u"abc-!? ", 6, ""},
-        {u"1234567890", 4, "1234"},
-        {u"123", 0, ""},
+        {u"123456", 6, u"123456"},
+        {u"123 456", 6, u"123456"},
+        {u"Your code is 482-913. It expires in 10 minutes.", 6, u"482913"},
+        {u"\u0661\u0662\u0663", 6, u"\u0661\u0662\u0663"},               // Arabic-Indic, as typed
+        {u"\u06F4\u06F5\u0966\u0967", 6, u"\u06F4\u06F5\u0966\u0967"},  // Persian and Devanagari
+        {u"\uFF17\uFF18", 6, u"\uFF17\uFF18"},                            // full-width
+        {u"\U0001D7D9\U0001D7DA", 6, u"\U0001D7D9\U0001D7DA"},            // outside the first plane, two characters
+        {u"\u00BD\u216B\u2460\u00B2", 6, u"\u00BD\u216B\u2460\u00B2"},  // a half, Roman twelve, circled one, superscript two
+        {u"abc-!? ", 6, u""},
+        {u"1234567890", 4, u"1234"},
+        {u"\U0001D7D9\U0001D7DA\U0001D7DB", 2, u"\U0001D7D9\U0001D7DA"},
+        {u"123", 0, u""},
     };
     for (const Case& c : cases) {
         const QString input = QString::fromUtf16(c.input);
-        EXPECT_EQ(NVOTPField::filtered(input, c.length), QString::fromLatin1(c.code)) << input.toStdString();
+        EXPECT_EQ(NVOTPField::filtered(input, c.length), QString::fromUtf16(c.code)) << input.toStdString();
     }
 }
 
@@ -82,14 +83,15 @@ TEST(NVOTPFieldTest, AClickBetweenTheBoxesFocusesTheEntryAndTypingFillsThemInOrd
     EXPECT_EQ(stage.changes->last().at(0).toString(), QStringLiteral("412345"));
 }
 
-TEST(NVOTPFieldTest, APastedCodeWithSpacesAndForeignDigitsArrivesAsAsciiDigits)
+TEST(NVOTPFieldTest, APastedCodeWithSpacesAndForeignDigitsArrivesAsTyped)
 {
     OTPStage stage;
     stage.field->input()->setFocus(Qt::OtherFocusReason);
     QApplication::clipboard()->setText(QString::fromUtf16(u"\u0665\u0666\u0667 \u0668\u0669\u0660"));
     QTest::keyClick(stage.field->input(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(stage.field->code(), QStringLiteral("567890"));
-    EXPECT_EQ(stage.field->input()->text(), QStringLiteral("567890"));
+    const QString typed = QString::fromUtf16(u"\u0665\u0666\u0667\u0668\u0669\u0660");
+    EXPECT_EQ(stage.field->code(), typed);
+    EXPECT_EQ(stage.field->input()->text(), typed);
     EXPECT_EQ(stage.changes->count(), 1);
 }
 

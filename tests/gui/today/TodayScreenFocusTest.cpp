@@ -11,6 +11,7 @@
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
 #include "gui/focus/PassLive.h"
+#include "gui/kit/NVButton.h"
 #include "support/FakeClock.h"
 #include "support/LockTiles.h"
 #include "support/Patience.h"
@@ -41,8 +42,9 @@ TEST(TodayScreenFocusTest, TheFocusTimeButtonOpensTheFocusPageAndALinkTheFocusLo
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 
-    auto* focusTime = page.findChild<QAbstractButton*>("nv.today.focusNow");
+    auto* focusTime = page.findChild<NVButton*>("nv.today.focusNow");
     ASSERT_TRUE(focusTime);
+    EXPECT_EQ(focusTime->leadingSymbol(), QStringLiteral("moon.zzz"));
     focusTime->click();
     ASSERT_TRUE(FocusRouter::shared().sheet());
     EXPECT_EQ(FocusRouter::shared().sheet()->id(), "focus");

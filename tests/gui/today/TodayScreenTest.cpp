@@ -1,8 +1,14 @@
+#include "core/focus/FocusEngine.h"
+#include "core/focus/FocusRouter.h"
+#include "core/focus/FocusSim.h"
 #include "core/focus/NVFocusGoals.h"
 #include "core/install/InstallFlow.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/onboarding/PermissionDesk.h"
+#include "core/rating/NVRatingHook.h"
+#include "core/rating/RatingMemory.h"
+#include "core/rating/RatingPrompter.h"
 #include "core/shell/AppRouter.h"
 #include "core/settingsdesks/NVFinishProtection.h"
 #include "core/settingsdesks/UpdateGateDesk.h"
@@ -18,6 +24,7 @@
 #include "gui/onboarding/PermissionExplainerCard.h"
 #include "gui/display/NVDoorCard.h"
 #include "gui/display/NVDoorPair.h"
+#include "gui/focus/FocusSheetsHost.h"
 #include "gui/today/ExtraTimeSheet.h"
 #include "gui/today/FocusGoalsTodoRow.h"
 #include "gui/today/FreeStepView.h"
@@ -54,6 +61,7 @@
 #include <atomic>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 using namespace nv;
@@ -1083,4 +1091,65 @@ TEST(TodayScreenTest, TheFixItRingStandsApartFromItsBlueButtonInEitherLook)
         if (!dark)
             test::saveScreen(&page, QStringLiteral("today-fix-it-ring"));
     }
+}
+
+namespace {
+
+class NoRatingMemory final : public RatingMemory {
+public:
+    std::optional<double> installedAt() override { return std::nullopt; }
+    void setInstalledAt(double) override {}
+    std::optional<double> askedAt() override { return std::nullopt; }
+    void setAskedAt(double) override {}
+    std::optional<double> lastPaymentAt() override { return std::nullopt; }
+    void setLastPaymentAt(double) override {}
+};
+
+} // namespace
+
+// The rating ask of the how-you're-doing card knows of a focus sheet over the
+// page and of a Deep Focus session the focus desk runs.
+TEST(TodayScreenTest, TheRatingAskKnowsOfAFocusSheetAndARunningDeepFocus)
+{
+    AppFonts::registerAll();
+    std::optional<RatingFacts> seen;
+    NVRatingHook::shared().setPrompterForTests(std::make_unique<RatingPrompter>(
+        std::make_unique<NoRatingMemory>(), [&] { return seen = NVRatingHook::shared().pending(); }, [] {},
+        [] { return 0.0; }));
+    const auto askedWhenShown = [&](TodayContent::Desks desks) {
+        test::guard::Store s;
+        GuardState& g = test::writeDay(s, TodayDay::underway);
+        desks.values = [] {
+            TodayPageFacts::Desks d;
+            d.summary = goodStretch(12, 95, 20);
+            return d;
+        };
+        seen.reset();
+        TodayScreen page(g, idleDoors(), {}, desks);
+        page.resize(1180 - 240, 780);
+        page.show();
+        EXPECT_TRUE(nv::test::waitUntil([&] { return seen.has_value(); }, 5000));
+        page.hide();
+        return seen.value_or(RatingFacts{});
+    };
+
+    const RatingFacts plain = askedWhenShown({});
+    EXPECT_FALSE(plain.sheetOpen);
+    EXPECT_FALSE(plain.deepFocusRunning);
+
+    FocusSheetsHost::setView(FocusSheet::Kind::focusPage, [](const FocusSheet&, GuardState&, std::function<void()>,
+                                                              QWidget* window) { return new QDialog(window); });
+    FocusRouter::shared().setSheet(FocusSheet::focusPage());
+    EXPECT_TRUE(askedWhenShown({}).sheetOpen) << "a focus sheet is up";
+    FocusRouter::shared().setSheet(std::nullopt);
+    FocusSheetsHost::setView(FocusSheet::Kind::focusPage, {});
+
+    test::FocusSim sim;
+    ASSERT_TRUE(FocusEngine::deepStart(60).ok);
+    ASSERT_TRUE(sim.reload());
+    ASSERT_TRUE(sim.desk->deep().active && sim.desk->deep().session);
+    TodayContent::Desks withSession;
+    withSession.focus = sim.desk.get();
+    EXPECT_TRUE(askedWhenShown(withSession).deepFocusRunning) << "the desk's session runs";
+    NVRatingHook::shared().setPrompterForTests({});
 }
