@@ -249,7 +249,6 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
     ComponentGallery gallery;
     gallery.resize(ComponentGallery::kWidth, ComponentGallery::kHeight);
     gallery.show();
-    QTest::qWait(30);
     auto* ledger = gallery.findChild<NVLedger*>(QStringLiteral("nv.gallery.ledger"));
     ASSERT_TRUE(ledger);
     // A day's allowance: the opening line, the uses, the refused request and what is left, with references.
@@ -258,7 +257,18 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
     EXPECT_EQ(ledger->spokenFoot(), QStringLiteral("Left today: 11:30"));
     // An entry with its note stands on two lines, neither over the other, also
     // once the ledger is made again for another scheme.
+    // The rows settle in the loop's next turns, however busy the machine: wait for
+    // every text to stand at its height, then say what is not whole.
+    const auto settled = [&] {
+        for (QWidget* row : gallery.findChild<NVLedger*>(QStringLiteral("nv.gallery.ledger"))
+                                ->findChildren<QWidget*>(QStringLiteral("nv.ledger.row")))
+            for (const NVRunsText* text : row->findChildren<NVRunsText*>())
+                if (row->isVisible() && text->height() < text->heightForWidth(text->width()))
+                    return false;
+        return true;
+    };
     const auto rowsWhole = [&](const char* when) {
+        nv::test::waitUntil(settled, 5000);
         for (QWidget* row : gallery.findChild<NVLedger*>(QStringLiteral("nv.gallery.ledger"))
                                 ->findChildren<QWidget*>(QStringLiteral("nv.ledger.row"))) {
             if (!row->isVisible())
@@ -300,8 +310,8 @@ TEST(DemoScreensTest, TheGalleryShowsTheLedgerAndTheWalletPieces)
     QWidget* content = pieces->parentWidget();
     for (bool dark : {false, true}) {
         gallery.setDark(dark);
-        // The ledger is made again for the new scheme: its rows settle in the next turns of the loop.
-        QTest::qWait(100);
+        // The ledger is made again for the new scheme.
+        QApplication::processEvents();
         rowsWhole(dark ? "dark" : "light");
         EXPECT_FALSE(test::saveScreen(content, dark ? "component-gallery-all-dark" : "component-gallery-all").isEmpty());
     }
