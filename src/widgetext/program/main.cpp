@@ -64,7 +64,9 @@ int main(int argc, char** argv)
     nv::SaveTrouble& trouble = nv::SaveTrouble::shared();
     const auto tell = [](const nv::NVToast& toast) { nv::WidgetDesktop::tell(nv::SaveTroubleToast::told(toast)); };
     QObject::connect(&trouble, &nv::SaveTrouble::firstFailure, &app,
-                     [tell](bool diskFull) { tell(nv::SaveTroubleToast::failed(diskFull)); });
+                     [tell](bool diskFull, nv::FileWrite::Holds holds, bool folderInPlace) {
+                         tell(nv::SaveTroubleToast::failed(diskFull, holds, folderInPlace));
+                     });
     QObject::connect(&trouble, &nv::SaveTrouble::unreadable, &app,
                      [tell](const QString& path) { tell(nv::SaveTroubleToast::unreadable(path)); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&trouble] { trouble.retryOwed(); });
