@@ -107,6 +107,8 @@ QProcessEnvironment AppProcess::homeEnvironment() const
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
     env.insert(QStringLiteral("NORVALE_CLAIM_DIR"), m_home.path());
+    // What the program leaves in its temporary folder, also when it is killed, goes with the home.
+    env.insert(QStringLiteral("TMPDIR"), m_home.path());
     XServer::withoutSessionBus(env, m_home.path());
     return env;
 }
