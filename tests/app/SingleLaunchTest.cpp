@@ -198,8 +198,9 @@ TEST(SingleLaunchTest, EveryLaunchFindsTheRunningCopyWhateverItsRuntimeFolder)
         };
         const auto first = launch(c.first, "first");
         ASSERT_TRUE(nv::test::waitUntil([&] { return listensBelow(home.path()); }, 30000)) << first->readAll().constData();
-        if (c.later == Runtime::gone)
+        if (c.later == Runtime::gone) {
             ASSERT_TRUE(QDir(runtime).removeRecursively());
+        }
 
         const auto later = launch(c.later, "later");
         const bool ended = later->waitForFinished(nv::test::patient(20000));

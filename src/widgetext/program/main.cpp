@@ -11,6 +11,7 @@
 #include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
 #include "platform/LoginItem.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/UrlOpener.h"
 #include "platform/WidgetHost.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     nv::platform::FreedMemory::limitArenas(1);
     if (const auto platform = nv::platform::DisplayServer::placingPlatform())
         qputenv("QT_QPA_PLATFORM", *platform);
+    nv::platform::RuntimeFolder::dropRelative();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationName(QStringLiteral("norvale-widgets"));
