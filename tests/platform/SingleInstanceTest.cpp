@@ -285,11 +285,19 @@ TEST(SingleInstanceTest, TheClaimLiesOnlyInAFolderOfThisUsersAlone)
         {"a file", [](const nv::test::TempDir& dir, const QString& at) {
              return !dir.write(QFileInfo(at).fileName(), "not a folder").isEmpty();
          }, "is not a folder"},
+        // Only root can make one for another user here.
+        {"another user's folder, for them alone", [](const nv::test::TempDir&, const QString& at) {
+             return ::geteuid() == 0 && QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0700) == 0
+                 && ::chown(QFile::encodeName(at).constData(), 65534, 65534) == 0;
+         }, "belongs to another user (uid 65534)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const OwnClaim claim;
-        ASSERT_TRUE(c.plant(claim.base(), claim.folder()));
+        if (!c.plant(claim.base(), claim.folder())) {
+            EXPECT_NE(::geteuid(), 0u);
+            continue;
+        }
         const nv::test::LogLines log("nv.instance");
         SingleInstance instance(QStringLiteral("norvale-private"));
         EXPECT_TRUE(instance.socketPath().isEmpty());
