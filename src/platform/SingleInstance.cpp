@@ -50,14 +50,14 @@ QString whyNotOurs(const QString& folder)
 {
     struct stat st {};
     if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
-        return QStringLiteral("cannot be made (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("it cannot be made: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISLNK(st.st_mode))
-        return QStringLiteral("is a link, which is never followed");
+        return QStringLiteral("it is a link, never followed");
     if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("is not a folder");
+        return QStringLiteral("it is not a folder");
     if (st.st_uid != ::getuid())
-        return QStringLiteral("belongs to another user (uid %1)").arg(st.st_uid);
-    return QStringLiteral("is open to others (mode %1)").arg(st.st_mode & 07777, 4, 8, QChar(u'0'));
+        return QStringLiteral("it belongs to another user, uid %1").arg(st.st_uid);
+    return QStringLiteral("it is open to others, mode %1").arg(st.st_mode & 07777, 4, 8, QChar(u'0'));
 }
 
 // The folder the claim lies in, the same for every launch of this user
@@ -78,9 +78,8 @@ QString claimFolder()
     const QString folder = base + QStringLiteral("/norvale-") + QString::number(::getuid());
     if (PrivateFolder::make(folder))
         return folder;
-    qCWarning(lc).noquote() << folder << whyNotOurs(folder)
-                            << "and is not a folder of this user's alone; no copy can claim the instance,"
-                               " so each launch runs a copy of its own";
+    qCWarning(lc).noquote() << folder << "is not a folder of this user's alone (" + whyNotOurs(folder)
+            + "); no copy can claim the instance, so each launch runs a copy of its own";
     return {};
 }
 

@@ -275,21 +275,21 @@ TEST(SingleInstanceTest, TheClaimLiesOnlyInAFolderOfThisUsersAlone)
     } cases[] = {
         {"a link to a folder others may enter", [](const nv::test::TempDir& dir, const QString& at) {
              return QDir().mkdir(dir.filePath("open")) && QFile::link(dir.filePath("open"), at);
-         }, "is a link"},
+         }, "(it is a link, never followed)"},
         {"a link to nowhere", [](const nv::test::TempDir& dir, const QString& at) {
              return QFile::link(dir.filePath("open"), at);
-         }, "is a link"},
+         }, "(it is a link, never followed)"},
         {"a folder others may enter", [](const nv::test::TempDir&, const QString& at) {
              return QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0755) == 0;
-         }, "is open to others (mode 0755)"},
+         }, "(it is open to others, mode 0755)"},
         {"a file", [](const nv::test::TempDir& dir, const QString& at) {
              return !dir.write(QFileInfo(at).fileName(), "not a folder").isEmpty();
-         }, "is not a folder"},
+         }, "(it is not a folder)"},
         // Only root can make one for another user here.
         {"another user's folder, for them alone", [](const nv::test::TempDir&, const QString& at) {
              return ::geteuid() == 0 && QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0700) == 0
                  && ::chown(QFile::encodeName(at).constData(), 65534, 65534) == 0;
-         }, "belongs to another user (uid 65534)"},
+         }, "(it belongs to another user, uid 65534)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
