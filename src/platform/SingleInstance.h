@@ -1,9 +1,10 @@
 // One running copy per user. The first copy listens on a local socket in a
 // folder of this user's alone that every launch finds whatever its
 // environment (/tmp/norvale-<uid>, never the runtime folder a launch may or
-// may not have); a later launch hands its arguments to it and exits. The copy that is to run holds a lock beside the socket from its
-// first look on, so two copies started together never both listen, and a
-// launch that finds a copy still starting waits for it instead of giving up.
+// may not have); a later launch hands its arguments to it and exits. The
+// copy that is to run holds a lock beside the socket from its first look on,
+// so two copies started together never both listen, and a launch that finds
+// a copy still starting waits for it instead of giving up.
 // A running copy whose socket, lock or folder was removed (a cleaner of old
 // files) makes them again, so later launches still find it.
 // Plain Unix sockets under Qt's event loop: the widget program needs nothing
