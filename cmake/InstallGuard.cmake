@@ -7,7 +7,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/InstallPlace.cmake")
 nv_program_overrides("${NV_PROGRAM}" overrides)
 nv_install_place("${CMAKE_INSTALL_PREFIX}" prefix)
 nv_install_place(/opt/norvale system)
-if(overrides AND prefix STREQUAL system)
+# Where the copy really lands: a stage at / (or one holding a link to its own
+# /opt, or to this computer's) puts it into a /opt/norvale however written.
+nv_real_place("$ENV{DESTDIR}${prefix}" lands)
+nv_real_place("$ENV{DESTDIR}/opt/norvale" stagedSystem)
+nv_real_place(/opt/norvale realSystem)
+if(overrides AND (prefix STREQUAL system OR lands STREQUAL stagedSystem OR lands STREQUAL realSystem))
   list(JOIN overrides ", " names)
   message(FATAL_ERROR "This is a development build: its program takes ${names} from its environment, so it is "
                       "never installed as this computer's copy in /opt/norvale. Configure the build folder with "

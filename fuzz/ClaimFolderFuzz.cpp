@@ -1,23 +1,26 @@
-// The folders the one running copy's claim may lie in, as anything on the
-// computer may have left them: the runtime folder, the folder Qt makes for
-// this user in the temporary folder and the one the program makes beside it
-// may each be missing, a folder of any mode, a file, a FIFO or a link. The
-// first byte says what each is (in base 6), the next three their modes; the
-// rest is XDG_RUNTIME_DIR's value ("@" names the runtime folder planted here;
-// other absolute paths are kept inside this run's folder). The claim is then
-// looked for, taken and given up, and nothing may be made outside a folder of
-// this user's alone.
+// The folder the one running copy's claim lies in, as anything on the
+// computer may have left it, and the runtime and temporary folders a launch
+// may name: the claim's folder of this user (below the run's own place in
+// place of /tmp) and a runtime folder may each be missing, a folder of any
+// mode, a file, a FIFO or a link. The first byte says what each is (in base
+// 6), the next two their modes; the rest is XDG_RUNTIME_DIR's value, then
+// after a NUL TMPDIR's ("@" names the runtime folder planted here; other
+// absolute paths are kept inside this run's folder; relative ones are taken
+// from a working folder of the run's). The claim is then looked for, taken
+// and given up: it lies at its one place whatever the two values say, or
+// nowhere, and nothing is made outside that place.
 #include "FuzzInput.h"
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <utility>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,15 +63,34 @@ void plant(const QString& path, int kind, uchar mode, const QString& open)
     }
 }
 
+// The variable as the input names it, kept inside the run's folder.
+void setVariable(const char* name, const QByteArray& value, const QString& runtime, const QString& dir)
+{
+    if (value.isEmpty())
+        qunsetenv(name);
+    else if (value == "@")
+        qputenv(name, QFile::encodeName(runtime));
+    else if (value.startsWith('/'))
+        qputenv(name, QFile::encodeName(dir) + QByteArray(value).replace("..", "."));
+    else
+        qputenv(name, value);
+}
+
+bool emptyFolder(const QString& path)
+{
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     nv::fuzz::application<QCoreApplication>();
     static QTemporaryDir dir;
+    static const QByteArray claimBefore = qgetenv("NORVALE_CLAIM_DIR");
     static const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
     static const QByteArray tmpBefore = qgetenv("TMPDIR");
-    static const QString user = QString::fromLocal8Bit(::getpwuid(::getuid()) ? ::getpwuid(::getuid())->pw_name : "");
+    static const QString workBefore = QDir::currentPath();
     const QByteArray bytes = nv::fuzz::bytesOf(data, size);
     const int kinds = bytes.isEmpty() ? 0 : uchar(bytes.at(0));
     const auto mode = [&](int i) { return i < bytes.size() ? uchar(bytes.at(i)) : uchar(0); };
@@ -76,38 +98,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString open = dir.filePath(QStringLiteral("open"));
     QDir().mkpath(open);
     ::chmod(QFile::encodeName(open).constData(), 0777);
-    const QString temp = dir.filePath(QStringLiteral("tmp"));
-    QDir().mkpath(temp);
-    ::chmod(QFile::encodeName(temp).constData(), 01777);
+    // The run's /tmp, open to every user as /tmp is.
+    const QString base = dir.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(base);
+    ::chmod(QFile::encodeName(base).constData(), 01777);
+    const QString folder = base + QStringLiteral("/norvale-") + QString::number(::getuid());
     const QString runtime = dir.filePath(QStringLiteral("runtime"));
-    plant(runtime, kinds % 6, mode(1), open);
-    plant(temp + QStringLiteral("/runtime-") + user, kinds / 6 % 6, mode(2), open);
-    plant(temp + QStringLiteral("/norvale-runtime-") + QString::number(::getuid()), kinds / 36 % 6, mode(3), open);
+    plant(folder, kinds % 6, mode(1), open);
+    plant(runtime, kinds / 6 % 6, mode(2), open);
+    const QString work = dir.filePath(QStringLiteral("work"));
+    clear(work);
+    QDir().mkpath(work);
+    QDir::setCurrent(work);
 
-    const QByteArray value = bytes.mid(4);
-    if (value.isEmpty())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else if (value == "@")
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    else if (value.startsWith('/'))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()) + QByteArray(value).replace("..", "."));
-    else
-        qputenv("XDG_RUNTIME_DIR", value);
-    qputenv("TMPDIR", QFile::encodeName(temp));
+    const QByteArray values = bytes.mid(3);
+    const qsizetype nul = values.indexOf('\0');
+    setVariable("XDG_RUNTIME_DIR", values.left(nul), runtime, dir.path());
+    setVariable("TMPDIR", nul < 0 ? QByteArray() : values.mid(nul + 1), runtime, dir.path());
+    qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(base));
+    const bool runtimeThere = QFileInfo::exists(runtime) || QFileInfo(runtime).isSymLink();
+    const bool runtimeListed = kinds / 6 % 6 == 1 && (mode(2) & 0500) == 0500;
     {
         nv::platform::SingleInstance instance(QStringLiteral("norvale-fuzz"));
+        const QString at = instance.socketPath();
+        if (!at.isEmpty() && at != folder + QStringLiteral("/norvale-fuzz-") + QString::number(::getuid()))
+            std::abort();
         if (instance.handOver({QStringLiteral("norvale://today")}, 0) == nv::platform::SingleInstance::HandOver::noneRunning)
             (void)instance.listen();
     }
-    // The folder others may enter got nothing.
-    if (!QDir(open).isEmpty())
+    // Nothing was made but at the claim's place: not through a link, not in
+    // the runtime folder, not in the working folder.
+    const bool runtimeStill = QFileInfo::exists(runtime) || QFileInfo(runtime).isSymLink();
+    if (!emptyFolder(open) || !emptyFolder(work) || runtimeStill != runtimeThere || (runtimeListed && !emptyFolder(runtime)))
         std::abort();
 
-    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
-    if (runtimeBefore.isEmpty())
-        qunsetenv("XDG_RUNTIME_DIR");
-    qputenv("TMPDIR", tmpBefore);
-    if (tmpBefore.isEmpty())
-        qunsetenv("TMPDIR");
+    QDir::setCurrent(workBefore);
+    for (const auto& [name, before] : {std::pair("NORVALE_CLAIM_DIR", claimBefore), std::pair("XDG_RUNTIME_DIR", runtimeBefore),
+                                       std::pair("TMPDIR", tmpBefore)}) {
+        if (before.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, before);
+    }
     return 0;
 }

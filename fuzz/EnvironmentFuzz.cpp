@@ -84,6 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             qputenv(v.name, v.path ? contained(value) : value);
     }
 
+    // A reader that falls back on the temporary folder (the week card's) makes its folder in the sandbox's.
+    const QString temp = sandbox().filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temp);
+    qputenv("TMPDIR", QFile::encodeName(temp));
+
     (void)nv::EnginePaths::fromEnvironment();
     nv::InstallFlow::Backend backend;
     (void)nv::InstallStandIn::wire(backend);
@@ -104,5 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else
             qunsetenv(v.name);
     }
+    if (before.contains(QStringLiteral("TMPDIR")))
+        qputenv("TMPDIR", before.value(QStringLiteral("TMPDIR")).toLocal8Bit());
+    else
+        qunsetenv("TMPDIR");
     return 0;
 }

@@ -12,8 +12,21 @@ scripts/build.sh build/test -DNV_DEV_OVERRIDES=ON -DNV_WERROR="$werror" -DNV_BUI
 scripts/check-includes.py build/test
 
 cd build/test
-# The run's own runtime folder (mode 0700), gone with everything in it when the run ends: the
-# tests' sockets and locks never land in the session's, and Qt always has one to name.
+# The run's own runtime and temporary folders (mode 0700), gone with everything in them when
+# the run ends, also by a signal or a test ended at its timeout: the tests' sockets and locks
+# never land in the session's, Qt always has one to name, and nothing is left behind.
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/nv-test-runtime.XXXXXX")
-trap 'rm -rf "$runtime"' EXIT
-XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+temp=$(mktemp -d "${TMPDIR:-/tmp}/nv-test-temp.XXXXXX")
+# Passable, not listable, by others: a test runs a program as another user in a folder it gave them.
+chmod 711 "$temp"
+trap 'rm -rf "$runtime" "$temp"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+status=0
+TMPDIR=$temp XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen \
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 300 || status=$?
+# Each test cleans up after itself: name what one left.
+left=$(cd "$temp" && ls -A)
+[ -z "$left" ] || printf 'left in the temporary folder by the tests:\n%s\n' "$left" >&2
+exit "$status"

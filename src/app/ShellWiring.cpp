@@ -91,7 +91,9 @@ void wireLook()
     SaveTrouble& trouble = SaveTrouble::shared();
     const auto tell = [](const NVToast& toast) { NVToastCenter::shared().show(SaveTroubleToast::told(toast)); };
     QObject::connect(&trouble, &SaveTrouble::firstFailure, &NVToastCenter::shared(),
-                     [tell](bool diskFull, FileWrite::Holds holds) { tell(SaveTroubleToast::failed(diskFull, holds)); });
+                     [tell](bool diskFull, FileWrite::Holds holds, bool folderInPlace) {
+                         tell(SaveTroubleToast::failed(diskFull, holds, folderInPlace));
+                     });
     QObject::connect(&trouble, &SaveTrouble::unreadable, &NVToastCenter::shared(),
                      [tell](const QString& path) { tell(SaveTroubleToast::unreadable(path)); });
     // A save still owed gets its last try before the program ends.

@@ -32,6 +32,7 @@
 #include "gui/shell/AppDelegate.h"
 #include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     nv::crypto::prefetch();
     nv::platform::FontConfig::loadAhead();
     nv::L10nTables::prefetch();
+    nv::platform::RuntimeFolder::dropRelative();
 
     QApplication app(argc, argv);
     // The first frame before the engine's answers (ShellWiring widens the pool once it is out).

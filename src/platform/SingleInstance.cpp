@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -46,21 +45,41 @@ constexpr int kReadTimeoutMs = 3000;
 constexpr int kAnswerTimeoutMs = 1000;
 constexpr int kBacklog = 30;
 
-// The folder the claim lies in: the user's runtime folder, or the one Qt
-// makes in the temporary folder when the session names none; when that is
-// not this user's alone either (Qt refuses a folder another user made there
-// first, or one open to others), one of ours beside it. Never the temporary
-// folder itself: it is every user's, and anyone could put a socket or a held
-// lock at the claim's names there first. Empty when none is to be had.
+// What keeps `folder` from being this user's alone, as it lies there.
+QString whyNotOurs(const QString& folder)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return QStringLiteral("it cannot be made: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("it is a link, never followed");
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("it is not a folder");
+    if (st.st_uid != ::getuid())
+        return QStringLiteral("it belongs to another user, uid %1").arg(st.st_uid);
+    return QStringLiteral("it is open to others, mode %1").arg(st.st_mode & 07777, 4, 8, QChar(u'0'));
+}
+
+// The folder the claim lies in, the same for every launch of this user
+// whatever its environment says: a runtime folder comes and goes with the
+// session (a launch from a terminal or a service may have none, or a relative
+// one, and a cleaner may take it whole while a copy runs), and so may TMPDIR.
+// So it is one fixed folder named by the user's id in /tmp, made this user's
+// alone; whatever another user or a link put there first is refused, never
+// followed, and then no copy claims anything. Empty then.
 QString claimFolder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (PrivateFolder::is(runtime))
-        return runtime;
-    const QString own = QDir::tempPath() + QStringLiteral("/norvale-runtime-") + QString::number(::getuid());
-    if (PrivateFolder::make(own))
-        return own;
-    qCWarning(lc) << own << "is not a folder of this user's alone; no copy can claim the instance";
+    QString base = QStringLiteral("/tmp");
+#ifdef NV_DEV_OVERRIDES
+    // Each test gives the programs it starts a place of their own.
+    if (const QString own = qEnvironmentVariable("NORVALE_CLAIM_DIR"); own.startsWith(u'/'))
+        base = QDir::cleanPath(own);
+#endif
+    const QString folder = base + QStringLiteral("/norvale-") + QString::number(::getuid());
+    if (PrivateFolder::make(folder))
+        return folder;
+    qCWarning(lc).noquote() << folder << "is not a folder of this user's alone (" + whyNotOurs(folder)
+            + "); no copy can claim the instance, so each launch runs a copy of its own";
     return {};
 }
 

@@ -1,9 +1,10 @@
-// One running copy per user. The first copy listens on a local socket in the
-// user's runtime folder (without one, in a folder of this user's alone made
-// in the temporary folder); a later launch hands its arguments to it and
-// exits. The copy that is to run holds a lock beside the socket from its
-// first look on, so two copies started together never both listen, and a
-// launch that finds a copy still starting waits for it instead of giving up.
+// One running copy per user. The first copy listens on a local socket in a
+// folder of this user's alone that every launch finds whatever its
+// environment (/tmp/norvale-<uid>, never the runtime folder a launch may or
+// may not have); a later launch hands its arguments to it and exits. The
+// copy that is to run holds a lock beside the socket from its first look on,
+// so two copies started together never both listen, and a launch that finds
+// a copy still starting waits for it instead of giving up.
 // A running copy whose socket, lock or folder was removed (a cleaner of old
 // files) makes them again, so later launches still find it.
 // Plain Unix sockets under Qt's event loop: the widget program needs nothing
@@ -32,13 +33,12 @@ public:
     static constexpr int kMaxArgumentLength = 4096;
     static constexpr int kMaxMessageBytes = 64 * 1024;
 
-    // The socket's path: "<name>-<uid>" in the user's runtime folder (Qt's
-    // "runtime-<user>" in the temporary folder when the session names none),
-    // else in "norvale-runtime-<uid>" beside it.
+    // The socket's path: "<name>-<uid>" in /tmp/norvale-<uid> (development
+    // builds take the folder above it from NORVALE_CLAIM_DIR, for tests).
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Empty when neither folder is this user's alone: then no copy claims
+    // Empty when that folder is not this user's alone: then no copy claims
     // anything, and listen() refuses.
     QString socketPath() const { return m_path; }
 

@@ -153,7 +153,20 @@ void WidgetDesktop::start()
 void WidgetDesktop::reload()
 {
     const auto file = m_options.file ? m_options.file() : NVWidgetStore::groupFileURL();
-    m_snapshot = file ? NVWidgetStore::read(*file) : std::nullopt;
+    m_snapshot = std::nullopt;
+    QString unread;
+    if (file) {
+        auto loaded = NVWidgetStore::load(*file);
+        if (loaded)
+            m_snapshot = std::move(loaded).value();
+        else if (!loaded.error().missing)
+            unread = loaded.error().why;
+    }
+    // The application writes the file again at every change: one line per reason, not per reload.
+    if (!unread.isEmpty() && unread != m_unread)
+        qCWarning(lcDesktop).noquote() << QStringLiteral("the widget snapshot %1 cannot be read: %2; the widgets show their message card")
+                                              .arg(*file, unread);
+    m_unread = unread;
     m_readAt = now();
     draw();
 }

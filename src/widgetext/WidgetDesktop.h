@@ -106,6 +106,8 @@ private:
     Prefs& m_prefs;
     Options m_options;
     std::optional<NVWidgetSnapshot> m_snapshot;
+    // Why the file last gave no snapshot, said once until the reason changes.
+    QString m_unread;
     QDateTime m_readAt;
     QMap<NVWidgetFamily, WidgetWindow*> m_windows;
     QTimer m_timer;

@@ -106,6 +106,9 @@ QProcessEnvironment AppProcess::homeEnvironment() const
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    env.insert(QStringLiteral("NORVALE_CLAIM_DIR"), m_home.path());
+    // What the program leaves in its temporary folder, also when it is killed, goes with the home.
+    env.insert(QStringLiteral("TMPDIR"), m_home.path());
     XServer::withoutSessionBus(env, m_home.path());
     return env;
 }
@@ -167,13 +170,13 @@ void AppProcess::reportEnd(const QProcess& program, const QByteArray& seen, cons
 }
 
 namespace {
-// A peer on the program's single-instance socket, which lies in the runtime folder it was given.
-std::unique_ptr<platform::SingleInstance> peerIn(const QString& runtimeDir, const QString& name = QStringLiteral("norvale"))
+// A peer on the program's single-instance socket, which lies in the claim's folder it was given.
+std::unique_ptr<platform::SingleInstance> peerIn(const QString& claimDir, const QString& name = QStringLiteral("norvale"))
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+    const QByteArray claim = qgetenv("NORVALE_CLAIM_DIR");
+    qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(claimDir));
     auto peer = std::make_unique<platform::SingleInstance>(name);
-    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("NORVALE_CLAIM_DIR", claim);
     return peer;
 }
 } // namespace

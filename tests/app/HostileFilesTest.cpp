@@ -227,7 +227,7 @@ TEST(HostileFilesTest, TheWidgetProgramSurvivesItsSnapshotAndPreferences)
     const nv::test::TempDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "NORVALE_CLAIM_DIR"})
         env.insert(name, home.path());
     const QString programDir = QFileInfo(nv::TestPrograms::widgets()).path();
     const QString group =
@@ -235,11 +235,11 @@ TEST(HostileFilesTest, TheWidgetProgramSurvivesItsSnapshotAndPreferences)
     const QString snapshot = home.filePath(group + '/' + nv::NVWidgetStore::kFileName);
     const QString prefs = home.filePath("Norvale/norvale-widgets/widgets.json");
 
-    // The program's socket lies in the runtime folder it was given.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+    // The program's socket lies in the claim's folder it was given.
+    const QByteArray claim = qgetenv("NORVALE_CLAIM_DIR");
+    qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(home.path()));
     const QString socket = nv::platform::SingleInstance(nv::platform::WidgetHost::kInstanceName).socketPath();
-    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("NORVALE_CLAIM_DIR", claim);
     // Whether the program answers which widgets are placed, as the application asks it.
     const auto answers = [&socket](int ms) {
         QElapsedTimer clock;

@@ -28,9 +28,10 @@ TEST(MainWindowTest, TheProgramStartsAndRunsOffscreen)
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    // A runtime folder of its own, so it never hands over to another running copy.
+    // A runtime and claim folder of its own, so it never hands over to another running copy.
     nv::test::TempDir runtime;
     env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("NORVALE_CLAIM_DIR", runtime.path());
     app.setProcessEnvironment(env);
     app.start(nv::TestPrograms::app(), {});
     ASSERT_TRUE(app.waitForStarted(nv::test::patient(10000)));

@@ -143,6 +143,28 @@ TEST(OwnFilesTest, AFullDiskKeepsThePersonsFilesAndTellsThemOnce)
     EXPECT_TRUE(Prefs(prefs.filePath()).intValue(QStringLiteral("nv.setup.birthYear")));
 }
 
+// A folder in the preferences file's place at a first start: no settings
+// were ever saved, so none are said to be kept; the person hears that a
+// folder stands there, and once it is gone the settings are saved.
+TEST(OwnFilesTest, AFolderInThePreferencesFilesPlaceIsToldForWhatItIs)
+{
+    test::AppProcess app;
+    const QString prefs = app.prefsFile();
+    ASSERT_TRUE(QDir().mkpath(prefs));
+    ASSERT_TRUE(app.start(54));
+    ASSERT_TRUE(app.waitFor("installed true, engine 54 running", 30000)) << app.seen().constData();
+    EXPECT_TRUE(app.waitFor("Told the person: Your settings can't be saved. A folder stands where Norvale keeps them. "
+                            "Once it is gone, Norvale saves them.",
+                            30000))
+        << app.seen().constData();
+    EXPECT_FALSE(app.seen().contains("last saved settings are kept")) << app.seen().constData();
+
+    ASSERT_TRUE(QDir(prefs).removeRecursively());
+    EXPECT_TRUE(nv::test::waitUntil([&] { return QFileInfo(prefs).isFile(); }, 3 * SaveTrouble::kLongestRetryMs))
+        << app.seen().constData();
+    app.killApp();
+}
+
 // Every file and folder a session of the program writes, under both common
 // umasks: the person's files 0600 in 0700 folders, nothing writable by others.
 TEST(OwnFilesTest, ASessionWritesThePersonsFilesForThemAlone)

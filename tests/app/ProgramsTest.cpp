@@ -127,6 +127,7 @@ struct App {
         env.insert("XDG_DATA_HOME", home.path());
         env.insert("XDG_CONFIG_HOME", home.path());
         env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("NORVALE_CLAIM_DIR", home.path());
         env.insert("NORVALE_ENGINE_DIR", standIn.dir.path());
         env.insert("NORVALE_ENGINE_PORT", standIn.port);
         return env;

@@ -203,6 +203,8 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverPackagedNorTheSystemCopy)
 // Nor is it ever installed as this computer's copy in /opt/norvale, however
 // the place is written, staged below DESTDIR or not; a place beside it is
 // another place. Unstaged, the check alone runs, so a slip writes nothing there.
+// A stage at / is this computer itself, and a link in a stage is followed as
+// the install would follow it.
 TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlaceIsSpelled)
 {
     const QString program = installed() + "/norvale";
@@ -210,14 +212,14 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlac
         GTEST_SKIP() << "this build is not a development one";
     const QString refusal = QStringLiteral("never installed as this computer's copy in /opt/norvale");
     const QString stage = dir.filePath("stage");
-    // What `command` said, and whether it ended well, with DESTDIR set when staged.
-    const auto cmake = [&](const QStringList& command, bool staged) {
+    // What `command` said, and whether it ended well, with DESTDIR set to `destdir` unless empty.
+    const auto cmake = [&](const QStringList& command, const QString& destdir) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", dir.filePath("home"));
         env.remove("DESTDIR");
-        if (staged)
-            env.insert("DESTDIR", stage);
+        if (!destdir.isEmpty())
+            env.insert("DESTDIR", destdir);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -230,6 +232,10 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlac
     // /opt by a link of the test's own: the same folder to this computer, another text below a stage.
     const QString link = dir.filePath("to-opt");
     ASSERT_TRUE(QFile::link(QStringLiteral("/opt"), link));
+    // Stages that hold a link: to their own /opt, and to this computer's.
+    const QString linked = dir.filePath("linked");
+    ASSERT_TRUE(QDir().mkpath(linked + "/opt") && QFile::link(QStringLiteral("opt"), linked + "/own-opt")
+                && QFile::link(QStringLiteral("/opt"), linked + "/real-opt"));
     const struct {
         QString prefix;
         bool refusedStaged, refused;
@@ -237,12 +243,14 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlac
         {"/opt/norvale", true, true},         {"/opt//norvale", true, true},     {"/opt/./norvale", true, true},
         {"/opt/../opt/norvale", true, true},  {"/opt/norvale/", true, true},     {"/opt/norvale//.", true, true},
         {link + "/norvale", false, true},     {"/opt/norvale-beside", false, false},
+        {"/own-opt/norvale", true, false},    {"/real-opt/norvale", true, false},
     };
     for (const auto& c : cases) {
-        for (const bool staged : {true, false}) {
-            SCOPED_TRACE(c.prefix.toStdString() + (staged ? " staged" : ""));
-            const auto [ok, said] = cmake({"-DNV_PROGRAM=" + program, "-DCMAKE_INSTALL_PREFIX=" + c.prefix, "-P", guard}, staged);
-            const bool refused = staged ? c.refusedStaged : c.refused;
+        // Staged, unstaged, and staged at this computer's root however written.
+        for (const QString& destdir : {linked, QString(), QStringLiteral("/"), QStringLiteral("/.")}) {
+            SCOPED_TRACE(c.prefix.toStdString() + " with DESTDIR " + destdir.toStdString());
+            const auto [ok, said] = cmake({"-DNV_PROGRAM=" + program, "-DCMAKE_INSTALL_PREFIX=" + c.prefix, "-P", guard}, destdir);
+            const bool refused = destdir == linked ? c.refusedStaged : c.refused;
             EXPECT_EQ(ok, !refused) << said.toStdString();
             // CMake wraps its message at any word, wherever the list of names ends.
             EXPECT_EQ(said.simplified().contains(refusal), refused) << said.toStdString();
@@ -250,10 +258,15 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlac
     }
 
     // The build's own install asks first: nothing of it is copied.
-    const auto [copied, said] = cmake({"--install", TestFolders::build({}), "--prefix", "/opt/../opt//norvale/"}, true);
+    const auto [copied, said] = cmake({"--install", TestFolders::build({}), "--prefix", "/opt/../opt//norvale/"}, stage);
     EXPECT_FALSE(copied);
     EXPECT_TRUE(said.simplified().contains(refusal)) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(stage)) << "nothing is staged";
+    // Nor through a link in the stage, as a stage at / would go through one to /opt.
+    const auto [through, saidThrough] = cmake({"--install", TestFolders::build({}), "--prefix", "/own-opt/norvale"}, linked);
+    EXPECT_FALSE(through);
+    EXPECT_TRUE(saidThrough.simplified().contains(refusal)) << saidThrough.toStdString();
+    EXPECT_TRUE(QDir(linked + "/opt").isEmpty()) << "nothing is staged";
 }
 
 TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheInstalledOne)

@@ -21,7 +21,9 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QPlainTextEdit>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -35,15 +37,42 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QProcessEnvironment homeOf(const nv::test::TempDir& home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "NORVALE_CLAIM_DIR"})
         env.insert(QString::fromLatin1(name), home.path());
     return env;
+}
+
+// Ends a copy the test started, by force when it does not end when asked.
+void end(QProcess& copy)
+{
+    copy.terminate();
+    if (!copy.waitForFinished(nv::test::patient(5000))) {
+        copy.kill();
+        copy.waitForFinished(nv::test::patient(5000));
+    }
+}
+
+// Whether a copy listens on a one-copy socket anywhere below `folder`, wherever its claim lies.
+bool listensBelow(const QString& folder)
+{
+    const QString name = QStringLiteral("norvale-") + QString::number(::getuid());
+    QDirIterator it(folder, {name}, QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QLocalSocket socket;
+        socket.connectToServer(it.next());
+        if (socket.waitForConnected(200))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -124,11 +153,67 @@ TEST(SingleLaunchTest, CopiesStartedTogetherEndAsOne)
         EXPECT_EQ(gone.exitCode(), 0) << said.constData();
         EXPECT_FALSE(said.contains("did not answer")) << said.constData();
         EXPECT_FALSE(running.waitForFinished(500)) << running.readAll().constData();
-        running.terminate();
-        if (!running.waitForFinished(nv::test::patient(5000))) {
-            running.kill();
-            running.waitForFinished(nv::test::patient(5000));
+        end(running);
+    }
+}
+
+// Every launch of one user finds the running copy, whatever runtime folder
+// its session gave it: the first with one and a later one without, the other
+// way round, the folder taken away whole while the copy runs, and a relative
+// value (no place at all, so ignored), each launch in a working folder of its
+// own where nothing is made. The temporary folder is the test's, and open to
+// every user, as it is.
+TEST(SingleLaunchTest, EveryLaunchFindsTheRunningCopyWhateverItsRuntimeFolder)
+{
+    enum class Runtime { own, none, gone, relative };
+    const struct {
+        const char* name;
+        Runtime first, later;
+    } cases[] = {
+        {"the first with a runtime folder, the later without", Runtime::own, Runtime::none},
+        {"the first without a runtime folder, the later with one", Runtime::none, Runtime::own},
+        {"the runtime folder removed whole while the copy runs", Runtime::own, Runtime::gone},
+        {"a relative runtime folder", Runtime::relative, Runtime::relative},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const nv::test::TempDir home;
+        const QString runtime = home.filePath("run");
+        ASSERT_TRUE(QDir().mkdir(runtime) && ::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+        ASSERT_TRUE(QDir().mkdir(home.filePath("tmp")) && ::chmod(QFile::encodeName(home.filePath("tmp")).constData(), 01777) == 0);
+        const auto launch = [&](Runtime kind, const QString& work) {
+            auto copy = std::make_unique<QProcess>();
+            QProcessEnvironment env = homeOf(home);
+            env.insert("TMPDIR", home.filePath("tmp"));
+            if (kind == Runtime::none)
+                env.remove("XDG_RUNTIME_DIR");
+            else
+                env.insert("XDG_RUNTIME_DIR", kind == Runtime::relative ? QStringLiteral("run") : runtime);
+            EXPECT_TRUE(QDir().mkpath(home.filePath(work)));
+            copy->setWorkingDirectory(home.filePath(work));
+            copy->setProcessEnvironment(env);
+            copy->setProcessChannelMode(QProcess::MergedChannels);
+            copy->start(nv::TestPrograms::app(), {QStringLiteral("norvale://today")});
+            return copy;
+        };
+        const auto first = launch(c.first, "first");
+        ASSERT_TRUE(nv::test::waitUntil([&] { return listensBelow(home.path()); }, 30000)) << first->readAll().constData();
+        if (c.later == Runtime::gone) {
+            ASSERT_TRUE(QDir(runtime).removeRecursively());
         }
+
+        const auto later = launch(c.later, "later");
+        const bool ended = later->waitForFinished(nv::test::patient(20000));
+        const QByteArray said = later->readAll();
+        EXPECT_TRUE(ended) << "a second copy runs: " << said.constData();
+        EXPECT_EQ(later->exitCode(), 0) << said.constData();
+        EXPECT_EQ(first->state(), QProcess::Running) << first->readAll().constData();
+        if (c.first == Runtime::relative) {
+            EXPECT_TRUE(QDir(home.filePath("first")).isEmpty()) << "nothing made in the working folder";
+            EXPECT_TRUE(QDir(home.filePath("later")).isEmpty()) << "nothing made in the working folder";
+        }
+        end(*later);
+        end(*first);
     }
 }
 

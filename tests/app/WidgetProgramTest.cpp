@@ -38,7 +38,6 @@
 #include <functional>
 #include <optional>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -283,7 +282,7 @@ TEST(WidgetProgramTest, ScreensOfThePlacedWidgetsAndTheChooserOnARealXDisplay)
     ASSERT_TRUE(x.started());
     test::TempDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "NORVALE_CLAIM_DIR"})
         env.insert(name, home.path());
     env.insert("DISPLAY", x.display());
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -377,7 +376,7 @@ namespace {
 QProcessEnvironment widgetHome(const test::TempDir& home, const test::XServer* x = nullptr)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "NORVALE_CLAIM_DIR"})
         env.insert(name, home.path());
     test::XServer::withoutSessionBus(env, home.path());
     env.insert("QT_QPA_PLATFORM", x ? "xcb" : "offscreen");
@@ -544,64 +543,32 @@ bool isSocket(const QString& path)
 } // namespace
 
 // One copy per user, also when its claim files go while it runs: the socket
-// and the lock taken from the runtime folder, or, for a launch without
-// XDG_RUNTIME_DIR, the whole folder of this user's own that the claim then
-// lies in, as a temporary folder's cleaner takes them. The running copy makes
-// them again, and a later launch hands over to it instead of starting a
-// second copy. The claim never lies in the temporary folder itself, even
-// where the folder Qt would make there for this user is one others may enter.
+// and the lock, or the whole folder of this user's own that they lie in, as a
+// temporary folder's cleaner takes them. The running copy makes them again,
+// and a later launch hands over to it instead of starting a second copy.
 TEST(WidgetProgramTest, ALaterLaunchHandsOverAlsoWhenTheClaimFilesWentAway)
 {
     const QString uid = QString::number(::getuid());
-    const struct passwd* user = ::getpwuid(::getuid());
-    ASSERT_TRUE(user);
-    const struct {
-        const char* name;
-        bool runtime;
-        bool openQtFolder;
-    } cases[] = {{"the runtime folder's socket and lock removed", true, false},
-                 {"without XDG_RUNTIME_DIR, the claim's folder removed", false, false},
-                 {"without XDG_RUNTIME_DIR, Qt's folder open to others", false, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        test::TempDir home, temp;
-        // The temporary folder as every user of the computer shares it.
-        ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 01777), 0);
-        if (c.openQtFolder) {
-            const QString qts = temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name));
-            ASSERT_TRUE(QDir().mkdir(qts) && ::chmod(QFile::encodeName(qts).constData(), 0755) == 0);
-        }
-        QProcessEnvironment env = widgetHome(home);
-        env.insert("TMPDIR", temp.path());
-        if (!c.runtime)
-            env.remove("XDG_RUNTIME_DIR");
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "the claim's folder removed" : "the socket and lock removed");
+        test::TempDir home;
+        const QProcessEnvironment env = widgetHome(home);
         WidgetProgram first;
         ASSERT_TRUE(first.start(env, {"--add", "medium"}));
         ASSERT_TRUE(first.waitFor("medium shows")) << first.seen.constData();
 
-        // Without a runtime folder the claim lies in a folder of this user's
-        // alone, never in the shared one itself.
-        const QString name = "norvale-widgets-" + uid;
-        QString folder = home.path();
-        if (!c.runtime) {
-            EXPECT_FALSE(QFileInfo::exists(temp.filePath(name)) || QFileInfo::exists(temp.filePath(name + ".lock")));
-            for (const QFileInfo& in : QDir(temp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-                if (QFileInfo::exists(in.filePath() + "/" + name))
-                    folder = in.filePath();
-            const QFileInfo own(folder);
-            ASSERT_NE(folder, home.path()) << "no claim in the temporary folder";
-            EXPECT_TRUE(own.isDir() && !own.isSymLink());
-            EXPECT_EQ(own.ownerId(), uint(::getuid()));
-            EXPECT_EQ(own.permissions() & 0x0077, 0) << "no one else may enter it";
-        }
-        const QString socket = folder + "/" + name;
+        const QString folder = home.filePath("norvale-" + uid);
+        const QFileInfo own(folder);
+        EXPECT_TRUE(own.isDir() && !own.isSymLink());
+        EXPECT_EQ(own.permissions() & 0x0077, 0) << "no one else may enter it";
+        const QString socket = folder + "/norvale-widgets-" + uid;
         ASSERT_TRUE(isSocket(socket));
         ASSERT_TRUE(QFileInfo::exists(socket + ".lock"));
 
-        if (c.runtime)
-            ASSERT_TRUE(QFile::remove(socket) && QFile::remove(socket + ".lock"));
-        else
+        if (wholeFolder)
             ASSERT_TRUE(QDir(folder).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(socket) && QFile::remove(socket + ".lock"));
         EXPECT_TRUE(nv::test::waitUntil([&] { return isSocket(socket) && QFileInfo::exists(socket + ".lock"); }, 10000))
             << first.seen.constData();
 

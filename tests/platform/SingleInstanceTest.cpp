@@ -2,6 +2,7 @@
 #include "support/Patience.h"
 
 #include "core/base/Descriptor.h"
+#include "support/LogLines.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -14,8 +15,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
-#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -24,6 +25,42 @@
 #include <gtest/gtest.h>
 
 using nv::platform::SingleInstance;
+
+namespace {
+
+// The environment variable as the test found it, once the test ends.
+class KeptVariable {
+public:
+    explicit KeptVariable(const char* name) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name)) {}
+    ~KeptVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_value;
+};
+
+
+// A claim's place of the test's own while it lives: the folder in place of
+// /tmp, which the claim's folder of this user lies in.
+class OwnClaim {
+public:
+    OwnClaim() { qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(m_base.path())); }
+    const nv::test::TempDir& base() const { return m_base; }
+    QString folder() const { return m_base.filePath(QStringLiteral("norvale-") + QString::number(::getuid())); }
+
+private:
+    KeptVariable m_kept{"NORVALE_CLAIM_DIR"};
+    nv::test::TempDir m_base;
+};
+
+} // namespace
 
 TEST(SingleInstanceTest, ReadsOnlyWellFormedCappedMessages)
 {
@@ -41,8 +78,7 @@ TEST(SingleInstanceTest, ReadsOnlyWellFormedCappedMessages)
 
 TEST(SingleInstanceTest, ALaterLaunchHandsItsArgumentsToTheRunningCopy)
 {
-    nv::test::TempDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const OwnClaim claim;
 
     {
         // Nobody listens yet: the launch takes the claim, and lets go of it as it ends.
@@ -52,7 +88,7 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsArgumentsToTheRunningCopy)
         EXPECT_FALSE(beside.listen()) << "a copy beside the claim's holder never listens";
     }
     SingleInstance first(QStringLiteral("norvale-test"));
-    EXPECT_TRUE(first.socketPath().startsWith(runtime.path()));
+    EXPECT_TRUE(first.socketPath().startsWith(claim.folder() + u'/'));
     SingleInstance second(QStringLiteral("norvale-test"));
     ASSERT_TRUE(first.listen());
     QSignalSpy received(&first, &SingleInstance::received);
@@ -86,13 +122,11 @@ TEST(SingleInstanceTest, ALaterLaunchHandsItsArgumentsToTheRunningCopy)
     }
     EXPECT_EQ(third.handOver({}, 500), SingleInstance::HandOver::noneRunning);
     EXPECT_TRUE(third.listen());
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(SingleInstanceTest, TellsTheUserAtTheOtherEnd)
 {
-    nv::test::TempDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const OwnClaim claim;
     SingleInstance server(QStringLiteral("norvale-peer"));
     ASSERT_TRUE(server.listen());
     QLocalSocket socket;
@@ -100,13 +134,11 @@ TEST(SingleInstanceTest, TellsTheUserAtTheOtherEnd)
     ASSERT_TRUE(socket.waitForConnected(nv::test::patient(2000)));
     EXPECT_EQ(nv::platform::peerUid(socket.socketDescriptor()), uint(::getuid()));
     EXPECT_FALSE(nv::platform::peerUid(-1));
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(SingleInstanceTest, ThePlacedAskIsAnsweredWithTheShownFamilies)
 {
-    nv::test::TempDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const OwnClaim claim;
     SingleInstance program(QStringLiteral("norvale-widgets-test"));
     // Nobody listening: no answer at all.
     EXPECT_EQ(SingleInstance::askPlaced(program.socketPath(), 300), std::nullopt);
@@ -122,15 +154,13 @@ TEST(SingleInstanceTest, ThePlacedAskIsAnsweredWithTheShownFamilies)
     program.setPlacedAsk([] { return QStringList{QStringLiteral("small"), QStringLiteral("medium")}; });
     EXPECT_EQ(ask(), (QStringList{QStringLiteral("small"), QStringLiteral("medium")}));
     EXPECT_EQ(received.size(), 0) << "the ask is no hand-over";
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 // An address over the caps is refused with a word back, so the launch can say
 // why; the running copy goes on taking what fits.
 TEST(SingleInstanceTest, AnOverLongAddressIsRefusedAndTheCopyStaysResponsive)
 {
-    nv::test::TempDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const OwnClaim claim;
     SingleInstance running(QStringLiteral("norvale-long"));
     ASSERT_TRUE(running.listen());
     QSignalSpy received(&running, &SingleInstance::received);
@@ -153,15 +183,13 @@ TEST(SingleInstanceTest, AnOverLongAddressIsRefusedAndTheCopyStaysResponsive)
         EXPECT_EQ(handOver({QStringLiteral("norvale://wallet")}), SingleInstance::HandOver::taken) << c.name;
     }
     EXPECT_EQ(received.size(), 2) << "only what fits reaches the application";
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 // Two copies started together: the one that took the claim is still starting
 // (not yet listening); the other waits for it and hands over.
 TEST(SingleInstanceTest, ALaunchBesideACopyStillStartingWaitsAndHandsOver)
 {
-    nv::test::TempDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const OwnClaim claim;
     SingleInstance starting(QStringLiteral("norvale-race"));
     ASSERT_EQ(starting.handOver({}, 500), SingleInstance::HandOver::noneRunning);
     SingleInstance later(QStringLiteral("norvale-race"));
@@ -184,7 +212,6 @@ TEST(SingleInstanceTest, ALaunchBesideACopyStillStartingWaitsAndHandsOver)
     nextHanded.waitForFinished();
     EXPECT_EQ(nextHanded.result(), SingleInstance::HandOver::noneRunning);
     EXPECT_TRUE(next.listen());
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 namespace {
@@ -201,75 +228,85 @@ ino_t inodeAt(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-// The environment variable as the test found it, once the test ends.
-class KeptVariable {
-public:
-    explicit KeptVariable(const char* name) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name)) {}
-    ~KeptVariable()
-    {
-        if (m_had)
-            qputenv(m_name, m_value);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_value;
-};
-
 } // namespace
 
-// Without a runtime folder of this user's alone (and with the one Qt would
-// make in the temporary folder open to others), the claim goes to a folder of
-// ours beside it. Whatever else another put at that folder's place, nothing is
-// made in it or through it, and no copy listens.
+// The claim lies in one folder of this user's alone, whatever runtime folder
+// or temporary folder the launch's environment names. Whatever else another
+// put at that folder's place, nothing is made in it or through it, the log
+// says why, and no copy listens; a runtime folder of the launch's own is no
+// way round it, as later launches without one would not find it.
 TEST(SingleInstanceTest, TheClaimLiesOnlyInAFolderOfThisUsersAlone)
 {
     const KeptVariable runtime("XDG_RUNTIME_DIR"), tmp("TMPDIR");
-    qunsetenv("XDG_RUNTIME_DIR");
-    const QString ours = QStringLiteral("norvale-runtime-") + QString::number(::getuid());
-    const auto temporary = [](const nv::test::TempDir& dir) {
-        // As every user shares it, with Qt's folder for this user made open by someone.
-        EXPECT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
-        const QString qts = dir.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name));
-        EXPECT_TRUE(QDir().mkdir(qts) && ::chmod(QFile::encodeName(qts).constData(), 0755) == 0);
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
-    };
+    const QString socket = QStringLiteral("/norvale-private-") + QString::number(::getuid());
+    const nv::test::TempDir elsewhere;
+    ASSERT_EQ(::chmod(QFile::encodeName(elsewhere.path()).constData(), 0700), 0);
     {
-        nv::test::TempDir dir;
-        temporary(dir);
-        SingleInstance instance(QStringLiteral("norvale-private"));
-        EXPECT_EQ(instance.socketPath(), dir.filePath(ours) + QStringLiteral("/norvale-private-") + QString::number(::getuid()));
-        EXPECT_EQ(QFileInfo(dir.filePath(ours)).permissions() & 0x0077, 0);
-        EXPECT_TRUE(instance.listen());
+        const OwnClaim claim;
+        const struct {
+            const char* name;
+            QByteArray runtime, tmp;
+        } launches[] = {
+            {"a runtime folder of its own", QFile::encodeName(elsewhere.path()), {}},
+            {"no runtime folder, a temporary folder of its own", {}, QFile::encodeName(elsewhere.path())},
+            {"a relative runtime folder", "run", {}},
+        };
+        for (const auto& l : launches) {
+            SCOPED_TRACE(l.name);
+            for (const auto& [name, value] : {std::pair("XDG_RUNTIME_DIR", l.runtime), std::pair("TMPDIR", l.tmp)}) {
+                if (value.isEmpty())
+                    qunsetenv(name);
+                else
+                    qputenv(name, value);
+            }
+            SingleInstance instance(QStringLiteral("norvale-private"));
+            EXPECT_EQ(instance.socketPath(), claim.folder() + socket);
+            EXPECT_EQ(QFileInfo(claim.folder()).permissions() & 0x0077, 0);
+            EXPECT_TRUE(instance.listen());
+        }
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("run"))) << "nothing made in the working folder";
     }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(elsewhere.path()));
     const struct {
         const char* name;
         std::function<bool(const nv::test::TempDir&, const QString&)> plant;
+        const char* said;
     } cases[] = {
         {"a link to a folder others may enter", [](const nv::test::TempDir& dir, const QString& at) {
              return QDir().mkdir(dir.filePath("open")) && QFile::link(dir.filePath("open"), at);
-         }},
+         }, "(it is a link, never followed)"},
+        {"a link to nowhere", [](const nv::test::TempDir& dir, const QString& at) {
+             return QFile::link(dir.filePath("open"), at);
+         }, "(it is a link, never followed)"},
         {"a folder others may enter", [](const nv::test::TempDir&, const QString& at) {
              return QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0755) == 0;
-         }},
+         }, "(it is open to others, mode 0755)"},
         {"a file", [](const nv::test::TempDir& dir, const QString& at) {
              return !dir.write(QFileInfo(at).fileName(), "not a folder").isEmpty();
-         }},
+         }, "(it is not a folder)"},
+        // Only root can make one for another user here.
+        {"another user's folder, for them alone", [](const nv::test::TempDir&, const QString& at) {
+             return ::geteuid() == 0 && QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0700) == 0
+                 && ::chown(QFile::encodeName(at).constData(), 65534, 65534) == 0;
+         }, "(it belongs to another user, uid 65534)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        nv::test::TempDir dir;
-        temporary(dir);
-        ASSERT_TRUE(c.plant(dir, dir.filePath(ours)));
+        const OwnClaim claim;
+        if (!c.plant(claim.base(), claim.folder())) {
+            EXPECT_NE(::geteuid(), 0u);
+            continue;
+        }
+        const nv::test::LogLines log("nv.instance");
         SingleInstance instance(QStringLiteral("norvale-private"));
         EXPECT_TRUE(instance.socketPath().isEmpty());
         EXPECT_EQ(instance.handOver({QStringLiteral("norvale://today")}, 300), SingleInstance::HandOver::noneRunning);
         EXPECT_FALSE(instance.listen());
-        EXPECT_TRUE(QDir(dir.filePath("open")).isEmpty());
-        EXPECT_TRUE(QDir(dir.filePath(ours)).isEmpty());
+        EXPECT_TRUE(QDir(claim.base().filePath("open")).isEmpty());
+        EXPECT_TRUE(QDir(claim.folder()).isEmpty());
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        EXPECT_TRUE(log.lines().join(u'\n').contains(QLatin1String(c.said))) << log.lines().join(u'\n').toStdString();
     }
 }
 
@@ -278,9 +315,7 @@ TEST(SingleInstanceTest, TheClaimLiesOnlyInAFolderOfThisUsersAlone)
 // not its own, found where its own was, it leaves alone, also as it ends.
 TEST(SingleInstanceTest, ARunningCopyMakesItsClaimAgainButLeavesAnothersSocket)
 {
-    const KeptVariable variable("XDG_RUNTIME_DIR");
-    nv::test::TempDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const OwnClaim claim;
     auto running = std::make_unique<SingleInstance>(QStringLiteral("norvale-again"));
     ASSERT_TRUE(running->listen());
     const QString path = running->socketPath();

@@ -1,7 +1,12 @@
 // The main of every test program: a Qt application on the offscreen platform,
 // a throwaway preferences file, cache folder and runtime folder, so no test
 // touches the user's own: the one-copy sockets and their locks go with the
-// program, and Qt does not warn of a session that has no runtime folder.
+// program (a development build takes their folder from NORVALE_CLAIM_DIR),
+// and Qt does not warn of a session that has no runtime folder.
+// Everything the program and the programs it starts make in the temporary
+// folder lies in one folder of its own (their TMPDIR), gone when it ends,
+// also when SIGTERM, SIGINT or SIGHUP ends it or a program it started dies
+// before its own clean-up.
 #include "core/base/Prefs.h"
 
 #include <QApplication>
@@ -11,13 +16,66 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int g_ended[2] = {-1, -1};
+
+void onEnd(int signal)
+{
+    const char which = char(signal);
+    [[maybe_unused]] const ssize_t n = ::write(g_ended[1], &which, 1);
+}
+
+// On one of the signals that end a program, `folder` goes first, then the
+// signal ends the program as it would have.
+void removeOnEnd(const std::string& folder)
+{
+    if (::pipe2(g_ended, O_CLOEXEC) != 0)
+        return;
+    std::thread([folder] {
+        char which = 0;
+        while (::read(g_ended[0], &which, 1) < 0 && errno == EINTR) {
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        std::signal(which, SIG_DFL);
+        ::kill(::getpid(), which);
+    }).detach();
+    struct sigaction action {};
+    action.sa_handler = onEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir cacheDir;
+    // Others may pass through it (a test runs a program as another user in a
+    // folder it gave them), not list it.
+    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/norvale-tests-XXXXXX"));
+    if (!temp.isValid())
+        return 1;
+    ::chmod(QFile::encodeName(temp.path()).constData(), 0711);
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    removeOnEnd(QFile::encodeName(temp.path()).toStdString());
+    QTemporaryDir cacheDir(QDir::tempPath() + QStringLiteral("/cache-XXXXXX"));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir.path()));
     // Made with mode 0700, as a runtime folder must be. A test program that a test started as
     // its helper (and may end at once) keeps the folder it was given, which goes with the
@@ -27,6 +85,12 @@ int main(int argc, char** argv)
         runtimeDir.emplace(QDir::tempPath() + QStringLiteral("/nv-test-run-XXXXXX"));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
         qputenv("NV_TEST_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
+    // The one-copy claims of this program and of what it starts, unless a test gave it its own.
+    std::optional<QTemporaryDir> claimDir;
+    if (qEnvironmentVariableIsEmpty("NORVALE_CLAIM_DIR")) {
+        claimDir.emplace(QDir::tempPath() + QStringLiteral("/nv-test-claim-XXXXXX"));
+        qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(claimDir->path()));
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("norvale-tests"));

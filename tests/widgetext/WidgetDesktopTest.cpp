@@ -7,20 +7,29 @@
 #include "core/widgets/NVWidgetTimeline.h"
 #include "gui/widgets/NVWidgetFrame.h"
 #include "gui/widgets/NVWidgetLabel.h"
+#include "support/LogLines.h"
 #include "support/TempDir.h"
 #include "widgetext/WidgetWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace nv;
 
@@ -221,6 +230,65 @@ TEST(WidgetDesktopTest, TextsTakeTheScriptOfTheSnapshotsLanguageNotTheProgramsOw
     nvType(&plain, NV::Typography::body);
     EXPECT_EQ(TypeBinding::of(&plain)->setting().face, "Hind-Regular");
     QuobiLocale::setChoice(std::nullopt, false);
+}
+
+namespace {
+
+bool written(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// A snapshot file that cannot be read shows the message card, and the log
+// says why once, not at every reload the application asks for; a file not
+// written yet is no trouble.
+TEST(WidgetDesktopTest, ASnapshotThatCannotBeReadIsLoggedOnceWithItsReason)
+{
+    QRandomGenerator noise(127);
+    QByteArray random(4096, Qt::Uninitialized);
+    for (char& c : random)
+        c = char(noise.bounded(256));
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+        const char* said;
+    } cases[] = {
+        {"nothing there yet", [](const QString&) { return true; }, nullptr},
+        {"a FIFO", [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; },
+         "it is not a regular file"},
+        {"random bytes", [&](const QString& at) { return written(at, random); }, "it is not JSON"},
+        {"200,000 levels deep", [](const QString& at) { return written(at, QByteArray(200'000, '[')); }, "too deeply nested"},
+        {"64 MiB", [](const QString& at) {
+             QFile f(at);
+             return f.open(QIODevice::WriteOnly) && f.resize(qint64(64) << 20);
+         }, "it is larger than expected"},
+        {"another record", [](const QString& at) { return written(at, "{\"a\":1}"); }, "it is no snapshot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopHarness h;
+        h.prefs.setList(WidgetDesktop::kFamiliesKey, QJsonArray{"medium"});
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(h.file()).path()));
+        ASSERT_TRUE(c.plant(h.file()));
+        const test::LogLines log("nv.widgets.desktop");
+        h.make();
+        h.desktop->handle({"--reload"});
+        h.desktop->handle({"--reload"});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(h.desktop->snapshot());
+        EXPECT_TRUE(h.desktop->window(NVWidgetFamily::medium)->findChild<QWidget*>("message"));
+        const QStringList unread = log.lines().filter("widget snapshot");
+        if (!c.said) {
+            EXPECT_TRUE(unread.isEmpty()) << unread.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(unread.size(), 1) << log.lines().join(u'\n').toStdString();
+        EXPECT_TRUE(unread.first().contains(h.file()) && unread.first().contains(QLatin1String(c.said)))
+            << unread.first().toStdString();
+    }
 }
 
 TEST(WidgetDesktopTest, AKeptPlaceOutsideTheWindowSystemsRangeReadsAsNone)

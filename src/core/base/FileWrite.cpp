@@ -74,8 +74,11 @@ std::optional<Failure> replace(const QString& path, const QByteArray& bytes,
     }
     QSaveFile file(path);
     const auto failed = [&] {
-        return Failure{QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString()), file.errorString(),
-                       noRoomFor(path, bytes.size(), file.error())};
+        Failure failure{QStringLiteral("%1 could not be written (%2)").arg(path, file.errorString()), file.errorString(),
+                        noRoomFor(path, bytes.size(), file.error())};
+        std::error_code ignored;
+        failure.folderInPlace = std::filesystem::is_directory(std::filesystem::status(where, ignored));
+        return failure;
     };
     // Unbuffered, so the disk's refusal comes back from write() itself: a
     // buffered save meets it only in commit(), which on some Qt versions

@@ -22,6 +22,8 @@ struct Failure {
     QString cause;
     // The file system had no room (or no quota) left for it.
     bool diskFull = false;
+    // A folder stands where the file goes: nothing of it was ever saved there.
+    bool folderInPlace = false;
     Holds holds = Holds::settings;
 };
 

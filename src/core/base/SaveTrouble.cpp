@@ -39,7 +39,10 @@ void SaveTrouble::report(const FileWrite::Failure& failure)
         return;
     // Queued, so whoever listens never runs inside the writer's lock.
     QMetaObject::invokeMethod(
-        this, [this, full = failure.diskFull, holds = failure.holds] { Q_EMIT firstFailure(full, holds); },
+        this,
+        [this, full = failure.diskFull, holds = failure.holds, folder = failure.folderInPlace] {
+            Q_EMIT firstFailure(full, holds, folder);
+        },
         Qt::QueuedConnection);
 }
 

@@ -56,8 +56,9 @@ public:
     void resetForTests();
 
 Q_SIGNALS:
-    // `holds` is what the failed file holds, for the words the person reads.
-    void firstFailure(bool diskFull, nv::FileWrite::Holds holds);
+    // `holds` is what the failed file holds, for the words the person reads;
+    // `folderInPlace`: a folder stands where the file goes.
+    void firstFailure(bool diskFull, nv::FileWrite::Holds holds, bool folderInPlace);
     void unreadable(const QString& path);
     // Every save that was owed went through.
     void paid();

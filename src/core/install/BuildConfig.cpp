@@ -82,7 +82,7 @@ const QStringList& overrideVariables()
          QStringLiteral("NORVALE_INSTALLER"),          QStringLiteral("NORVALE_SERVER_BASE_URL"),
          QStringLiteral("NORVALE_SERVER_KEYS_FILE"),   QStringLiteral("NORVALE_SERVER_ROUND_SECONDS"),
          QStringLiteral("NORVALE_GATE_SECONDS"),       QStringLiteral("NORVALE_LAYOUT_FLAGS"),
-         QStringLiteral("NORVALE_GRAB")};
+         QStringLiteral("NORVALE_GRAB"),               QStringLiteral("NORVALE_CLAIM_DIR")};
 #else
         QStringList();
 #endif

@@ -21,7 +21,7 @@ NVToast warning(const QString& lead, const QString& text)
 
 } // namespace
 
-NVToast failed(bool diskFull, FileWrite::Holds holds)
+NVToast failed(bool diskFull, FileWrite::Holds holds, bool folderInPlace)
 {
     // The feedback sheet says what became of the suggestion itself; this says what stays.
     if (holds == FileWrite::Holds::feedback)
@@ -30,6 +30,10 @@ NVToast failed(bool diskFull, FileWrite::Holds holds)
                                        QStringLiteral("The disk is full. What already waits to send stays as it was."))
                                 : trEn(QStringLiteral("save.feedbackFailedText"),
                                        QStringLiteral("Norvale can't write to its folder. What already waits to send stays as it was.")));
+    if (folderInPlace && !diskFull)
+        return warning(trEn(QStringLiteral("save.failedLead"), QStringLiteral("Your settings can't be saved.")),
+                       trEn(QStringLiteral("save.folderInPlaceText"),
+                            QStringLiteral("A folder stands where Norvale keeps them. Once it is gone, Norvale saves them.")));
     return warning(trEn(QStringLiteral("save.failedLead"), QStringLiteral("Your settings can't be saved.")),
                    diskFull ? trEn(QStringLiteral("save.diskFullText"),
                                    QStringLiteral("The disk is full. Free some space and Norvale saves them again."))

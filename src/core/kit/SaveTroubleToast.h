@@ -11,7 +11,9 @@ namespace nv::SaveTroubleToast {
 
 // A save failed; on a full disk the person can make room, and the save follows by itself.
 // Said of what the file holds: the person's settings, or feedback waiting to send.
-NVToast failed(bool diskFull, FileWrite::Holds holds = FileWrite::Holds::settings);
+// With a folder in the file's place no settings were ever kept there, and
+// the save follows once it is gone.
+NVToast failed(bool diskFull, FileWrite::Holds holds = FileWrite::Holds::settings, bool folderInPlace = false);
 // The file at `path` is there but cannot be read; it is kept and nothing is saved over it.
 NVToast unreadable(const QString& path);
 // The toast as it is about to be shown, noted in the log as told.

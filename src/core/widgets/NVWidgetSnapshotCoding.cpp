@@ -323,11 +323,24 @@ std::optional<NVWidgetSnapshot> fromJson(const QJsonObject& object)
 
 std::optional<NVWidgetSnapshot> decode(const QByteArray& bytes)
 {
+    auto decoded = decodeOrWhy(bytes);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded).value();
+}
+
+Result<NVWidgetSnapshot, QString> decodeOrWhy(const QByteArray& bytes)
+{
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return fromJson(doc.object());
+    if (error.error != QJsonParseError::NoError)
+        return err(QStringLiteral("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    if (!doc.isObject())
+        return err(QStringLiteral("it holds no JSON object"));
+    auto snapshot = fromJson(doc.object());
+    if (!snapshot)
+        return err(QStringLiteral("it is no snapshot this program reads (a key is missing or of another kind)"));
+    return std::move(*snapshot);
 }
 
 } // namespace nv::NVWidgetSnapshotCoding

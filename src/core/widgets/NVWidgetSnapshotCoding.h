@@ -7,10 +7,12 @@
 // unreadable; unknown keys are ignored at every level and null reads as absent.
 #pragma once
 
+#include "core/base/Result.h"
 #include "core/widgets/NVWidgetSnapshot.h"
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QString>
 
 #include <optional>
 
@@ -25,5 +27,7 @@ std::optional<QByteArray> encode(const NVWidgetSnapshot& snapshot);
 
 std::optional<NVWidgetSnapshot> fromJson(const QJsonObject& object);
 std::optional<NVWidgetSnapshot> decode(const QByteArray& bytes);
+// The same, or why the bytes are no snapshot, in plain words for the log.
+Result<NVWidgetSnapshot, QString> decodeOrWhy(const QByteArray& bytes);
 
 } // namespace nv::NVWidgetSnapshotCoding

@@ -116,10 +116,21 @@ std::optional<QString> write(const QByteArray& bytes, const QString& path)
 
 std::optional<NVWidgetSnapshot> read(const QString& path)
 {
-    const auto bytes = FileRead::capped(path, kMaxFileBytes);
-    if (!bytes)
+    auto loaded = load(path);
+    if (!loaded)
         return std::nullopt;
-    return NVWidgetSnapshotCoding::decode(*bytes);
+    return std::move(loaded).value();
+}
+
+Result<NVWidgetSnapshot, Unread> load(const QString& path)
+{
+    const auto bytes = FileRead::read(path, kMaxFileBytes);
+    if (!bytes)
+        return err(Unread{bytes.error().kind == FileRead::Failure::Kind::Missing, bytes.error().reason()});
+    auto snapshot = NVWidgetSnapshotCoding::decodeOrWhy(bytes.value());
+    if (!snapshot)
+        return err(Unread{false, snapshot.error()});
+    return std::move(snapshot).value();
 }
 
 } // namespace NVWidgetStore

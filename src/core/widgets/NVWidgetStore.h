@@ -6,6 +6,7 @@
 // "NVAppGroup=<group>" in the identity file beside the program overrides.
 #pragma once
 
+#include "core/base/Result.h"
 #include "core/widgets/NVWidgetSnapshot.h"
 
 #include <QByteArray>
@@ -56,6 +57,14 @@ std::optional<QByteArray> encode(const NVWidgetSnapshot& snapshot);
 std::optional<QString> write(const QByteArray& bytes, const QString& path);
 // The snapshot in the file; nothing when it is missing, too large or unreadable.
 std::optional<NVWidgetSnapshot> read(const QString& path);
+// Why a file gives no snapshot: none there yet, or a reason in plain words.
+struct Unread {
+    bool missing = false;
+    QString why;
+    bool operator==(const Unread&) const = default;
+};
+// The snapshot in the file, or why there is none.
+Result<NVWidgetSnapshot, Unread> load(const QString& path);
 
 } // namespace NVWidgetStore
 

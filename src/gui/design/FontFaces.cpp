@@ -136,7 +136,8 @@ FontFaces::Added FontFaces::add(const QString& path, const FontFile& file, QStri
         return Added::failed;
     }
     std::optional<RegisteredFace> face;
-    const bool fromList = file.describesFace() && info.size() == file.bytes;
+    // Only a plain file is taken at the list's word; anything else is read, which says what it is.
+    const bool fromList = info.isFile() && file.describesFace() && info.size() == file.bytes;
     if (fromList) {
         face = listed(file);
     } else {
@@ -156,7 +157,15 @@ FontFaces::Added FontFaces::add(const QString& path, const FontFile& file, QStri
     // By path, so Qt maps the file when it draws instead of keeping a copy.
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) {
-        *why = fromList ? QStringLiteral("not a font file") : QStringLiteral("the font database refused it");
+        *why = QStringLiteral("the font database refused it");
+        // The list vouched for the face unread: the file says why it failed.
+        if (fromList) {
+            const auto read = FileRead::read(path, kMaxFontBytes);
+            if (!read)
+                *why = read.error().reason();
+            else if (!describe(read.value()))
+                *why = QStringLiteral("not a font file");
+        }
         return Added::failed;
     }
     // Qt knows the face by the family it registered, which may differ from
@@ -183,7 +192,8 @@ void FontFaces::addFolder(const Registrar& who, const QString& folder, const QLi
 {
     for (const FontFile& f : files) {
         const QString path = folder + u'/' + f.name;
-        if (!QFileInfo(path).isFile()) {
+        // What stands in a file's place (a folder, a FIFO, a link to nothing) is no missing file.
+        if (const QFileInfo info(path); !info.exists() && !info.isSymLink()) {
             qCWarning(lcFonts).noquote()
                 << QStringLiteral("%1: %2 is missing from the app bundle (scripts/setup.sh fetches "
                                   "the fonts and the build copies them beside the program)")

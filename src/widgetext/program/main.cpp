@@ -11,6 +11,7 @@
 #include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
 #include "platform/LoginItem.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/UrlOpener.h"
 #include "platform/WidgetHost.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     nv::platform::FreedMemory::limitArenas(1);
     if (const auto platform = nv::platform::DisplayServer::placingPlatform())
         qputenv("QT_QPA_PLATFORM", *platform);
+    nv::platform::RuntimeFolder::dropRelative();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationName(QStringLiteral("norvale-widgets"));
@@ -64,7 +66,9 @@ int main(int argc, char** argv)
     nv::SaveTrouble& trouble = nv::SaveTrouble::shared();
     const auto tell = [](const nv::NVToast& toast) { nv::WidgetDesktop::tell(nv::SaveTroubleToast::told(toast)); };
     QObject::connect(&trouble, &nv::SaveTrouble::firstFailure, &app,
-                     [tell](bool diskFull) { tell(nv::SaveTroubleToast::failed(diskFull)); });
+                     [tell](bool diskFull, nv::FileWrite::Holds holds, bool folderInPlace) {
+                         tell(nv::SaveTroubleToast::failed(diskFull, holds, folderInPlace));
+                     });
     QObject::connect(&trouble, &nv::SaveTrouble::unreadable, &app,
                      [tell](const QString& path) { tell(nv::SaveTroubleToast::unreadable(path)); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&trouble] { trouble.retryOwed(); });

@@ -9,6 +9,7 @@
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/TestFolders.h"
+#include "support/WithoutFileRights.h"
 #include "support/Patience.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace nv;
 
@@ -320,6 +323,43 @@ TEST_F(FontRegistration, AFileThatIsNoFontIsReportedAndTheOthersStillRegister)
         << log.lines.join('\n').toStdString();
     EXPECT_TRUE(status.value("Hind-Bold"));
     EXPECT_FALSE(status.value("Hind-Regular"));
+}
+
+// A face file the list describes but that cannot be read, and a FIFO or a
+// folder in a face file's place: the log names what stands in the way, not
+// a file that is no font nor one that is missing.
+TEST_F(FontRegistration, AFaceFileThatCannotBeReadIsLoggedWithItsReason)
+{
+    if (!fontsFetched())
+        GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
+    test::TempDir dir;
+    FontFolders::setResourcesForTests(dir.path());
+    const QString folder = dir.filePath("FontsV3");
+    ASSERT_TRUE(QDir().mkpath(folder + "/Folder.ttf"));
+    ASSERT_TRUE(QFile::copy(shippedResources() + "/FontsV3/Hind-Bold.ttf", folder + "/Unreadable.ttf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/Fifo.ttf").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::setPermissions(folder + "/Unreadable.ttf", {}));
+    const qint64 size = QFileInfo(folder + "/Unreadable.ttf").size();
+    const auto described = [&](const char* file, qint64 bytes) {
+        return QJsonObject{{"file", file},   {"face", "Hind-Bold"}, {"postscript", "Hind-Bold"}, {"weight", 700},
+                           {"width", 5},     {"italic", false},     {"bytes", double(bytes)}};
+    };
+    writeList(folder, {described("Unreadable.ttf", size), described("Fifo.ttf", 0), described("Folder.ttf", 4096),
+                       QJsonObject{{"file", "Nowhere.ttf"}}});
+    LogLines log;
+    {
+        // As an ordinary user reads, so a file of mode 000 cannot be.
+        const test::WithoutFileRights rights;
+        QuobiFonts::registerFonts();
+    }
+    const QString said = log.lines.join('\n');
+    for (const char* line : {"could not register Unreadable.ttf (permission denied)",
+                             "could not register Fifo.ttf (it is not a regular file)",
+                             "could not register Folder.ttf (it is not a regular file)",
+                             "Nowhere.ttf is missing from the app bundle"})
+        EXPECT_TRUE(said.contains(QLatin1String(line))) << line << "\n" << said.toStdString();
+    for (const char* wrong : {"Unreadable.ttf (not a font file)", "Fifo.ttf is missing", "Folder.ttf is missing"})
+        EXPECT_FALSE(said.contains(QLatin1String(wrong))) << wrong;
 }
 
 TEST_F(FontRegistration, ManifestShapes)

@@ -5,6 +5,7 @@
 #include "gui/design/AppFonts.h"
 
 #include "support/Screens.h"
+#include "support/TextSizeLooks.h"
 
 #include <QTest>
 
@@ -85,6 +86,30 @@ TEST(NVToastHostTest, ASaveTroubleToastWithItsFilePathStaysWithinTheWidth)
     host->finishAnimation();
     EXPECT_LE(host->view()->bodyRect().width(), NVToastView::kMaxWidth);
     test::saveScreen(&window, QStringLiteral("kit-toast-disk-full"));
+}
+
+// A folder in the settings file's place: the toast says so within the
+// window at every text size.
+TEST(NVToastHostTest, TheFolderInPlaceToastStaysWithinTheWindowAtEveryTextSize)
+{
+    AppFonts::registerAll();
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        SCOPED_TRACE(look.name);
+        QWidget window;
+        window.resize(800, 360);
+        nvRoot(&window, look.size);
+        nvScope(&window, {.dark = look.dark});
+        NVToastCenter center;
+        center.setScheduler([](int, QObject*, std::function<void()>) {});
+        NVToastHost* host = NVToastHost::attach(&window, center);
+        window.show();
+        center.show(SaveTroubleToast::failed(false, FileWrite::Holds::settings, true));
+        host->finishAnimation();
+        ASSERT_NE(host->view(), nullptr);
+        EXPECT_LE(host->view()->bodyRect().width(), NVToastView::kMaxWidth);
+        EXPECT_TRUE(QRectF(window.rect()).contains(host->view()->bodyRect().translated(host->view()->pos())));
+        test::saveScreen(&window, QStringLiteral("kit-toast-folder-in-place-") + QLatin1String(look.name));
+    }
 }
 
 } // namespace
