@@ -23,8 +23,10 @@
 #include "gui/kit/QuobiRowsCard.h"
 #include "gui/widgets/NVWidgetFrame.h"
 
-#include <QKeyEvent>
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QGraphicsEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -33,6 +35,7 @@
 #include <QScrollArea>
 
 #include <array>
+#include <cmath>
 
 namespace nv {
 
@@ -50,17 +53,60 @@ QString pageText(const char* key, const char* english)
     return QuobiLocale::trEn(QString::fromLatin1(key), QString::fromUtf8(english));
 }
 
+// Draws its widget and the children within smaller about its centre; the
+// widget keeps its place and size in the layout.
+class ScaledDrawing : public QGraphicsEffect {
+public:
+    ScaledDrawing(qreal scale, QObject* parent) : QGraphicsEffect(parent), m_scale(scale) {}
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        QPoint offset;
+        const QPixmap drawn = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(centre);
+        painter->scale(m_scale, m_scale);
+        painter->translate(-centre);
+        painter->drawPixmap(offset, drawn);
+        painter->restore();
+    }
+
+private:
+    qreal m_scale;
+};
+
 // The meadow behind the previews, else the soft colour; rounded. One element
-// for a screen reader, named by the page's title.
+// for a screen reader, named by the page's title. The previews stand on a
+// stage of their full size, centred in the band (it may reach past the
+// band's sides: only its smaller drawing has to fit).
 class PreviewBand : public NVOneElement {
 public:
     explicit PreviewBand(QWidget* parent) : NVOneElement(QAccessible::Graphic, parent)
     {
         setFixedHeight(int(kBandHeight));
         setObjectName(QStringLiteral("previews"));
+        m_stage = new QWidget(this);
+        m_stage->setObjectName(QStringLiteral("stage"));
+        m_stage->setGraphicsEffect(new ScaledDrawing(WidgetsPage::kPreviewScale, m_stage));
+        m_row = nvHStack(kGap, {kGap, kGap, kGap, kGap}, m_stage);
     }
+    void add(QWidget* preview)
+    {
+        m_row->addWidget(preview, 0, Qt::AlignTop);
+        place();
+    }
+    QWidget* stage() const { return m_stage; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        NVOneElement::resizeEvent(event);
+        place();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -77,6 +123,16 @@ protected:
             p.fillRect(rect(), NVViewEnv::of(this).resolve(NVViewEnv::of(this).palette.soft));
         }
     }
+
+private:
+    void place()
+    {
+        const QSize full = m_row->sizeHint();
+        m_stage->setGeometry(QRect(QPoint((width() - full.width()) / 2, (height() - full.height()) / 2), full));
+    }
+
+    QWidget* m_stage;
+    QBoxLayout* m_row;
 };
 
 // One how-to row, read as one element with the row's words.
@@ -116,28 +172,25 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     m_middle->setObjectName(QStringLiteral("middle"));
     auto* body = new QWidget(m_middle);
     auto* middle = nvVStack(16, {}, body);
-    m_band = new PreviewBand(body);
-    // Half a gap at the sides, so both previews fit beside the middle's bar.
-    auto* frames = nvHStack(kGap, {kGap / 2, kGap, kGap / 2, kGap}, m_band);
-    frames->addStretch(1);
+    auto* band = new PreviewBand(body);
+    m_band = band;
     NVWidgetView::Input input;
-    m_small = new NVWidgetFrame(input, open, m_band);
+    m_small = new NVWidgetFrame(input, open, band->stage());
     input.family = NVWidgetFamily::medium;
-    m_medium = new NVWidgetFrame(input, open, m_band);
-    frames->addWidget(m_small, 0, Qt::AlignTop);
-    frames->addWidget(m_medium, 0, Qt::AlignTop);
-    frames->addStretch(1);
+    m_medium = new NVWidgetFrame(input, open, band->stage());
+    band->add(m_small);
+    band->add(m_medium);
     middle->addWidget(m_band);
     // Each preview goes onto the desktop through the widget program: its
-    // button stands centred under the preview, in a column that reaches
-    // halfway into the gaps beside it, as the band lays them, so the label
-    // has room at a large text size.
+    // button stands centred under the preview as it is drawn, in a column
+    // that reaches halfway into the gaps beside it, so the label has room at
+    // a large text size.
     auto* adds = nvHStack(0);
     adds->addStretch(1);
     for (std::size_t i = 0; i < kShown.size(); ++i) {
         const NVWidgetFamily family = kShown[i];
         auto* slot = new QWidget(body);
-        slot->setFixedWidth(int(NVWidgetFamilies::size(family).width() + kGap));
+        slot->setFixedWidth(int(std::lround((NVWidgetFamilies::size(family).width() + kGap) * kPreviewScale)));
         auto* centred = nvHStack(0, {}, slot);
         m_adds[i] = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, slot);
         m_adds[i]->setObjectName(QStringLiteral("add-") + NVWidgetFamilies::rawValue(family));
@@ -261,6 +314,16 @@ void WidgetsPage::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QRect WidgetsPage::drawnPreview(int index) const
+{
+    // Scaled about the stage's centre, as the stage draws it.
+    const QWidget* frame = preview(index);
+    const QWidget* stage = frame->parentWidget();
+    const QPointF centre = QRectF(stage->mapTo(this, QPoint(0, 0)), QSizeF(stage->size())).center();
+    const QRectF at(frame->mapTo(this, QPoint(0, 0)), QSizeF(frame->size()));
+    return QRectF(centre + (at.topLeft() - centre) * kPreviewScale, at.size() * kPreviewScale).toRect();
 }
 
 void WidgetsPage::refresh()

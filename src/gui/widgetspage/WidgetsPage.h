@@ -30,6 +30,8 @@ class WidgetsPage : public QDialog {
 public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 560;
+    // The previews are drawn at this scale about their stage's centre.
+    static constexpr qreal kPreviewScale = 0.86;
 
     // `open` takes the previews' addresses (the application's own handler).
     WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent = nullptr);
@@ -45,6 +47,8 @@ public:
     void refresh();
     QScrollArea* middle() const { return m_middle; }
     NVWidgetFrame* preview(int index) const { return index == 0 ? m_small : m_medium; }
+    // Where a preview shows in the page, at its drawing scale.
+    QRect drawnPreview(int index) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
