@@ -57,13 +57,14 @@ protected:
 private:
     // Every text of the page in the language now chosen.
     void retext();
-    // Each add button as wide as its label, or filling its column where the label wraps.
+    // Each add button under its preview, as wide as its label where there is room.
     void fitAddButtons();
 
     GuardState& m_state;
     QLabel* m_title = nullptr;
     QLabel* m_sub = nullptr;
     NVOneElement* m_band = nullptr;
+    QWidget* m_addRow = nullptr;
     std::array<NVButton*, 2> m_adds{};
     QLabel* m_failure = nullptr;
     std::array<NVOneElement*, 2> m_how{};

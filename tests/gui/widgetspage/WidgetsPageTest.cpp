@@ -4,6 +4,7 @@
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
 #include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVButton.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/today/TodayDay.h"
 #include "gui/widgets/NVWidgetFrame.h"
@@ -306,6 +307,9 @@ TEST(WidgetsPageTest, Screens)
                     }))
                     faults << fault;
             EXPECT_TRUE(faults.isEmpty()) << int(size) << dark << "\n" << qPrintable(faults.join(u'\n'));
+            // However narrow, an add button never breaks a word of its label.
+            for (NVButton* add : page->findChildren<NVButton*>(QRegularExpression(QStringLiteral("^add-"))))
+                EXPECT_GE(add->width(), add->unbrokenWidth()) << add->objectName().toStdString() << " at " << int(size);
             shots << canvas->grab().toImage();
         }
         QImage sheet(shots[0].width() * 2 + 16, shots[0].height(), QImage::Format_ARGB32_Premultiplied);
