@@ -3,7 +3,7 @@
 // chooser, a goal typed, and the start that runs the session at the engine;
 // a typed site the engine refuses stops the start; a signed-out answer goes
 // back to the focus page in Deep mode with its length. Signed out, Start
-// lies grey and the reason stands beside it. Then its pictures.
+// is dimmed and the reason stands beside it. Then its pictures.
 #include "gui/focus/DeepConfirmSheet.h"
 #include "support/Patience.h"
 
@@ -202,16 +202,18 @@ TEST(DeepConfirmSheetTest, ASignedOutStartInABuildWithAccountsReturnsToTheFocusP
     EXPECT_FALSE(sheet.failure());
 }
 
-TEST(DeepConfirmSheetTest, SignedOutTheGreyStartHasItsReasonBesideIt)
+TEST(DeepConfirmSheetTest, SignedOutTheDimmedStartHasItsReasonBesideIt)
 {
     Confirm f(25, false);
     V3Button* start = f.c()->startButton();
     ASSERT_FALSE(start->isEnabled());
     QTest::qWait(50);
-    // Its face, above the label, is a quiet grey and not a paler purple.
+    // Its face, above the label, keeps its own colour at half opacity, as every disabled key does.
     const QImage face = start->grab().toImage();
-    for (int x = 20; x < face.width() - 20; x += 10)
-        EXPECT_LT(face.pixelColor(x, 6).hsvSaturation(), 40) << x;
+    for (int x = 20; x < face.width() - 20; x += 10) {
+        EXPECT_NEAR(face.pixelColor(x, 6).alphaF(), 0.5, 0.03) << x;
+        EXPECT_GT(face.pixelColor(x, 6).hsvSaturation(), 40) << x;
+    }
 
     // The reason is in the fixed foot above Start, not in the scrolling body.
     auto* reason = f.sheet->findChild<FocusText*>("nv.deep.needsOnline");
