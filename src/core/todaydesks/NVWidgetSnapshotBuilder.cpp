@@ -51,10 +51,9 @@ Snap::Sector sectorOf(NVSector::Key key, const GuardState& state, const NVGuardV
             kind = st.doorKind == NVDoorKind::later ? Snap::Run::Kind::doorLater : Snap::Run::Kind::doorNow;
         s.run = Snap::Run{kind, secondsBefore(*st.at, st.totalSeconds), *st.at};
     } else if (st.kind == K::pending && st.at) {
-        // The recorded pass gives the end only when it is this area's own.
+        // The recorded pass gives the end, whichever area it names.
         const auto& pass = state.pass();
-        const bool own = pass && pass->target == NVSector::rawValue(key);
-        s.pending = Snap::Pending{*st.at, own ? pass->until : st.at->addSecs(kPendingFallbackSeconds)};
+        s.pending = Snap::Pending{*st.at, pass ? pass->until : st.at->addSecs(kPendingFallbackSeconds)};
     }
     return s;
 }

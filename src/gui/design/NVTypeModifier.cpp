@@ -1,6 +1,7 @@
 #include "gui/design/NVTypeModifier.h"
 
 #include "gui/design/NVEnvironment.h"
+#include "gui/design/QuobiScriptOfLanguage.h"
 
 #include <QWidget>
 
@@ -148,8 +149,7 @@ TypeBinding* quobiText(QWidget* widget, const QuobiTextStyle& style, QuobiScript
 
 TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget)
 {
-    const NVEnvironment env = NVEnvironment::of(widget);
-    return style.macSetting(env.textSize, env.script);
+    return style.macSetting(NVEnvironment::of(widget).textSize, QuobiScriptOfLanguage::ofInterface());
 }
 
 TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style)

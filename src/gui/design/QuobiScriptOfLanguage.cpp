@@ -1,5 +1,6 @@
 #include "gui/design/QuobiScriptOfLanguage.h"
 
+#include "core/l10n/NVLanguage.h"
 #include "core/l10n/QuobiLanguages.h"
 #include "core/l10n/QuobiLocale.h"
 
@@ -22,6 +23,13 @@ QuobiScript current()
     if (state().widget)
         return state().widgetScript;
     return of(QuobiLocale::current());
+}
+
+QuobiScript ofInterface()
+{
+    if (state().widget)
+        return state().widgetScript;
+    return of(NVLanguage::current());
 }
 
 QuobiScript of(const QString& language)

@@ -9,6 +9,9 @@ namespace nv::QuobiScriptOfLanguage {
 // The registry script of the current language; Latin when the language has
 // no entry or an unknown script code.
 QuobiScript current();
+// The registry script of the interface language the catalog texts render in
+// (never a beta one); the mascot kit's texts are set in it.
+QuobiScript ofInterface();
 // The registry script of a language by its code; Latin the same way.
 QuobiScript of(const QString& language);
 

@@ -29,7 +29,7 @@ public:
         const QString first = nv::tr(QStringLiteral("wallet.signedOut"));
         const QString second = nv::tr(QStringLiteral("wallet.neverOnly"));
         setAccessibleName(first + QStringLiteral(". ") + second);
-        auto* lines = nvVStack(kLineGap, {NVButtonStyle::kPadVWrapped, 8, NVButtonStyle::kPadVWrapped, 8 + NVButtonStyle::kMaxPress}, this);
+        auto* lines = nvVStack(kLineGap, {NVButtonStyle::kPadV, 8, NVButtonStyle::kPadV, 8 + NVButtonStyle::kMaxPress}, this);
         m_first = new NVRunsText(first, this);
         nvType(m_first, NV::Typography::bodyDesktop);
         m_first->setCentered(true);

@@ -70,7 +70,8 @@ QRectF FriendsCoupleView::coupleRect() const
     QSizeF size(kCoupleWidth, kHeight);
     if (const std::optional<QSize> picture = QuobiImages::size(m_image))
         size = QSizeF(*picture).scaled(kCoupleWidth, kHeight * 4, Qt::KeepAspectRatio);
-    return QRectF(0, 0, size.width(), size.height());
+    // Centred on the card; the card cuts what reaches past it.
+    return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
 QRect FriendsCoupleView::breathRect() const
@@ -124,7 +125,9 @@ void FriendsCoupleView::tapCouple()
 
 void FriendsCoupleView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    // Only the couple answers a click; the background around it does not.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
+        && coupleRect().contains(event->position()))
         tapCouple();
     QWidget::mouseReleaseEvent(event);
 }
@@ -184,6 +187,8 @@ void FriendsCoupleView::paintEvent(QPaintEvent*)
                              foot);
     SceneParticles::drawPicture(p, m_image, couple);
     p.restore();
+    // The hearts rise from the pair: their places are the couple's own.
+    p.translate(couple.topLeft());
     SceneParticles::paint(p, m_stage);
 }
 

@@ -34,7 +34,7 @@ public:
     bool animating() const { return m_frames.isActive(); }
     // Whether the idle breath is being drawn now.
     bool breathing() const { return m_breath.isActive(); }
-    // The couple's picture rectangle inside the view.
+    // The couple's picture rectangle, centred in the view; it alone takes clicks.
     QRectF coupleRect() const;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }

@@ -16,7 +16,6 @@
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/growth/FriendsCoupleView.h"
-#include "gui/growth/WeekCardSheet.h"
 #include "gui/kit/NVChoice.h"
 #include "gui/kit/NVOneElement.h"
 #include "gui/kit/NVStack.h"
@@ -26,6 +25,7 @@
 #include "gui/mascot/SceneCard.h"
 #include "gui/mascot/ScenePicture.h"
 #include "gui/mascot/SceneStage.h"
+#include "gui/mascot/ShareStreakSheet.h"
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/SceneWordsText.h"
 #include "platform/Clipboard.h"
@@ -34,6 +34,9 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
+#include <limits>
 
 namespace nv {
 
@@ -145,7 +148,7 @@ void FriendsPageView::setBoard(FriendsBoardView board)
     redraw();
 }
 
-WeekCardSheet* FriendsPageView::weekCard() const
+ShareStreakSheet* FriendsPageView::shareSheet() const
 {
     return m_sharing;
 }
@@ -273,9 +276,9 @@ void FriendsPageView::openShowOff()
         return;
     if (m_sharing)
         m_sharing->deleteLater();
-    // The button says "your week": it shows off the week's card, as Progress's share does.
-    // Closing hides the sheet; the next press builds a new one.
-    m_sharing = new WeekCardSheet(m_state, *m_parts.stats, *m_parts.invites, this);
+    // The streak's card, for the streak this page shows now. Closing ends the
+    // sheet; the next press builds a new one.
+    m_sharing = new ShareStreakSheet(int(std::clamp<qint64>(streak(), 0, std::numeric_limits<int>::max())), [] {}, this);
     m_sharing->setAttribute(Qt::WA_DeleteOnClose);
     m_sharing->open();
 }

@@ -29,7 +29,7 @@ class ReferralDesk;
 class SceneStage;
 class SceneToastHost;
 class SceneWordsText;
-class WeekCardSheet;
+class ShareStreakSheet;
 class StatsDesk;
 
 class FriendsPageView : public SceneSheet {
@@ -63,8 +63,8 @@ public:
     FriendsCoupleView* couple() const { return m_couple; }
     SceneStage& stage() const { return *m_stage; }
     SceneToastHost* toastHost() const { return m_toasts; }
-    // The week card that "Show off your week" opened, while it lives.
-    WeekCardSheet* weekCard() const;
+    // The streak share sheet that Show off opened, while it lives.
+    ShareStreakSheet* shareSheet() const;
     // The board lines as shown: rank, name and value, one text each.
     QStringList boardLines() const;
 
@@ -89,7 +89,7 @@ private:
     QuobiSegmentedBar* m_switch;
     QVBoxLayout* m_boardHost;
     SceneToastHost* m_toasts;
-    QPointer<WeekCardSheet> m_sharing;
+    QPointer<ShareStreakSheet> m_sharing;
     std::optional<FriendsPageModel> m_drawn;
 };
 

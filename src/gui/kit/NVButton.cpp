@@ -128,10 +128,10 @@ QSizeF NVButton::labelSize(const NVViewEnv& env, qreal width) const
     LabelKey key{fontsGeneration(), labelFont(env), text(), width > 0 ? width : -1};
     if (const QSizeF* hit = kept.object(key))
         return *hit;
-    const QFontMetricsF fm(key.font);
-    const QRectF bounds(0, 0, width > 0 ? width : 1e6, 1e6);
-    const int flags = Qt::AlignCenter | (width > 0 ? Qt::TextWordWrap : 0);
-    const QSizeF size = fm.boundingRect(bounds, flags, text()).size();
+    // Wrapped, measured as the label is painted, so the key is as tall as its lines.
+    const QSizeF size = width > 0
+        ? NVPaintedText::measure(key.font, width, Qt::AlignCenter | Qt::TextWordWrap, text())
+        : QFontMetricsF(key.font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, text()).size();
     kept.insert(std::move(key), new QSizeF(size));
     return size;
 }
@@ -147,7 +147,7 @@ qreal NVButton::faceHeight(const NVViewEnv& env, qreal width) const
     if (!labelWraps(env, width))
         return std::max(m_style.minHeight(), labelSize(env).height() + 2 * NVButtonStyle::kPadV);
     const qreal room = width - 2 * m_style.sidePadding() - symbolRoom(env);
-    return std::max(m_style.minHeight(), labelSize(env, room).height() + 2 * NVButtonStyle::kPadVWrapped);
+    return std::max(m_style.minHeight(), labelSize(env, room).height() + 2 * NVButtonStyle::kPadV);
 }
 
 QSize NVButton::sizeHint() const
@@ -232,8 +232,7 @@ void NVButton::paintEvent(QPaintEvent*)
         return;
     }
     const qreal pad = m_style.sidePadding();
-    // A one-line label keeps the narrow padding, however tall the layout made the face.
-    const qreal padV = labelWraps(env, width()) ? NVButtonStyle::kPadVWrapped : NVButtonStyle::kPadV;
+    const qreal padV = NVButtonStyle::kPadV;
     QRectF textBox = m_labelLeading ? moved.adjusted(0, padV, -2 * pad, -padV) : moved.adjusted(pad, padV, -pad, -padV);
     p.setFont(labelFont(env));
     if (!m_symbol.name.isEmpty()) {

@@ -19,8 +19,7 @@ struct NVButtonStyle {
 
     bool operator==(const NVButtonStyle&) const = default;
 
-    static constexpr qreal kPadV = 6;
-    static constexpr qreal kPadVWrapped = 12; // above and below a label that takes more than one line
+    static constexpr qreal kPadV = 6; // above and below the label, one line or wrapped, for every kind and size
     static constexpr qreal kDisabledOpacity = 0.55;
     static constexpr qreal kMaxPress = 3;
     static constexpr qreal kRingWidth = 2;

@@ -7,6 +7,7 @@
 #include "gui/kit/NVSurface.h"
 #include "gui/kit/NVSymbols.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -135,26 +136,37 @@ QSize NVLipButton::minimumSizeHint() const
 
 void NVLipButton::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    if (isEnabled()) {
+        paintKey(p);
+        return;
+    }
+    // Disabled (busy with its spinner too), the whole key dims, lip and all. It
+    // dims as one layer, so the lip does not show through the face.
+    const qreal ratio = devicePixelRatioF();
+    QImage layer((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        paintKey(lp);
+    }
+    p.setOpacity(kDisabledOpacity);
+    p.drawImage(QPointF(0, 0), layer);
+}
+
+void NVLipButton::paintKey(QPainter& p)
+{
     const NVViewEnv env = NVViewEnv::of(this);
     const Measures m = measures();
-    // Disabled, every kind lies flat in the same quiet grey, so a strong fill
-    // at half strength never passes for a button that answers. One busy with
-    // its spinner keeps its colours, dimmed, so the spinner's ink still shows.
-    const bool busy = !isEnabled() && leadWidgetShown();
-    const bool enabled = isEnabled() || busy;
-    const Colors c = enabled ? colors(env.quobiColors)
-                             : Colors{env.quobiColors.track, env.quobiColors.ink2, env.quobiColors.line};
+    const Colors c = colors(env.quobiColors);
     const QRectF face = faceRect();
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    if (busy)
-        p.setOpacity(kBusyOpacity);
-    if (enabled)
-        NVSurface::pressLip(p, face, m.radius, env.resolve(c.lip), lipDrop());
+    NVSurface::pressLip(p, face, m.radius, env.resolve(c.lip), lipDrop());
     NVSurface::fill(p, face, m.radius, env.resolve(c.face));
-    if (m.border > 0 || !enabled)
-        NVSurface::insideBorder(p, face, m.radius, env.resolve(c.lip), std::max<qreal>(m.border, 1));
+    if (m.border > 0)
+        NVSurface::insideBorder(p, face, m.radius, env.resolve(c.lip), m.border);
     p.setFont(labelSetting().font());
     p.setPen(env.resolve(c.ink));
     const QRectF inner = face.adjusted(m.padH, m.padV, -m.padH, -m.padV);

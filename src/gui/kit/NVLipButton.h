@@ -1,6 +1,6 @@
 // The raised key both mascot-look button families draw: a rounded face on a
 // deeper lip of the same shape, that sinks onto the lip while pressed (the
-// lip's lower edge stays put), lies flat and grey when disabled and grows rather than cut
+// lip's lower edge stays put), dims when disabled and grows rather than cut
 // its wrapped label. A family gives its measures, its colours for the
 // mascot colour set in effect, its label style and how far it has sunk now.
 #pragma once
@@ -12,6 +12,8 @@
 #include <QPointer>
 
 #include <optional>
+
+class QPainter;
 
 namespace nv {
 
@@ -32,7 +34,7 @@ public:
     struct Colors {
         Color face, ink, lip;
     };
-    static constexpr qreal kBusyOpacity = 0.5;
+    static constexpr qreal kDisabledOpacity = 0.5;
     static constexpr qreal kLeadGap = 6; // between a lead symbol, picture or widget and the label
 
     // The face as drawn now (lower while pressed).
@@ -69,6 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paintKey(QPainter& p);
     QSizeF labelSize(qreal width) const;
     qreal symbolRoom() const;
     QSizeF leadSize() const;

@@ -28,15 +28,6 @@ NVPageHeader::NVPageHeader(const QString& eyebrow, const QString& title, const s
     m_words = new QWidget(this);
     m_words->setAccessibleName(spokenLabel(eyebrow, title, titleItalic));
     auto* column = nvVStack(4, {}, m_words);
-    if (!eyebrow.isEmpty()) {
-        // Drawn small and in capitals over the title; read as part of the heading.
-        auto* over = new NVRunsText(eyebrow, m_words);
-        over->setObjectName(QStringLiteral("eyebrow"));
-        nvType(over, NV::Typography::eyebrow);
-        over->setColor(&NVPalette::text2);
-        over->setDecorative(true);
-        column->addWidget(over);
-    }
     NVTextRuns titleRuns{NVTextRun{title}};
     if (titleItalic)
         titleRuns << NVTextRun{*titleItalic};

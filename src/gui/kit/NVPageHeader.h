@@ -1,8 +1,8 @@
-// The block at the top of a page: a small eyebrow line, a large title (with
-// an optional second run touching it), an optional sentence under it and an
-// optional action. The action stands beside the words while they keep a
-// width that grows with the text size, and drops under them otherwise.
-// Spoken as one heading: "eyebrow, title".
+// The block at the top of a page: a large title (with an optional second run
+// touching it), an optional sentence under it and an optional action. The
+// action stands beside the words while they keep a width that grows with the
+// text size, and drops under them otherwise. The eyebrow is not drawn: it only
+// leads the spoken heading, "eyebrow, title".
 #pragma once
 
 #include "gui/design/DynamicTypeSize.h"

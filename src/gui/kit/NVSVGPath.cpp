@@ -17,8 +17,12 @@ bool isLetterToken(const QString& token)
 // The whole token as a number, else nothing.
 std::optional<double> number(const QString& token)
 {
-    // The whole token or nothing: toDouble refuses trailing text. Tokens
-    // never hold letters other than an exponent's, so no "inf" or "nan".
+    // The whole token or nothing: toDouble refuses trailing text, but passes
+    // white space at either end (a carriage return stays in its token), which
+    // a strict reading does not. Tokens never hold letters other than an
+    // exponent's, so no "inf" or "nan".
+    if (token.isEmpty() || token.front().isSpace() || token.back().isSpace())
+        return std::nullopt;
     bool ok = false;
     const double value = token.toDouble(&ok);
     if (!ok)
@@ -233,9 +237,9 @@ QStringList tokens(const QString& data)
         if (c.isLetter() && c != u'e' && c != u'E') {
             flush();
             list.append(QString(c));
-        } else if (c == u',' || c == u' ' || c == u'\n' || c == u'\t' || c == u'\r') {
-            // A carriage return separates like the other white space, so data
-            // saved with Windows line ends reads the same.
+        } else if (c == u',' || c == u' ' || c == u'\n' || c == u'\t') {
+            // Only the built-in artwork comes here, and it has no carriage
+            // returns: one stays inside its token like any other character.
             flush();
         } else if (c == u'-') {
             if (previous == u'e' || previous == u'E') {

@@ -7,11 +7,13 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/Chip.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPressMotion.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVStack.h"
-#include "gui/kit/QuobiPressStyle.h"
+#include "gui/kit/PressStyle.h"
 #include "gui/kit/QuobiStatusChip.h"
 
+#include <cmath>
 
 namespace nv {
 
@@ -45,7 +47,7 @@ QString LanguageRow::spokenLabel(const Spec& spec)
 LanguageRow::LanguageRow(const Spec& spec, QWidget* parent)
     : NVPressable(parent), m_spec(spec)
 {
-    QuobiPressStyle::apply(this);
+    m_press = PressStyle::apply(this);
     setCursor(Qt::PointingHandCursor);
     setCheckable(true);
     setChecked(spec.selected);
@@ -53,6 +55,8 @@ LanguageRow::LanguageRow(const Spec& spec, QWidget* parent)
     setText(spec.title);
     setAccessibleName(spokenLabel(spec));
     auto* row = nvHStack(kSpacing, {0, kPadV, 0, kPadV}, this);
+    m_row = row;
+    connect(m_press, &NVPressMotion::moved, this, &LanguageRow::placeLabel);
     auto* words = nvVStack(kLineGap);
     m_title = new NVRunsText(spec.title, this);
     NVTextStyle titleStyle = NV::Typography::bodyDesktop;
@@ -105,6 +109,15 @@ LanguageRow::LanguageRow(const Spec& spec, QWidget* parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     new NVFocusRing(this, {std::nullopt, 2, 10});
+}
+
+qreal LanguageRow::sunk() const { return m_press->offset(); }
+
+void LanguageRow::placeLabel()
+{
+    // The whole label moves down while pressed; the row keeps its size.
+    const int down = int(std::lround(sunk()));
+    m_row->setContentsMargins(0, int(kPadV) + down, 0, int(kPadV) - down);
 }
 
 void LanguageRow::paintEvent(QPaintEvent*)

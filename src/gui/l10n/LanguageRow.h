@@ -8,8 +8,11 @@
 
 #include <optional>
 
+class QLayout;
+
 namespace nv {
 
+class NVPressMotion;
 class NVRunsText;
 
 class LanguageRow : public NVPressable {
@@ -32,6 +35,8 @@ public:
 
     const Spec& spec() const { return m_spec; }
     NVRunsText* titleText() const { return m_title; }
+    // How far the label has sunk now: 1 point while held, the same glide both ways.
+    qreal sunk() const;
     // The words a screen reader hears.
     static QString spokenLabel(const Spec& spec);
 
@@ -41,8 +46,12 @@ protected:
     void nextCheckState() override {}
 
 private:
+    void placeLabel();
+
     Spec m_spec;
     NVRunsText* m_title;
+    NVPressMotion* m_press;
+    QLayout* m_row;
 };
 
 } // namespace nv

@@ -137,8 +137,6 @@ QWidget* streak(const NVWidgetContext& c)
     if (c.improvement.mood && !c.improvement.mood->line.isEmpty()) {
         auto* l = new NVWidgetLabel(c.improvement.mood->line, NVWidgetType::row(), c.palette.text, 2);
         l->setObjectName(QStringLiteral("moodLine"));
-        // A line the widget would cut gives way to the mood's short one, which says it whole.
-        l->setShorter(c.improvement.mood->shortLine);
         return l;
     }
     if (!c.words().streak)

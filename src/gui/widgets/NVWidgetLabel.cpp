@@ -125,17 +125,11 @@ bool NVWidgetLabel::fitsWhole(const QString& text, const QFont& font, qreal widt
     return fits;
 }
 
-int NVWidgetLabel::linesIn(int height, const QFont& font) const
+int NVWidgetLabel::linesIn(int height, const QFont& font, int lines)
 {
     const QFontMetrics metrics(font);
     const int fit = 1 + std::max(0, height - metrics.height()) / std::max(1, metrics.lineSpacing());
-    return std::clamp(fit, 1, m_lines);
-}
-
-void NVWidgetLabel::setShorter(const QString& shorter)
-{
-    m_shorter = shorter;
-    update();
+    return std::clamp(fit, 1, std::max(lines, 1));
 }
 
 void NVWidgetLabel::setLeastScale(qreal scale)
@@ -144,32 +138,23 @@ void NVWidgetLabel::setLeastScale(qreal scale)
     update();
 }
 
-QString NVWidgetLabel::fitting(qreal width) const
+NVWidgetLabel::Drawn NVWidgetLabel::fit(const QString& text, const QFont& font, QSize size, int lines, qreal leastScale)
 {
-    if (m_shorter.isEmpty())
-        return text();
-    return fitsWhole(text(), scaled(font(), m_leastScale), width, m_lines) ? text() : m_shorter;
+    const qreal width = size.width();
+    constexpr qreal kStep = 0.025;
+    for (qreal scale = 1.0; scale > leastScale - kStep / 2; scale -= kStep) {
+        const QFont f = scaled(font, std::max(scale, leastScale));
+        const int shown = linesIn(size.height(), f, lines);
+        if (fitsWhole(text, f, width, shown))
+            return {f, shownLines(text, f, width, shown)};
+    }
+    const QFont least = scaled(font, leastScale);
+    return {least, shownLines(text, least, width, linesIn(size.height(), least, lines))};
 }
 
 NVWidgetLabel::Drawn NVWidgetLabel::drawnIn(QSize size) const
 {
-    const qreal width = size.width();
-    // The short form stands in only where the text, shrunk as far as it may, still would not fit.
-    QString said = text();
-    if (!m_shorter.isEmpty()) {
-        const QFont least = scaled(font(), m_leastScale);
-        if (!fitsWhole(said, least, width, linesIn(size.height(), least)))
-            said = m_shorter;
-    }
-    constexpr qreal kStep = 0.025;
-    for (qreal scale = 1.0; scale > m_leastScale - kStep / 2; scale -= kStep) {
-        const QFont f = scaled(font(), std::max(scale, m_leastScale));
-        const int lines = linesIn(size.height(), f);
-        if (fitsWhole(said, f, width, lines))
-            return {f, shownLines(said, f, width, lines)};
-    }
-    const QFont least = scaled(font(), m_leastScale);
-    return {least, shownLines(said, least, width, linesIn(size.height(), least))};
+    return fit(text(), font(), size, m_lines, m_leastScale);
 }
 
 QString NVWidgetLabel::drawnText() const

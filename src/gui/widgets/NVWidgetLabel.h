@@ -28,10 +28,6 @@ public:
     // The lines drawn for `text` at `width`: wrapped over at most `lines`, the last one
     // cut after a whole word with "…" when the text runs on.
     static QStringList shownLines(const QString& text, const QFont& font, qreal width, int lines);
-    // A shorter way to say it, drawn instead when the text would be cut at the width.
-    void setShorter(const QString& shorter);
-    // What is drawn at `width`: the text, or the shorter one where the text does not fit.
-    QString fitting(qreal width) const;
     // How far the text may shrink before it is cut: 0.8 unless set.
     void setLeastScale(qreal scale);
 
@@ -39,8 +35,11 @@ public:
         QFont font;
         QStringList lines;
     };
-    // The font and lines the label draws in a box of `size`: the largest scale
-    // at which the text fits whole, else the least scale and the text cut.
+    // The font and lines a text of at most `lines` lines is drawn in a box of
+    // `size`: the largest scale at which it fits whole, else `leastScale` and
+    // the text cut.
+    static Drawn fit(const QString& text, const QFont& font, QSize size, int lines, qreal leastScale);
+    // The same for the label's own text, lines and least scale.
     Drawn drawnIn(QSize size) const;
     QString drawnText() const;
 
@@ -53,12 +52,11 @@ protected:
 private:
     // The text fits whole in `width` at `font` over at most `lines` lines.
     static bool fitsWhole(const QString& text, const QFont& font, qreal width, int lines);
-    // How many of the label's lines a box `height` high holds at `font`, at least one.
-    int linesIn(int height, const QFont& font) const;
+    // How many of at most `lines` lines a box `height` high holds at `font`, at least one.
+    static int linesIn(int height, const QFont& font, int lines);
 
     int m_lines;
     qreal m_leastScale = 0.8;
-    QString m_shorter;
 };
 
 } // namespace nv

@@ -58,10 +58,21 @@ void NVWidgetLinkButton::paintEvent(QPaintEvent*)
     if (edge.alpha() > 0)
         p.strokePath(shape, QPen(edge, kOutlineWidth));
     p.setPen(m_look.text);
-    p.setFont(font());
     const QRect inner = rect().adjusted(kButtonPadding / 2, 0, -kButtonPadding / 2, 0);
-    NVPaintedText::draw(p, inner, Qt::AlignCenter | Qt::TextSingleLine,
-                        fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()), this);
+    // One line: shrunk as far as 0.8 first, then cut.
+    const NVWidgetLabel::Drawn drawn = drawnLabel(inner.size());
+    p.setFont(drawn.font);
+    NVPaintedText::draw(p, inner, Qt::AlignCenter | Qt::TextSingleLine, drawn.lines.value(0), this);
+}
+
+NVWidgetLabel::Drawn NVWidgetLinkButton::drawnLabel(QSize box) const
+{
+    return NVWidgetLabel::fit(text(), font(), box, 1, kLeastScale);
+}
+
+QString NVWidgetLinkButton::drawnText() const
+{
+    return drawnLabel(rect().adjusted(kButtonPadding / 2, 0, -kButtonPadding / 2, 0).size()).lines.value(0);
 }
 
 } // namespace nv

@@ -3,6 +3,7 @@
 // scheme handler in the widget program). Reached by Tab; Space or a click opens it.
 #pragma once
 
+#include "gui/widgets/NVWidgetLabel.h"
 #include "gui/widgets/NVWidgetPalette.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,13 @@ public:
     NVWidgetLinkButton(const QUrl& url, const QString& label, const QString& spoken, const Look& look,
                        NVWidgetOpen open, QWidget* parent = nullptr);
 
+    // The label shrinks down to this share of its size before it is cut.
+    static constexpr qreal kLeastScale = 0.8;
+
     const QUrl& url() const { return m_url; }
+    // The label as drawn at the button's size now, and its font and line in a box.
+    QString drawnText() const;
+    NVWidgetLabel::Drawn drawnLabel(QSize box) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -23,8 +23,10 @@
 #include "gui/kit/QuobiRowsCard.h"
 #include "gui/widgets/NVWidgetFrame.h"
 
-#include <QKeyEvent>
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QGraphicsEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -32,7 +34,10 @@
 #include <QPainterPath>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace nv {
 
@@ -50,17 +55,60 @@ QString pageText(const char* key, const char* english)
     return QuobiLocale::trEn(QString::fromLatin1(key), QString::fromUtf8(english));
 }
 
+// Draws its widget and the children within smaller about its centre; the
+// widget keeps its place and size in the layout.
+class ScaledDrawing : public QGraphicsEffect {
+public:
+    ScaledDrawing(qreal scale, QObject* parent) : QGraphicsEffect(parent), m_scale(scale) {}
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        QPoint offset;
+        const QPixmap drawn = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(centre);
+        painter->scale(m_scale, m_scale);
+        painter->translate(-centre);
+        painter->drawPixmap(offset, drawn);
+        painter->restore();
+    }
+
+private:
+    qreal m_scale;
+};
+
 // The meadow behind the previews, else the soft colour; rounded. One element
-// for a screen reader, named by the page's title.
+// for a screen reader, named by the page's title. The previews stand on a
+// stage of their full size, centred in the band (it may reach past the
+// band's sides: only its smaller drawing has to fit).
 class PreviewBand : public NVOneElement {
 public:
     explicit PreviewBand(QWidget* parent) : NVOneElement(QAccessible::Graphic, parent)
     {
         setFixedHeight(int(kBandHeight));
         setObjectName(QStringLiteral("previews"));
+        m_stage = new QWidget(this);
+        m_stage->setObjectName(QStringLiteral("stage"));
+        m_stage->setGraphicsEffect(new ScaledDrawing(WidgetsPage::kPreviewScale, m_stage));
+        m_row = nvHStack(kGap, {kGap, kGap, kGap, kGap}, m_stage);
     }
+    void add(QWidget* preview)
+    {
+        m_row->addWidget(preview, 0, Qt::AlignTop);
+        place();
+    }
+    QWidget* stage() const { return m_stage; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        NVOneElement::resizeEvent(event);
+        place();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -77,6 +125,120 @@ protected:
             p.fillRect(rect(), NVViewEnv::of(this).resolve(NVViewEnv::of(this).palette.soft));
         }
     }
+
+private:
+    void place()
+    {
+        const QSize full = m_row->sizeHint();
+        m_stage->setGeometry(QRect(QPoint((width() - full.width()) / 2, (height() - full.height()) / 2), full));
+    }
+
+    QWidget* m_stage;
+    QBoxLayout* m_row;
+};
+
+// The "Add to desktop" buttons, each centred under its preview as the band
+// draws it. A button keeps its one-line width where there is room; where the
+// two would meet, or one would pass the row's edge, they share the room and
+// their labels wrap, whole words to a line.
+class AddRow : public QWidget {
+public:
+    static constexpr qreal kBetween = 8;
+
+    explicit AddRow(QWidget* parent) : QWidget(parent)
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    void add(NVButton* button)
+    {
+        button->setParent(this);
+        m_buttons.push_back(button);
+    }
+    // Moves and sizes the buttons for the row's width now.
+    void place()
+    {
+        const std::vector<QRectF> at = placed(width());
+        for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+            NVButton* b = m_buttons[i];
+            NVButtonStyle style = b->buttonStyle();
+            style.fullWidth = at[i].width() < oneLine(b);
+            if (style != b->buttonStyle())
+                b->setButtonStyle(style);
+            b->setGeometry(at[i].toRect());
+        }
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        qreal tallest = 0;
+        for (const QRectF& r : placed(width))
+            tallest = std::max(tallest, r.height());
+        return int(std::ceil(tallest));
+    }
+    QSize sizeHint() const override { return {0, heightForWidth(std::max(width(), 1))}; }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(std::max(width(), 1))}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+    bool event(QEvent* event) override
+    {
+        // A button's label or text size changed.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            place();
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    static qreal oneLine(const NVButton* b) { return b->sizeHint().width(); }
+
+    // Each preview's drawn centre, from the row's centre: the stage's own
+    // offsets, drawn smaller about the stage's centre.
+    static std::array<qreal, 2> offsets()
+    {
+        const qreal small = NVWidgetFamilies::size(NVWidgetFamily::small).width();
+        const qreal medium = NVWidgetFamilies::size(NVWidgetFamily::medium).width();
+        const qreal stage = 3 * kGap + small + medium;
+        return {(kGap + small / 2 - stage / 2) * WidgetsPage::kPreviewScale,
+                (2 * kGap + small + medium / 2 - stage / 2) * WidgetsPage::kPreviewScale};
+    }
+
+    std::vector<QRectF> placed(int width) const
+    {
+        const std::array<qreal, 2> off = offsets();
+        std::vector<qreal> centre, half;
+        for (std::size_t i = 0; i < m_buttons.size() && i < off.size(); ++i) {
+            centre.push_back(width / 2.0 + off[i]);
+            half.push_back(std::min({oneLine(m_buttons[i]) / 2, centre[i], width - centre[i]}));
+        }
+        if (half.size() == 2) {
+            const qreal room = std::max<qreal>(0, centre[1] - centre[0] - kBetween);
+            if (half[0] + half[1] > room) {
+                // The one that needs less than its share keeps it; the other takes the rest.
+                if (half[0] <= room / 2)
+                    half[1] = room - half[0];
+                else if (half[1] <= room / 2)
+                    half[0] = room - half[1];
+                else
+                    half[0] = half[1] = room / 2;
+            }
+        }
+        std::vector<QRectF> out;
+        for (std::size_t i = 0; i < half.size(); ++i) {
+            const int w = int(std::floor(2 * half[i]));
+            out.emplace_back(std::round(centre[i] - w / 2.0), 0, w, m_buttons[i]->heightForWidth(w));
+        }
+        return out;
+    }
+
+    std::vector<NVButton*> m_buttons;
 };
 
 // One how-to row, read as one element with the row's words.
@@ -116,38 +278,28 @@ WidgetsPage::WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent) 
     m_middle->setObjectName(QStringLiteral("middle"));
     auto* body = new QWidget(m_middle);
     auto* middle = nvVStack(16, {}, body);
-    m_band = new PreviewBand(body);
-    // Half a gap at the sides, so both previews fit beside the middle's bar.
-    auto* frames = nvHStack(kGap, {kGap / 2, kGap, kGap / 2, kGap}, m_band);
-    frames->addStretch(1);
+    auto* band = new PreviewBand(body);
+    m_band = band;
     NVWidgetView::Input input;
-    m_small = new NVWidgetFrame(input, open, m_band);
+    m_small = new NVWidgetFrame(input, open, band->stage());
     input.family = NVWidgetFamily::medium;
-    m_medium = new NVWidgetFrame(input, open, m_band);
-    frames->addWidget(m_small, 0, Qt::AlignTop);
-    frames->addWidget(m_medium, 0, Qt::AlignTop);
-    frames->addStretch(1);
+    m_medium = new NVWidgetFrame(input, open, band->stage());
+    band->add(m_small);
+    band->add(m_medium);
     middle->addWidget(m_band);
     // Each preview goes onto the desktop through the widget program: its
-    // button stands centred under the preview, in a column that reaches
-    // halfway into the gaps beside it, as the band lays them, so the label
-    // has room at a large text size.
-    auto* adds = nvHStack(0);
-    adds->addStretch(1);
+    // button stands centred under the preview as it is drawn.
+    auto* adds = new AddRow(body);
+    adds->setObjectName(QStringLiteral("adds"));
+    m_addRow = adds;
     for (std::size_t i = 0; i < kShown.size(); ++i) {
         const NVWidgetFamily family = kShown[i];
-        auto* slot = new QWidget(body);
-        slot->setFixedWidth(int(NVWidgetFamilies::size(family).width() + kGap));
-        auto* centred = nvHStack(0, {}, slot);
-        m_adds[i] = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, slot);
+        m_adds[i] = new NVButton(QString(), {NVButtonStyle::Kind::secondary, NVButtonStyle::Size::regular, false}, adds);
         m_adds[i]->setObjectName(QStringLiteral("add-") + NVWidgetFamilies::rawValue(family));
         connect(m_adds[i], &QAbstractButton::clicked, this, [this, family] { addToDesktop(family); });
-        // As wide as its label, up to the column's width.
-        centred->addWidget(m_adds[i], 0, Qt::AlignHCenter);
-        adds->addWidget(slot, 0, Qt::AlignTop);
+        adds->add(m_adds[i]);
     }
-    adds->addStretch(1);
-    middle->addLayout(adds);
+    middle->addWidget(adds);
     m_failure = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text, true, body);
     m_failure->setObjectName(QStringLiteral("addFailed"));
     m_failure->setAlignment(Qt::AlignHCenter);
@@ -220,14 +372,8 @@ void WidgetsPage::retext()
 
 void WidgetsPage::fitAddButtons()
 {
-    for (NVButton* add : m_adds) {
-        // A label longer than its column wraps there; the button then fills the column.
-        NVButtonStyle style = add->buttonStyle();
-        style.fullWidth = false;
-        add->setButtonStyle(style);
-        style.fullWidth = add->sizeHint().width() > add->parentWidget()->minimumWidth();
-        add->setButtonStyle(style);
-    }
+    static_cast<AddRow*>(m_addRow)->place();
+    m_addRow->updateGeometry();
 }
 
 void WidgetsPage::showEvent(QShowEvent* event)
@@ -261,6 +407,16 @@ void WidgetsPage::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QRect WidgetsPage::drawnPreview(int index) const
+{
+    // Scaled about the stage's centre, as the stage draws it.
+    const QWidget* frame = preview(index);
+    const QWidget* stage = frame->parentWidget();
+    const QPointF centre = QRectF(stage->mapTo(this, QPoint(0, 0)), QSizeF(stage->size())).center();
+    const QRectF at(frame->mapTo(this, QPoint(0, 0)), QSizeF(frame->size()));
+    return QRectF(centre + (at.topLeft() - centre) * kPreviewScale, at.size() * kPreviewScale).toRect();
 }
 
 void WidgetsPage::refresh()

@@ -30,6 +30,8 @@ class WidgetsPage : public QDialog {
 public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 560;
+    // The previews are drawn at this scale about their stage's centre.
+    static constexpr qreal kPreviewScale = 0.86;
 
     // `open` takes the previews' addresses (the application's own handler).
     WidgetsPage(GuardState& state, NVWidgetOpen open, QWidget* parent = nullptr);
@@ -45,6 +47,8 @@ public:
     void refresh();
     QScrollArea* middle() const { return m_middle; }
     NVWidgetFrame* preview(int index) const { return index == 0 ? m_small : m_medium; }
+    // Where a preview shows in the page, at its drawing scale.
+    QRect drawnPreview(int index) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,13 +57,14 @@ protected:
 private:
     // Every text of the page in the language now chosen.
     void retext();
-    // Each add button as wide as its label, or filling its column where the label wraps.
+    // Each add button under its preview, as wide as its label where there is room.
     void fitAddButtons();
 
     GuardState& m_state;
     QLabel* m_title = nullptr;
     QLabel* m_sub = nullptr;
     NVOneElement* m_band = nullptr;
+    QWidget* m_addRow = nullptr;
     std::array<NVButton*, 2> m_adds{};
     QLabel* m_failure = nullptr;
     std::array<NVOneElement*, 2> m_how{};

@@ -189,13 +189,16 @@ TEST(V3NoticeViewTest, WhilePayingTheSpinnerAndTheLabelStandCentredTogether)
     const auto inked = [&](int x) {
         for (int y = int(faceRect.top()) + 6; y < int(faceRect.bottom()) - 6; ++y) {
             const QColor px = face.pixelColor(x, y);
+            if (px.alphaF() < plain.alphaF() / 2)
+                continue; // beyond the rounded corner: no face there
             if (std::abs(px.red() - plain.red()) + std::abs(px.green() - plain.green()) + std::abs(px.blue() - plain.blue()) > 90)
                 return true;
         }
         return false;
     };
     int first = -1, last = -1;
-    for (int x = 0; x < face.width(); ++x)
+    // Inside the face's edge, whose border is no ink.
+    for (int x = 3; x < face.width() - 3; ++x)
         if (inked(x)) {
             if (first < 0)
                 first = x;

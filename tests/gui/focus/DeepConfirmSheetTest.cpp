@@ -2,8 +2,8 @@
 // sites added with Return and removed, an installed app added through the
 // chooser, a goal typed, and the start that runs the session at the engine;
 // a typed site the engine refuses stops the start; a signed-out answer goes
-// back to the focus page in Deep mode, with no length picked. Signed out, the
-// reason closes the scrolling content. Then its pictures.
+// back to the focus page in Deep mode, with no length picked. Signed out, Start
+// is dimmed and the reason closes the scrolling content. Then its pictures.
 #include "gui/focus/DeepConfirmSheet.h"
 #include "support/Patience.h"
 
@@ -209,6 +209,13 @@ TEST(DeepConfirmSheetTest, SignedOutTheReasonClosesTheScrollingContent)
     Confirm f(25, false);
     V3Button* start = f.c()->startButton();
     ASSERT_FALSE(start->isEnabled());
+    QTest::qWait(50);
+    // Its face, above the label, keeps its own colour at half opacity, as every disabled key does.
+    const QImage face = start->grab().toImage();
+    for (int x = 20; x < face.width() - 20; x += 10) {
+        EXPECT_NEAR(face.pixelColor(x, 6).alphaF(), 0.5, 0.03) << x;
+        EXPECT_GT(face.pixelColor(x, 6).hsvSaturation(), 40) << x;
+    }
     auto* reason = f.sheet->findChild<FocusText*>("nv.deep.needsOnline");
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason->text(), f.t("deep.needsSignIn"));

@@ -5,7 +5,6 @@
 // `lovebirds` toast once); pictures light and dark.
 #include "gui/growth/FriendsCoupleView.h"
 #include "gui/growth/FriendsPageView.h"
-#include "gui/growth/WeekCardSheet.h"
 #include "support/Patience.h"
 
 #include "core/accountdesks/ReferralDesk.h"
@@ -26,6 +25,7 @@
 #include "gui/mascot/SceneStage.h"
 #include "gui/mascot/SceneToastHost.h"
 #include "gui/mascot/ShareStreakSheet.h"
+#include "gui/mascot/StreakShareCard.h"
 #include "gui/growth/InviteFriendRows.h"
 #include "gui/today/TodayDay.h"
 #include "support/FakeAppearancePortal.h"
@@ -41,6 +41,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -290,22 +291,80 @@ TEST(FriendsPageTest, TheCoupleTapAndItsSecretOnce)
     EXPECT_FALSE(page->stage().reactions().contains("couple"));
 }
 
-// "Show off your week" shows the week: the week card, not the streak's.
-TEST(FriendsPageTest, ShowOffOpensTheWeekCard)
+// Show off opens the streak share sheet over the page, for the page's own
+// streak; closing it ends it, and the next press opens a fresh one.
+TEST(FriendsPageTest, ShowOffOpensTheStreakShareSheet)
+{
+    test::EngineFolder folder;
+    auto quiet = test::quietGuard();
+    FriendsWorld w;
+    w.streak = 12;
+    auto page = w.page(*quiet);
+    auto* showOff = page->findChild<SceneButton*>("nv.friends.showOff");
+    ASSERT_TRUE(showOff);
+    QTest::mouseClick(showOff, Qt::LeftButton);
+    QPointer<ShareStreakSheet> sheet = page->shareSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->objectName(), QStringLiteral("nv.share.sheet"));
+    EXPECT_EQ(sheet->parentWidget(), page.get()) << "over the friends page";
+    EXPECT_EQ(sheet->picture(), StreakShareCard::image(12));
+    auto* preview = sheet->findChild<QLabel*>("nv.share.preview");
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->accessibleName(), QuobiVoice::say(StreakShareCard::words(12)));
+    EXPECT_FALSE(page->findChild<QWidget*>("nv.weekCard"));
+    sheet->reject();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !sheet; }, 2000)) << "closing ends the sheet";
+    EXPECT_FALSE(page->shareSheet());
+    w.streak = 3;
+    QTest::mouseClick(showOff, Qt::LeftButton);
+    ASSERT_TRUE(page->shareSheet());
+    EXPECT_EQ(page->shareSheet()->picture(), StreakShareCard::image(3));
+    page->shareSheet()->reject();
+}
+
+// The couple stands in the middle of its card; a click on the background
+// beside it does nothing.
+TEST(FriendsPageTest, TheCoupleIsCentredOnItsCard)
 {
     test::EngineFolder folder;
     auto quiet = test::quietGuard();
     FriendsWorld w;
     auto page = w.page(*quiet);
-    auto* showOff = page->findChild<SceneButton*>("nv.friends.showOff");
-    ASSERT_EQ(showOff->text(), QStringLiteral("Show off your week"));
-    QTest::mouseClick(showOff, Qt::LeftButton);
-    ASSERT_TRUE(page->weekCard());
-    EXPECT_TRUE(page->weekCard()->isVisible());
-    EXPECT_EQ(page->weekCard()->objectName(), QStringLiteral("nv.weekCard"));
-    EXPECT_EQ(page->weekCard()->parentWidget(), page.get()) << "over the friends page";
-    page->weekCard()->reject();
-    EXPECT_FALSE(page->weekCard() && page->weekCard()->isVisible());
+    nvScope(page.get(), {.forceReduceMotion = true}); // no breath: the same picture each time
+    QApplication::processEvents();
+    FriendsCoupleView* couple = page->couple();
+    ASSERT_GT(couple->width(), FriendsCoupleView::kCoupleWidth + 100);
+    const QRectF at = couple->coupleRect();
+    EXPECT_NEAR(at.center().x(), couple->width() / 2.0, 0.5);
+    EXPECT_NEAR(at.width(), FriendsCoupleView::kCoupleWidth, 0.5);
+    // Where the picture is drawn: the same card without it shows only the background.
+    FriendsCoupleView bare(QStringLiteral("no_such_picture"), {QStringLiteral("friends.a11y.couple"), {}}, page->stage(),
+                           couple->parentWidget());
+    bare.setGeometry(couple->geometry());
+    bare.show();
+    QApplication::processEvents();
+    const QImage with = couple->grab().toImage(), without = bare.grab().toImage();
+    ASSERT_EQ(with.size(), without.size());
+    const qreal ratio = with.devicePixelRatio();
+    int left = with.width(), right = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left) << "the couple is drawn";
+    // Drawn inside the centred rectangle, far from the card's leading edge.
+    EXPECT_GE(left / ratio, at.left() - 1);
+    EXPECT_LE(right / ratio, at.right() + 1);
+    EXPECT_GT(left / ratio, (couple->width() - FriendsCoupleView::kCoupleWidth) / 2 - 2);
+    bare.hide();
+
+    QTest::mouseClick(couple, Qt::LeftButton, {}, QPoint(8, couple->height() / 2));
+    EXPECT_FALSE(page->stage().reactions().contains("couple")) << "the background does not answer";
+    QTest::mouseClick(couple, Qt::LeftButton, {}, at.center().toPoint());
+    EXPECT_TRUE(page->stage().reactions().contains("couple"));
 }
 
 // Reduced motion, forced by the application or said by the desktop's portal:

@@ -1,5 +1,6 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVFocusRing.h"
+#include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/design/QuobiTextStyle.h"
 #include "gui/design/QuobiTokens.h"
@@ -225,6 +226,47 @@ TEST(NVButtonTest, TheLabelIsDrawnWholeAtEveryTextSize)
             const QRect ink = test::inkBounds(button, face, face.topLeft());
             EXPECT_GE(ink.height(), glyphs - 0.5) << int(size) << " " << int(style.size) << " " << ink.height() << " of " << glyphs;
         }
+}
+
+// Six points above and below the label for every kind and size, wrapped or
+// not; the key a layout gives the height for its width holds the wrapped
+// label whole.
+TEST(NVButtonTest, AWrappedLabelKeepsSixPointsAboveAndBelowAndFitsItsKey)
+{
+    const QString label = QStringLiteral("Continue with the next step now");
+    for (const DynamicTypeSize textSize : {DynamicTypeSize::large, DynamicTypeSize::accessibility3})
+        for (Kind kind : kAllButtonKinds)
+            for (Size size : {Size::compact, Size::regular, Size::touch}) {
+                SCOPED_TRACE(::testing::Message() << int(textSize) << " " << int(kind) << " " << int(size));
+                const NVButtonStyle style{kind, size, false};
+                QWidget holder;
+                nvScope(&holder, {.textSize = textSize});
+                auto* button = new NVButton(label, style, &holder);
+                // Narrow enough to wrap, never so narrow that a word breaks.
+                const int width = std::max(150, button->unbrokenWidth());
+                button->resize(width, button->heightForWidth(width));
+                holder.resize(button->size());
+                holder.show();
+                QApplication::processEvents();
+                const auto& type = style.smallText() ? QuobiTokens::Typography::buttonSm : QuobiTokens::Typography::button;
+                const QFont font = type.macSetting(textSize, QuobiScript::latn).font();
+                const QFontMetricsF fm(font);
+                const qreal room = width - 2 * style.sidePadding();
+                const qreal wrapped =
+                    NVPaintedText::measure(font, room, Qt::AlignCenter | Qt::TextWordWrap, label).height();
+                ASSERT_GT(wrapped, fm.height() * 1.5) << "the label wraps at this width";
+                const QRectF face = button->faceRect();
+                EXPECT_NEAR(face.height(), std::max(style.minHeight(), wrapped + 2 * NVButtonStyle::kPadV), 1);
+                // Every line drawn, none touching the face's edge.
+                // Clear of the rounded corners at either side.
+                const int side = int(style.sidePadding()) - 4;
+                const QRect area = face.toAlignedRect().adjusted(side, 0, -side, 0);
+                const QPoint ground(int(face.left()) + 3, int(face.center().y()));
+                const QRect ink = test::inkBounds(button, area.adjusted(0, 3, 0, -3), ground);
+                EXPECT_GT(ink.height(), fm.height()) << "more than one line drawn";
+                EXPECT_GT(ink.top(), int(face.top()) + 3) << "cut at the top";
+                EXPECT_LT(ink.bottom(), int(face.bottom()) - 3) << "cut at the bottom";
+            }
 }
 
 // A button measured once measures anew when its label, its text size or its

@@ -174,6 +174,14 @@ TEST(NVPageHeaderTest, ActionDropsUnderTheWordsWhenTheyLackRoom)
     EXPECT_FALSE(header.actionBeside());
     EXPECT_EQ(action->x(), 0);
     EXPECT_EQ(action->y(), header.words()->geometry().bottom() + 1 + int(NVPageHeader::kStackSpacing));
+    // The eyebrow only leads the spoken heading: the title is the first line drawn.
+    const QList<NVRunsText*> drawn = header.words()->findChildren<NVRunsText*>();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.first()->text(), QStringLiteral("Your day"));
+    EXPECT_EQ(drawn.first()->y(), 0);
+    for (const NVRunsText* text : drawn)
+        EXPECT_FALSE(text->text().contains(QStringLiteral("Today"))) << text->text().toStdString();
+    EXPECT_EQ(header.words()->accessibleName(), QStringLiteral("Today, Your day"));
 
     EXPECT_EQ(NVPageHeader::spokenLabel(QStringLiteral("Today"), QStringLiteral("Your "), QStringLiteral("day")),
               QStringLiteral("Today, Your day"));

@@ -32,10 +32,14 @@ TEST(NVSVGPathTest, ReadsEveryCommandAndItsLenientCornersAsTheTableSays)
         const char* path;
     };
     const Case cases[] = {
-        // Separators of every kind, a carriage return among them.
+        // Separators of every kind.
         {"M0,0L10,0L10,10Z", "M0,0 L10,0 L10,10 L0,0"},
         {"M 0 0 L 10 0 L 10 10 Z", "M0,0 L10,0 L10,10 L0,0"},
-        {"M0\t0\nL10,0\r\nL10\r10 Z", "M0,0 L10,0 L10,10 L0,0"},
+        {"M0\t0\nL10,0\tL10\n10 Z", "M0,0 L10,0 L10,10 L0,0"},
+        // A carriage return is no separator: it stays inside its number, which then reads 0.
+        {"M5\r,6", "M0,6"},
+        {"M1\r2,3", "M0,3"},
+        {"M0,0\r\nL10,10\r\n", "M0,0 L10,0"},
         // Number spellings.
         {"M10-5", "M10,-5"},
         {"M1e-1,2E+1", "M0.1,20"},

@@ -1,10 +1,17 @@
 #include "gui/kit/QuobiButton.h"
 #include "support/Patience.h"
+#include "support/TextSizeLooks.h"
 
+#include "core/l10n/L10nFixture.h"
+#include "gui/design/NVEnvironment.h"
+#include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/V3Button.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,26 +95,85 @@ TEST(QuobiButtonTest, WithMotionThePressGlidesThereAndTheLipRoomTakesClicks)
     ASSERT_TRUE(nv::test::waitUntil([&] { return qFuzzyIsNull(b->faceRect().top()); }, 1000));
 }
 
-TEST(QuobiButtonTest, KindsColoursDarkLipAndFlatGreyWhenDisabled)
+TEST(QuobiButtonTest, KindsColoursDarkLipAndHalfOpacityWithItsLipWhenDisabled)
 {
     for (bool dark : {false, true}) {
         Window w({.dark = dark});
         QuobiButton* darkKind = w.add(QStringLiteral("Pay"), {QuobiButtonKind::dark});
-        QuobiButton* off = w.add(QStringLiteral("Pay"), {QuobiButtonKind::gold});
+        QuobiButton* off = w.add(QStringLiteral("Pay"), {QuobiButtonKind::primary});
         off->setEnabled(false);
+        // The third-generation button draws through the same key.
+        auto* v3Off = new V3Button(QStringLiteral("Pay"), V3ButtonKind::gold, false, false, &w.window);
+        w.row->addWidget(v3Off);
+        v3Off->setEnabled(false);
         w.show();
         // The dark kind's lip is pure black in both schemes.
         const QRectF face = darkKind->faceRect();
         EXPECT_EQ(pixel(darkKind, {face.center().x(), face.bottom() + 2}), QColor(Qt::black)) << dark;
-        // A disabled button lies flat, with no lip under its face.
-        const QImage image = off->grab().toImage();
-        const QColor lip = image.pixelColor(QPoint(off->width() / 2, int(off->faceRect().bottom()) + 2));
-        EXPECT_LT(lip.alphaF(), 0.05);
+        // A disabled button is the same key at half opacity: its lip still shows,
+        // and the face is its own fill, dimmed as one layer with the lip.
+        const NVViewEnv env = NVViewEnv::of(off);
+        const QuobiButton::Colors want = QuobiButton::colorsOf(QuobiButtonKind::primary, env.quobiColors);
+        struct Case {
+            NVLipButton* button;
+            QColor face, lip;
+        };
+        for (const Case& c : {Case{off, env.resolve(want.face), env.resolve(want.lip)},
+                              Case{v3Off, env.resolve(QuobiTokens::Palette::gold),
+                                   env.resolve(QuobiTokens::Palette::goldDeep)}}) {
+            const QImage image = c.button->grab().toImage();
+            const QRectF at = c.button->faceRect();
+            const QColor lip = image.pixelColor(QPoint(c.button->width() / 2, int(at.bottom()) + 2));
+            const QColor fill = image.pixelColor(QPoint(int(at.left()) + 6, int(at.center().y())));
+            EXPECT_NEAR(lip.alphaF(), 0.5, 0.02) << dark;
+            EXPECT_TRUE(near(lip, c.lip, 6)) << dark << " lip " << lip.name().toStdString();
+            EXPECT_NEAR(fill.alphaF(), 0.5, 0.02) << dark;
+            EXPECT_TRUE(near(fill, c.face, 6)) << dark << " face " << fill.name().toStdString();
+        }
     }
     const QuobiColors& set = QuobiColors::trappedDark;
     EXPECT_EQ(QuobiButton::colorsOf(QuobiButtonKind::primary, set).face, set.accent);
     EXPECT_EQ(QuobiButton::colorsOf(QuobiButtonKind::primary, set).lip, set.accentDeep);
     EXPECT_EQ(QuobiButton::colorsOf(QuobiButtonKind::green, set).ink, QuobiTokens::Fixed::onLeaf);
+}
+
+// Both families' keys, enabled and disabled, in the light and the dark
+// colours side by side, at the default text size and at twice it.
+TEST(QuobiButtonTest, DisabledKeysHoldTheirLabelsInEveryLook)
+{
+    const QStringList faults = test::faultsInEveryLook(
+        [](QWidget*) {
+            auto* board = new QWidget;
+            auto* row = new QHBoxLayout(board);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(0);
+            for (bool dark : {false, true}) {
+                auto* column = new QWidget(board);
+                nvScope(column, {.dark = dark});
+                nvFill(column, NVRoleKey::canvas);
+                auto* keys = new QVBoxLayout(column);
+                keys->setContentsMargins(16, 16, 16, 16);
+                keys->setSpacing(10);
+                keys->addWidget(new QuobiButton(QStringLiteral("Continue"), {QuobiButtonKind::primary, false, true}));
+                for (const auto& [text, style] : {std::pair{QStringLiteral("Continue"), QuobiButtonStyle{QuobiButtonKind::primary, false, true}},
+                                                  std::pair{QStringLiteral("Not today, thanks"), QuobiButtonStyle{QuobiButtonKind::ghost, true, true}}}) {
+                    auto* off = new QuobiButton(text, style);
+                    off->setEnabled(false);
+                    keys->addWidget(off);
+                }
+                for (const auto& [text, kind] : {std::pair{QStringLiteral("Start Deep Focus for the rest of the hour"), V3ButtonKind::accent},
+                                                 std::pair{QStringLiteral("Pay"), V3ButtonKind::gold}}) {
+                    auto* off = new V3Button(text, kind, true);
+                    off->setEnabled(false);
+                    keys->addWidget(off);
+                }
+                keys->addStretch(1);
+                row->addWidget(column, 1);
+            }
+            return board;
+        },
+        560, QStringLiteral("lip-buttons-disabled"));
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
 }
 
 TEST(QuobiButtonTest, FullWidthStretchesWhileOthersKeepTheirOwnWidth)
@@ -130,4 +196,49 @@ TEST(QuobiButtonTest, FullWidthStretchesWhileOthersKeepTheirOwnWidth)
 }
 
 } // namespace
+} // namespace nv
+
+namespace nv {
+namespace {
+
+struct LabelProbe : QuobiButton {
+    using QuobiButton::QuobiButton;
+    using QuobiButton::labelSetting;
+};
+
+QByteArray entry(const char* code, const char* script, const char* status)
+{
+    return QByteArray(R"({"code":")") + code + R"(","name":"N","native":"N","script":")" + script
+        + R"(","dir":"ltr","tier":1,"status":")" + status + R"(","plurals":["one","other"]})";
+}
+
+} // namespace
+
+// The mascot texts are set in the script of the interface language, the one
+// the catalog texts render in; a beta pick leaves that language as it was.
+TEST(QuobiButtonTest, TheMascotTextsTakeTheScriptOfTheInterfaceLanguage)
+{
+    struct Case {
+        const char* hindi; // its status in the registry
+        QuobiScript script;
+    } cases[] = {{"beta", QuobiScript::latn}, {"ready", QuobiScript::deva}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hindi);
+        test::L10nFixture l10n;
+        l10n.registry("{\"languages\":[" + entry("en", "latn", "ready") + "," + entry("hi", "deva", c.hindi) + "]}")
+            .beta(qstrcmp(c.hindi, "beta") == 0 ? R"(["hi"])" : "[]", "{}")
+            .main("{}")
+            .load();
+        test::L10nFixture::choose("hi");
+        ASSERT_EQ(QuobiLocale::current(), QStringLiteral("hi"));
+        QWidget window;
+        LabelProbe button(QStringLiteral("Go"), {}, &window);
+        auto* text = new QLabel(QStringLiteral("Go"), &window);
+        quobi(text, QuobiTokens::Typography::body);
+        const DynamicTypeSize size = NVEnvironment::of(&window).textSize;
+        EXPECT_EQ(button.labelSetting(), QuobiTokens::Typography::button.macSetting(size, c.script));
+        EXPECT_EQ(text->font(), QuobiTokens::Typography::body.macSetting(size, c.script).font());
+    }
+}
+
 } // namespace nv

@@ -6,6 +6,7 @@
 #include "core/settingsdesks/LanguageDesk.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVScope.h"
 #include "gui/l10n/LanguageRow.h"
 #include "gui/l10n/LanguageSheet.h"
 #include "support/InkBounds.h"
@@ -168,5 +169,34 @@ TEST(LanguageChoicesTest, EveryLanguagesOwnNameIsWhole)
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_GT(ink.top(), 0) << "cut at the top";
         EXPECT_LT(ink.bottom(), text->height() - 1) << "cut at the bottom";
+    }
+}
+
+// A row is pressed in the earlier press look: its whole label sinks one point
+// and comes back with the same glide, whatever the motion setting.
+TEST(LanguageChoicesTest, APressedRowSinksItsLabelOnePointWithOrWithoutReducedMotion)
+{
+    for (bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduced motion" : "motion");
+        LanguageRow row({QStringLiteral("Deutsch"), QStringLiteral("German"), QStringLiteral("de"), false, false,
+                         std::nullopt});
+        nvRoot(&row);
+        nvScope(&row, {.forceReduceMotion = reduce});
+        row.resize(row.sizeHint().expandedTo(QSize(360, 0)));
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        const int rest = row.titleText()->y();
+        const int height = row.height();
+        QTest::mousePress(&row, Qt::LeftButton, {}, row.rect().center());
+        EXPECT_LT(row.sunk(), 1) << "glides rather than jumps";
+        ASSERT_TRUE(nv::test::waitUntil([&] { return row.sunk() == 1; }, 2000));
+        QApplication::processEvents();
+        EXPECT_EQ(row.titleText()->y(), rest + 1);
+        EXPECT_EQ(row.height(), height) << "the row keeps its size";
+        QTest::mouseRelease(&row, Qt::LeftButton, {}, row.rect().center());
+        EXPECT_GT(row.sunk(), 0) << "the same glide back";
+        ASSERT_TRUE(nv::test::waitUntil([&] { return row.sunk() == 0; }, 2000));
+        QApplication::processEvents();
+        EXPECT_EQ(row.titleText()->y(), rest);
     }
 }

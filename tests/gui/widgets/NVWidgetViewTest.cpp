@@ -6,6 +6,7 @@
 #include "gui/widgets/NVWidgetFrame.h"
 #include "gui/widgets/NVWidgetLabel.h"
 #include "gui/widgets/NVWidgetLayouts.h"
+#include "gui/widgets/NVWidgetLinkButton.h"
 #include "gui/widgets/NVWidgetType.h"
 #include "gui/widgets/NVWidgetWeekBars.h"
 #include "gui/kit/NVFocusRing.h"
@@ -32,6 +33,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace nv;
 using Snap = NVWidgetSnapshot;
@@ -394,52 +396,66 @@ TEST(NVWidgetViewTest, MessageCardTexts)
     EXPECT_EQ(NVWidgetLayouts::messageTexts(running, {}).title, "Your progress shows here soon.");
 }
 
+// Every family in each state and look, at the default text size and at twice
+// it; the last row's texts are long enough to shrink and then be cut.
 TEST(NVWidgetViewTest, FamiliesScreen)
 {
     struct Row {
         const char* name;
         std::optional<Snap> snapshot;
     };
-    const QList<Row> rows{{"ready", ready()}, {"first week", firstWeek()}, {"stopped", stopped()}, {"card", std::nullopt}};
-    QList<QList<QImage>> sheets;
-    for (const int look : {0, 1, 2}) { // light, dark, accented
-        QList<QImage> shots;
-        for (const Row& r : rows) {
-            for (const NVWidgetFamily family : NVWidgetFamilies::allCases()) {
-                std::optional<Snap> s = r.snapshot;
-                if (s)
-                    s->appearance = look == 1 ? Snap::Appearance::dark : Snap::Appearance::light;
-                NVWidgetFrame frame(input(family, s, look == 2 ? NVWidgetLook::accented : NVWidgetLook::fullColor), {});
-                frame.show();
-                QTest::qWait(0);
-                QImage shot(frame.size(), QImage::Format_ARGB32_Premultiplied);
-                shot.fill(look == 2 ? QColor(0x3A4A8A) : Qt::transparent);
-                QPainter p(&shot);
-                frame.render(&p, {}, {}, QWidget::DrawChildren);
-                shots << shot;
+    Snap longer = ready();
+    longer.improvement->mood->line = QStringLiteral("It's the weekend. Go outside, Quobi will mind the computer for you.");
+    longer.improvement->words.open = QStringLiteral("Open Norvale and see the whole of your day");
+    longer.improvement->words.deepPresets =
+        QList<Imp::DeepPreset>{{15, "15 minutes of quiet", "15 minutes"}, {25, "25 minutes of quiet", "25 minutes"}};
+    const QList<Row> rows{{"ready", ready()}, {"first week", firstWeek()}, {"stopped", stopped()}, {"card", std::nullopt},
+                          {"long", longer}};
+    for (const DynamicTypeSize dts : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        QList<QList<QImage>> sheets;
+        for (const int look : {0, 1, 2}) { // light, dark, accented
+            QList<QImage> shots;
+            for (const Row& r : rows) {
+                for (const NVWidgetFamily family : NVWidgetFamilies::allCases()) {
+                    std::optional<Snap> s = r.snapshot;
+                    if (s)
+                        s->appearance = look == 1 ? Snap::Appearance::dark : Snap::Appearance::light;
+                    NVWidgetView::Input in = input(family, s, look == 2 ? NVWidgetLook::accented : NVWidgetLook::fullColor);
+                    in.environment.dts = dts;
+                    NVWidgetFrame frame(in, {});
+                    frame.show();
+                    QTest::qWait(0);
+                    QImage shot(frame.size(), QImage::Format_ARGB32_Premultiplied);
+                    shot.fill(look == 2 ? QColor(0x3A4A8A) : Qt::transparent);
+                    QPainter p(&shot);
+                    frame.render(&p, {}, {}, QWidget::DrawChildren);
+                    shots << shot;
+                }
             }
+            sheets << shots;
         }
-        sheets << shots;
+        // One block per look; in each, a row per state with the four families side by side.
+        const int count = int(rows.size());
+        const int gap = 16, rowHeight = 382 + gap, blockWidth = 170 + 364 + 364 + 692 + 5 * gap;
+        QImage sheet(blockWidth, (rowHeight * count + gap) * 3, QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(QColor(0x80, 0x80, 0x80));
+        QPainter p(&sheet);
+        for (int look = 0; look < 3; ++look)
+            for (int r = 0; r < count; ++r) {
+                int x = gap;
+                for (int f = 0; f < 4; ++f) {
+                    const QImage& shot = sheets[look][r * 4 + f];
+                    p.drawImage(QPoint(x, look * (rowHeight * count + gap) + r * rowHeight + gap), shot);
+                    x += shot.width() + gap;
+                }
+            }
+        p.end();
+        QLabel shown;
+        shown.setPixmap(QPixmap::fromImage(sheet));
+        shown.resize(sheet.size());
+        const QString name = dts == DynamicTypeSize::large ? QStringLiteral("widget-families") : QStringLiteral("widget-families-200");
+        EXPECT_FALSE(test::saveScreen(&shown, name).isEmpty());
     }
-    // One block per look; in each, a row per state with the four families side by side.
-    const int gap = 16, rowHeight = 382 + gap, blockWidth = 170 + 364 + 364 + 692 + 5 * gap;
-    QImage sheet(blockWidth, (rowHeight * 4 + gap) * 3, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(0x80, 0x80, 0x80));
-    QPainter p(&sheet);
-    for (int look = 0; look < 3; ++look)
-        for (int r = 0; r < 4; ++r) {
-            int x = gap;
-            for (int f = 0; f < 4; ++f) {
-                const QImage& shot = sheets[look][r * 4 + f];
-                p.drawImage(QPoint(x, look * (rowHeight * 4 + gap) + r * rowHeight + gap), shot);
-                x += shot.width() + gap;
-            }
-        }
-    p.end();
-    QLabel shown;
-    shown.setPixmap(QPixmap::fromImage(sheet));
-    shown.resize(sheet.size());
-    EXPECT_FALSE(test::saveScreen(&shown, QStringLiteral("widget-families")).isEmpty());
 }
 
 // What a screen reader meets: the small and medium widgets as one element
@@ -685,17 +701,63 @@ TEST(NVWidgetViewTest, ATextShrinksBeforeItIsCutAfterAWholeWord)
     }
 }
 
-// A mood line that would be cut gives way to its short form, said whole.
-TEST(NVWidgetViewTest, AMoodLineTooLongForTheWidgetSaysItsShortForm)
+// The mood line keeps its own words, never the mood's short line: too long
+// for its two lines, it shrinks to 0.8 and is then cut.
+TEST(NVWidgetViewTest, AMoodLineTooLongForTheWidgetShrinksAndIsThenCut)
 {
+    Snap s = ready();
     const QString mood = QStringLiteral("It's the weekend. Go outside, Quobi will mind the computer.");
-    NVWidgetLabel label(mood, NVWidgetType::row(), Qt::black, 2);
-    EXPECT_EQ(label.fitting(150), mood) << "no short form: the line as it is";
-    label.setShorter(QStringLiteral("Go outside"));
-    EXPECT_EQ(label.fitting(150), QStringLiteral("Go outside"));
-    EXPECT_EQ(label.fitting(2000), mood);
-    for (const QString& line : NVWidgetLabel::shownLines(label.fitting(150), label.font(), 150, 2))
-        EXPECT_FALSE(line.endsWith(QChar(0x2026))) << line.toStdString();
+    s.improvement->mood->line = mood;
+    s.improvement->mood->shortLine = QStringLiteral("Go outside");
+    std::unique_ptr<QWidget> block(NVWidgetBlocks::streak(context(s)));
+    auto* label = qobject_cast<NVWidgetLabel*>(block.get());
+    ASSERT_TRUE(label);
+    const QFontMetrics own(label->font());
+    const NVWidgetLabel::Drawn narrow = label->drawnIn(QSize(150, own.height() + own.lineSpacing()));
+    const QString shown = narrow.lines.join(u' ');
+    EXPECT_NEAR(narrow.font.pointSizeF() / label->font().pointSizeF(), 0.8, 0.001);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("It's the"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(label->drawnIn(QSize(2000, own.height())).lines, QStringList{mood});
+}
+
+// The open button's text and each preset's label stay on one line: they
+// shrink down to 0.8 of their size first, and only then are cut.
+TEST(NVWidgetViewTest, TheOpenAndPresetLabelsShrinkBeforeTheyAreCut)
+{
+    Snap s = ready();
+    s.improvement->words.open = QStringLiteral("Open Norvale and see your day");
+    s.improvement->words.deepPresets = QList<Imp::DeepPreset>{{15, "15 minutes of quiet", "15 minutes"}};
+    const NVWidgetContext c = context(s, NVWidgetFamily::large);
+    std::unique_ptr<QWidget> open(NVWidgetBlocks::openButton(c, {}));
+    std::unique_ptr<QWidget> presets(NVWidgetBlocks::deepPresets(c, {}));
+    ASSERT_TRUE(presets);
+    const struct {
+        qreal widthShare; // of the label's one-line width at its own size
+        bool whole;
+        bool smaller;
+    } cases[] = {{1.2, true, false}, {0.88, true, true}, {0.6, false, true}};
+    for (auto* button : {qobject_cast<NVWidgetLinkButton*>(open.get()), presets->findChild<NVWidgetLinkButton*>("preset-15")}) {
+        ASSERT_TRUE(button);
+        const QString text = button->text();
+        const qreal wide = QFontMetricsF(button->font()).horizontalAdvance(text);
+        for (const auto& k : cases) {
+            const std::string where = text.toStdString() + " x" + std::to_string(k.widthShare);
+            // The label's box is the button less 5 points at either side.
+            button->resize(int(wide * k.widthShare) + 10, button->sizeHint().height());
+            const NVWidgetLabel::Drawn drawn = button->drawnLabel(button->rect().adjusted(5, 0, -5, 0).size());
+            const qreal scale = drawn.font.pointSizeF() / button->font().pointSizeF();
+            ASSERT_EQ(drawn.lines.size(), 1) << where;
+            EXPECT_EQ(button->drawnText(), drawn.lines.first()) << where;
+            EXPECT_EQ(drawn.lines.first() == text, k.whole) << where << ": " << drawn.lines.first().toStdString();
+            EXPECT_EQ(scale < 1, k.smaller) << where;
+            EXPECT_GE(scale, 0.8 - 0.001) << where;
+            if (!k.whole) {
+                EXPECT_NEAR(scale, 0.8, 0.001) << where;
+                EXPECT_TRUE(drawn.lines.first().endsWith(QChar(0x2026))) << where;
+            }
+        }
+    }
 }
 
 // The frame's corners are smooth, for what its content draws there too.

@@ -3,10 +3,14 @@
 
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
+#include "gui/design/NVRootModifier.h"
+#include "gui/kit/NVButton.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/today/TodayDay.h"
 #include "gui/widgets/NVWidgetFrame.h"
 #include "support/Gallery.h"
+#include "support/LayoutFaults.h"
+#include "support/PaintedFaults.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 #include "support/VisibleTexts.h"
@@ -24,6 +28,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
 
 using namespace nv;
 using test::TodayDay;
@@ -86,6 +93,45 @@ TEST(WidgetsPageTest, PreviewsFollowTheStateAndReturnCloses)
     EXPECT_EQ(closed.count(), 1);
 }
 
+// Both previews are drawn at 0.86 about the centre of their stage, which
+// keeps its full size in the band: the band shows its own meadow where a
+// full-size preview would reach, and the preview's own face a little inside.
+TEST(WidgetsPageTest, ThePreviewsAreDrawnSmallerAboutTheirCentre)
+{
+    ShownPage shown(TodayDay::underway);
+    WidgetsPage& page = shown.page;
+    auto* band = page.findChild<QWidget*>("previews");
+    ASSERT_TRUE(band);
+    const QImage drawn = band->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const auto inBand = [&](QPoint atPage) {
+        return drawn.pixelColor((QPointF(band->mapFrom(&page, atPage)) * ratio).toPoint());
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        NVWidgetFrame* frame = page.preview(i);
+        const QRect full(frame->mapTo(&page, QPoint(0, 0)), frame->size());
+        const QRect small = page.drawnPreview(i);
+        EXPECT_NEAR(small.width(), full.width() * 0.86, 1);
+        EXPECT_NEAR(small.height(), full.height() * 0.86, 1);
+        // Inside the band, with all of the smaller drawing in sight.
+        EXPECT_TRUE(QRect(band->mapTo(&page, QPoint(0, 0)), band->size()).contains(small));
+        // The face's own colour under the middle of its top edge, where it is drawn.
+        const QImage face = frame->grab().toImage();
+        const QColor own = face.pixelColor((QPointF(face.width() / ratio / 2, 8) * ratio).toPoint());
+        const QColor at = inBand(QPoint(small.center().x(), small.top() + 7));
+        EXPECT_LE(std::abs(at.red() - own.red()) + std::abs(at.green() - own.green()) + std::abs(at.blue() - own.blue()), 24)
+            << at.name().toStdString() << " " << own.name().toStdString();
+        // Where the full-size face would start, the band shows through.
+        const QColor outside = inBand(QPoint(full.center().x(), full.top() + 3));
+        EXPECT_GT(std::abs(outside.red() - own.red()) + std::abs(outside.green() - own.green())
+                      + std::abs(outside.blue() - own.blue()), 24)
+            << outside.name().toStdString();
+    }
+    // The space between them shrinks with them.
+    EXPECT_NEAR(page.drawnPreview(1).left() - page.drawnPreview(0).right(), 16 * 0.86, 1.5);
+}
+
 // Each "Add to desktop" stands under its own preview and says which size it
 // adds; a widget program that cannot start is named in a line under them.
 TEST(WidgetsPageTest, EachAddButtonStandsUnderItsPreviewAndSaysWhenNothingStarted)
@@ -97,7 +143,7 @@ TEST(WidgetsPageTest, EachAddButtonStandsUnderItsPreviewAndSaysWhenNothingStarte
         const char* family = i == 0 ? "small" : "medium";
         auto* add = page.findChild<QAbstractButton*>(QStringLiteral("add-") + QLatin1String(family));
         ASSERT_TRUE(add) << family;
-        const QRect preview(page.preview(i)->mapTo(&page, QPoint(0, 0)), page.preview(i)->size());
+        const QRect preview = page.drawnPreview(i);
         const QPoint centre = add->mapTo(&page, add->rect().center());
         EXPECT_LE(std::abs(centre.x() - preview.center().x()), 1) << family;
         EXPECT_GT(centre.y(), preview.bottom()) << family;
@@ -230,31 +276,52 @@ TEST(WidgetsPageTest, TabReachesOnlyControlsEachInSight)
         EXPECT_TRUE(round.stops.contains(add)) << add->objectName().toStdString();
 }
 
+// Light and dark side by side, at the default text size and at twice it;
+// nothing on the page is cut or laid past its edge.
 TEST(WidgetsPageTest, Screens)
 {
     NVScrollBarStyle::install(); // as the application does, so the dark picture shows its bars
-    QList<QImage> shots;
-    for (const bool dark : {false, true}) {
-        test::guard::Store s;
-        GuardState& g = test::writeDay(s, TodayDay::underway);
-        std::unique_ptr<QWidget> canvas(test::galleryCanvas(dark));
-        auto* box = new QVBoxLayout(canvas.get());
-        box->setContentsMargins(0, 0, 0, 0);
-        auto* page = new WidgetsPage(g, {}, canvas.get());
-        page->setWindowFlags(Qt::Widget);
-        box->addWidget(page);
-        canvas->show();
-        QTest::qWait(20);
-        shots << canvas->grab().toImage();
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        QList<QImage> shots;
+        for (const bool dark : {false, true}) {
+            test::guard::Store s;
+            GuardState& g = test::writeDay(s, TodayDay::underway);
+            std::unique_ptr<QWidget> canvas(test::galleryCanvas(dark));
+            auto* box = new QVBoxLayout(canvas.get());
+            box->setContentsMargins(0, 0, 0, 0);
+            auto* page = new WidgetsPage(g, {}, canvas.get());
+            page->setWindowFlags(Qt::Widget);
+            nvRoot(page, size);
+            box->addWidget(page);
+            canvas->show();
+            QTest::qWait(20);
+            // The previews' own texts are the widget views' to fit, and their tests look at them.
+            QStringList inPreviews;
+            for (int i = 0; i < 2; ++i)
+                for (const QWidget* w : page->preview(i)->findChildren<QWidget*>())
+                    inPreviews << test::faultName(w);
+            QStringList faults;
+            for (const QString& fault : test::layoutFaults(canvas.get()) + test::paintedFaults(canvas.get()))
+                if (std::none_of(inPreviews.begin(), inPreviews.end(), [&](const QString& n) {
+                        return fault.endsWith(QStringLiteral(": ") + n) || fault.contains(QStringLiteral(": ") + n + QStringLiteral(" \""));
+                    }))
+                    faults << fault;
+            EXPECT_TRUE(faults.isEmpty()) << int(size) << dark << "\n" << qPrintable(faults.join(u'\n'));
+            // However narrow, an add button never breaks a word of its label.
+            for (NVButton* add : page->findChildren<NVButton*>(QRegularExpression(QStringLiteral("^add-"))))
+                EXPECT_GE(add->width(), add->unbrokenWidth()) << add->objectName().toStdString() << " at " << int(size);
+            shots << canvas->grab().toImage();
+        }
+        QImage sheet(shots[0].width() * 2 + 16, shots[0].height(), QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(QColor(0x80, 0x80, 0x80));
+        QPainter p(&sheet);
+        p.drawImage(QPoint(0, 0), shots[0]);
+        p.drawImage(QPoint(shots[0].width() + 16, 0), shots[1]);
+        p.end();
+        QLabel shown;
+        shown.setPixmap(QPixmap::fromImage(sheet));
+        shown.resize(sheet.size());
+        const QString name = size == DynamicTypeSize::large ? QStringLiteral("widgets-page") : QStringLiteral("widgets-page-200");
+        EXPECT_FALSE(test::saveScreen(&shown, name).isEmpty());
     }
-    QImage sheet(shots[0].width() * 2 + 16, shots[0].height(), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(0x80, 0x80, 0x80));
-    QPainter p(&sheet);
-    p.drawImage(QPoint(0, 0), shots[0]);
-    p.drawImage(QPoint(shots[0].width() + 16, 0), shots[1]);
-    p.end();
-    QLabel shown;
-    shown.setPixmap(QPixmap::fromImage(sheet));
-    shown.resize(sheet.size());
-    EXPECT_FALSE(test::saveScreen(&shown, QStringLiteral("widgets-page")).isEmpty());
 }
