@@ -186,9 +186,14 @@ void Updater::scheduledRun()
 {
     if (!mayContactServer())
         return;
-    Q_EMIT serverRound();
-    if (enabled())
-        check(false);
+    const auto checkNow = [self = QPointer<Updater>(this)] {
+        if (self && self->enabled())
+            self->check(false);
+    };
+    if (m_setup.beforeCheck)
+        m_setup.beforeCheck(checkNow);
+    else
+        checkNow();
 }
 
 void Updater::check(bool manual)
