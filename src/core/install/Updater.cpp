@@ -343,6 +343,7 @@ void Updater::install()
         if (m_phase.stage == Stage::downloading)
             setPhase(Phase{Stage::downloading, fraction, {}});
     });
+    connect(download, &UpdateDownload::verifying, this, [this] { setPhase(Phase{Stage::verifying, 0, {}}); });
     connect(download, &UpdateDownload::finished, this, [this, download, m](const QString& failure) {
         download->deleteLater();
         if (!failure.isEmpty()) {
