@@ -93,9 +93,9 @@ void wireLaunch(AppParts& parts)
     // The engine update, offered once over the working window while no move offer waits
     // (never over the first run or the required update).
     DashboardView* dashboard = parts.window->dashboard();
-    auto* offer = new UpdateOffer(*parts.window, parts.guard, InstallFlow::shared(), [&relocate, dashboard] {
-        return relocate.offer().kind != NVRelocate::Offer::Kind::none || dashboard->screen() != DashboardScreen::working;
-    });
+    auto* offer = new UpdateOffer(*parts.window, parts.guard, InstallFlow::shared(),
+                                  [dashboard] { return dashboard->screen() != DashboardScreen::working; });
+    offer->holdWhileMoveOffered(relocate);
     QObject::connect(dashboard, &DashboardView::screenChanged, offer, &UpdateOffer::consider);
 
     // The engine's update gate: at once, then every 15 minutes. Its release

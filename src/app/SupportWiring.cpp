@@ -50,9 +50,9 @@ void registerSections()
 
 void wire(AppParts& parts)
 {
-    // Feedback that found no connection goes out again with each round that may reach the server.
-    QObject::connect(&Updater::shared(), &Updater::serverRound, &Feedback::shared(),
-                     [] { Feedback::shared().retryQueued(); });
+    // Feedback that found no connection goes out again with each round that may
+    // reach the server, before that round's update check.
+    Updater::shared().setup().beforeCheck = [](std::function<void()> done) { Feedback::shared().retryQueued(std::move(done)); };
 
     registerSections();
 

@@ -14,8 +14,8 @@ constexpr int kMaxHandles = 4096;
 
 bool isCaptureDevice(const QString& target)
 {
-    static const QRegularExpression video(QStringLiteral("^/dev/video[0-9]+$"));
-    static const QRegularExpression capture(QStringLiteral("^/dev/snd/pcmC[0-9]+D[0-9]+c$"));
+    static const QRegularExpression video(QStringLiteral("\\A/dev/video[0-9]+\\z"));
+    static const QRegularExpression capture(QStringLiteral("\\A/dev/snd/pcmC[0-9]+D[0-9]+c\\z"));
     return video.match(target).hasMatch() || capture.match(target).hasMatch();
 }
 

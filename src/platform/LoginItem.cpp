@@ -47,7 +47,7 @@ bool disable()
 std::optional<QString> entry(const QString& program, const Item& item)
 {
     // Quoting rules of Exec lines differ between desktops; a plain path needs none.
-    static const QRegularExpression plain(QStringLiteral("^/[A-Za-z0-9/._+-]+$"));
+    static const QRegularExpression plain(QStringLiteral("\\A/[A-Za-z0-9/._+-]+\\z"));
     if (!plain.match(program).hasMatch())
         return std::nullopt;
     const QString exec = item.arguments.isEmpty() ? program : program + u' ' + item.arguments;

@@ -25,6 +25,7 @@ TEST(InCallProbeTest, CaptureDevicesOnly)
         {"/dev/video0", true},          {"/dev/video12", true},           {"/dev/snd/pcmC0D0c", true},
         {"/dev/snd/pcmC1D3c", true},    {"/dev/snd/pcmC0D0p", false},     {"/dev/snd/controlC0", false},
         {"/dev/videox", false},         {"/tmp/dev/video0", false},        {"/dev/video0 (deleted)", false},
+        {"/dev/video0\n", false},         {"/dev/snd/pcmC0D0c\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);

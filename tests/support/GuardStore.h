@@ -29,14 +29,16 @@ struct FakePing {
     std::shared_ptr<std::atomic<int>> sent = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<QJsonObject> reply = std::make_shared<QJsonObject>(QJsonObject{{QStringLiteral("ok"), true}});
     std::shared_ptr<std::atomic<bool>> ok = std::make_shared<std::atomic<bool>>(true);
+    // A refusal: the engine answers, its reply not ok.
+    std::shared_ptr<std::atomic<bool>> refused = std::make_shared<std::atomic<bool>>(false);
 
     std::function<EngineResult()> fn() const
     {
-        return [gate = gate, sent = sent, reply = reply, ok = ok] {
+        return [gate = gate, sent = sent, reply = reply, ok = ok, refused = refused] {
             ++*sent;
             gate->acquire();
             EngineResult r;
-            r.ok = *ok;
+            r.ok = *ok && !*refused;
             if (*ok)
                 r.reply = ControlReply{200, *reply};
             return r;

@@ -15,7 +15,7 @@ Disclosure Disclosure::fromJson(const QJsonObject& json)
         else if (auto inner = JSONRead::string(e.toObject().value(QStringLiteral("text"))))
             d.lines << *inner;
     }
-    d.refundURL = JSONRead::url(json.value(QStringLiteral("refund_url")));
+    d.refundURL = JSONRead::link(json.value(QStringLiteral("refund_url")));
     return d;
 }
 

@@ -169,13 +169,13 @@ AccountResult<OTPChallenge> challenge(const ControlReply& reply)
     if (!id)
         id = JSONRead::string(reply.json.value(QStringLiteral("challenge_id")));
     if (!id)
-        id = JSONRead::string(reply.json.value(QStringLiteral("challenge")));
+        id = JSONRead::string(payload.value(QStringLiteral("challenge")));
     if (!id)
         return err(AccountError::make(QStringLiteral("unexpected"), kWhichCode));
 
     OTPChallenge c;
     c.id = *id;
-    const auto seconds = [&](const char* key) { return OTPChallenge::seconds(JSONRead::double_(payload.value(QLatin1String(key)))); };
+    const auto seconds = [&](const char* key) { return JSONRead::double_(payload.value(QLatin1String(key))); };
     c.resendAfter = std::max(seconds("resend_after").value_or(kResendFloor), kResendFloor);
     c.expiresIn = seconds("expires_in").value_or(kDefaultExpiry);
     c.sentTo = JSONRead::string(payload.value(QStringLiteral("to")));

@@ -27,10 +27,10 @@ LegalInfo LegalInfo::fromJson(const std::optional<QJsonObject>& json)
     const auto member = [&](const char* key) { return json->value(QLatin1String(key)); };
     l.termsVersion = JSONRead::string(member("terms_version")).value_or(QString());
     l.privacyVersion = JSONRead::string(member("privacy_version")).value_or(QString());
-    l.termsURL = JSONRead::url(member("terms_url")).value_or(builtInPage());
-    l.privacyURL = JSONRead::url(member("privacy_url")).value_or(builtInPage());
+    l.termsURL = JSONRead::link(member("terms_url")).value_or(builtInPage());
+    l.privacyURL = JSONRead::link(member("privacy_url")).value_or(builtInPage());
     l.testerAgreementVersion = JSONRead::string(member("tester_agreement_version"));
-    l.testerAgreementURL = JSONRead::url(member("tester_agreement_url"));
+    l.testerAgreementURL = JSONRead::link(member("tester_agreement_url"));
     return l;
 }
 

@@ -59,7 +59,7 @@ std::optional<QString> NVAboutMe::cleanCity(const QString& typed)
 
 bool NVAboutMe::isE164(const QString& text)
 {
-    static const QRegularExpression e164(QStringLiteral("^\\+[1-9][0-9]{6,14}$"));
+    static const QRegularExpression e164(QStringLiteral("\\A\\+[1-9][0-9]{6,14}\\z"));
     return e164.match(text).hasMatch();
 }
 

@@ -26,7 +26,7 @@ std::optional<NVContactStep> NVContactStep::fromJson(const QJsonObject& o)
 {
     const auto text = [&](const char* key) { return EFRead::string(o.value(QLatin1String(key))); };
     const auto number = [&](const char* key) { return EFRead::number(o.value(QLatin1String(key))); };
-    const auto seconds = [&](const char* key) { return OTPChallenge::seconds(number(key)); };
+    const auto seconds = [&](const char* key) { return number(key); };
     const QString step = text("step").value_or(QString());
 
     if (step == u"code_sent" || step == u"current_code_sent") {

@@ -25,7 +25,7 @@ std::optional<QString> textAt(const QJsonObject& o, const char* key)
 // One plain address: no spaces, no second "@", nothing a mail link could carry along.
 std::optional<QString> emailAt(const QJsonObject& o, const char* key)
 {
-    static const QRegularExpression plain(QStringLiteral("^[^\\s@?&#/:<>\"]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$"));
+    static const QRegularExpression plain(QStringLiteral("\\A[^\\s@?&#/:<>\"]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}\\z"));
     const std::optional<QString> v = textAt(o, key);
     return v && plain.match(*v).hasMatch() ? v : std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace nv {
@@ -22,20 +23,15 @@ struct OTPChallenge {
 
     bool operator==(const OTPChallenge&) const = default;
 
-    // A wait or a lifetime from the answer, in seconds; one longer than a day
-    // reads as none given, since the sheets count it down in whole seconds.
-    static std::optional<double> seconds(std::optional<double> given)
-    {
-        constexpr double kDay = 86'400;
-        return given && *given <= kDay ? given : std::nullopt;
-    }
-
     // Whole seconds until another code may be asked for, a part of a second
-    // counting as a whole one; 0 once it may.
+    // counting as a whole one; 0 once it may. A wait of any length counts
+    // down: past the range of an int it stays at the largest one.
     static int resendLeft(const QDateTime& sentAt, double resendAfter, const QDateTime& now)
     {
         const double left = resendAfter - double(sentAt.msecsTo(now)) / 1000.0;
-        return left > 0 ? int(std::ceil(left)) : 0;
+        if (!(left > 0))
+            return 0;
+        return left >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(std::ceil(left));
     }
 };
 

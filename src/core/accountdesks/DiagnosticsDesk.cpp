@@ -146,7 +146,6 @@ void DiagnosticsDesk::set(bool shareMore, const GuardSnapshot& state)
     if (m_backend.silenced())
         return;
     const bool previous = m_shareMore;
-    const std::optional<bool> previousStored = prefs().boolValue(kShareMoreKey);
     m_shareMore = shareMore;
     m_answeredAt = m_backend.now();
     prefs().setBool(kShareMoreKey, shareMore);
@@ -161,7 +160,7 @@ void DiagnosticsDesk::set(bool shareMore, const GuardSnapshot& state)
                               {QStringLiteral("optin"), shareMore ? QStringLiteral("1") : QStringLiteral("0")}};
     inBackground(
         this, [control, items] { return control(items, 10); },
-        [this, shareMore, previous, previousStored](const EngineResult& result) {
+        [this, shareMore, previous](const EngineResult& result) {
             if (result.ok && result.reply) {
                 take(DiagnosticsStatus::fromJson(result.reply->json));
                 Q_EMIT changed();
@@ -169,13 +168,9 @@ void DiagnosticsDesk::set(bool shareMore, const GuardSnapshot& state)
                                              : QStringLiteral("Sharing technical diagnostics is off."));
                 return;
             }
-            // The engine did not take the answer: neither the switch nor the
-            // stored answer may claim it did, or the next start would show it.
+            // The engine did not take it: the switch shows what the engine
+            // holds, while the person's answer stays stored.
             m_shareMore = previous;
-            if (previousStored)
-                prefs().setBool(kShareMoreKey, *previousStored);
-            else
-                prefs().remove(kShareMoreKey);
             Q_EMIT changed();
             toast(false, QStringLiteral("Nothing changed."), result.reply ? result.reply->failure(false).message : result.output);
         });

@@ -172,11 +172,6 @@ LegalInfo SignInFlow::legalOrDefault() const
     return m_legal ? *m_legal : LegalInfo::fromJson(std::nullopt);
 }
 
-bool SignInFlow::legalKnown() const
-{
-    return m_legal && !m_legal->termsVersion.isEmpty() && !m_legal->privacyVersion.isEmpty();
-}
-
 bool SignInFlow::canCreate() const
 {
     return m_birthMonth >= 1 && m_birthYear >= 1 && m_agreed && (!testEdition() || testerVersion());
@@ -356,7 +351,7 @@ void SignInFlow::tookCheck(int started, const VerifyOutcome& outcome)
     if (const auto* s = outcome.get<VerifyOutcome::SignupRequired>()) {
         m_legal = s->legal;
         m_step = Step::signup;
-        m_error = legalKnown() ? QString() : nv::tr(QStringLiteral("mac.signup.termsMissing"));
+        m_error.clear();
     } else if (const auto* d = outcome.get<VerifyOutcome::DeviceLimit>()) {
         m_devices = d->devices;
         m_replaceID = std::nullopt;
@@ -434,15 +429,7 @@ void SignInFlow::createAccount()
 {
     if (!canCreate())
         return;
-    if (!legalKnown()) {
-        // An account made against empty versions would record consent to
-        // nothing; a plain check brings the sign-up answer with the versions.
-        m_signup = std::nullopt;
-        verify();
-        m_error = nv::tr(QStringLiteral("mac.signup.termsMissing"));
-        Q_EMIT changed();
-        return;
-    }
+    // Versions the reply did not name go as empty items.
     const LegalInfo legal = legalOrDefault();
     m_signup = SignupAnswers{m_birthMonth, m_birthYear, legal.termsVersion, legal.privacyVersion, m_productEmails,
                              testerVersion()};

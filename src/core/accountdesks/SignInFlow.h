@@ -128,8 +128,7 @@ public:
     // The channel the code step offers now, if any.
     std::optional<OTPChannel> offeredChannel(const QDateTime& now) const;
     LegalInfo legalOrDefault() const;
-    // Both versions an account is made against are known.
-    bool legalKnown() const;
+    // The answers the create button needs are given.
     bool canCreate() const;
     // The test edition asks for the tester agreement at sign-up and keeps the
     // version it was made with in the shared tester desk.

@@ -154,7 +154,7 @@ std::optional<QDateTime> date(const QJsonValue& v)
     return at.toUTC();
 }
 
-std::optional<QUrl> url(const QJsonValue& v)
+std::optional<QString> url(const QJsonValue& v)
 {
     const auto text = string(v);
     if (!text)
@@ -165,7 +165,14 @@ std::optional<QUrl> url(const QJsonValue& v)
     const QString scheme = parsed.scheme().toLower();
     if (scheme != u"https" && scheme != u"http")
         return std::nullopt;
-    return parsed;
+    return text;
+}
+
+std::optional<QUrl> link(const QJsonValue& v)
+{
+    if (const auto text = url(v))
+        return QUrl(*text, QUrl::StrictMode);
+    return std::nullopt;
 }
 
 std::optional<QStringList> strings(const QJsonValue& v)

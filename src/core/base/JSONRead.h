@@ -35,8 +35,12 @@ std::optional<qint64> int_(const QJsonValue& v);
 // Positive epoch seconds (up to the end of year 9999), or an RFC 3339 date-time
 // with whole seconds and Z or a +hh:mm offset. In UTC.
 std::optional<QDateTime> date(const QJsonValue& v);
-// An http or https address.
-std::optional<QUrl> url(const QJsonValue& v);
+// An http or https address, the scheme in any case, as its text was written
+// (a URL object would lower the scheme's letters). Those who open it check the
+// scheme again.
+std::optional<QString> url(const QJsonValue& v);
+// url() as an address to open or hand on.
+std::optional<QUrl> link(const QJsonValue& v);
 
 // Strict, unlike the readers above: an array whose items are all texts, in
 // order; nothing when it is not an array or any item is not a text.

@@ -19,14 +19,6 @@ QString& overriddenFolder()
     static QString folder;
     return folder;
 }
-// The folder once found beside the program: it stays where it is while the
-// program runs, and every icon and picture asks for it.
-QString& foundFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 } // namespace
 
 QStringList Resources::candidates(const QString& dir)
@@ -57,17 +49,10 @@ QString Resources::folder()
         QMutexLocker locker(&resourcesLock());
         if (!overriddenFolder().isEmpty())
             return overriddenFolder();
-        if (!foundFolder().isEmpty())
-            return foundFolder();
     }
-    // Asked first on a worker, while the application object is still being made.
-    const QString located = locate(ProgramFile::folder());
-    // One not there yet (a build still copying it) is looked for again next time.
-    if (QFileInfo(located).isDir()) {
-        QMutexLocker locker(&resourcesLock());
-        foundFolder() = located;
-    }
-    return located;
+    // Looked for on every read: a few file checks beside the reads they lead
+    // to, and a folder that comes or goes while the program runs is followed.
+    return locate(ProgramFile::folder());
 }
 
 QString Resources::file(const QString& relative)
@@ -92,7 +77,6 @@ void Resources::resetFolder()
 {
     QMutexLocker locker(&resourcesLock());
     overriddenFolder().clear();
-    foundFolder().clear();
 }
 
 } // namespace nv

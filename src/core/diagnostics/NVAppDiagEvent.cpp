@@ -48,7 +48,7 @@ const QSet<QString>& NVAppDiagEvent::allowedAttrs()
 
 const QString& NVAppDiagEvent::routePattern()
 {
-    static const QString pattern = QStringLiteral("^/[A-Za-z0-9/_:{}.-]*$");
+    static const QString pattern = QStringLiteral("\\A/[A-Za-z0-9/_:{}.-]*\\z");
     return pattern;
 }
 

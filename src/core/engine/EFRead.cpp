@@ -34,12 +34,6 @@ std::optional<qint64> whole(const QJsonValue& v)
     return qint64(std::trunc(*n));
 }
 
-std::optional<qint64> count(const QJsonValue& v)
-{
-    const std::optional<qint64> n = whole(v);
-    return n && *n >= 0 && *n <= kMostCounted ? n : std::nullopt;
-}
-
 std::optional<bool> bool_(const QJsonValue& v)
 {
     if (v.isBool())

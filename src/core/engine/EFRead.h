@@ -18,10 +18,6 @@ std::optional<QString> string(const QJsonValue& v);
 std::optional<double> number(const QJsonValue& v);
 // number() truncated toward zero; nothing outside the signed 64-bit range.
 std::optional<qint64> whole(const QJsonValue& v);
-// A count of minutes, seconds, days or events: whole() from 0 to kMostCounted,
-// a bound that still fits once minutes turn into milliseconds; else nothing.
-inline constexpr qint64 kMostCounted = 1'000'000'000'000;
-std::optional<qint64> count(const QJsonValue& v);
 // A JSON boolean, or 1/true/yes/on and 0/false/no/off in any case.
 std::optional<bool> bool_(const QJsonValue& v);
 // An https address, or http to localhost or 127.0.0.1.

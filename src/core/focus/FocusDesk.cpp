@@ -5,6 +5,7 @@
 #include "core/base/Prefs.h"
 #include "core/crypto/Crypto.h"
 #include "core/focus/DeepAppAllow.h"
+#include "core/focus/EngineDeep.h"
 #include "core/focus/FocusEngine.h"
 #include "core/focus/SlowExitRules.h"
 #include "core/kit/NVToastCenter.h"
@@ -41,6 +42,19 @@ double seconds(const QDateTime& at)
     return double(at.toMSecsSinceEpoch()) / 1000.0;
 }
 
+// The deep state through the engine's read with its version gate; a sender of
+// a test's own stands in for the engine, gate and all.
+std::optional<V3DeepState> readDeep(const FocusDesk::DeepSend& own, bool fresh)
+{
+    if (!own) {
+        const auto read = Engine::deepGet(fresh);
+        return read.ok() ? std::optional<V3DeepState>(read.value()) : std::nullopt;
+    }
+    if (const FocusReply deep = own(QStringLiteral("get"), FocusEngine::getItems(fresh)); deep.ok)
+        return V3DeepState::fromReply(deep.json);
+    return std::nullopt;
+}
+
 } // namespace
 
 FocusDesk& FocusDesk::shared()
@@ -53,8 +67,14 @@ FocusDesk::FocusDesk(QObject* parent)
     : QObject(parent)
     , m_pricingAt(QDateTime::fromSecsSinceEpoch(0, Qt::UTC))
     , m_slowExitDay(Prefs::shared().text(kSlowExitDayKey))
-    , m_deepSend([](const QString& op, const Engine::Items& items) { return FocusEngine::deep(op, items); })
 {
+}
+
+FocusDesk::DeepSend FocusDesk::deepSend() const
+{
+    if (m_deepSend)
+        return m_deepSend;
+    return [](const QString& op, const Engine::Items& items) { return FocusEngine::deep(op, items); };
 }
 
 QDateTime FocusDesk::now() const
@@ -105,18 +125,17 @@ void FocusDesk::reload(bool signedIn, bool deepFresh, std::optional<QJsonObject>
     m_flight = Pending{signedIn, deepFresh, std::nullopt};
     const quint64 deepEpoch = m_deepEpoch;
     const bool stale = signedIn && now().toMSecsSinceEpoch() - m_pricingAt.toMSecsSinceEpoch() > qint64(kPricesFreshSeconds * 1000);
-    const DeepSend send = m_deepSend;
+    const DeepSend own = m_deepSend;
     inBackground(
         this,
-        [signedIn, deepFresh, stale, send, state = std::move(state)] {
+        [signedIn, deepFresh, stale, own, state = std::move(state)] {
             Reload r;
             r.state = state ? *state : StateFile::read(StateFile::path()).value_or(QJsonObject());
             if (!signedIn)
                 return r;
             if (stale)
                 r.pricing = FocusEngine::pricing();
-            if (const FocusReply deep = send(QStringLiteral("get"), FocusEngine::getItems(deepFresh)); deep.ok)
-                r.deep = V3DeepState::fromReply(deep.json);
+            r.deep = readDeep(own, deepFresh);
             if (stale) {
                 if (auto wallet = FocusEngine::wallet())
                     r.limits = wallet->limits;
@@ -261,7 +280,7 @@ void FocusDesk::notePayFailed(const std::optional<QString>& code)
 
 void FocusDesk::tipSeen()
 {
-    const DeepSend send = m_deepSend;
+    const DeepSend send = deepSend();
     inBackground(this, [send] { return send(QStringLiteral("tip-seen"), {}); }, [](const FocusReply&) {});
     m_deep.tips.removeAll(QStringLiteral("deep_shorter"));
     Q_EMIT changed();
@@ -297,7 +316,7 @@ void FocusDesk::runDeep(NVWaitStep step, std::function<bool(const V3DeepState&)>
     const Once once = std::make_shared<DeepOnce>();
     m_deepWait = step;
     m_deepWaitOwner = once;
-    m_deepRetry = [this, once, expect, done, send = m_deepSend] {
+    m_deepRetry = [this, once, expect, done, send = deepSend()] {
         inBackground(this, [send] { return send(QStringLiteral("get"), FocusEngine::getItems(true)); },
                      [this, once, expect, done](const FocusReply& r) {
             if (!r.ok || once->answered)
@@ -308,7 +327,7 @@ void FocusDesk::runDeep(NVWaitStep step, std::function<bool(const V3DeepState&)>
         });
     };
     Q_EMIT changed();
-    inBackground(this, [send = m_deepSend, op, items] { return send(op, items); },
+    inBackground(this, [send = deepSend(), op, items] { return send(op, items); },
                  [this, once, apply, done](const FocusReply& r) {
         if (r.ok)
             apply(r);
@@ -365,7 +384,7 @@ void FocusDesk::slowExit(const QString& reason, Done done)
 
 void FocusDesk::keepFocusing(Done done)
 {
-    inBackground(this, [send = m_deepSend] { return send(QStringLiteral("slow-exit-cancel"), {}); },
+    inBackground(this, [send = deepSend()] { return send(QStringLiteral("slow-exit-cancel"), {}); },
                  [this, done](const FocusReply& r) {
                      if (r.ok)
                          takeDeep(r);
@@ -376,7 +395,7 @@ void FocusDesk::keepFocusing(Done done)
 
 void FocusDesk::addSite(const QString& domain, Done done)
 {
-    inBackground(this, [send = m_deepSend, domain] { return send(QStringLiteral("allow-set"), {{QStringLiteral("domain"), domain}}); },
+    inBackground(this, [send = deepSend(), domain] { return send(QStringLiteral("allow-set"), {{QStringLiteral("domain"), domain}}); },
                  [this, done](const FocusReply& r) {
         if (r.ok)
             takeDeep(r);
@@ -393,7 +412,7 @@ void FocusDesk::replaceSites(const QStringList& sites, Done done)
     const QStringList kept = sites.mid(0, kMaxSites);
     inBackground(
         this,
-        [kept, send = m_deepSend] {
+        [kept, send = deepSend()] {
             const auto setFrom = [&](qsizetype from, FocusReply& last) {
                 for (qsizetype i = from; i < kept.size(); ++i) {
                     last = send(QStringLiteral("allow-set"), {{QStringLiteral("domain"), kept[i]}});

@@ -66,7 +66,8 @@ public:
     void setTopupAfterSignIn(std::optional<QString> item);
     bool reloading() const { return m_inFlight; }
 
-    // Every "deep" request goes through this; tests may hold one back.
+    // Every "deep" request goes through this; tests may hold one back. None:
+    // the engine's, the state read through its versioned read.
     using DeepSend = std::function<FocusReply(const QString& op, const QMap<QString, QString>& items)>;
     void setDeepSend(DeepSend send) { m_deepSend = std::move(send); }
 
@@ -121,6 +122,8 @@ private:
     };
     using Once = std::shared_ptr<DeepOnce>;
 
+    // The test's sender, else the engine's.
+    DeepSend deepSend() const;
     // `again`: read once more even when a read like it is on its way.
     void reload(bool signedIn, bool deepFresh, std::optional<QJsonObject> state, bool again = false);
     void noteDeepEnd(const V3DeepState& old, const V3DeepState& now, const QDateTime& at);

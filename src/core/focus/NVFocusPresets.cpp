@@ -43,7 +43,7 @@ std::optional<int> minutes(const QUrl& url, const QList<int>& allowed)
         if (name != QLatin1String("minutes"))
             continue;
         // Digits only, so "25.0", " 25" or "0x19" never pass as a length.
-        static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+        static const QRegularExpression whole(QStringLiteral("\\A[+-]?[0-9]{1,9}\\z"));
         if (!whole.match(value).hasMatch())
             return std::nullopt;
         const int m = value.toInt();

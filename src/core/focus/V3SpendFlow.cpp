@@ -53,7 +53,16 @@ V3SpendFlow::V3SpendFlow(Kind kind, Backend backend, QObject* parent)
         }
         return reply;
     };
+    m_flow->holdFor = &V3SpendFlow::holdFor;
     connect(m_flow, &SpendFlow::changed, this, &V3SpendFlow::follow);
+}
+
+double V3SpendFlow::holdFor(const MoneyError& error)
+{
+    // The delay as the engine gives it, never less than a millisecond on.
+    constexpr double kLeast = 0.001;
+    const double seconds = error.retryInMs ? *error.retryInMs / 1000.0 : error.retryIn.value_or(1);
+    return std::max(seconds, kLeast);
 }
 
 V3SpendFlow::~V3SpendFlow() = default;

@@ -14,6 +14,7 @@
 #include "core/focus/FocusReply.h"
 #include "core/focus/V3Intent.h"
 #include "core/money/IntentPaid.h"
+#include "core/wallet/MoneyError.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -94,6 +95,9 @@ public:
 
     // Tests shorten the watch's pauses.
     void setWatchPauses(int sleepMs, int settleMs);
+    // Seconds the yes stays held after "too_early": the delay the refusal gives
+    // ("retry_in_ms", else "retry_in", else 1 s), at least a millisecond.
+    static double holdFor(const MoneyError& error);
 
     void start(FocusDesk& desk);
     void confirm(FocusDesk& desk, std::function<void(const std::optional<QString>&)> finish);

@@ -13,13 +13,13 @@ namespace {
 
 const QRegularExpression& envName()
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
+    static const QRegularExpression re(QStringLiteral("\\A[A-Z_][A-Z0-9_]*\\z"));
     return re;
 }
 
 const QRegularExpression& plainName()
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+    static const QRegularExpression re(QStringLiteral("\\A[A-Za-z0-9][A-Za-z0-9._-]*\\z"));
     return re;
 }
 

@@ -21,13 +21,13 @@ const QString kUnreadableInstaller = QStringLiteral("Could not read the installe
 
 bool isDigest(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression re(QStringLiteral("\\A[0-9a-f]{64}\\z"));
     return re.match(text).hasMatch();
 }
 
 bool isTeam(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Z0-9]{10}$"));
+    static const QRegularExpression re(QStringLiteral("\\A[A-Z0-9]{10}\\z"));
     return re.match(text).hasMatch();
 }
 
@@ -152,7 +152,7 @@ std::optional<QString> treeDigest(const QString& path, const RootScriptDialect& 
 
 bool isFont(const QString& name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+    static const QRegularExpression re(QStringLiteral("\\A[A-Za-z0-9][A-Za-z0-9._-]*\\z"));
     if (!re.match(name).hasMatch())
         return false;
     return name.endsWith(QStringLiteral(".ttf")) || name.endsWith(QStringLiteral(".woff2"))

@@ -116,7 +116,7 @@ bool isTranslocated()
 
 bool isPaymentKey(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    static const QRegularExpression re(QStringLiteral("\\A[A-Za-z0-9_-]+\\z"));
     return text.size() == 87 && text.startsWith(u'B') && re.match(text).hasMatch();
 }
 

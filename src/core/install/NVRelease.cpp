@@ -113,7 +113,7 @@ bool urlAllowed(const QJsonValue& v, bool allowLoopbackHTTP)
 
 bool isInstallID(const QString& id)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9._-]{8,64}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9._-]{8,64}\\z"));
     return pattern.match(id).hasMatch();
 }
 
@@ -138,14 +138,14 @@ Result<std::optional<UpdateManifest>, NVReleaseError> verify(const QJsonObject& 
         return err(E::wrongPlatform);
     if (!p.value(QStringLiteral("channel")).isString() || p.value(QStringLiteral("channel")).toString() != channel)
         return err(E::wrongChannel);
-    static const QRegularExpression versionPattern(QStringLiteral("^[0-9]+(\\.[0-9]+){0,3}$"));
+    static const QRegularExpression versionPattern(QStringLiteral("\\A[0-9]+(\\.[0-9]+){0,3}\\z"));
     const QJsonValue version = p.value(QStringLiteral("version"));
     if (!version.isString() || !versionPattern.match(version.toString()).hasMatch())
         return err(E::badManifest);
     const auto iat = number(p.value(QStringLiteral("iat")));
     if (!iat || !urlAllowed(p.value(QStringLiteral("url")), allowLoopbackHTTP))
         return err(E::badManifest);
-    static const QRegularExpression hexPattern(QStringLiteral("^[0-9a-f]{64}$"));
+    static const QRegularExpression hexPattern(QStringLiteral("\\A[0-9a-f]{64}\\z"));
     const QJsonValue sha = p.value(QStringLiteral("sha256"));
     if (!sha.isString() || !hexPattern.match(sha.toString().toLower()).hasMatch())
         return err(E::badManifest);

@@ -318,12 +318,10 @@ void RelocateDesk::quitOthers(const QList<RelocateLook::Other>& others, std::fun
             return path.isEmpty() ? platform::SingleInstance::QuitAnswer::noAnswer
                                   : platform::SingleInstance::askToQuit(path, kSocketWaitMs);
         },
-        [this, pids, done](platform::SingleInstance::QuitAnswer answer) {
-            // A copy that refuses (a deep-focus session) is never forced.
-            if (answer == platform::SingleInstance::QuitAnswer::refused) {
-                done(false);
-                return;
-            }
+        [this, pids, done](platform::SingleInstance::QuitAnswer) {
+            // Whatever the answer, even a refusal during Deep Focus: every copy
+            // still there after the wait is ended. The session is the engine's
+            // and the new copy takes it up.
             waitGone(pids, m_setup.askWaitMs, [this, pids, done](bool gone) {
                 if (gone) {
                     done(true);

@@ -121,6 +121,7 @@ void UpdateDownload::onFinished()
 void UpdateDownload::checkFile()
 {
     m_file.close();
+    Q_EMIT verifying();
     const QString path = m_file.fileName();
     inBackground(
         this,

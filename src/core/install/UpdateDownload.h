@@ -33,6 +33,8 @@ public:
 Q_SIGNALS:
     // 0 to 1, or -1 while neither the server nor the manifest gives a total.
     void progress(double fraction);
+    // All bytes are in: the file's size and digest are being checked.
+    void verifying();
     // Empty `failure`: the file is there and matches the manifest.
     void finished(const QString& failure);
 

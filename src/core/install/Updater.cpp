@@ -186,9 +186,14 @@ void Updater::scheduledRun()
 {
     if (!mayContactServer())
         return;
-    Q_EMIT serverRound();
-    if (enabled())
-        check(false);
+    const auto checkNow = [self = QPointer<Updater>(this)] {
+        if (self && self->enabled())
+            self->check(false);
+    };
+    if (m_setup.beforeCheck)
+        m_setup.beforeCheck(checkNow);
+    else
+        checkNow();
 }
 
 void Updater::check(bool manual)
@@ -338,6 +343,7 @@ void Updater::install()
         if (m_phase.stage == Stage::downloading)
             setPhase(Phase{Stage::downloading, fraction, {}});
     });
+    connect(download, &UpdateDownload::verifying, this, [this] { setPhase(Phase{Stage::verifying, 0, {}}); });
     connect(download, &UpdateDownload::finished, this, [this, download, m](const QString& failure) {
         download->deleteLater();
         if (!failure.isEmpty()) {

@@ -59,6 +59,10 @@ public:
         // Whether this user may change a folder or file (decides the swap's route).
         std::function<bool(const QString& path)> writable;
         int quitDelayMs = 300;
+        // Runs first in each scheduled run that may reach the server (the
+        // unsent feedback going out again) and calls its argument when done;
+        // only then does the run's check start.
+        std::function<void(std::function<void()> done)> beforeCheck;
     };
     static Setup buildSetup();
 
@@ -100,9 +104,6 @@ Q_SIGNALS:
     void checked();
     // Once per new version: the person is to be told a release is ready.
     void noticeDue(const QString& version);
-    // A scheduled run that may reach the server, just before its release
-    // check: others that wait for a connection go out with it.
-    void serverRound();
 
 private:
     void scheduledRun();

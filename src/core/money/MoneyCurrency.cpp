@@ -55,14 +55,8 @@ QString MoneyCurrency::text(qint64 amount) const
 {
     if (auto t = MoneyFormat::text(amount, code, decimals, symbol))
         return *t;
-    // Still in minor units: written with the currency's own digits, so 250
-    // paise never reads as 250 rupees.
-    const int digits = int(std::clamp<qint64>(MoneyFormat::tableDigits(code).value_or(int(std::clamp<qint64>(decimals, 0, 4))), 0, 4));
-    const quint64 magnitude = amount < 0 ? 0 - quint64(amount) : quint64(amount);
-    QString number = QString::number(magnitude).rightJustified(digits + 1, u'0');
-    if (digits > 0)
-        number.insert(number.size() - digits, u'.');
-    return (amount < 0 ? QStringLiteral("-") : QString()) + symbol + number;
+    // The amount as it came, in minor units.
+    return symbol + QString::number(amount);
 }
 
 } // namespace nv

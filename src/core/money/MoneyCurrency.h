@@ -23,7 +23,7 @@ struct MoneyCurrency {
     static QString knownSymbol(const QString& code);
 
     // The amount as money text; when MoneyFormat cannot write it, the symbol
-    // and the amount with all of the currency's digits ("X2.50").
+    // and the minor units as a whole number ("X1250").
     QString text(qint64 amount) const;
 
     bool operator==(const MoneyCurrency&) const = default;

@@ -8,7 +8,7 @@ namespace nv::NVCheckout {
 
 std::optional<QString> validID(const QJsonValue& value)
 {
-    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9_-]{1,80}$"));
+    static const QRegularExpression shape(QStringLiteral("\\A[A-Za-z0-9_-]{1,80}\\z"));
     const auto text = JSONRead::string(value);
     if (!text || !shape.match(*text).hasMatch())
         return std::nullopt;

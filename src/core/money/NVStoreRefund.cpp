@@ -9,7 +9,7 @@ std::optional<NVStoreRefund> NVStoreRefund::fromJson(const QJsonObject& json)
     const std::optional<QString> store = JSONRead::string(json.value(QStringLiteral("store")));
     if (store != u"apple" && store != u"google")
         return std::nullopt;
-    return NVStoreRefund{*store, JSONRead::url(json.value(QStringLiteral("url")))};
+    return NVStoreRefund{*store, JSONRead::link(json.value(QStringLiteral("url")))};
 }
 
 QStringList NVStoreRefund::stepKeys() const

@@ -359,8 +359,8 @@ void GuardState::handlePing(const EngineResult& result, const QDateTime& sent, c
     const std::optional<QJsonObject> reply =
         result.reply ? std::optional<QJsonObject>(result.reply->json) : std::nullopt;
     set(m_diskFull, DiskFull::fromPing(result.ok, reply, EngineTime::seconds(answered)));
-    // A refusal may still say how focus and the day stand.
-    if (reply) {
+    // Only an answer that counts tells how focus and the day stand.
+    if (reply && result.ok) {
         if (reply->contains(QStringLiteral("focus")))
             noteFocus(focusUntil(reply->value(QStringLiteral("focus")), EngineTime::seconds(answered)), sent);
         if (reply->contains(QStringLiteral("adjust")))

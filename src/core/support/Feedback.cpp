@@ -269,7 +269,7 @@ void Feedback::submit(Kind kind, const QString& domain, const QString& text, con
     if (graphemeCount(body) > kMaxText)
         return fail(trEn(QStringLiteral("mac.fb.errLong"), QStringLiteral("Please keep it under 2000 characters.")));
     const QString address = email.trimmed();
-    static const QRegularExpression kEmail(QStringLiteral("^[^\\s@]+@[^\\s@]+\\.[^\\s@]+$"));
+    static const QRegularExpression kEmail(QStringLiteral("\\A[^\\s@]+@[^\\s@]+\\.[^\\s@]+\\z"));
     if (!address.isEmpty() && !kEmail.match(address).hasMatch())
         return fail(trEn(QStringLiteral("growth.mac.err.email"), QStringLiteral("That email address doesn't look right.")));
 

@@ -82,7 +82,7 @@ bool HelpDesk::fitsLength(const QString& text)
 
 bool HelpDesk::looksLikeEmail(const QString& text)
 {
-    static const QRegularExpression shape(QStringLiteral("^[^\\s@]+@[^\\s@]+\\.[^\\s@]{2,}$"));
+    static const QRegularExpression shape(QStringLiteral("\\A[^\\s@]+@[^\\s@]+\\.[^\\s@]{2,}\\z"));
     return shape.match(text).hasMatch();
 }
 

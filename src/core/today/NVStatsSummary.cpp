@@ -10,17 +10,12 @@ namespace nv {
 
 namespace {
 
-// No range of its own: a count that cannot be held reads as absent.
+// Negative reads as absent; beyond that only a number that does not fit a
+// whole number is absent.
 std::optional<qint64> counted(const QJsonValue& v)
 {
-    return EFRead::count(v);
-}
-
-// What the figure itself means bounds it: a week has seven days.
-std::optional<qint64> notNegative(const QJsonValue& v, qint64 most)
-{
-    const std::optional<qint64> n = counted(v);
-    return n && *n <= most ? n : std::nullopt;
+    const std::optional<qint64> n = EFRead::whole(v);
+    return n && *n >= 0 ? n : std::nullopt;
 }
 
 std::optional<QString> weekKey(const QJsonValue& v)
@@ -39,17 +34,15 @@ std::optional<NVImprovement> NVImprovement::fromJson(const QJsonValue& value)
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject o = value.toObject();
-    auto read = [&o](const char* key, qint64 most = EFRead::kMostCounted) {
-        return notNegative(o.value(QLatin1String(key)), most);
-    };
+    auto read = [&o](const char* key) { return counted(o.value(QLatin1String(key))); };
     NVImprovement i;
     i.streak = read("streak");
-    i.daysOnTrack7 = read("days_on_track_7", 7);
+    i.daysOnTrack7 = read("days_on_track_7");
     i.wonBackWeekSeconds = read("won_back_week_seconds");
     i.thisWeekSeconds = read("this_week_seconds");
     i.lastWeekSeconds = read("last_week_seconds");
-    i.firstWeekDay = read("first_week_day", 7);
-    if (i.firstWeekDay && *i.firstWeekDay < 1)
+    i.firstWeekDay = read("first_week_day");
+    if (i.firstWeekDay && (*i.firstWeekDay < 1 || *i.firstWeekDay > 7))
         i.firstWeekDay.reset();
     i.wonBackTodaySeconds = read("won_back_today_seconds");
     i.daysOnTrackTotal = read("days_on_track_total");

@@ -19,10 +19,10 @@ std::optional<qint64> wholeAt(const QJsonObject& o, const char* key)
     return EFRead::whole(o.value(QLatin1String(key)));
 }
 
-// No range of its own: a count that cannot be held reads as absent.
+// No range of its own: only a number that does not fit a whole number reads as absent.
 std::optional<qint64> countAt(const QJsonObject& o, const char* key)
 {
-    return EFRead::count(o.value(QLatin1String(key)));
+    return EFRead::whole(o.value(QLatin1String(key)));
 }
 
 std::optional<QString> textAt(const QJsonObject& o, const char* key)

@@ -89,7 +89,7 @@ ControlReply refusal(const QString& code)
 
 std::optional<QByteArray> message(const QString& challenge, const QString& op, const Engine::Items& params)
 {
-    static const QRegularExpression name(QStringLiteral("^[a-z0-9_]{1,64}$"));
+    static const QRegularExpression name(QStringLiteral("\\A[a-z0-9_]{1,64}\\z"));
     QByteArray out = "nv-pay/1\n" + challenge.toUtf8() + '\n' + op.toUtf8() + '\n';
     // QMap keeps its keys sorted; for these ASCII names that is byte order.
     for (auto it = params.constBegin(); it != params.constEnd(); ++it) {

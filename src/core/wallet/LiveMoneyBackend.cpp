@@ -17,7 +17,7 @@ struct PayPage {
 
 std::optional<PayPage> payPage(const QJsonObject& json)
 {
-    const auto url = JSONRead::url(json.value(QStringLiteral("checkout_url")));
+    const auto url = JSONRead::link(json.value(QStringLiteral("checkout_url")));
     if (!url || !Engine::checkoutURLAllowed(*url))
         return std::nullopt;
     return PayPage{*url, NVCheckout::validID(json.value(QStringLiteral("purchase_id")))};

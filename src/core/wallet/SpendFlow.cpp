@@ -26,6 +26,8 @@ namespace {
 using Arg = QuobiStrings::Arg;
 
 constexpr double kHoldCap = 120;
+// A thousand years, far inside what a date and a 64-bit count of milliseconds hold.
+constexpr double kMostHoldMs = 1000.0 * 86'400 * 366'000;
 
 // `minutes` after `start`; none when the minutes do not fit a time.
 std::optional<QDateTime> plusMinutes(const QDateTime& start, qint64 minutes)
@@ -358,6 +360,13 @@ void SpendFlow::settle(const QList<IntentPaid>& paid)
     Q_EMIT changed();
 }
 
+double SpendFlow::boundedHold(const MoneyError& error)
+{
+    if (error.retryInMs && *error.retryInMs > 0)
+        return std::min(*error.retryInMs / 1000.0, kHoldCap);
+    return std::clamp(error.retryIn.value_or(1), 1.0, kHoldCap);
+}
+
 void SpendFlow::refused(const MoneyError& error)
 {
     const SpendContext c = context();
@@ -369,12 +378,9 @@ void SpendFlow::refused(const MoneyError& error)
     };
 
     if (code == u"too_early") {
-        double wait = 0;
-        if (error.retryInMs && *error.retryInMs > 0)
-            wait = std::min(*error.retryInMs / 1000.0, kHoldCap);
-        else
-            wait = std::clamp(error.retryIn.value_or(1), 1.0, kHoldCap);
-        m_holdUntil = m_clock.wall().addMSecs(qint64(std::llround(wait * 1000.0)));
+        const double wait = holdFor(error);
+        // Any wait moves the uptime on; the wall clock's milliseconds stay in range.
+        m_holdUntil = m_clock.wall().addMSecs(qint64(std::llround(std::clamp(wait * 1000.0, 0.0, kMostHoldMs))));
         m_holdUptime = m_clock.uptime() + wait;
         if (m_intent)
             m_notice = makeNotice(*m_intent);

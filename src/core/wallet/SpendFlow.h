@@ -83,6 +83,10 @@ public:
     // the target unless set. A host whose item needs more (the session a
     // break ends) sends its own. Runs off the GUI thread.
     std::function<ControlReply(const QString& item)> quote;
+    // Seconds the yes stays held after a "too_early" refusal: the wallet's
+    // rule (1 to 120 s) unless a host holds it its own way.
+    std::function<double(const MoneyError&)> holdFor = boundedHold;
+    static double boundedHold(const MoneyError& error);
     // The refusal behind the last failure, for a host that words it itself.
     const std::optional<MoneyError>& refusal() const { return m_refusal; }
 

@@ -1,6 +1,7 @@
 #include "gui/setup/UpdateOffer.h"
 
 #include "core/install/EngineInstall.h"
+#include "core/install/RelocateDesk.h"
 #include "core/protection/GuardState.h"
 #include "gui/kit/NVOnShow.h"
 #include "gui/setup/UpdateSheet.h"
@@ -25,9 +26,16 @@ UpdateOffer::UpdateOffer(QWidget& window, GuardState& state, InstallFlow& flow, 
     nvOnShow(&window, [this] { QTimer::singleShot(0, this, &UpdateOffer::consider); });
 }
 
+void UpdateOffer::holdWhileMoveOffered(const RelocateDesk& relocate)
+{
+    m_relocate = &relocate;
+    connect(&relocate, &RelocateDesk::changed, this, &UpdateOffer::consider);
+}
+
 void UpdateOffer::consider()
 {
-    if (m_offered || !m_outdated() || !m_window.isVisible() || (m_waits && m_waits()))
+    const bool moveOffered = m_relocate && m_relocate->offer().kind != NVRelocate::Offer::Kind::none;
+    if (m_offered || !m_outdated() || !m_window.isVisible() || moveOffered || (m_waits && m_waits()))
         return;
     m_offered = true;
     qCInfo(lcOffer) << "engine update offered, engine" << m_state.engineVersion() << "carried"

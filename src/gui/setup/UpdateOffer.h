@@ -16,6 +16,7 @@ class QWidget;
 namespace nv {
 
 class GuardState;
+class RelocateDesk;
 
 class UpdateOffer : public QObject {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     UpdateSheet* sheet() const { return m_sheet; }
     // Offers the sheet when everything allows it.
     void consider();
+    // Holds the offer back while `relocate` offers to move the application,
+    // and looks again whenever that offer comes or goes.
+    void holdWhileMoveOffered(const RelocateDesk& relocate);
 
 Q_SIGNALS:
     // The offered sheet is gone, whichever way it closed.
@@ -40,6 +44,7 @@ private:
     InstallFlow& m_flow;
     std::function<bool()> m_waits;
     std::function<bool()> m_outdated;
+    QPointer<const RelocateDesk> m_relocate;
     bool m_offered = false;
     QPointer<UpdateSheet> m_sheet;
 };

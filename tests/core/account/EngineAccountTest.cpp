@@ -163,6 +163,13 @@ TEST_F(EngineAccountTest, SendingCodes)
     EXPECT_EQ(c.value().sentTo, u"a•••");
     EXPECT_EQ(c.value().fallback, (NVOTPFallback{OTPChannel::sms, 1, false}));
 
+    // The id's last fallback is the challenge object's own "challenge" text.
+    reply("otp-send", {{"ok", true}, {"challenge", QJsonObject{{"challenge", "inner"}, {"resend_after", 40}}}});
+    c = Engine::sendCode(OTPChannel::sms, QStringLiteral("1"));
+    ASSERT_TRUE(c.ok());
+    EXPECT_EQ(c.value().id, u"inner");
+    EXPECT_EQ(c.value().resendAfter, 40);
+
     reply("otp-send", {{"ok", true}});
     EXPECT_EQ(Engine::sendCode(OTPChannel::sms, QStringLiteral("1")).error().message,
               u"The engine didn't say which code it sent. Try again.");

@@ -1,14 +1,18 @@
 #include "core/account/EngineAccount.h"
 #include "core/account/EngineContact.h"
 #include "core/account/NVAddEmail.h"
+#include "core/account/OTPChallenge.h"
 #include "core/engine/RunningEngine.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/AccountReplies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace nv;
 
@@ -136,8 +140,9 @@ TEST(NVAddEmailTest, Checks)
         EXPECT_FALSE(NVAddEmail::validCode(QString::fromUtf8(bad))) << bad;
 }
 
-// A wait or lifetime beyond a day reads as none given, in both readers of a sent code.
-TEST(EngineContactTimesTest, WaitsAndLifetimesBeyondADayReadAsNoneGiven)
+// Waits and lifetimes of any length are taken, in both readers of a sent code,
+// and the countdown of the longest still holds.
+TEST(EngineContactTimesTest, WaitsAndLifetimesBeyondADayAreKept)
 {
     const struct {
         QJsonValue given;
@@ -146,10 +151,10 @@ TEST(EngineContactTimesTest, WaitsAndLifetimesBeyondADayReadAsNoneGiven)
     } cases[] = {
         {45, 45, 45},
         {86'400, 86'400, 86'400},
-        {86'401, 30, 600},
-        {1e300, 30, 600},
-        {9.2e18, 30, 600},
-        {QStringLiteral("1e300"), 30, 600},
+        {86'401, 86'401, 86'401},
+        {1e300, 1e300, 1e300},
+        {9.2e18, 9.2e18, 9.2e18},
+        {QStringLiteral("1e300"), 1e300, 1e300},
         {QStringLiteral("120"), 120, 120},
     };
     for (const auto& c : cases) {
@@ -169,4 +174,8 @@ TEST(EngineContactTimesTest, WaitsAndLifetimesBeyondADayReadAsNoneGiven)
         EXPECT_EQ(challenge.value().resendAfter, c.resend);
         EXPECT_EQ(challenge.value().expiresIn, c.expires);
     }
+    const QDateTime sent = QDateTime::fromSecsSinceEpoch(1'767'225'600, QTimeZone::utc());
+    EXPECT_EQ(OTPChallenge::resendLeft(sent, 86'401, sent.addSecs(1)), 86'400);
+    EXPECT_EQ(OTPChallenge::resendLeft(sent, 1e300, sent.addSecs(1)), std::numeric_limits<int>::max());
+    EXPECT_EQ(OTPChallenge::resendLeft(sent, 9.2e18, sent), std::numeric_limits<int>::max());
 }

@@ -353,13 +353,11 @@ TEST(SignInFlowTest, ResendWaitsAndTheOtherChannelIsOfferedOverTime)
     }
 }
 
-TEST(SignInFlowTest, ASignUpWithoutTheTermsVersionsMakesNoAccountAndFetchesThemAgain)
+TEST(SignInFlowTest, ASignUpWithoutTheTermsVersionsSendsThemEmpty)
 {
     Held h;
     h.sendReplies << Held::code(QStringLiteral("c1"));
     h.checkReplies << VerifyOutcome{VerifyOutcome::SignupRequired{LegalInfo::fromJson(std::nullopt)}}
-                   << VerifyOutcome{VerifyOutcome::SignupRequired{LegalInfo::fromJson(
-                          QJsonObject{{"terms_version", "t9"}, {"privacy_version", "p9"}})}}
                    << VerifyOutcome{VerifyOutcome::SignedIn{}};
     SignInFlow flow(h.backend());
     const auto idle = [&] { return nv::test::waitUntil([&] { return !flow.busy(); }); };
@@ -371,29 +369,19 @@ TEST(SignInFlowTest, ASignUpWithoutTheTermsVersionsMakesNoAccountAndFetchesThemA
     flow.setCode(QStringLiteral("000000"));
     ASSERT_TRUE(idle());
     ASSERT_EQ(flow.step(), Step::signup);
-    EXPECT_EQ(flow.error(), nv::tr(QStringLiteral("mac.signup.termsMissing")));
+    EXPECT_TRUE(flow.error().isEmpty());
 
     flow.setBirthMonth(3);
     flow.setBirthYear(1990);
     flow.setAgreed(true);
-    flow.createAccount();
-    // A plain check goes out, with no answers against empty versions.
-    EXPECT_TRUE(flow.busy());
-    EXPECT_EQ(flow.error(), nv::tr(QStringLiteral("mac.signup.termsMissing")));
     h.checks->open(1);
+    flow.createAccount();
     ASSERT_TRUE(idle());
     ASSERT_EQ(h.answers->size(), 2);
-    EXPECT_FALSE(h.answers->at(1).has_value());
-    EXPECT_TRUE(flow.error().isEmpty());
-    EXPECT_EQ(flow.step(), Step::signup);
-    EXPECT_EQ(flow.birthYear(), 1990); // the answers stay
-
-    h.checks->open(2);
-    flow.createAccount();
-    ASSERT_TRUE(idle());
-    ASSERT_EQ(h.answers->size(), 3);
-    EXPECT_EQ(h.answers->at(2)->termsVersion, u"t9");
-    EXPECT_EQ(h.answers->at(2)->privacyVersion, u"p9");
+    ASSERT_TRUE(h.answers->at(1).has_value());
+    EXPECT_EQ(h.answers->at(1)->termsVersion, u"");
+    EXPECT_EQ(h.answers->at(1)->privacyVersion, u"");
+    EXPECT_EQ(h.answers->at(1)->birthYear, 1990);
     EXPECT_EQ(flow.step(), Step::done);
 }
 

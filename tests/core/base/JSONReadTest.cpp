@@ -109,8 +109,14 @@ TEST(JSONReadTest, Dates)
 
 TEST(JSONReadTest, Urls)
 {
-    EXPECT_EQ(JSONRead::url(json("\"https://norvale.app/x?y=1\"")), QUrl("https://norvale.app/x?y=1"));
-    EXPECT_TRUE(JSONRead::url(json("\"HTTP://norvale.app\"")).has_value());
+    EXPECT_EQ(JSONRead::url(json("\"https://norvale.app/x?y=1\"")), "https://norvale.app/x?y=1");
+    // The scheme is compared in any case and kept as written.
+    EXPECT_EQ(JSONRead::url(json("\"HTTP://norvale.app\"")), "HTTP://norvale.app");
+    EXPECT_EQ(JSONRead::url(json("\"HttpS://norvale.app/A\"")), "HttpS://norvale.app/A");
+    EXPECT_EQ(JSONRead::url(json("\"FTP://norvale.app\"")), std::nullopt);
+    // As an address to open, the scheme is the URL's own, in lower case.
+    EXPECT_EQ(JSONRead::link(json("\"HTTPS://norvale.app/A\"")), QUrl("https://norvale.app/A"));
+    EXPECT_EQ(JSONRead::link(json("\"javascript:alert(1)\"")), std::nullopt);
     EXPECT_TRUE(JSONRead::url(json("\"http:relative\"")).has_value()); // the host plays no part
     EXPECT_EQ(JSONRead::url(json("\"ftp://norvale.app\"")), std::nullopt);
     EXPECT_EQ(JSONRead::url(json("\"mailto:a@b.c\"")), std::nullopt);

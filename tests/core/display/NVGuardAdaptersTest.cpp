@@ -171,7 +171,7 @@ TEST(NVGuardAdaptersTest, WalletText)
     g.account.linked = true;
     EXPECT_EQ(NVGuardAdapters::nvWalletText(g), u"₹250");
     g.moneyWallet->currency = MoneyCurrency{QStringLiteral("XYZ"), 2, QStringLiteral("X")};
-    EXPECT_EQ(NVGuardAdapters::nvWalletText(g), u"X250.00");
+    EXPECT_EQ(NVGuardAdapters::nvWalletText(g), u"X25000");
     g.moneyWallet->walletActive = false;
     EXPECT_FALSE(NVGuardAdapters::nvWalletText(g));
 }

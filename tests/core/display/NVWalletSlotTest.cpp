@@ -94,10 +94,10 @@ TEST(NVWalletSlotTest, ExactPaymentUnderPlusTax)
     EXPECT_EQ(NVWalletSlot::make(ready(3000), pricing, QStringLiteral("ig"), en),
               NVWalletSlot::use(QStringLiteral("₹30"), QStringLiteral("₹500")));
 
-    // A currency the money table does not know keeps its digits.
+    // A currency the money table does not know: its minor units, no decimal point.
     WalletAvailability unknown = ready(50000);
     unknown.wallet->currency = MoneyCurrency{QStringLiteral("XYZ"), 2, QStringLiteral("X")};
-    EXPECT_EQ(NVWalletSlot::make(unknown, pricing, QStringLiteral("ig"), en).from, u"X30.00");
+    EXPECT_EQ(NVWalletSlot::make(unknown, pricing, QStringLiteral("ig"), en).from, u"X3000");
 }
 
 } // namespace

@@ -88,6 +88,25 @@ TEST(FocusDeskTest, SignedOutAsksNothingAndForgetsDeepWithoutAToast)
     EXPECT_TRUE(s.desk->deep().active);
 }
 
+// The desk's read of the deep state is the engine's versioned one: an engine
+// before 43 is asked nothing about it.
+TEST(FocusDeskTest, TheDeepStateIsReadOnlyFromAnEngineThatKeepsIt)
+{
+    test::FocusSim s;
+    ASSERT_TRUE(FocusEngine::deepStart(25).ok);
+    s.engine.folder().version("42");
+    s.engine->clearRequests();
+    ASSERT_TRUE(s.reload(true, true));
+    EXPECT_EQ(s.sent("deep", "get"), 0);
+    EXPECT_FALSE(s.desk->deep().active);
+
+    s.engine.folder().version("43");
+    ASSERT_TRUE(s.reload(true, true));
+    EXPECT_EQ(s.sent("deep", "get"), 1);
+    EXPECT_EQ(s.engine->requests().last().items.value("fresh"), "1");
+    EXPECT_TRUE(s.desk->deep().active);
+}
+
 TEST(FocusDeskTest, DeepEndToastOncePerSessionByOutcome)
 {
     struct Case {

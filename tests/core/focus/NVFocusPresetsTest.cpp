@@ -21,6 +21,7 @@ TEST(NVFocusPresetsTest, PicksThreeLengthsAndReadsTheAskedOne)
         {"norvale://deep-focus?minutes=30", std::nullopt},
         {"norvale://deep-focus?minutes=abc", std::nullopt},
         {"norvale://deep-focus?minutes=25.0", std::nullopt},
+        {"norvale://deep-focus?minutes=25%0A", std::nullopt},
         {"norvale://deep-focus?minutes=99999999999", std::nullopt},
         {"norvale://deep-focus?minutes=45&minutes=15", 45},
         {"norvale://deep-focus", std::nullopt},

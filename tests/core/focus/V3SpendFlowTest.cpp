@@ -250,8 +250,10 @@ TEST(V3SpendFlowTest, TooEarlyMovesTheUnlock)
         {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 2500}}, 2.5},
         {{{"ok", false}, {"error", QJsonObject{{"code", "too_early"}, {"retry_in", 3}}}}, 3},
         {{{"ok", false}, {"code", "too_early"}}, 1},
-        // The wallet's rule: a wait of nothing still holds yes a second.
-        {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 0}}, 1},
+        // No bounds but the least step on: nothing still moves it a millisecond, a long wait stays long.
+        {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 0}, {"retry_in", 3}}, 0.001},
+        {{{"ok", false}, {"code", "too_early"}, {"retry_in", 600}}, 600},
+        {{{"ok", false}, {"code", "too_early"}, {"retry_in", 0.2}}, 0.2},
     };
     for (const auto& c : cases) {
         test::FocusSim s;
@@ -262,6 +264,34 @@ TEST(V3SpendFlowTest, TooEarlyMovesTheUnlock)
         ASSERT_TRUE(nv::test::waitUntil([&] { return s.sent("wallet", "spend") == 1; }, 5000));
         ASSERT_TRUE(f.reaches(Step::notice));
         EXPECT_DOUBLE_EQ(f.flow->unlockUptime(), f.uptime + c.delay);
+    }
+}
+
+// The focus flow's hold and the wallet's, side by side: only the wallet's is bounded.
+TEST(V3SpendFlowTest, TheHoldAfterTooEarlyBesideTheWalletsOwn)
+{
+    const auto refusal = [](std::optional<double> ms, std::optional<double> s) {
+        MoneyError e(QStringLiteral("too_early"), QString());
+        e.retryInMs = ms;
+        e.retryIn = s;
+        return e;
+    };
+    const struct {
+        MoneyError error;
+        double focus;
+        double wallet;
+    } cases[] = {
+        {refusal(2500, std::nullopt), 2.5, 2.5},
+        {refusal(0, 3), 0.001, 3},
+        {refusal(std::nullopt, std::nullopt), 1, 1},
+        {refusal(std::nullopt, 600), 600, 120},
+        {refusal(std::nullopt, 0.2), 0.2, 1},
+        {refusal(-5000, std::nullopt), 0.001, 1},
+        {refusal(1e15, std::nullopt), 1e12, 120},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(V3SpendFlow::holdFor(c.error), c.focus);
+        EXPECT_DOUBLE_EQ(SpendFlow::boundedHold(c.error), c.wallet);
     }
 }
 

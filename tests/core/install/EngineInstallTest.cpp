@@ -51,6 +51,7 @@ TEST(EngineInstallTest, HandsTheChoicesToTheInstaller)
     EXPECT_FALSE(Engine::isPaymentKey(kOsKey + "x"));
     EXPECT_FALSE(Engine::isPaymentKey("A" + QString(86, u'x')));
     EXPECT_FALSE(Engine::isPaymentKey("B" + QString(85, u'x') + "="));
+    EXPECT_FALSE(Engine::isPaymentKey("B" + QString(85, u'x') + "\n"));
 }
 
 TEST(EngineInstallTest, ReadsTheShippedEngineVersionAndTheActions)

@@ -10,6 +10,7 @@
 #include "platform/SingleInstance.h"
 #include "support/TempDir.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -106,7 +107,9 @@ TEST_F(RelocateDeskTest, AnotherCopyThatAgreesIsQuitBeforeTheReplace)
     EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "2.0");
 }
 
-TEST_F(RelocateDeskTest, ACopyThatRefusesIsNeitherForcedNorReplaced)
+// A refusal (a Deep Focus session there) is a copy that has not quit: forced
+// after the wait like any other. The session is the engine's and outlives it.
+TEST_F(RelocateDeskTest, ACopyThatRefusesIsForcedAfterTheWaitAndReplaced)
 {
     writeApp(dir.filePath("opt/norvale"), "1.0");
     std::unique_ptr<QProcess> copy(runningCopy(dir.filePath("opt/norvale"), "1.0"));
@@ -114,15 +117,15 @@ TEST_F(RelocateDeskTest, ACopyThatRefusesIsNeitherForcedNorReplaced)
     ASSERT_TRUE(other.listen());
     RelocateDesk desk(setup());
     ASSERT_TRUE(launched(desk));
+    QElapsedTimer waited;
+    waited.start();
     desk.go();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.stage().kind == StageKind::failed; }, 20000));
-    EXPECT_EQ(desk.stage().text, tr("relocate.fail.quit", "Norvale"));
-    EXPECT_EQ(copy->state(), QProcess::Running);
-    EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "1.0");
-    EXPECT_EQ(quits, 0);
-    EXPECT_TRUE(started.isEmpty());
-    copy->kill();
-    copy->waitForFinished();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return quits == 1 || desk.stage().kind == StageKind::failed; }, 20000));
+    EXPECT_EQ(desk.stage().kind, StageKind::working) << desk.stage().text.toStdString();
+    EXPECT_GE(waited.elapsed(), 1500) << "asked first, forced only after the wait";
+    EXPECT_TRUE(nv::test::waitUntil([&] { return copy->state() == QProcess::NotRunning; }, 3000));
+    EXPECT_EQ(copy->exitStatus(), QProcess::CrashExit); // ended by a signal
+    EXPECT_EQ(AppInstall::identity(dir.filePath("opt/norvale"))->version, "2.0");
 }
 
 TEST_F(RelocateDeskTest, ACopyThatDoesNotAnswerIsEndedAfterTheWait)

@@ -152,33 +152,42 @@ TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
     const QByteArray installedProgram = dir.read("opt/norvale/norvale");
     ReleaseKey stranger;
     const QString damaged = "The download was damaged or changed (checksum mismatch). Nothing was installed.";
+    // `during`: the stage the failure ends; the digest and size check of the
+    // whole file is verifying, a bound met while the bytes come is downloading.
     struct Case {
         const char* what;
         std::function<void(Release&, HttpStub::Answer&)> change;
         QString sentence;
+        Stage during;
     };
     const QList<Case> cases = {
-        {"wrong digest", [](Release& r, HttpStub::Answer&) { r.payload["sha256"] = QString(64, u'0'); }, damaged},
-        {"wrong size", [](Release& r, HttpStub::Answer&) { r.payload["size"] = r.payload["size"].toDouble() - 1; }, damaged},
+        {"wrong digest", [](Release& r, HttpStub::Answer&) { r.payload["sha256"] = QString(64, u'0'); }, damaged,
+         Stage::verifying},
+        {"wrong size", [](Release& r, HttpStub::Answer&) { r.payload["size"] = r.payload["size"].toDouble() - 1; }, damaged,
+         Stage::downloading},
+        {"a smaller file, its digest signed", [](Release& r, HttpStub::Answer& a) {
+             a.body.chop(1);
+             r.payload["sha256"] = nv::test::sha256Hex(a.body);
+         }, damaged, Stage::verifying},
         {"truncated", [](Release&, HttpStub::Answer& a) { a.declaredLength = a.body.size(); a.body.chop(100); },
-         "The download was cut off before it was complete. Nothing was installed."},
+         "The download was cut off before it was complete. Nothing was installed.", Stage::downloading},
         {"hanging server", [](Release&, HttpStub::Answer& a) { a.hang = true; },
-         "The download server stopped answering. Nothing was installed."},
+         "The download server stopped answering. Nothing was installed.", Stage::downloading},
         {"missing", [](Release&, HttpStub::Answer& a) { a.status = 404; a.body = "gone"; },
-         "The download server answered HTTP 404."},
+         "The download server answered HTTP 404.", Stage::downloading},
         {"bad signature", [&](Release& r, HttpStub::Answer&) {
              r.payload["tree_signature"] = b64u(treeSignature(dir.filePath("build-2.0/norvale"), stranger.key));
-         }, "The downloaded app's signature is not valid. Nothing was installed."},
+         }, "The downloaded app's signature is not valid. Nothing was installed.", Stage::verifying},
         {"older copy inside", [&](Release& r, HttpStub::Answer& a) {
              const Release older = release("2.0", "1.9", signer.key);
              a.body = older.archive;
              r.payload = older.payload;
-         }, "The download is version 1.9, the signed update says 2.0. Nothing was installed."},
+         }, "The download is version 1.9, the signed update says 2.0. Nothing was installed.", Stage::verifying},
         {"not an archive", [](Release& r, HttpStub::Answer& a) {
              a.body = QByteArray(400, 'x');
              r.payload["sha256"] = nv::test::sha256Hex(a.body);
              r.payload["size"] = 400;
-         }, "Could not open the downloaded archive. "},
+         }, "Could not open the downloaded archive. ", Stage::verifying},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,9 +197,11 @@ TEST_F(UpdaterInstallTest, EveryBadReleaseFailsWithOneSentenceAndChangesNothing)
         offer(r, answer);
         checkNow();
         ASSERT_TRUE(updater->available().has_value()) << updater->checkError().toStdString();
-        install();
+        const QList<Updater::Phase> phases = install();
         EXPECT_EQ(updater->phase().stage, Stage::failed);
         EXPECT_TRUE(updater->phase().text.startsWith(c.sentence)) << updater->phase().text.toStdString();
+        ASSERT_GE(phases.size(), 2);
+        EXPECT_EQ(phases[phases.size() - 2].stage, c.during);
         EXPECT_EQ(versionOf(installed), "1.0");
         EXPECT_EQ(dir.read("opt/norvale/norvale"), installedProgram);
         EXPECT_EQ(QDir(dir.filePath("opt")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

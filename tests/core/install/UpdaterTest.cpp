@@ -5,6 +5,7 @@
 #include "core/install/TestBuildDesk.h"
 #include "core/install/UpdaterFixture.h"
 #include "support/FakeClock.h"
+#include "support/Patience.h"
 #include "support/TempDir.h"
 
 #include <QRegularExpression>
@@ -45,6 +46,26 @@ TEST(UpdaterTest, TheScheduleFindsANewerReleaseAndNotifiesOnce)
     EXPECT_EQ(notices.size(), 2);
     EXPECT_EQ(notices.last().first().toString(), "1.6");
     EXPECT_EQ(f.updater->checkError(), "");
+}
+
+TEST(UpdaterTest, AScheduledRunChecksOnlyOnceWhatGoesFirstIsDone)
+{
+    auto held = std::make_shared<std::function<void()>>();
+    UpdaterFixture f("1.4.0", [held](Updater::Setup& setup, const TempDir&) {
+        setup.beforeCheck = [held](std::function<void()> done) { *held = std::move(done); };
+    });
+    f.offer(releasePayload("1.5", f.now()));
+    QSignalSpy done(f.updater.get(), &Updater::checked);
+    f.updater->start();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return bool(*held); }, 5000));
+    QTest::qWait(200);
+    EXPECT_TRUE(f.server.requests().isEmpty()) << "no check beside the feedback's round";
+    EXPECT_EQ(f.updater->phase().stage, Updater::Stage::idle);
+
+    (*held)();
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(f.server.requests().size(), 1);
+    ASSERT_TRUE(f.updater->available());
 }
 
 TEST(UpdaterTest, EachFailureHasItsSentenceAndKeepsWhatItShould)

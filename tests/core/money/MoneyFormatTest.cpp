@@ -76,6 +76,6 @@ TEST(MoneyCurrencyTest, ReadsWithDefaultsAndFallback)
     EXPECT_EQ(from({{"currency", "EUR"}}, usd), (MoneyCurrency{QStringLiteral("EUR"), 2, QStringLiteral("€")}));
     EXPECT_EQ(from({{"currency", ""}, {"symbol", ""}}), (MoneyCurrency{QStringLiteral("INR"), 0, QStringLiteral("₹")}));
     EXPECT_EQ(from({{"currency", 840}}).code, u"840");
-    // Unknown to the table: still minor units, written with the currency's digits.
-    EXPECT_EQ((MoneyCurrency{QStringLiteral("XYZ"), 2, QStringLiteral("X")}).text(100), u"X1.00");
+    // Unknown to the table: the symbol and the minor units, no decimal point.
+    EXPECT_EQ((MoneyCurrency{QStringLiteral("XYZ"), 2, QStringLiteral("X")}).text(1250), u"X1250");
 }

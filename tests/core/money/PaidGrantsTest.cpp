@@ -90,7 +90,7 @@ TEST(PaidGrantsTest, CheckoutIdsAndTargetNames)
     EXPECT_EQ(NVCheckout::validID("pur_1-X"), "pur_1-X");
     EXPECT_EQ(NVCheckout::validID(12345), "12345");
     for (const QJsonValue& bad : {QJsonValue(eighty + "a"), QJsonValue(""), QJsonValue("a.b"), QJsonValue("a b"),
-                                  QJsonValue(" ab"), QJsonValue()})
+                                  QJsonValue(" ab"), QJsonValue("abc\n"), QJsonValue(eighty.left(79) + "\n"), QJsonValue()})
         EXPECT_FALSE(NVCheckout::validID(bad)) << bad.toString().toStdString();
 
     const struct {

@@ -209,9 +209,9 @@ TEST(RechargeAddedTest, ClaimsOnlyWhatArrived)
         EXPECT_EQ(a.bonus, c.bonus) << c.name;
         EXPECT_EQ(a.balance, QStringLiteral("Your balance is now %1.").arg(rupee.text(100000 + c.rise))) << c.name;
     }
-    // A currency the writer does not know: its symbol and the amount in its own digits.
+    // A currency the writer does not know: its symbol and the amount in minor units.
     const MoneyCurrency odd{QStringLiteral("XYZ"), 2, QStringLiteral("¤")};
-    EXPECT_EQ(RechargeAdded::make(std::nullopt, true, 500, 0, 250, odd, kEn).title, QStringLiteral("¤2.50 added"));
+    EXPECT_EQ(RechargeAdded::make(std::nullopt, true, 500, 0, 250, odd, kEn).title, QStringLiteral("¤250 added"));
 }
 
 } // namespace recharge_data_test

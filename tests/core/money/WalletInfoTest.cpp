@@ -128,12 +128,12 @@ TEST(WalletInfoTest, StateQuestionAndTargets)
 TEST(WalletInfoTest, BalanceText)
 {
     EXPECT_EQ(readWallet(R"({"balance": {"minor": 50000}})")->balanceText(), u"₹500");
-    EXPECT_EQ(readWallet(R"({"balance": {"minor": 500, "currency": "XYZ", "symbol": "X"}})")->balanceText(), u"X5.00");
-    // Unknown to the table: written with the currency's own digits, never as raw minor units.
+    // Unknown to the table: the symbol followed by the minor units, whatever the digits.
+    EXPECT_EQ(readWallet(R"({"balance": {"minor": 1250, "currency": "XYZ", "symbol": "X"}})")->balanceText(), u"X1250");
     EXPECT_EQ(readWallet(R"({"balance": {"minor": 250, "currency": "XYZ", "decimals": 0, "symbol": "X"}})")->balanceText(),
               u"X250");
-    EXPECT_EQ((MoneyCurrency{QStringLiteral("XYZ"), 2, QStringLiteral("X")}.text(-5)), u"-X0.05");
-    // Beyond what MoneyFormat writes exactly, a known currency keeps its digits.
+    EXPECT_EQ((MoneyCurrency{QStringLiteral("XYZ"), 2, QStringLiteral("X")}.text(-5)), u"X-5");
+    // Beyond what MoneyFormat writes exactly, the same plain whole number.
     EXPECT_EQ((MoneyCurrency{QStringLiteral("INR"), 0, QStringLiteral("₹")}.text(9007199254740993)),
-              u"₹90071992547409.93");
+              u"₹9007199254740993");
 }

@@ -93,7 +93,7 @@ TEST(SpendReturnDeskTest, Texts)
     r.currency = "XYZ";
     r.item = "pass.30";
     EXPECT_EQ(NVSpendReturnCopy::title(r), "30-minute pass was given back");
-    EXPECT_EQ(NVSpendReturnCopy::body(r), "XYZ15.00 goes back to how you paid.");
+    EXPECT_EQ(NVSpendReturnCopy::body(r), "XYZ1500 goes back to how you paid.");
     r.status = "review";
     r.item = "break";
     EXPECT_EQ(NVSpendReturnCopy::title(r), "Deep Focus break is under review");

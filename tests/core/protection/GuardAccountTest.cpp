@@ -215,3 +215,33 @@ TEST(GuardAccountTest, TheDaysAdjustmentComesFromTheFreshestSource)
     g.noteAdjust(adjust(DayKey::of(at(T0 + 3600), QTimeZone::utc()), 300), at(T0 + 3600));
     EXPECT_FALSE(g.dayAdjust());
 }
+
+TEST(GuardAccountTest, ARefusedPingSaysNothingOfFocusOrTheDay)
+{
+    Store s;
+    s.install();
+    const QString today = DayKey::of(at(T0), QTimeZone::utc());
+    QJsonObject file = linkedAccount(T0);
+    file.insert(QStringLiteral("adjust"), adjust(today, 120, T0 + 3600));
+    s.folder.json(QStringLiteral("account.json"), file);
+    *s.ping.refused = true;
+    *s.ping.reply = QJsonObject{{QStringLiteral("ok"), false},
+                                {QStringLiteral("focus"), QJsonObject{{QStringLiteral("until"), T0 + 600}}},
+                                {QStringLiteral("adjust"), adjust(today, 300)}};
+    GuardState& g = s.make();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return *s.ping.sent == 1; }, 2000));
+    s.ping.gate->release();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !g.engineRunning(); }, 2000));
+    EXPECT_FALSE(g.focusUntil());
+    ASSERT_TRUE(g.dayAdjust());
+    EXPECT_EQ(g.dayAdjust()->seconds, 120) << "the file's adjustment stands";
+
+    // The same keys in an answer that counts are read.
+    *s.ping.refused = false;
+    g.refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return *s.ping.sent == 2; }, 2000));
+    s.ping.gate->release();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return g.engineRunning(); }, 2000));
+    EXPECT_EQ(g.focusUntil(), at(T0 + 600));
+    EXPECT_EQ(g.dayAdjust()->seconds, 300);
+}

@@ -102,13 +102,13 @@ TEST(NVStatsSummaryTest, ReclaimedFigure)
         {R"({"time_reclaimed_week":{"reclaimed_minutes":"95","baseline_minutes":420,"expected_minutes":300,
              "week":"2025-W23","week_minutes":205}})",
          true, reclaimed(QStringLiteral("2025-W23"), 420, 300, 95, 205)},
-        // The figures have no range; only one that cannot be held is no reading.
+        // The figures have no range beyond not negative; only one that does not fit a whole number is no reading.
         {R"({"time_reclaimed_week":{"reclaimed_minutes":10080,"baseline_minutes":10081}})", true,
          reclaimed(std::nullopt, 10081, 10081, 10080)},
         {R"({"time_reclaimed_week":{"reclaimed_minutes":9223372036854775807,"baseline_minutes":420}})", true, std::nullopt},
         {R"({"time_reclaimed_week":{"reclaimed_minutes":5,"baseline_minutes":420,"expected_minutes":1e15,
              "week_minutes":"4e18"}})",
-         true, reclaimed(std::nullopt, 420, 420, 5)},
+         true, reclaimed(std::nullopt, 420, qint64(1e15), 5, qint64(4e18))},
     };
     for (const auto& c : cases) {
         const auto s = NVStatsSummary::fromJson(json(c.value));
@@ -129,18 +129,18 @@ TEST(NVStatsSummaryTest, ImprovementFigures)
     EXPECT_EQ(NVImprovement::fromJson(QJsonArray{}), std::nullopt);
     EXPECT_EQ(NVImprovement::fromJson(QJsonObject{{"first_week_day", 1}})->firstWeekDay, 1);
 
-    // Counts that cannot be held read as absent; seven days bound only what counts the last seven.
+    // Beyond "negative reads as absent" and the first week's 1 to 7, no range: only a
+    // number that does not fit a whole number is absent.
     const auto far = NVImprovement::fromJson(QJsonObject{{"streak", 1e13}, {"days_on_track_7", 8},
                                                          {"won_back_week_seconds", 1e15}, {"this_week_seconds", 9e18},
                                                          {"last_week_seconds", "1e13"}, {"won_back_today_seconds", 4e18},
-                                                         {"days_on_track_total", 4e18}});
-    EXPECT_EQ(far, NVImprovement{});
-    const auto large = NVImprovement::fromJson(QJsonObject{{"streak", 36'601}, {"days_on_track_7", 7},
-                                                           {"won_back_week_seconds", 604'801}, {"won_back_today_seconds", 86'401}});
-    EXPECT_EQ(large, (NVImprovement{36'601, 7, 604'801, std::nullopt, std::nullopt, std::nullopt, 86'401, std::nullopt}));
-    const auto summary = NVStatsSummary::fromJson(json(R"({"streak":36601,"good_days":1e17})"));
+                                                         {"days_on_track_total", 1e19}, {"first_week_day", 8}});
+    EXPECT_EQ(far, (NVImprovement{qint64(1e13), 8, qint64(1e15), qint64(9e18), qint64(1e13), std::nullopt, qint64(4e18),
+                                  std::nullopt}));
+    const auto summary = NVStatsSummary::fromJson(json(R"({"streak":36601,"good_days":1e17,"focus_score":101})"));
     EXPECT_EQ(summary->streak, 36'601);
-    EXPECT_EQ(summary->goodDays, std::nullopt);
+    EXPECT_EQ(summary->goodDays, qint64(1e17));
+    EXPECT_EQ(summary->focusScore, std::nullopt);
 }
 
 TEST(NVStatsSummaryTest, PeriodWordsFollowTheWeek)

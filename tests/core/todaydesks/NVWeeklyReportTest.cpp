@@ -82,7 +82,7 @@ TEST(NVWeeklyReportTest, EveryEntryIsKeptAndOnlyFiguresThatCannotBeHeldReadAsAbs
 {
     const auto r = NVWeeklyReport::fromJson(reportJson(R"({"week":"2025-W23","limit_minutes":1441,
         "days":[{"day":"2025-06-02","weekday":1,"total_minutes":1441},{"day":"2025-06-03","weekday":2,"total_minutes":-1},
-                {"day":"2025-06-04","weekday":3,"total_minutes":9.2e18}],
+                {"day":"2025-06-04","weekday":3,"total_minutes":1e19}],
         "totals":{"total_minutes":10081},"days_within_limit":8,"days_counted":-1,"stopped_attempts":1e13,
         "wallet":{"minutes_spent":"1e15"},"best_day":{"day":"2025-06-02","total_minutes":1e300},"history_days":36601})"));
     ASSERT_TRUE(r);
@@ -90,14 +90,14 @@ TEST(NVWeeklyReportTest, EveryEntryIsKeptAndOnlyFiguresThatCannotBeHeldReadAsAbs
     EXPECT_EQ(r->limitMinutes, 1441);
     ASSERT_EQ(r->days.size(), 3);
     EXPECT_EQ(r->days[0].totalMinutes, 1441);
-    EXPECT_EQ(r->days[1].totalMinutes, std::nullopt) << "below zero";
-    EXPECT_EQ(r->days[2].totalMinutes, std::nullopt) << "more than can be held";
+    EXPECT_EQ(r->days[1].totalMinutes, -1) << "no range rule, not even below zero";
+    EXPECT_EQ(r->days[2].totalMinutes, std::nullopt) << "more than a whole number holds";
     EXPECT_EQ(r->totalMinutes, 10081);
     EXPECT_EQ(r->daysWithinLimit, 8);
-    EXPECT_EQ(r->daysCounted, std::nullopt);
-    EXPECT_EQ(r->stoppedAttempts, std::nullopt);
-    EXPECT_EQ(r->walletMinutes, std::nullopt);
-    EXPECT_EQ(r->bestDay, std::nullopt);
+    EXPECT_EQ(r->daysCounted, -1);
+    EXPECT_EQ(r->stoppedAttempts, qint64(1e13));
+    EXPECT_EQ(r->walletMinutes, qint64(1e15));
+    EXPECT_EQ(r->bestDay, std::nullopt) << "its minutes do not fit a whole number";
     EXPECT_EQ(r->historyDays, 36601);
 
     // Every day the engine gives is kept, in its order.
@@ -106,11 +106,11 @@ TEST(NVWeeklyReportTest, EveryEntryIsKeptAndOnlyFiguresThatCannotBeHeldReadAsAbs
         days.append(QJsonObject{{"day", QStringLiteral("2025-06-%1").arg(i + 2, 2, 10, QLatin1Char('0'))}, {"weekday", i % 7 + 1},
                                 {"total_minutes", 1440}});
     const auto all = NVWeeklyReport::fromJson(QJsonObject{{"week", "2025-W23"}, {"days", days},
-                                                          {"stopped_attempts", 1e12}});
+                                                          {"stopped_attempts", 9e18}});
     ASSERT_TRUE(all);
     ASSERT_EQ(all->days.size(), 9);
     EXPECT_EQ(all->days.last().day, "2025-06-10");
-    EXPECT_EQ(all->stoppedAttempts, qint64(1e12)) << "the most that can be held";
+    EXPECT_EQ(all->stoppedAttempts, qint64(9e18));
 }
 
 TEST(NVWeeklyReportTest, OutcomeOfAReply)

@@ -205,6 +205,47 @@ TEST(SignInSheetTest, PhoneCodesFollowTheServersFlag)
     }
 }
 
+// A sign-up answer that names no terms or privacy versions: the step shows no
+// error, and the account is asked for with both as empty items.
+TEST(SignInSheetTest, ASignUpWithoutVersionsSendsThemEmpty)
+{
+    test::SimEngine engine;
+    sim::installAccountReplies(engine.sim());
+    engine.sim().setHandler("account", "otp-verify", [](const sim::Request& r) {
+        if (!r.items.contains(QStringLiteral("birth_year")))
+            return sim::Answer::refused(QStringLiteral("signup_required"));
+        return sim::Answer::refused(QStringLiteral("under_18"));
+    });
+    Sheet s(liveBackend());
+    s.type(QStringLiteral("new@example.org"));
+    s.key(Qt::Key_Return);
+    ASSERT_TRUE(s.reaches(Step::code));
+    s.type(QStringLiteral("000000"));
+    ASSERT_TRUE(s.reaches(Step::signup));
+    EXPECT_TRUE(s.view->errorText().isEmpty());
+    s.flow().setBirthMonth(6);
+    s.flow().setBirthYear(1990);
+    s.sheet->findChild<QCheckBox*>("nv.signup.agree")->click();
+    EXPECT_TRUE(s.view->mainButton()->isEnabled());
+    for (const auto& [size, name] : {std::pair{DynamicTypeSize::large, "100"}, {DynamicTypeSize::accessibility2, "200"}}) {
+        nvScope(s.sheet, {.textSize = size});
+        s.settle();
+        EXPECT_FALSE(test::saveScreen(s.sheet, QStringLiteral("sign-in-sheet-signup-no-versions-") + name).isEmpty());
+    }
+    nvScope(s.sheet, {});
+    s.settle();
+    ASSERT_TRUE(s.tabTo(s.view->mainButton()));
+    s.key(Qt::Key_Return);
+    ASSERT_TRUE(s.reaches(Step::under18));
+    const QList<sim::Request> sent = engine->requests();
+    const auto created = std::find_if(sent.rbegin(), sent.rend(), [](const sim::Request& r) {
+        return r.op == u"otp-verify" && r.items.contains(QStringLiteral("birth_year"));
+    });
+    ASSERT_NE(created, sent.rend());
+    EXPECT_EQ(created->items.value("terms", "absent"), "");
+    EXPECT_EQ(created->items.value("privacy", "absent"), "");
+}
+
 TEST(SignInSheetTest, ShowsTheSignUpUnder18AndDeviceLimitSteps)
 {
     test::SimEngine engine;

@@ -8,6 +8,8 @@
 #include "core/base/Prefs.h"
 #include "core/install/EngineInstall.h"
 #include "core/install/FixtureInstall.h"
+#include "core/install/RelocateDesk.h"
+#include "core/install/RelocateFixture.h"
 #include "gui/install/InstallProgressView.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScope.h"
@@ -17,6 +19,7 @@
 #include "support/SimEngine.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -170,4 +173,32 @@ TEST_F(UpdateSheetTest, TheWindowOffersTheUpdateOnceAndNotBesideAMoveOffer)
     EXPECT_EQ(offer->sheet(), nullptr); // closed and gone
     offer->consider();
     EXPECT_EQ(offer->sheet(), nullptr); // once while the window lives, also after Later
+}
+
+// The move offer clearing brings the update at once, with no change of the
+// protection state to wait for.
+TEST_F(UpdateSheetTest, TheUpdateIsOfferedWhenTheMoveOfferClears)
+{
+    test::TempDir places;
+    test::writeApp(places.filePath("Downloads/norvale"), "2.0");
+    Prefs relocatePrefs{places.filePath("prefs.json")};
+    RelocateDesk relocate(test::relocateSetup(places, relocatePrefs, "Downloads/norvale"));
+    QSignalSpy shown(&relocate, &RelocateDesk::showWanted);
+    relocate.checkAtLaunch();
+    ASSERT_TRUE(shown.wait(5000));
+    ASSERT_NE(relocate.offer().kind, NVRelocate::Offer::Kind::none);
+
+    InstallFlow flow(backend(), &prefs);
+    QWidget window;
+    auto* offer = new UpdateOffer(window, *guard.store, flow, {}, [] { return true; });
+    offer->holdWhileMoveOffered(relocate);
+    window.show();
+    offer->consider();
+    EXPECT_FALSE(offer->offered()) << "held back while the move is offered";
+
+    relocate.notNow();
+    ASSERT_EQ(relocate.offer().kind, NVRelocate::Offer::Kind::none);
+    EXPECT_TRUE(offer->offered());
+    ASSERT_NE(offer->sheet(), nullptr);
+    offer->sheet()->laterButton()->click();
 }
