@@ -192,17 +192,28 @@ TEST(ProgressScreenTest, TheWeekCardTellsTheSevenDaysKeptBesideTheEnginesWeek)
     EXPECT_EQ(share.model().daysOnTrack, *d.stats.summary()->improvement->daysOnTrack7);
     EXPECT_EQ(share.model().shortsClosed, g.blockedWeek());
 
-    const DynamicTypeSize before = NVAppearance::shared().textSize();
-    for (const auto& [size, name] : {std::pair{DynamicTypeSize::large, "100"}, std::pair{DynamicTypeSize::accessibility2, "200"}}) {
-        NVAppearance::shared().setTextSize(size);
-        QTest::qWait(100);
-        EXPECT_FALSE(test::saveScreen(&page, QStringLiteral("progress-week-%1").arg(QLatin1String(name))).isEmpty());
-        share.show();
-        ASSERT_TRUE(nv::test::waitUntil([&] { return share.ready(); }, 5000));
-        EXPECT_FALSE(test::saveScreen(&share, QStringLiteral("week-card-sheet-%1").arg(QLatin1String(name))).isEmpty());
-        share.hide();
+    EXPECT_FALSE(test::saveScreen(&page, "progress-week-100").isEmpty());
+    share.show();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return share.ready(); }, 5000));
+    EXPECT_FALSE(test::saveScreen(&share, "week-card-sheet-100").isEmpty());
+    share.hide();
+    // At 200 % text, the page and the sheet made afresh.
+    struct TextSizeBack {
+        DynamicTypeSize size = NVAppearance::shared().textSize();
+        ~TextSizeBack() { NVAppearance::shared().setTextSize(size); }
+    } back;
+    NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility2);
+    {
+        ProgressScreen large(g, &d.stats, &d.reports);
+        large.resize(1180 - 240, 3400);
+        large.show();
+        QTest::qWait(200);
+        EXPECT_FALSE(test::saveScreen(&large, "progress-week-200").isEmpty());
+        WeekCardSheet largeShare(g, d.stats, InviteDesk::shared(), parts, &large);
+        largeShare.show();
+        ASSERT_TRUE(nv::test::waitUntil([&] { return largeShare.ready(); }, 5000));
+        EXPECT_FALSE(test::saveScreen(&largeShare, "week-card-sheet-200").isEmpty());
     }
-    NVAppearance::shared().setTextSize(before);
 }
 
 TEST(ProgressScreenTest, ALanguageChangeRedrawsTheCards)
