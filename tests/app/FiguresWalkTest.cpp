@@ -302,7 +302,7 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndBothWeeks)
     const QRegularExpressionMatch days = within.match(line(QStringLiteral("Days within the limit")));
     ASSERT_TRUE(days.hasMatch()) << said.join(u'|').toStdString();
     EXPECT_EQ(days.captured(1).toInt(), withinOfSeven) << "today not among them, though it is in the streak";
-    const auto span = [](const QDate& first, const QDate& last) {
+    const auto span = [](const QDate& first, const QDate& last) -> QString {
         const QLocale locale;
         return (first.month() == last.month() ? QString::number(first.day()) : locale.toString(first, QStringLiteral("d MMM")))
                + QStringLiteral(" – ") + locale.toString(last, QStringLiteral("d MMM"));
