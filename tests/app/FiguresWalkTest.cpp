@@ -2,9 +2,10 @@
 // script's day (signed in, YouTube used up, a wallet to spend from), read as
 // a person reads it: one balance on the sidebar, the wallet page and the door
 // sheet at once after every spend, pass and refund, the wallet page in the
-// trapped world's colours while YouTube is closed; and on Progress one streak, one week
+// trapped world's colours while YouTube is closed; and on Progress one streak
 // and the engine's history behind every card, the share card and the weekly
-// report included.
+// report included, with the seven days kept on the week cards beside the
+// engine's calendar week in the header and the report.
 #include "WiredApp.h"
 #include "support/Patience.h"
 
@@ -17,6 +18,7 @@
 #include "core/money/NoticeLines.h"
 #include "core/money/WalletInfo.h"
 #include "core/shell/AppRouter.h"
+#include "core/today/NVReportWeeks.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
 #include "core/todaydesks/StatsDesk.h"
@@ -222,7 +224,7 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
 
 }
 
-TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
+TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndBothWeeks)
 {
     // The stand-in's sixty days as the run script's engine tells them, in
     // its history and its statistics alike; today is YouTube's used-up
@@ -273,11 +275,14 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
     qint64 onTrack = 0;
     while (onTrack < 60 && storyDay(today.addDays(-onTrack)).onTrack())
         ++onTrack;
-    qint64 withinSinceMonday = 0;
-    for (QDate d = today.addDays(1 - today.dayOfWeek()); d <= today; d = d.addDays(1))
-        withinSinceMonday += storyDay(d).within() ? 1 : 0;
+    // The seven days kept, today last, and the seven before them.
+    qint64 withinOfSeven = 0;
+    qint64 minutesBefore = 0;
+    for (qint64 back = 0; back < 7; ++back) {
+        withinOfSeven += storyDay(today.addDays(-back)).within() ? 1 : 0;
+        minutesBefore += storyDay(today.addDays(-7 - back)).minutes();
+    }
     ASSERT_FALSE(storyDay(today).within());
-
     // One streak: the chart's sentence, the key figure, the story card and
     // the widgets all count the same run of days on track, today included.
     const TodayFacts::Streak streak = TodayFacts(app.guard, Clock::now()).streak();
@@ -290,14 +295,19 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
     ASSERT_TRUE(snapshot.improvement);
     EXPECT_EQ(snapshot.improvement->streak, streak.days);
     EXPECT_FALSE(snapshot.improvement->words.start) << "not the first day: " << snapshot.improvement->words.start->toStdString();
-    // The week card counts the days within the limit since Monday, today not
-    // among them, though it is in the streak.
+    // Two weeks, each where its own rule puts it. The week card and the
+    // share card tell the seven days kept; the header tells the engine's
+    // calendar week from Monday, as its weekly report does.
     const QRegularExpression within(QStringLiteral("^Days within the limit: (\\d+) of 7 days$"));
     const QRegularExpressionMatch days = within.match(line(QStringLiteral("Days within the limit")));
     ASSERT_TRUE(days.hasMatch()) << said.join(u'|').toStdString();
-    EXPECT_EQ(days.captured(1).toInt(), withinSinceMonday);
-
-    // One week: the header's week is the week card's, and the share card's.
+    EXPECT_EQ(days.captured(1).toInt(), withinOfSeven) << "today not among them, though it is in the streak";
+    const auto span = [](const QDate& first, const QDate& last) -> QString {
+        const QLocale locale;
+        return (first.month() == last.month() ? QString::number(first.day()) : locale.toString(first, QStringLiteral("d MMM")))
+               + QStringLiteral(" – ") + locale.toString(last, QStringLiteral("d MMM"));
+    };
+    const QString engineWeek = NVReportWeeks::week(Clock::now(), QTimeZone::systemTimeZone());
     QString headerWeek;
     for (NVPageHeader* header : content->findChildren<NVPageHeader*>())
         headerWeek = header->words()->accessibleName();
@@ -305,20 +315,32 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndOneWeek)
     for (NVCardTitle* title : content->findChildren<NVCardTitle*>())
         if (title->headingText()->text().startsWith(QStringLiteral("This week")) && title->eyebrow())
             cardWeek = title->eyebrow()->text();
-    ASSERT_FALSE(cardWeek.isEmpty());
-    EXPECT_TRUE(headerWeek.contains(cardWeek)) << headerWeek.toStdString() << " / " << cardWeek.toStdString();
+    EXPECT_EQ(cardWeek, span(today.addDays(-6), today));
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    ASSERT_EQ(NVReportWeeks::days(engineWeek, QTimeZone::systemTimeZone()).first().key, monday.toString(Qt::ISODate));
+    EXPECT_TRUE(headerWeek.contains(QStringLiteral("Week %1 · ").arg(today.weekNumber())
+                                    + *NVReportWeeks::range(engineWeek, QTimeZone::systemTimeZone(), Clock::now())))
+        << headerWeek.toStdString();
     WeekCardSheet share(app.guard, StatsDesk::shared(), InviteDesk::shared(), app.window.get());
     EXPECT_EQ(share.model().weekRange, cardWeek);
-    EXPECT_EQ(share.model().daysOnTrack, days.captured(1).toInt()) << "the share card's days on track";
-    // Last week is the weekly report's: the week card measures against its time used.
-    const QString reportSaid = test::spokenNames(report).join(u'|');
-    const QRegularExpressionMatch used = QRegularExpression(QStringLiteral("Time used: ([^|]+)")).match(reportSaid);
-    ASSERT_TRUE(used.hasMatch()) << reportSaid.toStdString();
+    // The share card's days on track are the engine's own count, the seven days before today.
+    qint64 onTrackOfSeven = 0;
+    for (qint64 back = 1; back <= 7; ++back)
+        onTrackOfSeven += storyDay(today.addDays(-back)).onTrack() ? 1 : 0;
+    EXPECT_EQ(share.model().daysOnTrack, onTrackOfSeven);
+    // The week card measures against the seven days before; the weekly
+    // report's last week is the calendar week before this Monday.
     const QString versus = line(QStringLiteral("This week against last"));
     const qsizetype against = versus.lastIndexOf(QStringLiteral(" against "));
     ASSERT_GE(against, 0) << versus.toStdString();
-    EXPECT_EQ(minutesIn(versus.mid(against + 9)), minutesIn(used.captured(1)))
-        << versus.toStdString() << " / " << used.captured(1).toStdString();
+    EXPECT_EQ(minutesIn(versus.mid(against + 9)), minutesBefore) << versus.toStdString();
+    const QString reportSaid = test::spokenNames(report).join(u'|');
+    const QRegularExpressionMatch used = QRegularExpression(QStringLiteral("Time used: ([^|]+)")).match(reportSaid);
+    ASSERT_TRUE(used.hasMatch()) << reportSaid.toStdString();
+    qint64 lastCalendarWeek = 0;
+    for (QDate d = monday.addDays(-7); d < monday; d = d.addDays(1))
+        lastCalendarWeek += storyDay(d).minutes();
+    EXPECT_EQ(minutesIn(used.captured(1)), lastCalendarWeek) << used.captured(1).toStdString();
     // Today's YouTube quarter of an hour is on the minutes chart.
     EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("15"))) << said.join(u'|').toStdString();
 }

@@ -11,10 +11,12 @@
 
 namespace nv {
 
-qint64 NVWeekCardModel::daysFrom(qint64 withinThisWeek)
+qint64 NVWeekCardModel::daysFrom(const std::optional<NVStatsSummary>& stats, qint64 withinThisWeek)
 {
-    // The page's count, not the engine's last seven days: the card shares the page's week.
-    return std::clamp<qint64>(withinThisWeek, 0, 7);
+    qint64 days = withinThisWeek;
+    if (stats && stats->improvement && stats->improvement->daysOnTrack7)
+        days = *stats->improvement->daysOnTrack7;
+    return std::clamp<qint64>(days, 0, 7);
 }
 
 std::optional<qint64> NVWeekCardModel::wonBackFrom(const std::optional<NVStatsSummary>& stats)
@@ -35,9 +37,9 @@ NVWeekCardModel NVWeekCardModel::make(const GuardState& state, const std::option
 {
     const ProgressFacts facts(ProgressFacts::Source::of(state, stats), stats, now, QuobiLocale::current());
     NVWeekCardModel model;
-    model.daysOnTrack = daysFrom(facts.withinThisWeek().within);
+    model.daysOnTrack = daysFrom(stats, facts.withinThisWeek().within);
     model.wonBackMinutes = wonBackFrom(stats);
-    model.weekRange = facts.pageWeekRange();
+    model.weekRange = facts.weekRange();
     model.shortsClosed = std::max<qint64>(0, state.blockedWeek());
     if (invite)
         model.inviteLink = NVInviteInfo::bareLink(invite->link);

@@ -1,9 +1,8 @@
-// The figures of the shareable week card, the progress page's own week: its
-// span, days on track,
-// short-video openings refused, time won back and the invite link without
-// its scheme, with the language every text of the card is drawn in. Two
-// equal records draw the same picture, so the sheet makes its file again
-// only when the record changes.
+// The figures of the shareable week card: the span of the seven days kept,
+// days on track, short-video openings refused, time won back and the invite
+// link without its scheme, with the language every text of the card is
+// drawn in. Two equal records draw the same picture, so the sheet makes its
+// file again only when the record changes.
 #pragma once
 
 #include "core/today/NVStatsSummary.h"
@@ -30,9 +29,9 @@ struct NVWeekCardModel {
                                 const std::optional<NVInviteInfo>& invite, const QString& language,
                                 const QDateTime& now = QDateTime::currentDateTimeUtc());
 
-    // The days on track the card shows: the progress page's days within the
-    // limit this week, held to 0 to 7.
-    static qint64 daysFrom(qint64 withinThisWeek);
+    // The engine's days on track of the last seven when the summary has
+    // them, else the progress page's days within the limit; held to 0 to 7.
+    static qint64 daysFrom(const std::optional<NVStatsSummary>& stats, qint64 withinThisWeek);
     // The time won back, from what the summary says.
     static std::optional<qint64> wonBackFrom(const std::optional<NVStatsSummary>& stats);
 

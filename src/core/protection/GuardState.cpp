@@ -481,12 +481,12 @@ std::optional<DayUsage> GuardState::todayUsage() const
 
 double GuardState::weekTotal() const
 {
-    return UsageHistory::total(UsageHistory::calendarWeeks(m_lastWeek, m_week).thisWeek);
+    return UsageHistory::total(m_week);
 }
 
 double GuardState::lastWeekTotal() const
 {
-    return UsageHistory::total(UsageHistory::calendarWeeks(m_lastWeek, m_week).lastWeek);
+    return UsageHistory::total(m_lastWeek);
 }
 
 int GuardState::focusScore() const

@@ -202,8 +202,8 @@ public:
     const std::optional<bool>& certificateTrusted() const { return m_certificateTrusted; }
     std::optional<QDateTime> paidUntil(const QString& target) const;
     std::optional<DayUsage> todayUsage() const;
-    // The seconds of this calendar week so far and of the week before, the
-    // weeks the engine's statistics count (UsageHistory::calendarWeeks).
+    // The seconds of `week` and of `lastWeek`, the seven days kept and the
+    // seven before them.
     double weekTotal() const;
     double lastWeekTotal() const;
     int focusScore() const;

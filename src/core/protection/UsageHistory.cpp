@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QMap>
 #include <QSet>
 
 namespace nv::UsageHistory {
@@ -36,33 +35,6 @@ QList<DayUsage> withTodaysBudgets(QList<DayUsage> days, const std::function<doub
     if (!last.igLimit)
         last.igLimit = budget(limits.ig.daily);
     return days;
-}
-
-CalendarWeeks calendarWeeks(const QList<DayUsage>& lastWeek, const QList<DayUsage>& week)
-{
-    const QList<DayUsage>& newest = week.isEmpty() ? lastWeek : week;
-    if (newest.isEmpty())
-        return {};
-    const QDate today = QDate::fromString(newest.last().id, Qt::ISODate);
-    if (!today.isValid())
-        return {};
-    const QDate monday = today.addDays(1 - today.dayOfWeek());
-    const QString thisStart = DayKey::of(monday);
-    const QString lastStart = DayKey::of(monday.addDays(-7));
-    CalendarWeeks weeks;
-    // Keys compare as dates; a day in both lists is taken once, from `week`.
-    QMap<QString, DayUsage> byDay;
-    for (const DayUsage& d : lastWeek + week)
-        byDay.insert(d.id, d);
-    for (const DayUsage& d : byDay) {
-        if (d.id > newest.last().id)
-            continue;
-        if (!(d.id < thisStart))
-            weeks.thisWeek.append(d);
-        else if (!(d.id < lastStart))
-            weeks.lastWeek.append(d);
-    }
-    return weeks;
 }
 
 double total(const QList<DayUsage>& days)
@@ -140,7 +112,7 @@ Figures figures(const QJsonObject& history, const QDateTime& now, const QTimeZon
     f.firstDay = firstDay(history);
     f.progress = progress(f.week, f.lastWeek, f.firstDay, limits.yt.daily, limits.ig.daily);
     f.blockedToday = f.week.isEmpty() ? 0 : f.week.last().blocked;
-    for (const DayUsage& d : calendarWeeks(f.lastWeek, f.week).thisWeek)
+    for (const DayUsage& d : f.week)
         f.blockedWeek = EngineTime::saturatingAdd(f.blockedWeek, d.blocked);
     return f;
 }

@@ -27,17 +27,6 @@ QList<DayUsage> days(const QJsonObject& history, int from, int to, const QDateTi
 QList<DayUsage> withTodaysBudgets(QList<DayUsage> days, const std::function<double(double)>& budget,
                                   const LimitSet& limits, const QString& today);
 
-// This week and the one before as calendar weeks, Monday first, the weeks
-// the engine's statistics count in: the records of the fortnight kept
-// (`lastWeek` then `week`, oldest first) that fall in the week of the newest
-// one, today, and in the week before it. Every "this week" and "last week"
-// figure is taken from these.
-struct CalendarWeeks {
-    QList<DayUsage> thisWeek;
-    QList<DayUsage> lastWeek;
-    bool operator==(const CalendarWeeks&) const = default;
-};
-CalendarWeeks calendarWeeks(const QList<DayUsage>& lastWeek, const QList<DayUsage>& week);
 // The seconds of a list of days, all sectors together.
 double total(const QList<DayUsage>& days);
 
@@ -68,8 +57,8 @@ Progress progress(const QList<DayUsage>& week, const QList<DayUsage>& lastWeek,
 // Everything one look at the history gives: this week (the last seven days,
 // today's row with the day's adjusted limits), last week (the seven before),
 // the first day of use, the streak and week figures, and the blocked openings
-// today and this calendar week. Without a state
-// file, pass an empty history and no budget.
+// today and over this week's seven days. Without a state file, pass an empty
+// history and no budget.
 struct Figures {
     QList<DayUsage> week;
     QList<DayUsage> lastWeek;

@@ -123,16 +123,14 @@ Improvement make(const NVImprovementInput& in)
         if (s >= 60)
             b.wonBackWeekSeconds = double(s);
     }
-    // This week and last week are calendar weeks, as on every other screen.
-    const UsageHistory::CalendarWeeks weeks = UsageHistory::calendarWeeks(in.lastWeek, in.week);
-    b.thisWeekSeconds = UsageHistory::total(weeks.thisWeek);
+    b.thisWeekSeconds = UsageHistory::total(in.week);
     if (!in.reclaimed && in.firstDay && n) {
         const auto first = std::find_if(in.week.begin(), in.week.end(), [&](const DayUsage& day) { return in.fromFirstDay(day); });
         if (first != in.week.end() && !(*in.firstDay < in.week.first().id))
             b.firstWeekDay = n - (first - in.week.begin());
     }
-    if (in.firstDay && !weeks.lastWeek.isEmpty() && !b.firstWeekDay && in.fromFirstDay(weeks.lastWeek.first()))
-        b.lastWeekSeconds = UsageHistory::total(weeks.lastWeek);
+    if (in.firstDay && !in.lastWeek.isEmpty() && !b.firstWeekDay && in.fromFirstDay(in.lastWeek.first()))
+        b.lastWeekSeconds = UsageHistory::total(in.lastWeek);
     const QList<DayUsage> past = pastDays(in);
     if (past.size() >= 2) {
         const DayUsage* best = &past.first();

@@ -114,26 +114,6 @@ std::optional<QString> ProgressFacts::reclaimedWeek() const
     return m_summary->reclaimed->week.value_or(NVReportWeeks::week(m_now, timeZone()));
 }
 
-QString ProgressFacts::pageWeek() const
-{
-    return reclaimedWeek().value_or(NVReportWeeks::week(m_now, timeZone()));
-}
-
-QString ProgressFacts::pageWeekRange() const
-{
-    const std::optional<QString> span = NVReportWeeks::range(pageWeek(), timeZone(), m_now);
-    return span ? ProgressWords::dayLabel(*span, m_language) : pageWeek();
-}
-
-QList<DayUsage> ProgressFacts::pageWeekRecords() const
-{
-    QList<DayUsage> records;
-    for (const WeekDay& d : days(pageWeek()))
-        if (d.usage)
-            records << *d.usage;
-    return records;
-}
-
 QString ProgressFacts::weekRange() const
 {
     if (m_source.week.isEmpty())
@@ -145,14 +125,18 @@ QString ProgressFacts::weekRange() const
 
 QString ProgressFacts::eyebrow() const
 {
-    // The week's number and its own days, never another span's.
-    const QString week = pageWeek();
-    const auto parsed = NVReportWeeks::parse(week);
-    const auto span = parsed ? NVReportWeeks::range(week, timeZone(), m_now) : std::nullopt;
-    if (!span)
-        return QStringLiteral("Progress · ") + week;
-    return say(QStringLiteral("mac.prog.eyebrow"), QStringLiteral("Progress · Week %1$@ · %2$@"),
-               {QString::number(parsed->week), ProgressWords::dayLabel(*span, m_language)});
+    const QString key = QStringLiteral("mac.prog.eyebrow"), english = QStringLiteral("Progress · Week %1$@ · %2$@");
+    // The engine's reclaimed time is counted over its calendar week, so the
+    // header names that week; without it, this week's number over the seven days kept.
+    if (const std::optional<QString> week = reclaimedWeek()) {
+        const auto parsed = NVReportWeeks::parse(*week);
+        const auto span = parsed ? NVReportWeeks::range(*week, timeZone(), m_now) : std::nullopt;
+        if (!span)
+            return QStringLiteral("Progress · ") + *week;
+        return say(key, english, {QString::number(parsed->week), ProgressWords::dayLabel(*span, m_language)});
+    }
+    const int isoWeek = m_now.toTimeZone(QTimeZone::systemTimeZone()).date().weekNumber();
+    return say(key, english, {QString::number(isoWeek), weekRange()});
 }
 
 ProgressFacts::Title ProgressFacts::title() const
@@ -240,7 +224,7 @@ ProgressFacts::Within ProgressFacts::within(const QList<DayUsage>& records, cons
 
 ProgressFacts::Within ProgressFacts::withinThisWeek() const
 {
-    return within(pageWeekRecords(), m_source.firstDay, m_source.limits.yt.daily, m_source.limits.ig.daily);
+    return within(m_source.week, m_source.firstDay, m_source.limits.yt.daily, m_source.limits.ig.daily);
 }
 
 QString ProgressFacts::verdict(Within within, const QString& language)
@@ -264,7 +248,7 @@ QList<ProgressFacts::Run> ProgressFacts::sentenceParts(const std::optional<NVRec
         return ProgressWords::say(QString::fromLatin1(key), texts(args), QString::fromUtf8(english), language);
     };
     if (!reclaimed)
-        return {{w("mac.prog.used", "Used this week, all sectors, since Monday. ") + verdict, false}};
+        return {{w("mac.prog.used", "Used this week, all sectors, the last 7 days. ") + verdict, false}};
     const auto duration = [&](qint64 minutes) { return ProgressWords::duration(double(minutes) * 60, language); };
     if (reclaimed->expectedMinutes < reclaimed->baselineMinutes) {
         const QString lead =
@@ -282,7 +266,17 @@ QList<ProgressFacts::Run> ProgressFacts::sentenceParts(const std::optional<NVRec
 
 QList<ProgressFacts::Run> ProgressFacts::sentence() const
 {
-    const Within w = withinThisWeek();
+    // Beside the engine's reclaimed time, the days of its week; else the seven days kept.
+    Within w;
+    if (const std::optional<QString> week = reclaimedWeek()) {
+        QList<DayUsage> records;
+        for (const WeekDay& d : days(*week))
+            if (d.usage)
+                records << *d.usage;
+        w = within(records, m_source.firstDay, m_source.limits.yt.daily, m_source.limits.ig.daily);
+    } else {
+        w = withinThisWeek();
+    }
     const std::optional<NVReclaimed> reclaimed = m_summary ? m_summary->reclaimed : std::nullopt;
     std::optional<QString> since;
     if (reclaimed)
@@ -303,7 +297,7 @@ QList<NVWeekRow> ProgressFacts::weekRows() const
     const Sector sectors[] = {
         {"yt", QStringLiteral("YouTube"), NVIconKind::youtube, m_source.limits.yt.daily, &DayUsage::yt},
         {"ig", QStringLiteral("Instagram"), NVIconKind::instagram, m_source.limits.ig.daily, &DayUsage::ig},
-        {"vert", say(QStringLiteral("mac.prog.sector.vert"), QStringLiteral("Shorts and Reels")), NVIconKind::verticals,
+        {"vert", say(QStringLiteral("mac.prog.sector.vert"), QStringLiteral("Shorts & Reels")), NVIconKind::verticals,
          m_source.limits.verticals, &DayUsage::vert},
     };
     QList<NVWeekRow> rows;
@@ -438,12 +432,11 @@ QString ProgressFacts::focusSummary() const
 
 std::optional<QString> ProgressFacts::bestDay() const
 {
-    // This week's days before today; today is never the best, as it is not over.
-    const QList<DayUsage> records = pageWeekRecords();
-    const QString today = m_source.week.isEmpty() ? GuardState::dayKey(m_now) : m_source.week.last().id;
+    // Today is never the best: it is not over.
     const DayUsage* best = nullptr;
-    for (const DayUsage& d : records) {
-        if (d.id < today && counted(d, m_source.firstDay) && (!best || used(d) < used(*best)))
+    for (qsizetype i = 0; i + 1 < m_source.week.size(); ++i) {
+        const DayUsage& d = m_source.week[i];
+        if (counted(d, m_source.firstDay) && (!best || used(d) < used(*best)))
             best = &d;
     }
     if (!best)

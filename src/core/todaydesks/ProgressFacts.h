@@ -4,10 +4,12 @@
 // each member is worked out when read, so the page shows the moment it is
 // drawn. Without a summary every member falls back to the local records.
 //
-// The page has one week, the calendar week the engine's statistics count
-// (the week of its reclaimed figure, else the one holding now): the header,
-// the week card, its best day and its comparison with last week speak of it.
-// The minutes chart draws the last seven days, under their own dates.
+// Two weeks meet here. The week the protection state keeps, its seven day
+// records ending today, is the week of the minutes chart and the week card
+// (its span, days within, best day and the comparison with the seven days
+// before). The engine counts its reclaimed time over the calendar week from
+// Monday; while the summary has that figure, the header names that week and
+// its sentence counts that week's days.
 #pragma once
 
 #include "core/display/NVWeekRow.h"
@@ -37,9 +39,9 @@ public:
         QList<DayUsage> lastWeek; // the seven before
         std::optional<QString> firstDay;
         LimitSet limits;
-        double weekTotal = 0;     // this calendar week so far
-        double lastWeekTotal = 0; // the calendar week before
-        qint64 blockedWeek = 0;   // this calendar week
+        double weekTotal = 0;     // over `week`
+        double lastWeekTotal = 0; // over `lastWeek`
+        qint64 blockedWeek = 0;   // over `week`
         bool linked = false;
         bool sharedBudget = false;
         TodayFacts::Streak streak;
@@ -80,16 +82,13 @@ public:
     // The day keys of the `count` calendar days that end with the one holding `now`, oldest first.
     static QStringList lastDays(const QDateTime& now, int count, const QTimeZone& zone = QTimeZone::systemTimeZone());
     std::optional<QString> reclaimedWeek() const;
-    // The page's week key, and its span as the header writes it ("28 Dec – 3 Jan").
-    QString pageWeek() const;
-    QString pageWeekRange() const;
-    // The span of the last seven days, which the minutes chart draws.
+    // The span of the seven days kept ("8 – 14 Dec").
     QString weekRange() const;
     QString eyebrow() const;
     Title title() const;
     QList<Run> sentence() const;
     QList<WeekDay> days(const QString& weekKey) const;
-    // The page week's days within the limit, of those counted so far.
+    // The seven days kept that stayed within the limit, of those counted.
     Within withinThisWeek() const;
     QList<NVWeekRow> weekRows() const;
     NVStatsGrid grid() const;
@@ -124,8 +123,6 @@ private:
     QString say(const QString& key, const QString& english, const QStringList& args = {}) const;
     // Both weeks by day key, this week's record winning.
     QHash<QString, DayUsage> byDay() const;
-    // The records of the page's week, Monday first, up to today.
-    QList<DayUsage> pageWeekRecords() const;
     qint64 allowanceSeconds() const;
 
     Source m_source;

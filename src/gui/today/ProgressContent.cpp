@@ -190,7 +190,7 @@ QWidget* ProgressContent::minutesCard(const ProgressFacts& facts)
     QVBoxLayout* col = c->content();
     col->addWidget(new NVCardTitle(title, std::nullopt,
                                    ProgressWords::say(QStringLiteral("mac.prog.minutes.eyebrow"), texts({facts.weekRange()}),
-                                                      QStringLiteral("%1$@ · each site has its own limit"), language),
+                                                      QStringLiteral("%1$@ · each sector has its own limit"), language),
                                    c));
     col->addWidget(new NVWeekBars(facts.weekRows(), kPlotHeight, c));
     col->addSpacing(12);
@@ -251,7 +251,7 @@ QWidget* ProgressContent::weekCard(const ProgressFacts& facts)
     NVCard* c = card(QStringLiteral("nv.progress.week"),
                      ProgressWords::say(QStringLiteral("mac.prog.week.a11y"), {}, QStringLiteral("This week, in numbers"), language),
                      true, this);
-    c->content()->addWidget(new NVCardTitle(nv::tr(QStringLiteral("streak.thisWeek")), std::nullopt, facts.pageWeekRange(), c));
+    c->content()->addWidget(new NVCardTitle(nv::tr(QStringLiteral("streak.thisWeek")), std::nullopt, facts.weekRange(), c));
     const ProgressFacts::Within w = facts.withinThisWeek();
     // Always out of the whole week, even early in it.
     const qint64 outOf = std::max<qint64>(w.counted, 7);

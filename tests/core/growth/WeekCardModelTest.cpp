@@ -5,6 +5,8 @@
 #include "core/l10n/NVText.h"
 #include "core/todaydesks/NVHowDoing.h"
 #include "support/EngineFolder.h"
+#include "support/EngineStateFixture.h"
+#include "support/GuardStore.h"
 #include "support/QuietGuard.h"
 
 #include <QJsonObject>
@@ -42,13 +44,13 @@ TEST(WeekCardModelTest, Figures)
         std::optional<qint64> minutes;
     } cases[] = {
         {std::nullopt, 3, 3, std::nullopt},
-        {withImprovement(9, 119), 3, 3, 1}, // the page's week, never the engine's last seven days
-        {withImprovement(-2, 59, 25), 3, 3, std::nullopt},
+        {withImprovement(9, 119), 3, 7, 1},
+        {withImprovement(-2, 59, 25), 3, 0, std::nullopt}, // the engine's figures win when present
         {withImprovement(std::nullopt, std::nullopt, 25), 12, 7, 25},
         {withImprovement(std::nullopt, std::nullopt, 0), -1, 0, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NVWeekCardModel::daysFrom(c.within), c.days);
+        EXPECT_EQ(NVWeekCardModel::daysFrom(c.stats, c.within), c.days);
         EXPECT_EQ(NVWeekCardModel::wonBackFrom(c.stats), c.minutes);
     }
 
@@ -61,6 +63,30 @@ TEST(WeekCardModelTest, Figures)
     EXPECT_FALSE(model.wonBackMinutes);
     EXPECT_FALSE(model.weekRange.isEmpty());
     EXPECT_FALSE(NVWeekCardModel::make(*guard, std::nullopt, std::nullopt, "en").inviteLink);
+}
+
+TEST(WeekCardModelTest, TheWeekIsTheSevenDaysKept)
+{
+    // Thursday 1 January: the seven days kept run from Friday 26 December,
+    // the calendar week from Monday 29. Friday went over its limit.
+    test::guard::Store s;
+    const auto entry = [](double yt, qint64 blocked) {
+        return QJsonObject{{"yt", yt}, {"blocks", QJsonObject{{"a", blocked}}}};
+    };
+    test::EngineStateFixture()
+        .day("2025-12-26", entry(2000, 2))
+        .day("2025-12-29", entry(100, 1))
+        .day("2026-01-01", entry(100, 3))
+        .writeTo(s.folder);
+    GuardState& g = s.make();
+    const QDateTime now = test::guard::at(test::guard::T0);
+
+    const NVWeekCardModel local = NVWeekCardModel::make(g, std::nullopt, std::nullopt, "en", now);
+    EXPECT_EQ(local.weekRange, "26 Dec – 1 Jan");
+    EXPECT_EQ(local.daysOnTrack, 6) << "within the limit on six of the seven days";
+    EXPECT_EQ(local.shortsClosed, 6);
+    // The engine's count of days on track, when its summary has one.
+    EXPECT_EQ(NVWeekCardModel::make(g, withImprovement(4, std::nullopt), std::nullopt, "en", now).daysOnTrack, 4);
 }
 
 TEST(WeekCardModelTest, SpokenLine)

@@ -416,3 +416,25 @@ TEST(GuardStateTest, DerivedFigures)
     EXPECT_EQ(t.store->weekTotal(), 2010);
     EXPECT_EQ(t.store->lastWeekTotal(), 0);
 }
+
+TEST(GuardStateTest, WeekFiguresSumTheSevenDaysKept)
+{
+    // Thursday 1 January: the seven days kept run from Friday 26 December and
+    // the seven before from Friday 19, while the calendar week began on Monday 29.
+    Store s;
+    const auto entry = [](double yt, qint64 blocked) {
+        return QJsonObject{{QStringLiteral("yt"), yt}, {QStringLiteral("blocks"), QJsonObject{{QStringLiteral("a"), blocked}}}};
+    };
+    test::EngineStateFixture()
+        .day(QStringLiteral("2025-12-19"), entry(400, 9))
+        .day(QStringLiteral("2025-12-23"), entry(200, 0))
+        .day(QStringLiteral("2025-12-27"), entry(600, 2))
+        .day(QStringLiteral("2026-01-01"), entry(100, 3))
+        .writeTo(s.folder);
+    GuardState& g = s.make();
+    ASSERT_EQ(g.week().first().id, QStringLiteral("2025-12-26"));
+    EXPECT_EQ(g.weekTotal(), 700) << "Saturday 27 December is this week's";
+    EXPECT_EQ(g.lastWeekTotal(), 600) << "Friday 19 December is last week's";
+    EXPECT_EQ(g.blockedToday(), 3);
+    EXPECT_EQ(g.blockedWeek(), 5);
+}

@@ -243,8 +243,9 @@ TEST(UsageHistoryTest, FiguresOfOneLook)
     EXPECT_EQ(f.week.last().ytLimit, 1200);
     EXPECT_EQ(f.firstDay, QStringLiteral("2026-10-20"));
     EXPECT_EQ(f.blockedToday, 4);
-    // This calendar week, from Monday 2 November: Saturday's refusals were last week's.
-    EXPECT_EQ(f.blockedWeek, 4);
+    // The seven days kept as this week, Saturday 31 October among them,
+    // though its calendar week ended on the Sunday.
+    EXPECT_EQ(f.blockedWeek, 6);
     EXPECT_EQ(f.progress, UsageHistory::progress(f.week, f.lastWeek, f.firstDay, 900, 900));
     EXPECT_EQ(f.progress.good, 7);
 

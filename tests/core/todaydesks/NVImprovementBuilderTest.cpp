@@ -2,6 +2,8 @@
 
 #include "core/l10n/NVText.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -153,6 +155,25 @@ TEST(NVImprovementBuilderTest, FiguresAndTheirTexts)
     EXPECT_TRUE(B::make(best).words.wonBackToday);
     best.streak = 1;
     EXPECT_FALSE(B::make(best).words.streak);
+}
+
+TEST(NVImprovementBuilderTest, WeeksAreTheSevenDaysKept)
+{
+    // Tuesday 6 January: this week runs from Wednesday 31 December, last
+    // week from Wednesday 24; the calendar week began on Monday 5.
+    NVImprovementInput in;
+    in.daily = 900;
+    in.igDaily = 900;
+    in.firstDay = QStringLiteral("2025-12-01");
+    in.reclaimed = NVReclaimed{};
+    for (int i = 0; i < 7; ++i) {
+        in.lastWeek.append(day(QDate(2025, 12, 24).addDays(i).toString(Qt::ISODate), 50));
+        in.week.append(day(QDate(2025, 12, 31).addDays(i).toString(Qt::ISODate), 100 * (i + 1)));
+    }
+    const auto b = B::make(in);
+    EXPECT_EQ(b.thisWeekSeconds, 2800);
+    ASSERT_TRUE(b.lastWeekSeconds);
+    EXPECT_EQ(*b.lastWeekSeconds, 350);
 }
 
 TEST(NVImprovementBuilderTest, SpokenJoinsThePresentTextsInOrder)

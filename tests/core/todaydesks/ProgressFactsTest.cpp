@@ -188,14 +188,14 @@ TEST(ProgressFactsTest, HeaderFromTheLocalWeek)
     EXPECT_EQ(f.title(), (Title{"One hour, ", "forty minutes."}));
     EXPECT_EQ(f.withinThisWeek(), (ProgressFacts::Within{6, 7}));
     EXPECT_EQ(f.sentence(), (QList<ProgressFacts::Run>{
-                                {"Used this week, all sectors, since Monday. 6 of 7 days within the limit.", false}}));
+                                {"Used this week, all sectors, the last 7 days. 6 of 7 days within the limit.", false}}));
     ProgressFacts::Source atTheCap = s;
     atTheCap.week[3].yt = 1800;
     EXPECT_EQ(facts(atTheCap).withinThisWeek(), (ProgressFacts::Within{5, 7})) << "a day exactly at its limit is not within it";
     const QList<NVWeekRow> rows = f.weekRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].limitMinutes, 30);
-    EXPECT_EQ(rows[2].name, "Shorts and Reels");
+    EXPECT_EQ(rows[2].name, "Shorts & Reels");
     ASSERT_EQ(rows[0].days.size(), 7);
     EXPECT_EQ(rows[0].days[2], (NVWeekDay{"Wed", 10, 40, false, std::nullopt}));
     EXPECT_TRUE(rows[0].days.last().isToday);
@@ -223,4 +223,46 @@ TEST(ProgressFactsTest, SentenceWithTheTimeWonBack)
               (QList<ProgressFacts::Run>{{"Reclaimed this week, against your first week (", false},
                                          {"10 h", true},
                                          {"). V.", false}}));
+}
+
+TEST(ProgressFactsTest, TheWeekIsTheSevenDaysKeptAndTheEnginesWeekItsCalendarWeek)
+{
+    // Wednesday 10 December: the seven days kept run from Thursday 4, the
+    // engine's week 50 from Monday 8. Limits of 30 minutes; Friday 5 and
+    // Monday 8 went over, Thursday 4 was the lightest day.
+    const QDateTime wednesday(QDate(2025, 12, 10), QTime(18, 0));
+    ProgressFacts::Source s;
+    const QList<double> minutes{5, 40, 20, 20, 31, 20, 10};
+    for (qsizetype i = 0; i < minutes.size(); ++i)
+        s.week << day(QDate(2025, 12, 4).addDays(i), minutes[i]);
+    s.firstDay = QStringLiteral("2025-11-01");
+    s.limits.yt.daily = s.limits.ig.daily = 1800;
+    s.limits.verticals = 600;
+
+    const ProgressFacts local(s, std::nullopt, wednesday, QStringLiteral("en"));
+    EXPECT_EQ(local.weekRange(), "4 – 10 Dec");
+    EXPECT_EQ(local.withinThisWeek(), (ProgressFacts::Within{5, 7}));
+    EXPECT_EQ(local.bestDay(), "Thu 4 Dec · 5 min");
+    // Without the engine's figures the header too tells the seven days, under this week's number.
+    EXPECT_EQ(local.eyebrow(), "Progress · Week 50 · 4 – 10 Dec");
+    EXPECT_EQ(local.sentence(), (QList<ProgressFacts::Run>{
+                                    {"Used this week, all sectors, the last 7 days. 5 of 7 days within the limit.", false}}));
+
+    // With the engine's reclaimed time the header tells its calendar week,
+    // Monday to today; the week's own figures stay the seven days kept.
+    NVStatsSummary summary;
+    NVReclaimed reclaimed;
+    reclaimed.week = QStringLiteral("2025-W50");
+    reclaimed.baselineMinutes = 600;
+    reclaimed.expectedMinutes = 300;
+    reclaimed.reclaimedMinutes = 200;
+    summary.reclaimed = reclaimed;
+    const ProgressFacts engine(s, summary, wednesday, QStringLiteral("en"));
+    EXPECT_EQ(engine.eyebrow(), "Progress · Week 50 · 8 – 14 Dec");
+    const QList<ProgressFacts::Run> runs = engine.sentence();
+    ASSERT_FALSE(runs.isEmpty());
+    EXPECT_TRUE(runs.last().text.endsWith("2 of 3 days within the limit.")) << runs.last().text.toStdString();
+    EXPECT_EQ(engine.weekRange(), "4 – 10 Dec");
+    EXPECT_EQ(engine.withinThisWeek(), (ProgressFacts::Within{5, 7}));
+    EXPECT_EQ(engine.bestDay(), "Thu 4 Dec · 5 min");
 }

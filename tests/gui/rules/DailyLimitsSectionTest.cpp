@@ -346,7 +346,7 @@ TEST(DailyLimitsSectionTest, TheSeparateMinutesSwitchShowsTheStoredChoice)
 }
 
 // One rule, one wording: each site has its own daily limit, whether the two
-// are set alike or apart (Progress's minutes card says the same of its bars).
+// are set alike or apart.
 TEST(DailyLimitsSectionTest, EveryLineSaysEachSiteHasItsOwnLimit)
 {
     static const QRegularExpression shared(QStringLiteral("share one|one daily limit|sector"),

@@ -6,6 +6,7 @@
 #include "support/Patience.h"
 
 #include "core/base/Clock.h"
+#include "core/growth/InviteDesk.h"
 #include "core/kit/NVIconKind.h"
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
@@ -13,6 +14,9 @@
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/WeekReportDesk.h"
 #include "gui/design/AppFonts.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/growth/NVWeekCardExport.h"
+#include "gui/growth/WeekCardSheet.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCardTitle.h"
 #include "gui/kit/NVEyebrow.h"
@@ -22,6 +26,8 @@
 #include "gui/today/ProgressContent.h"
 #include "gui/today/TodayDay.h"
 #include "support/Screens.h"
+#include "support/TempDir.h"
+#include "support/VisibleTexts.h"
 #include "tools/engine-sim/StatsEngine.h"
 
 #include <QPointer>
@@ -138,12 +144,76 @@ TEST(ProgressScreenTest, TheFirstDaySignedOut)
     page.show();
     QTest::qWait(100);
     EXPECT_TRUE(page.findChild<QWidget*>("nv.weekly.signIn"));
-    // The minutes card names the rule as the limits page does: each site its own limit.
-    const QWidget* minutes = page.findChild<QWidget*>("nv.progress.minutes");
-    ASSERT_TRUE(minutes && minutes->findChild<NVCardTitle*>() && minutes->findChild<NVCardTitle*>()->eyebrow());
-    EXPECT_TRUE(minutes->findChild<NVCardTitle*>()->eyebrow()->text().endsWith(u"each site has its own limit"))
-        << minutes->findChild<NVCardTitle*>()->eyebrow()->text().toStdString();
     EXPECT_FALSE(test::saveScreen(&page, "progress-first-day").isEmpty());
+}
+
+TEST(ProgressScreenTest, TheWeekCardTellsTheSevenDaysKeptBesideTheEnginesWeek)
+{
+    // Thursday 1 January, with the engine's summary: its week 1 runs from
+    // Monday 29 December, the seven days kept from Friday 26. Every day but
+    // today stayed within the limits; Monday 22 is the first day.
+    fonts();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    Desks d(s.clock.now().toSecsSinceEpoch());
+    ProgressScreen page(g, &d.stats, &d.reports);
+    page.resize(1180 - 240, 1900);
+    page.show();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.stats.summary().has_value(); }, 5000));
+    QTest::qWait(100);
+    const auto eyebrowOf = [&](const char* card) {
+        const QWidget* c = page.findChild<QWidget*>(QString::fromLatin1(card));
+        const NVCardTitle* title = c ? c->findChild<NVCardTitle*>() : nullptr;
+        return title && title->eyebrow() ? title->eyebrow()->text() : QString();
+    };
+    const QString said = test::spokenNames(&page).join(u'|');
+
+    // The engine's calendar week in the header, its sentence counting its days so far.
+    const NVPageHeader* header = page.findChild<NVPageHeader*>("nv.page.header");
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->words()->accessibleName().startsWith(u"Progress · Week 1 · 29 Dec 25 – 4 Jan 26"))
+        << header->words()->accessibleName().toStdString();
+    EXPECT_TRUE(said.contains(u"3 of 4 days within the limit.")) << said.toStdString();
+    // The seven days kept on the week card and the minutes chart.
+    EXPECT_EQ(eyebrowOf("nv.progress.week"), u"26 Dec – 1 Jan") << eyebrowOf("nv.progress.week").toStdString();
+    EXPECT_EQ(eyebrowOf("nv.progress.minutes"), u"26 Dec – 1 Jan · each sector has its own limit")
+        << eyebrowOf("nv.progress.minutes").toStdString();
+    EXPECT_TRUE(said.contains(u"|Days within the limit: 6 of 7 days|")) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"|This week against last: 1 h 57 min against 1 h 27 min · +34 %")) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"Shorts & Reels")) << said.toStdString();
+
+    // The share card: the same seven days, and the engine's own count of days on track.
+    test::TempDir dir;
+    WeekCardSheet::Parts parts;
+    parts.makeFile = [&](const NVWeekCardModel& model) { return NVWeekCardExport::file(model, dir.path()); };
+    WeekCardSheet share(g, d.stats, InviteDesk::shared(), parts, &page);
+    ASSERT_TRUE(d.stats.summary()->improvement && d.stats.summary()->improvement->daysOnTrack7);
+    EXPECT_EQ(share.model().weekRange, u"26 Dec – 1 Jan") << share.model().weekRange.toStdString();
+    EXPECT_EQ(share.model().daysOnTrack, *d.stats.summary()->improvement->daysOnTrack7);
+    EXPECT_EQ(share.model().shortsClosed, g.blockedWeek());
+
+    EXPECT_FALSE(test::saveScreen(&page, "progress-week-100").isEmpty());
+    share.show();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return share.ready(); }, 5000));
+    EXPECT_FALSE(test::saveScreen(&share, "week-card-sheet-100").isEmpty());
+    share.hide();
+    // At 200 % text, the page and the sheet made afresh.
+    struct TextSizeBack {
+        DynamicTypeSize size = NVAppearance::shared().textSize();
+        ~TextSizeBack() { NVAppearance::shared().setTextSize(size); }
+    } back;
+    NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility2);
+    {
+        ProgressScreen large(g, &d.stats, &d.reports);
+        large.resize(1180 - 240, 3400);
+        large.show();
+        QTest::qWait(200);
+        EXPECT_FALSE(test::saveScreen(&large, "progress-week-200").isEmpty());
+        WeekCardSheet largeShare(g, d.stats, InviteDesk::shared(), parts, &large);
+        largeShare.show();
+        ASSERT_TRUE(nv::test::waitUntil([&] { return largeShare.ready(); }, 5000));
+        EXPECT_FALSE(test::saveScreen(&largeShare, "week-card-sheet-200").isEmpty());
+    }
 }
 
 TEST(ProgressScreenTest, ALanguageChangeRedrawsTheCards)
