@@ -1,8 +1,8 @@
-// The address sheet of the running program's first run, under a real window
-// manager on a desktop with no browser: a link opened by keyboard brings up
-// the sheet with the address to copy, and once the sheet closes the first-run
-// window is the active one again, with the keys back on the link that opened
-// it, so the person goes on by keyboard without a click.
+// The address sheet of the running program's first run, on a desktop with no
+// browser, under a real window manager and under none: a link opened by
+// keyboard brings up the sheet with the address to copy, and once the sheet
+// closes the first-run window has the keys again, back on the link that
+// opened it with its ring, so the person goes on by keyboard without a click.
 #include "AppProcess.h"
 #include "XServer.h"
 #include "support/Patience.h"
@@ -17,25 +17,32 @@
 using nv::test::AppProcess;
 using nv::test::XServer;
 
-TEST(RunningAddressSheetTest, TheKeysComeBackToTheLinkOnceTheSheetCloses)
+class RunningAddressSheetTest : public testing::TestWithParam<bool> {};
+
+TEST_P(RunningAddressSheetTest, TheKeysComeBackToTheLinkOnceTheSheetCloses)
 {
+    // With a window manager, which hands the keys back itself, or without one.
+    const bool windowManager = GetParam();
     if (!XServer::available())
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
     XServer x;
     ASSERT_TRUE(x.started());
-    if (!XServer::windowManagerAvailable())
+    if (windowManager && !XServer::windowManagerAvailable())
         GTEST_SKIP() << "needs openbox";
-    ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
+    if (windowManager) {
+        ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
+    }
     AppProcess app;
     app.showOn(x, QStringLiteral("nv.keys.debug=true;nv.window.info=true;nv.setup.info=true"));
     ASSERT_TRUE(app.start(54, {QStringLiteral("--not-installed")}));
     ASSERT_TRUE(app.waitFor("first run on screen", 20000)) << app.seen().constData();
     const QString window = QStringLiteral("^Norvale");
     const QString sheet = QStringLiteral("No browser opened");
-    ASSERT_TRUE(x.activateWindow(window));
+    ASSERT_TRUE(windowManager ? x.activateWindow(window) : x.focusWindow(window));
     const QByteArray windowId = x.windowId(window);
     ASSERT_FALSE(windowId.isEmpty());
-    const auto active = [&] { return x.activeWindowId() == windowId; };
+    // Without a window manager no window is the active one; the focus log alone tells.
+    const auto active = [&] { return !windowManager || x.activeWindowId() == windowId; };
 
     // The place step's agreement sentence, with its two links.
     ASSERT_TRUE(app.tabTo(x, "nv.setup.lang.en")) << app.seen().constData();
@@ -61,11 +68,16 @@ TEST(RunningAddressSheetTest, TheKeysComeBackToTheLinkOnceTheSheetCloses)
         ASSERT_TRUE(x.key({c.toLink}));
         ASSERT_TRUE(x.key({QStringLiteral("Return")}));
         ASSERT_TRUE(x.windowShown(sheet, 30000)) << app.seen().constData();
+        // Nothing gives a new window the keys without a window manager: the person's click would.
+        if (!windowManager) {
+            ASSERT_TRUE(x.focusWindow(sheet));
+        }
         ASSERT_TRUE(app.waitFor("focus nv.link.copy |")) << app.seen().constData();
         if (QByteArray(c.how) == "Escape") {
             const QImage open = x.grab(QSize(1280, 860));
             ASSERT_FALSE(open.isNull());
-            EXPECT_TRUE(open.save(nv::test::screensDir() + QStringLiteral("/first-run-address-sheet.png")));
+            EXPECT_TRUE(open.save(nv::test::screensDir() + QStringLiteral("/first-run-address-sheet%1.png")
+                                  .arg(windowManager ? QString() : QStringLiteral("-no-window-manager"))));
         }
         app.clearSeen();
         for (const QString& key : c.keys)
@@ -84,8 +96,14 @@ TEST(RunningAddressSheetTest, TheKeysComeBackToTheLinkOnceTheSheetCloses)
     }
     const QImage shot = x.grab(QSize(1280, 860));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(nv::test::screensDir() + QStringLiteral("/first-run-after-the-address-sheet.png")));
+    EXPECT_TRUE(shot.save(nv::test::screensDir() + QStringLiteral("/first-run-after-the-address-sheet%1.png")
+                              .arg(windowManager ? QString() : QStringLiteral("-no-window-manager"))));
     // Still on the place step: the keys go on from the link.
     EXPECT_FALSE(app.seen().contains("first run step 3")) << app.seen().constData();
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, RunningAddressSheetTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Openbox") : std::string("NoWindowManager");
+                         });
 #endif
