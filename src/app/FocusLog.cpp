@@ -1,5 +1,7 @@
 #include "app/FocusLog.h"
 
+#include "gui/kit/NVFocusRing.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLoggingCategory>
@@ -24,6 +26,9 @@ void start()
             const QAccessibleInterface* said = QAccessible::queryAccessibleInterface(now);
             qCDebug(lcKeys).noquote() << "focus" << now->objectName() << '|'
                                       << (said ? said->text(QAccessible::Name) : now->accessibleName());
+            // Whether the person sees where the keys are.
+            if (NVFocusRing::keyboardFocus(now))
+                qCDebug(lcKeys).noquote() << "ring shown" << now->objectName();
         }
     });
 }

@@ -277,6 +277,12 @@ QByteArray XServer::windowId(const QString& title, int ms)
     return untilFound(title, ms, {}, &ids) ? ids.trimmed().split('\n').first() : QByteArray();
 }
 
+QByteArray XServer::activeWindowId()
+{
+    QByteArray id;
+    return xdotool({QStringLiteral("getactivewindow")}, 2000, &id) ? id.trimmed() : QByteArray();
+}
+
 QRect XServer::windowGeometry(const QString& title, int ms)
 {
     const QByteArray id = windowId(title, ms);

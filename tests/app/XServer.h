@@ -86,6 +86,8 @@ public:
     // The id of the first shown window whose title holds `title`, once there is one; empty when none.
     QByteArray windowId(const QString& title, int ms = 10000);
     QString titleOf(const QByteArray& id, int ms = 10000);
+    // The id of the window the window manager holds active now; empty when none is.
+    QByteArray activeWindowId();
     // The title the window manager shows for it (openbox's _NET_WM_VISIBLE_NAME):
     // a new one is there once it has handled every request the window's
     // program made before setting it.

@@ -354,15 +354,42 @@ Answer SimWorld::refund(const Request& request)
         return Answer::error(QStringLiteral("not_refundable"));
     if (m_balance < it->creditMinor)
         return Answer::refused(QStringLiteral("balance_low"), QStringLiteral("Part of this top-up is already spent."));
-    it->status = QStringLiteral("refunded");
-    m_balance -= it->creditMinor;
-    addRow({{QStringLiteral("kind"), "refund"},
-            {QStringLiteral("amount_minor"), -it->creditMinor},
-            {QStringLiteral("purchase_id"), id}});
-    noteWalletHeld();
+    const qint64 credit = it->creditMinor;
+    giveBackHeld(id, credit);
     return Answer::ok({{QStringLiteral("status"), "refunded"},
-                       {QStringLiteral("amount_minor_removed"), it->creditMinor},
+                       {QStringLiteral("amount_minor_removed"), credit},
                        {QStringLiteral("balance_minor"), m_balance}});
+}
+
+bool SimWorld::giveBackTopup(const QString& purchaseId, qint64 minor)
+{
+    QMutexLocker locker(&m_lock);
+    return giveBackHeld(purchaseId, minor);
+}
+
+bool SimWorld::wasGivenBack(const QString& purchaseId) const
+{
+    QMutexLocker locker(&m_lock);
+    const auto it = m_purchases.constFind(purchaseId);
+    return it != m_purchases.constEnd() && it->status == u"refunded";
+}
+
+// The one place a refund lowers the balance, so every path leaves its row.
+bool SimWorld::giveBackHeld(const QString& purchaseId, qint64 minor)
+{
+    const auto it = m_purchases.find(purchaseId);
+    if (it != m_purchases.end()) {
+        if (it->status == u"refunded")
+            return false;
+        it->status = QStringLiteral("refunded");
+    }
+    const qint64 taken = std::clamp<qint64>(minor, 0, m_balance);
+    m_balance -= taken;
+    addRow({{QStringLiteral("kind"), "refund"},
+            {QStringLiteral("amount_minor"), -taken},
+            {QStringLiteral("purchase_id"), purchaseId}});
+    noteWalletHeld();
+    return true;
 }
 
 } // namespace nv::sim

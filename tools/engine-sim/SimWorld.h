@@ -51,6 +51,13 @@ public:
     void setDayCap(std::optional<qint64> minor);
     // The pay page of a top-up was paid: the purchase is "paid" and credited.
     bool payPurchase(const QString& id);
+    // A top-up given back, on whichever path it was asked for (the wallet's
+    // "refund" or the refund list's "refund-topup"): the balance falls by
+    // `minor`, never below nothing, and the statement gets the refund row of
+    // what it took; a purchase sold here is marked refunded. False, and
+    // nothing changes, when that purchase was already given back.
+    bool giveBackTopup(const QString& purchaseId, qint64 minor);
+    bool wasGivenBack(const QString& purchaseId) const;
     void setGuard(bool buyingOff, bool osAuth);
     // Intents from here on are paid by an exact checkout in the browser
     // ("exact") rather than from the balance.
@@ -191,6 +198,8 @@ private:
     Answer topup(const Request& request);
     Answer purchase(const Request& request);
     Answer refund(const Request& request);
+    // Wants the lock held.
+    bool giveBackHeld(const QString& purchaseId, qint64 minor);
     std::optional<Answer> checkSignature(const Request& request);
     void addRow(QJsonObject row);
     QJsonObject walletJson() const;

@@ -171,6 +171,10 @@ Answer TopupEngine::refundOptions(const Request& request)
     if (const auto refused = m_refusals.find(request.action, request.op))
         return *refused;
     payDueHeld();
+    // A top-up the wallet page already gave back is no longer on the list.
+    for (qsizetype i = m_refundable.size() - 1; i >= 0; --i)
+        if (m_world.wasGivenBack(m_refundable.at(i).toObject().value(QStringLiteral("purchase_id")).toString()))
+            m_refundable.removeAt(i);
     QJsonObject reply{{QStringLiteral("wallet"), m_refundable}, {QStringLiteral("store_refunds"), m_stores}};
     if (m_windowDays)
         reply.insert(QStringLiteral("window_days"), *m_windowDays);
@@ -197,7 +201,8 @@ Answer TopupEngine::refundTopup(const Request& request)
         const qint64 minor = entry.value(QStringLiteral("refundable_minor")).toInteger();
         m_refundable.removeAt(i);
         locker.unlock();
-        m_world.setBalance(std::max<qint64>(m_world.balance() - minor, 0));
+        if (!m_world.giveBackTopup(id, minor))
+            break;
         return Answer::ok({{QStringLiteral("status"), QStringLiteral("refunded")},
                            {QStringLiteral("refunded"), QJsonObject{{QStringLiteral("amount_minor"), minor},
                                                                     {QStringLiteral("currency"), QStringLiteral("INR")}}}});

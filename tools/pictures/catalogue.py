@@ -555,6 +555,8 @@ MOODS = {
                                   above=lambda d: crown(d, CX, CY - RY + 4, 1.0, -6)),
     "near-limit": lambda: mood(Bird(eyes="open", brows="worried", gaze=(0.8, -0.2), beak="closed", wings=(2, 2)),
                                above=lambda d: P.alarm_clock(d, 198, 70, 0.3) + sweat(52, 88, 0.9)),
+    "limit-reached": lambda: mood(Bird(eyes="open", brows="determined", beak="closed", wings=(-28, -28), blush=0.5),
+                                  above=lambda d: P.padlock(d, 200, 78, 0.42)),
     "over-today": lambda: mood(Bird(eyes="sad", brows="worried", beak="closed", wings=(0, 0), blush=0.3, squash=0.96,
                                     gaze=(0, 0.5)), above=lambda d: tear(94, 140, 1.0)),
     "bounce-back": lambda: mood(Bird(eyes="open", brows="determined", beak="grin", wings=(8, 150), tilt=-3),

@@ -138,11 +138,15 @@ bool NVFocusRing::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            m_keyboardFocus = m_spec.anyFocus || NVKeyboardFocus::isKeyboardReason(reason);
+            m_keyboardFocus = m_spec.anyFocus || NVKeyboardFocus::isKeyboardReason(reason)
+                || (reason == Qt::ActiveWindowFocusReason && m_keyboardWhenLeft);
+            m_keyboardWhenLeft = false;
             follow();
             return QWidget::eventFilter(watched, event);
         }
         case QEvent::FocusOut:
+            m_keyboardWhenLeft = m_keyboardFocus
+                && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
             m_keyboardFocus = false;
             follow();
             return QWidget::eventFilter(watched, event);

@@ -67,6 +67,9 @@ private:
     // The target's ancestors below the ring's parent: their moves move the target too.
     QList<QPointer<QWidget>> m_between;
     bool m_keyboardFocus = false;
+    // Whether the ring showed when its window last gave up the keys (a sheet
+    // over it, another window): the focus that comes back with the window is the same.
+    bool m_keyboardWhenLeft = false;
 };
 
 } // namespace nv

@@ -91,6 +91,14 @@ LinkFallbackSheet::LinkFallbackSheet(Parts parts, const QUrl& url, QWidget* pare
     connect(m_copy, &QAbstractButton::clicked, this, &LinkFallbackSheet::copy);
     // The keys start on Copy, what the person came for: Return or Space copies.
     m_copy->setFocus(Qt::OtherFocusReason);
+    // Closed, it hands the keys back to its window (to the control that had
+    // them there), also on a desktop whose window manager would not.
+    connect(this, &QDialog::finished, this, [this] {
+        QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+        const QWidget* active = QApplication::activeWindow();
+        if (host && host->isVisible() && (!active || active == this))
+            host->activateWindow();
+    });
 }
 
 void LinkFallbackSheet::copy()

@@ -197,3 +197,39 @@ TEST(NVWidgetSnapshotBuilderTest, TheStandInsDayUnderWay)
     EXPECT_TRUE(snap.improvement->resting.isEmpty());
     EXPECT_TRUE(NVWidgetSnapshotCoding::decode(*NVWidgetSnapshotCoding::encode(snap)) == snap);
 }
+
+// YouTube used up to its minute, as the run script's day starts: a day at its
+// cap is still on track, but no minute is left, so the mood says the limit is
+// reached at every hour of the day and never that minutes are left.
+TEST(NVWidgetSnapshotBuilderTest, AnAreaUsedUpToItsCapSaysItsLimitIsReached)
+{
+    test::SimDay day;
+    ASSERT_TRUE(day.engine.started());
+    day.world.writeStarterDay();
+    day.world.setStory(std::nullopt);
+    day.world.useUp(QStringLiteral("yt"));
+    GuardState g(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
+    ASSERT_TRUE(nv::test::waitUntil([&] {
+        g.refresh();
+        return g.installed() && g.ytResetAt().has_value();
+    }, 5000));
+    const QDateTime now = Clock::now();
+    const Snap snap = B::make(g, now, stores());
+    ASSERT_EQ(snap.sector(Snap::SectorKey::yt)->leftSeconds, 0);
+    ASSERT_TRUE(snap.improvement && snap.improvement->mood);
+    EXPECT_EQ(snap.improvement->mood->id, "limit-reached");
+    // Every line of the rotation, in both languages, as the day parts turn it over.
+    for (const int hour : {2, 8, 13, 19})
+        for (const char* language : {"en", "hi"}) {
+            const QDateTime then(now.date(), QTime(hour, 30));
+            const Snap at = B::make(g, then, stores(), [&](NVImprovementInput& in) { in.language = language; });
+            ASSERT_TRUE(at.improvement && at.improvement->mood) << hour;
+            const Snap::Improvement::Mood& m = *at.improvement->mood;
+            EXPECT_EQ(m.id, "limit-reached") << hour;
+            for (const QString& line : {m.line, m.shortLine})
+                EXPECT_FALSE(line.contains("left") || line.contains("Nearly") || line.contains("बचे")
+                             || line.contains("बचा"))
+                    << hour << ' ' << language << ": " << line.toStdString();
+        }
+}
+

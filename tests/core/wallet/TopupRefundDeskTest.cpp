@@ -2,7 +2,9 @@
 // outcome lines, and lists that arrive after a sign-out or a newer refresh;
 // first with requests held in the test's hands, then against the stand-in.
 #include "core/l10n/NVText.h"
+#include "core/money/MoneyRow.h"
 #include "core/wallet/EngineRefunds.h"
+#include "core/wallet/EngineWallet.h"
 #include "core/wallet/TopupRefundDesk.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
@@ -252,6 +254,66 @@ TEST(TopupRefundDeskTest, AgainstTheStandIn)
     topups.refuse(QStringLiteral("refund-options"), QStringLiteral("unknown_operation"));
     desk.refresh(true);
     ASSERT_TRUE(settle([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::outdated; }));
+}
+
+// A top-up given back from the wallet page ("refund") and one from the
+// refund list ("refund-topup") each leave their row, so the statement's rows
+// carry the balance from where it started to where it is.
+TEST(TopupRefundDeskTest, EitherRefundPathLeavesTheStatementAddingUp)
+{
+    test::SimEngine engine(55);
+    sim::SimWorld world(engine.folder().path());
+    world.install(engine.sim());
+    sim::TopupEngine topups(engine.sim(), world);
+    topups.setPayAfter(0);
+    const auto statement = [] {
+        return MoneyHistoryPage::fromReply(Engine::walletAction("history", {{"limit", "200"}}).json).rows;
+    };
+    const qint64 opening = world.balance();
+    const qsizetype rowsBefore = statement().size();
+    // Topped up, and paid by the time the stand-in is next asked.
+    const auto topUp = [&] {
+        const QString id = Engine::walletAction("topup", {{"item", "topup.100"}}).json.value("purchase_id").toString();
+        EXPECT_TRUE(Engine::walletAction("purchase", {{"id", id}}).ok());
+        EXPECT_EQ(world.balance(), opening + 10000);
+        return id;
+    };
+
+    const QString first = topUp();
+    ASSERT_TRUE(Engine::walletAction("refund", {{"purchase", first}}).ok());
+    EXPECT_EQ(world.balance(), opening);
+
+    const QString second = topUp();
+    TopupRefundDesk desk(TopupRefundDesk::Backend::live());
+    desk.refresh(true);
+    ASSERT_TRUE(settle([&] { return desk.phase().kind == TopupRefundDesk::PhaseKind::loaded; }));
+    QStringList listed;
+    for (const NVRefundTopup& t : desk.phase().options.topups)
+        listed << t.purchaseID;
+    EXPECT_EQ(listed, QStringList{second}) << "the top-up the wallet page gave back is off the list";
+    desk.ask(second);
+    desk.confirm(kEn);
+    ASSERT_TRUE(settle([&] { return !desk.busy() && desk.said().contains(second); }));
+    EXPECT_EQ(desk.said().value(second), QStringLiteral("Refunded ₹100."));
+    EXPECT_EQ(world.balance(), opening);
+
+    const QList<MoneyRow> rows = statement();
+    ASSERT_EQ(rows.size() - rowsBefore, 4);
+    qint64 carried = opening;
+    QStringList kinds;
+    for (qsizetype i = 3; i >= 0; --i) { // oldest first
+        carried += rows[i].amountMinor;
+        kinds << rows[i].kind;
+        EXPECT_EQ(rows[i].balanceAfterMinor, carried) << "row " << i;
+    }
+    EXPECT_EQ(kinds, (QStringList{"topup", "refund", "topup", "refund"}));
+    EXPECT_EQ(carried, world.balance());
+
+    // Neither path gives the same top-up back twice.
+    EXPECT_EQ(Engine::walletAction("refund", {{"purchase", second}}).json.value("error").toString(), "not_refundable");
+    EXPECT_EQ(Engine::refundTopup(first).error().code, u"not_refundable");
+    EXPECT_EQ(world.balance(), opening);
+    EXPECT_EQ(statement().size() - rowsBefore, 4);
 }
 
 } // namespace refund_desk_test

@@ -6,6 +6,8 @@
 #include "core/base/Clock.h"
 #include "core/base/Prefs.h"
 #include "core/l10n/NVText.h"
+#include "core/money/WalletPageData.h"
+#include "gui/money/WalletStatement.h"
 #include "core/protection/GuardState.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/shell/AppRouter.h"
@@ -266,6 +268,23 @@ TEST(WalletScreenTest, ARefundedTopUpTakesItsChipAndTheJarsThanksAway)
             ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy() && desk.said().contains(purchase); }, 10000));
         }
         ASSERT_TRUE(nv::test::waitUntil([&] { return t.page()->inputs().data.balanceMinor == before; }, 10000));
+        // The statement tells the refund on either path, so its rows still add up to the balance.
+        MoneyRow refunded;
+        refunded.kind = QStringLiteral("refund");
+        const QString refundEntry = WalletPageData::rowLabel(refunded, QStringLiteral("en"));
+        ASSERT_TRUE(nv::test::waitUntil([&] {
+            const QList<StatementRowData>& rows = t.page()->inputs().data.rows;
+            return !rows.isEmpty() && rows[0].entry == refundEntry;
+        }, 10000)) << "the statement's newest row: " << t.page()->inputs().data.rows.value(0).entry.toStdString();
+        EXPECT_TRUE(t.page()->inputs().data.rows[0].amount.contains(QStringLiteral("100")))
+            << t.page()->inputs().data.rows[0].amount.toStdString();
+        EXPECT_FALSE(t.page()->inputs().data.rows[0].credit);
+        if (from == From::refundsList) {
+            QTest::qWait(50);
+            auto* statement = t.window.findChild<WalletStatement*>();
+            ASSERT_TRUE(statement);
+            test::saveScreen(statement, "wallet-statement-refunded-from-the-list");
+        }
         QTest::qWait(50);
         EXPECT_FALSE(t.page()->addedChip());
         EXPECT_FALSE(t.find("nv.wallet.added"));

@@ -12,6 +12,7 @@
 #include "support/LayoutFaults.h"
 #include "support/PaintedFaults.h"
 #include "support/Screens.h"
+#include "support/SimDay.h"
 #include "support/TabFocus.h"
 #include "support/VisibleTexts.h"
 
@@ -324,4 +325,35 @@ TEST(WidgetsPageTest, Screens)
         const QString name = size == DynamicTypeSize::large ? QStringLiteral("widgets-page") : QStringLiteral("widgets-page-200");
         EXPECT_FALSE(test::saveScreen(&shown, name).isEmpty());
     }
+}
+
+// With YouTube used up to its minute, as the run script's day starts, both
+// previews say today's limit is reached; neither promises minutes that are gone.
+TEST(WidgetsPageTest, AnAreaUsedUpToItsCapSaysItsLimitIsReached)
+{
+    test::SimDay day;
+    ASSERT_TRUE(day.engine.started());
+    day.world.writeStarterDay();
+    day.world.setStory(std::nullopt);
+    day.world.useUp(QStringLiteral("yt"));
+    GuardState g(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
+    ASSERT_TRUE(nv::test::waitUntil([&] {
+        g.refresh();
+        return g.installed() && g.ytResetAt().has_value();
+    }, 5000));
+    WidgetsPage page(g, {});
+    page.show();
+    QTest::qWait(10);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(page.preview(i));
+        const auto& mood = page.preview(i)->view()->input().snapshot->improvement->mood;
+        EXPECT_TRUE(mood && mood->id == "limit-reached") << i;
+        const QString shown = test::visibleTexts(page.preview(i)).join(u'|');
+        EXPECT_TRUE(shown.contains("Limit reached") || shown.contains("Time's up") || shown.contains("today's limit")
+                    || shown.contains("used up"))
+            << i << ": " << shown.toStdString();
+        EXPECT_FALSE(shown.contains("left today") || shown.contains("Nearly out") || shown.contains("Almost there"))
+            << i << ": " << shown.toStdString();
+    }
+    EXPECT_FALSE(test::saveScreen(&page, QStringLiteral("widgets-page-limit-reached")).isEmpty());
 }
