@@ -18,7 +18,8 @@ namespace nv::EngineFile {
 inline constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
 
 // The data copy of `name` when the running engine's version is unknown or
-// above 35 and data/<name> is a regular file (not a link); else the top file.
+// above 35 and data/<name> is a regular file (not a link), or cannot be
+// reached at all (FileCache::unreachable); else the top file.
 QString dataFile(const QString& name, std::optional<qint64> runningEngine,
                  const EnginePaths& paths = EnginePaths::current());
 // The same, with the version the running engine reported to the last ping.
