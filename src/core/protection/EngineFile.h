@@ -1,7 +1,7 @@
 // Reading the engine's files. The engine writes them as root; we only read,
 // each file whole, and again only when its stamp changed (FileCache). Newer engines keep their state files in
 // the data folder; older ones, and a data copy that is not a plain file, leave
-// the top folder in charge.
+// the top folder in charge, unless the data folder itself cannot be reached.
 #pragma once
 
 #include "core/base/EnginePaths.h"

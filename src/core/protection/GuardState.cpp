@@ -201,7 +201,8 @@ void GuardState::runPass()
             : FileCache::occupied(dataPath)                  ? dataPath
                                                              : QString();
         const bool present = !there.isEmpty();
-        // No write leaves a link behind that leads nowhere: that is said at once.
+        // No write leaves a link behind that leads nowhere, nor a folder that
+        // cannot be reached: that is said at once.
         const bool deadLink = present && !FileCache::stamp(there).exists;
         if (present && m_lastState)
             root = m_lastState;
