@@ -76,10 +76,10 @@ thread_local Pass::Memo* t_pass = nullptr;
 // that is a link leading nowhere. 0 when the failure means nothing is there.
 int hiddenBy(const QString& path, int error)
 {
-    if (error != ENOENT && error != ENOTDIR)
-        return error;
     if (error == ENOTDIR)
         return 0;
+    if (error != ENOENT)
+        return error;
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash <= 0)
         return 0;
