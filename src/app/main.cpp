@@ -30,6 +30,7 @@
 #include "core/protection/GuardState.h"
 #include "core/protection/NVPowerNotice.h"
 #include "gui/shell/AppDelegate.h"
+#include "platform/EndSignals.h"
 #include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
 #include "platform/RuntimeFolder.h"
@@ -56,6 +57,8 @@ int main(int argc, char* argv[])
     nv::platform::RuntimeFolder::dropRelative();
 
     QApplication app(argc, argv);
+    // The session's end, a hang-up or Ctrl+C quit as the menu's Quit does: owed saves are tried.
+    nv::platform::EndSignals::install();
     // The first frame before the engine's answers (ShellWiring widens the pool once it is out).
     nv::narrowBackgroundPool();
     QApplication::setApplicationName(QStringLiteral("Norvale"));

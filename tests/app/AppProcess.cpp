@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <signal.h>
+
 namespace nv::test {
 
 AppProcess::AppProcess() = default;
@@ -85,6 +87,12 @@ void AppProcess::killApp()
 {
     m_app.kill();
     m_app.waitForFinished(patient(5000));
+}
+
+void AppProcess::signalApp(int signal)
+{
+    if (m_app.state() == QProcess::Running)
+        ::kill(pid_t(m_app.processId()), signal);
 }
 
 bool AppProcess::startAppAgain()

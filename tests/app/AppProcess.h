@@ -39,6 +39,8 @@ public:
     bool start(int version = 54, const QStringList& simOptions = {});
     // Ends Norvale at once with SIGKILL, as a crash would, leaving the stand-in running.
     void killApp();
+    // Sends Norvale `signal` (SIGTERM: the desktop session ends), leaving the stand-in running.
+    void signalApp(int signal);
     // Starts Norvale again in the same home against the same stand-in.
     bool startAppAgain();
     // Waits until Norvale has printed `text`, up to `ms`.

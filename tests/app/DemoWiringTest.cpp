@@ -2,6 +2,7 @@
 // later launch opens the gallery, and a demonstration's growth and study
 // answers come from samples, so nothing reaches the engine stand-in.
 #include "app/DemoWiring.h"
+#include "AppProcess.h"
 #include "core/growth/InviteDesk.h"
 #include "core/growth/StopFriendDesk.h"
 #include "core/install/DemoTestBuild.h"
@@ -11,12 +12,16 @@
 #include "platform/SingleInstance.h"
 #include "support/SimEngine.h"
 #include "support/Patience.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QtConcurrent>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace nv;
 
@@ -50,4 +55,24 @@ TEST(DemoWiringTest, ADemonstrationSendsNothingToTheEngine)
     QTest::qWait(400);
     EXPECT_TRUE(engine->requests().isEmpty()) << engine->requests().value(0).op.toStdString();
     DemoTestBuild::setState(std::nullopt);
+}
+
+// A demonstration ended by the session (or a hang-up, or Ctrl+C) takes its
+// run's folder with it, as a quit does.
+TEST(DemoWiringTest, ADemonstrationEndedBySignalLeavesNoFolderBehind)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const test::TempDir temporary;
+        test::AppProcess app;
+        app.setAppEnv(QStringLiteral("TMPDIR"), temporary.path());
+        app.setAppArguments({QStringLiteral("--demo"), QStringLiteral("accepted")});
+        ASSERT_TRUE(app.start(54));
+        const auto folders = [&] { return QDir(temporary.path()).entryList({QStringLiteral("Norvale-*")}, QDir::Dirs); };
+        ASSERT_TRUE(nv::test::waitUntil([&] { return !folders().isEmpty(); }, 30000)) << app.seen().constData();
+        ASSERT_TRUE(app.answersWithin(5000)) << "the window's loop runs";
+        app.signalApp(signal);
+        EXPECT_EQ(app.waitForExit(20000), 0) << app.seen().constData();
+        EXPECT_TRUE(folders().isEmpty()) << folders().join(' ').toStdString();
+    }
 }

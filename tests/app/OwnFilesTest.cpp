@@ -90,6 +90,18 @@ QString modeOf(const QString& path)
     return QString::number(st.st_mode & 0777, 8);
 }
 
+// The sockets in `folder` (the runtime folder: a running copy's claim lies there).
+QStringList socketsIn(const QString& folder)
+{
+    QStringList out;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(folder + u'/' + name).constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+            out << name;
+    }
+    return out;
+}
+
 class Umask {
 public:
     explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
@@ -291,5 +303,40 @@ TEST(OwnFilesTest, APreferencesFileThatCannotBeReadAtStartIsNeverReplaced)
         EXPECT_TRUE(QDir(QFileInfo(path).path()).entryList({QStringLiteral("prefs.json.*")}).isEmpty())
             << "not set aside as damaged either";
         app.killApp();
+    }
+}
+
+// The desktop session ends the program (SIGTERM; a hang-up or Ctrl+C the
+// same) a moment after a full disk got its room back, before the retry clock
+// comes round: the save the person was promised is made, and the program
+// ends as a quit does, by itself, its claim gone.
+TEST(OwnFilesTest, ASaveOwedWhenTheSessionEndsTheProgramIsMade)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        test::AppProcess app;
+        const QString path = app.prefsFile();
+        test::SmallDisk disk(QFileInfo(path).path());
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.why().toStdString();
+        Prefs(path).setText(QStringLiteral("nv.setup.name"), QStringLiteral("Ada"));
+        const QByteArray before = contents(path);
+        ASSERT_TRUE(disk.fill());
+
+        ASSERT_TRUE(app.start(54));
+        ASSERT_TRUE(app.waitFor("installed true, engine 54 running", 30000)) << app.seen().constData();
+        // The start's own choices (its first-run marks) wait for room.
+        ASSERT_TRUE(app.waitFor("Told the person: Your settings can't be saved. The disk is full.", 30000))
+            << app.seen().constData();
+        ASSERT_EQ(contents(path), before);
+
+        ASSERT_FALSE(socketsIn(app.home()).isEmpty()) << "the running copy's claim";
+        disk.free();
+        app.signalApp(signal);
+        EXPECT_EQ(app.waitForExit(20000), 0) << "ended as a quit ends, not by the signal";
+        const QByteArray after = contents(path);
+        EXPECT_TRUE(after != before) << "the owed save was made";
+        EXPECT_EQ(Prefs(path).text(QStringLiteral("nv.setup.name")), QStringLiteral("Ada"));
+        EXPECT_TRUE(socketsIn(app.home()).isEmpty()) << socketsIn(app.home()).join(' ').toStdString();
     }
 }

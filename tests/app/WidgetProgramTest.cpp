@@ -606,8 +606,11 @@ TEST(WidgetProgramTest, APlaceTheFullDiskRefusedIsSavedOnceThereIsRoom)
     EXPECT_TRUE(nv::test::waitUntil([&] { return Prefs(places).list("nv.widgets.families") == QJsonArray({"small", "medium"}); },
                                 3 * SaveTrouble::kFirstRetryMs))
         << widgets.seen.constData();
+    // The session's end quits it as a quit does, its claim going with it.
     widgets.process.terminate();
     ASSERT_TRUE(widgets.process.waitForFinished(nv::test::patient(5000)));
+    EXPECT_EQ(widgets.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(widgets.process.exitCode(), 0);
 
     WidgetProgram again;
     ASSERT_TRUE(again.start(widgetHome(home), {}));

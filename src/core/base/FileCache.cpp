@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <atomic>
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -51,11 +52,13 @@ QHash<QString, Look>& looks()
 } // namespace
 
 // How one path looked to lstat(): its stamp (links followed), whether it
-// is a plain file itself, not a link to one, and whether anything is there.
+// is a plain file itself, not a link to one, whether anything is there, and
+// why the look could not be taken (0 when it could).
 struct Seen {
     FileStamp stamp;
     bool plain = false;
     bool occupied = false;
+    int unreachable = 0;
 };
 
 // What the pass running on this thread has seen.
@@ -68,14 +71,38 @@ namespace {
 
 thread_local Pass::Memo* t_pass = nullptr;
 
+// Why lstat() of a path failed, when the failure hides what stands there: a
+// folder on the way that may not be searched, links that loop, or a folder
+// that is a link leading nowhere. 0 when the failure means nothing is there.
+int hiddenBy(const QString& path, int error)
+{
+    if (error == ENOTDIR)
+        return 0;
+    if (error != ENOENT)
+        return error;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash <= 0)
+        return 0;
+    const QByteArray folder = QFile::encodeName(path.left(slash));
+    struct stat st {};
+    if (::lstat(folder.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return 0;
+    return ::stat(folder.constData(), &st) != 0 ? ENOENT : 0;
+}
+
 // One system call for anything but a link: what lstat() says of a file that
 // is not a link is what stat() would say.
 Seen seenNow(const QString& path)
 {
     Seen seen;
     struct stat st {};
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (path.isEmpty())
         return seen;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        seen.unreachable = hiddenBy(path, errno);
+        seen.occupied = seen.unreachable != 0;
+        return seen;
+    }
     seen.occupied = true;
     if (S_ISLNK(st.st_mode)) {
         seen.stamp = FileStamp::of(path);
@@ -233,6 +260,11 @@ bool plainFile(const QString& path)
 bool occupied(const QString& path)
 {
     return seenOf(path).occupied;
+}
+
+int unreachable(const QString& path)
+{
+    return seenOf(path).unreachable;
 }
 
 std::uint64_t diskReads()

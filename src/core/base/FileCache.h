@@ -43,8 +43,14 @@ std::optional<QJsonObject> object(const QString& path, qint64 maxBytes);
 FileStamp stamp(const QString& path);
 // Whether the path is a plain file itself, not a link to one (once per pass).
 bool plainFile(const QString& path);
-// Whether anything stands at the path, a link that leads nowhere included (once per pass).
+// Whether anything stands at the path, a link that leads nowhere included, or
+// may stand there unseen because the path cannot be reached (once per pass).
 bool occupied(const QString& path);
+// Why the path cannot be reached (errno), 0 when it can: a folder on the way
+// may not be searched (EACCES), its links loop (ELOOP), or the folder holding
+// it is a link that leads nowhere (ENOENT). A folder that may not be read is
+// no file that is missing (once per pass).
+int unreachable(const QString& path);
 
 // Files read from disk so far, on any thread: what a cache hit saves.
 std::uint64_t diskReads();

@@ -25,7 +25,9 @@ DeepConfirmModel DeepConfirmModel::make(const Input& in)
     m.title = w.t(QStringLiteral("deep.confirmTitle"), {Arg::text(V3Clock::hhmm(endOf(in.minutes, in.now, in.tz), in.tz))});
 
     const std::optional<qint64> wallet = in.limits ? in.limits->wallet() : std::nullopt;
-    const DeepStakeModel stake(in.pricing, w, wallet, in.linked);
+    // A build without accounts names no price and no paid break, signed in or not.
+    const std::optional<V3Pricing> sold = in.walletRuns ? in.pricing : std::nullopt;
+    const DeepStakeModel stake(sold, w, wallet, in.linked || !in.walletRuns);
     m.rows << Row{Row::Kind::ok, DeepRulesModel::hidingLine(w, in.canHide), std::nullopt};
     m.rows << Row{Row::Kind::lock,
                   stake.lines.isEmpty() ? w.t(QStringLiteral("deep.noBreakHere")) : stake.lines.first(),
@@ -40,7 +42,7 @@ DeepConfirmModel DeepConfirmModel::make(const Input& in)
         if (DeepDevices::hasIphone(in.devices))
             m.rows << Row{Row::Kind::ok, w.t(QStringLiteral("deep.iphoneJoins")), std::nullopt};
     }
-    if (!in.openGrants.isEmpty()) {
+    if (in.walletRuns && !in.openGrants.isEmpty()) {
         const V3OpenGrant& first = in.openGrants.first();
         m.rows << Row{Row::Kind::lock,
                       w.t(QStringLiteral("deep.paidRunning"),

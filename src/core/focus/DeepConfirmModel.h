@@ -46,6 +46,7 @@ struct DeepConfirmModel {
         QStringList allowedSites;
         QStringList apps;
         bool canHide = true; // the desktop lets other apps be hidden
+        bool walletRuns = true; // a build without the server's keys sells nothing
     };
     static DeepConfirmModel make(const Input& in);
     // When a session of that length started now would end.

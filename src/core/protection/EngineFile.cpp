@@ -11,7 +11,9 @@ QString dataFile(const QString& name, std::optional<qint64> runningEngine, const
 {
     if (!runningEngine || *runningEngine > 35) {
         const QString data = paths.dataFile(name);
-        if (FileCache::plainFile(data))
+        // A data folder that cannot be searched or followed still holds the
+        // engine's files: they are unread, never stood in for by the old top ones.
+        if (FileCache::plainFile(data) || FileCache::unreachable(data))
             return data;
     }
     return paths.file(name);

@@ -1,7 +1,7 @@
 // Reading the engine's files. The engine writes them as root; we only read,
 // each file whole, and again only when its stamp changed (FileCache). Newer engines keep their state files in
 // the data folder; older ones, and a data copy that is not a plain file, leave
-// the top folder in charge.
+// the top folder in charge, unless the data folder itself cannot be reached.
 #pragma once
 
 #include "core/base/EnginePaths.h"
@@ -18,7 +18,8 @@ namespace nv::EngineFile {
 inline constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
 
 // The data copy of `name` when the running engine's version is unknown or
-// above 35 and data/<name> is a regular file (not a link); else the top file.
+// above 35 and data/<name> is a regular file (not a link), or cannot be
+// reached at all (FileCache::unreachable); else the top file.
 QString dataFile(const QString& name, std::optional<qint64> runningEngine,
                  const EnginePaths& paths = EnginePaths::current());
 // The same, with the version the running engine reported to the last ping.

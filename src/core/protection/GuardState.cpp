@@ -201,7 +201,8 @@ void GuardState::runPass()
             : FileCache::occupied(dataPath)                  ? dataPath
                                                              : QString();
         const bool present = !there.isEmpty();
-        // No write leaves a link behind that leads nowhere: that is said at once.
+        // No write leaves a link behind that leads nowhere, nor a folder that
+        // cannot be reached: that is said at once.
         const bool deadLink = present && !FileCache::stamp(there).exists;
         if (present && m_lastState)
             root = m_lastState;
@@ -319,7 +320,9 @@ void GuardState::publishDay(const std::optional<QJsonObject>& root, double now, 
     set(m_goodDays, figures.progress.good);
     set(m_weekDeltaPercent, figures.progress.delta);
 
-    const QString todayKey = DayKey::of(nowDate, m_options.zone);
+    // The ledger keeps a day for good once it is over: by the steady clock, so
+    // a clock set a day forward and back again leaves no day counted early.
+    const QString todayKey = std::min(DayKey::of(nowDate, m_options.zone), DayKey::of(Clock::steadyNow(), m_options.zone));
     set(m_daysOnTrackAll, NVDaysOnTrack::noteLocal(derived.days, figures.firstDay, todayKey,
                                                    m_limits.yt.daily, m_limits.ig.daily));
     set(m_blockedToday, figures.blockedToday);

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace nv::StateFile {
@@ -45,6 +46,16 @@ std::optional<QJsonObject> read(const QString& path)
 
 QString whyUnread(const QString& path)
 {
+    if (const int hidden = FileCache::unreachable(path)) {
+        const QString folder = path.left(path.lastIndexOf(u'/'));
+        const QString target = QFile::symLinkTarget(folder);
+        if (hidden == ENOENT)
+            return QStringLiteral("its folder %1 is a link to %2 that leads nowhere").arg(folder, target);
+        const QString why = FileRead::Failure{FileRead::Failure::Kind::Unreadable, hidden}.reason();
+        return target.isEmpty() ? QStringLiteral("its folder %1 cannot be reached: %2").arg(folder, why)
+                                : QStringLiteral("its folder %1 is a link to %2 that cannot be followed: %3")
+                                      .arg(folder, target, why);
+    }
     const auto bytes = FileRead::read(path, EngineFile::kMaxBytes);
     const QString why = bytes ? QStringLiteral("it holds no JSON object whose sites decode") : bytes.error().reason();
     const FileStamp target = FileStamp::of(path);

@@ -1,6 +1,8 @@
 #include "core/scene/QuobiMemory.h"
 
+#include "core/base/Clock.h"
 #include "core/base/Prefs.h"
+#include "core/protection/GuardState.h"
 #include "core/scene/SecretsCardModel.h"
 #include "core/todaydesks/TodayFacts.h"
 
@@ -75,6 +77,13 @@ std::optional<QuobiWords> QuobiMemory::find(SecretID secret, bool walletRuns)
 
 void QuobiMemory::saw(qint64 streak, const QString& day, std::optional<DayVerdict> yesterday, qint64 runBefore)
 {
+    // A day key before the last one seen is a clock set back, and one after it
+    // while the steady clock has not left the last day a clock set forward:
+    // neither is a day that ended, so nothing is kept of it and no story told.
+    // The steady clock is asked at every call, so it knows where the day stood before a jump.
+    const QString reached = GuardState::dayKey(Clock::steadyNow());
+    if (m_lastDay && day != *m_lastDay && (day < *m_lastDay || reached <= *m_lastDay))
+        return;
     const int s = memoryDays(streak);
     const int oldBest = m_best;
     Prefs* store = m_hasDefaults ? m_defaults.data() : nullptr;

@@ -50,6 +50,8 @@ public:
     // Records a newly found interaction and returns its toast; none when nothing was recorded.
     std::optional<QuobiWords> find(SecretID secret, bool walletRuns);
     // The Today page saw `day` with `streak`; yesterday's verdict and the run that ended before it.
+    // A day key before the last one, or after it while the steady clock is still on the last
+    // day (the clock was set), records nothing.
     void saw(qint64 streak, const QString& day, std::optional<DayVerdict> yesterday, qint64 runBefore);
 
 Q_SIGNALS:

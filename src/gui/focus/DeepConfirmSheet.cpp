@@ -87,6 +87,7 @@ DeepConfirmModel DeepConfirmSheet::model() const
     in.allowedSites = m_desk.deep().allowedSites;
     in.apps = m_apps;
     in.canHide = DeepFocusHider::shared().canHide();
+    in.walletRuns = m_state.walletRuns();
     return DeepConfirmModel::make(in);
 }
 

@@ -8,6 +8,7 @@
 #include "core/widgets/NVWidgetFamily.h"
 #include "platform/DesktopWindows.h"
 #include "platform/DisplayServer.h"
+#include "platform/EndSignals.h"
 #include "platform/FontConfig.h"
 #include "platform/FreedMemory.h"
 #include "platform/LoginItem.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationName(QStringLiteral("norvale-widgets"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Ended by the session, it quits as a quit does: its claim goes with it.
+    nv::platform::EndSignals::install();
     const QStringList arguments = app.arguments().mid(1);
 
     using HandOver = nv::platform::SingleInstance::HandOver;

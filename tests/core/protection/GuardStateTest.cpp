@@ -329,6 +329,92 @@ TEST(GuardStateTest, AStateFileBehindALinkThatCannotBeFollowedIsUnreadNotUnused)
     }
 }
 
+// The newer engine's data folder cannot be reached by the person's program:
+// it may not be entered, it is a link to such a folder, a link that leads
+// nowhere or a link to itself. The state file inside is good, so that is a
+// file that cannot be read, not a day with nothing used, and the old file at
+// the top never stands in for it: the last reading stays and the store says
+// so at once, and the log says why once.
+TEST(GuardStateTest, ADataFolderThatCannotBeReachedLeavesTheDayUnreadNotUnused)
+{
+    const auto moveAside = [](const QString& data, const QString& to) { return QDir().rename(data, to); };
+    const struct {
+        const char* name;
+        const char* why; // what the log names
+        std::function<void(const QString& data, const QString& aside)> plant;
+        std::function<void(const QString& data, const QString& aside)> undo;
+    } folders[] = {
+        {"no one may enter it", "permission denied",
+         [](const QString& d, const QString&) { ::chmod(QFile::encodeName(d).constData(), 0); },
+         [](const QString& d, const QString&) { ::chmod(QFile::encodeName(d).constData(), 0700); }},
+        {"a link to a folder no one may enter", "cannot be followed: permission denied",
+         [&](const QString& d, const QString& aside) {
+             moveAside(d, aside + "/shut");
+             ::chmod(QFile::encodeName(aside + "/shut").constData(), 0);
+             QFile::link(aside + "/shut", d);
+         },
+         [&](const QString& d, const QString& aside) {
+             ::chmod(QFile::encodeName(aside + "/shut").constData(), 0700);
+             QFile::remove(d);
+             moveAside(aside + "/shut", d);
+         }},
+        {"a link that leads nowhere", "leads nowhere",
+         [&](const QString& d, const QString& aside) {
+             moveAside(d, aside + "/kept");
+             QFile::link(aside + "/gone", d);
+         },
+         [&](const QString& d, const QString& aside) {
+             QFile::remove(d);
+             moveAside(aside + "/kept", d);
+         }},
+        {"a link to itself", "cannot be followed",
+         [&](const QString& d, const QString& aside) {
+             moveAside(d, aside + "/kept");
+             QFile::link(d, d);
+         },
+         [&](const QString& d, const QString& aside) {
+             QFile::remove(d);
+             moveAside(aside + "/kept", d);
+         }},
+    };
+    for (const auto& c : folders) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        test::TempDir aside;
+        test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 3600, 900).writeTo(s.folder);
+        // An older engine's file left at the top: a day with nothing used.
+        s.folder.json(QStringLiteral("state.json"), QJsonObject{});
+        GuardState& g = s.make();
+        const PlatformStatus blocked = PlatformStatus::blocked(at(T0 - 3600 + 86400));
+        ASSERT_EQ(g.yt(), blocked);
+        const QString data = s.folder.path() + "/data";
+        ASSERT_EQ(StateFile::path(), data + "/state.json");
+
+        test::LogLines log("nv.guard");
+        {
+            const test::WithoutFileRights ordinary;
+            c.plant(data, aside.path());
+            for (int pass = 0; pass < 2; ++pass) {
+                s.clock.advance(5);
+                g.refresh();
+                EXPECT_EQ(g.yt(), blocked) << "never the whole allowance of a blocked site";
+                ASSERT_TRUE(g.unreadDay()) << "within one refresh of the break";
+                EXPECT_TRUE(g.unreadDay()->kept);
+                EXPECT_EQ(g.unreadDay()->since, at(T0));
+            }
+        }
+        const QStringList said = log.lines();
+        ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+        EXPECT_TRUE(said.first().contains(data) && said.first().contains(QLatin1String(c.why)))
+            << said.first().toStdString();
+
+        c.undo(data, aside.path());
+        g.refresh();
+        EXPECT_FALSE(g.unreadDay());
+        EXPECT_EQ(g.yt(), blocked);
+    }
+}
+
 TEST(GuardStateTest, VersionFile)
 {
     const struct {

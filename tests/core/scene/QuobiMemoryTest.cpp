@@ -2,7 +2,10 @@
 
 #include "core/base/Prefs.h"
 #include "core/todaydesks/TodayFacts.h"
+#include "support/FakeClock.h"
 #include "support/TempDir.h"
+
+#include <QFile>
 
 #include <QJsonArray>
 
@@ -94,6 +97,43 @@ TEST(QuobiMemoryTest, DaySequences)
         EXPECT_EQ(again.lastDay(), QLatin1String(c.days.last().day)) << c.name;
         EXPECT_EQ(again.lastSeen(), std::max<qint64>(c.days.last().streak, 0)) << c.name;
         EXPECT_FALSE(again.moment() || again.toast()) << "signals are never stored: " << c.name;
+    }
+}
+
+// A day key before the last one seen is a clock set back; the next one while
+// the boot clock says the last day is still on is a clock set forward. Neither
+// is a day that ended: nothing is stored, nothing told.
+TEST(QuobiMemoryTest, AClockSetBackOrForwardKeepsAndTellsNothing)
+{
+    const struct {
+        const char* name;
+        double jump;
+        const char* day;
+    } cases[] = {
+        {"a day back", -86400, "2026-02-28"},
+        {"a day forward", 86400, "2026-03-02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
+        test::TempDir dir;
+        Prefs prefs(dir.filePath(QStringLiteral("prefs.json")));
+        QuobiMemory memory(&prefs);
+        memory.saw(4, QStringLiteral("2026-03-01"), MemoryVerdict::within, 3);
+        const QByteArray stored = [&] {
+            QFile f(prefs.filePath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        clock.jump(c.jump);
+        memory.saw(5, QLatin1String(c.day), MemoryVerdict::within, 4);
+        EXPECT_FALSE(memory.moment());
+        EXPECT_FALSE(memory.toast());
+        EXPECT_EQ(memory.best(), 4);
+        EXPECT_EQ(memory.lastDay(), QStringLiteral("2026-03-01"));
+        EXPECT_EQ(memory.lastSeen(), 4);
+        QFile f(prefs.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), stored);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "gui/focus/FocusSheetsHost.h"
 #include "gui/focus/FocusPageLive.h"
 #include "gui/focus/FocusText.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Button.h"
@@ -246,6 +247,49 @@ TEST(DeepConfirmSheetTest, EscapeGoesBackToTheChooserWithNoLengthPicked)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->mode(), FocusPageModel::Mode::deep);
     EXPECT_EQ(page->picked(), std::nullopt);
+}
+
+// A build without the server's keys sells no break: its sheet names no price
+// and no paid break, where a build with them names the break's price. At
+// every text size the keyless sheet's pictures are kept.
+TEST(DeepConfirmSheetTest, ABuildWithoutTheServersKeysNamesNoPrice)
+{
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    const struct {
+        const char* name;
+        bool keys;
+        DynamicTypeSize size;
+        const char* picture;
+    } builds[] = {
+        {"with keys", true, DynamicTypeSize::large, nullptr},
+        {"keyless, 100 %", false, DynamicTypeSize::large, "deep-confirm-keyless-100"},
+        {"keyless, 200 %", false, DynamicTypeSize::accessibility2, "deep-confirm-keyless-200"},
+    };
+    for (const auto& c : builds) {
+        SCOPED_TRACE(c.name);
+        NVAppearance::shared().setTextSize(c.size);
+        test::FocusPageLive l(c.keys, !c.keys);
+        ASSERT_TRUE(l.signIn());
+        ASSERT_EQ(l.state->walletRuns(), c.keys);
+        ASSERT_TRUE(l.s.desk->pricing());
+        DeepConfirmSheet sheet(25, {}, *l.state, *l.s.desk, l.router, {}, {}, &l.window);
+        v3Theme(&sheet, QuobiWorld::free, QuobiMode::light, QString("en"));
+        sheet.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        QTest::qWait(50);
+        QStringList shown;
+        for (const QLabel* label : sheet.findChildren<QLabel*>())
+            if (label->isVisibleTo(&sheet))
+                shown << label->text();
+        const QString all = shown.join(u'\n');
+        EXPECT_EQ(all.contains(u'₹'), c.keys) << all.toStdString();
+        EXPECT_EQ(all.contains(V3Words{"en"}.t("deep.r.computerExit")), c.keys) << "no paid way out where none is sold";
+        if (!c.keys) {
+            EXPECT_TRUE(all.contains(V3Words{"en"}.t("deep.noBreakHere"))) << all.toStdString();
+            EXPECT_FALSE(test::saveScreen(&sheet, QLatin1String(c.picture)).isEmpty());
+        }
+    }
+    NVAppearance::shared().setTextSize(before);
 }
 
 TEST(DeepConfirmSheetTest, Screens)

@@ -22,13 +22,16 @@ struct FocusPageLive {
     FocusRouter router;
     QWidget window;
 
-    // A build with server keys offers accounts, and so the inline sign-in.
-    explicit FocusPageLive(bool accounts = false)
+    // A build with server keys offers accounts, and so the inline sign-in;
+    // `keyless` is a build without them, whatever this one was built with.
+    explicit FocusPageLive(bool accounts = false, bool keyless = false)
     {
         s.world.setInstalled(true);
         GuardState::Options options = SimDay::lookWhenAsked();
         if (accounts)
             options.builtInKeyCount = 1;
+        if (keyless)
+            options.builtInKeyCount = 0;
         state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
         window.resize(900, 800);
         window.show();

@@ -2,6 +2,9 @@
 #include "support/Patience.h"
 
 #include "core/base/Clock.h"
+#include "core/base/Prefs.h"
+#include "core/widgets/NVDaysOnTrack.h"
+#include "support/TempDir.h"
 #include "core/shell/AppRouter.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/focus/KeepBannerContent.h"
@@ -38,6 +41,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+
+#include <tuple>
 #include <QVBoxLayout>
 
 #include "core/focus/FocusDesk.h"
@@ -225,6 +230,69 @@ TEST(TodayHeroViewTest, ANewDayWhileHiddenWaitsForTheHeroToComeBack)
     EXPECT_EQ(hero->toastHost()->shown(), memory.toast()) << "shown where it was raised";
     driver.advance(SceneToastHost::kSeconds + 0.1);
     EXPECT_FALSE(memory.toast()) << "once";
+}
+
+// The clock set a day forward while the hero shows, then back: no day ended,
+// so the best run, the days-on-track ledger and the story stay as they were
+// (stored too). The day that does end counts as ever.
+TEST(TodayHeroViewTest, AClockSetADayForwardAndBackLeavesNoMemories)
+{
+    test::TempDir folder;
+    Prefs prefs(folder.filePath("prefs.json"));
+    QuobiMemory memory(&prefs);
+    Prefs::shared().remove(NVDaysOnTrack::kLedgerKey);
+    SceneDriver driver;
+    SceneSounds sounds;
+    guard::Store store;
+    GuardState& g = writeDay(store, TodayDay::morning);
+    std::unique_ptr<QWidget> window(galleryCanvas(false));
+    window->resize(900, 400);
+    TodayHeroView::Options o;
+    o.scene = {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }};
+    o.memory = &memory;
+    o.sound = sounds.player.get();
+    auto* hero = new TodayHeroView(g, [] {}, window.get(), o);
+    (new QVBoxLayout(window.get()))->addWidget(hero);
+    window->show();
+    QApplication::processEvents();
+
+    const QString today = TodayFacts(g, Clock::now()).dayKey();
+    const qint64 streak = TodayFacts(g, Clock::now()).streak().days;
+    ASSERT_EQ(memory.lastDay(), today);
+    ASSERT_EQ(memory.best(), streak);
+    const qint64 onTrack = g.daysOnTrackAll();
+    const auto ledger = Prefs::shared().text(NVDaysOnTrack::kLedgerKey);
+    ASSERT_TRUE(ledger);
+    const auto stored = [&] {
+        return std::tuple(prefs.intValue(QuobiMemory::kBestKey), prefs.intValue(QuobiMemory::kLastStreakKey),
+                          prefs.text(QuobiMemory::kLastDayKey), Prefs::shared().text(NVDaysOnTrack::kLedgerKey));
+    };
+    const auto before = stored();
+
+    for (const double by : {24 * 3600.0, -24 * 3600.0}) {
+        SCOPED_TRACE(by);
+        store.clock.jump(by);
+        g.refresh();
+        QApplication::processEvents();
+        EXPECT_EQ(memory.best(), streak) << "no run longer than the one lived";
+        EXPECT_EQ(memory.lastDay(), today);
+        EXPECT_FALSE(memory.moment()) << "no story of a day that did not end";
+        EXPECT_FALSE(memory.toast());
+        EXPECT_EQ(g.daysOnTrackAll(), onTrack) << "today is not over";
+        EXPECT_EQ(stored(), before);
+    }
+
+    // Midnight comes: today is counted, told and remembered.
+    store.clock.advance(16 * 3600);
+    g.refresh();
+    QApplication::processEvents();
+    const QString tomorrow = TodayFacts(g, Clock::now()).dayKey();
+    ASSERT_NE(tomorrow, today);
+    EXPECT_EQ(memory.lastDay(), tomorrow);
+    EXPECT_EQ(memory.best(), streak + 1);
+    EXPECT_EQ(prefs.intValue(QuobiMemory::kBestKey), streak + 1);
+    EXPECT_TRUE(memory.toast() || memory.moment());
+    EXPECT_EQ(g.daysOnTrackAll(), onTrack + 1);
 }
 
 // The 30-second look at the day runs only while the hero can be seen, and reads the day again as it comes back.

@@ -44,6 +44,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -848,9 +850,11 @@ TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
         std::function<void(const QString& path, const QByteArray& whole)> plant;
         int passes;
         const char* picture;
+        // Puts the engine's folder back before the whole file returns.
+        std::function<void(const QString& path)> undo;
     } cases[] = {
         {"cut in half", rewrite([](const QByteArray& whole) { return whole.left(whole.size() / 2); }), 2,
-         "today-day-unread"},
+         "today-day-unread", {}},
         {"YouTube's entry a list",
          rewrite([](const QByteArray& whole) {
              QJsonObject state = QJsonDocument::fromJson(whole).object();
@@ -858,13 +862,25 @@ TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
              state.insert("yt", QJsonArray{yt.value("ws"), yt.value("used")});
              return QJsonDocument(state).toJson();
          }),
-         2, nullptr},
+         2, nullptr, {}},
         {"a link to nothing",
          [](const QString& path, const QByteArray&) {
              QFile::remove(path);
              QFile::link(path + ".gone", path);
          },
-         1, "today-day-unread-link"},
+         1, "today-day-unread-link", {}},
+        {"its data folder a link to itself",
+         [](const QString& path, const QByteArray&) {
+             const QString data = QFileInfo(path).path();
+             QDir().rename(data, data + ".kept");
+             QFile::link(data, data);
+         },
+         1, "today-day-unread-folder",
+         [](const QString& path) {
+             const QString data = QFileInfo(path).path();
+             QFile::remove(data);
+             QDir().rename(data + ".kept", data);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -904,6 +920,8 @@ TEST(TodayScreenTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
             EXPECT_FALSE(test::saveScreen(&page, c.picture).isEmpty());
         }
 
+        if (c.undo)
+            c.undo(path);
         QFile::remove(path);
         test::putState(s, g, whole);
         page.content()->redraw();
