@@ -4,14 +4,13 @@
 #include "core/protection/GuardState.h"
 #include "core/settingsdesks/RemovalShieldDesk.h"
 #include "gui/design/NVTypography.h"
-#include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiArt.h"
+#include "gui/today/RemovalShieldAnswer.h"
 #include "gui/today/TodayText.h"
 
 #include <QLabel>
-#include <QPointer>
 
 namespace nv {
 
@@ -54,31 +53,22 @@ RemovalShieldOfferCard::RemovalShieldOfferCard(GuardState& state, RemovalShieldD
     why->setText(nv::tr(QStringLiteral("mc.shield.cardWhy")));
     column->addWidget(why);
 
-    auto* buttons = new QWidget(body);
-    // Stacked: the side column is too narrow for both labels on one line.
-    auto* pair = nvVStack(kSpacing, {}, buttons);
-    const NVButtonStyle style{NVButtonStyle::Kind::secondary, NVButtonStyle::Size::touch, true};
-    m_on = new NVButton(nv::tr(QStringLiteral("mac.shield.on")), style, buttons);
-    m_on->setObjectName(QStringLiteral("nv.today.shieldOn"));
-    m_notNow = new NVButton(TodayText::page(QStringLiteral("common.notNow")), style, buttons);
-    m_notNow->setObjectName(QStringLiteral("nv.today.shieldNotNow"));
-    pair->addWidget(m_on);
-    pair->addWidget(m_notNow);
-    column->addWidget(buttons);
-
-    QPointer<GuardState> held(&state);
-    connect(m_on, &QAbstractButton::clicked, &desk, [&desk, held] {
-        if (held)
-            desk.turnOn(*held);
-    });
-    connect(m_notNow, &QAbstractButton::clicked, &desk, &RemovalShieldDesk::notNow);
-    const auto follow = [buttons, &desk] { buttons->setEnabled(!desk.busy()); };
-    connect(&desk, &RemovalShieldDesk::changed, buttons, follow);
-    follow();
+    m_answer = new RemovalShieldAnswer(state, desk, NVButtonStyle::Size::touch, body);
+    column->addWidget(m_answer);
 
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+NVButton* RemovalShieldOfferCard::turnOn() const
+{
+    return m_answer->turnOn();
+}
+
+NVButton* RemovalShieldOfferCard::notNow() const
+{
+    return m_answer->notNow();
 }
 
 } // namespace nv

@@ -9,6 +9,7 @@ namespace nv {
 
 class GuardState;
 class NVButton;
+class RemovalShieldAnswer;
 class RemovalShieldDesk;
 
 class RemovalShieldOfferCard : public QWidget {
@@ -16,12 +17,11 @@ class RemovalShieldOfferCard : public QWidget {
 public:
     RemovalShieldOfferCard(GuardState& state, RemovalShieldDesk& desk, QWidget* parent = nullptr);
 
-    NVButton* turnOn() const { return m_on; }
-    NVButton* notNow() const { return m_notNow; }
+    NVButton* turnOn() const;
+    NVButton* notNow() const;
 
 private:
-    NVButton* m_on;
-    NVButton* m_notNow;
+    RemovalShieldAnswer* m_answer;
 };
 
 } // namespace nv

@@ -41,6 +41,7 @@
 #include "gui/today/FocusGoalsTodoRow.h"
 #include "gui/today/NowCard.h"
 #include "gui/today/RemovalShieldOfferCard.h"
+#include "gui/today/RemovalShieldTodoRow.h"
 #include "gui/today/TodayLayout.h"
 #include "gui/today/TodayText.h"
 #include "gui/today/TodayTimeRows.h"
@@ -427,9 +428,7 @@ QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks
         return m_keepBanner;
     }
     case NVTodoRow::Kind::focusGoals: return new FocusGoalsTodoRow(NVFocusGoals::shared(), parent);
-    case NVTodoRow::Kind::removalShield:
-        // Drawn by the removal-shield part once it is on this page.
-        return nullptr;
+    case NVTodoRow::Kind::removalShield: return new RemovalShieldTodoRow(m_state, RemovalShieldDesk::shared(), parent);
     }
     return nullptr;
 }
