@@ -459,6 +459,11 @@ TEST(SettingsPagesTest, DeviceRowsAreDrawnAlike)
         EXPECT_TRUE(textOf("nv.settings.device.mac-1").startsWith("This computer · this computer|"))
             << textOf("nv.settings.device.mac-1").toStdString();
         EXPECT_TRUE(textOf("nv.settings.device.phone-1").startsWith("Asha's phone|")) << textOf("nv.settings.device.phone-1").toStdString();
+        QStringList lines;
+        for (auto* label : devicesCard->findChildren<QLabel*>())
+            if (label->isVisibleTo(devicesCard))
+                lines << label->text();
+        EXPECT_TRUE(lines.contains("One budget, shared by all of them.")) << lines.join(u'|').toStdString();
     }
     Pages out(false);
     SettingsScreen& screen = out.show(NVSettingsPage::account);

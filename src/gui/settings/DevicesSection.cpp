@@ -186,10 +186,13 @@ void DevicesSection::fill(NVSettingsSection& section)
         }
         return;
     }
-    QLabel* lead = line(QuobiLocale::trEn(QStringLiteral("devices.sub"), QStringLiteral("One budget, shared by all of them.")),
-                        NV::Typography::callout, NVRoleKey::text2);
-    lead->setContentsMargins(0, 12, 0, 0);
-    section.addRow(lead);
+    // A build without the server's keys has no shared budget to speak of.
+    if (m_state.walletRuns()) {
+        QLabel* lead = line(QuobiLocale::trEn(QStringLiteral("devices.sub"), QStringLiteral("One budget, shared by all of them.")),
+                            NV::Typography::callout, NVRoleKey::text2);
+        lead->setContentsMargins(0, 12, 0, 0);
+        section.addRow(lead);
+    }
     const QDateTime now = Clock::now();
     const std::optional<NVDevice> off = SettingsContent::offDevice(m_rows);
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
