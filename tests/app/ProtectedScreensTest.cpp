@@ -11,8 +11,10 @@
 #include "core/l10n/NVText.h"
 #include "core/selftest/ProtectionTestDesk.h"
 #include "core/shell/AppRouter.h"
+#include "gui/design/AppFonts.h"
 #include "gui/design/DynamicTypeSize.h"
 #include "gui/design/NVAppearance.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVStateTag.h"
 #include "gui/settings/ProtectionSection.h"
 #include "gui/settings/SettingsFirstPage.h"
@@ -154,18 +156,30 @@ TEST(ProtectedScreensTest, EachScreenByItsOwnRuleAndNoneAfterAFailedSelfTestAcro
     EXPECT_EQ(run.desk.phase().check, NVProtectionTest::Check::blockPage);
     EXPECT_EQ(run.said(), (Said{false, false, false, false}));
     EXPECT_EQ(run.today.content()->nowItem().kind, NVNowItem::Kind::protectionOff);
+    // Pictures of screens made now, at the default text size and at twice it.
+    AppFonts::registerAll();
     const DynamicTypeSize before = NVAppearance::shared().textSize();
     for (const auto& [size, name] : {std::pair(DynamicTypeSize::large, "100"), std::pair(DynamicTypeSize::accessibility2, "200")}) {
+        {
+            TodayScreen today(g, test::idleDoors(), {}, ProgramRun::desks(&run.desk));
+            nvRoot(&today, size);
+            today.resize(940, 780);
+            today.show();
+            QTest::qWait(50);
+            EXPECT_EQ(today.content()->nowItem().kind, NVNowItem::Kind::protectionOff) << name;
+            today.resize(940, today.content()->height() + 40);
+            QTest::qWait(20);
+            EXPECT_FALSE(test::saveScreen(&today, QStringLiteral("today-failed-test-restarted-") + name).isEmpty());
+        }
         NVAppearance::shared().setTextSize(size);
-        run.panel.redraw();
+        MenuBarPanel panel(g, test::idleDoors(), Updater::shared());
+        panel.show();
         QTest::qWait(50);
-        run.panel.resize(run.panel.width(), run.panel.sizeHint().height());
-        run.today.resize(940, std::max(780, run.today.content()->height() + 40));
-        QTest::qWait(20);
-        EXPECT_FALSE(test::saveScreen(&run.panel, QStringLiteral("panel-failed-test-restarted-") + name).isEmpty());
-        EXPECT_FALSE(test::saveScreen(&run.today, QStringLiteral("today-failed-test-restarted-") + name).isEmpty());
+        EXPECT_EQ(panel.findChild<MenuBarHeader*>()->tag()->shownText(), NVTagState::of(NVTagState::Kind::protectionOff).word())
+            << name;
+        EXPECT_FALSE(test::saveScreen(&panel, QStringLiteral("panel-failed-test-restarted-") + name).isEmpty());
+        NVAppearance::shared().setTextSize(before);
     }
-    NVAppearance::shared().setTextSize(before);
 
     // Today's Fix it runs the test again while the engine answers without an alarm; a pass
     // ends the kept failure.
