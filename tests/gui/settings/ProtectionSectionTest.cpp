@@ -24,6 +24,7 @@
 #include "gui/settings/FilterQuestionPanel.h"
 #include "gui/settings/SettingsSheet.h"
 #include "support/EngineStateFixture.h"
+#include "support/FakeClock.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
@@ -163,16 +164,20 @@ TEST(ProtectionSectionTest, TheStatusNeedsAFreshPassingReportAndNoFailedSelfTest
         {"a fresh passing report after a failed self-test", 5, true, true, true, attention, "system check passed at "},
     };
     for (const Case& c : cases) {
+        // The page's clock stands still, so a report's age is exact.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        test::FakeClock clock{QDateTime::fromSecsSinceEpoch(now, Qt::UTC)};
         ProtectionStage stage;
         stage.trouble = !c.certificateTrusted;
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
         if (c.age)
             stage.engine.folder().json("health.json", healthJson(now - *c.age, c.reportPasses));
         else
             stage.engine.folder().remove("health.json");
         stage.state->refresh();
-        ASSERT_TRUE(nv::test::waitUntil([&] { return stage.state->health().has_value() == c.age.has_value(); }, 5000))
-            << c.name;
+        ASSERT_TRUE(nv::test::waitUntil([&] {
+            const auto& h = stage.state->health();
+            return c.age ? h && h->checked.toSecsSinceEpoch() == now - *c.age : !h;
+        }, 5000)) << c.name;
         stage.state->noteSelfTest(c.selfTestFailed);
         stage.actions.selfCheck(*stage.state);
         ASSERT_TRUE(nv::test::waitUntil([&] { return stage.actions.checkedAt().has_value(); }, 5000)) << c.name;
@@ -189,12 +194,17 @@ TEST(ProtectionSectionTest, TheStatusNeedsAFreshPassingReportAndNoFailedSelfTest
     }
 
     // A report that ages on screen turns the status without anything else changing.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    test::FakeClock clock{QDateTime::fromSecsSinceEpoch(now, Qt::UTC)};
     ProtectionStage stage;
-    stage.engine.folder().json("health.json", healthJson(QDateTime::currentSecsSinceEpoch() - 148, true));
+    stage.engine.folder().json("health.json", healthJson(now - 148, true));
     stage.state->refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stage.state->health() && stage.state->health()->checked.toSecsSinceEpoch() == now - 148; },
+                                    5000));
     QWidget window;
     stage.make(&window);
-    ASSERT_TRUE(nv::test::waitUntil([&] { return statusOf(*stage.section).title == safe; }, 5000));
+    ASSERT_EQ(statusOf(*stage.section).title, safe);
+    clock.advance(2); // the report is 150 s old when the page looks again, about 2 s from now
     EXPECT_TRUE(nv::test::waitUntil([&] { return statusOf(*stage.section).title == attention; }, 10000));
 }
 
