@@ -1,6 +1,6 @@
 // Values read back from a preferences file a person may have edited into
 // anything: the tester agreement, the study plan names, the sound settings
-// and the last self-test. Fed from memory, so each input costs no file.
+// and the last self-test with its kept failure. Fed from memory, so each input costs no file.
 #include "FuzzInput.h"
 #include "core/base/Prefs.h"
 #include "core/install/TestBuildDesk.h"
@@ -30,6 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     backend.prefs = prefs.get();
     backend.after = [](int, std::function<void()>) {};
     nv::ProtectionTestDesk selfTest(backend);
+    // A kept failure comes back only under a check's own name, and with a time.
+    const std::optional<QString> kept = prefs->text(nv::ProtectionTestDesk::kLastFailedKey);
+    bool named = false;
+    for (const auto check : {nv::NVProtectionTest::Check::blockPage, nv::NVProtectionTest::Check::engine,
+                             nv::NVProtectionTest::Check::certificate})
+        named = named || (kept && *kept == nv::NVProtectionTest::name(check));
+    const bool failed = selfTest.phase().kind == nv::ProtectionTestDesk::Phase::Kind::failed;
+    if (failed != named || (failed && !selfTest.phase().at.isValid()))
+        std::abort();
     const auto last = selfTest.lastRun();
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1'767'268'800, Qt::UTC);
     // A stored moment never makes the daily look wait past a day from now.

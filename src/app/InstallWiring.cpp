@@ -36,10 +36,8 @@ void wire(AppParts& parts)
             g->refresh();
     };
     install.installed = [] { BuyingGuardDesk::shared().refresh(); };
-    // A certificate the install left untrusted is the store's fact, so every screen, To do
-    // included, tells protection by its one rule; the open question is kept across starts.
-    if (Prefs::shared().boolValue(InstallFlow::kCertPendingKey).value_or(false))
-        parts.guard.noteCertificate(false);
+    // A certificate the install left untrusted is told to the store, so the install's end does
+    // not call this computer protected; Today reads the open question from the preferences.
     QObject::connect(&InstallFlow::shared(), &InstallFlow::changed, &parts.guard,
                      [g = &parts.guard, asked = false]() mutable {
                          using Kind = InstallFlow::Phase::Kind;

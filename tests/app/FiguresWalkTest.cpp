@@ -30,6 +30,8 @@
 #include "gui/kit/NVCardTitle.h"
 #include "gui/kit/NVEyebrow.h"
 #include "gui/kit/NVPageHeader.h"
+#include "gui/shell/MenuBarPanel.h"
+#include "core/install/Updater.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSidebar.h"
 #include "gui/kit/NVSidebarRow.h"
@@ -49,6 +51,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +139,14 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     // An amount of whole rupees written with paise, "₹30.00".
     static const QRegularExpression paise(QStringLiteral("₹[0-9,]+\\.00\\b"));
 
+    // The panel's wallet row reads the account record's wallet, the sidebar and the
+    // wallet page the money store's.
+    MenuBarPanel panel(app.guard, DoorDesk::shared(), Updater::shared());
+    const auto panelSays = [&] {
+        panel.redraw();
+        auto* balance = panel.findChild<QLabel*>(QStringLiteral("balance"));
+        return balance ? balance->text() : QString();
+    };
     // The door sheet of the used-up YouTube, before the wallet page was ever
     // shown: its wallet way names a price and the balance.
     {
@@ -157,6 +168,7 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     }, 20000));
     const auto shown = [&] { return page->inputs().data.balance; };
     EXPECT_EQ(shown(), balanceText(50000));
+    EXPECT_EQ(panelSays(), balanceText(50000));
     EXPECT_FALSE(test::spokenNames(page).join(u'|').contains(paise)) << test::spokenNames(page).join(u'|').toStdString();
     EXPECT_TRUE(badge().endsWith(shown())) << badge().toStdString();
 
@@ -192,6 +204,9 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     app.guard.refresh();
     test::WiredApp::settle();
     EXPECT_TRUE(badge().endsWith(balanceText(afterPass))) << "after a look: " << badge().toStdString();
+    // The account record the panel reads has caught up with both, the pass the
+    // protection state was not told of included.
+    EXPECT_EQ(panelSays(), balanceText(afterPass));
     // The page's other figures follow the balance too.
     EXPECT_TRUE(nv::test::waitUntil([&] {
         return page->inputs().data.aboutMinutes == tr(QStringLiteral("wallet.aboutMinutes"), QString::number(afterPass / 100));
@@ -221,6 +236,8 @@ TEST_F(FiguresWalkTest, OneBalanceOnEveryScreenAtOnceAfterEachChange)
     const QString refunded = balanceText(afterPass - offer.amountMinor);
     ASSERT_TRUE(nv::test::waitUntil([&] { return shown() == refunded; }, 10000)) << shown().toStdString();
     EXPECT_TRUE(badge().endsWith(refunded)) << badge().toStdString();
+    app.guard.refresh();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return panelSays() == refunded; }, 10000)) << panelSays().toStdString();
 
 }
 

@@ -2,13 +2,17 @@
 // account page alone: even when the engine's account file names an account
 // with money and a shared budget, Today, Progress and Focus Lock show no
 // wallet figure, no wallet words and no "all your devices".
+#include "app/AccountWiring.h"
 #include "core/account/WalletAvailability.h"
+#include "core/shell/AppRouter.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "core/todaydesks/WeekReportDesk.h"
 #include "gui/design/AppFonts.h"
 #include "gui/focus/FocusLockSheet.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/settings/FocusLockSection.h"
+#include "gui/settings/SettingsScreen.h"
+#include "gui/settings/SettingsSections.h"
 #include "gui/today/ProgressScreen.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
@@ -16,6 +20,7 @@
 #include "support/VisibleTexts.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,4 +87,31 @@ TEST(KeylessBuildTest, NoScreenButTheAccountPageSpeaksOfAnAccount)
     EXPECT_EQ(accountWords(shownTexts(lock)), QStringList{});
     FocusLockSection section(*keyless, [] {});
     EXPECT_EQ(accountWords(shownTexts(section)), QStringList{});
+}
+
+// The devices an account file still names are listed, but without the lead
+// line about the one budget they share: this build has none.
+TEST(KeylessBuildTest, TheDevicesListSpeaksOfNoSharedBudget)
+{
+    AppFonts::registerAll();
+    test::guard::Store s;
+    test::writeDay(s, test::TodayDay::underway);
+    s.folder.json("account.json",
+                  QJsonObject{{"linked", true},
+                              {"device_id", "d1"},
+                              {"shared_budget", true},
+                              {"devices", QJsonArray{QJsonObject{{"id", "d1"}, {"name", "Desk"}, {"platform", "linux"}, {"protection", "on"}},
+                                                     QJsonObject{{"id", "d2"}, {"name", "Phone"}, {"platform", "ios"}, {"protection", "on"}}}}});
+    auto keyless = test::quietGuard();
+    keyless->refresh();
+    ASSERT_FALSE(keyless->walletRuns());
+    SettingsSections::resetForTests();
+    AccountWiring::registerSections();
+    AppRouter::shared().setSettingsPage(NVSettingsPage::account);
+    SettingsScreen settings(*keyless);
+    const QStringList texts = shownTexts(settings);
+    EXPECT_TRUE(texts.filter("Phone").size() > 0) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains("One budget, shared by all of them.")) << texts.join(u'|').toStdString();
+    AppRouter::shared().setSettingsPage(NVSettingsPage::root);
+    SettingsSections::resetForTests();
 }

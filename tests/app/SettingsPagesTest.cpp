@@ -459,6 +459,13 @@ TEST(SettingsPagesTest, DeviceRowsAreDrawnAlike)
         EXPECT_TRUE(textOf("nv.settings.device.mac-1").startsWith("This computer · this computer|"))
             << textOf("nv.settings.device.mac-1").toStdString();
         EXPECT_TRUE(textOf("nv.settings.device.phone-1").startsWith("Asha's phone|")) << textOf("nv.settings.device.phone-1").toStdString();
+        const auto leadShown = [&] {
+            for (auto* label : devicesCard->findChildren<QLabel*>())
+                if (label->isVisibleTo(devicesCard) && label->text() == "One budget, shared by all of them.")
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(nv::test::waitUntil(leadShown, 5000));
     }
     Pages out(false);
     SettingsScreen& screen = out.show(NVSettingsPage::account);

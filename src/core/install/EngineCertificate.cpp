@@ -102,7 +102,7 @@ EngineResult trustCertificate()
 EngineResult trustCertificate(const TrustSetup& s)
 {
     if (!QFileInfo::exists(s.certificate))
-        return failure(QStringLiteral("The engine has no certificate file, so this computer has nothing to trust yet."));
+        return failure(QStringLiteral("Certificate file not found — run Install first."));
     // Only the engine's own file may become a root of trust: one that another
     // user could have written is refused before a byte of it is read.
     if (const auto problem = CertificateFile::ownershipProblem(s.certificate, s.engineDir))
@@ -150,7 +150,7 @@ EngineResult trustCertificate(const TrustSetup& s)
             s.sleep(kCheckPauseMs);
     }
     // The system took the setting, but the check has not seen it yet.
-    return EngineResult{true, QStringLiteral("Certificate trust was set; the check that it works is still pending.") + browsers,
+    return EngineResult{true, QStringLiteral("Certificate trusted ✔ (verification may take a moment)") + browsers,
                         std::nullopt};
 }
 

@@ -241,8 +241,8 @@ WalletAvailability GuardState::walletAvailability() const
     in.serverReachable = m_account.serverReachable;
     in.engineInstalled = m_installed;
     in.engineVersion = m_engineVersion;
-    // One wallet on every screen: the store's once it has one.
-    in.wallet = moneyWallet();
+    // The account record's wallet; screens that show the money store's read moneyWallet().
+    in.wallet = m_wallet;
     return WalletAvailability::decide(in);
 }
 

@@ -193,10 +193,10 @@ public:
     WalletAvailability walletAvailability() const;
     LimitSet todayLimits() const;
     bool healthAlarm() const;
-    // The one rule every screen follows for "this computer is protected": the
-    // engine is installed and answering, its health raises no alarm, the
-    // certificate is not known to be untrusted here and the last self-test
-    // did not fail.
+    // Whether an engine install may end by saying protection is on: the engine
+    // is installed and answering, its health raises no alarm, the certificate
+    // is not known to be untrusted here and the last self-test did not fail.
+    // Each screen that says "protected" has its own rule.
     bool protectedNow() const;
     bool selfTestFailed() const { return m_selfTestFailed; }
     const std::optional<bool>& certificateTrusted() const { return m_certificateTrusted; }

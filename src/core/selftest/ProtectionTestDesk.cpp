@@ -15,6 +15,7 @@
 #include <utility>
 
 const QString nv::ProtectionTestDesk::kLastRunKey = QStringLiteral("nv.selftest.lastRun");
+const QString nv::ProtectionTestDesk::kLastFailedKey = QStringLiteral("nv.selftest.lastFailed");
 const QString nv::ProtectionTestDesk::kReportOp = QStringLiteral("selftest");
 
 namespace nv {
@@ -36,6 +37,24 @@ ProtectionTestDesk::ProtectionTestDesk(Backend backend, QObject* parent)
         m_backend.certificateFileThere = [] { return Engine::certificateFileThere(); };
     if (!m_backend.after)
         m_backend.after = [this](int ms, std::function<void()> work) { QTimer::singleShot(ms, this, std::move(work)); };
+    // A failure stands until a test passes, across restarts too: no screen may call
+    // this computer protected in the first minutes of a run after a failed test.
+    if (const std::optional<NVProtectionTest::Check> check = storedFailure(prefs())) {
+        const std::optional<QDateTime> at = lastRun();
+        m_phase = Phase::failed(*check, at && at->isValid() ? *at : m_backend.now());
+    }
+}
+
+std::optional<NVProtectionTest::Check> ProtectionTestDesk::storedFailure(const Prefs& prefs)
+{
+    using C = NVProtectionTest::Check;
+    const std::optional<QString> name = prefs.text(kLastFailedKey);
+    if (!name)
+        return std::nullopt;
+    for (const C check : {C::blockPage, C::engine, C::certificate})
+        if (*name == NVProtectionTest::name(check))
+            return check;
+    return std::nullopt;
 }
 
 ProtectionTestDesk& ProtectionTestDesk::shared()
@@ -59,14 +78,26 @@ void ProtectionTestDesk::setPhase(const Phase& phase)
     if (m_phase == phase)
         return;
     m_phase = phase;
-    // The store's one rule for "protected" counts the last outcome.
-    if (m_state && (phase.kind == Phase::Kind::passed || phase.kind == Phase::Kind::failed)) {
+    if (phase.kind == Phase::Kind::passed || phase.kind == Phase::Kind::failed) {
         const bool failed = phase.kind == Phase::Kind::failed;
-        m_state->noteSelfTest(failed);
-        if (!failed || phase.check == NVProtectionTest::Check::certificate)
-            m_state->noteCertificate(!failed);
+        if (failed)
+            prefs().setText(kLastFailedKey, NVProtectionTest::name(phase.check));
+        else
+            prefs().remove(kLastFailedKey);
+        tellState();
     }
     Q_EMIT changed();
+}
+
+void ProtectionTestDesk::tellState()
+{
+    // The screens that say "protected" hear of the last outcome, a kept one too.
+    const bool failed = m_phase.kind == Phase::Kind::failed;
+    if (!m_state || (!failed && m_phase.kind != Phase::Kind::passed))
+        return;
+    m_state->noteSelfTest(failed);
+    if (!failed || m_phase.check == NVProtectionTest::Check::certificate)
+        m_state->noteCertificate(!failed);
 }
 
 Engine::Items ProtectionTestDesk::reportItems(const std::optional<NVProtectionTest::Check>& failed)
@@ -141,6 +172,7 @@ void ProtectionTestDesk::startDaily(GuardState& state)
         return;
     m_daily = true;
     m_state = &state;
+    tellState();
     m_backend.after(kFirstLookMs, [this] { look(); });
 }
 

@@ -1,6 +1,7 @@
 // The protection self-test: runs the three checks off the GUI thread, keeps
-// the outcome as its phase, remembers when the last test ran (a preference,
-// so the daily rule holds across restarts) and reports the result to the
+// the outcome as its phase, remembers when the last test ran and which check
+// last failed (preferences, so the daily rule and a failure hold across
+// restarts) and reports the result to the
 // engine's diagnostics while the person allows them. Once started, it looks
 // 120 seconds later and then every hour, and tests when the last test is a
 // day old. GUI thread only.
@@ -58,6 +59,8 @@ public:
     static constexpr int kLookMs = 3'600'000;
     static constexpr qint64 kDaySeconds = 86'400;
     static const QString kLastRunKey;
+    // The name of the check the last test failed on; removed when a test passes.
+    static const QString kLastFailedKey;
     static const QString kReportOp;
 
     explicit ProtectionTestDesk(QObject* parent = nullptr);
@@ -77,6 +80,8 @@ public:
     // Whether a daily look tests: never tested, or the last test a day old
     // (or stamped in the future, which a clock change can leave behind).
     static bool due(const std::optional<QDateTime>& last, const QDateTime& now);
+    // The failure kept in `prefs`; a name that is no check's reads as none.
+    static std::optional<NVProtectionTest::Check> storedFailure(const Prefs& prefs);
     // What the report carries.
     static Engine::Items reportItems(const std::optional<NVProtectionTest::Check>& failed);
 
@@ -86,6 +91,7 @@ Q_SIGNALS:
 private:
     void look();
     void setPhase(const Phase& phase);
+    void tellState();
     Prefs& prefs() const;
 
     Backend m_backend;

@@ -12,6 +12,7 @@
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
+#include "core/protection/Health.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +171,14 @@ QList<DeviceRow> deviceRows(const DeviceRowsInput& in)
     return rows;
 }
 
+bool protectedNow(const GuardState& state, const QDateTime& now)
+{
+    const std::optional<Health>& h = state.health();
+    return state.installed() && state.engineRunning() && h
+           && double(h->checked.msecsTo(now)) / 1000.0 < Health::kStaleSeconds && !h->isBad()
+           && !state.selfTestFailed();
+}
+
 QList<DeviceRow> deviceRows(const GuardState& state, const AccountStore& store, const QDateTime& now)
 {
     DeviceRowsInput in;
@@ -178,7 +187,7 @@ QList<DeviceRow> deviceRows(const GuardState& state, const AccountStore& store, 
     in.accountDevices = state.accountDevices();
     in.clockOffset = state.account().clockOffset;
     in.thisMacNotSyncedSince = state.thisMacNotSyncedSince(now);
-    in.thisDeviceProtected = state.protectedNow();
+    in.thisDeviceProtected = protectedNow(state, now);
     in.now = now;
     in.language = NVLanguage::current();
     return deviceRows(in);

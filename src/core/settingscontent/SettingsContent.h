@@ -39,8 +39,8 @@ struct DeviceRowsInput {
     QList<AccountDevice> accountDevices;
     double clockOffset = 0;
     std::optional<QDateTime> thisMacNotSyncedSince;
-    // Whether this computer is protected, by the rule every screen reads
-    // (GuardState::protectedNow); none leaves its row to the account's record.
+    // Whether this computer is protected (protectedNow below); none leaves its
+    // row to the account's record.
     std::optional<bool> thisDeviceProtected;
     QDateTime now;
     QString language;
@@ -50,6 +50,11 @@ struct DeviceRowsInput {
 static constexpr double kOffsetThreshold = 2;
 // Another device counts as out of touch half an hour after its last sync.
 static constexpr double kOutOfTouch = 1800;
+
+// This computer is protected: the engine is installed and answering, its latest
+// health report is younger than 150 s with its checks passing, and the last
+// self-test did not fail.
+bool protectedNow(const GuardState& state, const QDateTime& now);
 
 QList<DeviceRow> deviceRows(const DeviceRowsInput& input);
 QList<DeviceRow> deviceRows(const GuardState& state, const AccountStore& store, const QDateTime& now);

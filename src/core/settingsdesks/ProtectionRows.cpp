@@ -15,6 +15,12 @@ bool ProtectionRows::fresh(const Health& health, const QDateTime& now)
     return double(health.checked.msecsTo(now)) / 1000.0 < kFreshSeconds;
 }
 
+bool ProtectionRows::protectedNow(const Inputs& in)
+{
+    return in.engineRunning && in.certOK && in.health && fresh(*in.health, in.now) && checksPass(*in.health)
+           && !in.selfTestFailed;
+}
+
 QString ProtectionRows::checkLine(const std::optional<Health>& health)
 {
     if (!health)

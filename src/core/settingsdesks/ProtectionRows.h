@@ -1,8 +1,7 @@
 // What the protection page says about this computer, worked out from the
-// protection state and the settings actions: the check line under the
-// engine's version, and the problems with the one fix each offers (whether
-// it is protected is the store's one rule, GuardState::protectedNow). Plain
-// rules, so the page only draws them.
+// protection state and the settings actions: whether it is protected right
+// now, the check line under the engine's version, and the problems with the
+// one fix each offers. Plain rules, so the page only draws them.
 #pragma once
 
 #include "core/protection/Health.h"
@@ -40,6 +39,8 @@ struct ProtectionRows {
         qint64 bundledVersion = 0;
         std::optional<Health> health;
         QString note;
+        // The last self-test failed (kept across starts).
+        bool selfTestFailed = false;
     };
 
     // Reports this old or older count as no report.
@@ -49,6 +50,10 @@ struct ProtectionRows {
     // the certificate, the firewall and its rules, and family DNS where it is on.
     static bool checksPass(const Health& health);
     static bool fresh(const Health& health, const QDateTime& now);
+    // Answering, the certificate trusted, and a report younger than 150 s whose
+    // checks pass: a stale or missing report is no proof. Never after a failed
+    // self-test, whatever the report says.
+    static bool protectedNow(const Inputs& in);
     static QString checkLine(const std::optional<Health>& health);
     static QList<Problem> problems(const Inputs& in);
 };

@@ -2,6 +2,7 @@
 
 #include "core/engine/NVNamespace.h"
 #include "core/install/DemoTestBuild.h"
+#include "core/install/InstallFlow.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVOffReason.h"
@@ -49,7 +50,6 @@ Guard Guard::of(const GuardState& s, const QDateTime& now, const QList<NVSector>
     g.health = s.health();
     g.healthAlarm = s.healthAlarm();
     g.certTrustNeeded = s.certTrustNeeded();
-    g.certificateTrusted = s.certificateTrusted();
     g.firstDay = s.firstDay();
     g.dayKey = s.week().isEmpty() ? GuardState::dayKey(now) : s.week().last().id;
     g.linked = s.account().linked;
@@ -79,19 +79,16 @@ bool certificateOnlyFault(const Guard& g)
 NVNowItem nowItem(const Guard& g, const Desks& d, Prefs& prefs)
 {
     NVNowItem::Facts f;
-    // Not protected is the store's rule (GuardState::protectedNow); when the
-    // certificate is all that is missing, its own item says so and leads to it.
     const bool certOnly = certificateOnlyFault(g);
-    const bool certUntrusted = g.certificateTrusted == false || d.selfTestFailed == SelfTestCheck::certificate;
-    const bool notProtected = !g.engineRunning || g.healthAlarm || d.selfTestFailed.has_value() || certUntrusted;
-    const bool onlyTheCertificate = g.engineRunning && (!g.healthAlarm || certOnly)
-        && (!d.selfTestFailed || *d.selfTestFailed == SelfTestCheck::certificate) && (certOnly || certUntrusted);
     if (g.installed)
-        f.protectionOff = notProtected && !onlyTheCertificate;
-    // A certificate question left open is the store's fact too (told when it was
-    // closed and at start), so this item never says more than protectedNow() does.
-    if (g.installed && g.engineRunning)
-        f.certificateMissing = onlyTheCertificate || g.certTrustNeeded;
+        f.protectionOff = !g.engineRunning || (g.healthAlarm && !certOnly) || d.selfTestFailed.has_value();
+    if (g.installed && g.engineRunning) {
+        // A fresh report that says the certificate is trusted answers the install's open question.
+        const bool pending = prefs.boolValue(InstallFlow::kCertPendingKey).value_or(false);
+        const bool reportSaysUntrusted =
+            !g.health || ageOf(*g.health, g.now) >= kFreshReport || !g.health->certTrusted;
+        f.certificateMissing = certOnly || g.certTrustNeeded || (pending && reportSaysUntrusted);
+    }
     if (g.offDevice)
         f.offDevice = g.offDevice->name;
     if (g.installed)

@@ -38,8 +38,6 @@ struct Guard {
     std::optional<Health> health;
     bool healthAlarm = false;
     bool certTrustNeeded = false;
-    // What this computer's own certificate check last said; none before one ran.
-    std::optional<bool> certificateTrusted;
     std::optional<QString> firstDay;
     QString dayKey;
     bool linked = false;

@@ -7,6 +7,7 @@
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/protection/GuardState.h"
+#include "core/protection/Health.h"
 #include "core/protection/NVOffReason.h"
 #include "core/settingsdesks/ProtectionRows.h"
 #include "core/settingsdesks/SettingsActions.h"
@@ -28,6 +29,9 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -63,16 +67,26 @@ DevicesSection::DevicesSection(SettingsPageParts& page, AccountStore& store, Buy
     connect(&m_state, &GuardState::changed, this, &DevicesSection::follow);
     connect(&m_store, &AccountStore::changed, this, &DevicesSection::follow);
     connect(&m_actions, &SettingsActions::changed, this, &DevicesSection::follow);
+    // This computer's protection needs a fresh report, which ages without any store changing.
+    m_staleAt = new QTimer(this);
+    m_staleAt->setSingleShot(true);
+    connect(m_staleAt, &QTimer::timeout, this, &DevicesSection::follow);
     follow();
 }
 
 void DevicesSection::follow()
 {
-    m_rows = SettingsContent::deviceRows(m_state, m_store, Clock::now());
+    const QDateTime now = Clock::now();
+    m_rows = SettingsContent::deviceRows(m_state, m_store, now);
+    if (const std::optional<Health>& h = m_state.health(); h && m_staleAt) {
+        const double left = Health::kStaleSeconds - double(h->checked.msecsTo(now)) / 1000.0;
+        if (left > 0)
+            m_staleAt->start(int(std::min(left, Health::kStaleSeconds) * 1000.0) + 50);
+    }
     // The card is drawn again only when something it shows changed.
     QStringList drawn{QString::number(m_state.account().linked), QString::number(m_store.devicesLoading()),
                       m_store.devicesError(),
-                      QString::number(m_state.protectedNow())};
+                      QString::number(SettingsContent::protectedNow(m_state, now))};
     for (const auto& row : m_rows)
         drawn << row.device.id << row.device.name << row.sub << QString::number(int(row.device.protectionOn.value_or(2)));
     const QString key = drawn.join(u'\x1f');
@@ -149,7 +163,7 @@ QWidget* DevicesSection::offWarning(const NVDevice& device, const QDateTime& now
 void DevicesSection::fill(NVSettingsSection& section)
 {
     if (!m_state.account().linked) {
-        const bool safe = m_state.protectedNow();
+        const bool safe = SettingsContent::protectedNow(m_state, Clock::now());
         section.addRow(new NVSettingsRow(
             nv::tr(QStringLiteral("mac.set.thisMac")), nv::tr(QStringLiteral("mac.set.thisMacSub")), false,
             QStringLiteral("laptopcomputer"),
@@ -172,10 +186,13 @@ void DevicesSection::fill(NVSettingsSection& section)
         }
         return;
     }
-    QLabel* lead = line(QuobiLocale::trEn(QStringLiteral("devices.sub"), QStringLiteral("One budget, shared by all of them.")),
-                        NV::Typography::callout, NVRoleKey::text2);
-    lead->setContentsMargins(0, 12, 0, 0);
-    section.addRow(lead);
+    // A build without the server's keys has no shared budget to speak of.
+    if (m_state.walletRuns()) {
+        QLabel* lead = line(QuobiLocale::trEn(QStringLiteral("devices.sub"), QStringLiteral("One budget, shared by all of them.")),
+                            NV::Typography::callout, NVRoleKey::text2);
+        lead->setContentsMargins(0, 12, 0, 0);
+        section.addRow(lead);
+    }
     const QDateTime now = Clock::now();
     const std::optional<NVDevice> off = SettingsContent::offDevice(m_rows);
     for (qsizetype i = 0; i < m_rows.size(); ++i) {

@@ -11,6 +11,8 @@
 
 #include <QMenu>
 
+class QTimer;
+
 namespace nv {
 
 class AccountStore;
@@ -45,6 +47,7 @@ private:
     QList<SettingsContent::DeviceRow> m_rows;
     QString m_drawn; // what the card was drawn from
     QPointer<QMenu> m_menu;
+    QTimer* m_staleAt = nullptr; // when the health report turns stale
 };
 
 } // namespace nv

@@ -1,6 +1,5 @@
 #include "gui/settings/ProtectionSection.h"
 
-#include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/base/Clock.h"
 #include "core/base/Prefs.h"
 #include "core/install/InstallFlow.h"
@@ -29,6 +28,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -62,7 +63,10 @@ ProtectionSection::ProtectionSection(Parts parts, QWidget* parent)
     connect(&m_parts.actions, &SettingsActions::changed, this, &ProtectionSection::scheduleRebuild);
     connect(&m_parts.filters, &FilterDesk::changed, this, &ProtectionSection::scheduleRebuild);
     connect(&m_parts.buying, &BuyingGuardDesk::changed, this, &ProtectionSection::scheduleRebuild);
-    connect(&diagnostics(), &DiagnosticsDesk::changed, this, &ProtectionSection::scheduleRebuild);
+    // A report turns stale without a change in any store: the status is looked at again then.
+    m_staleAt = new QTimer(this);
+    m_staleAt->setSingleShot(true);
+    connect(m_staleAt, &QTimer::timeout, this, &ProtectionSection::scheduleRebuild);
     rebuild();
 }
 
@@ -71,15 +75,9 @@ Prefs& ProtectionSection::prefs() const
     return m_parts.prefs ? *m_parts.prefs : Prefs::shared();
 }
 
-DiagnosticsDesk& ProtectionSection::diagnostics() const
-{
-    return m_parts.diagnostics ? *m_parts.diagnostics : DiagnosticsDesk::shared();
-}
-
 std::optional<QDateTime> ProtectionSection::lastRun() const
 {
-    // The last self-checks of every page: this page's own, or a report's since.
-    return diagnostics().lastReportAt() ? diagnostics().lastReportAt() : m_parts.actions.checkedAt();
+    return m_parts.actions.checkedAt();
 }
 
 ProtectionRows::Inputs ProtectionSection::inputs() const
@@ -93,9 +91,7 @@ ProtectionRows::Inputs ProtectionSection::inputsOf(const GuardState& state, cons
     ProtectionRows::Inputs in;
     in.now = Clock::now();
     in.engineRunning = state.engineRunning();
-    // What the store last learnt of the certificate (a self-test that found it
-    // untrusted) counts too, so the page offers the trust its status asks for.
-    in.certOK = actions.certOK() && state.certificateTrusted() != false;
+    in.certOK = actions.certOK();
     in.certFileMissing = actions.certFileMissing();
     in.loginItem = actions.loginItem();
     in.engineOutdated = state.engineOutdated();
@@ -103,12 +99,13 @@ ProtectionRows::Inputs ProtectionSection::inputsOf(const GuardState& state, cons
     in.bundledVersion = Engine::bundledEngineVersion();
     in.health = state.health();
     in.note = actions.note();
+    in.selfTestFailed = state.selfTestFailed();
     return in;
 }
 
 QString ProtectionSection::statusTitle() const
 {
-    return m_parts.state.protectedNow()
+    return ProtectionRows::protectedNow(inputs())
         ? trEn(QStringLiteral("mac.set.macProtected"), QStringLiteral("This computer is protected"))
         : trEn(QStringLiteral("mac.set.macAttention"), QStringLiteral("This computer needs attention"));
 }
@@ -178,7 +175,13 @@ void ProtectionSection::rebuild()
 
     m_drawn = drawnKey();
     const ProtectionRows::Inputs in = inputs();
-    const bool safe = m_parts.state.protectedNow();
+    const bool safe = ProtectionRows::protectedNow(in);
+    if (in.health && ProtectionRows::fresh(*in.health, in.now)) {
+        const double left = ProtectionRows::kFreshSeconds - double(in.health->checked.msecsTo(in.now)) / 1000.0;
+        m_staleAt->start(int(std::clamp(left * 1000.0 + 50.0, 0.0, ProtectionRows::kFreshSeconds * 1000.0 + 50.0)));
+    } else {
+        m_staleAt->stop();
+    }
     auto* tag = new NVStateTag(NVTagState::of(safe ? NVTagState::Kind::on : NVTagState::Kind::off));
     auto* status = new NVSettingsRow(statusTitle(),
                                      trEn(QStringLiteral("mac.set.engineLine"), QStringLiteral("Engine v%1$@ · %2$@"),

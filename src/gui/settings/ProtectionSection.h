@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+class QTimer;
+
 namespace nv {
 
 class BuyingGuardDesk;
@@ -23,7 +25,6 @@ class GuardState;
 class InstallFlow;
 class NVButton;
 class NVRowSwitch;
-class DiagnosticsDesk;
 class PermissionDesk;
 class Prefs;
 class SettingsActions;
@@ -50,7 +51,6 @@ public:
         // A question that stands in while the person has opened none (a demonstration's).
         std::optional<FilterQuestion> demoQuestion = std::nullopt;
         PermissionDesk* permissions = nullptr; // the shared one when none: it writes the login item
-        DiagnosticsDesk* diagnostics = nullptr; // the shared one when none: it keeps the last self-checks
     };
 
     explicit ProtectionSection(Parts parts, QWidget* parent = nullptr);
@@ -77,7 +77,6 @@ private:
     void runFix(ProtectionRows::Fix fix);
     void turnOn(NVFilter filter);
     Prefs& prefs() const;
-    DiagnosticsDesk& diagnostics() const;
     std::optional<QDateTime> lastRun() const;
 
     Parts m_parts;
@@ -85,6 +84,7 @@ private:
     std::optional<FilterQuestion> m_question;
     bool m_pending = false;
     QString m_drawn;
+    QTimer* m_staleAt = nullptr;
 };
 
 } // namespace nv

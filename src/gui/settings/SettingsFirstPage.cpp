@@ -38,7 +38,9 @@ std::optional<qint64> minutes(double seconds)
 SettingsFirstPage::Facts SettingsFirstPage::Facts::of(const GuardState& state)
 {
     Facts f;
-    f.protectedNow = state.protectedNow();
+    f.engineRunning = state.engineRunning();
+    f.healthAlarm = state.healthAlarm();
+    f.selfTestFailed = state.selfTestFailed();
     f.ytDaily = state.limits().yt.daily;
     f.igDaily = state.limits().ig.daily;
     f.focusUntil = state.focusUntil();
@@ -55,8 +57,10 @@ std::optional<QString> SettingsFirstPage::sub(NVSettingsPage page, const Facts& 
 {
     switch (page) {
     case NVSettingsPage::protection:
-        return text(facts.protectedNow ? QStringLiteral("settings2.on") : QStringLiteral("settings2.needsYou"), {},
-                    language);
+        // A failed self-test is never summed up as on.
+        return text(!facts.engineRunning || facts.healthAlarm || facts.selfTestFailed ? QStringLiteral("settings2.needsYou")
+                                                                                      : QStringLiteral("settings2.on"),
+                    {}, language);
     case NVSettingsPage::limits: {
         const auto yt = minutes(facts.ytDaily);
         const auto ig = minutes(facts.igDaily);

@@ -25,8 +25,9 @@ public:
 
     // What the summaries read of the protection state.
     struct Facts {
-        // The store's one rule (GuardState::protectedNow).
-        bool protectedNow = false;
+        bool engineRunning = false;
+        bool healthAlarm = false;
+        bool selfTestFailed = false; // the last self-test failed
         double ytDaily = 0; // seconds
         double igDaily = 0;
         std::optional<QDateTime> focusUntil;

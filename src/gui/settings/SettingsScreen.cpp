@@ -296,7 +296,7 @@ void SettingsScreen::build(NVSettingsPage page, bool hadFocus)
     AppRouter& router = AppRouter::shared();
     if (page == NVSettingsPage::root) {
         column->addWidget(new NVPageHeader(
-            trEn(QStringLiteral("settings.eyebrow.mac"), QStringLiteral("Settings · this computer")),
+            trEn(QStringLiteral("settings.eyebrow.mac"), QStringLiteral("Settings · account")),
             title(QStringLiteral("settings.title")), std::nullopt,
             NVTextRuns{NVTextRun{trEn(QStringLiteral("settings.subWindows"),
                                       QStringLiteral("Stricter is instant. Looser waits a random delay that is shown before you agree."))}},

@@ -142,7 +142,8 @@ void MenuBarPanel::redraw()
     const bool stacked = m_builtStacked;
     Parts& p = *m_parts;
 
-    p.header->update(now, m_state.protectedNow());
+    // Never "protected" while the last self-test stands failed.
+    p.header->update(now, m_state.engineRunning() && !m_state.healthAlarm() && !m_state.selfTestFailed());
     showUnreadDay(now);
 
     // The same progress block the desktop widgets show, built from the state and

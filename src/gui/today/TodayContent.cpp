@@ -457,8 +457,16 @@ void TodayContent::act(const NVNowItem& item)
         }
         break;
     }
-    // What fixes it is on the protection page of the settings, with the self-test to run again.
-    case K::protectionOff: settings(NVSettingsPage::protection); break;
+    case K::protectionOff: {
+        // A failed self-test with the engine answering and healthy is tried again here.
+        ProtectionTestDesk* test = m_desks.selfTest.data();
+        if (test && test->phase().kind == ProtectionTestDesk::Phase::Kind::failed && m_state.engineRunning()
+            && !m_state.healthAlarm())
+            test->run(m_state.engineVersion());
+        else
+            settings(NVSettingsPage::protection);
+        break;
+    }
     case K::finishProtection: {
         // Trusted there and then; a refusal leaves the step on the card. With no
         // file to trust, Protection's page says why and what fixes it.

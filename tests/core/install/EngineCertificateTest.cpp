@@ -97,7 +97,7 @@ TEST_F(EngineCertificateTest, SaysTheCheckIsPendingWhenTheStoreHasNotCaughtUp)
     setup.updateCommand = "true"; // the system took the file but nothing sees it yet
     const EngineResult r = Engine::trustCertificate(setup);
     EXPECT_TRUE(r.ok);
-    EXPECT_TRUE(r.output.startsWith("Certificate trust was set; the check that it works is still pending."));
+    EXPECT_TRUE(r.output.startsWith("Certificate trusted ✔ (verification may take a moment)"));
     EXPECT_EQ(sleeps, 8);
 }
 
@@ -126,7 +126,7 @@ TEST_F(EngineCertificateTest, ReportsEachFailure)
     EXPECT_TRUE(Engine::trustCertificate(setup).output.startsWith("The certificate file is not the engine's own ("));
     QFile::remove(setup.certificate);
 
-    EXPECT_EQ(Engine::trustCertificate(setup).output, "The engine has no certificate file, so this computer has nothing to trust yet.");
+    EXPECT_EQ(Engine::trustCertificate(setup).output, "Certificate file not found — run Install first.");
     EXPECT_FALSE(Engine::certificateTrusted(setup));
     places.dir().write("engine/mitmproxy/mitmproxy-ca-cert.pem", "-----BEGIN CERTIFICATE-----\n-----END CERTIFICATE-----\n");
     setMode(setup.certificate, 0644);

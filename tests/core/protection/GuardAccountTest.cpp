@@ -3,6 +3,7 @@
 
 #include "core/base/Prefs.h"
 #include "core/protection/DayKey.h"
+#include "core/wallet/MoneyStore.h"
 #include "core/widgets/NVDaysOnTrack.h"
 
 #include <QJsonArray>
@@ -139,6 +140,49 @@ TEST(GuardAccountTest, BalanceAndSyncNotes)
     g.refresh();
     EXPECT_EQ(g.thisMacNotSyncedSince(at(T0)), at(T0 - 1800));
     EXPECT_FALSE(g.thisMacNotSyncedSince(at(T0 - 1)));
+}
+
+// Whether the wallet can be used, and the balance it carries, is the account
+// record's; the money store's own wallet is the one the wallet page and the
+// sidebar show (moneyWallet), side by side with it here.
+TEST(GuardAccountTest, WalletAvailabilityIsTheAccountRecordsWhateverTheMoneyStoreHolds)
+{
+    using Kind = WalletAvailability::Kind;
+    WalletInfo stored;
+    stored.enabled = true;
+    stored.balanceMinor = 900;
+    MoneyStore::shared().followKept(stored);
+    const struct {
+        const char* name;
+        std::optional<QJsonObject> wallet; // none: the record holds no wallet
+        Kind kind;
+        qint64 balance; // the ready wallet's
+    } cases[] = {
+        {"no wallet in the record yet", std::nullopt, Kind::Loading, 0},
+        {"the record's wallet switched off",
+         QJsonObject{{"enabled", false}, {"balance", QJsonObject{{"minor", 250}, {"currency", "EUR"}}}}, Kind::Disabled, 0},
+        {"the record's wallet", linkedAccount(T0).value("wallet").toObject(), Kind::Ready, 250},
+    };
+    for (const auto& c : cases) {
+        Store s;
+        s.install();
+        QJsonObject account = linkedAccount(T0 - 10);
+        if (c.wallet)
+            account.insert("wallet", *c.wallet);
+        else
+            account.remove("wallet");
+        s.folder.json(QStringLiteral("account.json"), account);
+        GuardState& g = s.make();
+        const WalletAvailability a = g.walletAvailability();
+        EXPECT_EQ(a.kind, c.kind) << c.name;
+        if (c.kind == Kind::Ready) {
+            ASSERT_TRUE(a.wallet) << c.name;
+            EXPECT_EQ(a.wallet->balanceMinor, c.balance) << c.name;
+        }
+        ASSERT_TRUE(g.moneyWallet()) << c.name;
+        EXPECT_EQ(g.moneyWallet()->balanceMinor, 900) << c.name;
+    }
+    MoneyStore::shared().clear();
 }
 
 TEST(GuardAccountTest, ASignInNoteShowsAtOnceAndTakesWhatTheEngineFetched)

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 #include "support/Patience.h"
 
+#include <QJsonValue>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,6 +118,51 @@ TEST(ProtectionTestDeskTest, PhasesOfARun)
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(desk.phase(), Phase::passed(clock.now()));
     EXPECT_EQ(desk.lastRun(), clock.now());
+}
+
+// The last outcome outlives the run: a desk made over the same preferences
+// starts failed and tells the store so; a pass ends it; what is stored under
+// the key and names no check reads as nothing kept.
+TEST(ProtectionTestDeskTest, AFailureIsKeptAcrossAStartUntilATestPasses)
+{
+    test::FakeClock clock{test::guard::at(test::guard::T0)};
+    Rig rig;
+    rig.outcome = Check::certificate;
+    rig.make().run(54);
+    ASSERT_TRUE(rig.settle());
+    const QDateTime failedAt = clock.now();
+    clock.advance(600);
+
+    test::guard::Store s;
+    s.install();
+    GuardState& g = s.make();
+    rig.prefs.reload();
+    ProtectionTestDesk& again = rig.make();
+    EXPECT_EQ(again.phase(), Phase::failed(Check::certificate, failedAt));
+    EXPECT_FALSE(g.selfTestFailed());
+    again.startDaily(g);
+    EXPECT_TRUE(g.selfTestFailed());
+    EXPECT_EQ(g.certificateTrusted(), false);
+
+    rig.outcome.reset();
+    again.run(54);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_FALSE(g.selfTestFailed());
+    EXPECT_EQ(rig.make().phase(), Phase::idle());
+
+    for (const auto& stored : {QJsonValue("engine "), QJsonValue("blockPage"), QJsonValue(""), QJsonValue(3)}) {
+        if (stored.isString())
+            rig.prefs.setText(ProtectionTestDesk::kLastFailedKey, stored.toString());
+        else
+            rig.prefs.setInt(ProtectionTestDesk::kLastFailedKey, stored.toInt());
+        EXPECT_EQ(rig.make().phase(), Phase::idle()) << stored.toVariant().toString().toStdString();
+    }
+    rig.prefs.setText(ProtectionTestDesk::kLastFailedKey, "block_page");
+    rig.prefs.remove(ProtectionTestDesk::kLastRunKey);
+    const Phase kept = rig.make().phase();
+    EXPECT_EQ(kept.kind, Phase::Kind::failed) << "no time kept: failed all the same";
+    EXPECT_EQ(kept.check, Check::blockPage);
+    EXPECT_TRUE(kept.at.isValid());
 }
 
 TEST(ProtectionTestDeskTest, TheReportGoesOutOnlyWhileDiagnosticsAreAllowed)

@@ -89,14 +89,21 @@ TEST(TodayPageFactsTest, NowItemFromTheDay)
              g.health = report(10, true);
          },
          NVNowItem::of(K::allGood)},
-        {"an install's open certificate question the store has since found trusted is the store's word",
+        {"pending certificate and no report",
+         [](Guard&, Desks&, Prefs& p) { p.setBool(InstallFlow::kCertPendingKey, true); },
+         NVNowItem::of(K::finishProtection)},
+        {"pending certificate and a trusted report 150 s old",
          [](Guard& g, Desks&, Prefs& p) {
              p.setBool(InstallFlow::kCertPendingKey, true);
-             g.certificateTrusted = true;
+             g.health = report(150, true);
          },
-         NVNowItem::of(K::allGood)},
-        {"a certificate the store knows untrusted, and no report",
-         [](Guard& g, Desks&, Prefs&) { g.certificateTrusted = false; }, NVNowItem::of(K::finishProtection)},
+         NVNowItem::of(K::finishProtection)},
+        {"a self-test failed on the certificate is protection off",
+         [](Guard& g, Desks& d, Prefs&) {
+             g.health = report(10, true);
+             d.selfTestFailed = SelfTestCheck::certificate;
+         },
+         NVNowItem::of(K::protectionOff)},
         {"a failed self-test with a quiet alarm",
          [](Guard&, Desks& d, Prefs&) { d.selfTestFailed = SelfTestCheck::engine; }, NVNowItem::of(K::protectionOff)},
         {"first day offers nothing more",

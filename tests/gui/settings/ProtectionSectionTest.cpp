@@ -1,9 +1,11 @@
 #include "gui/settings/ProtectionSection.h"
 #include "support/Patience.h"
 
+#include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/base/Clock.h"
 #include "core/install/InstallFlow.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/l10n/NVFormat.h"
 #include "core/settingsdesks/FilterDesk.h"
 #include "core/base/Prefs.h"
 #include "core/onboarding/PermissionDesk.h"
@@ -17,12 +19,16 @@
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
+#include "gui/kit/NVSettingsRow.h"
+#include "gui/kit/NVStateTag.h"
 #include "gui/settings/FilterQuestionPanel.h"
 #include "gui/settings/SettingsSheet.h"
 #include "support/EngineStateFixture.h"
+#include "support/FakeClock.h"
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/TextSizeLooks.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/FeatureEngine.h"
 
@@ -112,28 +118,134 @@ struct ProtectionStage {
 
 } // namespace
 
-// A self-test that finds the certificate untrusted tells the store; the page's
-// status then says it needs attention and offers the trust it asks for, and the
-// trust, once given, clears both.
-TEST(ProtectionSectionTest, ACertificateTheStoreKnowsUntrustedIsOfferedItsTrust)
+namespace {
+
+// What the page's status row says: its title, its tag and its engine line.
+struct Status {
+    QString title;
+    QString tag;
+    QString line;
+};
+
+Status statusOf(ProtectionSection& section)
 {
+    auto* row = section.findChild<NVSettingsRow*>(QStringLiteral("nv.set.protection.status"));
+    if (!row)
+        return {};
+    auto* tag = row->findChild<NVStateTag*>();
+    return {row->words()->accessibleName(), tag ? tag->shownText() : QString(), row->words()->accessibleDescription()};
+}
+
+} // namespace
+
+// "Protected" needs a report younger than 150 s whose checks pass, the
+// settings' own certificate check and no failed self-test; the check line
+// tells the report's result whatever its age.
+TEST(ProtectionSectionTest, TheStatusNeedsAFreshPassingReportAndNoFailedSelfTest)
+{
+    const QString attention = QStringLiteral("This computer needs attention");
+    const QString safe = QStringLiteral("This computer is protected");
+    const QString on = NVTagState::of(NVTagState::Kind::on).word();
+    const QString off = NVTagState::of(NVTagState::Kind::off).word();
+    const struct Case {
+        const char* name;
+        std::optional<qint64> age; // seconds; none: no report
+        bool reportPasses;
+        bool certificateTrusted;
+        bool selfTestFailed;
+        QString title;
+        const char* line; // the start of the check line after the engine's version
+    } cases[] = {
+        {"no report", std::nullopt, true, true, false, attention, "no system check yet"},
+        {"a passing report 150 s old", 150, true, true, false, attention, "system check passed at "},
+        {"a passing report 149 s old", 149, true, true, false, safe, "system check passed at "},
+        {"a fresh report with a problem", 5, false, true, false, attention, "system check found a problem at "},
+        {"the settings' check finds the certificate untrusted", 5, true, false, false, attention, "system check passed at "},
+        {"a fresh passing report after a failed self-test", 5, true, true, true, attention, "system check passed at "},
+    };
+    for (const Case& c : cases) {
+        // The page's clock stands still, so a report's age is exact.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        test::FakeClock clock{QDateTime::fromSecsSinceEpoch(now, Qt::UTC)};
+        ProtectionStage stage;
+        stage.trouble = !c.certificateTrusted;
+        if (c.age)
+            stage.engine.folder().json("health.json", healthJson(now - *c.age, c.reportPasses));
+        else
+            stage.engine.folder().remove("health.json");
+        stage.state->refresh();
+        ASSERT_TRUE(nv::test::waitUntil([&] {
+            const auto& h = stage.state->health();
+            return c.age ? h && h->checked.toSecsSinceEpoch() == now - *c.age : !h;
+        }, 5000)) << c.name;
+        stage.state->noteSelfTest(c.selfTestFailed);
+        stage.actions.selfCheck(*stage.state);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return stage.actions.checkedAt().has_value(); }, 5000)) << c.name;
+        QWidget window;
+        stage.make(&window);
+        const Status shown = statusOf(*stage.section);
+        EXPECT_EQ(shown.title, c.title) << c.name;
+        EXPECT_EQ(shown.tag, c.title == safe ? on : off) << c.name;
+        EXPECT_TRUE(shown.line.startsWith(QStringLiteral("Engine v40 · ") + QLatin1String(c.line))) << c.name << ": "
+                                                                                                  << qPrintable(shown.line);
+        const auto trust = stage.section->findChild<NVButton*>(
+            QStringLiteral("nv.set.problem.") + QString::number(int(ProtectionRows::Fix::trustCert)));
+        EXPECT_EQ(trust != nullptr, !c.certificateTrusted) << c.name;
+    }
+
+    // A report that ages on screen turns the status without anything else changing.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    test::FakeClock clock{QDateTime::fromSecsSinceEpoch(now, Qt::UTC)};
     ProtectionStage stage;
-    stage.actions.selfCheck(*stage.state);
+    stage.engine.folder().json("health.json", healthJson(now - 148, true));
+    stage.state->refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stage.state->health() && stage.state->health()->checked.toSecsSinceEpoch() == now - 148; },
+                                    5000));
     QWidget window;
     stage.make(&window);
-    window.resize(900, 900);
-    window.show();
-    const auto trustButton = [&] {
-        return stage.section->findChild<NVButton*>(QStringLiteral("nv.set.problem.")
-                                                   + QString::number(int(ProtectionRows::Fix::trustCert)));
-    };
-    // Settings' own look at the certificate found it trusted.
-    ASSERT_TRUE(nv::test::waitUntil([&] { return stage.state->certificateTrusted() == true; }, 5000));
-    ASSERT_TRUE(stage.state->protectedNow());
-    EXPECT_FALSE(trustButton());
-    stage.state->noteCertificate(false);
-    ASSERT_TRUE(nv::test::waitUntil([&] { return trustButton() != nullptr; }, 5000));
-    EXPECT_EQ(stage.section->statusTitle(), QStringLiteral("This computer needs attention"));
+    ASSERT_EQ(statusOf(*stage.section).title, safe);
+    clock.advance(2); // the report is 150 s old when the page looks again, about 2 s from now
+    EXPECT_TRUE(nv::test::waitUntil([&] { return statusOf(*stage.section).title == attention; }, 10000));
+}
+
+// "Last run at" is the time of this page's own self-check, not a report's.
+TEST(ProtectionSectionTest, LastRunIsTheSettingsOwnSelfCheck)
+{
+    ProtectionStage stage;
+    const QDateTime reported = QDateTime::currentDateTime().addSecs(-5 * 3600);
+    DiagnosticsDesk::shared().noteChecks({QJsonObject{{"name", "Engine"}, {"result", "pass"}}}, reported);
+    stage.actions.selfCheck(*stage.state);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stage.actions.checkedAt().has_value(); }, 5000));
+    QWidget window;
+    stage.make(&window);
+    QStringList subs;
+    for (auto* row : stage.section->findChildren<NVSettingsRow*>())
+        subs << row->words()->accessibleDescription();
+    const QString selfCheck = subs.filter(QStringLiteral("Last run at")).value(0);
+    EXPECT_TRUE(selfCheck.endsWith(QStringLiteral(" Last run at ") + NVFormat::hhmm(*stage.actions.checkedAt()) + u'.'))
+        << qPrintable(selfCheck);
+    EXPECT_FALSE(selfCheck.contains(NVFormat::hhmm(reported))) << qPrintable(selfCheck);
+}
+
+// The page with no report, a stale one and a fresh passing one, at each text size.
+TEST(ProtectionSectionTest, ThreeReportsInEveryLook)
+{
+    const struct {
+        const char* picture;
+        std::optional<qint64> age;
+    } reports[] = {{"protection-no-report", std::nullopt}, {"protection-stale-report", 600}, {"protection-fresh-report", 5}};
+    for (const auto& r : reports) {
+        ProtectionStage stage;
+        if (r.age)
+            stage.engine.folder().json("health.json", healthJson(QDateTime::currentSecsSinceEpoch() - *r.age, true));
+        else
+            stage.engine.folder().remove("health.json");
+        stage.state->refresh();
+        ASSERT_TRUE(nv::test::waitUntil([&] { return stage.state->health().has_value() == r.age.has_value(); }, 5000));
+        const QStringList faults = test::faultsInEveryLook([&](QWidget* window) { return stage.make(window); }, 720,
+                                                           QString::fromLatin1(r.picture));
+        EXPECT_EQ(faults, QStringList{}) << r.picture;
+    }
 }
 
 TEST(ProtectionSectionTest, TurningTheAdultFilterOffAsksThenWaitsAndKeepItOnCancels)

@@ -25,7 +25,7 @@ TEST(SettingsFirstPageTest, EachRowSummarisesItsArea)
     using F = SettingsFirstPage::Facts;
     const auto facts = [](auto&& edit) {
         F f;
-        f.protectedNow = true;
+        f.engineRunning = true;
         f.ytDaily = 900;
         f.igDaily = 900;
         edit(f);
@@ -40,7 +40,11 @@ TEST(SettingsFirstPageTest, EachRowSummarisesItsArea)
         Mode mode;
         std::optional<QString> expected;
     } cases[] = {
-        {"not protected", P::protection, facts([](F& f) { f.protectedNow = false; }), "en", Mode::system,
+        {"engine not answering", P::protection, facts([](F& f) { f.engineRunning = false; }), "en", Mode::system,
+         en("settings2.needsYou")},
+        {"a health alarm", P::protection, facts([](F& f) { f.healthAlarm = true; }), "en", Mode::system,
+         en("settings2.needsYou")},
+        {"a failed self-test", P::protection, facts([](F& f) { f.selfTestFailed = true; }), "en", Mode::system,
          en("settings2.needsYou")},
         {"all well", P::protection, facts([](F&) {}), "en", Mode::system, en("settings2.on")},
         {"limits truncate", P::limits, facts([](F& f) { f.ytDaily = 899.9; f.igDaily = 60; }), "en", Mode::system,

@@ -97,11 +97,11 @@ TEST(SettingsScreenTest, TheMouseReachesEveryPageAndEachHeaderLeadsBack)
 {
     Window w;
     ASSERT_EQ(w.screen->shownPage(), P::root);
-    // The first page's eyebrow says whose settings these are, and names none of the pages below it.
     auto* root = w.screen->pageWidget()->findChild<NVPageHeader*>();
     ASSERT_TRUE(root);
-    for (P page : NVSettingsPages::firstPageRows())
-        EXPECT_FALSE(root->accessibleName().contains(titleOf(page), Qt::CaseInsensitive)) << qPrintable(root->accessibleName());
+    auto* eyebrow = root->findChild<NVRunsText*>(QStringLiteral("eyebrow"));
+    ASSERT_TRUE(eyebrow);
+    EXPECT_EQ(eyebrow->text(), QStringLiteral("Settings · account"));
     for (P page : NVSettingsPages::firstPageRows()) {
         SettingsNavRow* row = w.rowTo(page);
         ASSERT_TRUE(row) << qPrintable(NVSettingsPages::rawValue(page));

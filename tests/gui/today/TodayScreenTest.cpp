@@ -947,11 +947,9 @@ TEST(TodayScreenTest, TheCertificateStepTrustsInPlaceAndStaysWhenDeclined)
     for (const auto& c : cases) {
         test::guard::Store s;
         GuardState& g = test::writeDay(s, TodayDay::morning);
-        // The install left the certificate to trust, and told the store so; no report has
-        // told otherwise yet.
+        // The install left the certificate to trust; no report has told otherwise yet.
         s.folder.remove("health.json");
         Prefs::shared().setBool(InstallFlow::kCertPendingKey, true);
-        g.noteCertificate(false);
         g.refresh();
         std::atomic<int> asked = 0;
         bool done = false;
@@ -1037,7 +1035,6 @@ TEST(TodayScreenTest, TwiceTheTextSizeCutsNoTextAndLaysNoneOverAnother)
         if (day.certificate) {
             s.folder.remove("health.json");
             Prefs::shared().setBool(InstallFlow::kCertPendingKey, true);
-            g.noteCertificate(false);
             g.refresh();
         }
         TodayContent::Desks desks;

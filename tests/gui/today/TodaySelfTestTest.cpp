@@ -20,7 +20,7 @@
 using namespace nv;
 using Phase = ProtectionTestDesk::Phase;
 
-TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixLeadsToProtectionSettings)
+TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndFixItTestsAgainWhileTheEngineAnswers)
 {
     AppFonts::registerAll();
     test::guard::Store s;
@@ -52,10 +52,30 @@ TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndTheFixLeadsToProtectionS
     EXPECT_TRUE(detail->isVisible());
     EXPECT_FALSE(test::saveScreen(&page, "today-selftest-failed").isEmpty());
 
-    // Fix it leads to Settings › Protection, where the fix and the test again are.
+    // With the engine answering and no alarm, Fix it runs the test again here.
     auto* fix = page.findChild<QAbstractButton*>("nv.today.nowButton");
     ASSERT_TRUE(fix);
     AppRouter::shared().setSettingsPage(NVSettingsPage::root);
+    AppRouter::shared().setTab(NVDestination::today);
+    standIn.probe.setLetThrough(false);
+    fix->setFocus();
+    QTest::keyClick(fix, Qt::Key_Space);
+    EXPECT_EQ(AppRouter::shared().tab(), NVDestination::today);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return desk.phase().kind == Phase::Kind::passed; }, 20000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page.content()->nowItem().kind == NVNowItem::Kind::allGood; }, 3000));
+
+    // Failed again with the engine stopped: Fix it leads to Settings › Protection.
+    standIn.probe.setLetThrough(true);
+    ASSERT_EQ(test::SelfTestStandIn::settled(desk), Phase::Kind::failed);
+    // The stand-in's folder is the engine's now: the engine is installed there and stops answering.
+    standIn.engine.folder().file("norvale_filter.py", "# add-on");
+    *s.ping.ok = false;
+    s.ping.gate->release(10);
+    g.refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !g.engineRunning(); }, 5000));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return page.content()->nowItem().kind == NVNowItem::Kind::protectionOff; }, 3000));
+    fix = page.findChild<QAbstractButton*>("nv.today.nowButton");
+    ASSERT_TRUE(fix);
     fix->setFocus();
     QTest::keyClick(fix, Qt::Key_Space);
     EXPECT_EQ(desk.phase().kind, Phase::Kind::failed);
