@@ -242,18 +242,19 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
     ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_EQ(SetupAnswersSection::statusLine(d.setup), "Saved to your account.");
 
-    // Nothing took a name, so the line under "Your name" claims none was saved.
+    // The name row has two lines only: the removal is the section's own
+    // memory, so a stored empty name or a new section offers it again.
     auto section = d.section();
     EXPECT_TRUE(shows(section.get(), "Saved to your account."));
-    EXPECT_TRUE(shows(section.get(), "None given. A name is only for greetings and goes to your account with your answers."));
-    EXPECT_FALSE(shows(section.get(), "Only for greetings. It goes to your account with your answers."));
+    EXPECT_TRUE(shows(section.get(), "Only for greetings. It goes to your account with your answers."));
+    EXPECT_FALSE(shows(section.get(), "None given. A name is only for greetings and goes to your account with your answers."));
     EXPECT_TRUE(section->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
     EXPECT_FALSE(test::saveScreen(section.get(), "setup-answers-name").isEmpty());
-    // A removal on its way reads as made on a page drawn meanwhile.
     d.setup.removeName();
     auto again = d.section();
-    EXPECT_TRUE(shows(again.get(), "Removed. Your account keeps no name."));
-    EXPECT_FALSE(again->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
+    EXPECT_TRUE(shows(again.get(), "Only for greetings. It goes to your account with your answers."));
+    EXPECT_FALSE(shows(again.get(), "Removed. Your account keeps no name."));
+    EXPECT_TRUE(again->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
 }
 
 // Answers given while the disk is full are not called saved until the disk
