@@ -2,6 +2,7 @@
 #include "support/Patience.h"
 
 #include "core/base/Prefs.h"
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "core/setupdesks/SetupSim.h"
@@ -9,6 +10,8 @@
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/kit/NVChoiceButton.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVTitleRuns.h"
+#include "gui/setup/SetupAgeSheet.h"
 #include "gui/setup/NVSetupRail.h"
 #include "gui/setup/NVSetupSliderRow.h"
 #include "support/Screens.h"
@@ -73,6 +76,42 @@ QString noteText(SetupAnswersSheet& sheet, const QString& id, const char* part)
 }
 
 } // namespace
+
+// The sheets name the product as it is shown, "Norvale Test" in the test
+// edition; the answers sheet's title is read as a heading.
+TEST(SetupAnswersSheetTest, TheSheetsNameTheEditionAndTheTitleIsAHeading)
+{
+    SetupSim sim;
+    SheetDesks d;
+    const auto shows = [](QWidget& w, const QString& text) {
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text() == text)
+                return true;
+        return false;
+    };
+    for (const bool testEdition : {false, true}) {
+        DemoTestBuild::setState(testEdition ? std::optional(DemoTestBuild::Case::accepted) : std::nullopt);
+        const QString name = testEdition ? QStringLiteral("Norvale Test") : QStringLiteral("Norvale");
+        auto sheet = d.sheet();
+        EXPECT_TRUE(shows(*sheet, "Move each slider to how often it pulls you in. The line under it is what " + name +
+                                      " will allow."))
+            << name.toStdString();
+        auto* title = sheet->findChild<NVTitleRuns*>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->isHeading());
+        EXPECT_TRUE(title->accessibleDescription().isEmpty());
+
+        SetupAgeSheet age(d.setup);
+        age.show();
+        EXPECT_TRUE(shows(age, "Changing these answers moves no slider and no limit. They only change what " + name +
+                                   " suggests."))
+            << name.toStdString();
+        EXPECT_EQ(age.saveButton()->text(), "Save");
+        if (testEdition)
+            test::saveScreen(&age, QStringLiteral("setup-age-sheet-test-edition"));
+    }
+    DemoTestBuild::setState(std::nullopt);
+}
 
 TEST(SetupAnswersSheetTest, StrictnessAndStartLevels)
 {
