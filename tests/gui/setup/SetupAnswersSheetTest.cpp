@@ -149,6 +149,34 @@ TEST(SetupAnswersSheetTest, StrictnessAndStartLevels)
     EXPECT_TRUE(SetupAnswersSheet::changes(table, levels, std::nullopt).isEmpty());
 }
 
+// A sign-out while the engine takes the new levels still stores the answers
+// the person saved, with every level of the batch sent and its outcome said.
+TEST(SetupAnswersSheetTest, ASignOutDuringTheSaveStillStoresTheAnswers)
+{
+    SetupSim sim;
+    startAt(sim, "social", 2);
+    startAt(sim, "gaming", 2);
+    SheetDesks d;
+    d.setup.save(sheetAnswers());
+    auto sheet = d.sheet();
+    d.categories.refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->row("social") && sheet->row("social")->level() == 2; }, 5000));
+    for (const char* id : {"social", "gaming"}) {
+        NVSetupRail* rail = sheet->row(QString::fromLatin1(id))->rail();
+        rail->setFocus();
+        QTest::keyClick(rail, Qt::Key_End);
+    }
+    QTest::keyClick(sheet.get(), Qt::Key_Return);
+    ASSERT_TRUE(d.categories.busy());
+    // As the application does when the account file says signed out.
+    d.setup.signedOut();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.setup.answers()->levels.value("gaming") == 5; }, 10000));
+    EXPECT_EQ(d.setup.answers()->levels.value("social"), 5);
+    EXPECT_EQ(sim.sent(kRules, kLevel).size(), 2);
+    EXPECT_FALSE(d.categories.busy());
+    EXPECT_TRUE(d.categories.levelStatus().has_value());
+}
+
 TEST(SetupAnswersSheetTest, TakesTheLevelsInForceAndSendsThemBeforeStoringTheAnswers)
 {
     SetupSim sim;
