@@ -457,35 +457,51 @@ TEST(OnboardingScreenTest, TheCountryPickerMarksPlainlyTheRowReturnTakes)
 // notice carries the first run's large heading, as the step heads do.
 TEST(OnboardingScreenTest, EveryStepsHeadingIsAHeadingTheReaderIsMovedTo)
 {
-    InstallFlow flow(test::FixtureInstall::quiet());
-    Window w(flow);
     OnboardingScreen::parts().recommended = [](OnboardingModel& model, QWidget* parent) -> QWidget* {
         return RecommendedSetupBlock::forModel(model, parent);
     };
-    DiagnosticsDesk diagnostics;
-    OnboardingScreen::parts().diagnostics = [&diagnostics, &w](OnboardingScreen& screen) -> QWidget* {
-        return new DiagnosticsStep(screen.state(), diagnostics, false, &w.prefs);
-    };
-    QFont h1;
-    for (const Screen screen : {Screen::place, Screen::notice, Screen::diagnostics}) {
-        w.model->go(screen);
-        w.settle();
-        auto* heading = w.screen->stepWidget()->findChild<QLabel*>(QStringLiteral("nv.setup.heading"));
-        ASSERT_NE(heading, nullptr) << int(screen);
-        EXPECT_TRUE(heading->isVisible());
-        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(heading);
-        ASSERT_NE(spoken, nullptr);
-        EXPECT_EQ(spoken->role(), QAccessible::Heading) << heading->text().toStdString();
-        EXPECT_TRUE(heading->accessibleDescription().isEmpty());
-        if (screen == Screen::place)
-            h1 = heading->font();
-        if (screen == Screen::notice) {
-            EXPECT_EQ(heading->font(), h1) << heading->text().toStdString();
-        }
-        if (screen == Screen::diagnostics) {
-            EXPECT_EQ(heading->text(), QStringLiteral("Technical diagnostics."));
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        if (look.dark)
+            continue;
+        SCOPED_TRACE(look.name);
+        InstallFlow flow(test::FixtureInstall::quiet());
+        Window w(flow, true, false, {900, 760}, QString());
+        DiagnosticsDesk diagnostics;
+        OnboardingScreen::parts().diagnostics = [&diagnostics, &w](OnboardingScreen& screen) -> QWidget* {
+            return new DiagnosticsStep(screen.state(), diagnostics, false, &w.prefs);
+        };
+        NVAppearance::shared().setTextSize(look.size);
+        nvRoot(&w.top);
+        QFont h1;
+        for (const Screen screen : {Screen::place, Screen::notice, Screen::diagnostics}) {
+            w.model->go(screen);
+            w.settle();
+            auto* heading = w.screen->stepWidget()->findChild<QLabel*>(QStringLiteral("nv.setup.heading"));
+            ASSERT_NE(heading, nullptr) << int(screen);
+            EXPECT_TRUE(heading->isVisible());
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(heading);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_EQ(spoken->role(), QAccessible::Heading) << heading->text().toStdString();
+            EXPECT_TRUE(heading->accessibleDescription().isEmpty());
+            if (screen == Screen::place) {
+                h1 = heading->font();
+            }
+            if (screen == Screen::notice) {
+                EXPECT_EQ(heading->font(), h1) << heading->text().toStdString();
+            }
+            if (screen == Screen::diagnostics) {
+                EXPECT_EQ(heading->text(), QStringLiteral("Technical diagnostics."));
+            }
+            const QStringList faults = test::layoutFaults(w.screen->stepWidget());
+            EXPECT_TRUE(faults.isEmpty()) << int(screen) << ": " << faults.join(u'\n').toStdString();
+            const char* names[] = {"", "", "place", "notice", "", "diagnostics"};
+            EXPECT_FALSE(test::saveScreen(&w.top, QStringLiteral("onboarding-heading-%1-%2")
+                                                      .arg(QString::fromLatin1(names[int(screen)]),
+                                                           QString::fromLatin1(look.name)))
+                             .isEmpty());
         }
     }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
     OnboardingScreen::parts() = {};
 }
 
