@@ -18,6 +18,7 @@
 #include "gui/setup/SetupPlaceSheet.h"
 #include "support/AboutSim.h"
 #include "support/Screens.h"
+#include "support/TextSizeLooks.h"
 #include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
@@ -249,7 +250,15 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
     EXPECT_TRUE(shows(section.get(), "Only for greetings. It goes to your account with your answers."));
     EXPECT_FALSE(shows(section.get(), "None given. A name is only for greetings and goes to your account with your answers."));
     EXPECT_TRUE(section->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
-    EXPECT_FALSE(test::saveScreen(section.get(), "setup-answers-name").isEmpty());
+    const QStringList faults = test::faultsInEveryLook(
+        [&](QWidget* window) {
+            return new SetupAnswersSection(
+                d.setup, d.categories, [] { return std::pair{900.0, 900.0}; }, [] { return qint64(48); }, window);
+        },
+        720, QStringLiteral("setup-answers-name"));
+    // The name row is whole in every look.
+    for (const QString& fault : faults)
+        EXPECT_FALSE(fault.contains(u"Your name") || fault.contains(u"Only for greetings")) << fault.toStdString();
     d.setup.removeName();
     auto again = d.section();
     EXPECT_TRUE(shows(again.get(), "Only for greetings. It goes to your account with your answers."));

@@ -6,6 +6,7 @@
 #include "core/l10n/NVText.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "core/setupdesks/SetupSim.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/kit/NVChoiceButton.h"
@@ -16,6 +17,7 @@
 #include "gui/setup/NVSetupSliderRow.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/TextSizeLooks.h"
 
 #include <QLabel>
 #include <QTest>
@@ -107,8 +109,19 @@ TEST(SetupAnswersSheetTest, TheSheetsNameTheEditionAndTheTitleIsAHeading)
                                    " suggests."))
             << name.toStdString();
         EXPECT_EQ(age.saveButton()->text(), "Save");
-        if (testEdition)
-            test::saveScreen(&age, QStringLiteral("setup-age-sheet-test-edition"));
+        if (testEdition) {
+            for (const test::TextSizeLook& look : test::textSizeLooks()) {
+                if (look.dark)
+                    continue;
+                NVAppearance::shared().setTextSize(look.size);
+                QTest::qWait(100);
+                const QStringList faults = test::layoutFaults(sheet.get()) + test::layoutFaults(&age);
+                EXPECT_TRUE(faults.isEmpty()) << look.name << ": " << faults.join(u'\n').toStdString();
+                test::saveScreen(sheet.get(), QStringLiteral("setup-answers-sheet-test-edition-") + look.name);
+                test::saveScreen(&age, QStringLiteral("setup-age-sheet-test-edition-") + look.name);
+            }
+            NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+        }
     }
     DemoTestBuild::setState(std::nullopt);
 }
