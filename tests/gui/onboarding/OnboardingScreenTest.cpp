@@ -394,7 +394,7 @@ TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
 }
 
 // The first run's country picker as a keyboard user meets it, at 100 % and
-// 200 % text, light and dark: Return on "Choose a country" opens it, Tab
+// 200 % text, light and dark: Return on the country row's "Change" opens it, Tab
 // reaches its search, typing finds the country, and the row that Return then
 // takes is marked plainly, ringed in the focus colour at least 3:1 against
 // the card; Return takes it.
