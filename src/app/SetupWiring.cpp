@@ -3,7 +3,6 @@
 #include "app/AppParts.h"
 #include "app/MainWindow.h"
 #include "core/protection/GuardState.h"
-#include "core/setupdesks/CategoryDesk.h"
 #include "core/setupdesks/SetupDesk.h"
 
 namespace nv::SetupWiring {
@@ -19,10 +18,8 @@ void wire(AppParts& parts)
                          if (nowRunning && !running && window.isVisible())
                              handOver();
                          running = nowRunning;
-                         if (linked && !guard.account().linked) {
+                         if (linked && !guard.account().linked)
                              SetupDesk::shared().signedOut();
-                             CategoryDesk::shared().signedOut();
-                         }
                          linked = guard.account().linked;
                      });
 }

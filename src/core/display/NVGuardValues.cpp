@@ -5,7 +5,7 @@
 
 namespace nv {
 
-NVGuardValues NVGuardValues::of(const GuardState& g, const V3DeepState& deep, const QList<DeviceInfo>& storeDevices)
+NVGuardValues NVGuardValues::of(const GuardState& g, const V3DeepState& deep, const AccountStore& accounts)
 {
     NVGuardValues v;
     v.sharedBudget = g.sharedBudget();
@@ -25,7 +25,7 @@ NVGuardValues NVGuardValues::of(const GuardState& g, const V3DeepState& deep, co
     v.paid = g.paid();
     v.paidStart = g.paidStart();
     v.account = g.account();
-    v.storeDevices = storeDevices;
+    v.storeDevices = accounts.devices();
     v.emergencyAvailable = g.emergencyAvailable();
     v.passesLeft = g.passesLeft();
     v.nextPassFreeAt = g.nextPassFreeAt();

@@ -5,6 +5,7 @@
 
 #include "core/account/AccountDevice.h"
 #include "core/account/AccountInfo.h"
+#include "core/account/AccountStore.h"
 #include "core/account/DeviceInfo.h"
 #include "core/focus/V3DeepState.h"
 #include "core/money/WalletInfo.h"
@@ -53,9 +54,10 @@ struct NVGuardValues {
     QTimeZone zone = QTimeZone::systemTimeZone();
 
     // The store's values as of its last refresh. The deep-focus state and
-    // the account store's device list come from their own stores.
+    // the account store's device list come from their own stores; the
+    // devices fill in what the account file leaves out of each device.
     static NVGuardValues of(const GuardState& store, const V3DeepState& deep = {},
-                            const QList<DeviceInfo>& storeDevices = {});
+                            const AccountStore& accounts = AccountStore::shared());
     // With the focus desk's deep state: what every view of the sectors shows,
     // so a running session's "until" reaches each row.
     static NVGuardValues withDeepFocus(const GuardState& store);

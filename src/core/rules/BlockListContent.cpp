@@ -163,7 +163,10 @@ void BlockListContent::run(const QString& op, const QString& domain, qint64 days
                 t.glyph = NVStateGlyphKind::warning;
                 t.lead = trEn(QStringLiteral("mac.blocklist.capLead"),
                               QStringLiteral("Without an account Norvale keeps %1$@ sites here."), 3);
-                t.text = trEn(QStringLiteral("mac.blocklist.capText"), QStringLiteral("Sign in to add more sites. Signing in is free."));
+                // Only a build with accounts offers signing in.
+                if (m_state->walletRuns())
+                    t.text = trEn(QStringLiteral("mac.blocklist.capText"),
+                                  QStringLiteral("Sign in to add more sites. Signing in is free."));
                 toasts.show(t);
             } else {
                 NVToast t;

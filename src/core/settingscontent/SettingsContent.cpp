@@ -182,7 +182,7 @@ bool protectedNow(const GuardState& state, const QDateTime& now)
 QList<DeviceRow> deviceRows(const GuardState& state, const AccountStore& store, const QDateTime& now)
 {
     DeviceRowsInput in;
-    in.devices = NVGuardAdapters::nvDevices(NVGuardValues::of(state));
+    in.devices = NVGuardAdapters::nvDevices(NVGuardValues::of(state, {}, store));
     in.store = store.devices();
     in.accountDevices = state.accountDevices();
     in.clockOffset = state.account().clockOffset;

@@ -83,10 +83,7 @@ void CategoryDesk::refresh()
     if (m_backend.engineVersion() < Engine::kFirstRulesVersion || m_refreshing)
         return;
     m_refreshing = true;
-    const qint64 generation = m_generation;
-    inBackground(this, m_backend.categories, [this, generation](const Engine::CategoriesResult& result) {
-        if (generation != m_generation)
-            return;
+    inBackground(this, m_backend.categories, [this](const Engine::CategoriesResult& result) {
         m_refreshing = false;
         if (result.ok()) {
             if (m_list == result.value())
@@ -111,11 +108,11 @@ void CategoryDesk::setLevels(const QList<Change>& changes, const NVSetupTable& t
     m_busy = true;
     m_levelStatus.reset();
     Q_EMIT changed();
-    nextLevel(changes, table, {}, std::nullopt, std::move(then), m_generation);
+    nextLevel(changes, table, {}, std::nullopt, std::move(then));
 }
 
 void CategoryDesk::nextLevel(QList<Change> rest, NVSetupTable table, QStringList sentences,
-                             std::optional<NVCategoryList> lastList, std::function<void()> then, qint64 generation)
+                             std::optional<NVCategoryList> lastList, std::function<void()> then)
 {
     if (rest.isEmpty()) {
         m_busy = false;
@@ -131,8 +128,6 @@ void CategoryDesk::nextLevel(QList<Change> rest, NVSetupTable table, QStringList
     inBackground(
         this, [set = m_backend.setLevel, change] { return set(change.first.id, change.second); },
         [=, this](const Engine::CategoryResult& result) mutable {
-            if (generation != m_generation)
-                return;
             if (result.ok()) {
                 if (result.value().list)
                     lastList = result.value().list;
@@ -140,8 +135,7 @@ void CategoryDesk::nextLevel(QList<Change> rest, NVSetupTable table, QStringList
             } else {
                 sentences << refusalSentence(result.error());
             }
-            nextLevel(std::move(rest), std::move(table), std::move(sentences), std::move(lastList), std::move(then),
-                      generation);
+            nextLevel(std::move(rest), std::move(table), std::move(sentences), std::move(lastList), std::move(then));
         });
 }
 
@@ -173,10 +167,7 @@ void CategoryDesk::keep(const NVCategoryStatus& status, const NVSetupTable& tabl
     auto work = [b = m_backend, status, choice] {
         return choice ? b.setChoice(status.id, *choice) : b.setLevel(status.id, status.level);
     };
-    const qint64 generation = m_generation;
-    inBackground(this, work, [this, status, table, generation](const Engine::CategoryResult& result) {
-        if (generation != m_generation)
-            return;
+    inBackground(this, work, [this, status, table](const Engine::CategoryResult& result) {
         m_busy = false;
         QString sentence;
         if (result.ok()) {
@@ -197,12 +188,9 @@ void CategoryDesk::setChoice(const NVCategoryStatus& status, const NVCategoryCho
         return;
     m_busy = true;
     Q_EMIT changed();
-    const qint64 generation = m_generation;
     inBackground(
         this, [set = m_backend.setChoice, id = status.id, choice] { return set(id, choice); },
-        [this, status, choice, generation](const Engine::CategoryResult& result) {
-            if (generation != m_generation)
-                return;
+        [this, status, choice](const Engine::CategoryResult& result) {
             m_busy = false;
             QString sentence;
             if (!result.ok()) {
@@ -225,18 +213,6 @@ void CategoryDesk::setChoice(const NVCategoryStatus& status, const NVCategoryCho
             Q_EMIT changed();
             announce(sentence);
         });
-}
-
-void CategoryDesk::signedOut()
-{
-    ++m_generation;
-    m_list.reset();
-    m_busy = false;
-    m_refreshing = false;
-    m_levelStatus.reset();
-    m_keepStatus.clear();
-    m_choiceStatus.clear();
-    Q_EMIT changed();
 }
 
 } // namespace nv

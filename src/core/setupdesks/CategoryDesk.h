@@ -4,8 +4,8 @@
 // changes, one per category after a keep or a free-time choice), which it also
 // announces. GUI thread only; the engine requests run on the thread pool.
 //
-// A sign-out clears what it knew of the account's table; answers still on
-// their way then are dropped.
+// Answers are applied as they arrive, a sign-out or not: a batch always ends
+// and runs its completion, so what the person saved is stored.
 #pragma once
 
 #include "core/setup/NVCategoryChoice.h"
@@ -59,7 +59,6 @@ public:
     void setLevels(const QList<Change>& changes, const NVSetupTable& table, std::function<void()> then);
     void keep(const NVCategoryStatus& status, const NVSetupTable& table);
     void setChoice(const NVCategoryStatus& status, const NVCategoryChoice& choice);
-    void signedOut();
 
     // The sentence of a refusal: an update for an outdated engine, else the
     // engine's message, else the default one.
@@ -70,7 +69,7 @@ Q_SIGNALS:
 
 private:
     void nextLevel(QList<Change> rest, NVSetupTable table, QStringList sentences,
-                   std::optional<NVCategoryList> lastList, std::function<void()> then, qint64 generation);
+                   std::optional<NVCategoryList> lastList, std::function<void()> then);
     QString levelSentence(const Change& change, const Engine::CategoryReply& reply, const NVSetupTable& table) const;
     void publish(const std::optional<NVCategoryList>& list);
     void announce(const QString& text) const;
@@ -82,7 +81,6 @@ private:
     std::optional<QString> m_levelStatus;
     QMap<QString, QString> m_keepStatus;
     QMap<QString, QString> m_choiceStatus;
-    qint64 m_generation = 0;
 };
 
 } // namespace nv

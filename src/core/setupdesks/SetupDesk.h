@@ -65,8 +65,6 @@ public:
     bool savedHere() const;
     bool ageFromBirth() const;
     bool inFlight() const { return m_inFlight; }
-    // The display name waiting to go with the answers (empty: its removal); none when nothing waits.
-    std::optional<QString> storedName() const;
 
     void save(const NVSetupAnswers& answers);
     void replace(const NVSetupAnswers& answers);
@@ -98,6 +96,7 @@ private:
     std::optional<QJsonValue> value(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value);
     void removeValue(const QString& key);
+    std::optional<QString> storedName() const;
     void storeAnswers(const NVSetupAnswers& answers);
     void send();
     void took(const SendResult& result, const NVSetupAnswers& sent, const std::optional<QString>& name,

@@ -311,17 +311,12 @@ bool MoneyStore::refund(const RefundOffer& offer, std::function<void(const std::
     return true;
 }
 
-bool MoneyStore::setLimits(LimitChange day, LimitChange month,
+void MoneyStore::setLimits(LimitChange day, LimitChange month,
                            std::function<void(const Result<WalletLimits, MoneyError>&)> done)
 {
-    if (m_busy.contains(int(Kind::limits)))
-        return false;
-    m_busy.insert(int(Kind::limits));
-    Q_EMIT changed();
     const qint64 asked = m_generation;
     ask([day, month](MoneyBackend& b) { return b.limits(day, month); },
         [this, asked, done](const Result<WalletLimits, MoneyError>& got) {
-            m_busy.remove(int(Kind::limits));
             if (got.ok() && m_wallet && asked == m_generation)
                 m_wallet->limits = got.value();
             markLoadDue();
@@ -329,7 +324,6 @@ bool MoneyStore::setLimits(LimitChange day, LimitChange month,
             if (done)
                 done(got);
         });
-    return true;
 }
 
 void MoneyStore::followPurchase(const MoneyCurrency& currency, Message show, Message checking)

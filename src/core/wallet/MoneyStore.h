@@ -53,7 +53,7 @@ public:
         Prefs* prefs = nullptr;                  // the shared preferences when none
     };
 
-    enum class Kind { topup, refund, limits };
+    enum class Kind { topup, refund };
 
     static const QString kSummariesSeenKey;
     // A purchase in one of these ended without adding money.
@@ -117,11 +117,14 @@ public:
     bool statementCovers(const QDateTime& date) const;
 
     // Each returns false, and sends nothing, while one of its kind is on its
-    // way; otherwise `done` gets the outcome (nothing: it worked).
+    // way: a second press would open a second checkout, or ask the server to
+    // move a refunded purchase's money again. Otherwise `done` gets the
+    // outcome (nothing: it worked).
     bool topup(const QString& item, const std::optional<QString>& state,
                std::function<void(const std::optional<MoneyError>&)> done = {});
     bool refund(const RefundOffer& offer, std::function<void(const std::optional<MoneyError>&)> done = {});
-    bool setLimits(LimitChange day, LimitChange month,
+    // Every change goes out; the answers are applied as they arrive.
+    void setLimits(LimitChange day, LimitChange month,
                    std::function<void(const Result<WalletLimits, MoneyError>&)> done = {});
 
     // Follows the noted top-up after the browser came back: asks at once,

@@ -39,8 +39,9 @@ std::optional<QDateTime> plusMinutes(const QDateTime& start, qint64 minutes)
     return end.isValid() ? std::optional(end) : std::nullopt;
 }
 
-// Refusals in which the payment never happened: the server's and the
-// engine's, and the buying guard's own (it sends nothing when it refuses).
+// Refusals in which the payment never happened, the server's and the
+// engine's. The buying guard's key refusals carry their own sentence and
+// read as an unsure outcome for the site.
 const QSet<QString>& nothingTaken()
 {
     static const QSet<QString> codes{
@@ -49,8 +50,7 @@ const QSet<QString>& nothingTaken()
         QStringLiteral("focus_locked"),      QStringLiteral("deep_focus"),       QStringLiteral("not_blocked"),
         QStringLiteral("offline"),           QStringLiteral("not_linked"),       QStringLiteral("not_signed_in"),
         QStringLiteral("signed_out"),        QStringLiteral("not_authorised"),   QStringLiteral("not_available"),
-        QStringLiteral("engine_outdated"),   QStringLiteral("update_required"),  QStringLiteral("os_key_unavailable"),
-        QStringLiteral("os_key_changed"),    QStringLiteral("os_key_root"),
+        QStringLiteral("engine_outdated"),   QStringLiteral("update_required"),
     };
     return codes;
 }

@@ -35,8 +35,8 @@ void WalletLimitsDesk::choose(Kind kind, qint64 minor, const WalletInfo& wallet,
     const MoneyCurrency currency = wallet.currency;
     m_busy = true;
     Q_EMIT changed();
-    const bool sent = m_store.setLimits(day ? change : LimitChange::keep(), day ? LimitChange::keep() : change,
-                                        [this, day, currency, finish](const Result<WalletLimits, MoneyError>& got) {
+    m_store.setLimits(day ? change : LimitChange::keep(), day ? LimitChange::keep() : change,
+                      [this, day, currency, finish](const Result<WalletLimits, MoneyError>& got) {
         m_busy = false;
         if (!got.ok()) {
             const MoneyError& e = got.error();
@@ -58,12 +58,6 @@ void WalletLimitsDesk::choose(Kind kind, qint64 minor, const WalletInfo& wallet,
             m_announce(m_status);
         m_store.load(true, finish);
     });
-    if (!sent) {
-        // The store has a change of its own on the way: this press sends nothing.
-        m_busy = false;
-        Q_EMIT changed();
-        finish();
-    }
 }
 
 } // namespace nv

@@ -114,6 +114,8 @@ DeleteAccountSheet::DeleteAccountSheet(Parts parts, GuardState& state, Backend b
     m_codeStep->layout()->addWidget(m_code);
     m_resend = new NVButton(QString(), {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::compact, false}, m_codeStep);
     m_resend->setObjectName(QStringLiteral("nv.del.resend"));
+    // Its words start at the column's edge, under the code field.
+    m_resend->setLabelLeading(true);
     nvAdd(static_cast<QBoxLayout*>(m_codeStep->layout()), m_resend, Qt::AlignLeft);
     body->addWidget(m_codeStep);
 

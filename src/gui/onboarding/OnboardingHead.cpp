@@ -6,6 +6,7 @@
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/QuobiArt.h"
+#include "gui/setup/FirstRunType.h"
 
 #include <QLabel>
 
@@ -13,10 +14,7 @@ namespace nv {
 
 NVTextStyle OnboardingHead::h1()
 {
-    NVTextStyle s = NV::Typography::displayL;
-    s.size = kH1Size;
-    s.maxScale = 1.5;
-    return s;
+    return FirstRunType::h1();
 }
 
 std::optional<qreal> OnboardingHead::artHeight(DynamicTypeSize size)

@@ -20,7 +20,7 @@ class QuobiArt;
 class OnboardingHead : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qreal kSpacing = 12, kArtHeight = 200, kArtHeightXXXL = 140, kLineSize = 16, kH1Size = 34;
+    static constexpr qreal kSpacing = 12, kArtHeight = 200, kArtHeightXXXL = 140, kLineSize = 16;
 
     // The first-run heading: the large display style at 34 points, growing at most half again.
     static NVTextStyle h1();

@@ -99,6 +99,14 @@ OnboardingScreen::OnboardingScreen(GuardState& state, InstallFlow& flow, Onboard
     connect(&m_model, &OnboardingModel::changed, this, &OnboardingScreen::followModel);
     connect(&m_flow, &InstallFlow::changed, this, &OnboardingScreen::followFlow);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, [this] { showStep(false); });
+    m_accountPossible = accountPossible();
+    connect(&m_state, &GuardState::changed, this, [this] {
+        const bool possible = accountPossible();
+        if (possible == m_accountPossible)
+            return;
+        m_accountPossible = possible;
+        openReturningSignInIfDue();
+    });
     showStep(false);
 }
 
@@ -142,6 +150,12 @@ bool OnboardingScreen::translocated() const
 bool OnboardingScreen::accountFeatures() const
 {
     return checks().accountFeatures ? checks().accountFeatures() : BuildConfig::hasServer();
+}
+
+bool OnboardingScreen::accountPossible() const
+{
+    const WalletAvailability::Kind kind = checks().walletKind ? checks().walletKind() : m_state.walletAvailability().kind;
+    return kind != WalletAvailability::Kind::NotInBuild && kind != WalletAvailability::Kind::EngineOutdated;
 }
 
 bool OnboardingScreen::testEdition() const
@@ -308,7 +322,7 @@ void OnboardingScreen::followModel()
 
 void OnboardingScreen::openReturningSignInIfDue()
 {
-    if (!m_model.takeReturningSignIn(m_state.account().linked, accountFeatures()))
+    if (!m_model.takeReturningSignIn(m_state.account().linked, accountPossible()))
         return;
     QTimer::singleShot(kSignInDelayMs, this, [this] {
         if (m_model.screen() == Screen::diagnostics && !m_state.account().linked)

@@ -7,6 +7,7 @@
 // administrator is here.
 #pragma once
 
+#include "core/account/WalletAvailability.h"
 #include "core/onboarding/OnboardingModel.h"
 #include "gui/onboarding/NoticeStep.h"
 #include "gui/onboarding/OnboardingSignInSheet.h"
@@ -53,6 +54,8 @@ public:
         std::function<bool()> admin;
         std::function<bool()> translocated;
         std::function<bool()> accountFeatures;
+        // The wallet's availability; by default the protection state's.
+        std::function<WalletAvailability::Kind()> walletKind;
         // The returning person's sign-in; by default the engine's account operations.
         std::function<SignInFlow::Backend()> signIn;
     };
@@ -75,6 +78,9 @@ public:
     bool isAdmin() const;
     bool translocated() const;
     bool accountFeatures() const;
+    // The wallet's availability says an account can be used here: neither a
+    // build without one nor an engine too old for it.
+    bool accountPossible() const;
     bool testEdition() const;
     // What the diagnostics step hands on before the finish.
     void setBeforeFinish(std::function<void()> work) { m_beforeFinish = std::move(work); }
@@ -120,6 +126,7 @@ private:
     QPointer<OnboardingSignInSheet> m_signIn;
     QVariantAnimation* m_slide = nullptr;
     bool m_refreshed = false;
+    bool m_accountPossible = false;
 };
 
 } // namespace nv

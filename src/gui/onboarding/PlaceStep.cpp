@@ -8,7 +8,6 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVCard.h"
-#include "gui/kit/NVFlowLayout.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVSetupChip.h"
 #include "gui/kit/NVStack.h"
@@ -17,6 +16,7 @@
 #include "gui/onboarding/NVNudge.h"
 #include "gui/onboarding/OnboardingHead.h"
 #include "gui/onboarding/OnboardingText.h"
+#include "gui/setup/NVChipFlow.h"
 
 #include <QLabel>
 
@@ -107,7 +107,7 @@ PlaceStep::PlaceStep(OnboardingModel& model, QWidget* parent) : QWidget(parent),
     genderTitle->setText(nv::tr(QStringLiteral("mac.setup.genderTitle")));
     genderColumn->addWidget(genderTitle);
     auto* chips = new QWidget(genderRow);
-    auto* flow = new NVFlowLayout(kChipSpacing, kChipSpacing, chips);
+    auto* flow = new NVChipFlow(kChipSpacing, kChipSpacing, chips);
     for (const NVSetupGender g : {NVSetupGender::f, NVSetupGender::m, NVSetupGender::x}) {
         const QString suffix = NVSetupGenders::rawValue(g);
         auto* chip = new NVSetupChip(nv::tr(QStringLiteral("mac.setup.gender.") + suffix), chips);
@@ -140,9 +140,10 @@ void PlaceStep::refresh()
     const std::optional<QString> code = m_model.countryCode();
     const bool confirmed = m_model.countryConfirmed();
     const QString name = code ? NVSetupCountries::englishName(*code) : QString();
-    // With no country yet the row says so and its button chooses one, so the row never shows a bare "Change".
-    m_country->setText(code ? name : t("setup2.place.noneChosen"));
-    m_change->setText(code ? t("setup2.place.change") : t("setup2.place.choose"));
+    // Not set or rather not say: only the label and the change button.
+    m_country->setText(name);
+    m_country->setVisible(code.has_value());
+    m_change->setText(t("setup2.place.change"));
     m_change->setAccessibleName(m_change->text());
     m_suggested->setVisible(code && !confirmed);
     m_confirm->setVisible(code && !confirmed);

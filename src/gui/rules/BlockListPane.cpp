@@ -159,7 +159,7 @@ void BlockListPane::build()
     connect(m_allowance, &NVMenuField::selectionChanged, this,
             [this](const QVariant& v) { m_content->setAllow(v.toLongLong()); });
 
-    m_cap = new BlockListCapRow(3, [] { AppRouter::shared().open(AppRouter::Destination::account, true, false); }, this);
+    m_cap = new BlockListCapRow(3, m_state->walletRuns(), [] { AppRouter::shared().open(AppRouter::Destination::account, true, false); }, this);
     m_cap->setContentsMargins(0, 12, 0, 0);
     page->addWidget(m_cap);
 

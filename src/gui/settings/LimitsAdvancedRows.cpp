@@ -4,7 +4,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVCard.h"
-#include "gui/kit/NVSettingsSection.h"
+#include "gui/kit/NVHairline.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/NVStateTag.h"
@@ -30,22 +30,35 @@ NVTextStyle medium()
 LimitsAdvancedRows::LimitsAdvancedRows(std::function<void()> goBlockList, QWidget* parent)
     : QWidget(parent)
 {
-    // Two groups, each under its own heading: the sites that stay closed, then
-    // the note about other computers, which heads nothing but itself.
-    auto* outer = nvVStack(int(kGroupSpacing), {}, this);
-    m_sites = new NVSettingsSection(QuobiLocale::trEn(QStringLiteral("limits.closedSites"), QStringLiteral("Sites that stay closed")),
-                                    true, this);
-    m_sites->setObjectName(QStringLiteral("nv.settings.closedSites"));
-    outer->addWidget(m_sites);
+    auto* outer = nvVStack(0, {}, this);
+    m_card = new NVCard(NVCardStyle::plain, 0, kRadius, false, this);
+    m_card->setObjectName(QStringLiteral("nv.settings.limitsAdvancedRows"));
+    m_card->content()->setContentsMargins(int(kPadH), 0, int(kPadH), 0);
+    m_card->content()->setSpacing(0);
+    outer->addWidget(m_card);
+
+    auto* note = new QWidget(m_card);
+    note->setObjectName(QStringLiteral("nv.settings.otherComputers"));
+    auto* noteColumn = nvVStack(kNoteSpacing, {0, kNotePad, 0, kNotePad}, note);
+    auto* lead = new NVRunsText(advancedText(QStringLiteral("use.check.mac")), note);
+    nvType(lead, medium());
+    noteColumn->addWidget(lead);
+    auto* body = new NVRunsText(advancedText(QStringLiteral("use.pcText")), note);
+    nvType(body, NV::Typography::callout);
+    body->setColor(&NVPalette::text2);
+    noteColumn->addWidget(body);
+    m_card->content()->addWidget(note);
+    m_card->content()->addWidget(new NVHairline(Qt::Horizontal, m_card));
 
     m_blockList = new SettingsNavRow(advancedText(QStringLiteral("settings.blockList")), std::nullopt,
-                                     QStringLiteral("nosign"), std::move(goBlockList));
+                                     QStringLiteral("nosign"), std::move(goBlockList), m_card);
     m_blockList->setObjectName(QStringLiteral("nv.settings.blockList"));
     m_blockList->setLeadsTo(NVSettingsPage::blockList);
-    m_sites->addRow(m_blockList);
+    m_card->content()->addWidget(m_blockList);
+    m_card->content()->addWidget(new NVHairline(Qt::Horizontal, m_card));
 
     // Always closed: a fact, not a control; read as one line.
-    auto* adult = new QWidget;
+    auto* adult = new QWidget(m_card);
     adult->setObjectName(QStringLiteral("nv.settings.adultSites"));
     adult->setMinimumHeight(int(kMinHeight));
     const QString name = advancedText(QStringLiteral("setup.category.adult.name"));
@@ -57,23 +70,7 @@ LimitsAdvancedRows::LimitsAdvancedRows(std::function<void()> goBlockList, QWidge
     nvType(title, medium());
     row->addWidget(title, 1, Qt::AlignVCenter);
     nvAdd(row, new NVStateTag(NVTagState::of(NVTagState::Kind::always), state, false, adult), Qt::AlignVCenter);
-    m_sites->addRow(adult);
-
-    auto* card = new NVCard(NVCardStyle::plain, 0, kRadius, false, this);
-    card->setObjectName(QStringLiteral("nv.settings.otherComputers"));
-    card->content()->setContentsMargins(int(kPadH), 0, int(kPadH), 0);
-    card->content()->setSpacing(0);
-    outer->addWidget(card);
-    auto* note = new QWidget(card);
-    auto* noteColumn = nvVStack(kNoteSpacing, {0, kNotePad, 0, kNotePad}, note);
-    auto* lead = new NVRunsText(advancedText(QStringLiteral("use.check.mac")), note);
-    nvType(lead, medium());
-    noteColumn->addWidget(lead);
-    auto* body = new NVRunsText(advancedText(QStringLiteral("use.pcText")), note);
-    nvType(body, NV::Typography::callout);
-    body->setColor(&NVPalette::text2);
-    noteColumn->addWidget(body);
-    card->content()->addWidget(note);
+    m_card->content()->addWidget(adult);
 }
 
 } // namespace nv

@@ -1,7 +1,6 @@
-// The end of the advanced limits page: the sites that stay closed (the row to
-// the block list, and the adult category, which is always closed and offers
-// no choice) under their own heading, then a note about using the product on
-// other computers in a card of its own.
+// The card at the end of the advanced limits page: a note about using the
+// product on other computers, the row to the block list, and the adult
+// category, which is always closed and offers no choice.
 #pragma once
 
 #include <QWidget>
@@ -10,22 +9,22 @@
 
 namespace nv {
 
-class NVSettingsSection;
+class NVCard;
 class SettingsNavRow;
 
 class LimitsAdvancedRows : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal kPadH = 16, kRadius = 14, kNotePad = 12, kNoteSpacing = 4, kRowSpacing = 12,
-                           kMinHeight = 52, kPlate = 34, kGroupSpacing = 32;
+                           kMinHeight = 52, kPlate = 34;
 
     explicit LimitsAdvancedRows(std::function<void()> goBlockList, QWidget* parent = nullptr);
 
     SettingsNavRow* blockListRow() const { return m_blockList; }
-    NVSettingsSection* sitesSection() const { return m_sites; }
+    NVCard* card() const { return m_card; }
 
 private:
-    NVSettingsSection* m_sites;
+    NVCard* m_card;
     SettingsNavRow* m_blockList;
 };
 

@@ -10,6 +10,7 @@
 #include "core/protection/GuardState.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVAlertBanner.h"
 #include "gui/kit/NVCard.h"
 #include "gui/kit/NVLinkRow.h"
@@ -91,7 +92,8 @@ DiagnosticsStep::DiagnosticsStep(GuardState& state, DiagnosticsDesk& desk, bool 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(int(kTitleSpacing));
     m_heading = text(NV::Typography::displayM, NVRoleKey::text, QStringLiteral("Technical diagnostics."));
-    m_heading->setAccessibleDescription(QStringLiteral("Heading"));
+    m_heading->setObjectName(QStringLiteral("nv.setup.heading"));
+    NVAccessible::markHeading(m_heading);
     m_heading->setFocusPolicy(Qt::TabFocus);
     titles->addWidget(m_heading);
     titles->addWidget(text(NV::Typography::body, NVRoleKey::text2, line(testEdition)));

@@ -11,10 +11,11 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVCard.h"
-#include "gui/kit/NVFlowLayout.h"
 #include "gui/kit/NVSetupChip.h"
 #include "gui/kit/NVHairline.h"
+#include "gui/setup/FirstRunType.h"
 #include "gui/setup/NVSymbolMark.h"
+#include "gui/setup/NVChipFlow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -142,7 +143,9 @@ void RecommendedSetupBlock::rebuild()
     auto* h = new QVBoxLayout(head);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(int(kGroupSpacing));
-    m_heading = words(NV::Typography::displayM, NVRoleKey::text, m_facts.heading);
+    m_heading = words(FirstRunType::h1(), NVRoleKey::text, m_facts.heading);
+    // The step's heading: the first run moves the screen reader here.
+    m_heading->setObjectName(QStringLiteral("nv.setup.heading"));
     NVAccessible::markHeading(m_heading);
     h->addWidget(m_heading);
     NVTextStyle line = NV::Typography::body;
@@ -191,7 +194,7 @@ void RecommendedSetupBlock::rebuild()
     p->setSpacing(int(kGroupSpacing));
     p->addWidget(words(NV::Typography::label, NVRoleKey::text, nv::tr(QStringLiteral("mac.setup.pullsTitle"))));
     auto* pullRow = new QWidget;
-    auto* pullFlow = new NVFlowLayout(8, 8, pullRow);
+    auto* pullFlow = new NVChipFlow(8, 8, pullRow);
     for (const auto& choice : pullChoices()) {
         const QString& id = choice.first;
         const QString& name = choice.second;
@@ -224,7 +227,7 @@ void RecommendedSetupBlock::rebuild()
         a->addWidget(words(NV::Typography::label, NVRoleKey::text, current(QStringLiteral("setup2.apps.addTitle"))));
         a->addWidget(words(NV::Typography::callout, NVRoleKey::text2, current(QStringLiteral("setup2.apps.addLine"))));
         auto* addRow = new QWidget;
-        auto* addFlow = new NVFlowLayout(8, 8, addRow);
+        auto* addFlow = new NVChipFlow(8, 8, addRow);
         for (const NVAppChip& c : m_facts.chips) {
             const QString apps = c.apps.join(kJoin);
             const bool chosen = m_facts.added.contains(c.category);

@@ -1,7 +1,7 @@
 #include "gui/setup/SetupAboutSheet.h"
 
+#include "core/install/DemoTestBuild.h"
 #include "core/setup/NVSetupCopy.h"
-#include "core/l10n/NVText.h"
 #include "gui/design/NVTypography.h"
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
@@ -37,12 +37,12 @@ SetupAboutSheet::SetupAboutSheet(Parts parts, const QString& art, const QString&
     NVTextStyle small = NV::Typography::callout;
     small.size = 12;
     QLabel* note = NVDisplayText::productLabel(small, NVRoleKey::text3, true);
-    note->setText(NVSetupCopy::underAboutRows(QStringLiteral("Norvale")));
+    note->setText(NVSetupCopy::underAboutRows(DemoTestBuild::shownName()));
     body->addWidget(note);
 
     auto* foot = new QVBoxLayout(parts.foot);
     foot->setContentsMargins(0, 0, 0, 0);
-    const NVSheetPair pair = nvSheetPair(this, NVSetupCopy::cancel(), trEn(QStringLiteral("common.save"), QStringLiteral("Save")),
+    const NVSheetPair pair = nvSheetPair(this, QStringLiteral("Cancel"), QStringLiteral("Save"),
                                          kPairMin, std::move(keysOn));
     m_cancel = pair.cancel;
     m_save = pair.main;

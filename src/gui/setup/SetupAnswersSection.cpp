@@ -262,20 +262,15 @@ void SetupAnswersSection::rebuild()
     // Name.
     NVButton* removeName = smallButton(QStringLiteral("Remove my name"), QStringLiteral("Remove my name"),
                                        QStringLiteral("nv.set.name.remove"));
-    // A removal still on its way counts as made. Nothing here takes a name, so
-    // none is said to be kept; one the account got elsewhere can still go.
-    const std::optional<QString> name = m_desk.storedName();
-    const bool removed = m_nameRemoved || (name && name->isEmpty());
-    removeName->setEnabled(!removed);
+    removeName->setEnabled(!m_nameRemoved);
     connect(removeName, &QAbstractButton::clicked, this, [this] {
         m_nameRemoved = true;
         m_desk.removeName();
         rebuild();
     });
     addRow(QStringLiteral("Your name"),
-           removed ? QStringLiteral("Removed. Your account keeps no name.")
-           : name  ? QStringLiteral("Only for greetings. It goes to your account with your answers.")
-                   : QStringLiteral("None given. A name is only for greetings and goes to your account with your answers."),
+           m_nameRemoved ? QStringLiteral("Removed. Your account keeps no name.")
+                         : QStringLiteral("Only for greetings. It goes to your account with your answers."),
            false, trailing({removeName}));
     if (const auto line = statusLine(m_desk))
         addLine(*line, NVRoleKey::text2, NV::Typography::callout.size, QStringLiteral("statusLine"));

@@ -1,6 +1,7 @@
 #include "gui/setup/SetupAnswersSheet.h"
 
 #include "core/engine/EFDay.h"
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/setup/NVSetupCopy.h"
@@ -29,7 +30,6 @@ namespace nv {
 namespace {
 
 constexpr qreal kHeadGap = 14, kStackGap = 8, kAnswersArt = 64, kNoteIndent = 48, kNoteBelow = 12;
-const QString kAnswersProduct = QStringLiteral("Norvale");
 
 qint64 clampAnswerLevel(qint64 level) { return std::clamp<qint64>(level, 0, NV::Setup::levels - 1); }
 
@@ -88,10 +88,10 @@ void SetupAnswersSheet::buildHead(QWidget* head)
     const bool english = QuobiLocale::current() == u"en";
     auto* title = new NVTitleRuns(NVSetupCopy::s3TitleLead(), english ? QStringLiteral("habits.") : QString(),
                                   NV::Typography::title);
-    title->setAccessibleDescription(QStringLiteral("Heading"));
+    title->setHeading(true);
     top->addWidget(title, 1, Qt::AlignVCenter);
     column->addLayout(top);
-    column->addWidget(wrapped(NV::Typography::bodyDesktop, NVRoleKey::text2, NVSetupCopy::s3Lead(kAnswersProduct)));
+    column->addWidget(wrapped(NV::Typography::bodyDesktop, NVRoleKey::text2, NVSetupCopy::s3Lead(DemoTestBuild::shownName())));
 }
 
 void SetupAnswersSheet::buildFoot(QWidget* foot)

@@ -1,5 +1,6 @@
 #include "gui/shell/DashboardView.h"
 
+#include "core/account/AccountStore.h"
 #include "core/engine/NVNamespace.h"
 #include "core/install/BuildConfig.h"
 #include "core/install/DemoTestBuild.h"
@@ -91,6 +92,8 @@ DashboardView::DashboardView(GuardState& state, QWidget* parent)
     connect(m_sidebar, &NVSidebar::memberClicked, &router, [&router] { router.setTab(NVDestination::settings); });
     connect(&router, &AppRouter::tabChanged, this, &DashboardView::showPage);
     connect(&m_state, &GuardState::changed, this, &DashboardView::feedSidebar);
+    // The account store fills in what the account file leaves out of a device.
+    connect(&AccountStore::shared(), &AccountStore::changed, this, &DashboardView::feedSidebar);
     connect(&m_state, &GuardState::changed, this, &DashboardView::reconsider);
     feedSidebar();
     connect(&OnboardingModel::shared(), &OnboardingModel::activeChanged, this, &DashboardView::reconsider);

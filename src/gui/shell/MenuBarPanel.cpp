@@ -1,4 +1,5 @@
 #include "gui/shell/MenuBarPanel.h"
+#include "core/account/AccountStore.h"
 #include "gui/kit/DeepSafeArea.h"
 
 #include "core/base/Clock.h"
@@ -94,6 +95,7 @@ MenuBarPanel::MenuBarPanel(GuardState& state, DoorDesk& doors, Updater& updater,
     });
     connect(&m_updater, &Updater::availableChanged, this, soon);
     connect(&MoneyStore::shared(), &MoneyStore::changed, this, soon);
+    connect(&AccountStore::shared(), &AccountStore::changed, this, soon);
     connect(&NVAppearance::shared(), &NVAppearance::textSizeChanged, this, soon);
     connect(&m_timer, &QTimer::timeout, this, &MenuBarPanel::redraw);
     redraw();

@@ -1,5 +1,6 @@
 #include "gui/today/TodayContent.h"
 
+#include "core/account/AccountStore.h"
 #include "core/base/Clock.h"
 #include "core/display/NVGuardValues.h"
 #include "core/display/NVSectorAdapter.h"
@@ -132,6 +133,7 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
     connect(&m_focus, &QTimer::timeout, this, &TodayContent::focusPass);
     connect(&SceneActivity::shared(), &SceneActivity::onScreenChanged, this, &TodayContent::followLoops);
     connect(&m_state, &GuardState::changed, this, &TodayContent::redrawSoon);
+    connect(&AccountStore::shared(), &AccountStore::changed, this, &TodayContent::redrawSoon);
     // A session's start and end change every time row.
     connect(&FocusDesk::shared(), &FocusDesk::changed, this, &TodayContent::redrawSoon);
     connect(&RemovalShieldDesk::shared(), &RemovalShieldDesk::changed, this, &TodayContent::redrawSoon);

@@ -258,8 +258,10 @@ void WeeklyReportCard::fill(const WeekReportDesk::Load& load, const QString& lab
         auto* again = new NVButton(nv::tr(QStringLiteral("common.try_again")),
                                    {NVButtonStyle::Kind::quiet, NVButtonStyle::Size::regular, false}, body);
         again->setObjectName(QStringLiteral("nv.weekly.tryAgain"));
+        // Its words line up with the message above.
+        again->setLabelLeading(true);
         connect(again, &QAbstractButton::clicked, this, [this] { retry(); });
-        auto* row = nvHStack(0, {-10, 0, 0, 0});
+        auto* row = nvHStack(0, {});
         row->addWidget(again);
         row->addStretch(1);
         column->addLayout(row);

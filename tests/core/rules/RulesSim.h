@@ -22,7 +22,7 @@
 namespace nv::test {
 
 struct RulesSim {
-    explicit RulesSim(qint64 version = 54)
+    explicit RulesSim(qint64 version = 54, int builtInKeys = 1)
         : engine(version)
         , features(engine.sim())
         , world(engine.folder().path())
@@ -34,7 +34,7 @@ struct RulesSim {
         world.setInstalled(true);
         GuardState::Options options;
         options.intervalMs = 0;
-        options.builtInKeyCount = 1;
+        options.builtInKeyCount = builtInKeys;
         state = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, options);
     }
 

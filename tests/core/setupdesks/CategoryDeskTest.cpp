@@ -150,7 +150,7 @@ TEST(CategoryDeskTest, KeepDropsAWaitingLooseningAndChoicesSayWhenTheyWait)
     EXPECT_EQ(d.spoken.size(), 2);
 }
 
-TEST(CategoryDeskTest, OldEnginesAndASignOut)
+TEST(CategoryDeskTest, OldEngines)
 {
     {
         SetupSim sim(39);
@@ -174,19 +174,6 @@ TEST(CategoryDeskTest, OldEnginesAndASignOut)
         sim.setup.refuse(kRules, "categories", "unknown_operation");
         d.desk.refresh();
         ASSERT_TRUE(nv::test::waitUntil([&] { return !d.desk.list(); }, 5000));
-    }
-    {
-        SetupSim sim;
-        Desk d;
-        ASSERT_TRUE(d.loaded());
-        d.desk.setLevels({{d.status("news"), 5}}, NVSetupBuiltIn::table(), [] { ADD_FAILURE() << "a stale answer"; });
-        d.desk.signedOut();
-        EXPECT_FALSE(d.desk.list());
-        EXPECT_FALSE(d.desk.busy());
-        ASSERT_TRUE(nv::test::waitUntil([&] { return sim.asked(kRules, kLevel) == 1; }, 5000));
-        QTest::qWait(200);
-        EXPECT_FALSE(d.desk.list());
-        EXPECT_FALSE(d.desk.levelStatus());
     }
 }
 

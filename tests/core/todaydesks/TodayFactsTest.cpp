@@ -1,11 +1,15 @@
 #include "core/todaydesks/TodayFacts.h"
 #include "support/Patience.h"
 
+#include "core/account/AccountStore.h"
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/todaydesks/NVNumberNote.h"
 #include "support/EngineStateFixture.h"
 #include "support/GuardStore.h"
+#include "support/QuietGuard.h"
+#include "support/SimEngine.h"
+#include "tools/engine-sim/AccountReplies.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -42,6 +46,34 @@ TEST(TodayFactsTest, OffDevice)
     ASSERT_TRUE(NVDevice::firstOffElsewhere(devices));
     EXPECT_EQ(NVDevice::firstOffElsewhere(devices)->name, "unstated");
     EXPECT_EQ(NVDevice::firstOffElsewhere(devices.mid(0, 4)), std::nullopt);
+}
+
+// The account file says the phone is off but not since when; the account
+// store's fuller list says it, and Today's off device takes it from there.
+TEST(TodayFactsTest, AnOffDeviceTakesWhatTheAccountFileLeavesOutFromTheAccountStore)
+{
+    test::SimEngine engine;
+    sim::AccountStart linked;
+    linked.linked = true;
+    sim::installAccountReplies(engine.sim(), linked);
+    engine.folder().file(QStringLiteral("norvale_filter.py"), "# add-on");
+    engine.folder().dataFile(QStringLiteral("account.json"),
+                         R"({"linked": true, "device_id": "mac-1", "devices": [
+                              {"id": "mac-1", "name": "This computer", "protection": "on"},
+                              {"id": "phone-1", "name": "Phone", "protection": "off"}]})");
+    auto state = test::quietGuard();
+    state->refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return state->account().linked; }));
+    const auto off = [&] { return TodayFacts(*state, QDateTime::currentDateTimeUtc()).offDevice(); };
+    ASSERT_TRUE(off());
+    EXPECT_FALSE(off()->offSince);
+
+    AccountStore::shared().loadDevices();
+    ASSERT_TRUE(nv::test::waitUntil([] { return !AccountStore::shared().devices().isEmpty(); }));
+    ASSERT_TRUE(off());
+    EXPECT_EQ(off()->name, "Phone");
+    EXPECT_EQ(off()->offSince, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    AccountStore::shared().clear();
 }
 
 TEST(TodayFactsTest, DurationParts)

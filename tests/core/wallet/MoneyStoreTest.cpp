@@ -237,28 +237,24 @@ TEST(MoneyStoreTest, SignOutDuringALoadShowsNothingOfTheOldAccount)
     EXPECT_FALSE(w.store->rowsLoading());
 }
 
-TEST(MoneyStoreTest, DoublePressesSendOneRequest)
+// A second top-up would open a second checkout and a second refund would ask
+// to move the same money again: each waits for the first answer. A limit
+// change has no such guard: both go out, and both answers are applied.
+TEST(MoneyStoreTest, DoublePressesOfMoneyMovesSendOneRequestAndLimitChangesAllGoOut)
 {
     const struct {
         MoneyStore::Kind kind;
         const char* op;
-    } kinds[] = {{MoneyStore::Kind::topup, "topup"}, {MoneyStore::Kind::refund, "refund"},
-                 {MoneyStore::Kind::limits, "limits"}};
+    } kinds[] = {{MoneyStore::Kind::topup, "topup"}, {MoneyStore::Kind::refund, "refund"}};
     for (const auto& k : kinds) {
         StoreWorld w;
         RefundOffer offer;
         offer.purchaseID = "pur_1";
         int answers = 0;
         const auto press = [&] {
-            switch (k.kind) {
-            case MoneyStore::Kind::topup:
+            if (k.kind == MoneyStore::Kind::topup)
                 return w.store->topup("topup.100", std::nullopt, [&](const auto&) { ++answers; });
-            case MoneyStore::Kind::refund:
-                return w.store->refund(offer, [&](const auto&) { ++answers; });
-            case MoneyStore::Kind::limits:
-                return w.store->setLimits(LimitChange::set(500), LimitChange::keep(), [&](const auto&) { ++answers; });
-            }
-            return false;
+            return w.store->refund(offer, [&](const auto&) { ++answers; });
         };
         EXPECT_TRUE(press()) << k.op;
         EXPECT_TRUE(w.store->busy(k.kind));
@@ -275,6 +271,13 @@ TEST(MoneyStoreTest, DoublePressesSendOneRequest)
         EXPECT_TRUE(press()) << k.op;
         ASSERT_TRUE(nv::test::waitUntil([&] { return answers == 2; }, 10000)) << k.op;
     }
+
+    StoreWorld w;
+    int answers = 0;
+    w.store->setLimits(LimitChange::set(500), LimitChange::keep(), [&](const auto&) { ++answers; });
+    w.store->setLimits(LimitChange::set(700), LimitChange::keep(), [&](const auto&) { ++answers; });
+    ASSERT_TRUE(nv::test::waitUntil([&] { return answers == 2; }, 10000));
+    EXPECT_EQ(w.count("limits"), 2);
 }
 
 TEST(MoneyStoreTest, ACheckoutTheBrowserDidNotOpenIsSaidSo)

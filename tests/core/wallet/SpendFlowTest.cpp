@@ -263,10 +263,10 @@ TEST(SpendFlowTest, ARefusedPaymentSaysWhatHappened)
         {"bad_grant", "Said the server.", false},
         {"os_auth_cancelled", "Said the server.", true},
         {"insufficient_balance", nothing, false},
-        // The buying guard refuses before anything is sent.
-        {"os_key_changed", nothing, false},
-        {"os_key_unavailable", nothing, false},
-        {"os_key_root", nothing, false},
+        // The buying guard's key refusals name the site and carry the guard's sentence.
+        {"os_key_changed", "YouTube may not have opened: Said the server.", false},
+        {"os_key_unavailable", "YouTube may not have opened: Said the server.", false},
+        {"os_key_root", "YouTube may not have opened: Said the server.", false},
         {"Intent_Expired", "YouTube may not have opened: Said the server.", false},
         {"server_down", "YouTube may not have opened: Said the server.", false},
     };

@@ -7,6 +7,8 @@
 #include "core/base/Async.h"
 #include "gui/account/AddEmailSheet.h"
 #include "gui/account/DeleteAccountSheet.h"
+#include "gui/design/NVAppearance.h"
+#include "support/InkBounds.h"
 #include "support/Patience.h"
 
 #include "core/account/AccountStore.h"
@@ -201,6 +203,23 @@ TEST(AccountSheetsTest, DeleteTheAccountByKeyboard)
     sheet->codeField()->setCode("123456");
     QTest::qWait(10);
     shoot(sheet, "account-delete-code");
+    {
+        // The resend link's words start at the column's edge, under the code field.
+        NVButton* resend = sheet->resendButton();
+        const QRect box(resend->mapTo(sheet, QPoint(0, 0)), resend->size());
+        const QRect ink = test::inkBounds(sheet, box, box.topLeft());
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(ink.left(), sheet->codeField()->mapTo(sheet, QPoint(0, 0)).x(), 2);
+        // At twice the text size too.
+        NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility2);
+        QTest::qWait(100);
+        EXPECT_FALSE(test::saveScreen(sheet, QStringLiteral("account-delete-code-200")).isEmpty());
+        const QRect box200(resend->mapTo(sheet, QPoint(0, 0)), resend->size());
+        const QRect ink200 = test::inkBounds(sheet, box200, box200.topLeft());
+        EXPECT_NEAR(ink200.left(), sheet->codeField()->mapTo(sheet, QPoint(0, 0)).x(), 2);
+        NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+        QTest::qWait(100);
+    }
 
     ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
     Keys::press(Qt::Key_Space);

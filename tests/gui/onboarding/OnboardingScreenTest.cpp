@@ -6,6 +6,7 @@
 #include "gui/onboarding/OnboardingScreen.h"
 #include "support/Patience.h"
 
+#include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/base/Prefs.h"
 #include "core/install/EngineInstall.h"
 #include "core/engine/RunningEngine.h"
@@ -23,6 +24,8 @@
 #include "gui/onboarding/NVSetupStepBar.h"
 #include "gui/onboarding/OnboardingFooter.h"
 #include "gui/onboarding/PlaceStep.h"
+#include "gui/setup/DiagnosticsStep.h"
+#include "gui/setup/RecommendedSetupBlock.h"
 #include "gui/setup/NVPlacePicker.h"
 #include "platform/AdminRunner.h"
 #include "support/FakeUrlOpener.h"
@@ -36,6 +39,7 @@
 #include "support/TextSizeLooks.h"
 #include "tools/engine-sim/FactsEngine.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
@@ -390,7 +394,7 @@ TEST(OnboardingScreenTest, ThePlaceListTakesTheKeysWhileItIsOpen)
 }
 
 // The first run's country picker as a keyboard user meets it, at 100 % and
-// 200 % text, light and dark: Return on "Choose a country" opens it, Tab
+// 200 % text, light and dark: Return on the country row's "Change" opens it, Tab
 // reaches its search, typing finds the country, and the row that Return then
 // takes is marked plainly, ringed in the focus colour at least 3:1 against
 // the card; Return takes it.
@@ -448,7 +452,62 @@ TEST(OnboardingScreenTest, TheCountryPickerMarksPlainlyTheRowReturnTakes)
     NVAppearance::shared().setMode(NVAppearance::Mode::light);
 }
 
-TEST(OnboardingScreenTest, TheCountryRowSaysWhenNoneIsChosenYet)
+// Each step's heading is read as a heading and is the one the screen moves
+// the screen reader to once the step has settled; the recommended setup at the top of the
+// notice carries the first run's large heading, as the step heads do.
+TEST(OnboardingScreenTest, EveryStepsHeadingIsAHeadingTheReaderIsMovedTo)
+{
+    OnboardingScreen::parts().recommended = [](OnboardingModel& model, QWidget* parent) -> QWidget* {
+        return RecommendedSetupBlock::forModel(model, parent);
+    };
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        if (look.dark)
+            continue;
+        SCOPED_TRACE(look.name);
+        InstallFlow flow(test::FixtureInstall::quiet());
+        Window w(flow, true, false, {900, 760}, QString());
+        DiagnosticsDesk diagnostics;
+        OnboardingScreen::parts().diagnostics = [&diagnostics, &w](OnboardingScreen& screen) -> QWidget* {
+            return new DiagnosticsStep(screen.state(), diagnostics, false, &w.prefs);
+        };
+        NVAppearance::shared().setTextSize(look.size);
+        nvRoot(&w.top);
+        QFont h1;
+        for (const Screen screen : {Screen::place, Screen::notice, Screen::diagnostics}) {
+            w.model->go(screen);
+            w.settle();
+            auto* heading = w.screen->stepWidget()->findChild<QLabel*>(QStringLiteral("nv.setup.heading"));
+            ASSERT_NE(heading, nullptr) << int(screen);
+            EXPECT_TRUE(heading->isVisible());
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(heading);
+            ASSERT_NE(spoken, nullptr);
+            EXPECT_EQ(spoken->role(), QAccessible::Heading) << heading->text().toStdString();
+            EXPECT_TRUE(heading->accessibleDescription().isEmpty());
+            if (screen == Screen::place) {
+                h1 = heading->font();
+            }
+            if (screen == Screen::notice) {
+                EXPECT_EQ(heading->font(), h1) << heading->text().toStdString();
+            }
+            if (screen == Screen::diagnostics) {
+                EXPECT_EQ(heading->text(), QStringLiteral("Technical diagnostics."));
+            }
+            const QStringList faults = test::layoutFaults(w.screen->stepWidget());
+            EXPECT_TRUE(faults.isEmpty()) << int(screen) << ": " << faults.join(u'\n').toStdString();
+            const char* names[] = {"", "", "place", "notice", "", "diagnostics"};
+            EXPECT_FALSE(test::saveScreen(&w.top, QStringLiteral("onboarding-heading-%1-%2")
+                                                      .arg(QString::fromLatin1(names[int(screen)]),
+                                                           QString::fromLatin1(look.name)))
+                             .isEmpty());
+        }
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+    OnboardingScreen::parts() = {};
+}
+
+// With no country the row holds only its label and the change button; the
+// country's name comes in once one is set.
+TEST(OnboardingScreenTest, TheCountryRowWithoutACountryHoldsTheLabelAndTheChangeButton)
 {
     InstallFlow flow(test::FixtureInstall::quiet());
     Window w(flow, true, false, {900, 760}, QString()); // this computer names no region
@@ -458,13 +517,14 @@ TEST(OnboardingScreenTest, TheCountryRowSaysWhenNoneIsChosenYet)
     ASSERT_FALSE(w.model->countryCode());
     auto* step = w.screen->findChild<PlaceStep*>();
     ASSERT_NE(step, nullptr);
-    EXPECT_TRUE(step->countryName()->isVisible());
-    EXPECT_EQ(step->countryName()->text(), QStringLiteral("No country chosen yet"));
-    EXPECT_EQ(step->changeButton()->text(), QStringLiteral("Choose a country"));
-    EXPECT_EQ(step->changeButton()->accessibleName(), QStringLiteral("Choose a country"));
+    EXPECT_FALSE(step->countryName()->isVisible());
+    EXPECT_EQ(step->changeButton()->text(), QStringLiteral("Change"));
+    EXPECT_EQ(step->changeButton()->accessibleName(), QStringLiteral("Change"));
+    EXPECT_FALSE(shownTexts(step).contains(QStringLiteral("No country chosen yet")));
     w.shoot("place-no-country");
 
     w.model->setCountry(QStringLiteral("FR"));
+    EXPECT_TRUE(step->countryName()->isVisible());
     EXPECT_EQ(step->countryName()->text(), QStringLiteral("France"));
     EXPECT_EQ(step->changeButton()->text(), QStringLiteral("Change"));
 }

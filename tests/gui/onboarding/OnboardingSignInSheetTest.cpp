@@ -58,8 +58,12 @@ struct FirstRun {
     QWidget top;
     OnboardingScreen* screen = nullptr;
 
+    // What the protection state says of the wallet: signed out, so an account is possible.
+    WalletAvailability::Kind wallet = WalletAvailability::Kind::SignedOut;
+
     FirstRun()
     {
+        OnboardingScreen::checks().walletKind = [this] { return wallet; };
         sim::installAccountReplies(engine.sim());
         OnboardingScreen::checks().admin = [] { return true; };
         OnboardingScreen::checks().translocated = [] { return false; };
@@ -127,6 +131,27 @@ TEST(OnboardingSignInSheetTest, OffersTheSignInOncePerRunAfterTheInstalledStep)
     r.model.go(Screen::notice);
     r.model.go(Screen::diagnostics);
     EXPECT_FALSE(r.offeredBefore(OnboardingScreen::kSignInDelayMs + 300));
+}
+
+// The offer waits for an account to be possible (an engine that knows the
+// wallet), and comes as soon as the state shows one.
+TEST(OnboardingSignInSheetTest, TheOfferFollowsWhetherAnAccountIsPossible)
+{
+    FirstRun r;
+    r.model.usedBefore();
+    for (const auto kind : {WalletAvailability::Kind::NotInBuild, WalletAvailability::Kind::EngineOutdated}) {
+        r.wallet = kind;
+        Q_EMIT r.guard->changed();
+        EXPECT_FALSE(r.screen->accountPossible());
+        r.model.go(Screen::notice);
+        r.model.go(Screen::diagnostics);
+        EXPECT_FALSE(r.offeredBefore(OnboardingScreen::kSignInDelayMs + 300)) << int(kind);
+    }
+    // The engine now knows the wallet: the offer comes without a step change.
+    r.wallet = WalletAvailability::Kind::SignedOut;
+    Q_EMIT r.guard->changed();
+    EXPECT_TRUE(r.screen->accountPossible());
+    EXPECT_TRUE(r.offeredWithin(OnboardingScreen::kSignInDelayMs + 1000));
 }
 
 // The sheet's scroll area is no Tab stop of its own (it would show no ring):

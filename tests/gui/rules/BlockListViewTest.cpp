@@ -15,6 +15,7 @@
 #include "gui/kit/NVMenuStyle.h"
 #include "gui/kit/NVMoreButton.h"
 #include "gui/kit/NVStateTag.h"
+#include "gui/rules/BlockListCapRow.h"
 #include "gui/rules/BlockListPane.h"
 #include "gui/rules/BlockListRow.h"
 #include "gui/support/FeedbackView.h"
@@ -351,6 +352,44 @@ TEST(BlockListViewTest, TheWebsiteFieldHoldsAtEveryTextSizeAndAddsFromTheKeyboar
     sim.settle();
     ASSERT_TRUE(nv::test::waitUntil([&] { return p.row("video.example.com"); }, 5000));
     ASSERT_EQ(sim.sent("custom", "add").size(), 2);
+}
+
+// Signed out with the list full: the card says how many sites this computer
+// keeps and, only where this build has accounts, that signing in adds more,
+// with a primary button to do it. A build without accounts offers neither.
+TEST(BlockListViewTest, TheCapRowOffersASignInOnlyWhereThisBuildHasAccounts)
+{
+    for (const int keys : {1, 0}) {
+        test::RulesSim sim(54, keys);
+        sim.features.setCustomCap(0);
+        sim.settle();
+        Page p(sim);
+        QTest::keyClicks(p.view->siteField()->input(), "x.com");
+        QTest::mouseClick(p.view->addButton(), Qt::LeftButton);
+        ASSERT_TRUE(p.idle());
+        auto* cap = p.view->findChild<BlockListCapRow*>();
+        ASSERT_NE(cap, nullptr);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return cap->isVisible(); }, 5000)) << keys;
+        EXPECT_EQ(cap->lead()->text(), "Signed out, this computer keeps 3 sites on its block list.");
+        const QString toast = p.toasts.current() ? p.toasts.current()->text : QString();
+        if (keys > 0) {
+            ASSERT_NE(cap->text(), nullptr);
+            EXPECT_EQ(cap->text()->text(), "Sign in to add more sites. Signing in is free.");
+            // The first line in the medium face.
+            EXPECT_GT(cap->lead()->font().weight(), cap->text()->font().weight());
+            ASSERT_NE(cap->signInButton(), nullptr);
+            EXPECT_EQ(cap->signInButton()->buttonStyle().kind, NVButtonStyle::Kind::primary);
+            EXPECT_EQ(toast, "Sign in to add more sites. Signing in is free.");
+        } else {
+            EXPECT_EQ(cap->text(), nullptr);
+            EXPECT_EQ(cap->signInButton(), nullptr);
+            EXPECT_FALSE(toast.contains("Sign in")) << toast.toStdString();
+        }
+        const QStringList faults = test::faultsInEveryLook(
+            [keys](QWidget* window) { return new BlockListCapRow(3, keys > 0, {}, window); }, 640,
+            keys > 0 ? QStringLiteral("block-list-cap-row") : QStringLiteral("block-list-cap-row-keyless"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
 }
 
 TEST(BlockListViewTest, Screens)

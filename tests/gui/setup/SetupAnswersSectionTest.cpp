@@ -18,6 +18,7 @@
 #include "gui/setup/SetupPlaceSheet.h"
 #include "support/AboutSim.h"
 #include "support/Screens.h"
+#include "support/TextSizeLooks.h"
 #include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
@@ -242,18 +243,27 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
     ASSERT_TRUE(nv::test::waitUntil([&] { return done; }, 10000));
     EXPECT_EQ(SetupAnswersSection::statusLine(d.setup), "Saved to your account.");
 
-    // Nothing took a name, so the line under "Your name" claims none was saved.
+    // The name row has two lines only: the removal is the section's own
+    // memory, so a stored empty name or a new section offers it again.
     auto section = d.section();
     EXPECT_TRUE(shows(section.get(), "Saved to your account."));
-    EXPECT_TRUE(shows(section.get(), "None given. A name is only for greetings and goes to your account with your answers."));
-    EXPECT_FALSE(shows(section.get(), "Only for greetings. It goes to your account with your answers."));
+    EXPECT_TRUE(shows(section.get(), "Only for greetings. It goes to your account with your answers."));
+    EXPECT_FALSE(shows(section.get(), "None given. A name is only for greetings and goes to your account with your answers."));
     EXPECT_TRUE(section->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
-    EXPECT_FALSE(test::saveScreen(section.get(), "setup-answers-name").isEmpty());
-    // A removal on its way reads as made on a page drawn meanwhile.
+    const QStringList faults = test::faultsInEveryLook(
+        [&](QWidget* window) {
+            return new SetupAnswersSection(
+                d.setup, d.categories, [] { return std::pair{900.0, 900.0}; }, [] { return qint64(48); }, window);
+        },
+        720, QStringLiteral("setup-answers-name"));
+    // The name row is whole in every look.
+    for (const QString& fault : faults)
+        EXPECT_FALSE(fault.contains(u"Your name") || fault.contains(u"Only for greetings")) << fault.toStdString();
     d.setup.removeName();
     auto again = d.section();
-    EXPECT_TRUE(shows(again.get(), "Removed. Your account keeps no name."));
-    EXPECT_FALSE(again->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
+    EXPECT_TRUE(shows(again.get(), "Only for greetings. It goes to your account with your answers."));
+    EXPECT_FALSE(shows(again.get(), "Removed. Your account keeps no name."));
+    EXPECT_TRUE(again->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
 }
 
 // Answers given while the disk is full are not called saved until the disk

@@ -2,17 +2,22 @@
 #include "support/Patience.h"
 
 #include "core/base/Prefs.h"
+#include "core/install/DemoTestBuild.h"
 #include "core/l10n/NVText.h"
 #include "core/setupdesks/SetupDesk.h"
 #include "core/setupdesks/SetupSim.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/QuobiSegmentedBar.h"
 #include "gui/kit/NVChoiceButton.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVTitleRuns.h"
+#include "gui/setup/SetupAgeSheet.h"
 #include "gui/setup/NVSetupRail.h"
 #include "gui/setup/NVSetupSliderRow.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
+#include "support/TextSizeLooks.h"
 
 #include <QLabel>
 #include <QTest>
@@ -74,6 +79,53 @@ QString noteText(SetupAnswersSheet& sheet, const QString& id, const char* part)
 
 } // namespace
 
+// The sheets name the product as it is shown, "Norvale Test" in the test
+// edition; the answers sheet's title is read as a heading.
+TEST(SetupAnswersSheetTest, TheSheetsNameTheEditionAndTheTitleIsAHeading)
+{
+    SetupSim sim;
+    SheetDesks d;
+    const auto shows = [](QWidget& w, const QString& text) {
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text() == text)
+                return true;
+        return false;
+    };
+    for (const bool testEdition : {false, true}) {
+        DemoTestBuild::setState(testEdition ? std::optional(DemoTestBuild::Case::accepted) : std::nullopt);
+        const QString name = testEdition ? QStringLiteral("Norvale Test") : QStringLiteral("Norvale");
+        auto sheet = d.sheet();
+        EXPECT_TRUE(shows(*sheet, "Move each slider to how often it pulls you in. The line under it is what " + name +
+                                      " will allow."))
+            << name.toStdString();
+        auto* title = sheet->findChild<NVTitleRuns*>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->isHeading());
+        EXPECT_TRUE(title->accessibleDescription().isEmpty());
+
+        SetupAgeSheet age(d.setup);
+        age.show();
+        EXPECT_TRUE(shows(age, "Changing these answers moves no slider and no limit. They only change what " + name +
+                                   " suggests."))
+            << name.toStdString();
+        EXPECT_EQ(age.saveButton()->text(), "Save");
+        if (testEdition) {
+            for (const test::TextSizeLook& look : test::textSizeLooks()) {
+                if (look.dark)
+                    continue;
+                NVAppearance::shared().setTextSize(look.size);
+                QTest::qWait(100);
+                const QStringList faults = test::layoutFaults(sheet.get()) + test::layoutFaults(&age);
+                EXPECT_TRUE(faults.isEmpty()) << look.name << ": " << faults.join(u'\n').toStdString();
+                test::saveScreen(sheet.get(), QStringLiteral("setup-answers-sheet-test-edition-") + look.name);
+                test::saveScreen(&age, QStringLiteral("setup-age-sheet-test-edition-") + look.name);
+            }
+            NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+        }
+    }
+    DemoTestBuild::setState(std::nullopt);
+}
+
 TEST(SetupAnswersSheetTest, StrictnessAndStartLevels)
 {
     struct Case {
@@ -108,6 +160,34 @@ TEST(SetupAnswersSheetTest, StrictnessAndStartLevels)
     EXPECT_EQ(sent[0].first.id, "social");
     EXPECT_EQ(sent[0].second, 5);
     EXPECT_TRUE(SetupAnswersSheet::changes(table, levels, std::nullopt).isEmpty());
+}
+
+// A sign-out while the engine takes the new levels still stores the answers
+// the person saved, with every level of the batch sent and its outcome said.
+TEST(SetupAnswersSheetTest, ASignOutDuringTheSaveStillStoresTheAnswers)
+{
+    SetupSim sim;
+    startAt(sim, "social", 2);
+    startAt(sim, "gaming", 2);
+    SheetDesks d;
+    d.setup.save(sheetAnswers());
+    auto sheet = d.sheet();
+    d.categories.refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->row("social") && sheet->row("social")->level() == 2; }, 5000));
+    for (const char* id : {"social", "gaming"}) {
+        NVSetupRail* rail = sheet->row(QString::fromLatin1(id))->rail();
+        rail->setFocus();
+        QTest::keyClick(rail, Qt::Key_End);
+    }
+    QTest::keyClick(sheet.get(), Qt::Key_Return);
+    ASSERT_TRUE(d.categories.busy());
+    // As the application does when the account file says signed out.
+    d.setup.signedOut();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return d.setup.answers()->levels.value("gaming") == 5; }, 10000));
+    EXPECT_EQ(d.setup.answers()->levels.value("social"), 5);
+    EXPECT_EQ(sim.sent(kRules, kLevel).size(), 2);
+    EXPECT_FALSE(d.categories.busy());
+    EXPECT_TRUE(d.categories.levelStatus().has_value());
 }
 
 TEST(SetupAnswersSheetTest, TakesTheLevelsInForceAndSendsThemBeforeStoringTheAnswers)

@@ -1,6 +1,7 @@
 #include "gui/shell/MenuBarPanel.h"
 #include "support/Patience.h"
 
+#include "core/account/AccountStore.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/install/Updater.h"
 #include "core/shell/MenuBarPanelFacts.h"
@@ -29,11 +30,15 @@
 #include "support/Gallery.h"
 #include "support/LayoutFaults.h"
 #include "support/Screens.h"
+#include "support/SimEngine.h"
 #include "support/TabFocus.h"
+#include "tools/engine-sim/AccountReplies.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -228,6 +233,46 @@ TEST(MenuBarPanelTest, SectionsAndAlertsFollowTheState)
     auto* hero = panel->findChild<MenuBarHeroView*>();
     ASSERT_TRUE(hero);
     EXPECT_TRUE(hero->hero().engineStopped);
+}
+
+// The account file says the phone is off but not since when; once the
+// account store has the fuller list the panel's alert says since when, with
+// no new read of the engine's files.
+TEST(MenuBarPanelTest, ADeviceAlertTakesWhatTheAccountStoreKnows)
+{
+    test::SimEngine engine;
+    sim::AccountStart linked;
+    linked.linked = true;
+    sim::installAccountReplies(engine.sim(), linked);
+    Harness h(TodayDay::morning);
+    // The store's folder speaks to the stand-in, with its token.
+    QFile token(engine.folder().path() + QStringLiteral("/app-token"));
+    ASSERT_TRUE(token.open(QIODevice::ReadOnly));
+    h.store.folder.file(QStringLiteral("app-token"), token.readAll());
+    h.store.folder.setPort(engine.paths().port);
+    h.store.folder.makeCurrent();
+    QJsonObject account{{"linked", true}, {"device_id", "mac-1"}};
+    account["devices"] = QJsonArray{QJsonObject{{"id", "mac-1"}, {"name", "This computer"}, {"protection", "on"}},
+                                    QJsonObject{{"id", "phone-1"}, {"name", "Phone"}, {"protection", "off"}}};
+    h.store.folder.json(QStringLiteral("account.json"), account);
+    h.store.ping.gate->release(10);
+    h.state->refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return h.state->accountDevices().size() == 2; }));
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    panel->show();
+    panel->redraw();
+    auto* footer = panel->findChild<MenuBarFooter*>();
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(footer->alertTexts().contains(tr("mac.alert.deviceOff", QStringLiteral("Phone"))))
+        << footer->alertTexts().join(u'|').toStdString();
+
+    AccountStore::shared().loadDevices();
+    ASSERT_TRUE(nv::test::waitUntil([&] {
+        const QStringList alerts = footer->alertTexts();
+        return std::any_of(alerts.begin(), alerts.end(), [](const QString& a) { return a.contains(u" since "); });
+    }))
+        << footer->alertTexts().join(u'|').toStdString() << " " << AccountStore::shared().devicesError().toStdString();
+    AccountStore::shared().clear();
 }
 
 TEST(MenuBarPanelTest, LeavingRaisesRequestsOnlyWithoutASpendSheet)

@@ -2,6 +2,7 @@
 // showing, the stepper from the keyboard, a refusal with its retry, an engine
 // too old for reports, and the signed-out form.
 #include "gui/today/WeeklyReportCard.h"
+#include "support/InkBounds.h"
 #include "support/Patience.h"
 
 #include "core/protection/GuardState.h"
@@ -161,6 +162,19 @@ TEST(WeeklyReportCardTest, ARefusalOffersARetryThatPassesThePacing)
     EXPECT_FALSE(f.find<QLabel>("nv.weekly.failed")->text().isEmpty());
     EXPECT_EQ(f.rows(), 0);
     EXPECT_FALSE(test::saveScreen(f.card.get(), "weekly-report-card-failed").isEmpty());
+    {
+        // The retry's words line up with the message above them.
+        QWidget* card = f.card.get();
+        const auto inkOf = [card](QWidget* w) {
+            const QRect box(w->mapTo(card, QPoint(0, 0)), w->size());
+            return test::inkBounds(card, box, box.topLeft());
+        };
+        const QRect message = inkOf(f.find<QLabel>("nv.weekly.failed"));
+        const QRect again = inkOf(f.find<NVButton>("nv.weekly.tryAgain"));
+        ASSERT_FALSE(message.isEmpty());
+        ASSERT_FALSE(again.isEmpty());
+        EXPECT_NEAR(again.left(), message.left(), 2);
+    }
 
     // Straight away again: the desk's pacing would hold a plain refresh back.
     f.stats.clearRefusals();

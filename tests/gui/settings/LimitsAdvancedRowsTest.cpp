@@ -1,0 +1,42 @@
+#include "gui/settings/LimitsAdvancedRows.h"
+
+#include "gui/kit/NVCard.h"
+#include "gui/kit/NVRunsText.h"
+#include "gui/settings/SettingsNavRow.h"
+#include "support/TextSizeLooks.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace nv;
+
+// The end of the advanced limits page is one card: the note about other
+// computers, then the row to the block list, then the always-closed adult
+// row, with no heading of its own; laid whole at every text size.
+TEST(LimitsAdvancedRowsTest, OneCardHoldsTheNoteTheBlockListAndTheAdultRowInOrder)
+{
+    const QStringList faults = test::faultsInEveryLook(
+        [](QWidget* window) { return new LimitsAdvancedRows([] {}, window); }, 560,
+        QStringLiteral("limits-advanced-rows"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+
+    int opened = 0;
+    LimitsAdvancedRows rows([&] { ++opened; });
+    rows.resize(560, rows.heightForWidth(560) > 0 ? rows.heightForWidth(560) : rows.sizeHint().height());
+    rows.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows.findChildren<NVCard*>().size(), 1);
+    int last = -1;
+    for (const char* name : {"nv.settings.otherComputers", "nv.settings.blockList", "nv.settings.adultSites"}) {
+        QWidget* part = rows.card()->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(part, nullptr) << name;
+        const int y = part->mapTo(rows.card(), QPoint(0, 0)).y();
+        EXPECT_GT(y, last) << name;
+        last = y;
+    }
+    for (const NVRunsText* text : rows.findChildren<NVRunsText*>())
+        EXPECT_NE(text->text(), QStringLiteral("Sites that stay closed"));
+    QTest::mouseClick(rows.blockListRow(), Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+}
