@@ -330,13 +330,15 @@ TEST(OwnFilesTest, ASaveOwedWhenTheSessionEndsTheProgramIsMade)
             << app.seen().constData();
         ASSERT_EQ(contents(path), before);
 
-        ASSERT_FALSE(socketsIn(app.home()).isEmpty()) << "the running copy's claim";
+        // The claim lies in the user's own folder of the claim place the test gave.
+        const QString claim = app.home() + QStringLiteral("/norvale-") + QString::number(::getuid());
+        ASSERT_FALSE(socketsIn(claim).isEmpty()) << "the running copy's claim";
         disk.free();
         app.signalApp(signal);
         EXPECT_EQ(app.waitForExit(20000), 0) << "ended as a quit ends, not by the signal";
         const QByteArray after = contents(path);
         EXPECT_TRUE(after != before) << "the owed save was made";
         EXPECT_EQ(Prefs(path).text(QStringLiteral("nv.setup.name")), QStringLiteral("Ada"));
-        EXPECT_TRUE(socketsIn(app.home()).isEmpty()) << socketsIn(app.home()).join(' ').toStdString();
+        EXPECT_TRUE(socketsIn(claim).isEmpty()) << socketsIn(claim).join(' ').toStdString();
     }
 }

@@ -96,9 +96,9 @@ const QList<Sheet>& progressSheets()
         {"how-it-counts", NVDestination::progress, {}, {"How it counts"}, "nv::NVSurfaceBox"},
         {"streak", NVDestination::progress, {}, {"nv.progress.streak"}, "nv::StreakPageView"},
         {"streak-share", NVDestination::progress, {}, {"nv.progress.streak", "nv.streak.share"}, "nv::ShareStreakSheet", 2},
-        // The preview and the friends page stand in for the streak page, and Escape brings it back.
-        {"streak-preview", NVDestination::progress, {}, {"nv.progress.streak", "nv.streak.preview"}, "nv::StoryMomentView", 2},
-        {"friends", NVDestination::progress, {}, {"nv.progress.streak", "nv.streak.friends"}, "nv::FriendsPageView", 2},
+        // The preview and the friends page stand in for the streak page; their Escape closes to the progress page.
+        {"streak-preview", NVDestination::progress, {}, {"nv.progress.streak", "nv.streak.preview"}, "nv::StoryMomentView"},
+        {"friends", NVDestination::progress, {}, {"nv.progress.streak", "nv.streak.friends"}, "nv::FriendsPageView"},
         {"story", NVDestination::progress, {}, {"nv.progress.story"}, "nv::StoryPageView"},
         {"story-player", NVDestination::progress, {}, {"nv.progress.story", "nv.story.chapter.1"}, "nv::StoryPlayerView", 2},
     };

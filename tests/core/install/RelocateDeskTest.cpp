@@ -32,7 +32,8 @@ protected:
     QList<RelocateLook::Other> others;
     QStringList started;
     int quits = 0;
-    platform::SingleInstance other{QStringLiteral("nv-relocate-test-") + QUuid::createUuid().toString(QUuid::Id128)};
+    // Short: the socket's whole path must fit its address, below the test run's nested temporary folders.
+    platform::SingleInstance other{QStringLiteral("nv-rel-") + QUuid::createUuid().toString(QUuid::Id128).left(12)};
 
     RelocateDeskTest() { writeApp(dir.filePath("Downloads/norvale"), "2.0"); }
 

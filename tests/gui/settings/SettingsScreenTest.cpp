@@ -99,9 +99,10 @@ TEST(SettingsScreenTest, TheMouseReachesEveryPageAndEachHeaderLeadsBack)
     ASSERT_EQ(w.screen->shownPage(), P::root);
     auto* root = w.screen->pageWidget()->findChild<NVPageHeader*>();
     ASSERT_TRUE(root);
-    auto* eyebrow = root->findChild<NVRunsText*>(QStringLiteral("eyebrow"));
-    ASSERT_TRUE(eyebrow);
-    EXPECT_EQ(eyebrow->text(), QStringLiteral("Settings · account"));
+    // The eyebrow is not drawn; it leads the spoken heading.
+    EXPECT_FALSE(root->findChild<NVRunsText*>(QStringLiteral("eyebrow")));
+    EXPECT_TRUE(root->words()->accessibleName().startsWith(QStringLiteral("Settings · account")))
+        << qPrintable(root->words()->accessibleName());
     for (P page : NVSettingsPages::firstPageRows()) {
         SettingsNavRow* row = w.rowTo(page);
         ASSERT_TRUE(row) << qPrintable(NVSettingsPages::rawValue(page));
