@@ -13,6 +13,8 @@
 #include "gui/kit/NVIcon.h"
 #include "gui/kit/NVScope.h"
 #include "support/Gallery.h"
+#include "support/LayoutFaults.h"
+#include "support/PaintedFaults.h"
 #include "support/Screens.h"
 #include "support/SmoothCorners.h"
 #include "support/VisibleTexts.h"
@@ -458,6 +460,42 @@ TEST(NVWidgetViewTest, FamiliesScreen)
     }
 }
 
+// The big number is whole in every family, at the default text size and at
+// twice it, with one digit and with two: it shrinks, down to 0.6, rather than
+// lose a digit or the bottom of its digits.
+TEST(NVWidgetViewTest, TheNumeralIsWholeInEveryFamilyAtEitherTextSize)
+{
+    for (const DynamicTypeSize dts : {DynamicTypeSize::large, DynamicTypeSize::accessibility2})
+        for (const int days : {7, 12})
+            for (const NVWidgetFamily family : NVWidgetFamilies::allCases()) {
+                Snap s = ready();
+                s.improvement->daysOnTrack7 = days;
+                NVWidgetView::Input in = input(family, s);
+                in.environment.dts = dts;
+                NVWidgetFrame frame(in, {});
+                frame.show();
+                QTest::qWait(0);
+                const std::string where = NVWidgetFamilies::rawValue(family).toStdString() + " / "
+                    + std::to_string(days) + " at " + std::to_string(int(dts));
+                QList<QLabel*> numerals;
+                for (QLabel* l : frame.findChildren<QLabel*>("numeral"))
+                    if (l->isVisibleTo(&frame))
+                        numerals << l;
+                ASSERT_EQ(numerals.size(), 1) << where;
+                const QStringList faults =
+                    (test::layoutFaults(&frame) + test::paintedFaults(&frame)).filter(QStringLiteral("numeral"));
+                EXPECT_TRUE(faults.isEmpty()) << where << "\n" << faults.join(u'\n').toStdString();
+                // Those checks see only a box too low for the least size; one lower than
+                // the digits at the size drawn still cuts their feet.
+                auto* numeral = qobject_cast<NVWidgetLabel*>(numerals.first());
+                ASSERT_TRUE(numeral) << where;
+                EXPECT_EQ(numeral->drawnText().toStdString(), std::to_string(days)) << where;
+                const NVWidgetLabel::Drawn drawn = numeral->drawnIn(numeral->contentsRect().size());
+                EXPECT_LE(QFontMetrics(drawn.font).height(), numeral->contentsRect().height() + 1) << where;
+                EXPECT_GE(drawn.font.pointSizeF() / numeral->font().pointSizeF(), 0.6 - 0.001) << where;
+            }
+}
+
 // What a screen reader meets: the small and medium widgets as one element
 // with the summary, and no element for a label, the "Deep Focus" title or
 // the "Demo" badge anywhere.
@@ -699,6 +737,13 @@ TEST(NVWidgetViewTest, ATextShrinksBeforeItIsCutAfterAWholeWord)
             EXPECT_TRUE(c.text.startsWith(kept + u' ')) << where << ": \"" << shown.toStdString() << "\" cuts a word";
         }
     }
+    // A box squeezed lower than one line shrinks the text as a narrow one does.
+    NVWidgetLabel label(day, NVWidgetType::row(), Qt::black, 1);
+    const QSize low(2000, QFontMetrics(label.font()).height() * 9 / 10);
+    const NVWidgetLabel::Drawn drawn = label.drawnIn(low);
+    EXPECT_EQ(drawn.lines, QStringList{day});
+    EXPECT_LT(drawn.font.pointSizeF(), label.font().pointSizeF());
+    EXPECT_LE(QFontMetrics(drawn.font).height(), low.height() + 1);
 }
 
 // The mood line keeps its own words, never the mood's short line: too long
