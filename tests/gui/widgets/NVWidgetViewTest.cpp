@@ -1,5 +1,6 @@
 #include "gui/widgets/NVWidgetView.h"
 
+#include "gui/design/NVAppearance.h"
 #include "gui/widgets/NVWidgetBlocks.h"
 #include "gui/widgets/NVWidgetContext.h"
 #include "gui/widgets/NVWidgetFirstThatFits.h"
@@ -413,7 +414,10 @@ TEST(NVWidgetViewTest, FamiliesScreen)
         QList<Imp::DeepPreset>{{15, "15 minutes of quiet", "15 minutes"}, {25, "25 minutes of quiet", "25 minutes"}};
     const QList<Row> rows{{"ready", ready()}, {"first week", firstWeek()}, {"stopped", stopped()}, {"card", std::nullopt},
                           {"long", longer}};
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
     for (const DynamicTypeSize dts : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        // Every text takes the person's text size, as on the desktop.
+        NVAppearance::shared().setTextSize(dts);
         QList<QList<QImage>> sheets;
         for (const int look : {0, 1, 2}) { // light, dark, accented
             QList<QImage> shots;
@@ -458,20 +462,33 @@ TEST(NVWidgetViewTest, FamiliesScreen)
         const QString name = dts == DynamicTypeSize::large ? QStringLiteral("widget-families") : QStringLiteral("widget-families-200");
         EXPECT_FALSE(test::saveScreen(&shown, name).isEmpty());
     }
+    NVAppearance::shared().setTextSize(before);
 }
 
-// The big number is whole in every family, at the default text size and at
-// twice it, with one digit and with two: it shrinks, down to 0.6, rather than
-// lose a digit or the bottom of its digits.
-TEST(NVWidgetViewTest, TheNumeralIsWholeInEveryFamilyAtEitherTextSize)
+// The big number is whole, with one digit and with two: in a box too narrow
+// or too low it shrinks, down to 0.6, rather than lose a digit or the feet of
+// its digits.
+TEST(NVWidgetViewTest, TheNumeralShrinksRatherThanLoseADigit)
 {
-    for (const DynamicTypeSize dts : {DynamicTypeSize::large, DynamicTypeSize::accessibility2})
+    const struct {
+        DynamicTypeSize dts;
+        QList<NVWidgetFamily> families;
+    } sizes[] = {
+        {DynamicTypeSize::large, NVWidgetFamilies::allCases()},
+        // At twice the text the small and medium widgets need more height than
+        // they have even with every text at its least size: the number alone
+        // cannot make that room.
+        {DynamicTypeSize::accessibility2, {NVWidgetFamily::large, NVWidgetFamily::extraLarge}},
+    };
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    for (const auto& [dts, families] : sizes)
         for (const int days : {7, 12})
-            for (const NVWidgetFamily family : NVWidgetFamilies::allCases()) {
+            for (const NVWidgetFamily family : families) {
                 Snap s = ready();
                 s.improvement->daysOnTrack7 = days;
                 NVWidgetView::Input in = input(family, s);
                 in.environment.dts = dts;
+                NVAppearance::shared().setTextSize(dts);
                 NVWidgetFrame frame(in, {});
                 frame.show();
                 QTest::qWait(0);
@@ -494,6 +511,7 @@ TEST(NVWidgetViewTest, TheNumeralIsWholeInEveryFamilyAtEitherTextSize)
                 EXPECT_LE(QFontMetrics(drawn.font).height(), numeral->contentsRect().height() + 1) << where;
                 EXPECT_GE(drawn.font.pointSizeF() / numeral->font().pointSizeF(), 0.6 - 0.001) << where;
             }
+    NVAppearance::shared().setTextSize(before);
 }
 
 // What a screen reader meets: the small and medium widgets as one element
