@@ -26,6 +26,8 @@ constexpr qreal kMaxGlyph = 26;
 constexpr qreal kAlertIcon = 12;
 constexpr qreal kPresetHeight = 32;
 constexpr qreal kOpenHeight = 36;
+// The big number gives more of its size than other texts before it loses a digit.
+constexpr qreal kNumeralLeastScale = 0.6;
 
 void setForeground(QWidget* w, const QColor& color)
 {
@@ -111,15 +113,15 @@ QWidget* main(const NVWidgetContext& c, qreal numeralSize, int startLines)
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("main"));
     auto* column = nvVStack(0, {}, box);
-    auto* numeral = new QLabel(QString::number(c.improvement.daysOnTrack7), box);
-    numeral->setObjectName(QStringLiteral("numeral"));
     TypeSetting setting;
     setting.face = QuobiTokens::fontFace(QuobiFontRole::display, 700, QuobiScript::latn);
     setting.weight = 700;
     setting.size = numeralSize * numeralFactor(c.dts);
     setting.tabular = true;
-    numeral->setFont(setting.font());
-    setForeground(numeral, c.palette.accented ? c.palette.text : c.palette.accentInk);
+    auto* numeral = new NVWidgetLabel(QString::number(c.improvement.daysOnTrack7), setting.font(),
+                                      c.palette.accented ? c.palette.text : c.palette.accentInk, 1, box);
+    numeral->setObjectName(QStringLiteral("numeral"));
+    numeral->setLeastScale(kNumeralLeastScale);
     column->addWidget(numeral);
     auto* unit = new NVWidgetLabel(c.words().unit, NVWidgetType::head(), c.palette.text, 2, box);
     unit->setObjectName(QStringLiteral("unit"));

@@ -12,6 +12,18 @@
 namespace nv {
 
 NVWidgetLabel::NVWidgetLabel(const QString& text, const NVTextStyle& style, const QColor& color, int lines, QWidget* parent)
+    : NVWidgetLabel(text, color, lines, parent)
+{
+    nvType(this, style);
+}
+
+NVWidgetLabel::NVWidgetLabel(const QString& text, const QFont& font, const QColor& color, int lines, QWidget* parent)
+    : NVWidgetLabel(text, color, lines, parent)
+{
+    setFont(font);
+}
+
+NVWidgetLabel::NVWidgetLabel(const QString& text, const QColor& color, int lines, QWidget* parent)
     : QLabel(parent), m_lines(std::max(lines, 1))
 {
     setTextFormat(Qt::PlainText);
@@ -22,7 +34,6 @@ NVWidgetLabel::NVWidgetLabel(const QString& text, const NVTextStyle& style, cons
     p.setColor(QPalette::Text, color);
     setPalette(p);
     NVAccessible::install();
-    nvType(this, style);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -145,7 +156,9 @@ NVWidgetLabel::Drawn NVWidgetLabel::fit(const QString& text, const QFont& font, 
     for (qreal scale = 1.0; scale > leastScale - kStep / 2; scale -= kStep) {
         const QFont f = scaled(font, std::max(scale, leastScale));
         const int shown = linesIn(size.height(), f, lines);
-        if (fitsWhole(text, f, width, shown))
+        // A box squeezed lower than one line takes a smaller size as a narrow one does.
+        const bool tallEnough = QFontMetrics(f).height() <= size.height() + 1;
+        if (tallEnough && fitsWhole(text, f, width, shown))
             return {f, shownLines(text, f, width, shown)};
     }
     const QFont least = scaled(font, leastScale);

@@ -21,6 +21,9 @@ class NVWidgetLabel : public QLabel, public NVAccessibleSource {
     Q_PROPERTY(QString drawnText READ drawnText)
 public:
     NVWidgetLabel(const QString& text, const NVTextStyle& style, const QColor& color, int lines, QWidget* parent = nullptr);
+    // A text in a font of its own, sized by the caller: the window's text size
+    // does not change it.
+    NVWidgetLabel(const QString& text, const QFont& font, const QColor& color, int lines, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,8 +39,8 @@ public:
         QStringList lines;
     };
     // The font and lines a text of at most `lines` lines is drawn in a box of
-    // `size`: the largest scale at which it fits whole, else `leastScale` and
-    // the text cut.
+    // `size`: the largest scale at which it fits whole, in width and in height,
+    // else `leastScale` and the text cut.
     static Drawn fit(const QString& text, const QFont& font, QSize size, int lines, qreal leastScale);
     // The same for the label's own text, lines and least scale.
     Drawn drawnIn(QSize size) const;
@@ -50,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    NVWidgetLabel(const QString& text, const QColor& color, int lines, QWidget* parent);
+
     // The text fits whole in `width` at `font` over at most `lines` lines.
     static bool fitsWhole(const QString& text, const QFont& font, qreal width, int lines);
     // How many of at most `lines` lines a box `height` high holds at `font`, at least one.

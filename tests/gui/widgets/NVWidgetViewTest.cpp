@@ -1,5 +1,6 @@
 #include "gui/widgets/NVWidgetView.h"
 
+#include "gui/design/NVAppearance.h"
 #include "gui/widgets/NVWidgetBlocks.h"
 #include "gui/widgets/NVWidgetContext.h"
 #include "gui/widgets/NVWidgetFirstThatFits.h"
@@ -13,6 +14,8 @@
 #include "gui/kit/NVIcon.h"
 #include "gui/kit/NVScope.h"
 #include "support/Gallery.h"
+#include "support/LayoutFaults.h"
+#include "support/PaintedFaults.h"
 #include "support/Screens.h"
 #include "support/SmoothCorners.h"
 #include "support/VisibleTexts.h"
@@ -411,7 +414,10 @@ TEST(NVWidgetViewTest, FamiliesScreen)
         QList<Imp::DeepPreset>{{15, "15 minutes of quiet", "15 minutes"}, {25, "25 minutes of quiet", "25 minutes"}};
     const QList<Row> rows{{"ready", ready()}, {"first week", firstWeek()}, {"stopped", stopped()}, {"card", std::nullopt},
                           {"long", longer}};
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
     for (const DynamicTypeSize dts : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        // Every text takes the person's text size, as on the desktop.
+        NVAppearance::shared().setTextSize(dts);
         QList<QList<QImage>> sheets;
         for (const int look : {0, 1, 2}) { // light, dark, accented
             QList<QImage> shots;
@@ -456,6 +462,56 @@ TEST(NVWidgetViewTest, FamiliesScreen)
         const QString name = dts == DynamicTypeSize::large ? QStringLiteral("widget-families") : QStringLiteral("widget-families-200");
         EXPECT_FALSE(test::saveScreen(&shown, name).isEmpty());
     }
+    NVAppearance::shared().setTextSize(before);
+}
+
+// The big number is whole, with one digit and with two: in a box too narrow
+// or too low it shrinks, down to 0.6, rather than lose a digit or the feet of
+// its digits.
+TEST(NVWidgetViewTest, TheNumeralShrinksRatherThanLoseADigit)
+{
+    const struct {
+        DynamicTypeSize dts;
+        QList<NVWidgetFamily> families;
+    } sizes[] = {
+        {DynamicTypeSize::large, NVWidgetFamilies::allCases()},
+        // At twice the text the small and medium widgets need more height than
+        // they have even with every text at its least size: the number alone
+        // cannot make that room.
+        {DynamicTypeSize::accessibility2, {NVWidgetFamily::large, NVWidgetFamily::extraLarge}},
+    };
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
+    for (const auto& [dts, families] : sizes)
+        for (const int days : {7, 12})
+            for (const NVWidgetFamily family : families) {
+                Snap s = ready();
+                s.improvement->daysOnTrack7 = days;
+                NVWidgetView::Input in = input(family, s);
+                in.environment.dts = dts;
+                NVAppearance::shared().setTextSize(dts);
+                NVWidgetFrame frame(in, {});
+                frame.show();
+                QTest::qWait(0);
+                const std::string where = NVWidgetFamilies::rawValue(family).toStdString() + " / "
+                    + std::to_string(days) + " at " + std::to_string(int(dts));
+                QList<QLabel*> numerals;
+                for (QLabel* l : frame.findChildren<QLabel*>("numeral"))
+                    if (l->isVisibleTo(&frame))
+                        numerals << l;
+                ASSERT_EQ(numerals.size(), 1) << where;
+                const QStringList faults =
+                    (test::layoutFaults(&frame) + test::paintedFaults(&frame)).filter(QStringLiteral("numeral"));
+                EXPECT_TRUE(faults.isEmpty()) << where << "\n" << faults.join(u'\n').toStdString();
+                // Those checks see only a box too low for the least size; one lower than
+                // the digits at the size drawn still cuts their feet.
+                auto* numeral = qobject_cast<NVWidgetLabel*>(numerals.first());
+                ASSERT_TRUE(numeral) << where;
+                EXPECT_EQ(numeral->drawnText().toStdString(), std::to_string(days)) << where;
+                const NVWidgetLabel::Drawn drawn = numeral->drawnIn(numeral->contentsRect().size());
+                EXPECT_LE(QFontMetrics(drawn.font).height(), numeral->contentsRect().height() + 1) << where;
+                EXPECT_GE(drawn.font.pointSizeF() / numeral->font().pointSizeF(), 0.6 - 0.001) << where;
+            }
+    NVAppearance::shared().setTextSize(before);
 }
 
 // What a screen reader meets: the small and medium widgets as one element
@@ -699,6 +755,13 @@ TEST(NVWidgetViewTest, ATextShrinksBeforeItIsCutAfterAWholeWord)
             EXPECT_TRUE(c.text.startsWith(kept + u' ')) << where << ": \"" << shown.toStdString() << "\" cuts a word";
         }
     }
+    // A box squeezed lower than one line shrinks the text as a narrow one does.
+    NVWidgetLabel label(day, NVWidgetType::row(), Qt::black, 1);
+    const QSize low(2000, QFontMetrics(label.font()).height() * 9 / 10);
+    const NVWidgetLabel::Drawn drawn = label.drawnIn(low);
+    EXPECT_EQ(drawn.lines, QStringList{day});
+    EXPECT_LT(drawn.font.pointSizeF(), label.font().pointSizeF());
+    EXPECT_LE(QFontMetrics(drawn.font).height(), low.height() + 1);
 }
 
 // The mood line keeps its own words, never the mood's short line: too long

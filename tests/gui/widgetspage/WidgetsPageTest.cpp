@@ -3,11 +3,13 @@
 
 #include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiLocale.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVScrollBarStyle.h"
 #include "gui/today/TodayDay.h"
 #include "gui/widgets/NVWidgetFrame.h"
+#include "gui/widgets/NVWidgetLabel.h"
 #include "support/Gallery.h"
 #include "support/LayoutFaults.h"
 #include "support/PaintedFaults.h"
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -278,11 +281,15 @@ TEST(WidgetsPageTest, TabReachesOnlyControlsEachInSight)
 }
 
 // Light and dark side by side, at the default text size and at twice it;
-// nothing on the page is cut or laid past its edge.
+// nothing on the page is cut or laid past its edge, the previews' big numbers
+// included.
 TEST(WidgetsPageTest, Screens)
 {
     NVScrollBarStyle::install(); // as the application does, so the dark picture shows its bars
+    const DynamicTypeSize before = NVAppearance::shared().textSize();
     for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        // The previews take the person's text size, as the widgets on the desktop do.
+        NVAppearance::shared().setTextSize(size);
         QList<QImage> shots;
         for (const bool dark : {false, true}) {
             test::guard::Store s;
@@ -307,6 +314,19 @@ TEST(WidgetsPageTest, Screens)
                         return fault.endsWith(QStringLiteral(": ") + n) || fault.contains(QStringLiteral(": ") + n + QStringLiteral(" \""));
                     }))
                     faults << fault;
+            // At twice the text the previews run out of height as a whole, the
+            // number with the rest.
+            for (int i = 0; size == DynamicTypeSize::large && i < 2; ++i) {
+                auto* numeral = page->preview(i)->findChild<NVWidgetLabel*>(QStringLiteral("numeral"));
+                if (!numeral) {
+                    faults << QStringLiteral("no numeral in preview %1").arg(i);
+                    continue;
+                }
+                const NVWidgetLabel::Drawn drawn = numeral->drawnIn(numeral->contentsRect().size());
+                if (drawn.lines != QStringList{numeral->text()}
+                    || QFontMetrics(drawn.font).height() > numeral->contentsRect().height() + 1)
+                    faults << QStringLiteral("cut numeral: preview %1 draws \"%2\"").arg(i).arg(drawn.lines.join(u' '));
+            }
             EXPECT_TRUE(faults.isEmpty()) << int(size) << dark << "\n" << qPrintable(faults.join(u'\n'));
             // However narrow, an add button never breaks a word of its label.
             for (NVButton* add : page->findChildren<NVButton*>(QRegularExpression(QStringLiteral("^add-"))))
@@ -325,6 +345,7 @@ TEST(WidgetsPageTest, Screens)
         const QString name = size == DynamicTypeSize::large ? QStringLiteral("widgets-page") : QStringLiteral("widgets-page-200");
         EXPECT_FALSE(test::saveScreen(&shown, name).isEmpty());
     }
+    NVAppearance::shared().setTextSize(before);
 }
 
 // With YouTube used up to its minute, as the run script's day starts, both
