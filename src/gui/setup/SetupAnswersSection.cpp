@@ -20,6 +20,7 @@
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
+#include "gui/kit/NVStack.h"
 #include "gui/setup/AboutMeSheet.h"
 #include "gui/setup/NVSetupSliderRow.h"
 #include "gui/setup/SetupAgeSheet.h"
@@ -167,11 +168,17 @@ void SetupAnswersSection::rebuild()
 {
     // The control that had the focus keeps it in the rows built anew.
     const NVFocusKeeper keeper(m_host);
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
+    // The old rows leave the screen now, and the new ones come on it now, not
+    // at Qt's next pass: until then the section would be measured without them.
+    nvEmptyLater(m_rows);
+    fillRows();
+    for (int i = 0; i < m_rows->count(); ++i)
+        if (QWidget* row = m_rows->itemAt(i)->widget())
+            row->show();
+}
+
+void SetupAnswersSection::fillRows()
+{
     const std::optional<NVSetupAnswers> answers = m_desk.answers();
     const std::optional<QString> levelStatus = m_categories.levelStatus();
     auto levelStatusLine = [&] {
