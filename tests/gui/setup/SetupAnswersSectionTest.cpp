@@ -276,6 +276,9 @@ TEST(SetupAnswersSectionTest, RowsBuiltAnewAreMeasuredWhole)
     Desks d;
     d.setup.save(stored());
     AppFonts::registerAll();
+    // The heights of a row's title and of a value beside it, in each look: rows
+    // made anew take the window's text size too.
+    QList<int> titles, values;
     for (const test::TextSizeLook& look : test::textSizeLooks()) {
         if (look.dark)
             continue;
@@ -294,6 +297,12 @@ TEST(SetupAnswersSectionTest, RowsBuiltAnewAreMeasuredWhole)
         window.resize(720, window.heightForWidth(720));
         window.layout()->activate();
         QStringList faults = test::layoutFaults(&window);
+        for (NVRunsText* text : section->findChildren<NVRunsText*>())
+            if (text->text() == "You are" && text->isVisibleTo(&window))
+                titles << text->sizeHint().height();
+        for (QLabel* label : section->findChildren<QLabel*>())
+            if (label->text() == "A woman" && label->isVisibleTo(&window))
+                values << label->sizeHint().height();
         QList<QWidget*> texts;
         for (QLabel* label : section->findChildren<QLabel*>())
             texts << label;
@@ -314,6 +323,10 @@ TEST(SetupAnswersSectionTest, RowsBuiltAnewAreMeasuredWhole)
         EXPECT_TRUE(faults.isEmpty()) << look.name << ": " << faults.join(u'\n').toStdString();
         test::saveScreen(&window, QStringLiteral("setup-answers-rebuilt-") + QString::fromLatin1(look.name));
     }
+    ASSERT_EQ(titles.size(), 2);
+    ASSERT_EQ(values.size(), 2);
+    EXPECT_GT(titles[1], titles[0]);
+    EXPECT_GT(values[1], values[0]);
 }
 
 // Answers given while the disk is full are not called saved until the disk
