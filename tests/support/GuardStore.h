@@ -64,7 +64,8 @@ struct Store {
         QTest::qWait(20);
     }
 
-    GuardState& make()
+    // `builtInKeys`: the usable server keys the build holds (none: a build without accounts).
+    GuardState& make(int builtInKeys = 1)
     {
         GuardState::Backend b;
         b.ping = ping.fn();
@@ -73,7 +74,7 @@ struct Store {
         GuardState::Options o;
         o.intervalMs = 0;
         o.zone = QTimeZone::utc();
-        o.builtInKeyCount = 1;
+        o.builtInKeyCount = builtInKeys;
         store = std::make_unique<GuardState>(b, neighbours, o);
         return *store;
     }

@@ -27,7 +27,7 @@ NVTextStyle medium()
 }
 } // namespace
 
-LimitsAdvancedRows::LimitsAdvancedRows(std::function<void()> goBlockList, QWidget* parent)
+LimitsAdvancedRows::LimitsAdvancedRows(std::function<void()> goBlockList, bool accounts, QWidget* parent)
     : QWidget(parent)
 {
     auto* outer = nvVStack(0, {}, this);
@@ -43,7 +43,9 @@ LimitsAdvancedRows::LimitsAdvancedRows(std::function<void()> goBlockList, QWidge
     auto* lead = new NVRunsText(advancedText(QStringLiteral("use.check.mac")), note);
     nvType(lead, medium());
     noteColumn->addWidget(lead);
-    auto* body = new NVRunsText(advancedText(QStringLiteral("use.pcText")), note);
+    auto* body = new NVRunsText(
+        advancedText(accounts ? QStringLiteral("use.pcText") : QStringLiteral("use.pcText.noWallet")), note);
+    body->setObjectName(QStringLiteral("nv.settings.otherComputersText"));
     nvType(body, NV::Typography::callout);
     body->setColor(&NVPalette::text2);
     noteColumn->addWidget(body);

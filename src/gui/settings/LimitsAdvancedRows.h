@@ -18,7 +18,8 @@ public:
     static constexpr qreal kPadH = 16, kRadius = 14, kNotePad = 12, kNoteSpacing = 4, kRowSpacing = 12,
                            kMinHeight = 52, kPlate = 34;
 
-    explicit LimitsAdvancedRows(std::function<void()> goBlockList, QWidget* parent = nullptr);
+    // `accounts`: this build has accounts, so the note may ask to sign in on the other computers.
+    LimitsAdvancedRows(std::function<void()> goBlockList, bool accounts, QWidget* parent = nullptr);
 
     SettingsNavRow* blockListRow() const { return m_blockList; }
     NVCard* card() const { return m_card; }

@@ -89,7 +89,9 @@ void registerBuiltIn()
         return new CategoryLimitsSection(CategoryDesk::shared(), std::nullopt, false);
     });
     set(QStringLiteral("limits-advanced-rows"),
-        [](GuardState&) { return new LimitsAdvancedRows([] { goTo(NVSettingsPage::blockList); }); });
+        [](GuardState& state) {
+            return new LimitsAdvancedRows([] { goTo(NVSettingsPage::blockList); }, state.walletRuns());
+        });
     set(QStringLiteral("blocklist"), [](GuardState& state) { return new BlockListPane(state); });
     set(QStringLiteral("language"), [](GuardState& state) { return new LanguageSection(state, languageDesk()); });
     set(QStringLiteral("setup"), [](GuardState& state) {

@@ -53,7 +53,7 @@ QString DiagnosticsStep::line(bool testEdition)
                                 "platform, and for your device only if you ask support for help.");
 }
 
-QList<DiagnosticsStep::Block> DiagnosticsStep::blocks(bool testEdition)
+QList<DiagnosticsStep::Block> DiagnosticsStep::blocks(bool testEdition, bool accounts)
 {
     const QString product = testEdition ? QStringLiteral("Norvale Test") : QStringLiteral("Norvale");
     return {
@@ -69,8 +69,9 @@ QList<DiagnosticsStep::Block> DiagnosticsStep::blocks(bool testEdition)
                         "tokens or keys, IP addresses, contacts, location, or file paths in your home folder.")},
         {QStringLiteral("Kept for"),
          testEdition ? QStringLiteral("30 days, then deleted.")
-                     : QStringLiteral("30 days, then deleted. Your wallet and every paid feature work the same with "
-                                      "diagnostics off.")},
+         : accounts  ? QStringLiteral("30 days, then deleted. Your wallet and every paid feature work the same with "
+                                      "diagnostics off.")
+                     : QuobiLocale::text(QStringLiteral("mac.setup.diagKept.noWallet"), {}, QStringLiteral("en"))},
     };
 }
 
@@ -103,7 +104,7 @@ DiagnosticsStep::DiagnosticsStep(GuardState& state, DiagnosticsDesk& desk, bool 
     sent->content()->setSpacing(int(kBlockSpacing));
     // The blocks take the card's whole width, so their texts wrap at its edge.
     sent->content()->setAlignment(Qt::AlignTop);
-    for (const Block& b : blocks(testEdition)) {
+    for (const Block& b : blocks(testEdition, state.walletRuns())) {
         auto* pair = new QVBoxLayout;
         pair->setSpacing(2);
         QLabel* heading = text(NV::Typography::label, NVRoleKey::text, b.heading);

@@ -32,7 +32,8 @@ public:
     };
     // The step line and the four blocks of what is sent, for an edition.
     static QString line(bool testEdition);
-    static QList<Block> blocks(bool testEdition);
+    // Without accounts in this build, no wallet or paid feature is promised.
+    static QList<Block> blocks(bool testEdition, bool accounts = true);
 
     bool shareMore() const { return m_shareMore; }
     // Continue: the regular edition tells the desk the answer; the test edition sends nothing.

@@ -20,6 +20,7 @@
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
+#include "gui/kit/NVStack.h"
 #include "gui/setup/AboutMeSheet.h"
 #include "gui/setup/NVSetupSliderRow.h"
 #include "gui/setup/SetupAgeSheet.h"
@@ -55,9 +56,10 @@ QWidget* trailing(std::initializer_list<QWidget*> items)
     return box;
 }
 
-QLabel* valueText(const QString& text, const QString& spoken = {})
+// Made in its section, so its type follows the section's text size.
+QLabel* valueText(QWidget* section, const QString& text, const QString& spoken = {})
 {
-    QLabel* label = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text, false);
+    QLabel* label = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text, false, section);
     label->setText(text);
     if (!spoken.isEmpty())
         label->setAccessibleName(spoken);
@@ -149,14 +151,14 @@ std::optional<QString> SetupAnswersSection::statusLine(const SetupDesk& desk)
 void SetupAnswersSection::addRow(const QString& title, const std::optional<QString>& sub, bool divider,
                                  QWidget* trailing)
 {
-    m_rows->addWidget(new NVSettingsRow(title, sub, divider, std::nullopt, trailing));
+    m_rows->addWidget(new NVSettingsRow(title, sub, divider, std::nullopt, trailing, m_host));
 }
 
 void SetupAnswersSection::addLine(const QString& text, NVRoleKey ink, qreal size, const QString& name)
 {
     NVTextStyle style = NV::Typography::callout;
     style.size = size;
-    QLabel* label = NVDisplayText::productLabel(style, ink, true);
+    QLabel* label = NVDisplayText::productLabel(style, ink, true, m_host);
     label->setText(text);
     label->setObjectName(name);
     label->setContentsMargins(0, 12, 0, 12);
@@ -167,11 +169,17 @@ void SetupAnswersSection::rebuild()
 {
     // The control that had the focus keeps it in the rows built anew.
     const NVFocusKeeper keeper(m_host);
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
+    // The old rows leave the screen now, and the new ones come on it now, not
+    // at Qt's next pass: until then the section would be measured without them.
+    nvEmptyLater(m_rows);
+    fillRows();
+    for (int i = 0; i < m_rows->count(); ++i)
+        if (QWidget* row = m_rows->itemAt(i)->widget())
+            row->show();
+}
+
+void SetupAnswersSection::fillRows()
+{
     const std::optional<NVSetupAnswers> answers = m_desk.answers();
     const std::optional<QString> levelStatus = m_categories.levelStatus();
     auto levelStatusLine = [&] {
@@ -209,7 +217,7 @@ void SetupAnswersSection::rebuild()
         });
     }
     addRow(nv::tr(QStringLiteral("mac.set.youAre")), nv::tr(QStringLiteral("mac.set.youAreSub")), true,
-           trailing({valueText(genderWord), removeGender}));
+           trailing({valueText(m_host, genderWord), removeGender}));
 
     // Age.
     const NVSetupAge age = SetupAgeSheet::stored(m_desk);
@@ -225,7 +233,7 @@ void SetupAnswersSection::rebuild()
         connect(removeAge, &QAbstractButton::clicked, this,
                 [this] { m_desk.change(NVSetupAge::notSaid, QDateTime::currentDateTime()); });
     }
-    addRow(NVSetupCopy::rowAge(), ageSub, true, trailing({valueText(bandTitle(age)), changeAge, removeAge}));
+    addRow(NVSetupCopy::rowAge(), ageSub, true, trailing({valueText(m_host, bandTitle(age)), changeAge, removeAge}));
 
     // Place.
     NVSetupPlace place = answers->place().value_or(NVSetupPlace{NVSetupPlace::Country::ratherNotSay(), {}});
@@ -243,7 +251,7 @@ void SetupAnswersSection::rebuild()
         });
     }
     addRow(NVSetupCopy::rowPlace(), hasPlace ? NVSetupCopy::placeAnswerLine() : NVSetupCopy::notSaidLine(), false,
-           trailing({valueText(hasPlace ? NVSetupPlaceText::shown(place) : NVSetupCopy::ratherNotSay(),
+           trailing({valueText(m_host, hasPlace ? NVSetupPlaceText::shown(place) : NVSetupCopy::ratherNotSay(),
                                NVSetupPlaceText::spoken(place)),
                      changePlace, removePlace}));
     addLine(NVSetupCopy::underAboutRows(DemoTestBuild::shownName()), NVRoleKey::text3, 12,

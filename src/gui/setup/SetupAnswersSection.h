@@ -62,6 +62,7 @@ protected:
 
 private:
     void rebuild();
+    void fillRows();
     void present(QDialog* sheet);
     void addRow(const QString& title, const std::optional<QString>& sub, bool divider, QWidget* trailing);
     void addLine(const QString& text, NVRoleKey ink, qreal size, const QString& name);

@@ -17,12 +17,12 @@ using namespace nv;
 TEST(LimitsAdvancedRowsTest, OneCardHoldsTheNoteTheBlockListAndTheAdultRowInOrder)
 {
     const QStringList faults = test::faultsInEveryLook(
-        [](QWidget* window) { return new LimitsAdvancedRows([] {}, window); }, 560,
+        [](QWidget* window) { return new LimitsAdvancedRows([] {}, true, window); }, 560,
         QStringLiteral("limits-advanced-rows"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 
     int opened = 0;
-    LimitsAdvancedRows rows([&] { ++opened; });
+    LimitsAdvancedRows rows([&] { ++opened; }, true);
     rows.resize(560, rows.heightForWidth(560) > 0 ? rows.heightForWidth(560) : rows.sizeHint().height());
     rows.show();
     QCoreApplication::processEvents();
@@ -39,4 +39,22 @@ TEST(LimitsAdvancedRowsTest, OneCardHoldsTheNoteTheBlockListAndTheAdultRowInOrde
         EXPECT_NE(text->text(), QStringLiteral("Sites that stay closed"));
     QTest::mouseClick(rows.blockListRow(), Qt::LeftButton);
     EXPECT_EQ(opened, 1);
+}
+
+// The note asks to sign in with the same account only where this build has
+// accounts; without them it says what is true there, and fits in every look.
+TEST(LimitsAdvancedRowsTest, TheNoteSpeaksOfAnAccountOnlyWhereThisBuildHasAccounts)
+{
+    for (const bool accounts : {true, false}) {
+        LimitsAdvancedRows rows([] {}, accounts);
+        auto* text = rows.findChild<NVRunsText*>(QStringLiteral("nv.settings.otherComputersText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text().contains(u"account"), accounts) << text->text().toStdString();
+        EXPECT_EQ(text->text(), accounts ? "Install it there and sign in with the same account to share your limits."
+                                         : "Install it there too. Each computer keeps its own limits.");
+    }
+    const QStringList faults = test::faultsInEveryLook(
+        [](QWidget* window) { return new LimitsAdvancedRows([] {}, false, window); }, 560,
+        QStringLiteral("limits-advanced-rows-keyless"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

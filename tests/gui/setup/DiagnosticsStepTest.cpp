@@ -27,9 +27,9 @@ using namespace nv;
 namespace {
 
 struct Harness {
-    Harness() : prefs(dir.filePath(QStringLiteral("prefs.json"))), desk(backend())
+    explicit Harness(int builtInKeys = 1) : prefs(dir.filePath(QStringLiteral("prefs.json"))), desk(backend())
     {
-        guard.make();
+        guard.make(builtInKeys);
     }
     DiagnosticsDesk::Backend backend()
     {
@@ -132,4 +132,36 @@ TEST(DiagnosticsStepTest, EveryTextSizeCutsNoLineOfTheCard)
         [&](QWidget* window) { return new DiagnosticsStep(*h.guard.store, h.desk, false, &h.prefs, window); }, 760,
         QStringLiteral("onboarding-diagnostics-look"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The card's last block promises the wallet and the paid features only in a
+// build that has accounts; without the server's keys it promises neither.
+TEST(DiagnosticsStepTest, TheKeptBlockSpeaksOfTheWalletOnlyWhereThisBuildHasAccounts)
+{
+    const struct {
+        int keys;
+        const char* kept;
+        const char* picture;
+    } cases[] = {
+        {1, "30 days, then deleted. Your wallet and every paid feature work the same with diagnostics off.",
+         "onboarding-diagnostics-keyed"},
+        {0, "30 days, then deleted. Norvale works the same with diagnostics off.", "onboarding-diagnostics-keyless"},
+    };
+    for (const auto& c : cases) {
+        Harness h(c.keys);
+        const QStringList faults = test::faultsInEveryLook(
+            [&](QWidget* window) {
+                auto* step = new DiagnosticsStep(*h.guard.store, h.desk, false, &h.prefs, window);
+                QStringList texts;
+                for (QLabel* label : step->findChildren<QLabel*>())
+                    texts << label->text();
+                EXPECT_TRUE(texts.contains(QString::fromUtf8(c.kept))) << c.keys;
+                EXPECT_EQ(texts.join(u' ').contains(u"wallet"), c.keys > 0) << c.keys;
+                return step;
+            },
+            760, QString::fromLatin1(c.picture));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+    // The test edition keeps its own short line either way.
+    EXPECT_EQ(DiagnosticsStep::blocks(true, false).at(3).text, QStringLiteral("30 days, then deleted."));
 }

@@ -19,6 +19,7 @@
 #include "support/AboutSim.h"
 #include "support/Screens.h"
 #include "support/TextSizeLooks.h"
+#include "support/LayoutFaults.h"
 #include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
@@ -264,6 +265,68 @@ TEST(SetupAnswersSectionTest, StatusLineSaysWhereTheAnswersAre)
     EXPECT_TRUE(shows(again.get(), "Only for greetings. It goes to your account with your answers."));
     EXPECT_FALSE(shows(again.get(), "Removed. Your account keeps no name."));
     EXPECT_TRUE(again->button(QStringLiteral("nv.set.name.remove"))->isEnabled());
+}
+
+// Rows built anew while the section is on screen (a desk's answer arriving)
+// count at once: the height the section asks for at a 720-wide window holds
+// every text at its height for its width, inside its row, at both text sizes.
+TEST(SetupAnswersSectionTest, RowsBuiltAnewAreMeasuredWhole)
+{
+    SetupSim sim;
+    Desks d;
+    d.setup.save(stored());
+    AppFonts::registerAll();
+    // The heights of a row's title and of a value beside it, in each look: rows
+    // made anew take the window's text size too.
+    QList<int> titles, values;
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        if (look.dark)
+            continue;
+        QWidget window;
+        nvFill(&window, NVRoleKey::canvas);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* section = new SetupAnswersSection(
+            d.setup, d.categories, [] { return std::pair{900.0, 900.0}; }, [] { return qint64(48); }, &window);
+        column->addWidget(section);
+        nvRoot(&window, look.size);
+        window.resize(720, 900);
+        window.show();
+        QCoreApplication::processEvents();
+        d.setup.save(stored());
+        window.resize(720, window.heightForWidth(720));
+        window.layout()->activate();
+        QStringList faults = test::layoutFaults(&window);
+        for (NVRunsText* text : section->findChildren<NVRunsText*>())
+            if (text->text() == "You are" && text->isVisibleTo(&window))
+                titles << text->sizeHint().height();
+        for (QLabel* label : section->findChildren<QLabel*>())
+            if (label->text() == "A woman" && label->isVisibleTo(&window))
+                values << label->sizeHint().height();
+        QList<QWidget*> texts;
+        for (QLabel* label : section->findChildren<QLabel*>())
+            texts << label;
+        for (NVRunsText* text : section->findChildren<NVRunsText*>())
+            texts << text;
+        for (QWidget* text : texts) {
+            if (!text->isVisibleTo(&window) || !text->hasHeightForWidth())
+                continue;
+            const QString name = test::faultName(text);
+            if (text->height() < text->heightForWidth(text->width()))
+                faults << name + QStringLiteral(" is shorter than its height for its width");
+            QWidget* row = text->parentWidget();
+            while (row && !qobject_cast<NVSettingsRow*>(row) && row != section)
+                row = row->parentWidget();
+            if (!row->rect().contains(QRect(text->mapTo(row, QPoint(0, 0)), text->size())))
+                faults << name + QStringLiteral(" runs out of its row");
+        }
+        EXPECT_TRUE(faults.isEmpty()) << look.name << ": " << faults.join(u'\n').toStdString();
+        test::saveScreen(&window, QStringLiteral("setup-answers-rebuilt-") + QString::fromLatin1(look.name));
+    }
+    ASSERT_EQ(titles.size(), 2);
+    ASSERT_EQ(values.size(), 2);
+    EXPECT_GT(titles[1], titles[0]);
+    EXPECT_GT(values[1], values[0]);
 }
 
 // Answers given while the disk is full are not called saved until the disk
