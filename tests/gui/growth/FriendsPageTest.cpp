@@ -190,7 +190,8 @@ TEST(FriendsPageTest, TheCopiedToastRestsAtTheBottomAndLetsClicksThrough)
     const QRect toast = page->toastHost()->capsuleRect();
     EXPECT_FALSE(toast.isEmpty());
     EXPECT_EQ(toast.y() + toast.height(), page->toastHost()->height() - 12);
-    EXPECT_EQ(page->toastHost()->mapTo(page.get(), QPoint(0, page->toastHost()->height())).y(), page->height());
+    // The host follows the page's size as it settles.
+    EXPECT_TRUE(nv::test::waitUntil([&] { return page->toastHost()->geometry() == page->rect(); }, 2000));
     EXPECT_TRUE(page->toastHost()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the button stays pressable";
     EXPECT_FALSE(test::saveScreen(page.get(), "friends-page-copied").isEmpty());
 }
