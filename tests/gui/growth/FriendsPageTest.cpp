@@ -186,12 +186,15 @@ TEST(FriendsPageTest, TheCopiedToastRestsAtTheBottomAndLetsClicksThrough)
     ASSERT_LE(button.bottom(), page->height()) << "the button is in sight";
     test::FakeClipboard clipboard;
     QTest::mouseClick(page->findChild<SceneButton*>("nv.friends.copy"), Qt::LeftButton);
-    ASSERT_TRUE(nv::test::waitUntil([&] { return page->toastHost()->presence() >= 1.0; }, 2000));
-    const QRect toast = page->toastHost()->capsuleRect();
+    SceneToastHost* host = page->toastHost();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return host->shown().has_value(); }, 2000));
+    // Brought to rest by hand: the spring that brings it in overshoots on the way.
+    host->motion().pause();
+    host->motion().setCurrentTime(SceneToastHost::kMoveMs);
+    EXPECT_EQ(host->geometry(), page->rect()) << "the host covers the page";
+    const QRect toast = host->capsuleRect();
     EXPECT_FALSE(toast.isEmpty());
-    EXPECT_EQ(toast.y() + toast.height(), page->toastHost()->height() - 12);
-    // The host follows the page's size as it settles.
-    EXPECT_TRUE(nv::test::waitUntil([&] { return page->toastHost()->geometry() == page->rect(); }, 2000));
+    EXPECT_EQ(toast.y() + toast.height(), host->height() - 12);
     EXPECT_TRUE(page->toastHost()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the button stays pressable";
     EXPECT_FALSE(test::saveScreen(page.get(), "friends-page-copied").isEmpty());
 }
