@@ -6,8 +6,11 @@
 #include "core/base/Clock.h"
 #include "core/protection/GuardState.h"
 #include "support/EngineStateFixture.h"
+#include "support/Patience.h"
 #include "support/SimEngine.h"
 #include "tools/engine-sim/SimWorld.h"
+
+#include <memory>
 
 namespace nv::test {
 
@@ -27,6 +30,21 @@ struct SimDay {
         GuardState::Options options;
         options.intervalMs = 0;
         return options;
+    }
+
+    // The run script's day: the starter day with YouTube used up to its minute,
+    // read into a store that looks when asked; null when it was never read.
+    std::unique_ptr<GuardState> youTubeUsedUp()
+    {
+        world.writeStarterDay();
+        world.setStory(std::nullopt);
+        world.useUp(QStringLiteral("yt"));
+        auto g = std::make_unique<GuardState>(GuardState::Backend::live(), GuardState::Neighbours{}, lookWhenAsked());
+        const bool read = nv::test::waitUntil([&] {
+            g->refresh();
+            return g->installed() && g->ytResetAt().has_value();
+        }, 5000);
+        return read ? std::move(g) : nullptr;
     }
 };
 

@@ -9,6 +9,8 @@
 #include "support/GuardStore.h"
 #include "support/SimDay.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -205,14 +207,9 @@ TEST(NVWidgetSnapshotBuilderTest, AnAreaUsedUpToItsCapSaysItsLimitIsReached)
 {
     test::SimDay day;
     ASSERT_TRUE(day.engine.started());
-    day.world.writeStarterDay();
-    day.world.setStory(std::nullopt);
-    day.world.useUp(QStringLiteral("yt"));
-    GuardState g(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
-    ASSERT_TRUE(nv::test::waitUntil([&] {
-        g.refresh();
-        return g.installed() && g.ytResetAt().has_value();
-    }, 5000));
+    const std::unique_ptr<GuardState> read = day.youTubeUsedUp();
+    ASSERT_TRUE(read);
+    GuardState& g = *read;
     const QDateTime now = Clock::now();
     const Snap snap = B::make(g, now, stores());
     ASSERT_EQ(snap.sector(Snap::SectorKey::yt)->leftSeconds, 0);

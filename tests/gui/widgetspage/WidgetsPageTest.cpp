@@ -31,6 +31,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -354,14 +356,9 @@ TEST(WidgetsPageTest, AnAreaUsedUpToItsCapSaysItsLimitIsReached)
 {
     test::SimDay day;
     ASSERT_TRUE(day.engine.started());
-    day.world.writeStarterDay();
-    day.world.setStory(std::nullopt);
-    day.world.useUp(QStringLiteral("yt"));
-    GuardState g(GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked());
-    ASSERT_TRUE(nv::test::waitUntil([&] {
-        g.refresh();
-        return g.installed() && g.ytResetAt().has_value();
-    }, 5000));
+    const std::unique_ptr<GuardState> read = day.youTubeUsedUp();
+    ASSERT_TRUE(read);
+    GuardState& g = *read;
     WidgetsPage page(g, {});
     page.show();
     QTest::qWait(10);
