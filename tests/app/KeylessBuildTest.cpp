@@ -16,6 +16,7 @@
 #include "gui/today/ProgressScreen.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
+#include "support/Screens.h"
 #include "support/QuietGuard.h"
 #include "support/VisibleTexts.h"
 
@@ -112,6 +113,18 @@ TEST(KeylessBuildTest, TheDevicesListSpeaksOfNoSharedBudget)
     const QStringList texts = shownTexts(settings);
     EXPECT_TRUE(texts.filter("Phone").size() > 0) << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.contains("One budget, shared by all of them.")) << texts.join(u'|').toStdString();
+
+    // Signed out, this computer's row speaks of no signing in to share a budget or a wallet by.
+    s.folder.json("account.json", QJsonObject{{"linked", false}});
+    keyless->refresh();
+    ASSERT_FALSE(keyless->account().linked);
+    SettingsScreen signedOut(*keyless);
+    const QStringList alone = shownTexts(signedOut);
+    EXPECT_TRUE(alone.contains("Keeps its own limits and shows its protection here."))
+        << alone.join(u'|').toStdString();
+    EXPECT_TRUE(accountWords(alone).filter(u"budget").isEmpty()) << alone.join(u'|').toStdString();
+    EXPECT_TRUE(alone.filter(u"Signed in, your devices").isEmpty()) << alone.join(u'|').toStdString();
+    EXPECT_FALSE(test::saveScreen(&signedOut, "keyless-account-signed-out").isEmpty());
     AppRouter::shared().setSettingsPage(NVSettingsPage::root);
     SettingsSections::resetForTests();
 }

@@ -165,7 +165,10 @@ void DevicesSection::fill(NVSettingsSection& section)
     if (!m_state.account().linked) {
         const bool safe = SettingsContent::protectedNow(m_state, Clock::now());
         section.addRow(new NVSettingsRow(
-            nv::tr(QStringLiteral("mac.set.thisMac")), nv::tr(QStringLiteral("mac.set.thisMacSub")), false,
+            nv::tr(QStringLiteral("mac.set.thisMac")),
+            // Without the server's keys there is no signing in to share a budget or a wallet by.
+            nv::tr(m_state.walletRuns() ? QStringLiteral("mac.set.thisMacSub") : QStringLiteral("mac.set.thisMacSub.noWallet")),
+            false,
             QStringLiteral("laptopcomputer"),
             new NVStateTag(NVTagState::of(safe ? NVTagState::Kind::on : NVTagState::Kind::off))));
         return;
