@@ -76,9 +76,7 @@ void StudyDesk::save()
 
 void StudyDesk::keep()
 {
-    // Waits like a save, so two answers never race for the draft.
-    if (m_busy)
-        return;
+    // The section disables its keep button while busy; the desk itself does not wait.
     run(Call::keep, {}, [](const NVStudyAnswer&) { return text(QStringLiteral("sched2.savedNow")); });
 }
 
@@ -99,11 +97,11 @@ void StudyDesk::run(Call call, const NVStudy::Plan& plan, NoteStep done)
             }
             return err(NVStudyIssue{});
         },
-        // Every caller returns while busy, so no reply can be stale.
+        // Answers apply in the order they arrive; a keep may overlap a save.
         [this, call, done](const StudyResult& result) {
             m_busy = false;
             if (result) {
-                take(result.value(), call == Call::get);
+                take(result.value());
                 m_phase = Phase::ready;
                 if (auto line = done(result.value())) {
                     m_note = *line;
@@ -127,15 +125,12 @@ void StudyDesk::run(Call call, const NVStudy::Plan& plan, NoteStep done)
         });
 }
 
-void StudyDesk::take(const NVStudyAnswer& answer, bool reload)
+void StudyDesk::take(const NVStudyAnswer& answer)
 {
-    // A reload that brings the same plan back keeps the person's unsaved edits:
-    // leaving the page and coming back must not drop them without a word.
-    const bool keepEdits = reload && m_saved && draftChanged() && m_saved->plan == answer.state.plan;
+    // Every answer replaces the draft: what the editor shows is the engine's plan.
     m_tz = answer.tz;
     m_saved = answer.state;
-    if (!keepEdits)
-        m_draft = NVStudyDraft(answer.state.plan, storedNames());
+    m_draft = NVStudyDraft(answer.state.plan, storedNames());
     m_status.clear();
     const QString language = QuobiLocale::current();
     if (auto line = NVStudyStatusLine::make(answer.status, answer.tz, language))

@@ -1,8 +1,8 @@
 // The one store behind the schedules section: loads the study state through a
 // backend, keeps an editable draft of the plan, sends a save or a keep, and
 // publishes the phase, the saved state, the status lines and a note about the
-// last operation. One operation runs at a time; an answer to a call that a
-// newer one superseded is dropped. GUI thread only.
+// last operation. Loads and saves wait for the running call; a keep does not,
+// and every answer is taken in the order it arrives. GUI thread only.
 #pragma once
 
 #include "core/base/Prefs.h"
@@ -64,7 +64,7 @@ private:
     using NoteStep = std::function<std::optional<QString>(const NVStudyAnswer&)>;
 
     void run(Call call, const NVStudy::Plan& plan, NoteStep done);
-    void take(const NVStudyAnswer& answer, bool reload);
+    void take(const NVStudyAnswer& answer);
     QString waitsText(qint64 at, const QTimeZone& tz) const;
     void say(const QString& text);
 

@@ -180,21 +180,44 @@ TEST(StudyDesk, IssuesMoveThePhaseOrFillTheNote)
     EXPECT_EQ(h.desk.note(), text("sched2.failed"));
 }
 
-TEST(StudyDesk, KeepWaitsForTheRunningCall)
+// The section's own Back and reopen: a reload brings the saved plan back into
+// the editor, whether or not the engine's plan moved meanwhile.
+TEST(StudyDesk, AReloadDropsUnsavedEdits)
+{
+    const NVStudy::Plan work{{{{1, 2, 3, 4, 5}, "10:00", "18:00", true, true, true}}, std::nullopt};
+    for (const NVStudy::Plan& comesBack : {kStudy, work}) {
+        Harness h;
+        h.loaded({kStudy, std::nullopt, 1});
+        h.desk.editDraft([](NVStudyDraft& d) { d.add(*NVStudyPreset::of("sleep")); });
+        ASSERT_TRUE(h.desk.draftChanged());
+        h.loaded({comesBack, std::nullopt, 1});
+        EXPECT_EQ(h.desk.draft().plan(), comesBack);
+        EXPECT_FALSE(h.desk.draftChanged());
+    }
+}
+
+// Keep does not wait for a running save: both go to the engine and each
+// answer is taken as it arrives.
+TEST(StudyDesk, KeepRunsBesideASave)
 {
     Harness h;
     h.loaded({kStudy, NVStudy::Pending{NVStudy::Plan::empty(), 5000000000}, 0});
+    int finished = 0;
+    QObject::connect(&h.desk, &StudyDesk::changed, [&] { finished += h.desk.busy() ? 0 : 1; });
     h.desk.editDraft([](NVStudyDraft& d) { d.items[0].start = 480; });
+    finished = 0;
     h.desk.save();
-    h.desk.keep(); // ignored: an older answer could otherwise overwrite its result
-    h.desk.load();
-    h.answer(answerOf({kStudy, std::nullopt, 1}));
-    ASSERT_TRUE(h.settle());
-    EXPECT_EQ(h.backend->calls, (QStringList{"get", "set"}));
-    h.answer(answerOf({kStudy, std::nullopt, 2}));
     h.desk.keep();
-    ASSERT_TRUE(h.settle());
+    h.desk.load(); // busy: waits
+    h.answer(answerOf({kStudy, std::nullopt, 2}));
+    h.answer(answerOf({kStudy, std::nullopt, 2}));
+    ASSERT_TRUE(nv::test::waitUntil([&] { return finished == 2; }, 5000));
+    QStringList calls = h.backend->calls;
+    calls.sort();
+    EXPECT_EQ(calls, (QStringList{"get", "keep", "set"}));
+    EXPECT_FALSE(h.desk.busy());
     EXPECT_EQ(h.desk.saved()->rev, 2);
+    EXPECT_FALSE(h.desk.status().contains("pending"));
     EXPECT_EQ(h.desk.note(), text("sched2.savedNow"));
 }
 

@@ -229,8 +229,9 @@ TEST(SchedulesSection, EditorLimitsAndExamDay)
     EXPECT_EQ(s.section->examSwitch()->objectName(), "nv.sched.exam");
 }
 
-// Going Back and opening the page again loads once more: unsaved edits stay.
-TEST(SchedulesSection, LeavingThePageKeepsUnsavedEdits)
+// Going Back and opening the page again loads once more, and the answer
+// brings the saved plan back into the editor: unsaved edits go.
+TEST(SchedulesSection, ReopeningThePageDropsUnsavedEdits)
 {
     test::StudySim sim;
     {
@@ -238,22 +239,14 @@ TEST(SchedulesSection, LeavingThePageKeepsUnsavedEdits)
         ASSERT_TRUE(sim.settle());
         s.click(s.find<NVButton>("nv.sched.add.sleep"));
         s.click(s.section->examSwitch());
+        ASSERT_TRUE(s.section->saveButton()->isEnabled());
     }
     Shown again(sim);
     ASSERT_TRUE(sim.settle());
-    ASSERT_EQ(again.section->cards().size(), 1);
-    EXPECT_EQ(sim.desk->draft().items.first().preset, "sleep");
-    EXPECT_TRUE(sim.desk->draft().examOn);
-    EXPECT_TRUE(again.section->saveButton()->isEnabled());
-
-    // A plan saved elsewhere meanwhile is news: the editor shows it instead.
-    const NVStudy::Plan work{{{{1, 2, 3, 4, 5}, "10:00", "18:00", true, true, true}}, std::nullopt};
-    sim.study.setDocument({{"study", NVStudy::State{work, std::nullopt, 2}.json()}});
-    sim.desk->load();
-    ASSERT_TRUE(sim.settle());
-    ASSERT_EQ(sim.desk->draft().items.size(), 1);
-    EXPECT_EQ(sim.desk->draft().items.first().preset, "work");
-    EXPECT_FALSE(sim.desk->draftChanged());
+    EXPECT_TRUE(again.section->cards().isEmpty());
+    EXPECT_TRUE(sim.desk->draft().items.isEmpty());
+    EXPECT_FALSE(sim.desk->draft().examOn);
+    EXPECT_FALSE(again.section->saveButton()->isEnabled());
 }
 
 TEST(SchedulesSection, TheFocusPageRowLeadsHereAndSummarisesThePlan)
