@@ -61,7 +61,7 @@ double V3SpendFlow::holdFor(const MoneyError& error)
 {
     // The delay as the engine gives it, never less than a millisecond on.
     constexpr double kLeast = 0.001;
-    const double seconds = error.retryInMs ? *error.retryInMs / 1000.0 : error.retryIn.value_or(1);
+    const double seconds = error.retryInMs ? *error.retryInMs / 1000.0 : error.retryInGiven.value_or(1);
     return std::max(seconds, kLeast);
 }
 
@@ -142,6 +142,14 @@ QString V3SpendFlow::refusalWords() const
     return FocusTexts::refusal(reply);
 }
 
+bool V3SpendFlow::asksAgain() const
+{
+    // Only a fresh intent can mend these; the wallet's notice also offers it
+    // after a cancelled password prompt, the focus sheet does not.
+    const std::optional<MoneyError>& e = m_flow->refusal();
+    return e && (e->code == u"intent_expired" || e->code == u"intent_unknown");
+}
+
 V3SpendFlow::Phase V3SpendFlow::derived() const
 {
     using Kind = SpendFlow::Phase::Kind;
@@ -160,8 +168,8 @@ V3SpendFlow::Phase V3SpendFlow::derived() const
         return {Phase::Step::spending, {}, false};
     if (std::holds_alternative<NVNoticePhase::Spent>(now))
         return {Phase::Step::done, m_exact ? QStringLiteral("exact") : QString(), false};
-    if (const auto* failed = std::get_if<NVNoticePhase::Failed>(&now))
-        return {Phase::Step::failed, refusalWords(), failed->askAgain};
+    if (std::holds_alternative<NVNoticePhase::Failed>(now))
+        return {Phase::Step::failed, refusalWords(), asksAgain()};
     return {Phase::Step::notice, {}, false};
 }
 

@@ -96,7 +96,8 @@ public:
     // Tests shorten the watch's pauses.
     void setWatchPauses(int sleepMs, int settleMs);
     // Seconds the yes stays held after "too_early": the delay the refusal gives
-    // ("retry_in_ms", else "retry_in", else 1 s), at least a millisecond.
+    // ("retry_in_ms", else "retry_in" but never "retry_after", else 1 s), at
+    // least a millisecond.
     static double holdFor(const MoneyError& error);
 
     void start(FocusDesk& desk);
@@ -115,6 +116,8 @@ private:
     void follow();
     Phase derived() const;
     QString refusalWords() const;
+    // A failed payment offers to ask for a new intent.
+    bool asksAgain() const;
     void pollForPayment();
     void watchStep();
 

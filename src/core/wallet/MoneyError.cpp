@@ -65,6 +65,7 @@ MoneyError::MoneyError(const ControlReply& reply)
     message = failure.message;
     retryIn = failure.retryIn;
     retryInMs = failure.retryInMs;
+    retryInGiven = JSONRead::double_(member(reply, "retry_in").value_or(QJsonValue()));
 
     capMinor = amount(member(reply, "cap_minor"));
     spentMinor = amount(member(reply, "spent_minor"));

@@ -27,6 +27,9 @@ struct MoneyError {
     std::optional<QDateTime> resetsAt;
     std::optional<double> retryInMs;
     std::optional<double> retryIn;
+    // "retry_in" as the reply gave it, without the "retry_after" that
+    // `retryIn` falls back to: the focus flow's hold reads only this.
+    std::optional<double> retryInGiven;
     QList<qint64> allowed;
     std::optional<qint64> priceMinor;
     std::optional<QString> minVersion;

@@ -254,6 +254,8 @@ TEST(V3SpendFlowTest, TooEarlyMovesTheUnlock)
         {{{"ok", false}, {"code", "too_early"}, {"retry_in_ms", 0}, {"retry_in", 3}}, 0.001},
         {{{"ok", false}, {"code", "too_early"}, {"retry_in", 600}}, 600},
         {{{"ok", false}, {"code", "too_early"}, {"retry_in", 0.2}}, 0.2},
+        // The account errors' "retry_after" is no delay of this hold.
+        {{{"ok", false}, {"code", "too_early"}, {"retry_after", 7}}, 1},
     };
     for (const auto& c : cases) {
         test::FocusSim s;
@@ -274,6 +276,7 @@ TEST(V3SpendFlowTest, TheHoldAfterTooEarlyBesideTheWalletsOwn)
         MoneyError e(QStringLiteral("too_early"), QString());
         e.retryInMs = ms;
         e.retryIn = s;
+        e.retryInGiven = s;
         return e;
     };
     const struct {
@@ -288,6 +291,11 @@ TEST(V3SpendFlowTest, TheHoldAfterTooEarlyBesideTheWalletsOwn)
         {refusal(std::nullopt, 0.2), 0.2, 1},
         {refusal(-5000, std::nullopt), 0.001, 1},
         {refusal(1e15, std::nullopt), 1e12, 120},
+        {[] {
+             MoneyError fromRetryAfter(QStringLiteral("too_early"), QString());
+             fromRetryAfter.retryIn = 7;
+             return fromRetryAfter;
+         }(), 1, 7},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(V3SpendFlow::holdFor(c.error), c.focus);
@@ -325,6 +333,26 @@ TEST(V3SpendFlowTest, RefusalsAndAskingAgain)
     ASSERT_TRUE(other.reaches(Step::failed));
     EXPECT_EQ(other.flow->phase().text, words("spend.failedNothingTaken", {QuobiStrings::Arg::text("No Deep Focus session is running.")}));
     EXPECT_FALSE(other.flow->phase().askAgain);
+}
+
+// Only an intent that lapsed or that the server does not know is worth asking
+// for again; a password prompt the person cancelled is not.
+TEST(V3SpendFlowTest, OnlyALapsedOrUnknownIntentAsksAgain)
+{
+    const struct {
+        const char* code;
+        bool askAgain;
+    } cases[] = {{"intent_expired", true}, {"intent_unknown", true}, {"os_auth_cancelled", false}, {"intent_used", false}};
+    for (const auto& c : cases) {
+        test::FocusSim s;
+        s.engine->setReply("wallet", "spend",
+                           {{"ok", false}, {"code", c.code}, {"message", "Nothing was paid. The password wasn't confirmed."}});
+        Flow f(V3SpendFlow::Kind::pass(15));
+        ASSERT_TRUE(f.notice(*s.desk));
+        f.confirm(*s.desk);
+        ASSERT_TRUE(f.reaches(Step::failed)) << c.code;
+        EXPECT_EQ(f.flow->phase().askAgain, c.askAgain) << c.code;
+    }
 }
 
 TEST(V3SpendFlowTest, AnOlderFailedAskIsDropped)
