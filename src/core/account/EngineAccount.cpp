@@ -169,7 +169,7 @@ AccountResult<OTPChallenge> challenge(const ControlReply& reply)
     if (!id)
         id = JSONRead::string(reply.json.value(QStringLiteral("challenge_id")));
     if (!id)
-        id = JSONRead::string(payload.value(QStringLiteral("challenge")));
+        id = JSONRead::string(reply.json.value(QStringLiteral("challenge")));
     if (!id)
         return err(AccountError::make(QStringLiteral("unexpected"), kWhichCode));
 

@@ -163,12 +163,15 @@ TEST_F(EngineAccountTest, SendingCodes)
     EXPECT_EQ(c.value().sentTo, u"a•••");
     EXPECT_EQ(c.value().fallback, (NVOTPFallback{OTPChannel::sms, 1, false}));
 
-    // The id's last fallback is the challenge object's own "challenge" text.
-    reply("otp-send", {{"ok", true}, {"challenge", QJsonObject{{"challenge", "inner"}, {"resend_after", 40}}}});
+    // The challenge object's id, else the reply's; the last fallback is the
+    // reply's own "challenge" text, never a text nested in the object.
+    reply("otp-send", {{"ok", true}, {"challenge_id", "outer"}, {"challenge", QJsonObject{{"resend_after", 40}}}});
     c = Engine::sendCode(OTPChannel::sms, QStringLiteral("1"));
     ASSERT_TRUE(c.ok());
-    EXPECT_EQ(c.value().id, u"inner");
+    EXPECT_EQ(c.value().id, u"outer");
     EXPECT_EQ(c.value().resendAfter, 40);
+    reply("otp-send", {{"ok", true}, {"challenge", QJsonObject{{"challenge", "inner"}, {"resend_after", 40}}}});
+    EXPECT_EQ(Engine::sendCode(OTPChannel::sms, QStringLiteral("1")).error().code, u"unexpected");
 
     reply("otp-send", {{"ok", true}});
     EXPECT_EQ(Engine::sendCode(OTPChannel::sms, QStringLiteral("1")).error().message,
