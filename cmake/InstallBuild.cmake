@@ -5,7 +5,6 @@ set(NV_APP_VERSION "${PROJECT_VERSION}" CACHE STRING "Application version shown 
 set(NV_BUILD_NUMBER "0" CACHE STRING "Build number")
 set(NV_SERVER_BASE_URL "" CACHE STRING "Base address of the maker's server (https://…/norvale/v1)")
 set(NV_SERVER_KEYS_FILE "" CACHE FILEPATH "JSON Web Key Set of the server's public keys")
-set(NV_RELEASE_FEED_URL "" CACHE STRING "Release feed address (empty: no update checks)")
 set(NV_RELEASE_KEYS_FILE "" CACHE FILEPATH "JSON Web Key Set of the release public keys")
 set(NV_CONFIG_KEYS_FILE "" CACHE FILEPATH "JSON Web Key Set of the key that signs the engine's configuration")
 set(NV_PACK_KEYS_FILE "" CACHE FILEPATH "JSON Web Key Set of the key that signs the setup packs")

@@ -31,7 +31,7 @@ using namespace nv::test;
 
 namespace {
 
-const QString kFeed = QStringLiteral("/norvale/v1/releases/mac/real/latest.json");
+const QString kFeed = QStringLiteral("/norvale/v1/releases/linux/real/latest.json");
 
 // Runs a program to its end; its output when it exits 0, else a failure with what it said.
 QString run(const QString& program, const QStringList& arguments)

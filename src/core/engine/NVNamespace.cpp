@@ -20,6 +20,11 @@ const QString kEngineDir = QStringLiteral("/usr/local/norvale");
 const QString kUninstallCommand = QStringLiteral("/usr/local/bin/norvale-uninstall");
 } // namespace
 
+QString updateFeedPath()
+{
+    return QStringLiteral("/v1/releases/linux/") + channel + QStringLiteral("/latest.json");
+}
+
 QMap<QString, QString> all()
 {
     return {
@@ -35,7 +40,7 @@ QMap<QString, QString> all()
         {QStringLiteral("widget_kind"), bundleId + QStringLiteral(".today")},
         {QStringLiteral("certificate_name"), QStringLiteral("Norvale Local Filter")},
         {QStringLiteral("app_token"), kEngineDir + QStringLiteral("/app-token")},
-        {QStringLiteral("update_feed_path"), QStringLiteral("/v1/releases/mac/") + channel + QStringLiteral("/latest.json")},
+        {QStringLiteral("update_feed_path"), updateFeedPath()},
         {QStringLiteral("engine_user"), QString::fromLatin1(EngineWire::engineUser)},
         {QStringLiteral("engine_data_dir"), kEngineDir + QStringLiteral("/data")},
     };

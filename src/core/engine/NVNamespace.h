@@ -16,6 +16,10 @@ inline const QString bundleId = QStringLiteral("app.norvale.desktop");
 #endif
 inline const QString channel = QStringLiteral(NV_CHANNEL);
 
+// Where the release manifest of this platform and channel lies below the
+// maker's server's "/norvale" prefix.
+QString updateFeedPath();
+
 // The whole table, 15 entries, every value a text.
 QMap<QString, QString> all();
 

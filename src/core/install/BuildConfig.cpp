@@ -1,12 +1,14 @@
 #include "core/install/BuildConfig.h"
 
 #include "core/base/StartFlag.h"
+#include "core/engine/NVNamespace.h"
 #include "core/install/BuildValues.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +61,15 @@ QString serverKeysJWKS()
     return keys;
 }
 
-QString releaseFeedURL() { return QString::fromUtf8(build::kReleaseFeedURL); }
+QString serverURL(const QString& baseURL, const QString& path)
+{
+    if (baseURL.isEmpty())
+        return QString();
+    return QUrl(baseURL).resolved(QUrl(QStringLiteral("/norvale") + path)).toString();
+}
+
+QString releaseFeedURL() { return releaseFeedURL(serverBaseURL()); }
+QString releaseFeedURL(const QString& baseURL) { return serverURL(baseURL, NVNamespace::updateFeedPath()); }
 QString releaseKeysJWKS() { return QString::fromUtf8(build::kReleaseKeysJWKS); }
 QString configKeysJWKS() { return QString::fromUtf8(build::kConfigKeysJWKS); }
 QString packKeysJWKS() { return QString::fromUtf8(build::kPackKeysJWKS); }

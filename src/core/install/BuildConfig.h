@@ -15,7 +15,12 @@ QString appVersion();   // "dev" when the build set none
 QString buildNumber();  // "0" when the build set none
 QString serverBaseURL();
 QString serverKeysJWKS();
+// An address on the maker's server at `path` below its "/norvale" prefix, the
+// server taken from `baseURL` (its "/norvale/v1" base); empty without a server.
+QString serverURL(const QString& baseURL, const QString& path);
+// The signed release manifest: the namespace's feed path on the server.
 QString releaseFeedURL();
+QString releaseFeedURL(const QString& baseURL);
 QString releaseKeysJWKS();
 // The key that signs the engine's configuration file, and the one that signs setup packs.
 QString configKeysJWKS();

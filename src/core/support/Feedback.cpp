@@ -133,10 +133,8 @@ std::optional<Feedback::Item> Feedback::Item::fromJson(const QJsonValue& value)
 Feedback::Setup Feedback::Setup::live()
 {
     Setup s;
-    const QString base = BuildConfig::serverBaseURL();
     // The base names the versioned API below "/norvale"; feedback sits on the server's own "/norvale/feedback".
-    if (!base.isEmpty())
-        s.endpoint = QUrl(base).resolved(QUrl(QStringLiteral("/norvale/feedback"))).toString();
+    s.endpoint = BuildConfig::serverURL(BuildConfig::serverBaseURL(), QStringLiteral("/feedback"));
     s.queueFile = NVLocalWipe::feedbackQueue();
     s.deviceIdFile = EnginePaths::current().file(QStringLiteral("device-id"));
     s.engineVersionFile = EnginePaths::current().file(QStringLiteral("version"));

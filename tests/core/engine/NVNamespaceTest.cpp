@@ -21,7 +21,7 @@ TEST(NVNamespaceTest, TheTable)
     EXPECT_EQ(table.value("engine_user"), "_norvale");
     EXPECT_EQ(table.value("app_group"), "group." + table.value("bundle_id"));
     EXPECT_EQ(table.value("widget_kind"), table.value("bundle_id") + ".today");
-    EXPECT_EQ(table.value("update_feed_path"), "/v1/releases/mac/real/latest.json");
+    EXPECT_EQ(table.value("update_feed_path"), "/v1/releases/linux/real/latest.json");
 }
 
 TEST(NVNamespaceTest, JsonIsOneSortedLineWithEscapedSlashes)

@@ -1,4 +1,5 @@
 #include "core/install/BuildConfig.h"
+#include "core/engine/NVNamespace.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,24 @@ TEST(BuildConfigTest, CountsOnlyPublicP256Keys)
 
 TEST(BuildConfigTest, SaysWhyUpdatesAreOff)
 {
-    const QString feed = QStringLiteral("https://example.test/norvale/v1/releases/mac/real/latest.json");
+    const QString feed = QStringLiteral("https://example.test/norvale/v1/releases/linux/real/latest.json");
     EXPECT_EQ(BuildConfig::updatesOffReason(feed, "1.2", set(kKey)), std::nullopt);
     EXPECT_EQ(BuildConfig::updatesOffReason(feed, "dev", set(kKey)), "Update checks are off in development builds.");
     EXPECT_EQ(BuildConfig::updatesOffReason("", "1.2", set(kKey)), "Updates are not available in this build.");
     EXPECT_EQ(BuildConfig::updatesOffReason(feed, "dev", "not json"), "Updates are not available in this build.");
+}
+
+// The release feed is no setting of its own: it lies on the maker's server,
+// on this platform's path for the build's channel.
+TEST(BuildConfigTest, TheReleaseFeedLiesOnTheServer)
+{
+    const QString feed = QStringLiteral("/norvale/v1/releases/linux/") + NVNamespace::channel + QStringLiteral("/latest.json");
+    EXPECT_EQ(BuildConfig::releaseFeedURL("https://example.test/norvale/v1"), "https://example.test" + feed);
+    EXPECT_EQ(BuildConfig::releaseFeedURL("http://127.0.0.1:8443/norvale/v1"), "http://127.0.0.1:8443" + feed);
+    EXPECT_EQ(BuildConfig::releaseFeedURL(""), "");
+    EXPECT_EQ(BuildConfig::updatesOffReason(BuildConfig::releaseFeedURL(""), "1.2", set(kKey)),
+              "Updates are not available in this build.");
+    EXPECT_EQ(BuildConfig::serverURL("https://example.test/norvale/v1", "/feedback"), "https://example.test/norvale/feedback");
 }
 
 TEST(BuildConfigTest, NamesTheVersionAndTheServer)

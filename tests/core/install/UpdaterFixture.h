@@ -19,7 +19,7 @@
 
 namespace nv::test {
 
-inline const QString kFeed = QStringLiteral("/norvale/v1/releases/mac/real/latest.json");
+inline const QString kFeed = QStringLiteral("/norvale/v1/releases/linux/real/latest.json");
 
 struct UpdaterFixture {
     FakeClock clock;

@@ -23,7 +23,7 @@ using Stage = Updater::Stage;
 
 namespace {
 
-const QString kInstallFeed = QStringLiteral("/norvale/v1/releases/mac/real/latest.json");
+const QString kInstallFeed = QStringLiteral("/norvale/v1/releases/linux/real/latest.json");
 const QString kArchive = QStringLiteral("/releases/norvale-2.0.tar.gz");
 
 struct Release {
