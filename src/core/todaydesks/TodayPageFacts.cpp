@@ -3,6 +3,7 @@
 #include "core/engine/NVNamespace.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/install/InstallFlow.h"
+#include "core/install/NVRemovalShield.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVOffReason.h"
@@ -189,8 +190,7 @@ bool shieldOfferDue(const Guard& g, const Desks& d)
 {
     if (!g.installed || g.testBuild || g.removalShield || !g.uninstallNone || d.shieldOfferHidden || !g.firstDay)
         return false;
-    const std::optional<qint64> day = dayNumber(g.firstDay, g.dayKey);
-    return day && *day >= 3;
+    return NVRemovalShield::dayNumber(*g.firstDay, g.dayKey) >= 3;
 }
 
 QSet<QString> hidden(Prefs& prefs)

@@ -238,9 +238,11 @@ TEST(TodayPageFactsTest, ShieldOfferFromDayThree)
     Guard g = day();
     g.removalShield = false;
     Desks d;
-    // An unreadable first day says nothing about the days of use: no offer.
+    // A first day that does not read as a date but sorts before today counts
+    // as long ago; one that sorts after it as today.
     const std::pair<const char*, bool> days[] = {{"2026-01-01", false}, {"2025-12-31", false}, {"2025-12-30", true},
-                                                 {"2024-02-28", true},  {"0000-garbage", false}, {"+1", false}};
+                                                 {"2024-02-28", true},  {"0000-garbage", true}, {"+1", true},
+                                                 {"garbage", false},    {"2026-01-05", false}};
     for (const auto& [first, due] : days) {
         g.firstDay = first;
         EXPECT_EQ(shieldOfferDue(g, d), due) << first;
