@@ -16,6 +16,7 @@
 #include "core/setup/NVDayAdjust.h"
 #include "core/today/NVStatsGrid.h"
 #include "core/today/NVStatsSummary.h"
+#include "core/todaydesks/NVImprovementBuilder.h"
 #include "core/todaydesks/NVWeeklyReport.h"
 #include "core/widgets/NVDaysOnTrack.h"
 
@@ -32,8 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)nv::NVFilterState::fromJson(o);
     (void)nv::NVStatsGrid::fromJson(o);
     (void)nv::NVWeeklyReportOutcome::read(nv::ControlReply{200, o});
-    if (const auto summary = nv::NVStatsSummary::fromJson(o); summary && summary->reclaimed)
+    if (const auto summary = nv::NVStatsSummary::fromJson(o); summary && summary->reclaimed) {
         (void)summary->reclaimed->period(now, nv::NVStatsSummary::zoneOf(summary));
+        nv::NVImprovementInput in;
+        in.reclaimed = summary->reclaimed;
+        in.now = now;
+        (void)nv::NVImprovementBuilder::make(in);
+    }
     (void)nv::NVWeeklyEmail::fromJson(o);
     (void)nv::NVWeeklySchedule::fromJson(o);
     (void)nv::V3DeepState::fromReply(o);

@@ -57,7 +57,8 @@ std::optional<NVReclaimed> NVReclaimed::fromJson(const QJsonValue& value)
     const auto minutes = [&o](const char* key) { return counted(o.value(QLatin1String(key))); };
     const std::optional<qint64> reclaimed = minutes("reclaimed_minutes");
     const std::optional<qint64> baseline = minutes("baseline_minutes");
-    if (!reclaimed || !baseline)
+    // The figure is shown as seconds: minutes beyond what those hold are no reading.
+    if (!reclaimed || *reclaimed > kMostReclaimedMinutes || !baseline)
         return std::nullopt;
     NVReclaimed r;
     r.reclaimedMinutes = *reclaimed;

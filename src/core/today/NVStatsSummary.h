@@ -14,6 +14,7 @@
 #include <QTimeZone>
 #include <QtGlobal>
 
+#include <limits>
 #include <optional>
 
 namespace nv {
@@ -41,10 +42,14 @@ struct NVReclaimed {
     // baseline once the week is over.
     qint64 expectedMinutes = 0;
     std::optional<qint64> weekMinutes;
-    qint64 reclaimedMinutes = 0;
+    qint64 reclaimedMinutes = 0; // at most kMostReclaimedMinutes
     bool operator==(const NVReclaimed&) const = default;
 
-    // None unless an object with both "reclaimed_minutes" and "baseline_minutes".
+    // The most reclaimed minutes whose seconds still fit a whole number.
+    static constexpr qint64 kMostReclaimedMinutes = std::numeric_limits<qint64>::max() / 60;
+
+    // None unless an object with both "reclaimed_minutes" and "baseline_minutes",
+    // the reclaimed ones not beyond kMostReclaimedMinutes.
     static std::optional<NVReclaimed> fromJson(const QJsonValue& value);
 
     // The label of the week's Monday ("Mon 2 Jun"), counted in `tz`.

@@ -106,6 +106,10 @@ TEST(NVStatsSummaryTest, ReclaimedFigure)
         {R"({"time_reclaimed_week":{"reclaimed_minutes":10080,"baseline_minutes":10081}})", true,
          reclaimed(std::nullopt, 10081, 10081, 10080)},
         {R"({"time_reclaimed_week":{"reclaimed_minutes":9223372036854775807,"baseline_minutes":420}})", true, std::nullopt},
+        // Reclaimed minutes are shown as seconds: beyond what those hold they are no reading.
+        {R"({"time_reclaimed_week":{"reclaimed_minutes":1.5e18,"baseline_minutes":420}})", true, std::nullopt},
+        {R"({"time_reclaimed_week":{"reclaimed_minutes":1.5e17,"baseline_minutes":420}})", true,
+         reclaimed(std::nullopt, 420, 420, qint64(1.5e17))},
         {R"({"time_reclaimed_week":{"reclaimed_minutes":5,"baseline_minutes":420,"expected_minutes":1e15,
              "week_minutes":"4e18"}})",
          true, reclaimed(std::nullopt, 420, qint64(1e15), 5, qint64(4e18))},

@@ -3,6 +3,8 @@
 #include "core/l10n/NVText.h"
 
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,22 @@ TEST(NVImprovementBuilderTest, FiguresAndTheirTexts)
     EXPECT_TRUE(B::make(best).words.wonBackToday);
     best.streak = 1;
     EXPECT_FALSE(B::make(best).words.streak);
+}
+
+// The time won back as the engine's summary gives it, up to the most minutes
+// whose seconds a whole number holds.
+TEST(NVImprovementBuilderTest, WonBackFromTheSummaryAtItsBounds)
+{
+    const auto wonBack = [](const char* minutes) {
+        const QJsonObject reply = QJsonDocument::fromJson(
+            QByteArray(R"({"time_reclaimed_week":{"baseline_minutes":420,"reclaimed_minutes":)") + minutes + "}}").object();
+        NVImprovementInput in = week(QStringLiteral("2026-01-05"), {10});
+        in.reclaimed = NVStatsSummary::fromJson(reply)->reclaimed;
+        return B::make(in).wonBackWeekSeconds;
+    };
+    EXPECT_EQ(wonBack("90"), 5400);
+    EXPECT_EQ(wonBack("1.5e17"), 9e18);
+    EXPECT_EQ(wonBack("1.5e18"), std::nullopt);
 }
 
 TEST(NVImprovementBuilderTest, WeeksAreTheSevenDaysKept)
