@@ -24,6 +24,11 @@ QString dataFile(const QString& name)
     return dataFile(name, RunningEngine::shared().version());
 }
 
+bool unreachable(const QString& path)
+{
+    return FileCache::unreachable(path) != 0;
+}
+
 std::optional<QByteArray> read(const QString& path)
 {
     return FileCache::bytes(path, kMaxBytes);

@@ -24,6 +24,9 @@ QString dataFile(const QString& name, std::optional<qint64> runningEngine,
                  const EnginePaths& paths = EnginePaths::current());
 // The same, with the version the running engine reported to the last ping.
 QString dataFile(const QString& name);
+// The file may stand there unseen: a folder on its way cannot be reached
+// (FileCache::unreachable). Its last reading is then still the best one.
+bool unreachable(const QString& path);
 
 // The file's bytes; nothing when it is missing, unreadable or too large.
 std::optional<QByteArray> read(const QString& path);

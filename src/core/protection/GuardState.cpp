@@ -175,7 +175,10 @@ void GuardState::runPass()
     set(m_removalShield, shield.on);
     set(m_removalShieldOffAt, shield.offAt);
 
-    LimitSet limits = LimitSet::load();
+    // Limits behind a data folder that cannot be reached keep their last
+    // reading, as the state file beside them does; never the defaults.
+    const std::optional<LimitSet> limitsRead = LimitSet::read();
+    LimitSet limits = limitsRead.value_or(m_limits);
 
     // A state file that is there but does not read (caught halfway through
     // a write, cut short, replaced by something that is no file, or a link
@@ -213,7 +216,8 @@ void GuardState::runPass()
             qCWarning(lcGuard).noquote() << "The engine's state file" << there << "cannot be read ("
                                          + StateFile::whyUnread(there) + ");"
                                          << (unread->kept ? "the day shown is its last reading"
-                                                          : "the times shown are only the limits");
+                                                          : "the times shown are only the limits")
+                                         << (limitsRead ? "" : "; the limits and the Focus Lock are their last reading too");
         m_stateUnreadableLastPass = present;
     } else {
         m_stateUnreadableLastPass = false;
@@ -402,12 +406,13 @@ std::optional<QDateTime> GuardState::focusUntil(const QJsonValue& answer, double
     return EngineTime::date(*until);
 }
 
-std::optional<QDateTime> GuardState::focusUntil(double now)
+std::optional<QDateTime> GuardState::fileFocus(double now) const
 {
-    const auto file = EngineFile::object(EngineFile::dataFile(QStringLiteral("focus.json")));
-    if (!file)
-        return std::nullopt;
-    return focusUntil(QJsonValue(*file), now);
+    // A focus file behind a folder that cannot be reached keeps its last reading.
+    const QString path = EngineFile::dataFile(QStringLiteral("focus.json"));
+    if (!EngineFile::unreachable(path))
+        m_focusFile = EngineFile::object(path);
+    return m_focusFile ? focusUntil(QJsonValue(*m_focusFile), now) : std::nullopt;
 }
 
 std::optional<QDateTime> GuardState::currentFocus(double now) const
@@ -418,7 +423,7 @@ std::optional<QDateTime> GuardState::currentFocus(double now) const
             return m_engineFocus->until;
         return std::nullopt;
     }
-    return focusUntil(now);
+    return fileFocus(now);
 }
 
 void GuardState::noteFocus(const std::optional<QDateTime>& until, const QDateTime& at)

@@ -214,8 +214,6 @@ public:
 
     // The focus-lock end in an engine answer: its "until" when later than now.
     static std::optional<QDateTime> focusUntil(const QJsonValue& answer, double now);
-    // The focus-lock end in the engine's focus file.
-    static std::optional<QDateTime> focusUntil(double now);
     std::optional<QDateTime> currentFocus(double now) const;
 
     // "yyyy-MM-dd" of a moment in the system's time zone.
@@ -247,6 +245,8 @@ private:
     };
 
     void start();
+    // The focus-lock end in the engine's focus file.
+    std::optional<QDateTime> fileFocus(double now) const;
     void runPass();
     void startPing();
     void startCustomFetch();
@@ -341,6 +341,8 @@ private:
     std::optional<NVDayAdjust> m_fileAdjust;
     std::optional<PendingAccount> m_pendingAccount;
     std::optional<NotedFocus> m_engineFocus;
+    // The engine's focus file as last read; see fileFocus().
+    mutable std::optional<QJsonObject> m_focusFile;
     QTimer* m_timer = nullptr;
     bool m_pinging = false;
     bool m_fetchingCustom = false;

@@ -67,7 +67,20 @@ LimitSet LimitSet::load()
 
 LimitSet LimitSet::load(const EnginePaths& paths, std::optional<qint64> runningEngine)
 {
-    const auto json = EngineFile::object(EngineFile::dataFile(QStringLiteral("limits.json"), runningEngine, paths));
+    return read(paths, runningEngine).value_or(LimitSet{});
+}
+
+std::optional<LimitSet> LimitSet::read()
+{
+    return read(EnginePaths::current(), RunningEngine::shared().version());
+}
+
+std::optional<LimitSet> LimitSet::read(const EnginePaths& paths, std::optional<qint64> runningEngine)
+{
+    const QString path = EngineFile::dataFile(QStringLiteral("limits.json"), runningEngine, paths);
+    if (EngineFile::unreachable(path))
+        return std::nullopt;
+    const auto json = EngineFile::object(path);
     return json ? parse(*json) : LimitSet{};
 }
 

@@ -44,6 +44,10 @@ struct LimitSet {
     // unknown or at least 36 (when that is a plain file), else limits.json.
     static LimitSet load();
     static LimitSet load(const EnginePaths& paths, std::optional<qint64> runningEngine);
+    // As load(), but none while the file lies behind a folder that cannot be
+    // reached: the limits read last stay the person's limits.
+    static std::optional<LimitSet> read();
+    static std::optional<LimitSet> read(const EnginePaths& paths, std::optional<qint64> runningEngine);
     static LimitSet parse(const QJsonObject& json);
 
     // A copy whose top daily limit and pending raise are Instagram's for "ig"

@@ -415,6 +415,54 @@ TEST(GuardStateTest, ADataFolderThatCannotBeReachedLeavesTheDayUnreadNotUnused)
     }
 }
 
+// Behind the same unreachable data folder the limits and the Focus Lock are
+// unseen too: they keep their last reading beside the day, never the defaults
+// and no lock, and the one log line says so.
+TEST(GuardStateTest, LimitsAndTheFocusLockBehindAnUnreachableDataFolderKeepTheirLastReading)
+{
+    Store s;
+    test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 60, 100).writeTo(s.folder);
+    s.folder.dataJson(QStringLiteral("limits.json"), QJsonObject{{QStringLiteral("yt"), QJsonObject{{QStringLiteral("daily"), 300}}},
+                                                                 {QStringLiteral("daily"), 600}});
+    s.folder.dataJson(QStringLiteral("focus.json"), QJsonObject{{QStringLiteral("until"), T0 + 3600}});
+    GuardState& g = s.make();
+    const LimitSet limits = g.limits();
+    ASSERT_EQ(limits.yt.daily, 300);
+    ASSERT_EQ(limits.ig.daily, 600);
+    ASSERT_EQ(g.focusUntil(), at(T0 + 3600));
+    const QString data = s.folder.path() + "/data";
+
+    test::LogLines log("nv.guard");
+    {
+        const test::WithoutFileRights ordinary;
+        ::chmod(QFile::encodeName(data).constData(), 0);
+        for (int pass = 0; pass < 2; ++pass) {
+            s.clock.advance(5);
+            g.refresh();
+            EXPECT_EQ(g.limits(), limits);
+            EXPECT_EQ(g.todayLimits().ig.daily, 600);
+            EXPECT_EQ(g.focusUntil(), at(T0 + 3600));
+            ASSERT_TRUE(g.unreadDay());
+            EXPECT_TRUE(g.unreadDay()->kept);
+        }
+        // The kept lock still ends when it said.
+        s.clock.advance(3600);
+        g.refresh();
+        EXPECT_FALSE(g.focusUntil());
+        ::chmod(QFile::encodeName(data).constData(), 0700);
+    }
+    const QStringList said = log.lines();
+    ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+    EXPECT_TRUE(said.first().contains(QLatin1String("limits and the Focus Lock are their last reading")))
+        << said.first().toStdString();
+
+    // Reached again, the files speak for themselves: limits gone from the data folder are the defaults.
+    QFile::remove(data + "/limits.json");
+    g.refresh();
+    EXPECT_FALSE(g.unreadDay());
+    EXPECT_EQ(g.limits().yt.daily, 900);
+}
+
 TEST(GuardStateTest, VersionFile)
 {
     const struct {
