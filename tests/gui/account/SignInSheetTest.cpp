@@ -18,6 +18,8 @@
 #include "gui/kit/NVTextLink.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiWait.h"
+#include "support/HeldSignIn.h"
+#include "support/InputMethod.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/SmsGate.h"
@@ -465,4 +467,43 @@ TEST(SignInSheetTest, TheFlatSignUpEndsWithItsLinksUnderTheButtons)
     ASSERT_NE(links, nullptr);
     EXPECT_GE(links->mapTo(&view, QPoint(0, 0)).y(),
               view.mainButton()->mapTo(&view, QPoint(0, view.mainButton()->height())).y());
+}
+
+// A failed send offers the other channel in a link whose words start where
+// the field's do; a code in another script's digits is whole at six
+// characters, though it takes twelve UTF-16 units, so a check that failed
+// on the server's side can be run again with it.
+TEST(SignInSheetTest, TheOtherChannelLinesUpWithTheFieldAndSixCharactersOfAnyScriptMakeACode)
+{
+    test::HeldSignIn h;
+    h.flags.insert(QStringLiteral("sign_in.sms"), QStringLiteral("1"));
+    h.sendReplies << test::HeldSignIn::refused(QStringLiteral("sms")) << test::HeldSignIn::code(QStringLiteral("c1"));
+    h.checkReplies << VerifyOutcome{VerifyOutcome::Failed{AccountError::make(QStringLiteral("server_error"))}};
+    Sheet s(h.backend());
+    s.type(QStringLiteral("ada@example.org"));
+    s.key(Qt::Key_Return);
+    h.sends->open(0);
+    ASSERT_TRUE(s.reaches(Step::identity));
+    ASSERT_TRUE(s.flow().sendFailedOther());
+    auto* other = s.sheet->findChild<NVButton*>(QStringLiteral("nv.signin.otherChannel"));
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->isVisible());
+    EXPECT_TRUE(other->labelLeading());
+    EXPECT_NEAR(other->mapTo(s.sheet, other->faceRect().topLeft().toPoint()).x(),
+                s.view->field()->mapTo(s.sheet, QPoint(0, 0)).x(), 1);
+    s.shoot("other-channel");
+
+    s.key(Qt::Key_Return);
+    h.sends->open(1);
+    ASSERT_TRUE(s.reaches(Step::code));
+    const QString code = test::adlamCode();
+    ASSERT_EQ(code.size(), 12);
+    test::commitText(s.view->codeField()->input(), code);
+    EXPECT_EQ(s.view->codeField()->code(), code);
+    h.checks->open(0);
+    ASSERT_TRUE(s.reaches(Step::code));
+    EXPECT_FALSE(s.view->errorText().isEmpty());
+    ASSERT_EQ(s.flow().code(), code) << "a failure of the server's keeps the code";
+    EXPECT_TRUE(s.view->mainButton()->isEnabled());
+    EXPECT_EQ(s.view->mainButton()->text(), nv::trEn(QStringLiteral("common.continue"), QStringLiteral("Continue")));
 }
