@@ -202,6 +202,8 @@ TEST(BlockListViewTest, ASiteIsAddedPeekedRemovedAndKeptOnThePage)
     BlockListRow* video = p.row("video.example.com");
     ASSERT_TRUE(video);
     EXPECT_EQ(p.view->rows().first()->entry().domain, "news.example.org") << "the engine's order";
+    EXPECT_EQ(video->peek()->leadingSymbol(), QStringLiteral("eye"));
+    EXPECT_EQ(video->peek()->accessibleName(), "Peek, 5 minutes") << "the eye is not read";
     QTest::mouseClick(video->peek(), Qt::LeftButton);
     EXPECT_EQ(video->peek()->text(), "Click again to peek");
     EXPECT_EQ(p.view->tickMs(), 1000) << "an arming counts down";
