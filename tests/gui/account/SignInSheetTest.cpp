@@ -10,6 +10,7 @@
 #include "core/install/TestBuildDesk.h"
 #include "core/l10n/NVText.h"
 #include "gui/account/SignInFlowView.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVOTPField.h"
@@ -19,6 +20,7 @@
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiWait.h"
 #include "support/HeldSignIn.h"
+#include "support/InkBounds.h"
 #include "support/InputMethod.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
@@ -30,6 +32,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSemaphore>
 #include <QTest>
 
@@ -488,10 +491,24 @@ TEST(SignInSheetTest, TheOtherChannelLinesUpWithTheFieldAndSixCharactersOfAnyScr
     auto* other = s.sheet->findChild<NVButton*>(QStringLiteral("nv.signin.otherChannel"));
     ASSERT_NE(other, nullptr);
     ASSERT_TRUE(other->isVisible());
-    EXPECT_TRUE(other->labelLeading());
-    EXPECT_NEAR(other->mapTo(s.sheet, other->faceRect().topLeft().toPoint()).x(),
-                s.view->field()->mapTo(s.sheet, QPoint(0, 0)).x(), 1);
-    s.shoot("other-channel");
+    // Its painted words start at the field's edge, at the ordinary and at twice the text size.
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        NVAppearance::shared().setTextSize(size);
+        s.settle();
+        const QRect ink = test::inkBounds(other, other->rect(), QPoint(0, 0));
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(other->mapTo(s.sheet, ink.topLeft()).x(), s.view->field()->mapTo(s.sheet, QPoint(0, 0)).x(), 2)
+            << int(size);
+        for (QScrollArea* scroll : s.sheet->findChildren<QScrollArea*>())
+            if (scroll->isAncestorOf(other))
+                scroll->ensureWidgetVisible(other);
+        s.settle();
+        EXPECT_FALSE(test::saveScreen(s.sheet, size == DynamicTypeSize::large ? "sign-in-sheet-other-channel-100"
+                                                                             : "sign-in-sheet-other-channel-200")
+                         .isEmpty());
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+    s.settle();
 
     s.key(Qt::Key_Return);
     h.sends->open(1);

@@ -285,6 +285,7 @@ TEST(NVSpendNoticeTest, Screens)
 }
 
 #include "core/l10n/NVText.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/design/NVMetrics.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/V3Ring.h"
@@ -366,4 +367,19 @@ TEST(NVSpendNoticeTest, TheBadgeAndTheSpentChipAreHeadings)
         EXPECT_FALSE(c.words.isEmpty());
         EXPECT_FALSE(a11y->text(QAccessible::Description).contains(QStringLiteral("eading")));
     }
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        NVAppearance::shared().setTextSize(size);
+        QApplication::processEvents();
+        const QString suffix = size == DynamicTypeSize::large ? QStringLiteral("-100") : QStringLiteral("-200");
+        Card asked(model());
+        Card paid(model(), NVNoticePhase::spent(receipt));
+        for (Card* card : {&asked, &paid}) {
+            card->notice->resize(560, card->notice->heightForWidth(560));
+            card->notice->show();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(test::saveScreen(asked.notice.get(), "spend-notice-question" + suffix).isEmpty());
+        EXPECT_FALSE(test::saveScreen(paid.notice.get(), "spend-notice-receipt" + suffix).isEmpty());
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
 }

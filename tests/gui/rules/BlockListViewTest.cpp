@@ -575,6 +575,25 @@ TEST(BlockListViewTest, TheMoreMenuShowsItsWordsWholeAtEveryTextSize)
     BlockListPane::setSheets({});
 }
 
+// The peek button keeps its words whole beside the eye at every text size.
+TEST(BlockListViewTest, ThePeekButtonKeepsItsWordsWholeBesideTheEyeAtEveryTextSize)
+{
+    test::RulesSim sim;
+    sim.features.setCustomEntries(QJsonArray{QJsonObject{{"domain", "video.example.com"}, {"allow", 300}}});
+    sim.settle();
+    nvRootEveryWindow();
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        SCOPED_TRACE(look.name);
+        PageInLook in(sim, look);
+        BlockListRow* row = in.page.row("video.example.com");
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(row->peek()->isVisible());
+        const QStringList faults = test::paintedFaults(row->peek());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        EXPECT_FALSE(test::saveScreen(row, QStringLiteral("block-list-peek-%1").arg(QLatin1String(look.name))).isEmpty());
+    }
+}
+
 // The question before a site's removal, as a person opens it from the more
 // menu with the text at 100 % and 200 %, light and dark: the question stands
 // inside it as its heading, its two answers in the kit's buttons 12 points
