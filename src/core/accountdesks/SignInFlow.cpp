@@ -2,6 +2,7 @@
 
 #include "core/account/DialCountry.h"
 #include "core/base/Async.h"
+#include "core/base/TextCut.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/install/NVTesterAgreement.h"
 #include "core/install/TestBuildDesk.h"
@@ -80,7 +81,7 @@ void SignInFlow::setCode(const QString& code)
         return;
     m_code = code;
     Q_EMIT changed();
-    if (m_code.toUcs4().size() == kCodeLength && m_step == Step::code && !m_busy)
+    if (codePointCount(m_code) == kCodeLength && m_step == Step::code && !m_busy)
         verify();
 }
 
@@ -324,7 +325,7 @@ void SignInFlow::tookSend(int started, OTPChannel channel, const QString& to, co
 
 void SignInFlow::verify()
 {
-    if (!m_challenge || m_code.toUcs4().size() != kCodeLength || m_busy)
+    if (!m_challenge || codePointCount(m_code) != kCodeLength || m_busy)
         return;
     m_busy = true;
     m_error.clear();

@@ -34,3 +34,16 @@ qsizetype graphemeCount(const QString& text)
 }
 
 } // namespace nv
+
+namespace nv {
+
+qsizetype codePointCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    return count;
+}
+
+} // namespace nv

@@ -10,5 +10,8 @@ namespace nv {
 QString graphemePrefix(const QString& text, qsizetype limit);
 // How many whole characters `text` holds.
 qsizetype graphemeCount(const QString& text);
+// How many Unicode characters (code points) `text` holds: a digit beyond the
+// first plane is one, though it takes two UTF-16 units. A typed code's length.
+qsizetype codePointCount(const QString& text);
 
 } // namespace nv

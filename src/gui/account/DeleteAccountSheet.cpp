@@ -7,6 +7,7 @@
 #include "core/accountdesks/NVDeletionNotice.h"
 #include "core/accountdesks/WalletDeletionLine.h"
 #include "core/base/Async.h"
+#include "core/base/TextCut.h"
 #include "core/install/DemoTestBuild.h"
 #include "core/install/NVCodeLifetime.h"
 #include "core/install/NVMakerPage.h"
@@ -244,7 +245,7 @@ void DeleteAccountSheet::sendCode()
 
 void DeleteAccountSheet::deleteAccount()
 {
-    if (!m_challenge || m_code->code().size() != kDelCodeLength || m_busy)
+    if (!m_challenge || codePointCount(m_code->code()) != kDelCodeLength || m_busy)
         return;
     m_busy = true;
     m_error->setError({});
@@ -368,7 +369,7 @@ void DeleteAccountSheet::render()
                             + NVCodeLifetime::spoken(m_challenge ? std::optional<double>(m_challenge->expiresIn)
                                                                  : std::nullopt,
                                                      language));
-        const bool full = m_code->code().size() == kDelCodeLength;
+        const bool full = codePointCount(m_code->code()) == kDelCodeLength;
         m_go->setText(m_busy  ? trEn(QStringLiteral("mac.del.deleting"), QStringLiteral("Deleting…"))
                       : full  ? trEn(QStringLiteral("del.delete"), QStringLiteral("Delete my account"))
                               : trEn(QStringLiteral("mac.signin.enterCode"), QStringLiteral("Enter the code")));

@@ -3,6 +3,7 @@
 #include "core/account/DialCountry.h"
 #include "core/account/NVSignInFallback.h"
 #include "core/accountdesks/SupportDesk.h"
+#include "core/base/TextCut.h"
 #include "core/install/NVCodeLifetime.h"
 #include "core/install/NVMakerPage.h"
 #include "core/l10n/NVFormat.h"
@@ -482,6 +483,8 @@ void SignInFlowView::buildIdentity()
 
     m_otherButton = new NVButton(QString(), {Kind::quiet, Size::compact, false}, box);
     m_otherButton->setObjectName(QStringLiteral("nv.signin.otherChannel"));
+    // Its text lines up with the field's, as the code step's links do with the boxes.
+    m_otherButton->setLabelLeading(true);
     connect(m_otherButton, &QAbstractButton::clicked, this, [this] {
         if (m_flow->sendFailedOther())
             m_flow->useOther(*m_flow->sendFailedOther());
@@ -592,7 +595,7 @@ void SignInFlowView::refreshCode()
     if (offered)
         m_offer->setText(NVSignInFallback::label(*offered));
 
-    const bool whole = m_flow->code().size() == SignInFlow::kCodeLength;
+    const bool whole = codePointCount(m_flow->code()) == SignInFlow::kCodeLength;
     setMain(m_flow->busy() ? nv::tr(QStringLiteral("mac.signin.checking"))
             : whole        ? nv::trEn(QStringLiteral("common.continue"), QStringLiteral("Continue"))
                            : nv::tr(QStringLiteral("mac.signin.enterCode")),

@@ -2,6 +2,7 @@
 
 #include "core/account/NVSignInChannels.h"
 #include "core/base/Async.h"
+#include "core/base/TextCut.h"
 #include "core/kit/NVWaitStep.h"
 #include "gui/design/QuobiTokens.h"
 #include "gui/focus/FocusText.h"
@@ -150,7 +151,7 @@ void DeepSignInInline::tookSend(int started, const QString&, const AccountResult
 
 void DeepSignInInline::verify()
 {
-    if (m_code.toUcs4().size() != kCodeLength || m_busy || !m_challenge)
+    if (codePointCount(m_code) != kCodeLength || m_busy || !m_challenge)
         return;
     m_busy = true;
     m_error.reset();
@@ -261,7 +262,7 @@ void DeepSignInInline::redraw()
         m_emailField->setText(m_email);
     if (m_codeField->text() != m_code)
         m_codeField->setText(m_code);
-    const bool ready = code ? m_code.toUcs4().size() == kCodeLength : model().canSend();
+    const bool ready = code ? codePointCount(m_code) == kCodeLength : model().canSend();
     m_main->setText(m_busy ? QStringLiteral("…")
                            : w.t(code ? QStringLiteral("signin.title") : QStringLiteral("signin.send")));
     m_main->setAccessibleName(m_busy ? w.t(QStringLiteral("signin.send")) : m_main->text());

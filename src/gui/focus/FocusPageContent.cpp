@@ -11,6 +11,7 @@
 #include "gui/focus/FocusGlyphPlate.h"
 #include "gui/focus/FocusPageScene.h"
 #include "gui/focus/FocusText.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVFitSheet.h"
 #include "gui/kit/NVStack.h"
 #include "gui/kit/V3Button.h"
@@ -125,7 +126,7 @@ void FocusPageContent::buildTitle()
     words->setSpacing(2);
     auto* title = new FocusText({}, QuobiTokens::Typography::title, std::nullopt, true, m_title);
     title->setObjectName(QStringLiteral("nv.focus.title"));
-    title->setAccessibleDescription(QStringLiteral("Heading"));
+    NVAccessible::markHeading(title);
     words->addWidget(title);
     words->addWidget(new FocusText({}, QuobiTokens::Typography::subtitle, &QuobiColors::ink2, true, m_title));
     row->addLayout(words, 1);

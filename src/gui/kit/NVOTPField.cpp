@@ -1,5 +1,6 @@
 #include "gui/kit/NVOTPField.h"
 
+#include "core/base/TextCut.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVAccessible.h"
@@ -142,7 +143,7 @@ int NVOTPField::caretBox() const
 {
     if (m_length == 0 || !m_input->hasFocus())
         return -1;
-    return std::min<int>(m_length - 1, int(m_code.toUcs4().size()));
+    return std::min<int>(m_length - 1, int(codePointCount(m_code)));
 }
 
 QRectF NVOTPField::boxRect(int index) const

@@ -12,10 +12,14 @@
 namespace nv {
 
 V3Ring::V3Ring(int digit, double fraction, qreal size, QWidget* parent)
-    : QWidget(parent), m_digit(digit), m_fraction(fraction), m_size(size)
+    : QWidget(parent), m_digit(digit), m_fraction(fraction), m_size(size), m_drawn(shownFraction(fraction))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(int(std::round(size)), int(std::round(size)));
+    connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_drawn = value.toDouble();
+        update();
+    });
 }
 
 qreal V3Ring::lineWidth(qreal size) { return isLarge(size) ? std::round(9 * size / 92) : 5; }
@@ -34,12 +38,24 @@ QuobiTextStyle V3Ring::numberStyle(qreal size)
                           QuobiLineRole::fixed, FontTextStyle::title, 1.0, std::nullopt};
 }
 
-void V3Ring::setValues(int digit, double fraction)
+void V3Ring::setValues(int digit, double fraction, std::optional<Animation> motion)
 {
     if (digit == m_digit && fraction == m_fraction)
         return;
     m_digit = digit;
     m_fraction = fraction;
+    const double to = shownFraction(fraction);
+    if (motion && motion->msecs() > 0 && to != m_drawn) {
+        m_glide.stop();
+        motion->applyTo(m_glide);
+        m_glide.setStartValue(m_drawn);
+        m_glide.setEndValue(to);
+        m_glide.start();
+    } else if (m_glide.state() == QAbstractAnimation::Running) {
+        m_glide.setEndValue(to);
+    } else {
+        m_drawn = to;
+    }
     update();
 }
 
@@ -63,7 +79,7 @@ void V3Ring::paintEvent(QPaintEvent*)
     p.setPen(pen);
     p.drawEllipse(circle);
 
-    const double share = shownFraction(m_fraction);
+    const double share = m_drawn;
     if (share > 0) {
         pen.setColor(env.resolve(large ? QuobiTokens::Notice::badge : QuobiTokens::Notice::ink));
         pen.setCapStyle(Qt::RoundCap);

@@ -1,11 +1,17 @@
 // The progress ring with a number in it: a track, the share filled from the
 // top clockwise, and the digit when it is 1 or more. Rings above 60 points
 // are large (a line and number that scale with the ring); the rest small.
+// A change of values given a motion glides the filled share to its new
+// value; without one it jumps.
 #pragma once
 
+#include "gui/design/Animation.h"
 #include "gui/design/QuobiTextStyle.h"
 
+#include <QVariantAnimation>
 #include <QWidget>
+
+#include <optional>
 
 namespace nv {
 
@@ -26,10 +32,14 @@ public:
     static QString digitText(int digit);
     static QuobiTextStyle numberStyle(qreal size);
 
-    // A ring that follows a countdown takes its new values here.
-    void setValues(int digit, double fraction);
+    // A ring that follows a countdown takes its new values here. While a
+    // glide runs, values given without a motion become where it heads.
+    void setValues(int digit, double fraction, std::optional<Animation> motion = std::nullopt);
     int digit() const { return m_digit; }
     double fraction() const { return m_fraction; }
+    // The share drawn now, within 0...1: on its way while a glide runs.
+    double drawnFraction() const { return m_drawn; }
+    const QVariantAnimation& glide() const { return m_glide; }
 
     QSize sizeHint() const override;
 
@@ -40,6 +50,8 @@ private:
     int m_digit;
     double m_fraction;
     qreal m_size;
+    double m_drawn;
+    QVariantAnimation m_glide;
 };
 
 } // namespace nv

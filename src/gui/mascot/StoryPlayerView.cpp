@@ -52,6 +52,7 @@ StoryPlayerView::StoryPlayerView(StoryBook::Pick pick, std::function<void()> clo
                                  SceneStage::Timing timing, QuobiSoundPlayer* sound)
     : QDialog(parent), m_close(std::move(close)), m_timing(SceneStage::withDefaults(std::move(timing))), m_sound(sound)
 {
+    NVAccessible::install();
     setObjectName(QStringLiteral("nv.story.player"));
     setModal(parent != nullptr);
     setMinimumSize(kMinWidth, kMinHeight);
@@ -248,6 +249,17 @@ void StoryPlayerView::tap()
     m_player.shown = m_player.length = 0;
     sound().play(QuobiSfx::swish, QuobiSoundPlace::story, 1.0);
     run();
+}
+
+QStringList StoryPlayerView::accessibleActions() const
+{
+    return {m_hint->text()};
+}
+
+void StoryPlayerView::accessibleAct(const QString& name)
+{
+    if (name == m_hint->text())
+        tap();
 }
 
 void StoryPlayerView::back()

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/scene/StoryPlayerState.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/mascot/SceneStage.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ class SceneFrames;
 class SceneButton;
 class StoryCloseButton;
 
-class StoryPlayerView : public QDialog {
+class StoryPlayerView : public QDialog, public NVAccessibleSource {
     Q_OBJECT
 public:
     static constexpr int kMinWidth = 640, kMinHeight = 520, kIdealWidth = 760, kIdealHeight = 600;
@@ -55,6 +56,11 @@ public:
     static QList<int> graphemeEnds(const QString& text);
 
     void reject() override;
+
+    // A screen reader turns the page by the hint's words, as a click does.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Dialog; }
+    QStringList accessibleActions() const override;
+    void accessibleAct(const QString& name) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

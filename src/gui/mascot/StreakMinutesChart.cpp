@@ -3,6 +3,7 @@
 #include "core/l10n/QuobiVoice.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
@@ -29,18 +30,27 @@ constexpr QuobiTextStyle kLimitStyle = [] {
     return s;
 }();
 
-class ChartPlot : public QWidget {
+// Read as the chart with one element per day's column, each saying its day and minutes.
+class ChartPlot : public QWidget, public NVAccessibleSource {
 public:
     ChartPlot(const StreakChartModel& model, qreal plot, qreal valueRoom, qreal dayRow, QWidget* parent)
         : QWidget(parent), m_model(model), m_plot(plot), m_valueRoom(valueRoom), m_dayRow(dayRow)
     {
+        NVAccessible::install();
         setObjectName(QStringLiteral("plot"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setAccessibleName(QuobiVoice::say({QStringLiteral("chart.a11y"), {}}));
-        QStringList spoken;
-        for (const StreakChartModel::Bar& b : model.bars)
-            spoken << StreakChartModel::spoken(b, QuobiVoice::language());
-        setAccessibleDescription(spoken.join(QStringLiteral(", ")));
+    }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Chart; }
+    QList<DrawnPart> accessibleParts() const override
+    {
+        QList<DrawnPart> columns;
+        const qreal s = width() / qreal(std::max<qsizetype>(1, m_model.bars.size()));
+        for (int i = 0; i < m_model.bars.size(); ++i)
+            columns.append({StreakChartModel::spoken(m_model.bars[i], QuobiVoice::language()),
+                            QRectF(i * s, 0, s, height()).toAlignedRect()});
+        return columns;
     }
 
     // The value and day rows grow with the text size; at a width where the

@@ -61,7 +61,15 @@ TodayHeroView::TodayHeroView(GuardState& state, std::function<void()> onFocusLoc
     m_header = new HeroHeader(m_inputs.mood(), focusLock, m_memory,
                               {!m_options.simple, m_options.sound, m_options.scene.timing.now}, this);
     m_scene = new TodaySceneView(m_inputs, focusLock, m_options.scene, this);
-    if (!m_options.simple) {
+    if (m_options.simple) {
+        // The band the simple form shows the scene in: the full width, 220 points, the rest cut off.
+        m_band = new QWidget(this);
+        m_band->setObjectName(QStringLiteral("nv.today.band"));
+        m_band->setFixedHeight(kBand);
+        auto* band = new QVBoxLayout(m_band);
+        band->setContentsMargins(0, 0, 0, 0);
+        band->addWidget(m_scene);
+    } else {
         const int streak = int(m_inputs.streak.value_or(0));
         m_streakCard = new TodayStreakCardView(TodayStreakCard(streak, m_inputs.hour), m_inputs.walletRuns,
                                                [this] { setSheet(HeroSheet::of(HeroSheet::Kind::streak)); }, this,
@@ -147,7 +155,7 @@ void TodayHeroView::arrange()
         outer->addWidget(m_header);
         m_scene->setMinimumSize(0, kBand);
         m_scene->setMaximumSize(QWIDGETSIZE_MAX, kBand);
-        outer->addWidget(m_scene);
+        outer->addWidget(m_band);
     } else if (m_wide) {
         outer = new QHBoxLayout;
         outer->setSpacing(24);
@@ -255,16 +263,15 @@ void TodayHeroView::setCovered(bool covered)
 
 void TodayHeroView::showMoment()
 {
-    if (m_covered || sheet() || !m_memory.moment())
+    // While something covers the hero, or it is out of sight, the moment waits with the memory.
+    if (m_covered || sheet() || !m_memory.moment() || !isVisible())
         return;
-    // The moment stays with the memory until it is on screen, so one that
-    // meets a sheet opened in the meantime is not lost: it waits its turn.
-    m_options.scene.timing.later(kMomentDelay, this, [this] {
-        if (m_covered || sheet() || !m_memory.moment() || !isVisible())
-            return;
-        const StoryMoment moment = *m_memory.moment();
-        m_memory.setMoment(std::nullopt);
-        setSheet(HeroSheet::momentOf(moment));
+    const StoryMoment moment = *m_memory.moment();
+    m_memory.setMoment(std::nullopt);
+    // Taken now: one that meets a sheet or a cover come in the meantime is dropped, not kept for later.
+    m_options.scene.timing.later(kMomentDelay, this, [this, moment] {
+        if (!m_covered && !sheet() && isVisible())
+            setSheet(HeroSheet::momentOf(moment));
     });
 }
 

@@ -4,8 +4,10 @@
 // protection state every 30 seconds and on every change, tells the mascot's
 // memory each day it sees (on coming on screen and whenever the streak or
 // the day changes), and presents the story moment the memory raises 0.6 s
-// later as a sheet; a moment raised while something covers the page waits
-// until nothing does. The memory's toasts show at its bottom.
+// later as a sheet; a moment raised while something covers the page (its
+// own sheets, a focus sheet) waits until nothing does, and one that a sheet
+// or a cover meets in those 0.6 s is dropped. The memory's toasts show at
+// its bottom.
 //
 // Its full form (`simple` off) adds the header's four buttons, the streak
 // and note cards, the keep banner and the focus card, side by side with a
@@ -121,6 +123,7 @@ private:
     SceneInputs m_inputs;
     HeroHeader* m_header;
     TodaySceneView* m_scene;
+    QWidget* m_band = nullptr;
     TodayStreakCardView* m_streakCard = nullptr;
     TodayNoteCardView* m_noteCard = nullptr;
     HeroBannerRow* m_banner = nullptr;

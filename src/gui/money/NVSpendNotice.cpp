@@ -7,8 +7,10 @@
 #include "core/scene/QuobiSfx.h"
 #include "gui/design/NVAnnounce.h"
 #include "gui/design/NVColors.h"
+#include "gui/design/NVMetrics.h"
 #include "gui/design/NVTypography.h"
 #include "gui/design/QuobiTokens.h"
+#include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVPaintedText.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
@@ -90,7 +92,9 @@ class Badge : public QWidget {
 public:
     Badge(const QString& words, QWidget* parent) : QWidget(parent), m_text(kSign + u' ' + words)
     {
+        setObjectName(QStringLiteral("nv.notice.badge"));
         setAccessibleName(words);
+        NVAccessible::markHeading(this);
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override
@@ -154,7 +158,9 @@ class SpentChip : public QWidget {
 public:
     SpentChip(QWidget* parent) : QWidget(parent), m_text(nv::tr(QStringLiteral("receipt.spent")))
     {
+        setObjectName(QStringLiteral("nv.receipt.spent"));
         setAccessibleName(m_text);
+        NVAccessible::markHeading(this);
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override
@@ -745,8 +751,13 @@ void NVSpendNotice::refreshLive()
             fraction = std::clamp((span - left) / span, 0.0, 1.0);
         }
         const qint64 shown = left > 0 && !ask && m_phase.isQuestion() ? d : 0;
-        m_ring->setValues(int(shown), fraction);
+        // The ring glides an eighth of a second each time the count moves on, whatever it shows.
+        const bool moved = m_ringCount && *m_ringCount != d;
+        m_ring->setValues(int(shown), fraction,
+                          moved && !reduceMotion() ? std::optional(NV::Easing::standard(NV::Duration::tick))
+                                                   : std::nullopt);
     }
+    m_ringCount = d;
     if (m_yes) {
         const bool ready = left <= 0 && !ask && m_phase.isQuestion();
         QList<NVNoticeButton::Line> lines;

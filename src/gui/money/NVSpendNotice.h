@@ -151,6 +151,8 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_form;
     QPointer<V3Ring> m_ring;
+    // The count the ring last followed; a change glides it.
+    std::optional<qint64> m_ringCount;
     QPointer<NVNoticeButton> m_no;
     QPointer<NVNoticeButton> m_yes;
     QPointer<NVNoticeButton> m_done;

@@ -26,6 +26,8 @@ namespace nv {
 namespace {
 
 constexpr NVButtonStyle kCompact{NVButtonStyle::Kind::secondary, NVButtonStyle::Size::compact, false};
+// The peek's eye, a size below the button's text, 6 points before it.
+constexpr qreal kPeekEye = 11, kPeekEyeGap = 6;
 constexpr qreal kAskingSpinner = 14;
 
 
@@ -63,6 +65,7 @@ BlockListRow::BlockListRow(BlockListContent& content, bool passSheet, bool walle
     actions->setContentsMargins(0, 0, 0, 0);
     actions->setSpacing(8);
     m_peek = new NVButton(QString(), kCompact, m_actions);
+    m_peek->setLeadingSymbol(QStringLiteral("eye"), kPeekEye, kPeekEyeGap);
     m_noPeek = NVDisplayText::productLabel(NV::Typography::callout, NVRoleKey::text3, false, m_actions);
     m_noPeek->setText(QStringLiteral("No peek"));
     auto* asking = new NVSpinner(kAskingSpinner, NVRoleKey::text3, m_actions);

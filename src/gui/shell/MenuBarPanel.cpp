@@ -149,8 +149,7 @@ void MenuBarPanel::redraw()
     showUnreadDay(now);
 
     // The same progress block the desktop widgets show, built from the state and
-    // the engine's statistics at this moment; the panel asks for them too (paced).
-    m_stats.refresh(m_state, now);
+    // the engine's statistics at this moment (asked for each time the panel shows).
     // The mood of the day follows a running deep-focus session and the cheeky-lines setting.
     NVWidgetSnapshotBuilder::Focus focus = NVWidgetSnapshotBuilder::Focus::of(FocusDesk::shared());
     if (m_sources.deep)
@@ -445,6 +444,8 @@ void MenuBarPanel::leave()
 void MenuBarPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Fresh statistics each time it is shown, as the desk's pace allows; never per redraw.
+    m_stats.refresh(m_state, Clock::now());
     redraw();
     m_timer.start(m_tick * 1000);
 }

@@ -110,6 +110,7 @@ TodayContent::TodayContent(GuardState& state, Actions actions, Desks desks, QWid
             m_actions.onFocusLock();
     }, m_lead);
     m_scene = m_hero->scene();
+    connect(&FocusRouter::shared(), &FocusRouter::changed, this, [this] { setSceneCovered(m_sceneCovered); });
     // Shown with the page: showing it now would lay it out at a size it never has.
     if (!m_showsHero)
         m_hero->hide();
@@ -248,7 +249,8 @@ void TodayContent::setShowsHero(bool shows)
 void TodayContent::setSceneCovered(bool covered)
 {
     m_sceneCovered = covered;
-    m_hero->setCovered(covered);
+    // A focus sheet covers the hero as much as the page's own sheets do.
+    m_hero->setCovered(covered || FocusRouter::shared().sheet().has_value());
 }
 
 void TodayContent::redrawSoon()

@@ -344,3 +344,43 @@ TEST(AccountSheetsTest, SheetHeightFollowsTheVisibleScreen)
     EXPECT_EQ(AddEmailSheet::maxHeight(1000), 880);
     EXPECT_EQ(AddEmailSheet::maxHeight(500), 480);
 }
+
+#include "support/InputMethod.h"
+
+// Six digits of another script make a whole code, though they take twelve
+// UTF-16 units: Delete is offered and sends them as typed.
+TEST(AccountSheetsTest, SixCharactersOfAnyScriptMakeADeletionCode)
+{
+    AccountSim sim;
+    QWidget window;
+    window.resize(900, 760);
+    window.show();
+    QStringList sent;
+    DeleteAccountSheet::Backend backend;
+    backend.sendDeletionCode = [](OTPChannel, const QString&) {
+        return AccountResult<OTPChallenge>(OTPChallenge{QStringLiteral("del-1"), 30, 600, std::nullopt, std::nullopt});
+    };
+    backend.deleteAccount = [&sent](const QString&, const QString& code) {
+        sent << code;
+        return AccountResult<std::optional<QDateTime>>(std::optional<QDateTime>());
+    };
+    auto* sheet = new DeleteAccountSheet(*sim.state, backend, nullptr, &window);
+    sheet->open();
+    activate(sheet);
+    sheet->field()->setText(QStringLiteral("a@example.com"));
+    ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
+    Keys::press(Qt::Key_Space);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->step() == DeleteAccountSheet::Step::code; }, 5000));
+
+    const QString code = test::adlamCode();
+    test::commitText(sheet->codeField()->input(), code);
+    ASSERT_EQ(sheet->codeField()->code(), code);
+    EXPECT_TRUE(sheet->goButton()->isEnabled());
+    EXPECT_EQ(sheet->goButton()->text(), QStringLiteral("Delete my account"));
+    ASSERT_TRUE(Keys::tabTo(sheet->goButton()));
+    Keys::press(Qt::Key_Space);
+    // The request ran on a worker; its answer is back once the sheet is done.
+    ASSERT_TRUE(nv::test::waitUntil([&] { return sheet->step() == DeleteAccountSheet::Step::done; }, 5000));
+    EXPECT_EQ(sent, QStringList{code});
+    delete sheet;
+}

@@ -10,6 +10,7 @@
 #include "core/install/TestBuildDesk.h"
 #include "core/l10n/NVText.h"
 #include "gui/account/SignInFlowView.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVOTPField.h"
@@ -18,6 +19,9 @@
 #include "gui/kit/NVTextLink.h"
 #include "gui/kit/QuobiArt.h"
 #include "gui/kit/QuobiWait.h"
+#include "support/HeldSignIn.h"
+#include "support/InkBounds.h"
+#include "support/InputMethod.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/SmsGate.h"
@@ -28,6 +32,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSemaphore>
 #include <QTest>
 
@@ -465,4 +470,57 @@ TEST(SignInSheetTest, TheFlatSignUpEndsWithItsLinksUnderTheButtons)
     ASSERT_NE(links, nullptr);
     EXPECT_GE(links->mapTo(&view, QPoint(0, 0)).y(),
               view.mainButton()->mapTo(&view, QPoint(0, view.mainButton()->height())).y());
+}
+
+// A failed send offers the other channel in a link whose words start where
+// the field's do; a code in another script's digits is whole at six
+// characters, though it takes twelve UTF-16 units, so a check that failed
+// on the server's side can be run again with it.
+TEST(SignInSheetTest, TheOtherChannelLinesUpWithTheFieldAndSixCharactersOfAnyScriptMakeACode)
+{
+    test::HeldSignIn h;
+    h.flags.insert(QStringLiteral("sign_in.sms"), QStringLiteral("1"));
+    h.sendReplies << test::HeldSignIn::refused(QStringLiteral("sms")) << test::HeldSignIn::code(QStringLiteral("c1"));
+    h.checkReplies << VerifyOutcome{VerifyOutcome::Failed{AccountError::make(QStringLiteral("server_error"))}};
+    Sheet s(h.backend());
+    s.type(QStringLiteral("ada@example.org"));
+    s.key(Qt::Key_Return);
+    h.sends->open(0);
+    ASSERT_TRUE(s.reaches(Step::identity));
+    ASSERT_TRUE(s.flow().sendFailedOther());
+    auto* other = s.sheet->findChild<NVButton*>(QStringLiteral("nv.signin.otherChannel"));
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->isVisible());
+    // Its painted words start at the field's edge, at the ordinary and at twice the text size.
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        NVAppearance::shared().setTextSize(size);
+        s.settle();
+        const QRect ink = test::inkBounds(other, other->rect(), QPoint(0, 0));
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(other->mapTo(s.sheet, ink.topLeft()).x(), s.view->field()->mapTo(s.sheet, QPoint(0, 0)).x(), 2)
+            << int(size);
+        for (QScrollArea* scroll : s.sheet->findChildren<QScrollArea*>())
+            if (scroll->isAncestorOf(other))
+                scroll->ensureWidgetVisible(other);
+        s.settle();
+        EXPECT_FALSE(test::saveScreen(s.sheet, size == DynamicTypeSize::large ? "sign-in-sheet-other-channel-100"
+                                                                             : "sign-in-sheet-other-channel-200")
+                         .isEmpty());
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+    s.settle();
+
+    s.key(Qt::Key_Return);
+    h.sends->open(1);
+    ASSERT_TRUE(s.reaches(Step::code));
+    const QString code = test::adlamCode();
+    ASSERT_EQ(code.size(), 12);
+    test::commitText(s.view->codeField()->input(), code);
+    EXPECT_EQ(s.view->codeField()->code(), code);
+    h.checks->open(0);
+    ASSERT_TRUE(s.reaches(Step::code));
+    EXPECT_FALSE(s.view->errorText().isEmpty());
+    ASSERT_EQ(s.flow().code(), code) << "a failure of the server's keeps the code";
+    EXPECT_TRUE(s.view->mainButton()->isEnabled());
+    EXPECT_EQ(s.view->mainButton()->text(), nv::trEn(QStringLiteral("common.continue"), QStringLiteral("Continue")));
 }

@@ -14,6 +14,7 @@
 #include "support/Screens.h"
 #include "support/TabFocus.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
@@ -82,6 +83,47 @@ TEST(StoryPlayerViewTest, AClickFinishesTheLineTheNextTurnsThePageSpaceEndsTheSt
     QTest::keyClick(&player, Qt::Key_Space);
     QTest::keyClick(&player, Qt::Key_Space);
     EXPECT_EQ(closed, 1) << "the last panel's second press ends the story";
+}
+
+// A screen reader finds the hint's words as the player's one action of its
+// own; running it does what a click does: finish the line, turn the page, and
+// on the last panel, named "close" now, end the story.
+TEST(StoryPlayerViewTest, TheHintsWordsNameTheActionAScreenReaderTurnsThePagesWith)
+{
+    test::galleryCanvas(false)->deleteLater();
+    test::SceneDriver driver;
+    test::SceneSounds sounds;
+    int closed = 0;
+    StoryPlayerView player(StoryBook::Pick::of(8), [&] { ++closed; }, nullptr, driver.timing(), sounds.player.get());
+    player.show();
+    QApplication::processEvents();
+    driver.advance(0.5);
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(&player);
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->role(), QAccessible::Dialog);
+    QAccessibleActionInterface* actions = a11y->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString next = QuobiVoice::say({QStringLiteral("story.tapNext"), {}});
+    const QString close = QuobiVoice::say({QStringLiteral("story.tapClose"), {}});
+    ASSERT_NE(next, close);
+    ASSERT_FALSE(player.player().isLast());
+    EXPECT_EQ(actions->actionNames().value(0), next);
+    EXPECT_FALSE(actions->actionNames().contains(close));
+    ASSERT_LT(player.player().shown, player.player().length) << "still typing";
+
+    actions->doAction(next);
+    EXPECT_EQ(player.player().shown, player.player().length) << "the line finishes";
+    EXPECT_EQ(player.player().index, 0);
+    actions->doAction(next);
+    EXPECT_EQ(player.player().index, 1) << "the page turns";
+    ASSERT_TRUE(player.player().isLast());
+    EXPECT_EQ(actions->actionNames().value(0), close);
+    EXPECT_FALSE(actions->actionNames().contains(next));
+    actions->doAction(next);
+    EXPECT_EQ(player.player().index, 1) << "a name no longer offered does nothing";
+    actions->doAction(close);
+    actions->doAction(close);
+    EXPECT_EQ(closed, 1) << "the last panel's second run ends the story";
 }
 
 TEST(StoryPlayerViewTest, TabReachesANamedCloseButtonThatSpaceAndAClickPress)

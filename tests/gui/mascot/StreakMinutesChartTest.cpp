@@ -67,3 +67,49 @@ TEST(StreakMinutesChartTest, TheLimitLineAndItsWordsLeaveTheValuesClear)
         }
     }
 }
+
+#include "core/l10n/QuobiVoice.h"
+#include "support/Gallery.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include <memory>
+
+// A screen reader meets the plot as the chart, then one element per day's
+// column that says the day and its minutes, where the column stands.
+TEST(StreakMinutesChartTest, EachColumnIsAnElementOfThePlotNamedByItsSpokenText)
+{
+    const StreakChartModel model = nearTheLimit({12, 0, 75});
+    std::unique_ptr<QWidget> window(test::galleryCanvas(false));
+    window->resize(480, 300);
+    auto* chart = new StreakMinutesChart(model, 110, 22, 18, window.get());
+    (new QVBoxLayout(window.get()))->addWidget(chart);
+    window->show();
+    QApplication::processEvents();
+
+    auto* plot = chart->findChild<QWidget*>(QStringLiteral("plot"));
+    ASSERT_NE(plot, nullptr);
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(plot);
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->text(QAccessible::Name), QuobiVoice::say({QStringLiteral("chart.a11y"), {}}));
+    EXPECT_TRUE(a11y->text(QAccessible::Description).isEmpty()) << "the days are read one by one, not in a list";
+    ASSERT_EQ(a11y->childCount(), 3);
+    const QRect plotOnScreen(plot->mapToGlobal(QPoint(0, 0)), plot->size());
+    int lastRight = plotOnScreen.left();
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* column = a11y->child(i);
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->parent(), a11y);
+        EXPECT_EQ(a11y->indexOfChild(column), i);
+        EXPECT_EQ(column->text(QAccessible::Name), StreakChartModel::spoken(model.bars[i], QuobiVoice::language()));
+        const QRect r = column->rect();
+        EXPECT_TRUE(plotOnScreen.contains(r)) << i;
+        EXPECT_NEAR(r.left(), lastRight, 1) << "columns stand side by side, in the days' order";
+        EXPECT_NEAR(r.width(), plot->width() / 3.0, 1);
+        lastRight = r.right() + 1;
+        EXPECT_EQ(a11y->childAt(r.center().x(), r.center().y()), column);
+    }
+    EXPECT_TRUE(a11y->child(2)->text(QAccessible::Name).startsWith(QuobiVoice::say({QStringLiteral("chart.today"), {}})));
+}

@@ -131,6 +131,11 @@ TEST(TodayHeroViewTest, TheHeaderFollowsTheMood)
     EXPECT_EQ(morning.hero->subtitleText(), QuobiVoice::say({QStringLiteral("today.sub"), {}}));
     EXPECT_EQ(NVViewEnv::of(morning.hero).quobiColors.world, QuobiWorld::free);
     EXPECT_EQ(morning.hero->scene()->height(), TodayHeroView::kBand);
+    // The scene stands in its band, the hero's full width and 220 points high.
+    auto* band = morning.hero->findChild<QWidget*>(QStringLiteral("nv.today.band"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->size(), QSize(morning.hero->width(), TodayHeroView::kBand));
+    EXPECT_EQ(morning.hero->scene()->parentWidget(), band);
 
     Hero blocked(TodayDay::blocked);
     EXPECT_EQ(blocked.hero->mood(), SceneMood::caged);
@@ -176,6 +181,23 @@ TEST(TodayHeroViewTest, AMomentRaisedWhileCoveredShowsOnceUncovered)
     ASSERT_TRUE(h.hero->sheet());
     EXPECT_EQ(h.hero->sheet()->moment, StoryMoment::lost(4, false));
     h.hero->sheetWindow()->close();
+}
+
+// A moment is taken from the memory when the hero goes to show it; a sheet
+// or a cover that comes in the 0.6 s before it shows drops it for good.
+TEST(TodayHeroViewTest, AMomentMetByACoverBeforeItShowsIsDropped)
+{
+    Hero h;
+    h.memory.setMoment(StoryMoment::celebrate(7));
+    h.driver.advance(0.3);
+    EXPECT_FALSE(h.memory.moment()) << "taken at once";
+    h.hero->setCovered(true);
+    h.driver.advance(0.5);
+    EXPECT_FALSE(h.hero->sheet());
+    h.hero->setCovered(false);
+    h.driver.advance(2);
+    EXPECT_FALSE(h.hero->sheet()) << "not shown later";
+    EXPECT_FALSE(h.memory.moment());
 }
 
 TEST(TodayHeroViewTest, AFoundSecretToastsOverTheHero)

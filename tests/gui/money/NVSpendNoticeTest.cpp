@@ -283,3 +283,103 @@ TEST(NVSpendNoticeTest, Screens)
     for (auto& c : cards)
         (void)c->notice.release(); // the sheet owns them
 }
+
+#include "core/l10n/NVText.h"
+#include "gui/design/NVAppearance.h"
+#include "gui/design/NVMetrics.h"
+#include "gui/kit/NVScope.h"
+#include "gui/kit/V3Ring.h"
+
+#include <QAccessible>
+
+namespace {
+
+// The ring the person sees, not a measuring copy's.
+V3Ring* shownRing(QWidget* notice)
+{
+    for (V3Ring* ring : notice->findChildren<V3Ring*>())
+        if (ring->isVisibleTo(notice))
+            return ring;
+    return nullptr;
+}
+
+} // namespace
+
+// The ring glides to its new share along the standard curve for an eighth
+// of a second each time the count moves on; between, and under reduced
+// motion, it stands where the share is.
+TEST(NVSpendNoticeTest, TheRingGlidesAnEighthOfASecondEachTimeTheCountMovesOn)
+{
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        Card card(model(R"(, "warning": {"seconds": 8})"));
+        nvScope(card.notice.get(), {.forceReduceMotion = reduced});
+        card.notice->show();
+        QApplication::processEvents();
+        V3Ring* ring = shownRing(card.notice.get());
+        ASSERT_NE(ring, nullptr);
+        card.at(0.5);
+        ASSERT_EQ(ring->digit(), 8);
+        EXPECT_NE(ring->glide().state(), QAbstractAnimation::Running) << "the count stands";
+        EXPECT_DOUBLE_EQ(ring->drawnFraction(), ring->fraction());
+        const double before = ring->drawnFraction();
+
+        card.at(1.05);
+        ASSERT_EQ(ring->digit(), 7);
+        if (reduced) {
+            EXPECT_NE(ring->glide().state(), QAbstractAnimation::Running);
+            EXPECT_DOUBLE_EQ(ring->drawnFraction(), ring->fraction());
+            continue;
+        }
+        ASSERT_EQ(ring->glide().state(), QAbstractAnimation::Running);
+        EXPECT_EQ(ring->glide().duration(), 125);
+        EXPECT_EQ(ring->glide().easingCurve(), NV::Easing::standard(NV::Duration::tick).easingCurve());
+        EXPECT_DOUBLE_EQ(ring->drawnFraction(), before) << "it sets off from where it stood";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ring->glide().state() != QAbstractAnimation::Running; }, 2000));
+        EXPECT_DOUBLE_EQ(ring->drawnFraction(), ring->fraction());
+    }
+}
+
+// The warning badge and the receipt's "Spent" chip are headings a screen
+// reader can jump between, named by their words.
+TEST(NVSpendNoticeTest, TheBadgeAndTheSpentChipAreHeadings)
+{
+    const NVReceipt receipt{"15 minutes open", "YouTube is open until 18:15.", "\u20B945 from your wallet.", "rcpt_91"};
+    Card question(model());
+    Card spent(model(), NVNoticePhase::spent(receipt));
+    const struct {
+        QWidget* notice;
+        const char* name;
+        QString words;
+    } cases[] = {{question.notice.get(), "nv.notice.badge", QString(question.notice->model().badge).remove(u'\u26A0').trimmed()},
+                 {spent.notice.get(), "nv.receipt.spent", nv::tr(QStringLiteral("receipt.spent"))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* shown = nullptr;
+        for (QWidget* w : c.notice->findChildren<QWidget*>(QString::fromLatin1(c.name)))
+            if (w->isVisibleTo(c.notice))
+                shown = w;
+        ASSERT_NE(shown, nullptr);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(shown);
+        ASSERT_NE(a11y, nullptr);
+        EXPECT_EQ(a11y->role(), QAccessible::Heading);
+        EXPECT_EQ(a11y->text(QAccessible::Name), c.words);
+        EXPECT_FALSE(c.words.isEmpty());
+        EXPECT_FALSE(a11y->text(QAccessible::Description).contains(QStringLiteral("eading")));
+    }
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        NVAppearance::shared().setTextSize(size);
+        QApplication::processEvents();
+        const QString suffix = size == DynamicTypeSize::large ? QStringLiteral("-100") : QStringLiteral("-200");
+        Card asked(model());
+        Card paid(model(), NVNoticePhase::spent(receipt));
+        for (Card* card : {&asked, &paid}) {
+            card->notice->resize(560, card->notice->heightForWidth(560));
+            card->notice->show();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(test::saveScreen(asked.notice.get(), "spend-notice-question" + suffix).isEmpty());
+        EXPECT_FALSE(test::saveScreen(paid.notice.get(), "spend-notice-receipt" + suffix).isEmpty());
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+}

@@ -202,6 +202,8 @@ TEST(BlockListViewTest, ASiteIsAddedPeekedRemovedAndKeptOnThePage)
     BlockListRow* video = p.row("video.example.com");
     ASSERT_TRUE(video);
     EXPECT_EQ(p.view->rows().first()->entry().domain, "news.example.org") << "the engine's order";
+    EXPECT_EQ(video->peek()->leadingSymbol(), QStringLiteral("eye"));
+    EXPECT_EQ(video->peek()->accessibleName(), "Peek, 5 minutes") << "the eye is not read";
     QTest::mouseClick(video->peek(), Qt::LeftButton);
     EXPECT_EQ(video->peek()->text(), "Click again to peek");
     EXPECT_EQ(p.view->tickMs(), 1000) << "an arming counts down";
@@ -571,6 +573,25 @@ TEST(BlockListViewTest, TheMoreMenuShowsItsWordsWholeAtEveryTextSize)
     ASSERT_EQ(keyHeights.size(), 3);
     EXPECT_GT(keyHeights[1], keyHeights[0]) << "the key grows with the text";
     BlockListPane::setSheets({});
+}
+
+// The peek button keeps its words whole beside the eye at every text size.
+TEST(BlockListViewTest, ThePeekButtonKeepsItsWordsWholeBesideTheEyeAtEveryTextSize)
+{
+    test::RulesSim sim;
+    sim.features.setCustomEntries(QJsonArray{QJsonObject{{"domain", "video.example.com"}, {"allow", 300}}});
+    sim.settle();
+    nvRootEveryWindow();
+    for (const test::TextSizeLook& look : test::textSizeLooks()) {
+        SCOPED_TRACE(look.name);
+        PageInLook in(sim, look);
+        BlockListRow* row = in.page.row("video.example.com");
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(row->peek()->isVisible());
+        const QStringList faults = test::paintedFaults(row->peek());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        EXPECT_FALSE(test::saveScreen(row, QStringLiteral("block-list-peek-%1").arg(QLatin1String(look.name))).isEmpty());
+    }
 }
 
 // The question before a site's removal, as a person opens it from the more

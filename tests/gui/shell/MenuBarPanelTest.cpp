@@ -693,3 +693,46 @@ TEST(MenuBarPanelTest, ADayThatCannotBeReadKeepsItsFiguresAndSaysSinceWhen)
     QTest::qWait(20);
     EXPECT_FALSE(panel->findChild<UnreadDayCard*>() && panel->findChild<UnreadDayCard*>()->isVisibleTo(panel.get()));
 }
+
+#include <atomic>
+#include <memory>
+
+// The panel asks for fresh statistics each time it is shown, never on a
+// redraw: made and redrawn while hidden it asks nothing, shown it asks, and
+// shown again after a while it asks anew.
+TEST(MenuBarPanelTest, TheStatisticsAreAskedForEachTimeThePanelShowsNotOnARedraw)
+{
+    Harness h(TodayDay::underway);
+    auto fetches = std::make_shared<std::atomic<int>>(0);
+    StatsDesk::Backend b;
+    b.installedVersion = [] { return qint64(45); };
+    b.fetch = [fetches]() -> Engine::StatsSummaryResult {
+        ++*fetches;
+        return NVStatsSummary{};
+    };
+    StatsDesk stats(b);
+    h.stats = &stats;
+    std::unique_ptr<MenuBarPanel> panel(h.make());
+    const auto settled = [&] { return nv::test::waitUntil([&] { return !stats.asking(); }, 5000); };
+    // Each step is more than the desk's one-a-minute pace after the last.
+    const auto later = [&] { h.store.clock.advance(120); };
+
+    panel->redraw();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(*fetches, 0) << "made and redrawn, never shown";
+    panel->show();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(*fetches, 1) << "shown";
+    later();
+    panel->redraw();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(*fetches, 1) << "redrawn while shown";
+    panel->hide();
+    later();
+    panel->redraw();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(*fetches, 1) << "redrawn while hidden";
+    panel->show();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(*fetches, 2) << "shown again";
+}

@@ -1168,3 +1168,46 @@ TEST(TodayScreenTest, TheRatingAskKnowsOfAFocusSheetAndARunningDeepFocus)
     EXPECT_TRUE(askedWhenShown(withSession).deepFocusRunning) << "the desk's session runs";
     NVRatingHook::shared().setPrompterForTests({});
 }
+
+#include "core/scene/QuobiMemory.h"
+
+#include <QScopeGuard>
+
+// A focus sheet covers the hero as the page's own sheets do: a story moment
+// raised under the focus page waits behind it and follows once it closes.
+TEST(TodayScreenTest, AStoryMomentWaitsBehindTheFocusPage)
+{
+    AppFonts::registerAll();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::underway);
+    FocusSheetsHost::setView(FocusSheet::Kind::focusPage, [](const FocusSheet&, GuardState&, std::function<void()>,
+                                                              QWidget* window) { return new QDialog(window); });
+    QuobiMemory& memory = QuobiMemory::shared();
+    const auto restore = qScopeGuard([&] {
+        FocusRouter::shared().setSheet(std::nullopt);
+        FocusSheetsHost::setView(FocusSheet::Kind::focusPage, {});
+        memory.setMoment(std::nullopt);
+    });
+    TodayScreen page(g, idleDoors());
+    page.resize(1180 - 240, 780);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    TodayHeroView* hero = page.content()->hero();
+    ASSERT_TRUE(hero->isVisible());
+    EXPECT_FALSE(hero->covered());
+
+    FocusRouter::shared().setSheet(FocusSheet::focusPage());
+    ASSERT_TRUE(page.focusHost());
+    EXPECT_TRUE(hero->covered()) << "the focus page covers the hero";
+    EXPECT_FALSE(page.content()->sceneCovered()) << "none of the page's own sheets is up";
+    memory.setMoment(StoryMoment::celebrate(7));
+    QTest::qWait(int(TodayHeroView::kMomentDelay * 1000) + 300);
+    EXPECT_FALSE(hero->sheet()) << "nothing comes up under the focus page";
+    EXPECT_EQ(memory.moment(), StoryMoment::celebrate(7)) << "it waits with the memory";
+
+    FocusRouter::shared().setSheet(std::nullopt);
+    EXPECT_FALSE(hero->covered());
+    ASSERT_TRUE(nv::test::waitUntil([&] { return hero->sheet().has_value(); }, 5000));
+    EXPECT_EQ(hero->sheet()->id(), QStringLiteral("moment-celebrate(days: 7)"));
+    hero->sheetWindow()->close();
+}
