@@ -179,6 +179,7 @@ void GuardState::runPass()
     // reading, as the state file beside them does; never the defaults.
     const std::optional<LimitSet> limitsRead = LimitSet::read();
     LimitSet limits = limitsRead.value_or(m_limits);
+    m_limitsEverRead = m_limitsEverRead || limitsRead.has_value();
 
     // A state file that is there but does not read (caught halfway through
     // a write, cut short, replaced by something that is no file, or a link
@@ -211,13 +212,15 @@ void GuardState::runPass()
             root = m_lastState;
         if (present && (m_stateUnreadableLastPass || !m_lastState || deadLink))
             unread = UnreadDay{m_lastState ? m_lastStateAt : m_unreadDay ? m_unreadDay->since : nowDate,
-                               m_lastState.has_value()};
+                               m_lastState.has_value(), !m_limitsEverRead};
         if (unread && !m_unreadDay)
             qCWarning(lcGuard).noquote() << "The engine's state file" << there << "cannot be read ("
                                          + StateFile::whyUnread(there) + ");"
                                          << (unread->kept ? "the day shown is its last reading"
                                                           : "the times shown are only the limits")
-                                         << (limitsRead ? "" : "; the limits and the Focus Lock are their last reading too");
+                                         << (limitsRead        ? ""
+                                             : m_limitsEverRead ? "; the limits and the Focus Lock are their last reading too"
+                                                                : "; the limits were never read, so those shown are not the person's");
         m_stateUnreadableLastPass = present;
     } else {
         m_stateUnreadableLastPass = false;

@@ -287,6 +287,9 @@ private:
     qint64 m_engineVersion = 0;
     bool m_engineRunning = true;
     LimitSet m_limits;
+    // Whether the limits were read once: before that, a data folder out of
+    // reach leaves only the defaults, which must not pass for the person's.
+    bool m_limitsEverRead = false;
     std::optional<NVDayAdjust> m_dayAdjust;
     PlatformStatus m_yt = PlatformStatus::notStarted(900);
     PlatformStatus m_ig = PlatformStatus::notStarted(900);

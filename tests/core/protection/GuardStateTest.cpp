@@ -463,6 +463,39 @@ TEST(GuardStateTest, LimitsAndTheFocusLockBehindAnUnreachableDataFolderKeepTheir
     EXPECT_EQ(g.limits().yt.daily, 900);
 }
 
+TEST(GuardStateTest, AStartBehindAnUnreachableDataFolderSaysTheLimitsAreNotThePersons)
+{
+    Store s;
+    test::EngineStateFixture().window(QStringLiteral("yt"), T0 - 60, 100).writeTo(s.folder);
+    s.folder.dataJson(QStringLiteral("limits.json"), QJsonObject{{QStringLiteral("daily"), 600}});
+    const QString data = s.folder.path() + "/data";
+    test::LogLines log("nv.guard");
+    const test::WithoutFileRights ordinary;
+    ::chmod(QFile::encodeName(data).constData(), 0);
+    GuardState& g = s.make();
+    s.clock.advance(5);
+    g.refresh();
+    ASSERT_TRUE(g.unreadDay());
+    EXPECT_FALSE(g.unreadDay()->kept);
+    EXPECT_TRUE(g.unreadDay()->limitsUnread) << "the defaults are no reading of the person's limits";
+    EXPECT_TRUE(log.lines().join('\n').contains(QLatin1String("the limits were never read")));
+
+    // Once the folder is reached and left again, the kept reading is theirs.
+    ::chmod(QFile::encodeName(data).constData(), 0700);
+    g.refresh();
+    EXPECT_FALSE(g.unreadDay());
+    EXPECT_EQ(g.limits().ig.daily, 600);
+    ::chmod(QFile::encodeName(data).constData(), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        s.clock.advance(5);
+        g.refresh();
+    }
+    ASSERT_TRUE(g.unreadDay());
+    EXPECT_FALSE(g.unreadDay()->limitsUnread);
+    EXPECT_EQ(g.limits().ig.daily, 600);
+    ::chmod(QFile::encodeName(data).constData(), 0700);
+}
+
 TEST(GuardStateTest, VersionFile)
 {
     const struct {
