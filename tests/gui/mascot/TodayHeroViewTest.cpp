@@ -115,6 +115,21 @@ struct FullParts {
     ~FullParts() { TodayHeroView::setParts({}); }
 };
 
+// A hero over `g` on screen, telling `memory`, as the Today page holds it.
+std::unique_ptr<QWidget> shownHero(GuardState& g, QuobiMemory& memory, SceneDriver& driver, SceneSounds& sounds)
+{
+    std::unique_ptr<QWidget> window(galleryCanvas(false));
+    window->resize(900, 400);
+    TodayHeroView::Options o;
+    o.scene = {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }};
+    o.memory = &memory;
+    o.sound = sounds.player.get();
+    (new QVBoxLayout(window.get()))->addWidget(new TodayHeroView(g, [] {}, window.get(), o));
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
 // The look the button chooses is the application's; each test leaves it as it was.
 struct KeepsLook {
     NVAppearance::Mode mode = NVAppearance::shared().mode();
@@ -246,16 +261,7 @@ TEST(TodayHeroViewTest, AClockSetADayForwardAndBackLeavesNoMemories)
     guard::Store store;
     GuardState& g = writeDay(store, TodayDay::morning);
     liveUntilNow(store, g);
-    std::unique_ptr<QWidget> window(galleryCanvas(false));
-    window->resize(900, 400);
-    TodayHeroView::Options o;
-    o.scene = {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }};
-    o.memory = &memory;
-    o.sound = sounds.player.get();
-    auto* hero = new TodayHeroView(g, [] {}, window.get(), o);
-    (new QVBoxLayout(window.get()))->addWidget(hero);
-    window->show();
-    QApplication::processEvents();
+    const std::unique_ptr<QWidget> window = shownHero(g, memory, driver, sounds);
 
     const QString today = TodayFacts(g, Clock::now()).dayKey();
     const qint64 streak = TodayFacts(g, Clock::now()).streak().days;
@@ -315,15 +321,7 @@ TEST(TodayHeroViewTest, AStartWithTheClockFarAheadKeepsNoDayItSkipped)
         GuardState& g = store.make();
         g.refresh();
         QuobiMemory memory(&prefs);
-        std::unique_ptr<QWidget> window(galleryCanvas(false));
-        window->resize(900, 400);
-        TodayHeroView::Options o;
-        o.scene = {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }};
-        o.memory = &memory;
-        o.sound = sounds.player.get();
-        (new QVBoxLayout(window.get()))->addWidget(new TodayHeroView(g, [] {}, window.get(), o));
-        window->show();
-        QApplication::processEvents();
+        const std::unique_ptr<QWidget> window = shownHero(g, memory, driver, sounds);
         return std::tuple(memory.best(), memory.lastDay(), g.daysOnTrackAll(), TodayFacts(g, Clock::now()).streak().days);
     };
     const auto stored = [&] {

@@ -35,6 +35,7 @@
 #include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodaySceneView.h"
 #include "core/base/Clock.h"
+#include "support/EventCount.h"
 #include "support/Gallery.h"
 #include "support/Pixels.h"
 #include "support/Screens.h"
@@ -1171,19 +1172,6 @@ TEST(TodayScreenTest, TheRatingAskKnowsOfAFocusSheetAndARunningDeepFocus)
     NVRatingHook::shared().setPrompterForTests({});
 }
 
-namespace {
-
-struct Resizes : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Resize;
-        return false;
-    }
-};
-
-} // namespace
-
 // Where the page needs its scroll bar at one width of the columns and not at
 // the width the bar leaves them (the largest text, with the shield's offer
 // answered, at this size), the columns settle: the bar does not bring and take
@@ -1200,7 +1188,7 @@ TEST(TodayScreenTest, TheColumnsSettleWhereTheScrollBarWouldMoveThem)
         TodayScreen page(g, idleDoors());
         auto* content = page.findChild<TodayContent*>();
         ASSERT_TRUE(content);
-        Resizes resizes;
+        test::EventCount resizes(QEvent::Resize);
         content->installEventFilter(&resizes);
         page.resize(940, 780);
         page.show();
