@@ -285,8 +285,8 @@ TEST_F(ReleasePackageTest, ADevelopmentInstallThroughALinkAndItsParentLeavesTheS
 {
     if (overridesOf(installed() + "/norvale").isEmpty())
         GTEST_SKIP() << "this build is not a development one";
-    if (QProcess::execute(QStringLiteral("unshare"), {"-rm", "true"}) != 0)
-        GTEST_SKIP() << "no private mount namespace here";
+    if (QProcess::execute(QStringLiteral("unshare"), {"-rm", "/bin/sh", "-c", "mount -t tmpfs nv-opt /opt"}) != 0)
+        GTEST_SKIP() << "no private mount namespace with a folder of its own over /opt here";
     const QString script = dir.write("over-opt.sh", R"sh(set -eu
 cmake=$1 build=$2 release=$3 work=$4
 mount -t tmpfs nv-opt /opt
