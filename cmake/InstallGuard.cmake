@@ -9,7 +9,10 @@ nv_install_place("${CMAKE_INSTALL_PREFIX}" prefix)
 nv_install_place(/opt/norvale system)
 # Where the copy really lands: a stage at / (or one holding a link to its own
 # /opt, or to this computer's) puts it into a /opt/norvale however written.
-nv_real_place("$ENV{DESTDIR}${prefix}" lands)
+# The install follows the prefix as written, so a `link/..` in it counts.
+set(written "${CMAKE_INSTALL_PREFIX}")
+cmake_path(ABSOLUTE_PATH written)
+nv_real_place("$ENV{DESTDIR}${written}" lands)
 nv_real_place("$ENV{DESTDIR}/opt/norvale" stagedSystem)
 nv_real_place(/opt/norvale realSystem)
 if(overrides AND (prefix STREQUAL system OR lands STREQUAL stagedSystem OR lands STREQUAL realSystem))

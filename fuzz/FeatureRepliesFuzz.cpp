@@ -2,6 +2,7 @@
 // statistics summary and its period words, weekly reports, weekly e-mail, deep focus, day adjustments, the custom list,
 // the power notice, a feature's refusal and the days-on-track ledger kept in preferences): decode or give nothing.
 #include "FuzzInput.h"
+#include "core/base/Prefs.h"
 #include "core/engine/CustomDomain.h"
 #include "core/focus/V3DeepState.h"
 #include "core/protection/NVPowerNotice.h"
@@ -21,6 +22,8 @@
 #include "core/widgets/NVDaysOnTrack.h"
 
 #include <QDateTime>
+
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -45,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)nv::V3DeepState::fromReply(o);
     (void)nv::NVAdjustSwitch::fromJson(o, 3.5);
     (void)nv::NVDaysOnTrackLedger::decode(bytes);
+    // A stored ledger and the engine's days, both as they may stand, never make a total below 0.
+    const auto prefs = nv::Prefs::inMemory(bytes);
+    if (nv::NVDaysOnTrack::noteLocal(nv::NVOnTrack::days(o), QStringLiteral("2026-01-01"), QStringLiteral("2026-03-01"),
+                                     900, 900, *prefs) < 0)
+        std::abort();
     (void)nv::LimitSet::parse(o);
     for (const int status : {200, 409}) {
         const nv::ControlReply reply{status, o};

@@ -232,10 +232,15 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlac
     // /opt by a link of the test's own: the same folder to this computer, another text below a stage.
     const QString link = dir.filePath("to-opt");
     ASSERT_TRUE(QFile::link(QStringLiteral("/opt"), link));
+    // A link into /opt, whose `..` is /opt to the kernel, however the text reads.
+    const QString inOpt = dir.filePath("in-opt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/opt/nv-none"), inOpt));
     // Stages that hold a link: to their own /opt, and to this computer's.
     const QString linked = dir.filePath("linked");
-    ASSERT_TRUE(QDir().mkpath(linked + "/opt") && QFile::link(QStringLiteral("opt"), linked + "/own-opt")
-                && QFile::link(QStringLiteral("/opt"), linked + "/real-opt"));
+    ASSERT_TRUE(QDir().mkpath(linked + "/opt/x") && QFile::link(QStringLiteral("opt"), linked + "/own-opt")
+                && QFile::link(QStringLiteral("/opt"), linked + "/real-opt")
+                && QFile::link(QStringLiteral("opt/x"), linked + "/own-opt-x")
+                && QFile::link(QStringLiteral("/opt/nv-none"), linked + "/real-opt-x"));
     const struct {
         QString prefix;
         bool refusedStaged, refused;
@@ -244,6 +249,8 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlac
         {"/opt/../opt/norvale", true, true},  {"/opt/norvale/", true, true},     {"/opt/norvale//.", true, true},
         {link + "/norvale", false, true},     {"/opt/norvale-beside", false, false},
         {"/own-opt/norvale", true, false},    {"/real-opt/norvale", true, false},
+        {inOpt + "/../norvale", false, true}, {inOpt + "/../norvale-beside", false, false},
+        {"/own-opt-x/../norvale", true, false}, {"/real-opt-x/../norvale", true, false},
     };
     for (const auto& c : cases) {
         // Staged, unstaged, and staged at this computer's root however written.
@@ -266,7 +273,51 @@ TEST_F(ReleasePackageTest, ADevelopmentProgramIsNeverTheSystemCopyHoweverThePlac
     const auto [through, saidThrough] = cmake({"--install", TestFolders::build({}), "--prefix", "/own-opt/norvale"}, linked);
     EXPECT_FALSE(through);
     EXPECT_TRUE(saidThrough.simplified().contains(refusal)) << saidThrough.toStdString();
-    EXPECT_TRUE(QDir(linked + "/opt").isEmpty()) << "nothing is staged";
+    EXPECT_EQ(QDir(linked + "/opt").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"x"});
+    EXPECT_TRUE(QDir(linked + "/opt/x").isEmpty()) << "nothing is staged";
+}
+
+// Over a release copy in /opt/norvale, a place through a link into /opt and
+// back out of it by `..` is that copy's place, to the install as to the
+// kernel: it is refused, staged at / or not, and the copy stays whole. /opt is
+// a mount of the test's own in a namespace of its own, never this computer's.
+TEST_F(ReleasePackageTest, ADevelopmentInstallThroughALinkAndItsParentLeavesTheSystemCopyWhole)
+{
+    if (overridesOf(installed() + "/norvale").isEmpty())
+        GTEST_SKIP() << "this build is not a development one";
+    if (QProcess::execute(QStringLiteral("unshare"), {"-rm", "/bin/sh", "-c", "mount -t tmpfs nv-opt /opt"}) != 0)
+        GTEST_SKIP() << "no private mount namespace with a folder of its own over /opt here";
+    const QString script = dir.write("over-opt.sh", R"sh(set -eu
+cmake=$1 build=$2 release=$3 work=$4
+mount -t tmpfs nv-opt /opt
+mkdir /opt/x
+cp -a "$release" /opt/norvale
+ln -s /opt/x "$work/L"
+digest() { (cd /opt/norvale && find . -type f -exec sha256sum {} + | sort | sha256sum); }
+before=$(digest)
+for stage in '' /; do
+  if DESTDIR=$stage "$cmake" --install "$build" --prefix "$work/L/../norvale" > "$work/said" 2>&1; then
+    echo "installed with DESTDIR '$stage'"
+  fi
+  cat "$work/said"
+done
+[ "$(digest)" = "$before" ] && echo "the copy is whole"
+ls /opt
+)sh");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir.filePath("home"));
+    env.remove("DESTDIR");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("unshare"), {"-rm", "/bin/sh", script, QStringLiteral(NV_CMAKE_COMMAND), TestFolders::build({}),
+                                        releasable(), dir.path()});
+    ASSERT_TRUE(p.waitForFinished(nv::test::patient(240'000)));
+    const QString said = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 0) << said.toStdString();
+    EXPECT_FALSE(said.contains("installed with")) << said.toStdString();
+    EXPECT_EQ(said.simplified().count("never installed as this computer's copy in /opt/norvale"), 2) << said.toStdString();
+    EXPECT_TRUE(said.contains("the copy is whole")) << said.toStdString();
 }
 
 TEST_F(ReleasePackageTest, ACopyOnAReadOnlyMountIsOfferedTheMoveAndReplacesTheInstalledOne)

@@ -341,6 +341,7 @@ void GuardState::publishDay(const std::optional<QJsonObject>& root, double now, 
         startCustomFetch();
     }
     set(m_firstDay, figures.firstDay);
+    set(m_newestDay, NVDaysOnTrack::newestDay(derived.days));
 
     const std::optional<Health> health = Health::load();
     set(m_health, health);

@@ -160,6 +160,8 @@ public:
     const std::optional<QJsonObject>& healthJSON() const { return m_healthJSON; }
     bool certTrustNeeded() const { return m_certTrustNeeded; }
     const std::optional<QString>& firstDay() const { return m_firstDay; }
+    // The newest day the engine's history records; none without a day.
+    const std::optional<QString>& newestDay() const { return m_newestDay; }
     const AccountInfo& account() const { return m_account; }
     // The notices desk sits above this store, so the application hands its hook in at start-up.
     void setNoticesAt(std::function<void(const std::optional<QDateTime>& noticesAt, bool signedIn)> hook)
@@ -324,6 +326,7 @@ private:
     bool m_selfTestFailed = false;
     std::optional<bool> m_certificateTrusted;
     std::optional<QString> m_firstDay;
+    std::optional<QString> m_newestDay;
     AccountInfo m_account;
     std::optional<WalletInfo> m_wallet;
     std::optional<PricingInfo> m_pricing;

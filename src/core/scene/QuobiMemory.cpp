@@ -5,6 +5,7 @@
 #include "core/protection/GuardState.h"
 #include "core/scene/SecretsCardModel.h"
 #include "core/todaydesks/TodayFacts.h"
+#include "core/widgets/NVDaysOnTrack.h"
 
 #include <QJsonArray>
 
@@ -75,8 +76,25 @@ std::optional<QuobiWords> QuobiMemory::find(SecretID secret, bool walletRuns)
     return toast;
 }
 
-void QuobiMemory::saw(qint64 streak, const QString& day, std::optional<DayVerdict> yesterday, qint64 runBefore)
+void QuobiMemory::saw(qint64 streak, const QString& day, std::optional<DayVerdict> yesterday, qint64 runBefore,
+                      const std::optional<QString>& newest)
 {
+    Prefs* store = m_hasDefaults ? m_defaults.data() : nullptr;
+    // A day past the engine's newest and the next was seen only by a clock set far
+    // ahead, and a last day kept from such a clock would hold every real day back
+    // until the clock reached it: it gives way to the engine's newest.
+    const std::optional<QString> latest = newest ? std::optional(NVDaysOnTrack::latestLivedDay(*newest)) : std::nullopt;
+    const bool givesWay = latest && m_lastDay && *m_lastDay > *latest;
+    if (givesWay) {
+        m_lastDay = *newest;
+        if (store)
+            store->setText(QLatin1String(kLastDayKey), *newest);
+    }
+    if (latest && day > *latest) {
+        if (givesWay)
+            Q_EMIT changed();
+        return;
+    }
     // A day key before the last one seen is a clock set back, and one after it
     // while the steady clock has not left the last day a clock set forward:
     // neither is a day that ended, so nothing is kept of it and no story told.
@@ -86,7 +104,6 @@ void QuobiMemory::saw(qint64 streak, const QString& day, std::optional<DayVerdic
         return;
     const int s = memoryDays(streak);
     const int oldBest = m_best;
-    Prefs* store = m_hasDefaults ? m_defaults.data() : nullptr;
     if (m_best < s) {
         m_best = s;
         if (store)

@@ -51,8 +51,10 @@ public:
     std::optional<QuobiWords> find(SecretID secret, bool walletRuns);
     // The Today page saw `day` with `streak`; yesterday's verdict and the run that ended before it.
     // A day key before the last one, or after it while the steady clock is still on the last
-    // day (the clock was set), records nothing.
-    void saw(qint64 streak, const QString& day, std::optional<DayVerdict> yesterday, qint64 runBefore);
+    // day (the clock was set), records nothing. Nor does one the engine cannot have reached yet
+    // by `newest`, the newest day it records; a last day kept beyond that gives way to `newest`.
+    void saw(qint64 streak, const QString& day, std::optional<DayVerdict> yesterday, qint64 runBefore,
+             const std::optional<QString>& newest = std::nullopt);
 
 Q_SIGNALS:
     void changed();

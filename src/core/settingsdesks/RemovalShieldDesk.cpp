@@ -35,6 +35,13 @@ void RemovalShieldDesk::notNow()
     hide();
 }
 
+void RemovalShieldDesk::resetForTests()
+{
+    m_prefs.remove(kHiddenKey);
+    m_hidden = false;
+    Q_EMIT changed();
+}
+
 void RemovalShieldDesk::turnOn(GuardState& state)
 {
     if (m_busy)

@@ -28,6 +28,8 @@ public:
     void turnOn(GuardState& state);
     // The offer's not now: it stays away, also after a restart.
     void notNow();
+    // The offer not answered again, in the store too, for the next test of the process.
+    void resetForTests();
 
 Q_SIGNALS:
     void changed();

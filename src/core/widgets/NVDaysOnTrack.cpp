@@ -1,5 +1,6 @@
 #include "core/widgets/NVDaysOnTrack.h"
 
+#include "core/base/IsoDate.h"
 #include "core/base/StrictJSON.h"
 
 #include <QJsonDocument>
@@ -43,28 +44,55 @@ const QString& later(const QString& a, const QString& b)
 }
 } // namespace
 
+std::optional<QString> newestDay(const NVOnTrack::History& days)
+{
+    // The engine's keys are read as they stand: one that is no day says nothing of the clock.
+    for (auto it = days.keyEnd(); it != days.keyBegin();) {
+        --it;
+        if (IsoDate::parse(*it).isValid())
+            return *it;
+    }
+    return std::nullopt;
+}
+
+QString latestLivedDay(const QString& newest)
+{
+    return NVOnTrack::addDays(newest, 1);
+}
+
 qint64 noteLocal(const NVOnTrack::History& days, const std::optional<QString>& firstDay, const QString& today,
                  double limit, double igLimit, Prefs& prefs)
 {
     if (!firstDay)
         return 0;
-    const QString yesterday = NVOnTrack::addDays(today, -1);
+    // The engine records each day it runs, today's too: a day is over once it has begun a
+    // later one. A clock set far ahead has not lived the days it skipped, and keeps none.
+    const std::optional<QString> newest = newestDay(days);
+    const QString until = newest ? std::min(today, *newest) : today;
+    const QString yesterday = NVOnTrack::addDays(until, -1);
 
     std::optional<NVDaysOnTrackLedger> stored;
     if (const auto text = prefs.text(kLedgerKey))
         stored = NVDaysOnTrackLedger::decode(text->toUtf8());
+    std::optional<NVDaysOnTrackLedger> kept = stored;
+    if (kept && newest && kept->through > *newest) {
+        // Counted by such a clock, the days after the newest had no record and each counted as one on track.
+        const QString from = later(NVOnTrack::addDays(*newest, 1), *firstDay);
+        const int unlived = NVOnTrack::daysAllTime(days, from, NVOnTrack::addDays(kept->through, 1), limit, igLimit);
+        kept = NVDaysOnTrackLedger{*newest, std::max<qint64>(0, kept->total - unlived)};
+    }
 
     NVDaysOnTrackLedger next;
-    if (stored) {
-        const QString from = later(NVOnTrack::addDays(stored->through, 1), *firstDay);
-        const int added = NVOnTrack::daysAllTime(days, from, today, limit, igLimit);
-        next.through = later(yesterday, stored->through);
-        next.total = stored->total + added;
+    if (kept) {
+        const QString from = later(NVOnTrack::addDays(kept->through, 1), *firstDay);
+        const int added = NVOnTrack::daysAllTime(days, from, until, limit, igLimit);
+        next.through = later(yesterday, kept->through);
+        next.total = kept->total + added;
         if (next == *stored)
             return next.total;
     } else {
         next.through = later(yesterday, NVOnTrack::addDays(*firstDay, -1));
-        next.total = NVOnTrack::daysAllTime(days, *firstDay, today, limit, igLimit);
+        next.total = NVOnTrack::daysAllTime(days, *firstDay, until, limit, igLimit);
     }
     prefs.setText(kLedgerKey, QString::fromUtf8(next.encode()));
     return next.total;

@@ -31,7 +31,16 @@ extern const QString kLedgerKey;
 extern const QString kLastServerKey;
 extern const QString kLastServerOwnerKey;
 
-// Brings the ledger up to yesterday and returns the local total.
+// The newest day the history records; none without one.
+std::optional<QString> newestDay(const NVOnTrack::History& days);
+// The latest day a clock can truly stand on when the engine's newest day is
+// `newest`: that day, or the next, which the engine records only once
+// something of it is counted. A clock past it was set far ahead.
+QString latestLivedDay(const QString& newest);
+
+// Brings the ledger up to yesterday, but to no day the history's newest has
+// not yet followed, and returns the local total. A ledger kept past that day
+// (a start with the clock far ahead) gives the days after it back.
 qint64 noteLocal(const NVOnTrack::History& days, const std::optional<QString>& firstDay, const QString& today,
                  double limit, double igLimit, Prefs& prefs = Prefs::shared());
 

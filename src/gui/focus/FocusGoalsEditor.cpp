@@ -25,6 +25,8 @@ FocusGoalsEditor::FocusGoalsEditor(const V3Words& w, const QStringList& lines, O
         auto* field = new NVField(QString(), prompt, std::nullopt, false, this);
         field->input()->setAccessibleName(prompt);
         field->input()->setMaxLength(NVFocusGoals::kMaxLength);
+        // A goal typed for a session not started yet keeps a quit from losing it unasked.
+        field->holdUnsent();
         connect(field, &NVField::textChanged, this, [this, i](const QString& text) {
             while (m_lines.size() < kLines)
                 m_lines.append(QString());

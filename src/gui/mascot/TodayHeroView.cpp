@@ -242,13 +242,13 @@ void TodayHeroView::showEvent(QShowEvent* event)
 void TodayHeroView::dayCheck()
 {
     const TodayFacts facts(m_state, now());
-    const std::pair<qint64, QString> key{facts.streak().days, facts.dayKey()};
-    // Only a new streak or a new day is told; the memory decides what follows.
+    const CheckKey key{facts.streak().days, facts.dayKey(), m_state.newestDay()};
+    // Only a new streak or a new day is told, or a day the engine now records; the memory decides what follows.
     if (m_checked == key)
         return;
     m_checked = key;
     const TodayFacts::Yesterday yesterday = facts.yesterday();
-    m_memory.saw(key.first, key.second, yesterday.verdict, yesterday.runBefore);
+    m_memory.saw(key.streak, key.day, yesterday.verdict, yesterday.runBefore, key.newest);
     showMoment();
 }
 

@@ -136,7 +136,13 @@ private:
     int m_width = 900;
     bool m_wide = false;
     std::optional<bool> m_arranged;
-    std::optional<std::pair<qint64, QString>> m_checked;
+    struct CheckKey {
+        qint64 streak = 0;
+        QString day;
+        std::optional<QString> newest;
+        bool operator==(const CheckKey&) const = default;
+    };
+    std::optional<CheckKey> m_checked;
 };
 
 } // namespace nv

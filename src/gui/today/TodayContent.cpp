@@ -48,6 +48,7 @@
 #include "gui/today/TodayTimeRows.h"
 #include "gui/today/TodoCard.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -185,7 +186,18 @@ void TodayContent::setRenderWidth(std::optional<qreal> width)
 
 qreal TodayContent::layoutWidth() const
 {
-    return m_renderWidth.value_or(m_width);
+    return m_renderWidth.value_or(m_width + scrollBarRoom());
+}
+
+int TodayContent::scrollBarRoom() const
+{
+    // The columns are arranged for the page's width without its scroll bar: arranged
+    // for the width the bar leaves, the bar and the arrangement can bring and take each
+    // other without end where one arrangement needs the bar and the other does not.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            return std::max(0, area->maximumViewportSize().width() - area->viewport()->width());
+    return 0;
 }
 
 bool TodayContent::sideBySide() const

@@ -116,6 +116,7 @@ protected:
 
 private:
     qreal layoutWidth() const;
+    int scrollBarRoom() const;
     void arrange();
     void buildLead(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d);
     void buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d);

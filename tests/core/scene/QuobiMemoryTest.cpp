@@ -137,6 +137,44 @@ TEST(QuobiMemoryTest, AClockSetBackOrForwardKeepsAndTellsNothing)
     }
 }
 
+// The engine records each day it runs. A day past its newest and the next
+// (which it may not have begun) was seen by a clock set far ahead: nothing of
+// it is kept. A last day such a start kept gives way to the engine's newest,
+// so the next real midnight is told again.
+TEST(QuobiMemoryTest, ADayTheEngineHasNotReachedIsNotKept)
+{
+    const QString newest = QStringLiteral("2026-12-30");
+    test::FakeClock clock(QDateTime(QDate(2100, 1, 1), QTime(12, 0), Qt::UTC));
+    test::TempDir dir;
+    Prefs prefs(dir.filePath(QStringLiteral("prefs.json")));
+    {
+        QuobiMemory memory(&prefs);
+        memory.saw(4, newest, MemoryVerdict::within, 3, newest);
+        memory.saw(14, QStringLiteral("2100-01-01"), MemoryVerdict::within, 13, newest);
+        EXPECT_EQ(memory.best(), 4);
+        EXPECT_EQ(memory.lastDay(), newest);
+        EXPECT_FALSE(memory.moment() || memory.toast());
+        // Just past midnight the engine may not have begun its new day yet: that day counts.
+        memory.saw(5, QStringLiteral("2026-12-31"), MemoryVerdict::within, 4, newest);
+        EXPECT_EQ(memory.lastDay(), QStringLiteral("2026-12-31"));
+    }
+
+    // As such a start left the store before.
+    prefs.setInt(QLatin1String(QuobiMemory::kBestKey), 14);
+    prefs.setInt(QLatin1String(QuobiMemory::kLastStreakKey), 14);
+    prefs.setText(QLatin1String(QuobiMemory::kLastDayKey), QStringLiteral("2100-01-01"));
+    clock.set(QDateTime(QDate(2026, 12, 30), QTime(12, 0), Qt::UTC));
+    QuobiMemory memory(&prefs);
+    memory.saw(4, newest, MemoryVerdict::within, 3, newest);
+    EXPECT_EQ(memory.lastDay(), newest);
+    EXPECT_EQ(prefs.text(QLatin1String(QuobiMemory::kLastDayKey)), newest);
+    EXPECT_EQ(memory.lastSeen(), 4);
+    clock.advance(86400);
+    memory.saw(5, QStringLiteral("2026-12-31"), MemoryVerdict::within, 4, QStringLiteral("2026-12-31"));
+    EXPECT_EQ(memory.lastDay(), QStringLiteral("2026-12-31"));
+    EXPECT_EQ(memory.toast(), newDayToast(5)) << "a real midnight is told";
+}
+
 TEST(QuobiMemoryTest, ADayAfterARestartStillRaisesItsSignal)
 {
     test::TempDir dir;

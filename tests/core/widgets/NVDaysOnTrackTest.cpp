@@ -2,6 +2,8 @@
 
 #include "support/TempDir.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 using namespace nv;
@@ -31,7 +33,7 @@ NVOnTrack::Day paidDay()
 
 TEST_F(DaysOnTrack, FirstNoteCountsFromTheFirstDayAndWritesOnce)
 {
-    const NVOnTrack::History days{{QStringLiteral("2026-03-17"), paidDay()}};
+    const NVOnTrack::History days{{QStringLiteral("2026-03-17"), paidDay()}, {today, {}}};
     int writes = 0;
     QObject::connect(&prefs, &Prefs::changed, [&writes] { ++writes; });
 
@@ -61,6 +63,38 @@ TEST_F(DaysOnTrack, ClockMovedBackKeepsTheLedger)
     QObject::connect(&prefs, &Prefs::changed, [&writes] { ++writes; });
     EXPECT_EQ(NVDaysOnTrack::noteLocal({}, QStringLiteral("2026-03-01"), today, 900, 900, prefs), 12);
     EXPECT_EQ(writes, 0);
+}
+
+// The engine records each day it runs. A start with the clock far ahead
+// counts no day the engine has not lived, and the ledger such a start kept
+// gives back the days after the engine's newest, so each real day counts
+// once as it ends.
+TEST_F(DaysOnTrack, AClockFarAheadCountsNoDayTheEngineDidNotLive)
+{
+    using Ledger = NVDaysOnTrackLedger;
+    const QString first = QStringLiteral("2026-03-01");
+    // A key that is no day, sorted last, says nothing of the engine's newest.
+    NVOnTrack::History days{{QStringLiteral("2026-03-18"), {}}, {QStringLiteral("2026-03-19"), {}}, {today, {}},
+                            {QStringLiteral("not a day"), {}}};
+    prefs.setText(NVDaysOnTrack::kLedgerKey, QString::fromUtf8(Ledger{QStringLiteral("2026-03-17"), 10}.encode()));
+    EXPECT_EQ(NVDaysOnTrack::noteLocal(days, first, QStringLiteral("2100-01-01"), 900, 900, prefs), 12);
+    EXPECT_EQ(ledger(), (Ledger{QStringLiteral("2026-03-19"), 12})) << "today is not over for the engine";
+
+    // As a start with that clock left it before: every day up to the clock's yesterday counted.
+    const qint64 skipped = QDate(2026, 3, 21).daysTo(QDate(2100, 1, 1));
+    for (const qint64 total : {12 + skipped, qint64(3)}) {
+        SCOPED_TRACE(total);
+        prefs.setText(NVDaysOnTrack::kLedgerKey, QString::fromUtf8(Ledger{QStringLiteral("2099-12-31"), total}.encode()));
+        EXPECT_EQ(NVDaysOnTrack::noteLocal(days, first, today, 900, 900, prefs), std::max<qint64>(0, total - skipped));
+        EXPECT_EQ(ledger()->through, today);
+    }
+    prefs.setText(NVDaysOnTrack::kLedgerKey, QString::fromUtf8(Ledger{QStringLiteral("2099-12-31"), 12 + skipped}.encode()));
+    EXPECT_EQ(NVDaysOnTrack::noteLocal(days, first, today, 900, 900, prefs), 12);
+    // The next midnight counts again, once the engine begins the new day.
+    EXPECT_EQ(NVDaysOnTrack::noteLocal(days, first, QStringLiteral("2026-03-21"), 900, 900, prefs), 12);
+    days.insert(QStringLiteral("2026-03-21"), {});
+    days.insert(QStringLiteral("2026-03-22"), {});
+    EXPECT_EQ(NVDaysOnTrack::noteLocal(days, first, QStringLiteral("2026-03-22"), 900, 900, prefs), 13);
 }
 
 TEST_F(DaysOnTrack, UnreadableLedgerIsCountedAfresh)

@@ -194,6 +194,9 @@ class FontRegistration : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A test run earlier in the process may have left a face's test queued for its next turn.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         NVFonts::resetForTests();
         QuobiFonts::resetForTests();
         FontFaces::shared().resetForTests();
@@ -260,6 +263,9 @@ TEST_F(FontRegistration, TestingTheFacesLeavesNoneOfThemOpen)
     if (!fontsFetched())
         GTEST_SKIP() << "fonts not fetched; run scripts/setup.sh";
     FontFolders::setResourcesForTests(shippedResources());
+    // Text an earlier test of the process drew keeps its faces open; only what testing opened counts.
+    const std::optional<QByteArray> before = test::processMappings();
+    ASSERT_TRUE(before);
     const QMap<QString, bool> product = NVFonts::registerFonts();
     ASSERT_FALSE(product.isEmpty());
     const std::optional<QByteArray> mapped = test::processMappings();
@@ -268,8 +274,8 @@ TEST_F(FontRegistration, TestingTheFacesLeavesNoneOfThemOpen)
         EXPECT_TRUE(it.value()) << it.key().toStdString();
         const auto face = FontFaces::shared().face(it.key());
         ASSERT_TRUE(face) << it.key().toStdString();
-        const QString file = QFileInfo(face->file).canonicalFilePath();
-        EXPECT_FALSE(mapped->contains(file.toUtf8())) << file.toStdString();
+        const QByteArray file = QFileInfo(face->file).canonicalFilePath().toUtf8();
+        EXPECT_FALSE(mapped->contains(file) && !before->contains(file)) << file.toStdString();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "gui/focus/FocusText.h"
 #include "gui/design/NVAppearance.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVUnsentText.h"
 #include "gui/kit/QuobiWait.h"
 #include "gui/kit/V3Button.h"
 #include "gui/kit/V3Theme.h"
@@ -132,6 +133,23 @@ TEST(DeepConfirmSheetTest, KeyboardOnlyToARunningSession)
     ASSERT_EQ(NVFocusGoals::shared().goals().size(), 1);
     EXPECT_EQ(NVFocusGoals::shared().goals()[0].text, "Finish the report");
     EXPECT_EQ(NVFocusGoals::shared().until(), end);
+}
+
+// A goal typed for a session not started yet is lost by a quit: a quit asked
+// for (a later launch's, the updater's) finds it among the text typed and not
+// sent, which the person is asked about first, whichever line holds it.
+TEST(DeepConfirmSheetTest, ATypedGoalIsTextAQuitAsksAbout)
+{
+    Confirm f;
+    EXPECT_EQ(NVUnsentText::first(), nullptr) << "no goal typed";
+    for (NVField* field : f.c()->goalsEditor()->fields()) {
+        SCOPED_TRACE(field->input()->accessibleName().toStdString());
+        field->input()->setFocus();
+        QTest::keyClicks(field->input(), "read chapter 4");
+        EXPECT_EQ(NVUnsentText::first(), field);
+        field->setText({});
+    }
+    EXPECT_EQ(NVUnsentText::first(), nullptr) << "blank goals hold nothing";
 }
 
 // The end the title names moves with the clock while the sheet stays open,

@@ -115,6 +115,21 @@ struct FullParts {
     ~FullParts() { TodayHeroView::setParts({}); }
 };
 
+// A hero over `g` on screen, telling `memory`, as the Today page holds it.
+std::unique_ptr<QWidget> shownHero(GuardState& g, QuobiMemory& memory, SceneDriver& driver, SceneSounds& sounds)
+{
+    std::unique_ptr<QWidget> window(galleryCanvas(false));
+    window->resize(900, 400);
+    TodayHeroView::Options o;
+    o.scene = {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }};
+    o.memory = &memory;
+    o.sound = sounds.player.get();
+    (new QVBoxLayout(window.get()))->addWidget(new TodayHeroView(g, [] {}, window.get(), o));
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
 // The look the button chooses is the application's; each test leaves it as it was.
 struct KeepsLook {
     NVAppearance::Mode mode = NVAppearance::shared().mode();
@@ -236,7 +251,7 @@ TEST(TodayHeroViewTest, ANewDayWhileHiddenWaitsForTheHeroToComeBack)
     stack->setCurrentWidget(elsewhere);
     // Midnight passes while Progress or Settings is on screen.
     store.clock.advance(24 * 3600);
-    g.refresh();
+    liveUntilNow(store, g);
     QApplication::processEvents();
     const QString tomorrow = TodayFacts(g, Clock::now()).dayKey();
     ASSERT_NE(tomorrow, today);
@@ -267,16 +282,8 @@ TEST(TodayHeroViewTest, AClockSetADayForwardAndBackLeavesNoMemories)
     SceneSounds sounds;
     guard::Store store;
     GuardState& g = writeDay(store, TodayDay::morning);
-    std::unique_ptr<QWidget> window(galleryCanvas(false));
-    window->resize(900, 400);
-    TodayHeroView::Options o;
-    o.scene = {driver.timing(), {sounds.player.get(), {}}, [](double lo, double) { return lo; }};
-    o.memory = &memory;
-    o.sound = sounds.player.get();
-    auto* hero = new TodayHeroView(g, [] {}, window.get(), o);
-    (new QVBoxLayout(window.get()))->addWidget(hero);
-    window->show();
-    QApplication::processEvents();
+    liveUntilNow(store, g);
+    const std::unique_ptr<QWidget> window = shownHero(g, memory, driver, sounds);
 
     const QString today = TodayFacts(g, Clock::now()).dayKey();
     const qint64 streak = TodayFacts(g, Clock::now()).streak().days;
@@ -306,7 +313,7 @@ TEST(TodayHeroViewTest, AClockSetADayForwardAndBackLeavesNoMemories)
 
     // Midnight comes: today is counted, told and remembered.
     store.clock.advance(16 * 3600);
-    g.refresh();
+    liveUntilNow(store, g);
     QApplication::processEvents();
     const QString tomorrow = TodayFacts(g, Clock::now()).dayKey();
     ASSERT_NE(tomorrow, today);
@@ -315,6 +322,55 @@ TEST(TodayHeroViewTest, AClockSetADayForwardAndBackLeavesNoMemories)
     EXPECT_EQ(prefs.intValue(QuobiMemory::kBestKey), streak + 1);
     EXPECT_TRUE(memory.toast() || memory.moment());
     EXPECT_EQ(g.daysOnTrackAll(), onTrack + 1);
+}
+
+// One start with the clock far ahead, then the right clock again: the
+// engine lived none of the days between, so the best run, the last day and
+// the days-on-track total keep none of them (stored too), and the next real
+// midnight is told and counted as ever.
+TEST(TodayHeroViewTest, AStartWithTheClockFarAheadKeepsNoDayItSkipped)
+{
+    test::TempDir folder;
+    Prefs prefs(folder.filePath("prefs.json"));
+    Prefs::shared().remove(NVDaysOnTrack::kLedgerKey);
+    SceneDriver driver;
+    SceneSounds sounds;
+    guard::Store store;
+    liveUntilNow(store, writeDay(store, TodayDay::morning));
+    const QDateTime morning = store.clock.now();
+    // A start of the program at the clock's time: its store, its memory, its hero on screen.
+    const auto start = [&] {
+        GuardState& g = store.make();
+        g.refresh();
+        QuobiMemory memory(&prefs);
+        const std::unique_ptr<QWidget> window = shownHero(g, memory, driver, sounds);
+        return std::tuple(memory.best(), memory.lastDay(), g.daysOnTrackAll(), TodayFacts(g, Clock::now()).streak().days);
+    };
+    const auto stored = [&] {
+        return std::tuple(prefs.intValue(QuobiMemory::kBestKey), prefs.text(QuobiMemory::kLastDayKey),
+                          Prefs::shared().text(NVDaysOnTrack::kLedgerKey));
+    };
+    const auto lived = start();
+    const auto [best, today, onTrack, streak] = lived;
+    ASSERT_EQ(today, QStringLiteral("2026-01-01"));
+    ASSERT_EQ(best, streak);
+    const auto before = stored();
+
+    store.clock.set(QDateTime(QDate(2100, 1, 1), QTime(12, 0), Qt::UTC));
+    EXPECT_EQ(std::get<0>(start()), best) << "no run longer than the one lived";
+    EXPECT_EQ(stored(), before);
+    store.clock.set(morning.addSecs(600));
+    EXPECT_EQ(start(), lived);
+    EXPECT_EQ(stored(), before);
+
+    // Midnight comes: the day is counted, told and remembered.
+    store.clock.set(morning.addSecs(24 * 3600));
+    liveUntilNow(store, *store.store);
+    const auto [nextBest, nextDay, nextOnTrack, nextStreak] = start();
+    EXPECT_EQ(nextDay, QStringLiteral("2026-01-02"));
+    EXPECT_EQ(nextBest, streak + 1);
+    EXPECT_EQ(nextOnTrack, onTrack + 1);
+    Prefs::shared().remove(NVDaysOnTrack::kLedgerKey);
 }
 
 // The 30-second look at the day runs only while the hero can be seen, and reads the day again as it comes back.

@@ -8,6 +8,7 @@
 #include "gui/shell/AppQuitGate.h"
 #include "gui/shell/NVWidgetActions.h"
 #include "support/EngineFolder.h"
+#include "support/EventCount.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -279,18 +280,6 @@ TEST_F(AppDelegateTest, TheOpenActionOutlivesItsOwnReplacementWhileItRuns)
     AppDelegate::openDashboardAction = before;
 }
 
-namespace {
-// Counts the times a window became the active one.
-struct Activations : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::WindowActivate;
-        return false;
-    }
-};
-} // namespace
-
 // A click on the window behind an open sheet makes that window active; the
 // keys must still reach the sheet, or Escape no longer closes it.
 TEST_F(AppDelegateTest, TheWindowBehindAnOpenSheetHandsTheKeysBackToIt)
@@ -311,7 +300,8 @@ TEST_F(AppDelegateTest, TheWindowBehindAnOpenSheetHandsTheKeysBackToIt)
     field->setFocus();
     ASSERT_TRUE(nv::test::waitUntil([&] { return sheet.isActiveWindow(); }, 5000));
 
-    Activations behind;
+    // The times the window behind became the active one.
+    nv::test::EventCount behind(QEvent::WindowActivate);
     main.installEventFilter(&behind);
     for (const bool forward : {false, true}) {
         SCOPED_TRACE(forward ? "brought forward" : "clicked behind");

@@ -59,6 +59,7 @@ TEST(RemovalShieldOfferCardTest, TheTodayPageOffersTheShieldUntilItIsAnswered)
     card(page)->findChild<NVButton*>("nv.today.shieldNotNow")->click();
     EXPECT_TRUE(nv::test::waitUntil([&] { return !card(page); }, 2000));
     EXPECT_TRUE(RemovalShieldDesk(Prefs::shared(), {}).hidden());
+    RemovalShieldDesk::shared().resetForTests();
 }
 
 TEST(RemovalShieldOfferCardTest, TurningOnWaitsForTheEngineThenTheShieldShowsAsOn)

@@ -10,7 +10,9 @@
 
 #include "core/protection/StateFile.h"
 
+#include <QDate>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QStringList>
@@ -66,6 +68,28 @@ inline GuardState& writeDay(guard::Store& s, TodayDay day)
     GuardState& g = s.make();
     g.refresh();
     return g;
+}
+
+// Time passed to the store's clock: the engine keeps a record of every day
+// it runs, used or not, so its history gains one for each day since its
+// newest, up to today. Read at once.
+inline void liveUntilNow(guard::Store& s, GuardState& g)
+{
+    QFile file(StateFile::path());
+    if (file.open(QIODevice::ReadOnly)) {
+        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonObject history = root.value(QStringLiteral("history")).toObject();
+        const QDate today = s.clock.now().toUTC().date();
+        QDate day = history.isEmpty() ? today : QDate::fromString(history.keys().constLast(), Qt::ISODate).addDays(1);
+        for (; day.isValid() && day <= today; day = day.addDays(1))
+            history.insert(day.toString(Qt::ISODate), QJsonObject{{"yt", 0}, {"ig", 0}});
+        root.insert(QStringLiteral("history"), history);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QJsonDocument(root).toJson());
+        file.close();
+    }
+    g.refresh();
 }
 
 // Spoils the engine's state file as `spoil` says (cut in half, as a crash

@@ -11,6 +11,7 @@
 #include "core/rating/RatingPrompter.h"
 #include "core/shell/AppRouter.h"
 #include "core/settingsdesks/NVFinishProtection.h"
+#include "core/settingsdesks/RemovalShieldDesk.h"
 #include "core/settingsdesks/UpdateGateDesk.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/StatsDesk.h"
@@ -29,10 +30,12 @@
 #include "gui/today/FocusGoalsTodoRow.h"
 #include "gui/today/FreeStepView.h"
 #include "gui/today/TodayScreen.h"
+#include "gui/today/TodayContent.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/TodayHeroView.h"
 #include "gui/mascot/TodaySceneView.h"
 #include "core/base/Clock.h"
+#include "support/EventCount.h"
 #include "support/Gallery.h"
 #include "support/Pixels.h"
 #include "support/Screens.h"
@@ -306,7 +309,7 @@ TEST(TodayScreenTest, TheDoorConfirmationsHeadGrowsWithTheTextSize)
     };
     const QList<int> usual = headSizes(DynamicTypeSize::large);
     const QList<int> large = headSizes(DynamicTypeSize::accessibility2);
-    NVAppearance::resetSharedForTests();
+    NVAppearance::resetSharedToDefaultsForTests();
     ASSERT_EQ(usual.size(), 2);
     ASSERT_EQ(large.size(), 2);
     for (int i = 0; i < 2; ++i)
@@ -1210,4 +1213,39 @@ TEST(TodayScreenTest, AStoryMomentWaitsBehindTheFocusPage)
     ASSERT_TRUE(nv::test::waitUntil([&] { return hero->sheet().has_value(); }, 5000));
     EXPECT_EQ(hero->sheet()->id(), QStringLiteral("moment-celebrate(days: 7)"));
     hero->sheetWindow()->close();
+}
+
+// Where the page needs its scroll bar at one width of the columns and not at
+// the width the bar leaves them (the largest text, with the shield's offer
+// answered, at this size), the columns settle: the bar does not bring and take
+// them again without end, which had no end but the stack's.
+TEST(TodayScreenTest, TheColumnsSettleWhereTheScrollBarWouldMoveThem)
+{
+    AppFonts::registerAll();
+    RemovalShieldDesk::shared().notNow();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, TodayDay::morning);
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        SCOPED_TRACE(int(size));
+        NVAppearance::shared().setTextSize(size);
+        TodayScreen page(g, idleDoors());
+        auto* content = page.findChild<TodayContent*>();
+        ASSERT_TRUE(content);
+        test::EventCount resizes(QEvent::Resize);
+        content->installEventFilter(&resizes);
+        page.resize(940, 780);
+        page.show();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        const int settled = resizes.count;
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(resizes.count, settled) << "still moving after " << settled << " resizes";
+        EXPECT_TRUE(content->sideBySide());
+        EXPECT_FALSE(test::saveScreen(&page, QStringLiteral("today-settled-%1")
+                                                 .arg(size == DynamicTypeSize::large ? 100 : 200))
+                         .isEmpty());
+    }
+    NVAppearance::resetSharedToDefaultsForTests();
+    RemovalShieldDesk::shared().resetForTests();
 }
