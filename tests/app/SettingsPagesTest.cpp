@@ -36,6 +36,7 @@
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVQuestionBox.h"
 #include "gui/kit/NVRunsText.h"
+#include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVScreen.h"
 #include "gui/kit/QuobiIconPlate.h"
@@ -692,7 +693,9 @@ TEST(SettingsPagesTest, SuggestASiteOpensTheSiteKindWithAnEmptySite)
     sheet->close();
 }
 
-TEST(SettingsPagesTest, ARefusedRemovalStepShowsItsNote)
+// The removal section says nothing of its own: the refusal is the page's
+// action note, which the protection page lists with its problems.
+TEST(SettingsPagesTest, ARefusedRemovalStepIsToldOnTheProtectionPage)
 {
     Pages p(false);
     // With the shield on, confirming without a request is refused by the uninstaller.
@@ -711,10 +714,23 @@ TEST(SettingsPagesTest, ARefusedRemovalStepShowsItsNote)
     box = question();
     ASSERT_TRUE(box);
     box->goButton()->click();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return p.find<QLabel>("nv.set.removalNote") != nullptr; }, 10000));
-    EXPECT_EQ(p.find<QLabel>("nv.set.removalNote")->text(),
-              "The removal shield is on: ask first, then confirm after the wait.");
+    const QString refused = QStringLiteral("The removal shield is on: ask first, then confirm after the wait.");
+    ASSERT_TRUE(nv::test::waitUntil([&] { return screen.actions().note() == refused; }, 10000));
+    QTest::qWait(50);
+    for (QLabel* label : screen.section("remove")->findChildren<QLabel*>())
+        EXPECT_NE(label->text(), refused);
     EXPECT_TRUE(QFileInfo::exists(p.engine.folder().path() + "/norvale_filter.py"));
+
+    AppRouter::shared().setSettingsPage(NVSettingsPage::protection);
+    EXPECT_TRUE(nv::test::waitUntil([&] {
+        QWidget* protection = screen.section("protection");
+        if (!protection)
+            return false;
+        for (auto* row : protection->findChildren<NVSettingsRow*>())
+            if (row->words()->accessibleName() == refused)
+                return true;
+        return false;
+    }, 5000));
 }
 
 TEST(SettingsPagesTest, Screens)

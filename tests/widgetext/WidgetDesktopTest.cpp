@@ -225,7 +225,7 @@ TEST(WidgetDesktopTest, TextsTakeTheScriptOfTheSnapshotsLanguageNotTheProgramsOw
     }
     QuobiLocale::setChoice(std::nullopt, false);
     // Outside the widget program the interface language decides again.
-    QuobiLocale::setChoice(QStringLiteral("hi"), false);
+    test::L10nFixture::choose("hi");
     QLabel plain;
     nvType(&plain, NV::Typography::body);
     EXPECT_EQ(TypeBinding::of(&plain)->setting().face, "Hind-Regular");

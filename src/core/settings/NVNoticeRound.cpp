@@ -6,21 +6,13 @@
 
 namespace nv {
 
-std::optional<qint64> NVNoticeRound::Read::ackThrough(qsizetype posted) const
+std::optional<qint64> NVNoticeRound::Read::ackThrough() const
 {
-    posted = std::clamp<qsizetype>(posted, 0, shown.size());
-    std::optional<qint64> firstMissed;
-    for (qsizetype i = posted; i < shown.size(); ++i)
-        firstMissed = std::min(firstMissed.value_or(shown[i].notice.id), shown[i].notice.id);
     std::optional<qint64> through;
-    const auto consider = [&](qint64 id) {
-        if (!firstMissed || id < *firstMissed)
-            through = std::max(through.value_or(id), id);
-    };
     for (qint64 id : leftOut)
-        consider(id);
-    for (qsizetype i = 0; i < posted; ++i)
-        consider(shown[i].notice.id);
+        through = std::max(through.value_or(id), id);
+    for (const Shown& s : shown)
+        through = std::max(through.value_or(s.notice.id), s.notice.id);
     return through;
 }
 

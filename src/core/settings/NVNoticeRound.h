@@ -1,8 +1,7 @@
 // One poll of the engine's notice queue, in the order the notice desk keeps:
 // read the queue, leave out what the application tells itself, read the
 // filter state once when a notice needs it and word the rest; then
-// acknowledge what was dealt with (posted, or left out on purpose), so none
-// of it comes again while a notice that could not be posted does.
+// acknowledge the whole queue read, posted or not, so none of it comes again.
 #pragma once
 
 #include "core/settings/EngineFilters.h"
@@ -26,10 +25,8 @@ struct NVNoticeRound {
         QList<qint64> leftOut;  // ids the application tells itself
         std::optional<NVFilterState> filters; // when a notice needed them and they could be read
 
-        // The id to acknowledge through once the first `posted` notices of
-        // `shown` were posted: the highest dealt-with id below every notice
-        // that was not; none when nothing may be acknowledged.
-        std::optional<qint64> ackThrough(qsizetype posted) const;
+        // The highest id read, shown or left out; none for an empty queue.
+        std::optional<qint64> ackThrough() const;
     };
 
     std::function<Engine::NoticesResult()> notices = &Engine::notices;

@@ -73,15 +73,13 @@ void NoticeDesk::poll()
                      }
                      if (read->filters)
                          m_backend.tookFilters(*read->filters);
-                     qsizetype posted = 0;
                      for (const NVNoticeRound::Shown& s : read->shown) {
-                         // A notice that cannot be posted now stays in the queue for a later poll.
-                         if (!m_backend.canPost())
-                             break;
-                         m_backend.post(requestId(s.notice.id), title(s.notice.kind), s.body);
-                         ++posted;
+                         // Notifications that went away meanwhile miss the notice; it is
+                         // acknowledged with the rest all the same and not shown later.
+                         if (m_backend.canPost())
+                             m_backend.post(requestId(s.notice.id), title(s.notice.kind), s.body);
                      }
-                     const auto through = read->ackThrough(posted);
+                     const auto through = read->ackThrough();
                      if (!through) {
                          finish();
                          return;

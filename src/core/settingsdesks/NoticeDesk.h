@@ -1,8 +1,9 @@
 // Turns the engine's notice queue into desktop notices: every 30 seconds,
 // while notices can be posted, it reads the queue, posts what the
 // application does not tell on its own screens, hands a filter state it read
-// on to the filter desk, and acknowledges what it dealt with. Polls never
-// overlap. Lives for the whole run; GUI thread only.
+// on to the filter desk, and acknowledges all it read, also a notice that
+// found notifications gone meanwhile. Polls never overlap. Lives for the
+// whole run; GUI thread only.
 #pragma once
 
 #include "core/engine/Engine.h"

@@ -38,12 +38,8 @@ QList<ProtectionRows::Problem> ProtectionRows::problems(const Inputs& in)
         out << Problem{trEn(QStringLiteral("mac.set.notAnswering"), QStringLiteral("Protection is not answering")),
                        trEn(QStringLiteral("mac.set.notAnsweringSub"), QStringLiteral("The watchdog restarts it within 30 seconds.")),
                        std::nullopt, Fix::none};
-    if (!in.certOK && in.certFileMissing)
-        out << Problem{trEn(QStringLiteral("mac.set.certNotTrusted"), QStringLiteral("The certificate is not trusted")),
-                       trEn(QStringLiteral("mac.set.certNoFile"),
-                            QStringLiteral("This engine brought no certificate file, so there is nothing for this computer to trust.")),
-                       std::nullopt, Fix::none};
-    else if (!in.certOK)
+    // Without a certificate file the press answers why in the engine's words.
+    if (!in.certOK)
         out << Problem{trEn(QStringLiteral("mac.set.certNotTrusted"), QStringLiteral("The certificate is not trusted")),
                        trEn(QStringLiteral("mac.set.certSub"),
                             QStringLiteral("Browsers say \"not private\" on YouTube and Instagram until it is.")),

@@ -31,8 +31,6 @@ struct ProtectionRows {
         QDateTime now;
         bool engineRunning = true;
         bool certOK = true;
-        // The engine has no certificate file: nothing to trust, so no button to try.
-        bool certFileMissing = false;
         platform::LoginItem::Status loginItem = platform::LoginItem::Status::enabled;
         bool engineOutdated = false;
         bool needsOsKey = false;

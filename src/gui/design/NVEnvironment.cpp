@@ -29,6 +29,8 @@ NVEnvironment NVEnvironment::current(std::optional<DynamicTypeSize> textSizeOver
     NVEnvironment env;
     env.textSize = textSizeOverride.value_or(appearance.textSize());
     env.script = QuobiScriptOfLanguage::current();
+    env.interfaceScript = QuobiScriptOfLanguage::ofInterface();
+    env.mascotScript = QuobiScriptOfLanguage::ofMascot();
     const auto language = QuobiLanguages::language(QuobiLocale::current());
     env.direction = language && language->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     env.quobiRevision = QuobiLocaleStore::shared().revision();

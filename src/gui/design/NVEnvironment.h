@@ -1,5 +1,5 @@
-// What a window's root puts around its content: the text size, the script
-// and writing direction of the current language, dark or light, increased
+// What a window's root puts around its content: the text size, the scripts
+// of the languages texts follow and the writing direction, dark or light, increased
 // contrast and the language revision. Views read it for the window they are
 // in, at the time they lay out or draw.
 #pragma once
@@ -18,7 +18,12 @@ namespace nv {
 
 struct NVEnvironment {
     DynamicTypeSize textSize = DynamicTypeSize::large;
+    // The script of each language a text may follow: the chosen one (the
+    // skin's own type and the writing direction), the interface's (the kit's
+    // product text) and the mascot's (the scene pages).
     QuobiScript script = QuobiScript::latn;
+    QuobiScript interfaceScript = QuobiScript::latn;
+    QuobiScript mascotScript = QuobiScript::latn;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     bool dark = false;
     bool increasedContrast = false;

@@ -95,13 +95,14 @@ void NVRootModifier::reapply()
     m_window->setPalette(nvPlainPalette(env.scheme(), m_window->palette()));
     m_window->setAutoFillBackground(true);
     // Plain text inside (labels no style is bound to) reads in the product's body style.
-    m_window->setFont(quobiStyle(NV::Typography::bodyDesktop).macSetting(env.textSize, env.script).font());
+    m_window->setFont(NVTypeModifier{NV::Typography::bodyDesktop}.setting(env.textSize, env.interfaceScript).font());
     const QList<TypeBinding*> bindings = m_window->findChildren<TypeBinding*>();
     for (TypeBinding* binding : bindings)
         binding->apply();
     // A new text size or script changes what every view measures: each is asked
     // again, so layouts that keep their last answers lay the whole window out anew.
-    const bool remeasure = !m_applied || m_applied->textSize != env.textSize || m_applied->script != env.script;
+    const bool remeasure = !m_applied || m_applied->textSize != env.textSize || m_applied->script != env.script
+                        || m_applied->interfaceScript != env.interfaceScript || m_applied->mascotScript != env.mascotScript;
     m_applied = env;
     const QList<QWidget*> widgets = m_window->findChildren<QWidget*>();
     for (QWidget* w : widgets) {

@@ -1,7 +1,6 @@
 #include "gui/design/NVTypeModifier.h"
 
 #include "gui/design/NVEnvironment.h"
-#include "gui/design/QuobiScriptOfLanguage.h"
 
 #include <QWidget>
 
@@ -59,7 +58,7 @@ TypeSetting NVTypeModifier::setting(DynamicTypeSize size, QuobiScript script) co
 TypeSetting NVTypeModifier::setting(const QWidget* widget) const
 {
     const NVEnvironment env = NVEnvironment::of(widget);
-    return setting(env.textSize, env.script);
+    return setting(env.textSize, env.interfaceScript);
 }
 
 TypeSetting nvTextSetting(const NVTextStyle& style)
@@ -147,9 +146,10 @@ TypeBinding* quobiText(QWidget* widget, const QuobiTextStyle& style, QuobiScript
     return bind(widget, TypeBinding::Kind::mascot, {}, style, script);
 }
 
-TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget)
+TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget, TextLanguage language)
 {
-    return style.macSetting(NVEnvironment::of(widget).textSize, QuobiScriptOfLanguage::ofInterface());
+    const NVEnvironment env = NVEnvironment::of(widget);
+    return style.macSetting(env.textSize, scriptOf(env, language));
 }
 
 TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style)

@@ -1,5 +1,5 @@
 // How product text reaches the screen: a product style is mapped onto the
-// nearest mascot style (`quobiStyle`) and drawn in the faces of the current
+// nearest mascot style (`quobiStyle`) and drawn in the faces of the interface
 // language's script at the user's text size. `nvType` binds a style to a
 // widget, so the widget's font follows every later change of text size or
 // language; `nvText` is the product's own direct rendering of a style.
@@ -8,6 +8,7 @@
 #include "gui/design/DynamicTypeSize.h"
 #include "gui/design/NVTextStyle.h"
 #include "gui/design/QuobiTextStyle.h"
+#include "gui/design/TextLanguage.h"
 #include "gui/design/TypeSetting.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ struct NVTypeModifier {
     bool italic = false; // kept, but draws nothing differently
 
     TypeSetting setting(DynamicTypeSize size, QuobiScript script) const;
-    // In the environment of a widget: its window's text size, the current script.
+    // In the environment of a widget: its window's text size, the interface language's script.
     TypeSetting setting(const QWidget* widget) const;
 };
 
@@ -68,9 +69,12 @@ TypeBinding* nvTypeInScript(QWidget* widget, const NVTextStyle& style, QuobiScri
 // Draws the widget's text in a mascot style and a fixed script, at the style's own size.
 TypeBinding* quobiText(QWidget* widget, const QuobiTextStyle& style, QuobiScript script);
 
-// A mascot style in the script of the interface language (Latin when the
-// registry has no entry for it) at the window's text size.
-TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget);
+// A mascot style at the window's text size in the script of a language
+// (Latin when the registry has no entry for it): the mascot kit's own texts
+// follow the interface language, the skin's type drawn directly the chosen
+// one, and the scene pages the mascot's.
+TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget,
+                         TextLanguage language = TextLanguage::interface);
 // Keeps the widget's font in that setting through language and size changes.
 TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style);
 

@@ -3,6 +3,7 @@
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/QuobiLanguages.h"
 #include "core/l10n/QuobiLocale.h"
+#include "core/l10n/QuobiVoice.h"
 
 namespace nv::QuobiScriptOfLanguage {
 
@@ -30,6 +31,13 @@ QuobiScript ofInterface()
     if (state().widget)
         return state().widgetScript;
     return of(NVLanguage::current());
+}
+
+QuobiScript ofMascot()
+{
+    if (state().widget)
+        return state().widgetScript;
+    return of(QuobiVoice::language());
 }
 
 QuobiScript of(const QString& language)

@@ -14,7 +14,7 @@ namespace nv {
 namespace {
 TypeSetting textSetting(const NVViewEnv& env)
 {
-    return quobiStyle(NV::Typography::label).macSetting(env.textSize, env.script);
+    return NVTypeModifier{NV::Typography::label}.setting(env.textSize, env.interfaceScript);
 }
 } // namespace
 

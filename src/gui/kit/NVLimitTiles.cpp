@@ -88,8 +88,8 @@ private:
 
     Laid lay(const NVViewEnv& env, qreal width) const
     {
-        const TypeSetting numberSetting = quobiStyle(NV::Typography::displayM).macSetting(env.textSize, env.script);
-        const TypeSetting unitSetting = quobiStyle(NV::TypeExtra::unit).macSetting(env.textSize, env.script);
+        const TypeSetting numberSetting = NVTypeModifier{NV::Typography::displayM}.setting(env.textSize, env.interfaceScript);
+        const TypeSetting unitSetting = NVTypeModifier{NV::TypeExtra::unit}.setting(env.textSize, env.interfaceScript);
         Laid laid{TypeLayout(nv::tr("%lld", qint64(m_choice.minutes)), numberSetting),
                   TypeLayout(nv::tr("min"), unitSetting), nullptr};
         laid.numberAscent = QFontMetricsF(numberSetting.font()).ascent();
@@ -99,8 +99,8 @@ private:
                                      rowTop - laid.unitAscent + laid.unit.size().height());
 
         // The word keeps the label's size at the standard text size; the marker follows the user's size.
-        const TypeSetting label = quobiStyle(NV::Typography::label).macSetting(env.textSize, env.script);
-        const TypeSetting word = quobiStyle(NV::Typography::label).macSetting(DynamicTypeSize::large, env.script);
+        const TypeSetting label = NVTypeModifier{NV::Typography::label}.setting(env.textSize, env.interfaceScript);
+        const TypeSetting word = NVTypeModifier{NV::Typography::label}.setting(DynamicTypeSize::large, env.interfaceScript);
         const QString marker = isSelected() ? nv::tr(" · chosen") : QString();
         laid.word = std::make_shared<QTextLayout>(m_choice.word + marker, label.font());
         QTextCharFormat wordFormat;

@@ -53,6 +53,9 @@ public:
     // room for it; hidden, the label stands alone.
     void setLeadWidget(QWidget* widget);
 
+    // What the label is drawn in.
+    virtual TypeSetting labelSetting() const = 0;
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -63,7 +66,6 @@ protected:
 
     virtual Measures measures() const = 0;
     virtual Colors colors(const QuobiColors& set) const = 0;
-    virtual TypeSetting labelSetting() const = 0;
     // How far the face has sunk now; by default all the way while held.
     virtual qreal sunk() const;
 

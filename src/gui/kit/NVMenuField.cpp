@@ -22,14 +22,14 @@ namespace nv {
 namespace {
 TypeSetting labelSetting(const NVViewEnv& env)
 {
-    return quobiStyle(NV::Typography::label).macSetting(env.textSize, env.script);
+    return NVTypeModifier{NV::Typography::label}.setting(env.textSize, env.interfaceScript);
 }
 
 TypeSetting valueSetting(const NVViewEnv& env)
 {
     NVTextStyle style = NV::Typography::body;
     style.size = 16;
-    return quobiStyle(style).macSetting(env.textSize, env.script);
+    return NVTypeModifier{style}.setting(env.textSize, env.interfaceScript);
 }
 
 bool opensMenu(const QKeyEvent* event)

@@ -59,7 +59,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         const QList<uint> characters = m_field->code().toUcs4();
-        const TypeSetting digit = quobiStyle(NV::Typography::figureL).macSetting(env.textSize, env.script);
+        const TypeSetting digit = NVTypeModifier{NV::Typography::figureL}.setting(env.textSize, env.interfaceScript);
         const int caret = m_field->caretBox();
         p.setPen(env[NVRoleKey::text]);
         for (int i = 0; i < m_field->length(); ++i) {

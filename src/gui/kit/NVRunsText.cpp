@@ -80,9 +80,10 @@ QColor resolve(const NVInk& ink, const NVViewEnv& env)
     return env.resolve(env.palette.*std::get<Color NVPalette::*>(ink));
 }
 
-void NVRunsText::setQuobiStyle(const QuobiTextStyle& style)
+void NVRunsText::setQuobiStyle(const QuobiTextStyle& style, TextLanguage language)
 {
     m_quobiStyle = style;
+    m_quobiLanguage = language;
     updateGeometry();
     update();
 }
@@ -90,10 +91,15 @@ void NVRunsText::setQuobiStyle(const QuobiTextStyle& style)
 TypeSetting NVRunsText::baseSetting(const NVViewEnv& env) const
 {
     if (m_quobiStyle)
-        return m_quobiStyle->macSetting(env.textSize, env.script);
+        return m_quobiStyle->macSetting(env.textSize, scriptOf(env, m_quobiLanguage));
     TypeSetting t;
     t.lineSpacing = property("nvLineSpacing").toReal();
     return t;
+}
+
+QFont NVRunsText::drawnFont() const
+{
+    return m_quobiStyle ? baseSetting(NVViewEnv::of(this)).font() : font();
 }
 
 void NVRunsText::setColor(const NVInk& color)
@@ -169,7 +175,7 @@ NVRunsText::Laid NVRunsText::lay(const NVViewEnv& env, qreal width, bool wholeWo
         if (length > 0 && (run.style || run.color)) {
             QTextCharFormat format;
             if (run.style)
-                format.setFont(quobiStyle(*run.style).macSetting(env.textSize, env.script).font());
+                format.setFont(NVTypeModifier{*run.style}.setting(env.textSize, env.interfaceScript).font());
             if (run.color)
                 format.setForeground(resolve(*run.color, env));
             formats << QTextLayout::FormatRange{start, length, format};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gui/design/QuobiTextStyle.h"
+#include "gui/design/TextLanguage.h"
 #include "gui/design/TypeSetting.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVTextRun.h"
@@ -38,9 +39,12 @@ public:
     const NVTextRuns& runs() const { return m_runs; }
     QString text() const { return plainText(m_runs); }
 
-    // Sets the text in a mascot style at the user's text size, in the
-    // language's faces, instead of the widget's font.
-    void setQuobiStyle(const QuobiTextStyle& style);
+    // Sets the text in a mascot style at the user's text size, in the faces
+    // of the language it follows, instead of the widget's font.
+    void setQuobiStyle(const QuobiTextStyle& style, TextLanguage language = TextLanguage::chosen);
+
+    // The font of the runs that set none of their own.
+    QFont drawnFont() const;
 
     // The colour of runs without their own; the palette's text when unset.
     void setColor(const NVInk& color);
@@ -102,6 +106,7 @@ private:
     NVTextRuns m_runs;
     std::optional<NVInk> m_color;
     std::optional<QuobiTextStyle> m_quobiStyle;
+    TextLanguage m_quobiLanguage = TextLanguage::chosen;
     bool m_centered = false;
     bool m_trailing = false;
     bool m_wraps = true;

@@ -28,6 +28,8 @@ NVViewEnv rootValues(const QWidget* widget)
     env.reduceMotion = root.forceReduceMotion || NVAccessibility::systemReduceMotionCached.load();
     env.textSize = root.textSize;
     env.script = root.script;
+    env.interfaceScript = root.interfaceScript;
+    env.mascotScript = root.mascotScript;
     env.direction = root.direction;
     return env;
 }

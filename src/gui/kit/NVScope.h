@@ -42,7 +42,10 @@ struct NVViewEnv {
     bool reduceMotion = false;
     DynamicTypeSize textSize = DynamicTypeSize::large;
     double textFactor = 1.0; // how much larger than at the default size text is drawn
+    // The chosen, the interface and the mascot language's scripts (`scriptOf`).
     QuobiScript script = QuobiScript::latn;
+    QuobiScript interfaceScript = QuobiScript::latn;
+    QuobiScript mascotScript = QuobiScript::latn;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QString language = QStringLiteral("en");
     NVPalette palette = NVPalette::quobi(false);

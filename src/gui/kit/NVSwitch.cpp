@@ -16,7 +16,7 @@ namespace nv {
 namespace {
 TypeSetting switchLabelSetting(const NVViewEnv& env)
 {
-    return quobiStyle(NV::Typography::bodyDesktop).macSetting(env.textSize, env.script);
+    return NVTypeModifier{NV::Typography::bodyDesktop}.setting(env.textSize, env.interfaceScript);
 }
 } // namespace
 

@@ -30,7 +30,7 @@ TypeSetting sentenceSetting(const NVViewEnv& env, bool lead)
     NVTextStyle style = NV::Typography::bodyDesktop;
     if (lead)
         style.face = NV::FontFace::sansSemibold;
-    return quobiStyle(style).macSetting(env.textSize, env.script);
+    return NVTypeModifier{style}.setting(env.textSize, env.interfaceScript);
 }
 
 QFont sentenceFont(const NVViewEnv& env, bool lead) { return sentenceSetting(env, lead).font(); }

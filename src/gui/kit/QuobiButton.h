@@ -42,10 +42,11 @@ public:
     // The kind's fill, lip and ink in a mascot colour set.
     static Colors colorsOf(QuobiButtonKind kind, const QuobiColors& set);
 
+    TypeSetting labelSetting() const override;
+
 protected:
     Measures measures() const override;
     Colors colors(const QuobiColors& set) const override { return colorsOf(m_style.kind, set); }
-    TypeSetting labelSetting() const override;
     qreal sunk() const override;
 
 private:

@@ -45,16 +45,28 @@ QColor QuobiChip::ink(QuobiChipKind kind, const NVViewEnv& env)
     return QuobiStatusChip::ink(toneOf(kind), env);
 }
 
+void QuobiChip::setTextLanguage(TextLanguage language)
+{
+    m_language = language;
+    updateGeometry();
+    update();
+}
+
+TypeSetting QuobiChip::textSetting() const
+{
+    return quobiSetting(QuobiTokens::Typography::label, this, m_language);
+}
+
 QSize QuobiChip::sizeHint() const
 {
-    return NVPillText::size(m_text, quobiSetting(QuobiTokens::Typography::label, this), kPadH, kPadV);
+    return NVPillText::size(m_text, textSetting(), kPadH, kPadV);
 }
 
 void QuobiChip::paintEvent(QPaintEvent*)
 {
     const NVViewEnv env = NVViewEnv::of(this);
     QPainter p(this);
-    NVPillText::paint(p, QRectF(rect()), m_text, quobiSetting(QuobiTokens::Typography::label, this), kPadH, kPadV,
+    NVPillText::paint(p, QRectF(rect()), m_text, textSetting(), kPadH, kPadV,
                       fill(m_kind, env), ink(m_kind, env), env.direction);
 }
 

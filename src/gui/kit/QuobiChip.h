@@ -3,6 +3,9 @@
 // take the status colours of the light or the dark scheme.
 #pragma once
 
+#include "gui/design/TextLanguage.h"
+#include "gui/design/TypeSetting.h"
+
 #include <QWidget>
 
 namespace nv {
@@ -26,13 +29,19 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // What the text is drawn in.
+    TypeSetting textSetting() const;
+
 protected:
+    // The kit's chip follows the interface language; a scene page's the mascot's.
+    void setTextLanguage(TextLanguage language);
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* event) override;
 
 private:
     QString m_text;
     QuobiChipKind m_kind;
+    TextLanguage m_language = TextLanguage::interface;
 };
 
 } // namespace nv

@@ -1,5 +1,7 @@
 #include "gui/mascot/QuobiTheme.h"
 
+#include "core/l10n/QuobiLocale.h"
+
 #include "gui/mascot/QuobiSoundPlayer.h"
 
 namespace nv::QuobiThemes {
@@ -46,6 +48,11 @@ QuobiTheme of(NVAppearance::Mode mode)
     case NVAppearance::Mode::system: break;
     }
     return QuobiTheme::automatic;
+}
+
+QString text(const QString& key)
+{
+    return QuobiLocale::text(key, {}, QuobiLocale::picked().value_or(QuobiLocale::automatic()));
 }
 
 QString titleKey(QuobiTheme theme)

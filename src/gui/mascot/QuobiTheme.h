@@ -31,6 +31,9 @@ NVAppearance::Mode mode(QuobiTheme theme);
 QuobiTheme of(NVAppearance::Mode mode);
 
 QString titleKey(QuobiTheme theme);
+// A text of either control, in the language the person picked, else the
+// automatic one (beta languages included).
+QString text(const QString& key);
 // The background pictures of the theme's card; automatic shows both, split.
 QStringList art(QuobiTheme theme);
 // The symbol of the card's corner badge.

@@ -34,7 +34,7 @@ NVLipButton::Colors SceneButton::colors(const QuobiColors& c) const
 
 TypeSetting SceneButton::labelSetting() const
 {
-    return quobiSetting(QuobiTokens::Typography::button, this);
+    return quobiSetting(QuobiTokens::Typography::button, this, TextLanguage::mascot);
 }
 
 qreal SceneButton::sunk() const

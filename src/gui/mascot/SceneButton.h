@@ -19,10 +19,11 @@ public:
 
     Kind kind() const { return m_kind; }
 
+    TypeSetting labelSetting() const override;
+
 protected:
     Measures measures() const override;
     Colors colors(const QuobiColors& set) const override;
-    TypeSetting labelSetting() const override;
     qreal sunk() const override;
 
 private:

@@ -1,7 +1,5 @@
 #include "gui/mascot/SceneChip.h"
 
-#include "gui/design/NVTypeModifier.h"
-#include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVPillText.h"
 #include "gui/kit/NVScope.h"
 
@@ -14,6 +12,7 @@ SceneChip::SceneChip(const QString& text, std::optional<Color> tint, std::option
     , m_tint(tint)
     , m_ink(ink)
 {
+    setTextLanguage(TextLanguage::mascot);
 }
 
 QColor SceneChip::tintNow() const
@@ -31,7 +30,7 @@ QColor SceneChip::inkNow() const
 void SceneChip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    NVPillText::paint(p, QRectF(rect()), text(), quobiSetting(QuobiTokens::Typography::label, this), kPadH, kPadV,
+    NVPillText::paint(p, QRectF(rect()), text(), textSetting(), kPadH, kPadV,
                       tintNow(), inkNow(), NVViewEnv::of(this).direction);
 }
 

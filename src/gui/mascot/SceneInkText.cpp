@@ -8,7 +8,7 @@ namespace nv {
 SceneInkText::SceneInkText(const QuobiWords& words, const QuobiTextStyle& style, const Color& ink, QWidget* parent)
     : NVRunsText(QString(), parent), m_words(words)
 {
-    setQuobiStyle(style);
+    setQuobiStyle(style, TextLanguage::mascot);
     setColor(ink);
     render();
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &SceneInkText::render);

@@ -9,6 +9,7 @@ SceneWordsText::SceneWordsText(const QuobiWords& words, const QuobiTextStyle& st
                                QWidget* parent)
     : QuobiText(QuobiVoice::say(words), style, ink, parent), m_words(words)
 {
+    setQuobiStyle(style, TextLanguage::mascot);
     connect(&QuobiLocaleStore::shared(), &QuobiLocaleStore::changed, this, &SceneWordsText::render);
 }
 

@@ -1,6 +1,5 @@
 #include "gui/mascot/ThemeCard.h"
 
-#include "core/l10n/NVText.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/QuobiImages.h"
 #include "gui/design/QuobiTokens.h"
@@ -29,8 +28,6 @@ constexpr Color kBadgeInk = Color::quobiHex(0x182140);
 constexpr Color kBadgeDisc = Color::quobiHex(0xFFFFFF, 0.88);
 constexpr NVShadowLayer kCheckShadow[] = {{Color::quobiHex(0x000000, 0.3), 0, 2, 3, 0, false}};
 
-QFont titleFont(const QWidget* w) { return quobiSetting(T::Typography::row, w).font(); }
-QFont secondFont(const QWidget* w) { return quobiSetting(T::Typography::small.withSize(ThemeCard::kSecondLineSize), w).font(); }
 
 // Scaled to fill `r` with its aspect kept, centred; the caller clips.
 void fillWith(QPainter& p, const QImage& image, const QRectF& r)
@@ -70,12 +67,23 @@ ThemeCard::ThemeCard(QuobiTheme theme, std::function<void()> choose, QWidget* pa
 
 QString ThemeCard::title() const
 {
-    return nv::tr(QuobiThemes::titleKey(m_theme));
+    return QuobiThemes::text(QuobiThemes::titleKey(m_theme));
 }
 
 QString ThemeCard::secondLine() const
 {
-    return m_theme == QuobiTheme::automatic ? nv::tr(QStringLiteral("theme.autoText.mac")) : QString();
+    return m_theme == QuobiTheme::automatic ? QuobiThemes::text(QStringLiteral("theme.autoText.mac")) : QString();
+}
+
+// Drawn through the skin's own type, in the chosen language's script.
+TypeSetting ThemeCard::titleSetting() const
+{
+    return quobiSetting(T::Typography::row, this, TextLanguage::chosen);
+}
+
+TypeSetting ThemeCard::secondLineSetting() const
+{
+    return quobiSetting(T::Typography::small.withSize(kSecondLineSize), this, TextLanguage::chosen);
 }
 
 bool ThemeCard::reduced() const
@@ -164,9 +172,9 @@ qreal ThemeCard::textHeight(const QString& text, const QFont& font, qreal width)
 int ThemeCard::heightForWidth(int width) const
 {
     const qreal inner = std::max<qreal>(0, width - 2 * kPad);
-    qreal h = kPad + inner * 3 / 4 + kSpacing + textHeight(title(), titleFont(this), inner);
+    qreal h = kPad + inner * 3 / 4 + kSpacing + textHeight(title(), titleSetting().font(), inner);
     if (m_theme == QuobiTheme::automatic)
-        h += kSpacing + textHeight(secondLine(), secondFont(this), inner);
+        h += kSpacing + textHeight(secondLine(), secondLineSetting().font(), inner);
     return int(std::ceil(h + kPadBottom + kBase));
 }
 
@@ -261,13 +269,13 @@ void ThemeCard::paintEvent(QPaintEvent*)
 
     const qreal inner = panel.width();
     QRectF text(kPad, kPad + inner * 3 / 4 + kSpacing, inner, 0);
-    const QFont tf = titleFont(this);
+    const QFont tf = titleSetting().font();
     text.setHeight(textHeight(title(), tf, inner));
     p.setFont(tf);
     p.setPen(env[NVRoleKey::text]);
     NVPaintedText::draw(p, text, kTextFlags, title(), this);
     if (m_theme == QuobiTheme::automatic) {
-        const QFont sf = secondFont(this);
+        const QFont sf = secondLineSetting().font();
         const QRectF second(kPad, text.bottom() + kSpacing, inner, textHeight(secondLine(), sf, inner));
         p.setFont(sf);
         p.setPen(env[NVRoleKey::text2]);

@@ -5,6 +5,7 @@
 // picture up and back and runs `choose`, even on the card already chosen.
 #pragma once
 
+#include "gui/design/TypeSetting.h"
 #include "gui/kit/NVAccessible.h"
 #include "gui/kit/NVPressable.h"
 #include "gui/mascot/QuobiTheme.h"
@@ -44,6 +45,9 @@ public:
     // The title, and for automatic the title and its second line, as read out.
     QString title() const;
     QString secondLine() const;
+    // What the title and the second line are drawn in.
+    TypeSetting titleSetting() const;
+    TypeSetting secondLineSetting() const;
     QRectF panelRect() const;
 
     bool hasHeightForWidth() const override { return true; }

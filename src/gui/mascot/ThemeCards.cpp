@@ -1,6 +1,5 @@
 #include "gui/mascot/ThemeCards.h"
 
-#include "core/l10n/NVText.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVStack.h"
 #include "gui/mascot/ThemeCard.h"
@@ -44,13 +43,13 @@ void ThemeCards::follow()
     const QuobiTheme chosen = QuobiThemes::of(NVAppearance::shared().mode());
     for (ThemeCard* card : m_cards)
         card->setSelected(card->theme() == chosen);
-    setAccessibleName(nv::tr(QStringLiteral("settings.appearance")));
+    setAccessibleName(QuobiThemes::text(QStringLiteral("settings.appearance")));
 }
 
 bool ThemeCards::event(QEvent* event)
 {
     if (NVScope::isChange(this, event))
-        setAccessibleName(nv::tr(QStringLiteral("settings.appearance")));
+        setAccessibleName(QuobiThemes::text(QStringLiteral("settings.appearance")));
     return QWidget::event(event);
 }
 

@@ -1,6 +1,5 @@
 #include "gui/mascot/ThemeToggleButton.h"
 
-#include "core/l10n/NVText.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
@@ -41,7 +40,7 @@ void ThemeToggleButton::flip()
 
 void ThemeToggleButton::environmentChanged()
 {
-    const QString label = nv::tr(darkNow() ? QStringLiteral("today.a11y.day") : QStringLiteral("today.a11y.night"));
+    const QString label = QuobiThemes::text(darkNow() ? QStringLiteral("today.a11y.day") : QStringLiteral("today.a11y.night"));
     setAccessibleName(label);
     setToolTip(label);
     update();
@@ -61,7 +60,7 @@ void ThemeToggleButton::paintEvent(QPaintEvent*)
     NVSurface::pressLip(p, disc, kSide / 2, env[NVRoleKey::hairline], kShadowDrop);
     NVSurface::fill(p, disc, kSide / 2, env[NVRoleKey::surface]);
     const QRectF mark(disc.center() - QPointF(kSymbol / 2, kSymbol / 2), QSizeF(kSymbol, kSymbol));
-    NVSymbols::paint(p, symbol(), mark, env[NVRoleKey::text], NVSymbols::Weight::semibold);
+    NVSymbols::paint(p, symbol(), mark, env[NVRoleKey::text], NVSymbols::Weight::medium);
 }
 
 } // namespace nv

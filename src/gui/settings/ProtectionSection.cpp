@@ -92,7 +92,6 @@ ProtectionRows::Inputs ProtectionSection::inputsOf(const GuardState& state, cons
     in.now = Clock::now();
     in.engineRunning = state.engineRunning();
     in.certOK = actions.certOK();
-    in.certFileMissing = actions.certFileMissing();
     in.loginItem = actions.loginItem();
     in.engineOutdated = state.engineOutdated();
     in.needsOsKey = buying.needsOsKey();

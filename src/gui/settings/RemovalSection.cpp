@@ -15,7 +15,6 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
-#include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
 #include "gui/kit/NVStack.h"
@@ -49,7 +48,6 @@ RemovalSection::RemovalSection(Parts parts, QWidget* parent)
 {
     connect(&m_parts.state, &GuardState::changed, this, &RemovalSection::follow);
     connect(&m_parts.keys, &RemovalKeyDesk::changed, this, &RemovalSection::follow);
-    connect(&m_parts.actions, &SettingsActions::changed, this, &RemovalSection::follow);
     // The minutes left count down while a request runs.
     m_tick->setInterval(30'000);
     connect(m_tick, &QTimer::timeout, this, &RemovalSection::follow);
@@ -71,7 +69,7 @@ QString RemovalSection::drawnKey() const
     const qint64 minutes = phase.kind == UninstallPhase::Kind::none ? 0 : qint64(secondsUntil(phase.at) / 60);
     return QStringList{QString::number(int(phase.kind)), phase.at.toString(Qt::ISODate), QString::number(minutes),
                        QString::number(s.removalShield()), QString::number(m_parts.engineVersion()),
-                       QString::number(s.uninstallEarly()), QString::number(keyOk), m_parts.actions.note()}
+                       QString::number(s.uninstallEarly()), QString::number(keyOk)}
         .join(u'/');
 }
 
@@ -176,13 +174,6 @@ void RemovalSection::fill(NVSettingsSection& section)
         section.addRow(block);
         break;
     }
-    }
-    // A refused step says why, in the engine's or the uninstaller's words.
-    if (!m_parts.actions.note().isEmpty()) {
-        QLabel* refused = note(m_parts.actions.note(), {0, 8, 0, 0});
-        refused->setObjectName(QStringLiteral("nv.set.removalNote"));
-        nvInk(refused, NVRoleKey::text);
-        section.addRow(refused);
     }
     section.addRow(note(nv::tr(QStringLiteral("mac.remove.trashNote")), {0, 8, 0, 0}));
 }

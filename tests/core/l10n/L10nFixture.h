@@ -61,6 +61,29 @@ public:
         return registry("{\"languages\":[" + list + "]}");
     }
 
+    // Three languages that each set their own letters: the desktop prefers
+    // Hinglish ("hi-Latn", Latin letters), ready beside Hindi (Devanagari),
+    // and the person picked Japanese, still in beta. The chosen language is
+    // then Japanese; the interface language Hindi (a beta pick never is, and
+    // it matches a preferred code by its base); the mascot's Hinglish (it
+    // matches the preferred code whole). `strings` are the main catalog's,
+    // as for `main`; the beta catalog lists Japanese and nothing else.
+    L10nFixture& threeLanguagesApart(const QByteArray& strings = "{}")
+    {
+        const auto language = [](const char* code, const char* script, const char* status) -> QByteArray {
+            return QByteArray(R"({"code":")") + code + R"(","name":"N","native":"N","script":")" + script
+                   + R"(","dir":"ltr","tier":1,"status":")" + status + R"(","plurals":["one","other"]})";
+        };
+        registry(QByteArray("{\"languages\":[") + language("en", "latn", "ready") + "," + language("hi", "deva", "ready")
+                 + "," + language("hi-Latn", "latn", "ready") + "," + language("ja", "jpan", "soon") + "]}");
+        beta(R"(["ja"])", "{}");
+        main(strings);
+        load();
+        preferred({QStringLiteral("hi-Latn")});
+        choose("ja");
+        return *this;
+    }
+
     // Reads the folder as the process's tables.
     L10nFixture& load()
     {

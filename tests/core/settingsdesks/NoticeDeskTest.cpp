@@ -92,58 +92,44 @@ TEST(NoticeDeskTest, AScheduledTurnOffReadsTheFiltersOnceAndHandsThemOn)
     EXPECT_EQ(noticeRequests(engine), (QStringList{"notices/list", "filters/status", "notices/ack/2"}));
 }
 
-TEST(NoticeDeskTest, NoticesThatCouldNotBePostedStayInTheQueue)
+// Notifications that go away during a poll miss the rest of its notices: the
+// whole queue read is acknowledged and none of it is shown later. While they
+// are away from the start, nothing is asked, so the queue waits for them.
+TEST(NoticeDeskTest, NoticesMissedWhileNotificationsAreAwayAreStillAcknowledged)
 {
     test::SimEngine engine(40);
     sim::FeatureEngine features(engine.sim());
-    engine->setReply("notices", "list",
-                     {{"ok", true},
-                      {"items", QJsonArray{noticeItem(3, "spend_returned", "A spend was returned."), noticeItem(4, "", "One."),
-                                           noticeItem(6, "", "Two."), noticeItem(5, "", "Three.")}}});
-    // Notifications go away after the first notice.
-    int left = 1;
+    features.pushNotice("", "One.");
+    features.pushNotice("spend_returned", "A spend was returned.");
+    features.pushNotice("", "Two.");
+    features.pushNotice("", "Three.");
+    int left = 1; // notifications go away after the first notice
     QStringList posted;
     NoticeDesk::Backend b;
     b.canPost = [&] { return left > 0; };
-    b.post = [&](const QString& id, const QString&, const QString&) {
-        posted << id;
+    b.post = [&](const QString& id, const QString&, const QString& body) {
+        posted << id + " " + body;
         --left;
     };
     NoticeDesk desk(b);
-    pollOnce(desk);
-    EXPECT_EQ(posted, QStringList{"engine-notice-4"});
-    EXPECT_EQ(noticeRequests(engine), (QStringList{"notices/list", "notices/ack/4"}));
 
-    // Unavailable from the start: nothing is asked at all.
-    engine->clearRequests();
+    left = 0;
     desk.poll();
     EXPECT_FALSE(desk.polling());
     EXPECT_TRUE(engine->requests().isEmpty());
-}
 
-TEST(NoticeDeskTest, AckThroughStopsBelowTheFirstNoticeNotPosted)
-{
-    struct Case {
-        QList<qint64> shown;
-        QList<qint64> leftOut;
-        qsizetype posted;
-        std::optional<qint64> through;
-    };
-    const QList<Case> cases{
-        {{}, {}, 0, std::nullopt},
-        {{}, {8}, 0, 8},
-        {{4, 9, 7}, {}, 3, 9},
-        {{4, 9, 7}, {}, 2, 4},   // 9 was posted but 7 was not: acking 9 would lose 7
-        {{4, 9, 7}, {2, 12}, 1, 4},
-        {{4, 9, 7}, {}, 0, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        NVNoticeRound::Read read;
-        for (qint64 id : c.shown)
-            read.shown << NVNoticeRound::Shown{NVEngineNotice{id, {}, {}, "t"}, "t"};
-        read.leftOut = c.leftOut;
-        EXPECT_EQ(read.ackThrough(c.posted), c.through) << c.posted;
-    }
+    left = 1;
+    pollOnce(desk);
+    EXPECT_EQ(posted, QStringList{"engine-notice-1 One."});
+    EXPECT_EQ(noticeRequests(engine), (QStringList{"notices/list", "notices/ack/4"}));
+
+    // Back again: what was missed does not come; a new notice does.
+    left = 5;
+    features.pushNotice("", "Four.");
+    engine->clearRequests();
+    pollOnce(desk);
+    EXPECT_EQ(posted, (QStringList{"engine-notice-1 One.", "engine-notice-5 Four."}));
+    EXPECT_EQ(noticeRequests(engine), (QStringList{"notices/list", "notices/ack/5"}));
 }
 
 TEST(NoticeDeskTest, OldEnginesAreNeverPolled)

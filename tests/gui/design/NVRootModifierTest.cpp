@@ -175,10 +175,7 @@ TEST_F(NVRootModifierTest, ALanguageChangeRedrawsInItsScriptAndDirection)
             {"code":"ar","name":"Arabic","native":"Arabic","script":"arab","dir":"rtl","tier":1,"status":"ready","plurals":["one","other"]},
             {"code":"xx","name":"X","native":"X","script":"Zzzz","dir":"ltr","tier":1,"status":"ready","plurals":["other"]}]})")
         .load();
-    const auto choose = [](const char* code) {
-        QuobiLocale::setChoice(QString::fromLatin1(code), false);
-        QuobiLocaleStore::shared().raise();
-    };
+    const auto choose = &test::L10nFixture::choose;
     choose("en");
     Window w;
     NVRootModifier* root = nvRoot(&w.window);

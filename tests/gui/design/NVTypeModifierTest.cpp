@@ -1,7 +1,13 @@
+#include "core/l10n/L10nFixture.h"
 #include "gui/design/DynamicTypeSize.h"
+#include "gui/design/NVEnvironment.h"
+#include "gui/design/NVRootModifier.h"
 #include "gui/design/NVTypeExtra.h"
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
+
+#include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +82,33 @@ TEST(NVTypeModifierTest, DrawsTheMappedStyleAtTheTextSize)
     const TypeSetting eyebrow = NVTypeModifier{P::eyebrow}.setting(DynamicTypeSize::large, QuobiScript::latn);
     EXPECT_EQ(eyebrow.face, "Nunito-Bold");
     EXPECT_EQ(eyebrow.size, 12);
+}
+
+// Product text is set in the interface language's letters, not in those of
+// the language chosen beside it nor of the mascot's.
+TEST(NVTypeModifierTest, ProductTextTakesTheInterfaceLanguagesScript)
+{
+    test::L10nFixture l10n;
+    l10n.threeLanguagesApart();
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("नमस्ते"), &window);
+    auto* plain = new QLabel(QStringLiteral("नमस्ते"), &window);
+    nvType(label, P::body);
+    nvRoot(&window);
+    const NVEnvironment env = NVEnvironment::of(label);
+    EXPECT_EQ(env.script, QuobiScript::jpan);
+    EXPECT_EQ(env.interfaceScript, QuobiScript::deva);
+    EXPECT_EQ(env.mascotScript, QuobiScript::latn);
+    const auto family = [](const NVTextStyle& style, QuobiScript script) {
+        return NVTypeModifier{style}.setting(DynamicTypeSize::large, script).font().family();
+    };
+    ASSERT_NE(family(P::body, QuobiScript::deva), family(P::body, QuobiScript::jpan));
+    EXPECT_EQ(label->font().family(), family(P::body, QuobiScript::deva));
+    EXPECT_EQ(plain->font().family(), family(P::bodyDesktop, QuobiScript::deva)) << "the window's own text";
+
+    // Back to English, everything follows at once.
+    test::L10nFixture::choose("en");
+    EXPECT_EQ(label->font().family(), family(P::body, QuobiScript::latn));
 }
 
 TEST(NVTypeModifierTest, ProductOwnRenderingKeepsItsFacesAndCap)

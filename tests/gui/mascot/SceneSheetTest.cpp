@@ -1,10 +1,19 @@
 #include "gui/mascot/SceneSheet.h"
 
+#include "core/l10n/L10nFixture.h"
+#include "core/l10n/NVText.h"
+#include "core/l10n/QuobiVoice.h"
+#include "gui/design/AppFonts.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/QuobiButton.h"
+#include "gui/kit/QuobiChip.h"
 #include "gui/mascot/SceneButton.h"
+#include "gui/mascot/SceneChip.h"
 #include "gui/mascot/SceneWordsText.h"
 
 #include "support/Gallery.h"
+#include "support/Screens.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -82,4 +91,52 @@ TEST(SceneSheetTest, TabReachesOnlyTheControlsAndScrollsThePageToThem)
     const QRect shown = sheet->scroller()->viewport()->rect();
     EXPECT_TRUE(shown.contains(QRect(far->mapTo(sheet->scroller()->viewport(), QPoint(0, 0)), far->size())))
         << "the far control is scrolled into view";
+}
+
+// A scene sheet's texts are set in the letters of the mascot's language, the
+// language its words are said in, while the mascot kit's own button and chip
+// beside them keep the interface language's.
+TEST(SceneSheetTest, ItsTextsTakeTheMascotLanguagesScript)
+{
+    AppFonts::registerAll();
+    const auto texts = [](const char* en, const char* hi, const char* hinglish) -> QByteArray {
+        const auto one = [](const char* code, const char* value) -> QByteArray {
+            return QByteArray("\"") + code + R"(":{"stringUnit":{"state":"translated","value":")" + value + "\"}}";
+        };
+        return "{\"localizations\":{" + one("en", en) + "," + one("hi", hi) + "," + one("hi-Latn", hinglish) + "}}";
+    };
+    test::L10nFixture l10n;
+    l10n.threeLanguagesApart("{\"streak.title\":" + texts("Your streak", "आपकी लकीर", "Aapki streak")
+                             + ",\"common.close\":" + texts("Close", "बंद करें", "Band karo")
+                             + ",\"streak.chip\":" + texts("7 days", "7 दिन", "7 din") + "}");
+    const auto family = [](const QuobiTextStyle& style, QuobiScript script) {
+        return style.macSetting(DynamicTypeSize::large, script).font().family();
+    };
+    namespace T = QuobiTokens::Typography;
+    ASSERT_NE(family(T::button, QuobiScript::latn), family(T::button, QuobiScript::deva));
+    ASSERT_NE(family(T::button, QuobiScript::latn), family(T::button, QuobiScript::jpan));
+
+    for (const auto& [size, name] : {std::pair{DynamicTypeSize::large, "scene-sheet-languages-100"},
+                                     std::pair{DynamicTypeSize::accessibility2, "scene-sheet-languages-200"}}) {
+        NVAppearance::shared().setTextSize(size);
+        SceneSheet sheet({QStringLiteral("streak.title"), {}}, QStringLiteral("nv.streak"), [] {});
+        auto* chip = new SceneChip(QuobiVoice::say({QStringLiteral("streak.chip"), {}}));
+        auto* kitButton = new QuobiButton(tr(QStringLiteral("common.close")));
+        auto* kitChip = new QuobiChip(tr(QStringLiteral("streak.chip")), QuobiChipKind::ok);
+        for (QWidget* w : {static_cast<QWidget*>(chip), static_cast<QWidget*>(kitButton), static_cast<QWidget*>(kitChip)})
+            sheet.page()->addWidget(w, 0, Qt::AlignLeft);
+        sheet.resize(600, 612);
+        sheet.show();
+        QApplication::processEvents();
+
+        EXPECT_EQ(sheet.title()->text(), "Aapki streak");
+        EXPECT_EQ(sheet.closeButton()->text(), "Band karo");
+        EXPECT_EQ(sheet.title()->drawnFont().family(), family(T::sheetTitle, QuobiScript::latn));
+        EXPECT_EQ(sheet.closeButton()->labelSetting().font().family(), family(T::button, QuobiScript::latn));
+        EXPECT_EQ(chip->textSetting().font().family(), family(T::label, QuobiScript::latn));
+        EXPECT_EQ(kitButton->labelSetting().font().family(), family(T::button, QuobiScript::deva));
+        EXPECT_EQ(kitChip->textSetting().font().family(), family(T::label, QuobiScript::deva));
+        EXPECT_FALSE(test::saveScreen(&sheet, QString::fromLatin1(name)).isEmpty());
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
 }

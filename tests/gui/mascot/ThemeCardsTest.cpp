@@ -12,6 +12,7 @@
 #include "core/l10n/NVText.h"
 #include "gui/design/NVRootModifier.h"
 #include "gui/kit/NVScope.h"
+#include "gui/kit/NVSymbols.h"
 #include "gui/mascot/QuobiSoundPlayer.h"
 #include "gui/mascot/ThemeCard.h"
 #include "gui/mascot/ThemeHalf.h"
@@ -254,6 +255,107 @@ TEST_F(ThemeCardsTest, ALanguageChangeRedrawsEveryTextInTheNewLanguageAndScript)
     EXPECT_EQ(quobiSetting(QuobiTokens::Typography::row, day).face.left(4), "Hind");
     choose("en");
     Prefs::shared().remove(QStringLiteral("nv.language"));
+}
+
+// The theme controls speak the language the person picked, else the
+// automatic one, even where the interface language differs (a beta pick, a
+// regional code of the desktop's), and draw their words in its letters.
+TEST_F(ThemeCardsTest, TextsComeInThePickedElseTheAutomaticLanguageAndItsScript)
+{
+    const auto texts = [](const char* en, const char* hi, const char* hinglish, const char* ja) -> QByteArray {
+        const auto one = [](const char* code, const char* value) -> QByteArray {
+            return QByteArray("\"") + code + R"(":{"stringUnit":{"state":"translated","value":")" + value + "\"}}";
+        };
+        return "{\"localizations\":{" + one("en", en) + "," + one("hi", hi) + "," + one("hi-Latn", hinglish) + ","
+               + one("ja", ja) + "}}";
+    };
+    test::L10nFixture l10n;
+    l10n.threeLanguagesApart("{\"theme.day\":" + texts("Day", "दिन", "Din", "昼")
+                             + ",\"theme.night\":" + texts("Night", "रात", "Raat", "夜")
+                             + ",\"theme.auto\":" + texts("Automatic", "अपने आप", "Apne aap", "自動")
+                             + ",\"theme.autoText.mac\":" + texts("Follows your desktop", "डेस्कटॉप के साथ", "Desktop ke saath", "デスクトップに合わせる")
+                             + ",\"settings.appearance\":" + texts("Appearance", "रूप", "Roop", "外観")
+                             + ",\"today.a11y.night\":" + texts("Switch to night", "रात", "Raat", "夜にする") + "}");
+    ASSERT_EQ(tr(QStringLiteral("theme.day")), QString::fromUtf8("दिन")) << "the interface speaks Hindi";
+    QWidget window;
+    nvScope(&window, {.dark = false});
+    auto* layout = new QVBoxLayout(&window);
+    auto* cards = new ThemeCards(&window, &player);
+    auto* toggle = new ThemeToggleButton(&window, &player);
+    layout->addWidget(cards);
+    layout->addWidget(toggle);
+    nvRoot(&window);
+    window.show();
+    const auto family = [](const QuobiTextStyle& style, QuobiScript script) {
+        return style.macSetting(DynamicTypeSize::large, script).font().family();
+    };
+    namespace Q = QuobiTokens::Typography;
+    ThemeCard* day = cards->card(QuobiTheme::day);
+    ThemeCard* automatic = cards->card(QuobiTheme::automatic);
+
+    EXPECT_EQ(day->title(), QString::fromUtf8("昼"));
+    EXPECT_EQ(automatic->accessibleName(), QString::fromUtf8("自動, デスクトップに合わせる"));
+    EXPECT_EQ(cards->accessibleName(), QString::fromUtf8("外観"));
+    EXPECT_EQ(toggle->accessibleName(), QString::fromUtf8("夜にする"));
+    EXPECT_EQ(toggle->toolTip(), toggle->accessibleName());
+    EXPECT_EQ(day->titleSetting().font().family(), family(Q::row, QuobiScript::jpan));
+    EXPECT_EQ(automatic->secondLineSetting().font().family(), family(Q::small, QuobiScript::jpan));
+    const auto allInside = [this](const char* picture) {
+        return test::faultsInEveryLook([this](QWidget* w) { return new ThemeCards(w, &player); }, 480,
+                                       QString::fromLatin1(picture));
+    };
+    EXPECT_EQ(allInside("theme-cards-picked-language"), QStringList{});
+
+    // Nothing picked: the automatic language, Hinglish by the desktop's own code.
+    QuobiLocale::setChoice(std::nullopt, false);
+    Prefs::shared().remove(QStringLiteral("nv.language"));
+    QuobiLocaleStore::shared().raise();
+    EXPECT_EQ(day->title(), "Din");
+    EXPECT_EQ(cards->accessibleName(), "Roop");
+    EXPECT_EQ(toggle->accessibleName(), "Raat");
+    EXPECT_EQ(tr(QStringLiteral("theme.day")), QString::fromUtf8("दिन"));
+    EXPECT_EQ(day->titleSetting().font().family(), family(Q::row, QuobiScript::latn));
+    EXPECT_EQ(allInside("theme-cards-automatic-language"), QStringList{});
+}
+
+// The toggle's symbol is 17 points across at the medium stroke: as much ink
+// as the medium symbol of that size holds, clearly less than the semibold's.
+TEST_F(ThemeCardsTest, TheTogglesSymbolIsSeventeenPointsMedium)
+{
+    QWidget window;
+    nvScope(&window, {.dark = false});
+    auto* toggle = new ThemeToggleButton(&window, &player);
+    window.resize(80, 80);
+    window.show();
+    ASSERT_EQ(toggle->symbol(), "moon");
+    const NVViewEnv env = NVViewEnv::of(toggle);
+    const QColor ink = env[NVRoleKey::text], surface = env[NVRoleKey::surface];
+    const QImage shown = toggle->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // How much of the symbol's ink each pixel of the disc shows, by the channel that tells them apart most.
+    const auto channel = [](const QColor& c, int i) { return i == 0 ? c.red() : i == 1 ? c.green() : c.blue(); };
+    int best = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(channel(ink, i) - channel(surface, i)) > std::abs(channel(ink, best) - channel(surface, best)))
+            best = i;
+    const double span = channel(ink, best) - channel(surface, best);
+    const QRect mark(QPoint(int(ThemeToggleButton::kSide / 2 - 12), int(ThemeToggleButton::kSide / 2 - 12)), QSize(24, 24));
+    double drawn = 0;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x)
+            drawn += std::clamp((channel(shown.pixelColor(x, y), best) - channel(surface, best)) / span, 0.0, 1.0);
+    const auto inkOf = [&](NVSymbols::Weight weight) {
+        const QImage symbol = NVSymbols::image(QStringLiteral("moon"), int(ThemeToggleButton::kSymbol), ink, weight)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        double sum = 0;
+        for (int y = 0; y < symbol.height(); ++y)
+            for (int x = 0; x < symbol.width(); ++x)
+                sum += symbol.pixelColor(x, y).alphaF();
+        return sum;
+    };
+    const double medium = inkOf(NVSymbols::Weight::medium), semibold = inkOf(NVSymbols::Weight::semibold);
+    ASSERT_GT(medium, 0);
+    EXPECT_NEAR(drawn, medium, medium * 0.03) << "semibold would be " << semibold;
+    EXPECT_GT(semibold - medium, medium * 0.05);
 }
 
 // Three cards across a narrow column: at twice the text a title is wider

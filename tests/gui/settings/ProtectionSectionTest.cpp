@@ -3,6 +3,7 @@
 
 #include "core/accountdesks/DiagnosticsDesk.h"
 #include "core/base/Clock.h"
+#include "core/install/EngineCertificate.h"
 #include "core/install/InstallFlow.h"
 #include "core/kit/NVToastCenter.h"
 #include "core/l10n/NVFormat.h"
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QThread>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,9 @@ struct ProtectionStage {
     SettingsActions actions{[this] {
         SettingsActions::Backend b;
         b.certificateTrusted = [this] { return !trouble; };
+        // The stand-in's folder holds no certificate file, so a trust ends at once.
+        b.certificateFileThere = [] { return Engine::certificateFileThere(); };
+        b.trustCertificate = [] { return Engine::trustCertificate(); };
         b.loginStatus = [this] {
             if (realLoginItem)
                 return platform::LoginItem::status();
@@ -206,6 +211,44 @@ TEST(ProtectionSectionTest, TheStatusNeedsAFreshPassingReportAndNoFailedSelfTest
     ASSERT_EQ(statusOf(*stage.section).title, safe);
     clock.advance(2); // the report is 150 s old when the page looks again, about 2 s from now
     EXPECT_TRUE(nv::test::waitUntil([&] { return statusOf(*stage.section).title == attention; }, 10000));
+}
+
+// With no certificate file the row still offers "Trust certificate"; the
+// press answers with the engine's own sentence among the problems.
+TEST(ProtectionSectionTest, TrustingWithoutACertificateFileSaysRunInstallFirst)
+{
+    ProtectionStage stage;
+    stage.trouble = true;
+    ASSERT_FALSE(Engine::certificateFileThere());
+    stage.actions.selfCheck(*stage.state);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return stage.actions.checkedAt().has_value(); }, 5000));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(stage.make(&window));
+    nvRoot(&window);
+    window.resize(720, 900);
+    window.show();
+    const QString trustName = QStringLiteral("nv.set.problem.") + QString::number(int(ProtectionRows::Fix::trustCert));
+    auto* trust = stage.section->findChild<NVButton*>(trustName);
+    ASSERT_TRUE(trust);
+    EXPECT_EQ(trust->text(), "Trust certificate");
+    trust->click();
+    const QString missing = QStringLiteral("Certificate file not found — run Install first.");
+    const auto problemTitles = [&] {
+        QStringList titles;
+        for (auto* row : stage.section->findChildren<NVSettingsRow*>())
+            if (row->isVisibleTo(stage.section))
+                titles << row->words()->accessibleName();
+        return titles;
+    };
+    ASSERT_TRUE(nv::test::waitUntil([&] { return problemTitles().contains(missing); }, 5000))
+        << problemTitles().join(u'|').toStdString();
+    EXPECT_FALSE(stage.actions.certOK());
+    EXPECT_TRUE(stage.section->findChild<NVButton*>(trustName)) << "it can be tried again after an install";
+
+    const QStringList faults = test::faultsInEveryLook([&](QWidget* w) { return stage.make(w); }, 720,
+                                                       QStringLiteral("protection-no-certificate"));
+    EXPECT_EQ(faults, QStringList{});
 }
 
 // "Last run at" is the time of this page's own self-check, not a report's.

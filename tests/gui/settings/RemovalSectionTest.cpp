@@ -20,6 +20,7 @@
 #include "support/QuietGuard.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
+#include "support/TextSizeLooks.h"
 #include "tools/engine-sim/ShieldEngine.h"
 
 #include <QApplication>
@@ -163,4 +164,48 @@ TEST(RemovalSectionTest, TheKeyFormStacksItsButtonWhenNarrow)
         else
             EXPECT_GE(send.top(), input.bottom()) << width;
     }
+}
+
+// A refused step is told by the page's action note; the section itself adds
+// no line of its own, in any phase.
+TEST(RemovalSectionTest, ARefusedStepLeavesTheSectionWithoutANoteOfItsOwn)
+{
+    Removal r(56);
+    GuardState& state = *r.guard;
+    r.engine.folder().file("uninstall.request", QByteArray::number(QDateTime::currentSecsSinceEpoch()) + " 86400");
+    state.refresh();
+    RemovalSection section({state, r.actions, [](Engine::UninstallAction) {}, false, r.off, r.on, r.keys,
+                            [] { return qint64(56); }});
+    section.resize(620, 300);
+    section.show();
+    const auto shownTexts = [&] {
+        QStringList texts;
+        for (auto* label : section.findChildren<QLabel*>())
+            if (label->isVisibleTo(&section))
+                texts << label->text();
+        for (auto* runs : section.findChildren<NVRunsText*>())
+            if (runs->isVisibleTo(&section))
+                texts << runs->text();
+        return texts;
+    };
+    const QStringList before = shownTexts();
+
+    // No uninstaller on this computer: cancelling is refused.
+    auto* cancel = section.findChild<NVButton*>("nv.set.cancelRemoval");
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !r.actions.note().isEmpty(); }, 10000));
+    EXPECT_EQ(r.actions.note(), "Norvale is not installed.");
+    QTest::qWait(20);
+    EXPECT_EQ(shownTexts(), before);
+    EXPECT_FALSE(shownTexts().contains(r.actions.note()));
+    EXPECT_TRUE(section.findChild<NVButton*>("nv.set.cancelRemoval")) << "the request still waits";
+    const QStringList faults = test::faultsInEveryLook(
+        [&](QWidget* window) {
+            return new RemovalSection({state, r.actions, [](Engine::UninstallAction) {}, false, r.off, r.on, r.keys,
+                                       [] { return qint64(56); }},
+                                      window);
+        },
+        620, QStringLiteral("removal-refused"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
