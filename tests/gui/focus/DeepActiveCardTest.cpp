@@ -228,6 +228,30 @@ TEST(DeepActiveCardTest, AHeldSlowExitReachesTheEngineAndARefusedOneToastsWhy)
     EXPECT_EQ(r.s.sent("deep", "slow-exit"), 1);
 }
 
+TEST(DeepActiveCardTest, ASlowExitHeldNearTheEndLeavesWhenTheSessionEnds)
+{
+    // Ten minutes before the hour's end, the half-hour wait would run past it.
+    Running r(true, true);
+    DeepActiveCard* c = r.activeCard();
+    ASSERT_TRUE(r.s.desk->deep().session && r.s.desk->deep().session->endsAt);
+    const QDateTime ends = *r.s.desk->deep().session->endsAt;
+    r.s.clock.advance(50 * 60);
+    c->draw(r.s.clock.now());
+    SlowExitView* slow = c->panel()->slowView();
+    ASSERT_TRUE(slow);
+    slow->setClock([&] { return r.s.clock.now(); });
+    QTest::mousePress(slow->holdButton(), Qt::LeftButton);
+    r.s.clock.advance(double(slow->current().seconds));
+    slow->tick();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return r.s.sent("deep", "slow-exit") == 1 && !r.s.desk->deepWait(); }, 10000));
+    QTest::mouseRelease(slow->holdButton(), Qt::LeftButton);
+    ASSERT_TRUE(r.s.reload());
+    c->draw(r.s.clock.now());
+    ASSERT_TRUE(c->panel()->slowView() && c->panel()->slowView()->waiting());
+    EXPECT_EQ(c->panel()->slowView()->slow().waitingLine->toStdString(),
+              cardWords("deep.slowExitAt", {QuobiStrings::Arg::text(V3Clock::hhmm(ends, QTimeZone::utc()))}).toStdString());
+}
+
 TEST(DeepActiveCardTest, TheWaitingLineRetriesTheLastCommand)
 {
     Running r;
