@@ -204,6 +204,9 @@ void SimWorld::checkHealthAgain()
     if (!m_health)
         return;
     m_health->insert(QStringLiteral("checked"), now());
+    // An update installed since the last check is the version it finds.
+    if (m_served)
+        m_health->insert(QStringLiteral("engine_version"), QString::number(m_served->version()));
     writeFiles();
 }
 
@@ -237,7 +240,7 @@ void SimWorld::writeStarterDay()
 {
     const double t = now();
     QJsonObject health{{QStringLiteral("checked"), t},
-                       {QStringLiteral("engine_version"), QStringLiteral("54")},
+                       {QStringLiteral("engine_version"), QString::number(m_served ? m_served->version() : EngineSim::Options().version)},
                        {QStringLiteral("custom_count"), 0}};
     for (const char* key : {"proxy_up", "proxy_loaded", "proxy_settings", "pf_enabled", "pf_rules", "cert_trusted",
                             "hosts_tiktok"})

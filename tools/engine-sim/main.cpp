@@ -330,6 +330,7 @@ int main(int argc, char* argv[])
         // The engine now is the one the installer carried.
         if (!sim.setVersion(carriedVersion))
             std::fprintf(stderr, "norvale-engine-sim: cannot write the version into %s\n", qPrintable(options.dir));
+        world.checkHealthAgain();
         if (!dayStarted) {
             world.setDailyLimits(nv::sim::SimInstaller::limits(options.dir));
             startDay();
