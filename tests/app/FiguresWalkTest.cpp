@@ -17,6 +17,7 @@
 #include "core/money/MoneyIntent.h"
 #include "core/money/NoticeLines.h"
 #include "core/money/WalletInfo.h"
+#include "core/rules/DailyLimitsDesk.h"
 #include "core/shell/AppRouter.h"
 #include "core/today/NVReportWeeks.h"
 #include "core/todaydesks/DoorDesk.h"
@@ -360,4 +361,44 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndBothWeeks)
     EXPECT_EQ(minutesIn(used.captured(1)), lastCalendarWeek) << used.captured(1).toStdString();
     // Today's YouTube quarter of an hour is on the minutes chart.
     EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("15"))) << said.join(u'|').toStdString();
+}
+
+TEST_F(FiguresWalkTest, ALoweredLimitLeavesProgressPastAsItWas)
+{
+    // The story's days, today YouTube's quarter of an hour used up; then
+    // both limits go down from 15 to 10 minutes on the Limits page's row.
+    test::WiredApp::Day day = usedUpDay();
+    day.prepare = [](sim::SimWorld& world) {
+        world.useUp(QStringLiteral("yt"));
+        world.setStory(std::nullopt);
+    };
+    test::WiredApp app(QStringLiteral("norvale-figures-lowered"), day);
+    app.guard.refresh();
+    app.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
+    AppRouter::shared().setTab(NVDestination::progress);
+    test::WiredApp::settle();
+    ProgressContent* content = app.window->findChild<ProgressContent*>();
+    ASSERT_TRUE(content && content->isVisible());
+    // What Progress and Today's streak say of the days so far.
+    const auto figures = [&] {
+        test::WiredApp::settle();
+        QStringList kept;
+        for (const QString& s : test::spokenNames(content))
+            if (s.startsWith(QStringLiteral("Days within the limit")) || s.contains(QStringLiteral(" days in a row")))
+                kept << s;
+        kept << QStringLiteral("streak %1").arg(TodayFacts(app.guard, Clock::now()).streak().days);
+        return kept.join(u'|');
+    };
+    const QString before = figures();
+    ASSERT_TRUE(before.contains(QStringLiteral("streak 4"))) << before.toStdString();
+
+    DailyLimitsDesk& limits = DailyLimitsDesk::shared();
+    limits.choose(QStringLiteral("both"), 10, 15);
+    limits.applyBoth(app.guard);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !limits.busy(); }, 10000));
+    app.guard.refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return app.guard.limits().yt.daily == 600 && app.guard.limits().ig.daily == 600; }, 10000));
+    AppRouter::shared().setTab(NVDestination::progress);
+    EXPECT_EQ(figures().toStdString(), before.toStdString()) << "a stricter limit from now on";
 }

@@ -114,7 +114,30 @@ QJsonObject SimWorld::todayHeld() const
         entry.insert(QStringLiteral("paid_seconds"), qint64(paid));
     if (m_scrollDays.value(today.toString(Qt::ISODate)).toInteger() > 0)
         entry.insert(QStringLiteral("paid_scroll"), true);
+    const QMap<QString, qint64> limits = dayLimitsHeld();
+    qint64 smallest = 0;
+    for (auto it = limits.constBegin(); it != limits.constEnd(); ++it) {
+        entry.insert(it.key() + QStringLiteral("_limit"), it.value());
+        smallest = smallest == 0 ? it.value() : std::min(smallest, it.value());
+    }
+    entry.insert(QStringLiteral("limit"), smallest);
     return entry;
+}
+
+QMap<QString, qint64> SimWorld::dayLimitsHeld() const
+{
+    if (m_dayLimitsOf.isValid() && m_dayLimitsOf == QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000)).date())
+        return m_dayLimits;
+    QMap<QString, qint64> limits;
+    for (auto it = m_limits.constBegin(); it != m_limits.constEnd(); ++it)
+        limits.insert(it.key(), it->daily);
+    return limits;
+}
+
+void SimWorld::keepDayLimitsHeld()
+{
+    m_dayLimits = dayLimitsHeld();
+    m_dayLimitsOf = QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000)).date();
 }
 
 QJsonObject SimWorld::historyHeld() const

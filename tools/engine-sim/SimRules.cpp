@@ -41,6 +41,8 @@ Answer SimWorld::limit(const Request& request)
         if (!ok || minutes <= 0 || minutes > 1440)
             return Answer::error(QStringLiteral("bad_minutes"));
         const qint64 seconds = minutes * 60;
+        // Today stays judged by the limits it began with.
+        keepDayLimitsHeld();
         for (const QString& app : apps) {
             AppLimit& limit = m_limits[app];
             if (seconds <= limit.daily) {
@@ -62,6 +64,8 @@ Answer SimWorld::limit(const Request& request)
 void SimWorld::setDailyLimits(const QMap<QString, qint64>& minutes)
 {
     QMutexLocker locker(&m_lock);
+    // An install's limits are the day's from its start.
+    m_dayLimitsOf = {};
     for (auto it = m_limits.begin(); it != m_limits.end(); ++it) {
         const qint64 given = minutes.value(it.key(), minutes.value(QStringLiteral("both")));
         if (given > 0) {

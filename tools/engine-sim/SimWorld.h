@@ -247,6 +247,10 @@ private:
     QJsonObject historyHeld() const;
     // Today's entry from the day's counting windows, paid time and passes; wants the lock held.
     QJsonObject todayHeld() const;
+    // The daily limits today is judged by: those it began with, as a lowering
+    // during the day leaves the use before it as it was. Want the lock held.
+    QMap<QString, qint64> dayLimitsHeld() const;
+    void keepDayLimitsHeld();
     // Written whole or not at all, as the engine does; none removes the file.
     void writeFile(const QString& name, const std::optional<QJsonObject>& json) const;
 
@@ -275,6 +279,9 @@ private:
     mutable QMutex m_lock;
 
     QMap<QString, AppLimit> m_limits{{QStringLiteral("yt"), {}}, {QStringLiteral("ig"), {}}};
+    // The day whose limits m_dayLimits keeps; none: today's are the ones in force.
+    QDate m_dayLimitsOf;
+    QMap<QString, qint64> m_dayLimits;
     QJsonObject m_grants;
     QJsonObject m_pass;
     QJsonArray m_passLog;
