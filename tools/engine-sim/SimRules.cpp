@@ -11,6 +11,8 @@ constexpr qint64 kPassSeconds = 120; // the later door's two minutes
 // The later door opens after a wait drawn at random, 3 to 5 minutes, as its sheet and Limits promise.
 constexpr int kPassWaitLeast = 180;
 constexpr int kPassWaitMost = 300;
+constexpr int kRaiseWaitLeast = 3 * 86400;
+constexpr int kRaiseWaitMost = 4 * 86400;
 
 // A door refusal as the engine words it: its code beside a text for people.
 Answer doorRefusal(const QString& code, const QString& message)
@@ -50,8 +52,9 @@ Answer SimWorld::limit(const Request& request)
                 limit.daily = seconds;
                 limit.pendingDaily.reset();
             } else {
+                // A looser limit waits a random 3 to 4 days, as the screens promise.
                 limit.pendingDaily = seconds;
-                limit.pendingAt = nextDayStart();
+                limit.pendingAt = now() + double(QRandomGenerator::global()->bounded(kRaiseWaitLeast, kRaiseWaitMost + 1));
             }
         }
     } else {
