@@ -19,6 +19,9 @@
 #include "core/money/WalletInfo.h"
 #include "core/rules/DailyLimitsDesk.h"
 #include "core/shell/AppRouter.h"
+#include "core/study/NVStudyPreset.h"
+#include "core/study/StudyDesk.h"
+#include "core/engine/EngineLimits.h"
 #include "core/today/NVReportWeeks.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
@@ -401,4 +404,59 @@ TEST_F(FiguresWalkTest, ALoweredLimitLeavesProgressPastAsItWas)
     ASSERT_TRUE(nv::test::waitUntil([&] { return app.guard.limits().yt.daily == 600 && app.guard.limits().ig.daily == 600; }, 10000));
     AppRouter::shared().setTab(NVDestination::progress);
     EXPECT_EQ(figures().toStdString(), before.toStdString()) << "a stricter limit from now on";
+}
+
+TEST_F(FiguresWalkTest, AScheduleOnNowClosesWhatItNamesOnTodayAndThePanel)
+{
+    // Instagram has its whole quarter of an hour; a Sleep window saved now,
+    // every day from half an hour ago for three hours, closes it at once.
+    test::WiredApp::Day day = usedUpDay();
+    day.study = [](sim::StudyEngine&) {};
+    test::WiredApp app(QStringLiteral("norvale-figures-schedule"), day);
+    StudyDesk& desk = StudyDesk::shared();
+    desk.load();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy() && desk.phase() == StudyDesk::Phase::ready; }, 10000));
+    const QTime now = QTime::currentTime();
+    const int start = ((now.hour() * 60 + now.minute()) / 30 * 30 - 30 + 1440) % 1440;
+    desk.editDraft([&](NVStudyDraft& draft) {
+        draft.add(*NVStudyPreset::of(QStringLiteral("sleep")));
+        draft.items.last().days = {1, 2, 3, 4, 5, 6, 7};
+        draft.items.last().start = start;
+        draft.items.last().end = (start + 180) % 1440;
+        draft.ig = true;
+    });
+    desk.save();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 10000));
+    ASSERT_FALSE(desk.draftChanged()) << desk.note().value_or(QString()).toStdString();
+    // Just after midnight the window began the evening before.
+    const QDate began = start > now.hour() * 60 + now.minute() ? QDate::currentDate().addDays(-1) : QDate::currentDate();
+    const QDateTime ends = QDateTime(began, QTime(0, 0)).addSecs(qint64(start + 180) * 60);
+
+    app.guard.refresh();
+    ASSERT_EQ(app.guard.ig().kind, PlatformStatus::Kind::blocked);
+    EXPECT_EQ(app.guard.igResetAt(), ends) << app.guard.igResetAt()->toString().toStdString();
+    app.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
+    AppRouter::shared().setTab(NVDestination::today);
+    test::WiredApp::settle();
+    const QString today = test::spokenNames(app.window.get()).join(u'|');
+    MenuBarPanel panel(app.guard, DoorDesk::shared(), Updater::shared());
+    panel.redraw();
+    panel.show();
+    test::WiredApp::settle();
+    const QString panelSaid = test::spokenNames(&panel).join(u'|');
+    test::saveScreen(app.window.get(), QStringLiteral("figures-schedule-today"));
+    test::saveScreen(&panel, QStringLiteral("figures-schedule-panel"));
+    const QString until = ends.toString(QStringLiteral("HH:mm"));
+    EXPECT_TRUE(today.contains(QStringLiteral("|Instagram: resting until ") + until + u'|')) << today.toStdString();
+    EXPECT_TRUE(panelSaid.contains(QStringLiteral("|Instagram, Closed until ") + until + u'|')) << panelSaid.toStdString();
+    // YouTube, used up for the day, stays closed by its own day's end.
+    ASSERT_TRUE(app.guard.ytResetAt());
+    EXPECT_GT(*app.guard.ytResetAt(), ends);
+    EXPECT_FALSE(today.contains(QStringLiteral("YouTube: resting until ") + until)) << today.toStdString();
+
+    // The engine keeps its doors shut while the window is on, and says why.
+    const EngineResult door = Engine::requestEmergency(QStringLiteral("ig"));
+    EXPECT_FALSE(door.ok);
+    EXPECT_EQ(door.output.toStdString(), "A schedule keeps Instagram closed until " + ends.toString("HH:mm").toStdString() + ".");
 }

@@ -87,6 +87,8 @@ Answer SimWorld::emergency(const Request& request)
     QMutexLocker locker(&m_lock);
     if (const std::optional<QString> locked = focusLockedHeld())
         return doorRefusal(QStringLiteral("focus_locked"), *locked);
+    if (const std::optional<QString> closed = scheduleClosesHeld(target))
+        return doorRefusal(QStringLiteral("schedule_on"), *closed);
     QJsonObject grant = m_grants.value(target).toObject();
     const double t = now();
     if (grant.value(QStringLiteral("emerg_until")).toDouble() > t - 86400)
@@ -108,6 +110,8 @@ Answer SimWorld::pass(const Request& request)
     QMutexLocker locker(&m_lock);
     if (const std::optional<QString> locked = focusLockedHeld())
         return doorRefusal(QStringLiteral("focus_locked"), *locked);
+    if (const std::optional<QString> closed = scheduleClosesHeld(target))
+        return doorRefusal(QStringLiteral("schedule_on"), *closed);
     const double t = now();
     if (!m_pass.isEmpty() && m_pass.value(QStringLiteral("until")).toDouble() > t)
         return doorRefusal(QStringLiteral("pass_pending"), QStringLiteral("A pass is already waiting to open."));
