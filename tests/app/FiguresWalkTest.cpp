@@ -5,7 +5,9 @@
 // trapped world's colours while YouTube is closed; and on Progress one streak
 // and the engine's history behind every card, the share card and the weekly
 // report included, with the seven days kept on the week cards beside the
-// engine's calendar week in the header and the report.
+// engine's calendar week in the header and the report; a lowered limit
+// leaving the days before as they were; and a schedule on now closing what
+// it names on Today and the panel.
 #include "WiredApp.h"
 #include "support/Patience.h"
 
