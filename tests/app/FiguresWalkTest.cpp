@@ -74,6 +74,30 @@ test::WiredApp::Day usedUpDay()
     return day;
 }
 
+// The stand-in's sixty days as the run script's engine tells them, today
+// YouTube's used-up quarter of an hour.
+test::WiredApp::Day storyDay()
+{
+    test::WiredApp::Day day = usedUpDay();
+    day.prepare = [](sim::SimWorld& world) {
+        world.useUp(QStringLiteral("yt"));
+        world.setStory(std::nullopt);
+    };
+    return day;
+}
+
+// The window on the Progress page.
+ProgressContent* showProgress(test::WiredApp& app)
+{
+    app.window->show();
+    if (!QTest::qWaitForWindowExposed(app.window.get()))
+        return nullptr;
+    AppRouter::shared().setTab(NVDestination::progress);
+    test::WiredApp::settle();
+    ProgressContent* content = app.window->findChild<ProgressContent*>();
+    return content && content->isVisible() ? content : nullptr;
+}
+
 QString spentIntent(const QString& item, const QString& target = {})
 {
     Engine::Items items{{"item", item}};
@@ -252,12 +276,8 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndBothWeeks)
     // The stand-in's sixty days as the run script's engine tells them, in
     // its history and its statistics alike; today is YouTube's used-up
     // quarter of an hour.
-    test::WiredApp::Day day = usedUpDay();
+    test::WiredApp::Day day = storyDay();
     day.stats = [](sim::StatsEngine&) {};
-    day.prepare = [](sim::SimWorld& world) {
-        world.useUp(QStringLiteral("yt"));
-        world.setStory(std::nullopt);
-    };
     test::WiredApp app(QStringLiteral("norvale-figures-progress"), day);
     const QDate today = QDate::currentDate();
     app.guard.refresh();
@@ -268,12 +288,8 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndBothWeeks)
         return StatsDesk::shared().summary().has_value();
     }, 10000));
 
-    app.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
-    AppRouter::shared().setTab(NVDestination::progress);
-    test::WiredApp::settle();
-    ProgressContent* content = app.window->findChild<ProgressContent*>();
-    ASSERT_TRUE(content && content->isVisible());
+    ProgressContent* content = showProgress(app);
+    ASSERT_TRUE(content);
     WeeklyReportCard* report = content->reportCard();
     ASSERT_TRUE(nv::test::waitUntil([&] {
         return test::spokenNames(report).join(u'|').contains(QStringLiteral("Time used"));
@@ -372,19 +388,10 @@ TEST_F(FiguresWalkTest, ALoweredLimitLeavesProgressPastAsItWas)
 {
     // The story's days, today YouTube's quarter of an hour used up; then
     // both limits go down from 15 to 10 minutes on the Limits page's row.
-    test::WiredApp::Day day = usedUpDay();
-    day.prepare = [](sim::SimWorld& world) {
-        world.useUp(QStringLiteral("yt"));
-        world.setStory(std::nullopt);
-    };
-    test::WiredApp app(QStringLiteral("norvale-figures-lowered"), day);
+    test::WiredApp app(QStringLiteral("norvale-figures-lowered"), storyDay());
     app.guard.refresh();
-    app.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
-    AppRouter::shared().setTab(NVDestination::progress);
-    test::WiredApp::settle();
-    ProgressContent* content = app.window->findChild<ProgressContent*>();
-    ASSERT_TRUE(content && content->isVisible());
+    ProgressContent* content = showProgress(app);
+    ASSERT_TRUE(content);
     // What Progress and Today's streak say of the days so far.
     const auto figures = [&] {
         test::WiredApp::settle();

@@ -82,6 +82,20 @@ struct Running {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         return c;
     }
+    // Holds the card's slow exit for its whole hold, as a person does, until the engine took it.
+    bool holdSlowExit(DeepActiveCard* c)
+    {
+        SlowExitView* slow = c->panel()->slowView();
+        if (!slow)
+            return false;
+        slow->setClock([this] { return s.clock.now(); });
+        QTest::mousePress(slow->holdButton(), Qt::LeftButton);
+        s.clock.advance(double(slow->current().seconds));
+        slow->tick();
+        const bool taken = nv::test::waitUntil([&] { return s.sent("deep", "slow-exit") == 1 && !s.desk->deepWait(); }, 10000);
+        QTest::mouseRelease(slow->holdButton(), Qt::LeftButton);
+        return taken;
+    }
     bool toastIs(const QString& text, NVStateGlyphKind glyph)
     {
         return nv::test::waitUntil([&] {
@@ -204,14 +218,7 @@ TEST(DeepActiveCardTest, AHeldSlowExitReachesTheEngineAndARefusedOneToastsWhy)
     DeepActiveCard* c = r.activeCard();
     r.s.clock.advance(600);
     c->draw(r.s.clock.now());
-    SlowExitView* slow = c->panel()->slowView();
-    ASSERT_TRUE(slow);
-    slow->setClock([&] { return r.s.clock.now(); });
-    QTest::mousePress(slow->holdButton(), Qt::LeftButton);
-    r.s.clock.advance(double(slow->current().seconds));
-    slow->tick();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return r.s.sent("deep", "slow-exit") == 1 && !r.s.desk->deepWait(); }, 10000));
-    QTest::mouseRelease(slow->holdButton(), Qt::LeftButton);
+    ASSERT_TRUE(r.holdSlowExit(c));
     // The pending exit shows its time and the keep link.
     c->draw(r.s.clock.now());
     ASSERT_TRUE(c->panel()->slowView());
@@ -237,14 +244,7 @@ TEST(DeepActiveCardTest, ASlowExitHeldNearTheEndLeavesWhenTheSessionEnds)
     const QDateTime ends = *r.s.desk->deep().session->endsAt;
     r.s.clock.advance(50 * 60);
     c->draw(r.s.clock.now());
-    SlowExitView* slow = c->panel()->slowView();
-    ASSERT_TRUE(slow);
-    slow->setClock([&] { return r.s.clock.now(); });
-    QTest::mousePress(slow->holdButton(), Qt::LeftButton);
-    r.s.clock.advance(double(slow->current().seconds));
-    slow->tick();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return r.s.sent("deep", "slow-exit") == 1 && !r.s.desk->deepWait(); }, 10000));
-    QTest::mouseRelease(slow->holdButton(), Qt::LeftButton);
+    ASSERT_TRUE(r.holdSlowExit(c));
     ASSERT_TRUE(r.s.reload());
     c->draw(r.s.clock.now());
     ASSERT_TRUE(c->panel()->slowView() && c->panel()->slowView()->waiting());
