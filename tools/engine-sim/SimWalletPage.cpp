@@ -57,7 +57,7 @@ void SimWorld::setWalletPage(bool full)
         spend("break"),
         spend("minutes.30", {{"target", "ig"}, {"minutes", 30}, {"returned", true}}),
         {{"kind", "refund"}, {"amount_minor", price(QStringLiteral("minutes.30"))}},
-        {{"kind", "adjust"}, {"amount_minor", -100}},
+        {{"kind", "adjust"}, {"amount_minor", 300}},
         {{"kind", "convert"}, {"amount_minor", 200}},
         {{"kind", "spend"}, {"amount_minor", -5 * 100}, {"item", "minutes.5"}, {"other_device", true}, {"minutes", 5}},
     };
