@@ -134,7 +134,8 @@ void DailyLimitsDesk::keepBothRaise(GuardState& state)
 }
 
 std::optional<DailyLimitsDesk::Outcome> DailyLimitsDesk::line(const QString& site, const QString& op, qint64 sent,
-                                             const LimitSet::App& before, const ControlReply& reply) const
+                                                              const LimitSet::App& before,
+                                                              const ControlReply& reply) const
 {
     const QJsonValue limits = reply.json.value(QStringLiteral("limits"));
     if (!reply.ok() || !limits.isObject())
