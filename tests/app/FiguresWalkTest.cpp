@@ -5,7 +5,9 @@
 // trapped world's colours while YouTube is closed; and on Progress one streak
 // and the engine's history behind every card, the share card and the weekly
 // report included, with the seven days kept on the week cards beside the
-// engine's calendar week in the header and the report.
+// engine's calendar week in the header and the report; a lowered limit
+// leaving the days before as they were; and a schedule on now closing what
+// it names on Today and the panel.
 #include "WiredApp.h"
 #include "support/Patience.h"
 
@@ -17,7 +19,11 @@
 #include "core/money/MoneyIntent.h"
 #include "core/money/NoticeLines.h"
 #include "core/money/WalletInfo.h"
+#include "core/rules/DailyLimitsDesk.h"
 #include "core/shell/AppRouter.h"
+#include "core/study/NVStudyPreset.h"
+#include "core/study/StudyDesk.h"
+#include "core/engine/EngineLimits.h"
 #include "core/today/NVReportWeeks.h"
 #include "core/todaydesks/DoorDesk.h"
 #include "core/todaydesks/NVWidgetSnapshotBuilder.h"
@@ -66,6 +72,30 @@ test::WiredApp::Day usedUpDay()
     day.wallet = true;
     day.prepare = [](sim::SimWorld& world) { world.useUp(QStringLiteral("yt")); };
     return day;
+}
+
+// The stand-in's sixty days as the run script's engine tells them, today
+// YouTube's used-up quarter of an hour.
+test::WiredApp::Day storyDay()
+{
+    test::WiredApp::Day day = usedUpDay();
+    day.prepare = [](sim::SimWorld& world) {
+        world.useUp(QStringLiteral("yt"));
+        world.setStory(std::nullopt);
+    };
+    return day;
+}
+
+// The window on the Progress page.
+ProgressContent* showProgress(test::WiredApp& app)
+{
+    app.window->show();
+    if (!QTest::qWaitForWindowExposed(app.window.get()))
+        return nullptr;
+    AppRouter::shared().setTab(NVDestination::progress);
+    test::WiredApp::settle();
+    ProgressContent* content = app.window->findChild<ProgressContent*>();
+    return content && content->isVisible() ? content : nullptr;
 }
 
 QString spentIntent(const QString& item, const QString& target = {})
@@ -246,12 +276,8 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndBothWeeks)
     // The stand-in's sixty days as the run script's engine tells them, in
     // its history and its statistics alike; today is YouTube's used-up
     // quarter of an hour.
-    test::WiredApp::Day day = usedUpDay();
+    test::WiredApp::Day day = storyDay();
     day.stats = [](sim::StatsEngine&) {};
-    day.prepare = [](sim::SimWorld& world) {
-        world.useUp(QStringLiteral("yt"));
-        world.setStory(std::nullopt);
-    };
     test::WiredApp app(QStringLiteral("norvale-figures-progress"), day);
     const QDate today = QDate::currentDate();
     app.guard.refresh();
@@ -262,12 +288,8 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndBothWeeks)
         return StatsDesk::shared().summary().has_value();
     }, 10000));
 
-    app.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
-    AppRouter::shared().setTab(NVDestination::progress);
-    test::WiredApp::settle();
-    ProgressContent* content = app.window->findChild<ProgressContent*>();
-    ASSERT_TRUE(content && content->isVisible());
+    ProgressContent* content = showProgress(app);
+    ASSERT_TRUE(content);
     WeeklyReportCard* report = content->reportCard();
     ASSERT_TRUE(nv::test::waitUntil([&] {
         return test::spokenNames(report).join(u'|').contains(QStringLiteral("Time used"));
@@ -360,4 +382,90 @@ TEST_F(FiguresWalkTest, ProgressTellsOneHistoryOneStreakAndBothWeeks)
     EXPECT_EQ(minutesIn(used.captured(1)), lastCalendarWeek) << used.captured(1).toStdString();
     // Today's YouTube quarter of an hour is on the minutes chart.
     EXPECT_TRUE(said.join(u'|').contains(QStringLiteral("15"))) << said.join(u'|').toStdString();
+}
+
+TEST_F(FiguresWalkTest, ALoweredLimitLeavesProgressPastAsItWas)
+{
+    // The story's days, today YouTube's quarter of an hour used up; then
+    // both limits go down from 15 to 10 minutes on the Limits page's row.
+    test::WiredApp app(QStringLiteral("norvale-figures-lowered"), storyDay());
+    app.guard.refresh();
+    ProgressContent* content = showProgress(app);
+    ASSERT_TRUE(content);
+    // What Progress and Today's streak say of the days so far.
+    const auto figures = [&] {
+        test::WiredApp::settle();
+        QStringList kept;
+        for (const QString& s : test::spokenNames(content))
+            if (s.startsWith(QStringLiteral("Days within the limit")) || s.contains(QStringLiteral(" days in a row")))
+                kept << s;
+        kept << QStringLiteral("streak %1").arg(TodayFacts(app.guard, Clock::now()).streak().days);
+        return kept.join(u'|');
+    };
+    const QString before = figures();
+    ASSERT_TRUE(before.contains(QStringLiteral("streak 4"))) << before.toStdString();
+
+    DailyLimitsDesk& limits = DailyLimitsDesk::shared();
+    limits.choose(QStringLiteral("both"), 10, 15);
+    limits.applyBoth(app.guard);
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !limits.busy(); }, 10000));
+    app.guard.refresh();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return app.guard.limits().yt.daily == 600 && app.guard.limits().ig.daily == 600; }, 10000));
+    AppRouter::shared().setTab(NVDestination::progress);
+    EXPECT_EQ(figures().toStdString(), before.toStdString()) << "a stricter limit from now on";
+}
+
+TEST_F(FiguresWalkTest, AScheduleOnNowClosesWhatItNamesOnTodayAndThePanel)
+{
+    // Instagram has its whole quarter of an hour; a Sleep window saved now,
+    // every day from half an hour ago for three hours, closes it at once.
+    test::WiredApp::Day day = usedUpDay();
+    day.study = [](sim::StudyEngine&) {};
+    test::WiredApp app(QStringLiteral("norvale-figures-schedule"), day);
+    StudyDesk& desk = StudyDesk::shared();
+    desk.load();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy() && desk.phase() == StudyDesk::Phase::ready; }, 10000));
+    const QTime now = QTime::currentTime();
+    const int start = ((now.hour() * 60 + now.minute()) / 30 * 30 - 30 + 1440) % 1440;
+    desk.editDraft([&](NVStudyDraft& draft) {
+        draft.add(*NVStudyPreset::of(QStringLiteral("sleep")));
+        draft.items.last().days = {1, 2, 3, 4, 5, 6, 7};
+        draft.items.last().start = start;
+        draft.items.last().end = (start + 180) % 1440;
+        draft.ig = true;
+    });
+    desk.save();
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !desk.busy(); }, 10000));
+    ASSERT_FALSE(desk.draftChanged()) << desk.note().value_or(QString()).toStdString();
+    // Just after midnight the window began the evening before.
+    const QDate began = start > now.hour() * 60 + now.minute() ? QDate::currentDate().addDays(-1) : QDate::currentDate();
+    const QDateTime ends = QDateTime(began, QTime(0, 0)).addSecs(qint64(start + 180) * 60);
+
+    app.guard.refresh();
+    ASSERT_EQ(app.guard.ig().kind, PlatformStatus::Kind::blocked);
+    EXPECT_EQ(app.guard.igResetAt(), ends) << app.guard.igResetAt()->toString().toStdString();
+    app.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window.get()));
+    AppRouter::shared().setTab(NVDestination::today);
+    test::WiredApp::settle();
+    const QString today = test::spokenNames(app.window.get()).join(u'|');
+    MenuBarPanel panel(app.guard, DoorDesk::shared(), Updater::shared());
+    panel.redraw();
+    panel.show();
+    test::WiredApp::settle();
+    const QString panelSaid = test::spokenNames(&panel).join(u'|');
+    test::saveScreen(app.window.get(), QStringLiteral("figures-schedule-today"));
+    test::saveScreen(&panel, QStringLiteral("figures-schedule-panel"));
+    const QString until = ends.toString(QStringLiteral("HH:mm"));
+    EXPECT_TRUE(today.contains(QStringLiteral("|Instagram: resting until ") + until + u'|')) << today.toStdString();
+    EXPECT_TRUE(panelSaid.contains(QStringLiteral("|Instagram, Closed until ") + until + u'|')) << panelSaid.toStdString();
+    // YouTube, used up for the day, stays closed by its own day's end.
+    ASSERT_TRUE(app.guard.ytResetAt());
+    EXPECT_GT(*app.guard.ytResetAt(), ends);
+    EXPECT_FALSE(today.contains(QStringLiteral("YouTube: resting until ") + until)) << today.toStdString();
+
+    // The engine keeps its doors shut while the window is on, and says why.
+    const EngineResult door = Engine::requestEmergency(QStringLiteral("ig"));
+    EXPECT_FALSE(door.ok);
+    EXPECT_EQ(door.output.toStdString(), "A schedule keeps Instagram closed until " + ends.toString("HH:mm").toStdString() + ".");
 }

@@ -492,6 +492,14 @@ TEST(SettingsPagesTest, TheSellerAndItsSupportAddressShowOnlyWhenSignedIn)
     };
     {
         Pages p(true);
+        // A seller with a support mailbox of its own, which the page names instead of the built-in one.
+        p.engine.sim().setHandler(QStringLiteral("account"), QStringLiteral("seller"), [](const sim::Request&) {
+            return sim::Answer::ok({{"seller", QJsonObject{{"name", "Orvanta Digital Pvt Ltd"},
+                                                           {"address", "14 Lake Road, Pune 411001, India"},
+                                                           {"support_email", "help@orvanta.example"},
+                                                           {"grievance_officer", "R. Mehta"},
+                                                           {"grievance_email", "grievance@orvanta.example"}}}});
+        });
         SettingsScreen& screen = p.show(NVSettingsPage::help);
         ASSERT_TRUE(nv::test::waitUntil([&] { return SupportDesk::shared().seller().has_value(); }, 5000));
         ASSERT_TRUE(nv::test::waitUntil([&] { return shown(screen, "Sold by Orvanta Digital Pvt Ltd, 14 Lake Road, Pune 411001, India"); }, 2000));

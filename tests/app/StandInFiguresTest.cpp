@@ -13,6 +13,7 @@
 #include "core/money/PricingInfo.h"
 #include "core/money/WalletInfo.h"
 #include "core/protection/DayUsage.h"
+#include "core/shell/NVLinks.h"
 #include "core/wallet/EngineWallet.h"
 #include "core/widgets/NVOnTrack.h"
 #include "support/TempDir.h"
@@ -48,7 +49,7 @@ protected:
     void SetUp() override
     {
         sim.start(TestPrograms::engineSim(),
-                  {"--dir", dir.path(), "--port", "0", "--version", "54", "--used-up", "yt"});
+                  {"--dir", dir.path(), "--port", "0", "--version", QString::number(version()), "--used-up", "yt"});
         ASSERT_TRUE(sim.waitForStarted(nv::test::patient(5000)));
         ASSERT_TRUE(sim.waitForReadyRead(nv::test::patient(5000)));
         const auto match =
@@ -65,6 +66,9 @@ protected:
         sim.terminate();
         sim.waitForFinished(nv::test::patient(5000));
     }
+
+    // The engine version the stand-in plays.
+    virtual qint64 version() const { return 54; }
 
     test::TempDir dir;
     QProcess sim;
@@ -131,7 +135,63 @@ protected:
     }
 };
 
+// The run script's stand-in, which plays the engine version it starts with by default.
+class StandInPlayedVersionTest : public StandInFiguresTest {
+protected:
+    qint64 version() const override { return 45; }
+};
+
 } // namespace
+
+TEST_F(StandInFiguresTest, TheStatementAddsUpToTheBalance)
+{
+    // Oldest first: every row moves the money the row before it left, from
+    // nothing before the first, to the balance the wallet holds now.
+    const QList<MoneyRow> rows = statement();
+    ASSERT_GE(rows.size(), 10);
+    const qint64 balance = WalletInfo::fromJson(ask("get"))->balanceMinor;
+    EXPECT_EQ(balance, 50000) << "the README's five hundred rupees";
+    qint64 held = 0;
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        held += rows[i].amountMinor;
+        EXPECT_EQ(rows[i].balanceAfterMinor, held) << rows[i].id.toStdString();
+    }
+    EXPECT_EQ(held, balance);
+
+    // A spend from here on keeps it so.
+    ask("spend", {{"intent", ask("intent", {{"item", "minutes.10"}, {"target", "yt"}}).value("intent").toObject().value("intent_id").toString()}});
+    qint64 total = 0;
+    for (const MoneyRow& row : statement())
+        total += row.amountMinor;
+    EXPECT_EQ(total, WalletInfo::fromJson(ask("get"))->balanceMinor);
+}
+
+TEST_F(StandInPlayedVersionTest, ItsFilesTellTheEngineItPlaysAndADeviceOffSinceToday)
+{
+    EXPECT_EQ(file("health.json").value("engine_version").toString().toStdString(), "45");
+    const ControlReply ping = Engine::control("ping", {}, "yt", 35).reply.value_or(ControlReply{});
+    EXPECT_EQ(ping.json.value("version").toInteger(), 45) << text(ping.json);
+
+    // The account's other device went off a little before the day's start, not years ago.
+    const ControlReply devices = Engine::control("account", {{"op", "devices"}}, "yt", 35).reply.value_or(ControlReply{});
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    bool phone = false;
+    for (const QJsonValue& d : devices.json.value("devices").toArray()) {
+        if (d.toObject().value("protection").toString() != u"off")
+            continue;
+        phone = true;
+        const QDateTime since = QDateTime::fromSecsSinceEpoch(qint64(d.toObject().value("off_since").toDouble()), Qt::UTC);
+        EXPECT_LT(since, now);
+        EXPECT_GT(since, now.addSecs(-86400)) << since.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_TRUE(phone) << text(devices.json);
+
+    // As the maker's server it names the support address this build names.
+    const ControlReply seller = Engine::control("account", {{"op", "seller"}}, "yt", 35).reply.value_or(ControlReply{});
+    EXPECT_EQ(seller.json.value("seller").toObject().value("support_email").toString().toStdString(),
+              NVLinks::supportAddress().toStdString())
+        << text(seller.json);
+}
 
 TEST_F(StandInFiguresTest, EveryAnswerAndFileTellsOneWallet)
 {

@@ -70,6 +70,11 @@ WiredApp::WiredApp(const QString& name, const Day& start)
         stats->setTodayMinutes([&world = day.world] { return world.usedToday() / 60; });
         start.stats(*stats);
     }
+    if (start.study) {
+        study = std::make_unique<sim::StudyEngine>(day.engine.sim(), day.engine.folder().path());
+        start.study(*study);
+        day.world.followStudy(study.get());
+    }
     guard.refresh();
     ProtectionWiring::wire(parts);
     DiagnosticsWiring::wire(parts);
@@ -98,6 +103,8 @@ WiredApp::~WiredApp()
     day.engine->stop();
     features.reset();
     stats.reset();
+    day.world.followStudy(nullptr);
+    study.reset();
     nv::backgroundPool().waitForDone();
     QCoreApplication::processEvents();
     NVAppearance::resetSharedToDefaultsForTests();

@@ -11,6 +11,7 @@
 #include "support/SimDay.h"
 #include "tools/engine-sim/FeatureEngine.h"
 #include "tools/engine-sim/StatsEngine.h"
+#include "tools/engine-sim/StudyEngine.h"
 
 #include <QApplication>
 
@@ -30,12 +31,15 @@ struct WiredApp {
         std::function<void(sim::FeatureEngine&)> features;
         // The engine's statistics, when the day needs them, counting today's use.
         std::function<void(sim::StatsEngine&)> stats;
+        // The engine's study schedules, which close what they name while a window is on.
+        std::function<void(sim::StudyEngine&)> study;
         qint64 engineVersion = 54;
     };
 
     SimDay day;
     std::unique_ptr<sim::FeatureEngine> features;
     std::unique_ptr<sim::StatsEngine> stats;
+    std::unique_ptr<sim::StudyEngine> study;
     GuardState guard;
     platform::SingleInstance instance;
     AppDelegate delegate;

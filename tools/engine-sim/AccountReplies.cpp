@@ -1,5 +1,6 @@
 #include "tools/engine-sim/AccountReplies.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QMutex>
 
@@ -10,6 +11,8 @@
 namespace nv::sim {
 
 namespace {
+
+constexpr qint64 kPhoneOffSeconds = 2 * 3600 + 20 * 60;
 
 struct Account {
     QMutex lock;
@@ -25,7 +28,9 @@ struct Account {
     QString language;
     QList<QJsonObject> devices = {
         {{"id", "mac-1"}, {"name", "This computer"}, {"platform", "mac"}, {"protection", "on"}, {"this_device", true}},
-        {{"id", "phone-1"}, {"name", "Phone"}, {"platform", "ios"}, {"protection", "off"}, {"off_since", 1700000000}},
+        // Its protection went off a little while before the stand-in started.
+        {{"id", "phone-1"}, {"name", "Phone"}, {"platform", "ios"}, {"protection", "off"},
+         {"off_since", QDateTime::currentSecsSinceEpoch() - kPhoneOffSeconds}},
     };
 
     void setLinked(bool to)
@@ -150,7 +155,7 @@ void installAccountReplies(EngineSim& sim, const AccountStart& start)
             return Answer::refused(QStringLiteral("not_linked"));
         return Answer::ok({{"seller", QJsonObject{{"name", "Orvanta Digital Pvt Ltd"},
                                                   {"address", "14 Lake Road, Pune 411001, India"},
-                                                  {"support_email", "help@orvanta.example"},
+                                                  {"support_email", NV_SUPPORT_EMAIL},
                                                   {"grievance_officer", "R. Mehta"},
                                                   {"grievance_email", "grievance@orvanta.example"}}}});
     });

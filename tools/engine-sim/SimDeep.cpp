@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace nv::sim {
 
 namespace {
@@ -191,7 +193,9 @@ Answer SimWorld::deep(const Request& request)
         if (m_slowExitDay == localDay(t))
             return Answer::refused(QStringLiteral("slow_exit_used_today"));
         m_slowExitDay = localDay(t);
-        m_session.insert(QStringLiteral("slow_exit_at"), iso(t + double(kWaitMinutes * 60)));
+        // The wait never outlasts the session: past its end there is nothing left to leave.
+        const double ends = secondsOf(m_session.value(QStringLiteral("ends_at")));
+        m_session.insert(QStringLiteral("slow_exit_at"), iso(std::min(t + double(kWaitMinutes * 60), ends)));
         return Answer::ok(deepJson());
     }
     if (op == u"slow-exit-cancel") {

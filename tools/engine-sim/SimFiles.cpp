@@ -114,7 +114,30 @@ QJsonObject SimWorld::todayHeld() const
         entry.insert(QStringLiteral("paid_seconds"), qint64(paid));
     if (m_scrollDays.value(today.toString(Qt::ISODate)).toInteger() > 0)
         entry.insert(QStringLiteral("paid_scroll"), true);
+    const QMap<QString, qint64> limits = dayLimitsHeld();
+    qint64 smallest = 0;
+    for (auto it = limits.constBegin(); it != limits.constEnd(); ++it) {
+        entry.insert(it.key() + QStringLiteral("_limit"), it.value());
+        smallest = smallest == 0 ? it.value() : std::min(smallest, it.value());
+    }
+    entry.insert(QStringLiteral("limit"), smallest);
     return entry;
+}
+
+QMap<QString, qint64> SimWorld::dayLimitsHeld() const
+{
+    if (m_dayLimitsOf.isValid() && m_dayLimitsOf == QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000)).date())
+        return m_dayLimits;
+    QMap<QString, qint64> limits;
+    for (auto it = m_limits.constBegin(); it != m_limits.constEnd(); ++it)
+        limits.insert(it.key(), it->daily);
+    return limits;
+}
+
+void SimWorld::keepDayLimitsHeld()
+{
+    m_dayLimits = dayLimitsHeld();
+    m_dayLimitsOf = QDateTime::fromMSecsSinceEpoch(qint64(now() * 1000)).date();
 }
 
 QJsonObject SimWorld::historyHeld() const
@@ -204,6 +227,9 @@ void SimWorld::checkHealthAgain()
     if (!m_health)
         return;
     m_health->insert(QStringLiteral("checked"), now());
+    // An update installed since the last check is the version it finds.
+    if (m_served)
+        m_health->insert(QStringLiteral("engine_version"), QString::number(m_served->version()));
     writeFiles();
 }
 
@@ -237,7 +263,7 @@ void SimWorld::writeStarterDay()
 {
     const double t = now();
     QJsonObject health{{QStringLiteral("checked"), t},
-                       {QStringLiteral("engine_version"), QStringLiteral("54")},
+                       {QStringLiteral("engine_version"), QString::number(m_served ? m_served->version() : EngineSim::Options().version)},
                        {QStringLiteral("custom_count"), 0}};
     for (const char* key : {"proxy_up", "proxy_loaded", "proxy_settings", "pf_enabled", "pf_rules", "cert_trusted",
                             "hosts_tiktok"})

@@ -11,6 +11,8 @@ constexpr qint64 kPassSeconds = 120; // the later door's two minutes
 // The later door opens after a wait drawn at random, 3 to 5 minutes, as its sheet and Limits promise.
 constexpr int kPassWaitLeast = 180;
 constexpr int kPassWaitMost = 300;
+constexpr int kRaiseWaitLeast = 3 * 86400;
+constexpr int kRaiseWaitMost = 4 * 86400;
 
 // A door refusal as the engine words it: its code beside a text for people.
 Answer doorRefusal(const QString& code, const QString& message)
@@ -41,6 +43,8 @@ Answer SimWorld::limit(const Request& request)
         if (!ok || minutes <= 0 || minutes > 1440)
             return Answer::error(QStringLiteral("bad_minutes"));
         const qint64 seconds = minutes * 60;
+        // Today stays judged by the limits it began with.
+        keepDayLimitsHeld();
         for (const QString& app : apps) {
             AppLimit& limit = m_limits[app];
             if (seconds <= limit.daily) {
@@ -48,8 +52,9 @@ Answer SimWorld::limit(const Request& request)
                 limit.daily = seconds;
                 limit.pendingDaily.reset();
             } else {
+                // A looser limit waits a random 3 to 4 days, as the screens promise.
                 limit.pendingDaily = seconds;
-                limit.pendingAt = nextDayStart();
+                limit.pendingAt = now() + double(QRandomGenerator::global()->bounded(kRaiseWaitLeast, kRaiseWaitMost + 1));
             }
         }
     } else {
@@ -62,6 +67,8 @@ Answer SimWorld::limit(const Request& request)
 void SimWorld::setDailyLimits(const QMap<QString, qint64>& minutes)
 {
     QMutexLocker locker(&m_lock);
+    // An install's limits are the day's from its start.
+    m_dayLimitsOf = {};
     for (auto it = m_limits.begin(); it != m_limits.end(); ++it) {
         const qint64 given = minutes.value(it.key(), minutes.value(QStringLiteral("both")));
         if (given > 0) {
@@ -80,6 +87,8 @@ Answer SimWorld::emergency(const Request& request)
     QMutexLocker locker(&m_lock);
     if (const std::optional<QString> locked = focusLockedHeld())
         return doorRefusal(QStringLiteral("focus_locked"), *locked);
+    if (const std::optional<QString> closed = scheduleClosesHeld(target))
+        return doorRefusal(QStringLiteral("schedule_on"), *closed);
     QJsonObject grant = m_grants.value(target).toObject();
     const double t = now();
     if (grant.value(QStringLiteral("emerg_until")).toDouble() > t - 86400)
@@ -101,6 +110,8 @@ Answer SimWorld::pass(const Request& request)
     QMutexLocker locker(&m_lock);
     if (const std::optional<QString> locked = focusLockedHeld())
         return doorRefusal(QStringLiteral("focus_locked"), *locked);
+    if (const std::optional<QString> closed = scheduleClosesHeld(target))
+        return doorRefusal(QStringLiteral("schedule_on"), *closed);
     const double t = now();
     if (!m_pass.isEmpty() && m_pass.value(QStringLiteral("until")).toDouble() > t)
         return doorRefusal(QStringLiteral("pass_pending"), QStringLiteral("A pass is already waiting to open."));

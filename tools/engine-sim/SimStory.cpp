@@ -60,7 +60,12 @@ StoryDay past(const QDate& today, const QDate& day, const std::optional<QDate>& 
 
 QJsonObject entry(const StoryDay& day)
 {
-    QJsonObject e{{QStringLiteral("yt"), day.ytSeconds}, {QStringLiteral("ig"), day.igSeconds}};
+    // Each day keeps the limits it was judged by, whatever the limits are now.
+    QJsonObject e{{QStringLiteral("yt"), day.ytSeconds},
+                  {QStringLiteral("ig"), day.igSeconds},
+                  {QStringLiteral("limit"), kSiteLimitSeconds},
+                  {QStringLiteral("yt_limit"), kSiteLimitSeconds},
+                  {QStringLiteral("ig_limit"), kSiteLimitSeconds}};
     // The engine notes the day a site reached its limit.
     if (day.ytSeconds >= kSiteLimitSeconds)
         e.insert(QStringLiteral("yt_hit"), true);

@@ -57,18 +57,28 @@ void SimWorld::setWalletPage(bool full)
         spend("break"),
         spend("minutes.30", {{"target", "ig"}, {"minutes", 30}, {"returned", true}}),
         {{"kind", "refund"}, {"amount_minor", price(QStringLiteral("minutes.30"))}},
-        {{"kind", "adjust"}, {"amount_minor", -100}},
+        {{"kind", "adjust"}, {"amount_minor", 300}},
         {{"kind", "convert"}, {"amount_minor", 200}},
         {{"kind", "spend"}, {"amount_minor", -5 * 100}, {"item", "minutes.5"}, {"other_device", true}, {"minutes", 5}},
     };
-    // Oldest first, so the top-up ends up the newest row.
-    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        QJsonObject row = rows[i];
+    // The money the wallet held before these days came in as a top-up of
+    // its own, so the rows add up to the balance the wallet holds now.
+    qint64 opening = m_balance;
+    for (const QJsonObject& row : rows)
+        opening -= row.value(QStringLiteral("amount_minor")).toInteger();
+    // Oldest first, so the top-up ends up the newest row; each row says what the wallet held after it.
+    qint64 held = 0;
+    const auto addDay = [&](QJsonObject row, double at) {
+        held += row.value(QStringLiteral("amount_minor")).toInteger();
         row.insert(QStringLiteral("id"), QStringLiteral("row_%1").arg(++m_counter));
         row.insert(QStringLiteral("currency"), "INR");
-        row.insert(QStringLiteral("at"), t - double(i + 1) * 86400);
+        row.insert(QStringLiteral("balance_after_minor"), held);
+        row.insert(QStringLiteral("at"), at);
         m_rows.prepend(row);
-    }
+    };
+    addDay({{"kind", "topup"}, {"amount_minor", opening}, {"ref", "pay_first"}}, t - double(rows.size() + 1) * 86400);
+    for (qsizetype i = rows.size() - 1; i >= 0; --i)
+        addDay(rows[i], t - double(i + 1) * 86400);
     noteWalletHeld();
 }
 

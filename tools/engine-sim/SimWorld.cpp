@@ -151,7 +151,7 @@ QJsonObject SimWorld::limitsHeld() const
         smallest = smallest == 0 ? it->daily : std::min(smallest, it->daily);
     }
     out.insert(QStringLiteral("daily"), smallest);
-    out.insert(QStringLiteral("vert"), 120);
+    out.insert(QStringLiteral("vert"), kVertSeconds);
     return out;
 }
 
@@ -163,6 +163,7 @@ QJsonObject SimWorld::stateHeld() const
         out.insert(QStringLiteral("pass"), m_pass);
     for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it)
         out.insert(it.key(), it.value());
+    closeScheduledHeld(out);
     if (const QJsonObject history = historyHeld(); !history.isEmpty())
         out.insert(QStringLiteral("history"), history);
     if (QJsonObject scroll = scrollHeld(); !scroll.isEmpty())

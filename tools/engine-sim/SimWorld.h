@@ -9,10 +9,11 @@
 // focus.json and account.json; its ping answer carries what it was told to add.
 //
 // Each action's answers live in their own file: SimRules.cpp, SimWallet.cpp,
-// SimDeep.cpp, SimFocusLock.cpp, SimFiles.cpp.
+// SimDeep.cpp, SimFocusLock.cpp, SimFiles.cpp, SimSchedule.cpp.
 #pragma once
 
 #include "tools/engine-sim/EngineSim.h"
+#include "tools/engine-sim/StudyEngine.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -151,6 +152,13 @@ public:
     // The platforms the wallet and the top-up prompt name as the places the money is spent ("mac" is this one).
     void setSpendableOn(const QStringList& platforms);
     void setLastMonth(const std::optional<QJsonObject>& lastMonth);
+    // Study schedules (SimSchedule.cpp): while a window of the plan `study`
+    // keeps is on, the sites it names are closed until it ends, in the state
+    // file as in the doors' answers; none follows no plan. scheduleChanged()
+    // writes the files again when what the plan closes has changed (the plan
+    // or the clock), and the study engine calls it after every change.
+    void followStudy(StudyEngine* study);
+    void scheduleChanged();
     // A plausible installed engine to try the application against by hand:
     // the add-on, a healthy report, a signed-in account with a wallet, and a
     // YouTube window under way.
@@ -230,6 +238,17 @@ private:
     void endDeepHeld(const QString& status);
     void endPaidTimeHeld(double at);
     void settleDeepHeld();
+    // SimSchedule.cpp; these want the lock held.
+    struct Closure {
+        QStringList sites;
+        double until = 0;
+        bool operator==(const Closure&) const = default;
+    };
+    std::optional<Closure> closureHeld() const;
+    // The sites' counting windows as closed until the window's end.
+    void closeScheduledHeld(QJsonObject& state) const;
+    // The engine's sentence refusing a door to a site a schedule keeps closed; none when none does.
+    std::optional<QString> scheduleClosesHeld(const QString& target) const;
     // SimFocusLock.cpp
     Answer focusStart(const Request& request);
     // The engine's sentence while a Focus Lock runs, for the doors and spends
@@ -247,6 +266,10 @@ private:
     QJsonObject historyHeld() const;
     // Today's entry from the day's counting windows, paid time and passes; wants the lock held.
     QJsonObject todayHeld() const;
+    // The daily limits today is judged by: those it began with, as a lowering
+    // during the day leaves the use before it as it was. Want the lock held.
+    QMap<QString, qint64> dayLimitsHeld() const;
+    void keepDayLimitsHeld();
     // Written whole or not at all, as the engine does; none removes the file.
     void writeFile(const QString& name, const std::optional<QJsonObject>& json) const;
 
@@ -270,11 +293,18 @@ private:
     Spends spendsHeld(Since since) const;
     Spends spendsHeld(double from, double until) const;
 
+    // Shorts and Reels' free seconds a day.
+    static constexpr qint64 kVertSeconds = 120;
+    StudyEngine* m_study = nullptr;
+    mutable std::optional<Closure> m_closed; // what the files last said the plan closes
     QString m_dir;
     Now m_now;
     mutable QMutex m_lock;
 
     QMap<QString, AppLimit> m_limits{{QStringLiteral("yt"), {}}, {QStringLiteral("ig"), {}}};
+    // The day whose limits m_dayLimits keeps; none: today's are the ones in force.
+    QDate m_dayLimitsOf;
+    QMap<QString, qint64> m_dayLimits;
     QJsonObject m_grants;
     QJsonObject m_pass;
     QJsonArray m_passLog;

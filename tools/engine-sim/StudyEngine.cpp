@@ -43,7 +43,15 @@ StudyEngine::StudyEngine(EngineSim& sim, const QString& dir)
                 args.insert(QStringLiteral("plan"),
                             error.error == QJsonParseError::NoError ? plan.object() : QJsonValue(QJsonValue::Null));
             }
-            return answer(ruleOp, args);
+            const Answer a = answer(ruleOp, args);
+            std::function<void()> changed;
+            {
+                QMutexLocker locker(&m_lock);
+                changed = m_changed;
+            }
+            if (changed && ruleOp != u"study.status")
+                changed();
+            return a;
         });
     }
 }
@@ -77,6 +85,24 @@ void StudyEngine::setRefusal(const std::optional<QString>& code)
     m_refusal = code;
 }
 
+std::optional<QJsonObject> StudyEngine::statusNow() const
+{
+    QMutexLocker locker(&m_lock);
+    const auto state = NVStudy::readStudy(m_document.value(QStringLiteral("study")));
+    if (!state)
+        return std::nullopt;
+    const auto status = NVStudy::status(state.value(), {}, m_now(), NVStudy::zone(m_zone));
+    if (!status)
+        return std::nullopt;
+    return status.value();
+}
+
+void StudyEngine::setChanged(std::function<void()> changed)
+{
+    QMutexLocker locker(&m_lock);
+    m_changed = std::move(changed);
+}
+
 QJsonObject StudyEngine::document() const
 {
     QMutexLocker locker(&m_lock);
@@ -85,8 +111,14 @@ QJsonObject StudyEngine::document() const
 
 void StudyEngine::setDocument(const QJsonObject& document)
 {
-    QMutexLocker locker(&m_lock);
-    store(document);
+    std::function<void()> changed;
+    {
+        QMutexLocker locker(&m_lock);
+        store(document);
+        changed = m_changed;
+    }
+    if (changed)
+        changed();
 }
 
 QJsonObject StudyEngine::texts(const QString& code)

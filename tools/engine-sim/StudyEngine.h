@@ -9,6 +9,7 @@
 
 #include "tools/engine-sim/EngineSim.h"
 
+#include <QJsonObject>
 #include <QMutex>
 
 #include <functional>
@@ -36,6 +37,11 @@ public:
     // The English and Hindi words of a refusal code.
     static QJsonObject texts(const QString& code);
 
+    // What the stored plan does now (its status object), none without a plan.
+    std::optional<QJsonObject> statusNow() const;
+    // Called after every accepted "study-set" and "study-keep", off the lock.
+    void setChanged(std::function<void()> changed);
+
 private:
     Answer answer(const QString& op, const QJsonObject& args);
     void store(const QJsonObject& document); // with the lock held
@@ -47,6 +53,7 @@ private:
     QString m_zone;
     qint64 m_delay;
     std::optional<QString> m_refusal;
+    std::function<void()> m_changed;
     QJsonObject m_document;
 };
 

@@ -152,6 +152,8 @@ int main(int argc, char* argv[])
     // The self-test's probe and the diagnostics reports, written to a file.
     nv::sim::SelfTestEngine selfTest(sim, options.dir);
     nv::sim::StudyEngine study(sim, options.dir);
+    // A window of the plan closes what it names while it is on.
+    world.followStudy(&study);
     if (parser.isSet(studyRefusal))
         study.setRefusal(parser.value(studyRefusal));
     // Limits, doors, the wallet and deep focus remember what was asked too.
@@ -325,11 +327,15 @@ int main(int argc, char* argv[])
     while (sigtimedwait(&stopSignals, nullptr, &tick) < 0) {
         if (dayStarted && ++ticks % kHealthTicks == 0)
             world.checkHealthAgain();
+        // A window of the plan opens or ends as the clock goes on.
+        if (dayStarted)
+            world.scheduleChanged();
         if (options.dir.isEmpty() || !nv::sim::SimInstaller::ran(options.dir))
             continue;
         // The engine now is the one the installer carried.
         if (!sim.setVersion(carriedVersion))
             std::fprintf(stderr, "norvale-engine-sim: cannot write the version into %s\n", qPrintable(options.dir));
+        world.checkHealthAgain();
         if (!dayStarted) {
             world.setDailyLimits(nv::sim::SimInstaller::limits(options.dir));
             startDay();

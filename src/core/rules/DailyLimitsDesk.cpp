@@ -133,33 +133,38 @@ void DailyLimitsDesk::keepBothRaise(GuardState& state)
     runBoth(kCancel, minutes(state.limits().yt.daily), state);
 }
 
-std::optional<QString> DailyLimitsDesk::line(const QString& site, const QString& op, qint64 sent,
-                                             const LimitSet::App& before, const ControlReply& reply) const
+std::optional<DailyLimitsDesk::Outcome> DailyLimitsDesk::line(const QString& site, const QString& op, qint64 sent,
+                                                              const LimitSet::App& before,
+                                                              const ControlReply& reply) const
 {
     const QJsonValue limits = reply.json.value(QStringLiteral("limits"));
     if (!reply.ok() || !limits.isObject())
         return std::nullopt;
     const LimitSet::App after = app(LimitSet::parse(limits.toObject()), site);
     if (op == kCancel)
-        return NVLimitsCopy::stays(site, minutes(after.daily));
+        return Outcome{NVLimitsCopy::stays(site, minutes(after.daily))};
     const qint64 was = minutes(before.daily);
     if (sent < was)
-        return NVLimitsCopy::lowered(site, sent);
+        return Outcome{NVLimitsCopy::lowered(site, sent)};
     if (sent == was)
-        return NVLimitsCopy::stays(site, sent);
+        return Outcome{NVLimitsCopy::stays(site, sent)};
     const qint64 target = after.pendingDaily ? minutes(*after.pendingDaily) : sent;
     std::optional<QString> day;
     if (after.pendingAt)
         day = EFDay::dayOnly(*after.pendingAt, m_backend.now());
-    return NVLimitsCopy::raising(site, target, day, minutes(after.daily));
+    return Outcome{NVLimitsCopy::raising(site, target, day, minutes(after.daily)), after.pendingDaily && day};
 }
 
-void DailyLimitsDesk::finish(const QString& row, const QString& text, GuardState* state)
+void DailyLimitsDesk::finish(const QString& row, const Outcome& outcome, GuardState* state)
 {
-    m_status.insert(row, text);
+    m_status.insert(row, outcome.text);
+    if (outcome.waitingRaise)
+        m_waitingTold.insert(row);
+    else
+        m_waitingTold.remove(row);
     Q_EMIT changed();
     if (m_backend.announce)
-        m_backend.announce(text);
+        m_backend.announce(outcome.text);
     if (state)
         state->refresh();
 }
@@ -175,7 +180,7 @@ void DailyLimitsDesk::run(const QString& site, const QString& op, qint64 sent, G
         [this, site, op, sent, before, guard](const ControlReply& reply) {
             m_busy = false;
             m_choice.remove(site);
-            finish(site, line(site, op, sent, before, reply).value_or(kFailed), guard.data());
+            finish(site, line(site, op, sent, before, reply).value_or(Outcome{kFailed}), guard.data());
         });
 }
 
@@ -200,7 +205,9 @@ void DailyLimitsDesk::runBoth(const QString& op, qint64 sent, GuardState& state)
             m_choice.remove(kBoth);
             const auto yt = line(kYT, op, sent, before.yt, replies.first);
             const auto ig = yt ? line(kIG, op, sent, before.ig, replies.second) : std::nullopt;
-            finish(kBoth, yt && ig ? *yt + u' ' + *ig : kFailed, guard.data());
+            finish(kBoth,
+                   yt && ig ? Outcome{yt->text + u' ' + ig->text, yt->waitingRaise && ig->waitingRaise} : Outcome{kFailed},
+                   guard.data());
         });
 }
 

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -44,6 +45,9 @@ public:
     const QMap<QString, qint64>& choice() const { return m_choice; }
     bool busy() const { return m_busy; }
     const QMap<QString, QString>& status() const { return m_status; }
+    // Whether a row's line tells of a raise that waits for a day the engine
+    // named, which the row's waiting line tells as long as it waits.
+    bool statusTellsWaitingRaise(const QString& row) const { return m_waitingTold.contains(row); }
     bool different() const { return m_different; }
     // Every assignment stores the preference and drops every pick.
     void setDifferent(bool different);
@@ -70,16 +74,21 @@ Q_SIGNALS:
 private:
     void run(const QString& site, const QString& op, qint64 minutes, GuardState& state);
     void runBoth(const QString& op, qint64 minutes, GuardState& state);
+    struct Outcome {
+        QString text;
+        bool waitingRaise = false; // a raise that waits for a named day
+    };
     // The outcome line of one site, or none when the reply carries no limits.
-    std::optional<QString> line(const QString& site, const QString& op, qint64 minutes, const LimitSet::App& before,
+    std::optional<Outcome> line(const QString& site, const QString& op, qint64 minutes, const LimitSet::App& before,
                                 const ControlReply& reply) const;
-    void finish(const QString& row, const QString& text, GuardState* state);
+    void finish(const QString& row, const Outcome& outcome, GuardState* state);
     Prefs& prefs() const;
 
     Backend m_backend;
     QMap<QString, qint64> m_choice;
     bool m_busy = false;
     QMap<QString, QString> m_status;
+    QSet<QString> m_waitingTold;
     bool m_different = false;
 };
 

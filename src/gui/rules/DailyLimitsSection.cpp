@@ -182,7 +182,9 @@ QWidget* DailyLimitsSection::row(const QString& key, bool last)
         columns->addWidget(keep);
         columns->addWidget(apply);
         column->addWidget(buttons);
-    } else if (const bool waits = app.pendingDaily.has_value(); waits && !chosen) {
+    }
+    const bool waitingShown = app.pendingDaily && !chosen;
+    if (waitingShown) {
         auto* waitRow = new QWidget(row);
         auto* waitLayout = new NVRowLayout({220, 12, 8}, waitRow);
         waitLayout->addWidget(waitingLine(key));
@@ -200,7 +202,8 @@ QWidget* DailyLimitsSection::row(const QString& key, bool last)
         waitLayout->addWidget(keep);
         column->addWidget(waitRow);
     }
-    if (m_desk.status().contains(key))
+    // A raise that waits is told once, by its waiting line.
+    if (m_desk.status().contains(key) && !(waitingShown && m_desk.statusTellsWaitingRaise(key)))
         column->addWidget(label(NV::Typography::callout, NVRoleKey::text2, m_desk.status().value(key), row));
     if (!both && !last) {
         auto* wrap = new QWidget;

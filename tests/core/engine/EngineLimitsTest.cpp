@@ -60,9 +60,10 @@ TEST(EngineLimitsTest, LoweringAppliesAndARaiseWaitsForTheDayTheEngineNames)
     const QJsonObject yt = w.file("limits.json")["yt"].toObject();
     EXPECT_EQ(yt["daily"].toInt(), 600);
     EXPECT_EQ(yt["pending"]["daily"].toInt(), 900);
-    const QDateTime applies = QDateTime::fromSecsSinceEpoch(qint64(yt["pending"]["at"].toDouble()));
-    EXPECT_EQ(applies.date(), QDate::currentDate().addDays(1));
-    EXPECT_EQ(applies.time(), QTime(0, 0));
+    // After a random 3 to 4 days.
+    const qint64 wait = qint64(yt["pending"]["at"].toDouble()) - QDateTime::currentSecsSinceEpoch();
+    EXPECT_GE(wait, 3 * 86400 - 5);
+    EXPECT_LE(wait, 4 * 86400);
     // Instagram was at 15 already: nothing waits there.
     EXPECT_FALSE(w.file("limits.json")["ig"].toObject().contains("pending"));
 

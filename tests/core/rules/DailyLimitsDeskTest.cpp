@@ -57,7 +57,10 @@ TEST(DailyLimitsDeskTest, ALoweringAppliesAtOnceAndARaiseWaitsForTheEnginesDay)
     ASSERT_TRUE(d.settled());
     const QString line = d.desk.status().value("ig");
     EXPECT_TRUE(line.startsWith("Instagram goes up to 15 min on ")) << line.toStdString();
-    EXPECT_TRUE(line.endsWith("(tomorrow). Until then it stays at 5 min.")) << line.toStdString();
+    // The engine's random 3 to 4 days.
+    EXPECT_TRUE(line.endsWith("(in 3 days). Until then it stays at 5 min.")
+                || line.endsWith("(in 4 days). Until then it stays at 5 min."))
+        << line.toStdString();
     EXPECT_EQ(DailyLimitsDesk::minutes(state.limits().ig.daily), 5);
     ASSERT_TRUE(state.limits().ig.pendingDaily);
 

@@ -72,7 +72,14 @@ TEST(TodayFactsTest, AnOffDeviceTakesWhatTheAccountFileLeavesOutFromTheAccountSt
     ASSERT_TRUE(nv::test::waitUntil([] { return !AccountStore::shared().devices().isEmpty(); }));
     ASSERT_TRUE(off());
     EXPECT_EQ(off()->name, "Phone");
-    EXPECT_EQ(off()->offSince, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    // The store's time of it, a little before the stand-in started.
+    std::optional<QDateTime> storeSince;
+    for (const DeviceInfo& d : AccountStore::shared().devices())
+        if (d.id == u"phone-1")
+            storeSince = d.offSince;
+    ASSERT_TRUE(storeSince);
+    EXPECT_EQ(off()->offSince, storeSince);
+    EXPECT_LT(*storeSince, QDateTime::currentDateTimeUtc());
     AccountStore::shared().clear();
 }
 

@@ -82,6 +82,20 @@ struct Running {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         return c;
     }
+    // Holds the card's slow exit for its whole hold, as a person does, until the engine took it.
+    bool holdSlowExit(DeepActiveCard* c)
+    {
+        SlowExitView* slow = c->panel()->slowView();
+        if (!slow)
+            return false;
+        slow->setClock([this] { return s.clock.now(); });
+        QTest::mousePress(slow->holdButton(), Qt::LeftButton);
+        s.clock.advance(double(slow->current().seconds));
+        slow->tick();
+        const bool taken = nv::test::waitUntil([&] { return s.sent("deep", "slow-exit") == 1 && !s.desk->deepWait(); }, 10000);
+        QTest::mouseRelease(slow->holdButton(), Qt::LeftButton);
+        return taken;
+    }
     bool toastIs(const QString& text, NVStateGlyphKind glyph)
     {
         return nv::test::waitUntil([&] {
@@ -204,14 +218,7 @@ TEST(DeepActiveCardTest, AHeldSlowExitReachesTheEngineAndARefusedOneToastsWhy)
     DeepActiveCard* c = r.activeCard();
     r.s.clock.advance(600);
     c->draw(r.s.clock.now());
-    SlowExitView* slow = c->panel()->slowView();
-    ASSERT_TRUE(slow);
-    slow->setClock([&] { return r.s.clock.now(); });
-    QTest::mousePress(slow->holdButton(), Qt::LeftButton);
-    r.s.clock.advance(double(slow->current().seconds));
-    slow->tick();
-    ASSERT_TRUE(nv::test::waitUntil([&] { return r.s.sent("deep", "slow-exit") == 1 && !r.s.desk->deepWait(); }, 10000));
-    QTest::mouseRelease(slow->holdButton(), Qt::LeftButton);
+    ASSERT_TRUE(r.holdSlowExit(c));
     // The pending exit shows its time and the keep link.
     c->draw(r.s.clock.now());
     ASSERT_TRUE(c->panel()->slowView());
@@ -226,6 +233,23 @@ TEST(DeepActiveCardTest, AHeldSlowExitReachesTheEngineAndARefusedOneToastsWhy)
     c->slowExit(QStringLiteral("no_payment_rail_on_device"));
     EXPECT_TRUE(r.toastIs(cardWords("slow.usedToday"), NVStateGlyphKind::warning));
     EXPECT_EQ(r.s.sent("deep", "slow-exit"), 1);
+}
+
+TEST(DeepActiveCardTest, ASlowExitHeldNearTheEndLeavesWhenTheSessionEnds)
+{
+    // Ten minutes before the hour's end, the half-hour wait would run past it.
+    Running r(true, true);
+    DeepActiveCard* c = r.activeCard();
+    ASSERT_TRUE(r.s.desk->deep().session && r.s.desk->deep().session->endsAt);
+    const QDateTime ends = *r.s.desk->deep().session->endsAt;
+    r.s.clock.advance(50 * 60);
+    c->draw(r.s.clock.now());
+    ASSERT_TRUE(r.holdSlowExit(c));
+    ASSERT_TRUE(r.s.reload());
+    c->draw(r.s.clock.now());
+    ASSERT_TRUE(c->panel()->slowView() && c->panel()->slowView()->waiting());
+    EXPECT_EQ(c->panel()->slowView()->slow().waitingLine->toStdString(),
+              cardWords("deep.slowExitAt", {QuobiStrings::Arg::text(V3Clock::hhmm(ends, QTimeZone::utc()))}).toStdString());
 }
 
 TEST(DeepActiveCardTest, TheWaitingLineRetriesTheLastCommand)

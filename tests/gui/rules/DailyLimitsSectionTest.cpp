@@ -19,6 +19,7 @@
 #include "support/Gallery.h"
 #include "support/Screens.h"
 #include "support/TabFocus.h"
+#include "support/TextSizeLooks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,6 +122,19 @@ TEST(DailyLimitsSectionTest, ALoweringAppliesAtOnceAndARaiseWaitsOnThePage)
         "YouTube is now 10 min a day on all your devices. Instagram is now 10 min a day on all your devices."));
     EXPECT_EQ(DailyLimitsDesk::minutes(sim.state->limits().ig.daily), 10);
 
+    // A raise of both waits, and each site's waiting line alone tells it.
+    QTest::mouseClick(find(section, "both.min15"), Qt::LeftButton);
+    QTest::mouseClick(find(section, "both.apply"), Qt::LeftButton);
+    ASSERT_TRUE(settle(desk));
+    ASSERT_EQ(section->rowKeys(), QStringList{"both"});
+    const QStringList told = texts(section).filter(QStringLiteral("15 min"));
+    ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].startsWith("YouTube: Going up to 15 min on ")) << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith("Instagram: Going up to 15 min on ")) << told[1].toStdString();
+    QTest::mouseClick(find(section, "both.keepRaise"), Qt::LeftButton);
+    ASSERT_TRUE(settle(desk));
+    EXPECT_TRUE(texts(section).contains("YouTube stays at 10 min a day. Instagram stays at 10 min a day."));
+
     // Separate limits: a raise for YouTube waits and shows when.
     desk.setDifferent(true);
     ASSERT_EQ(section->rowKeys(), (QStringList{"yt", "ig"}));
@@ -128,12 +142,23 @@ TEST(DailyLimitsSectionTest, ALoweringAppliesAtOnceAndARaiseWaitsOnThePage)
     apply = find<NVButton>(section, "yt.apply");
     EXPECT_EQ(apply->text(), "Raise YouTube to 15 min in 3 to 4 days");
     EXPECT_EQ(apply->buttonStyle().kind, NVButtonStyle::Kind::secondary);
+    const QDateTime raised = QDateTime::currentDateTimeUtc();
     QTest::mouseClick(apply, Qt::LeftButton);
     ASSERT_TRUE(settle(desk));
-    EXPECT_TRUE(texts(section).contains(QStringLiteral("Going up to 15 min on ")
-                                        + EFDay::dayOnly(*sim.state->limits().yt.pendingAt, QDateTime::currentDateTimeUtc())
-                                        + QStringLiteral(". Until then 10 min.")))
-        << texts(section).join(" | ").toStdString();
+    ASSERT_TRUE(sim.state->limits().yt.pendingAt);
+    const QDateTime lands = *sim.state->limits().yt.pendingAt;
+    EXPECT_GE(raised.secsTo(lands), 3 * 86400 - 5) << "a random 3 to 4 days";
+    EXPECT_LE(raised.secsTo(lands), 4 * 86400 + 5);
+    // Said once: the waiting line, with its keep button, and no outcome line beside it.
+    const QString day = EFDay::dayOnly(lands, QDateTime::currentDateTimeUtc());
+    EXPECT_EQ(texts(section).filter(day).join(" | ").toStdString(),
+              QString(QStringLiteral("Going up to 15 min on ") + day + QStringLiteral(". Until then 10 min.")).toStdString());
+    EXPECT_EQ(desk.status().value("yt"), "YouTube goes up to 15 min on " + day + ". Until then it stays at 10 min.")
+        << "still the row's outcome, and announced";
+    const QStringList faults = test::faultsInEveryLook(
+        [&](QWidget* window) { return new DailyLimitsSection(*sim.state, desk, std::nullopt, window); }, 640,
+        QStringLiteral("limits-raise-waits"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     NVButton* keep = find<NVButton>(section, "yt.keepRaise");
     ASSERT_TRUE(keep);
     EXPECT_EQ(keep->text(), "Keep 10 min");
