@@ -247,16 +247,17 @@ QString engineRowSub(bool outdated, bool needsOsKey, qint64 carried)
     return tr(QStringLiteral("mac.set.upToDateApp"));
 }
 
-QString weeklyLine(const std::optional<QString>& sendsAt)
+QString weeklyLine(const std::optional<QString>& sendsAt, bool walletRuns)
 {
     const QString when =
         sendsAt ? tr(QStringLiteral("mac.set.every"), *sendsAt) : tr(QStringLiteral("mac.set.onceAWeek"));
-    return tr(QStringLiteral("mac.set.weeklyLine"), when);
+    return tr(walletRuns ? QStringLiteral("mac.set.weeklyLine") : QStringLiteral("mac.set.weeklyLine.noWallet"), when);
 }
 
-QString weeklySub(const std::optional<QString>& sendsAt, std::optional<bool> hasEmail, qint64 engineVersion)
+QString weeklySub(const std::optional<QString>& sendsAt, std::optional<bool> hasEmail, qint64 engineVersion,
+                  bool walletRuns)
 {
-    QString line = weeklyLine(sendsAt);
+    QString line = weeklyLine(sendsAt, walletRuns);
     if (hasEmail == std::optional<bool>(false))
         line += tr(engineVersion < 36 ? QStringLiteral("mac.set.weeklyAddEmailPage") : QStringLiteral("mac.set.weeklyAddEmail"));
     return line;

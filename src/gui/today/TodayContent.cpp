@@ -330,7 +330,8 @@ void TodayContent::offerRating(const NVHowDoing& how, const std::optional<NVStat
 void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
 {
     // The lasting parts follow the state in place, so a control reached by Tab keeps the focus.
-    m_time->setSectors(g.sectors, g.now, g.linked);
+    // Passes are sold only where this build has the wallet.
+    m_time->setSectors(g.sectors, g.now, g.linked && m_state.walletRuns());
     m_focusNow->setVisible(m_now.kind != K::deepFocus);
     const std::optional<QDateTime> notSynced = m_state.thisMacNotSyncedSince(g.now);
     if (notSynced) {
