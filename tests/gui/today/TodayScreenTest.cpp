@@ -1168,3 +1168,4 @@ TEST(TodayScreenTest, TheRatingAskKnowsOfAFocusSheetAndARunningDeepFocus)
     EXPECT_TRUE(askedWhenShown(withSession).deepFocusRunning) << "the desk's session runs";
     NVRatingHook::shared().setPrompterForTests({});
 }
+
