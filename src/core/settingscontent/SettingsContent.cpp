@@ -45,6 +45,8 @@ NVDevice fromInfo(const DeviceInfo& d, double offset)
     out.asleep = d.asleep;
     out.notConfirmed = d.notConfirmed;
     out.isThisDevice = d.thisDevice;
+    if (!d.platform.isEmpty())
+        out.platform = d.platform;
     if (d.protection)
         out.protectionOn = *d.protection == u"on";
     out.offSince = onThisClock(d.offSince, offset);
