@@ -27,18 +27,36 @@
 using namespace nv;
 using Phase = ProtectionTestDesk::Phase;
 
-TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndFixItTestsAgainWhileTheEngineAnswers)
-{
-    AppFonts::registerAll();
+namespace {
+
+// A morning over the engine stand-in, with the self-test's own preferences
+// and a backend that sends no report.
+struct StandInMorning {
     test::guard::Store s;
     GuardState& g = test::writeDay(s, test::TodayDay::morning);
     test::SelfTestStandIn standIn;
-    ASSERT_TRUE(standIn.engine.started());
     test::TempDir dir;
-    Prefs prefs(dir.filePath("prefs.json"));
-    ProtectionTestDesk::Backend b = test::SelfTestStandIn::backend(prefs);
-    b.allowed = [] { return false; };
-    ProtectionTestDesk desk(b);
+    Prefs prefs{dir.filePath("prefs.json")};
+
+    ProtectionTestDesk::Backend backend()
+    {
+        ProtectionTestDesk::Backend b = test::SelfTestStandIn::backend(prefs);
+        b.allowed = [] { return false; };
+        return b;
+    }
+};
+
+} // namespace
+
+TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndFixItTestsAgainWhileTheEngineAnswers)
+{
+    AppFonts::registerAll();
+    StandInMorning day;
+    test::guard::Store& s = day.s;
+    GuardState& g = day.g;
+    test::SelfTestStandIn& standIn = day.standIn;
+    ASSERT_TRUE(standIn.engine.started());
+    ProtectionTestDesk desk(day.backend());
 
     TodayContent::Desks desks;
     desks.selfTest = &desk;
@@ -97,15 +115,11 @@ TEST(TodaySelfTestTest, AFailedTestTurnsProtectionOffAndFixItTestsAgainWhileTheE
 TEST(TodaySelfTestTest, FixItShowsTheTestRunningAndWhatItFoundAgain)
 {
     AppFonts::registerAll();
-    test::guard::Store s;
-    GuardState& g = test::writeDay(s, test::TodayDay::morning);
-    test::SelfTestStandIn standIn;
-    ASSERT_TRUE(standIn.engine.started());
-    standIn.probe.setLetThrough(true);
-    test::TempDir dir;
-    Prefs prefs(dir.filePath("prefs.json"));
-    ProtectionTestDesk::Backend b = test::SelfTestStandIn::backend(prefs);
-    b.allowed = [] { return false; };
+    StandInMorning day;
+    GuardState& g = day.g;
+    ASSERT_TRUE(day.standIn.engine.started());
+    day.standIn.probe.setLetThrough(true);
+    ProtectionTestDesk::Backend b = day.backend();
     // The checks wait while held, so the page is seen while the test runs.
     auto held = std::make_shared<std::atomic<bool>>(false);
     b.checks = [held, checks = b.checks] {
