@@ -11,6 +11,9 @@
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusEngine.h"
 #include "core/install/EngineInstall.h"
+#include "core/install/Updater.h"
+#include "core/todaydesks/DoorDesk.h"
+#include "gui/shell/MenuBarPanel.h"
 #include "core/shell/AppRouter.h"
 #include "gui/shell/AppQuitGate.h"
 #include "core/shell/NVSettingsPage.h"
@@ -32,6 +35,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -450,6 +454,15 @@ public:
         }
     }
 
+    // The tray's panel as its own window shows it, with what it shows added to `seen()`.
+    void readPanel()
+    {
+        MenuBarPanel panel(m_app.guard, DoorDesk::shared(), Updater::shared());
+        panel.show();
+        test::WiredApp::settle();
+        note(QStringLiteral("panel"), &panel);
+    }
+
     // What the pages and sheets walked showed, each text after where it showed.
     const QStringList& seen() const { return m_seen; }
     QWidget* window() const { return m_app.window.get(); }
@@ -700,11 +713,15 @@ TEST(SheetWalkTest, ABuildWithoutKeysShowsNoMoneyWhereTheEngineSellsEverything)
     // At 100 % and 200 % text, light: words do not change with the dark.
     const QStringList faults = walk.walk(sheetwalk::keylessSheets(), test::WiredApp::looks().mid(0, 2), QStringLiteral("keyless-"));
     walk.readPages(sheetwalk::keylessPages());
+    walk.readPanel();
     AppRouter::shared().setTab(NVDestination::today);
     test::WiredApp::settle();
     const QWidget* door = walk.window()->findChild<QWidget*>(QStringLiteral("nv.today.passDoor"));
     EXPECT_FALSE(door && door->isVisibleTo(walk.window()));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // Nothing is proved of a screen that showed no words at all.
+    EXPECT_FALSE(walk.seen().filter(QRegularExpression(QStringLiteral("^panel: "))).isEmpty());
+    EXPECT_FALSE(walk.seen().filter(QRegularExpression(QStringLiteral("^settings/advanced: "))).isEmpty());
     const QStringList money = test::moneyTexts(walk.seen());
     EXPECT_TRUE(money.isEmpty()) << money.join(u'\n').toStdString();
     EXPECT_TRUE(strays.faults().isEmpty()) << strays.faults().join(u'\n').toStdString();
