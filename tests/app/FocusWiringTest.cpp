@@ -45,9 +45,16 @@ using Mode = FocusPageModel::Mode;
 
 namespace {
 
+GuardState::Options withKeys(GuardState::Options options)
+{
+    options.builtInKeyCount = 1;
+    return options;
+}
+
 struct Wired {
     test::SimDay day;
-    GuardState guard{GuardState::Backend::live(), {}, test::SimDay::lookWhenAsked()};
+    // A build with the maker's keys: breaks are sold only there.
+    GuardState guard{GuardState::Backend::live(), {}, withKeys(test::SimDay::lookWhenAsked())};
     platform::SingleInstance instance{QStringLiteral("norvale-focus-wiring-test")};
     AppDelegate delegate;
     AppParts parts{*qApp, instance, delegate, guard};

@@ -16,6 +16,7 @@
 #include "gui/today/ProgressScreen.h"
 #include "gui/today/TodayDay.h"
 #include "gui/today/TodayScreen.h"
+#include "support/MoneyWords.h"
 #include "support/Screens.h"
 #include "support/QuietGuard.h"
 #include "support/VisibleTexts.h"
@@ -35,8 +36,7 @@ QStringList accountWords(const QStringList& texts)
 {
     QStringList out;
     for (const QString& t : texts)
-        if (t.contains(u"wallet", Qt::CaseInsensitive) || t.contains(u"₹") || t.contains(u"all your devices")
-            || t.contains(u"@example.com"))
+        if (t.contains(test::moneyWords()) || t.contains(u"all your devices") || t.contains(u"@example.com"))
             out << t;
     return out;
 }

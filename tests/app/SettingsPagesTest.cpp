@@ -25,6 +25,7 @@
 #include "core/settingsdesks/RemovalKeyDesk.h"
 #include "core/settingsdesks/SettingsActions.h"
 #include "core/wallet/BuyingGuardDesk.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/account/RenameDeviceSheet.h"
 #include "gui/kit/NVField.h"
 #include "gui/kit/NVOnScreen.h"
@@ -59,6 +60,7 @@
 #include "support/FakeClock.h"
 #include "support/Gallery.h"
 #include "support/LockTiles.h"
+#include "support/LayoutFaults.h"
 #include "support/Screens.h"
 #include "support/SimEngine.h"
 #include "support/StrayWindows.h"
@@ -431,16 +433,28 @@ TEST(SettingsPagesTest, ALinkNothingOpenedOffersItsAddressToCopy)
     platform::setOnUnopened({});
 }
 
-// Every device row wears the computer's icon, this computer's row names it
-// after the device's own name, and signed out the one row says what signing
-// in brings.
-TEST(SettingsPagesTest, DeviceRowsAreDrawnAlike)
+// A phone's row wears a phone, a computer's the computer; this computer's
+// row names it after the device's own name and says once that it is this
+// one, from the account file's list and from the stand-in's own; and signed
+// out the one row says what signing in brings.
+TEST(SettingsPagesTest, DeviceRowsNameThisComputerOnceAndDrawPhonesAsPhones)
 {
     const QJsonArray devices{
-        QJsonObject{{"id", "mac-1"}, {"name", "This computer"}, {"platform", "linux"}, {"protection", "on"}},
+        QJsonObject{{"id", "mac-1"}, {"name", "Desk"}, {"platform", "linux"}, {"protection", "on"}},
         QJsonObject{{"id", "phone-1"}, {"name", "Asha's phone"}, {"platform", "ios"}, {"protection", "on"}}};
-    {
-        Pages p(true, devices);
+    const struct {
+        const char* source;
+        QJsonArray devices;
+        const char* mine;
+        const char* phone;
+    } cases[] = {
+        {"the account file", devices, "Desk · this computer|", "Asha's phone|"},
+        // The engine's device list, as the stand-in of the run script gives it.
+        {"the engine's list", {}, "Home desktop · this computer|", "Phone|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        Pages p(true, c.devices);
         SettingsScreen& screen = p.show(NVSettingsPage::account);
         auto* devicesCard = qobject_cast<DevicesSection*>(screen.section("devices"));
         ASSERT_TRUE(devicesCard);
@@ -449,7 +463,7 @@ TEST(SettingsPagesTest, DeviceRowsAreDrawnAlike)
             auto* plate = p.find<QWidget>(QString::fromLatin1(name))->findChild<QuobiIconPlate*>();
             return plate ? plate->symbol() : QString();
         };
-        EXPECT_EQ(symbolOf("nv.settings.device.phone-1"), "laptopcomputer");
+        EXPECT_EQ(symbolOf("nv.settings.device.phone-1"), "iphone");
         EXPECT_EQ(symbolOf("nv.settings.device.mac-1"), "laptopcomputer");
         const auto textOf = [&](const char* name) {
             QStringList texts;
@@ -457,9 +471,10 @@ TEST(SettingsPagesTest, DeviceRowsAreDrawnAlike)
                 texts << t->text();
             return texts.join(u'|');
         };
-        EXPECT_TRUE(textOf("nv.settings.device.mac-1").startsWith("This computer · this computer|"))
+        EXPECT_TRUE(textOf("nv.settings.device.mac-1").startsWith(QString::fromUtf8(c.mine)))
             << textOf("nv.settings.device.mac-1").toStdString();
-        EXPECT_TRUE(textOf("nv.settings.device.phone-1").startsWith("Asha's phone|")) << textOf("nv.settings.device.phone-1").toStdString();
+        EXPECT_TRUE(textOf("nv.settings.device.phone-1").startsWith(QString::fromUtf8(c.phone)))
+            << textOf("nv.settings.device.phone-1").toStdString();
         const auto leadShown = [&] {
             for (auto* label : devicesCard->findChildren<QLabel*>())
                 if (label->isVisibleTo(devicesCard) && label->text() == "One budget, shared by all of them.")
@@ -467,6 +482,16 @@ TEST(SettingsPagesTest, DeviceRowsAreDrawnAlike)
             return false;
         };
         EXPECT_TRUE(nv::test::waitUntil(leadShown, 5000));
+        if (!c.devices.isEmpty())
+            continue;
+        EXPECT_FALSE(test::saveScreen(devicesCard, "settings-devices").isEmpty());
+        NVAppearance::shared().setTextSize(DynamicTypeSize::accessibility2);
+        SettingsScreen& large = p.show(NVSettingsPage::account);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return p.find<QWidget>("nv.settings.device.phone-1") != nullptr; }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(test::layoutFaults(large.section("devices")).join(u'\n').toStdString(), "");
+        EXPECT_FALSE(test::saveScreen(large.section("devices"), "settings-devices-200").isEmpty());
+        NVAppearance::resetSharedToDefaultsForTests();
     }
     Pages out(false);
     SettingsScreen& screen = out.show(NVSettingsPage::account);

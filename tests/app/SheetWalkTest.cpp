@@ -11,6 +11,9 @@
 #include "core/focus/FocusDesk.h"
 #include "core/focus/FocusEngine.h"
 #include "core/install/EngineInstall.h"
+#include "core/install/Updater.h"
+#include "core/todaydesks/DoorDesk.h"
+#include "gui/shell/MenuBarPanel.h"
 #include "core/shell/AppRouter.h"
 #include "gui/shell/AppQuitGate.h"
 #include "core/shell/NVSettingsPage.h"
@@ -18,9 +21,11 @@
 #include "support/FakeClipboard.h"
 #include "support/FakeUrlOpener.h"
 #include "support/LayoutFaults.h"
+#include "support/MoneyWords.h"
 #include "support/Screens.h"
 #include "support/TempDir.h"
 #include "support/Patience.h"
+#include "support/VisibleTexts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +35,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -256,6 +262,57 @@ test::WiredApp::Day olderEngineDay()
     return day;
 }
 
+// A build without the server's keys over a stand-in that sells everything:
+// a wallet with money in it, passes, Deep Focus breaks and extra minutes,
+// with the person's own site on the block list.
+test::WiredApp::Day keylessDay()
+{
+    test::WiredApp::Day day = dayWithOwnSites();
+    day.keyless = true;
+    return day;
+}
+
+// Every page the window leads to but the two that say this build has no
+// wallet and no accounts: the wallet's own, which only an address leads to
+// here, and Settings' account page.
+QList<std::pair<NVDestination, std::optional<NVSettingsPage>>> keylessPages()
+{
+    QList<std::pair<NVDestination, std::optional<NVSettingsPage>>> pages;
+    for (const NVDestination d : kAllDestinations)
+        if (d != NVDestination::settings && d != NVDestination::wallet)
+            pages.append({d, std::nullopt});
+    for (const NVSettingsPage p : NVSettingsPages::allCases())
+        if (p != NVSettingsPage::account)
+            pages.append({NVDestination::settings, p});
+    return pages;
+}
+
+// Your setup's wallet row, which says the build comes without one.
+const QStringList kSaysNoWallet{QStringLiteral("mac.yourSetup.f.wallet")};
+
+// Every sheet such a build opens; the pass door and the wallet's sheets are not there.
+const QList<Sheet>& keylessSheets()
+{
+    static const QList<Sheet> sheets = [] {
+        QList<Sheet> out = {
+            {"extra-time", NVDestination::today, {}, {"nv.today.extra.yt"}, "nv::ExtraTimeSheet"},
+            {"focus-deep", NVDestination::today, {}, {"nv.today.focusNow", "nv.focus.mode.deep"}, "nv::FocusPageSheet"},
+            {"deep-confirm", NVDestination::today, {},
+             {"nv.today.focusNow", "nv.focus.mode.deep", "nv.focus.length25", "nv.focus.start/main"}, "nv::DeepConfirmSheet", 2},
+            {"focus-lock", NVDestination::settings, NVSettingsPage::focus, {"nv.set.focusLock"}, "nv::FocusLockSheet"},
+            {"free-site", NVDestination::blocklist, {}, {"example.org/Later door · 3 left"}, "nv::FreeSiteSheet"},
+            {"block-remove", NVDestination::blocklist, {}, {"More for example.org", "Remove…"}, "nv::NVQuestionBox"},
+        };
+        out << progressSheets();
+        // The complaint opens the maker's web form in a build without its server.
+        for (const Sheet& s : settingsSheets())
+            if (s.page != NVSettingsPage::account && QLatin1String(s.name) != QLatin1String("complaint"))
+                out << s;
+        return out;
+    }();
+    return sheets;
+}
+
 // Faults seen and not mended yet: a sheet and the start of a fault, with the
 // area that mends it. They are printed instead of failing the walk.
 struct Known {
@@ -363,15 +420,17 @@ public:
     }
 
     // Every sheet in every look, the window at both sizes; the faults found.
-    QStringList walk(const QList<Sheet>& sheets)
+    // `prefix` comes before each sheet's name in its faults and pictures.
+    QStringList walk(const QList<Sheet>& sheets, const QList<test::WiredApp::Look>& looks = test::WiredApp::looks(),
+                     const QString& prefix = {})
     {
         QStringList faults;
-        for (const test::WiredApp::Look& look : test::WiredApp::looks()) {
+        for (const test::WiredApp::Look& look : looks) {
             look.apply();
             for (const QSize size : {MainWindow::kDefaultSize, MainWindow::kMinimumSize}) {
                 m_app.window->resize(size);
                 for (const Sheet& sheet : sheets) {
-                    const QString where = QLatin1String(sheet.name) + u'-' + QLatin1String(look.name) + u'-'
+                    const QString where = prefix + QLatin1String(sheet.name) + u'-' + QLatin1String(look.name) + u'-'
                         + QString::number(size.width());
                     for (const QString& f : visit(sheet, where, size == MainWindow::kDefaultSize))
                         faults << where + QStringLiteral(": ") + f;
@@ -381,7 +440,40 @@ public:
         return faults;
     }
 
+    // Each page in turn, with what it shows added to `seen()`.
+    void readPages(const QList<std::pair<NVDestination, std::optional<NVSettingsPage>>>& pages)
+    {
+        for (const auto& [tab, page] : pages) {
+            AppRouter::shared().setTab(tab);
+            if (page)
+                AppRouter::shared().setSettingsPage(*page);
+            test::WiredApp::settle();
+            QTest::qWait(200);
+            const QString where = rawValue(tab) + (page ? u'/' + NVSettingsPages::rawValue(*page) : QString());
+            note(where, m_app.window.get());
+        }
+    }
+
+    // The tray's panel as its own window shows it, with what it shows added to `seen()`.
+    void readPanel()
+    {
+        MenuBarPanel panel(m_app.guard, DoorDesk::shared(), Updater::shared());
+        panel.show();
+        test::WiredApp::settle();
+        note(QStringLiteral("panel"), &panel);
+    }
+
+    // What the pages and sheets walked showed, each text after where it showed.
+    const QStringList& seen() const { return m_seen; }
+    QWidget* window() const { return m_app.window.get(); }
+
 private:
+    void note(const QString& where, QWidget* shown)
+    {
+        for (const QString& t : test::shownWords(shown, kSaysNoWallet))
+            m_seen << where + QStringLiteral(": ") + t;
+    }
+
     void goTo(const Sheet& sheet)
     {
         AppRouter::shared().setTab(sheet.tab);
@@ -474,6 +566,7 @@ private:
             closeAllBut(before);
             return {QStringLiteral("closes by itself")};
         }
+        note(where, shown);
         QStringList faults = test::layoutFaults(shown);
         if (withFocus)
             faults << test::focusFaults(shown);
@@ -523,6 +616,7 @@ private:
 
     // The walk closed the sheet on top and may go on to the ones below.
     bool m_closedTop = false;
+    QStringList m_seen;
     test::FakeUrlOpener m_urls;
     test::FakeClipboard m_clipboard;
     test::WiredApp m_app;
@@ -605,4 +699,30 @@ TEST(SheetWalkTest, TheEngineUpdateSheetHoldsAtEveryTextSize)
     sheetwalk::walkAndExpectNoFaults(QStringLiteral("norvale-sheetwalk-update"), sheetwalk::olderEngineSheets(),
                                      sheetwalk::olderEngineDay());
     Engine::carryInstallerIn(none.path());
+}
+
+// Without the server's keys nothing is sold, whatever the engine offers: no
+// page and no sheet shows a price, a wallet figure or a paid way out, and the
+// pass door is not there to open.
+TEST(SheetWalkTest, ABuildWithoutKeysShowsNoMoneyWhereTheEngineSellsEverything)
+{
+    test::StrayWindows strays;
+    sheetwalk::Walk walk(QStringLiteral("norvale-sheetwalk-keyless"), sheetwalk::keylessDay(), [](const GuardState& guard) {
+        return !guard.customDomains().isEmpty() && FocusDesk::shared().pricing().has_value();
+    });
+    // At 100 % and 200 % text, light: words do not change with the dark.
+    const QStringList faults = walk.walk(sheetwalk::keylessSheets(), test::WiredApp::looks().mid(0, 2), QStringLiteral("keyless-"));
+    walk.readPages(sheetwalk::keylessPages());
+    walk.readPanel();
+    AppRouter::shared().setTab(NVDestination::today);
+    test::WiredApp::settle();
+    const QWidget* door = walk.window()->findChild<QWidget*>(QStringLiteral("nv.today.passDoor"));
+    EXPECT_FALSE(door && door->isVisibleTo(walk.window()));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // Nothing is proved of a screen that showed no words at all.
+    EXPECT_FALSE(walk.seen().filter(QRegularExpression(QStringLiteral("^panel: "))).isEmpty());
+    EXPECT_FALSE(walk.seen().filter(QRegularExpression(QStringLiteral("^settings/advanced: "))).isEmpty());
+    const QStringList money = test::moneyTexts(walk.seen());
+    EXPECT_TRUE(money.isEmpty()) << money.join(u'\n').toStdString();
+    EXPECT_TRUE(strays.faults().isEmpty()) << strays.faults().join(u'\n').toStdString();
 }

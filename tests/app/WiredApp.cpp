@@ -34,7 +34,7 @@ namespace {
 GuardState::Options optionsFor(const WiredApp::Day& start)
 {
     GuardState::Options options = SimDay::lookWhenAsked();
-    if (start.wallet)
+    if (start.wallet && !start.keyless)
         options.builtInKeyCount = 1;
     return options;
 }

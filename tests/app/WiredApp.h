@@ -25,6 +25,9 @@ struct WiredApp {
     struct Day {
         // A build with the maker's keys, signed in, with a wallet to spend from.
         bool wallet = false;
+        // The stand-in sells as on a wallet day, but the build holds no server
+        // keys, as the test build itself.
+        bool keyless = false;
         // Set up before the window reads the engine's files.
         std::function<void(sim::SimWorld&)> prepare;
         // The engine's block list and adjust switch, when the day needs them.

@@ -2,6 +2,7 @@
 // and the names a screen reader meets there.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QStringList>
@@ -34,6 +35,43 @@ inline QStringList spokenNames(QWidget* root)
     };
     walk(QAccessible::queryAccessibleInterface(root));
     return names;
+}
+
+// Everything a person reads or hears below a root: the labels' and buttons'
+// texts, and the names and descriptions a screen reader meets; nothing of
+// the parts named in `apart` (object names).
+inline QStringList shownWords(QWidget* root, const QStringList& apart = {})
+{
+    const auto taken = [&](QObject* o) {
+        for (; o && o != root; o = o->parent())
+            if (apart.contains(o->objectName()))
+                return false;
+        return true;
+    };
+    QStringList out;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || !taken(w))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            out << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            out << b->text();
+        out << w->accessibleDescription();
+    }
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
+        for (int i = 0; at && i < at->childCount(); ++i) {
+            QAccessibleInterface* child = at->child(i);
+            if (!child || !taken(child->object()))
+                continue;
+            if (!child->state().invisible)
+                out << child->text(QAccessible::Name);
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(root));
+    out.removeAll(QString());
+    out.removeDuplicates();
+    return out;
 }
 
 } // namespace nv::test

@@ -27,7 +27,7 @@ struct Account {
     bool proved = false;
     QString language;
     QList<QJsonObject> devices = {
-        {{"id", "mac-1"}, {"name", "This computer"}, {"platform", "mac"}, {"protection", "on"}, {"this_device", true}},
+        {{"id", "mac-1"}, {"name", "Home desktop"}, {"platform", "mac"}, {"protection", "on"}, {"this_device", true}},
         // Its protection went off a little while before the stand-in started.
         {{"id", "phone-1"}, {"name", "Phone"}, {"platform", "ios"}, {"protection", "off"},
          {"off_since", QDateTime::currentSecsSinceEpoch() - kPhoneOffSeconds}},

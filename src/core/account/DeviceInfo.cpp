@@ -51,7 +51,7 @@ QString DeviceInfo::detail(const QTimeZone& zone) const
 {
     QStringList parts;
     if (!platform.isEmpty())
-        parts << PlatformNames::name(platform);
+        parts << PlatformNames::deviceWord(platform);
     if (!model.isEmpty())
         parts << model;
     if (lastSeen) {

@@ -25,6 +25,8 @@ struct NVDevice {
     std::optional<QString> deepFocus;
     std::optional<QString> deepFocusReason;
     std::optional<QDateTime> deepFocusSince;
+    // The platform the account names ("ios", "android", "linux"…), when it does.
+    std::optional<QString> platform;
     bool operator==(const NVDevice&) const = default;
 
     // Another device, awake, that reports its protection off (known false) with

@@ -113,6 +113,9 @@ QList<NVDevice> nvDevices(const NVGuardValues& g)
         row.deepFocus = d.deepFocus;
         row.deepFocusReason = d.deepFocusReason;
         row.deepFocusSince = local(d.deepFocusSince, offset);
+        row.platform = d.platform;
+        if (!row.platform && entry && !entry->platform.isEmpty())
+            row.platform = entry->platform;
         rows << row;
     }
     return rows;

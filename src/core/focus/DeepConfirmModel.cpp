@@ -25,9 +25,7 @@ DeepConfirmModel DeepConfirmModel::make(const Input& in)
     m.title = w.t(QStringLiteral("deep.confirmTitle"), {Arg::text(V3Clock::hhmm(endOf(in.minutes, in.now, in.tz), in.tz))});
 
     const std::optional<qint64> wallet = in.limits ? in.limits->wallet() : std::nullopt;
-    // A build without accounts names no price and no paid break, signed in or not.
-    const std::optional<V3Pricing> sold = in.walletRuns ? in.pricing : std::nullopt;
-    const DeepStakeModel stake(sold, w, wallet, in.linked || !in.walletRuns);
+    const DeepStakeModel stake = DeepStakeModel::inBuild(in.pricing, w, wallet, in.linked, in.walletRuns);
     m.rows << Row{Row::Kind::ok, DeepRulesModel::hidingLine(w, in.canHide), std::nullopt};
     m.rows << Row{Row::Kind::lock,
                   stake.lines.isEmpty() ? w.t(QStringLiteral("deep.noBreakHere")) : stake.lines.first(),
@@ -49,9 +47,8 @@ DeepConfirmModel DeepConfirmModel::make(const Input& in)
                           {Arg::text(TargetName::of(first.target)), Arg::text(V3Clock::hhmm(first.until, in.tz))}),
                       std::nullopt};
     }
-    if (in.pricing && in.pricing->cancelStartSeconds() > 0)
-        m.rows << Row{Row::Kind::ok, w.t(QStringLiteral("deep.cancelInfo"), {Arg::number(in.pricing->cancelStartSeconds())}),
-                      std::nullopt};
+    if (stake.cancelInfo)
+        m.rows << Row{Row::Kind::ok, *stake.cancelInfo, std::nullopt};
     m.rows << Row{Row::Kind::ok, w.t(QStringLiteral("mc.deep.r.macQuit2")), std::nullopt};
 
     m.allowTitle = w.t(QStringLiteral("deep.allowList"));

@@ -11,6 +11,14 @@ namespace {
 
 using Arg = QuobiStrings::Arg;
 
+// The free cancel at a session's start, when the price list gives one.
+std::optional<QString> cancelLine(const std::optional<V3Pricing>& pricing, const V3Words& w)
+{
+    if (pricing && pricing->cancelStartSeconds() > 0)
+        return w.t(QStringLiteral("deep.cancelInfo"), {Arg::number(pricing->cancelStartSeconds())});
+    return std::nullopt;
+}
+
 } // namespace
 
 QList<qint64> DeepCopy::steps(const V3Pricing& pricing)
@@ -95,8 +103,18 @@ DeepStakeModel::DeepStakeModel(const std::optional<V3Pricing>& pricing, const V3
         title = w.t(QStringLiteral("deep.noBreakTitle"));
         lines = {w.t(QStringLiteral("deep.noBreakHere"))};
     }
-    if (pricing && pricing->cancelStartSeconds() > 0)
-        cancelInfo = w.t(QStringLiteral("deep.cancelInfo"), {Arg::number(pricing->cancelStartSeconds())});
+    cancelInfo = cancelLine(pricing, w);
+}
+
+DeepStakeModel DeepStakeModel::inBuild(const std::optional<V3Pricing>& pricing, const V3Words& w,
+                                       const std::optional<qint64>& wallet, bool signedIn, bool walletRuns)
+{
+    if (walletRuns)
+        return DeepStakeModel(pricing, w, wallet, signedIn);
+    DeepStakeModel stake(std::nullopt, w, wallet, true);
+    // The free first seconds are no sale: they stay.
+    stake.cancelInfo = cancelLine(pricing, w);
+    return stake;
 }
 
 DeepBreakNoticeModel::DeepBreakNoticeModel(const V3Intent& intent, const V3Pricing& pricing,

@@ -53,6 +53,11 @@ struct DeepStakeModel {
     // `signedIn`: without an account no price list comes, yet breaks are sold once the person signs in.
     DeepStakeModel(const std::optional<V3Pricing>& pricing, const V3Words& w, const std::optional<qint64>& wallet,
                    bool signedIn);
+    // The stake as this build tells it: one without accounts (`walletRuns`
+    // false) names no price and no paid break, signed in or not, whatever the
+    // engine's price list sells.
+    static DeepStakeModel inBuild(const std::optional<V3Pricing>& pricing, const V3Words& w,
+                                  const std::optional<qint64>& wallet, bool signedIn, bool walletRuns);
 
     bool operator==(const DeepStakeModel&) const = default;
 };

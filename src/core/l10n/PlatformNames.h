@@ -13,6 +13,11 @@ bool isOwn(const QString& id);
 // "iPhone" (ios, iphone), "Windows"; compared without case. Another id is
 // shown as sent.
 QString name(const QString& id);
+// A device record's platform word: the same, but only "ios" is the iPhone's;
+// any other platform, "iphone" too, as received.
+QString deviceWord(const QString& platform);
+// Whether a device of this platform is a phone (ios, iphone, android).
+bool isPhone(const QString& platform);
 // This device's word where a sentence means it ("on this %1$@", "your %1$@"):
 // "computer", in the given language.
 QString thisDevice(const QString& language);

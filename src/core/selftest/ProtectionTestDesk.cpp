@@ -42,6 +42,9 @@ ProtectionTestDesk::ProtectionTestDesk(Backend backend, QObject* parent)
     if (const std::optional<NVProtectionTest::Check> check = storedFailure(prefs())) {
         const std::optional<QDateTime> at = lastRun();
         m_phase = Phase::failed(*check, at && at->isValid() ? *at : m_backend.now());
+        // The kept line is the one a run would give now.
+        if (*check == NVProtectionTest::Check::certificate)
+            m_certificateFileThere = m_backend.certificateFileThere();
     }
 }
 
@@ -55,6 +58,13 @@ std::optional<NVProtectionTest::Check> ProtectionTestDesk::storedFailure(const P
         if (*name == NVProtectionTest::name(check))
             return check;
     return std::nullopt;
+}
+
+std::optional<NVProtectionTest::Check> ProtectionTestDesk::lastFailure() const
+{
+    if (m_phase.kind == Phase::Kind::failed)
+        return m_phase.check;
+    return m_phase.kind == Phase::Kind::running ? storedFailure(prefs()) : std::nullopt;
 }
 
 ProtectionTestDesk& ProtectionTestDesk::shared()

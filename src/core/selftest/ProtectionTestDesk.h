@@ -69,6 +69,9 @@ public:
 
     const Phase& phase() const { return m_phase; }
     std::optional<QDateTime> lastRun() const;
+    // The check the last finished test failed on, kept while a new test
+    // runs; none once a test passed.
+    std::optional<NVProtectionTest::Check> lastFailure() const;
 
     // Nothing while a test runs; an engine below 44 gives `outdated`.
     void run(qint64 engineVersion);

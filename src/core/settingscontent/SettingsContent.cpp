@@ -45,6 +45,8 @@ NVDevice fromInfo(const DeviceInfo& d, double offset)
     out.asleep = d.asleep;
     out.notConfirmed = d.notConfirmed;
     out.isThisDevice = d.thisDevice;
+    if (!d.platform.isEmpty())
+        out.platform = d.platform;
     if (d.protection)
         out.protectionOn = *d.protection == u"on";
     out.offSince = onThisClock(d.offSince, offset);
@@ -247,16 +249,17 @@ QString engineRowSub(bool outdated, bool needsOsKey, qint64 carried)
     return tr(QStringLiteral("mac.set.upToDateApp"));
 }
 
-QString weeklyLine(const std::optional<QString>& sendsAt)
+QString weeklyLine(const std::optional<QString>& sendsAt, bool walletRuns)
 {
     const QString when =
         sendsAt ? tr(QStringLiteral("mac.set.every"), *sendsAt) : tr(QStringLiteral("mac.set.onceAWeek"));
-    return tr(QStringLiteral("mac.set.weeklyLine"), when);
+    return tr(walletRuns ? QStringLiteral("mac.set.weeklyLine") : QStringLiteral("mac.set.weeklyLine.noWallet"), when);
 }
 
-QString weeklySub(const std::optional<QString>& sendsAt, std::optional<bool> hasEmail, qint64 engineVersion)
+QString weeklySub(const std::optional<QString>& sendsAt, std::optional<bool> hasEmail, qint64 engineVersion,
+                  bool walletRuns)
 {
-    QString line = weeklyLine(sendsAt);
+    QString line = weeklyLine(sendsAt, walletRuns);
     if (hasEmail == std::optional<bool>(false))
         line += tr(engineVersion < 36 ? QStringLiteral("mac.set.weeklyAddEmailPage") : QStringLiteral("mac.set.weeklyAddEmail"));
     return line;

@@ -76,9 +76,11 @@ struct UpdateLineInput {
 QString appUpdateLine(const UpdateLineInput& input);
 QString engineRowSub(bool outdated, bool needsOsKey, qint64 carried);
 
-QString weeklyLine(const std::optional<QString>& sendsAt);
+// Without the wallet in the build the report carries no wallet to name.
+QString weeklyLine(const std::optional<QString>& sendsAt, bool walletRuns = true);
 // `hasEmail` is the report record's own (none: no record, or the record does not say).
-QString weeklySub(const std::optional<QString>& sendsAt, std::optional<bool> hasEmail, qint64 engineVersion);
+QString weeklySub(const std::optional<QString>& sendsAt, std::optional<bool> hasEmail, qint64 engineVersion,
+                  bool walletRuns = true);
 
 // "Norvale 1.4 (212) · engine v45 · by Orvanta", or the development build's form.
 QString versionLine(const QString& shownName, const QString& version, const QString& build, qint64 engineVersion);

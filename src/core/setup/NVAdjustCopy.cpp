@@ -130,13 +130,13 @@ QString lineOn(const NVAdjustNumbers& n)
            + QStringLiteral(" in a row, the next day is one step stricter.");
 }
 
-QList<QPair<QString, QString>> sections(const NVAdjustNumbers& n)
+QList<QPair<QString, QString>> sections(const NVAdjustNumbers& n, bool walletRuns)
 {
     const auto fixed = [](const char* hKey, const char* hEn, const char* tKey, const char* tEn) {
         return qMakePair(trEn(QString::fromLatin1(hKey), QString::fromUtf8(hEn)),
                          trEn(QString::fromLatin1(tKey), QString::fromUtf8(tEn)));
     };
-    return {
+    QList<QPair<QString, QString>> out{
         fixed("daysCount.goodH", "A good day", "daysCount.goodT",
               "You stayed under your daily limit on YouTube and on Instagram without using a door or a pass, and "
               "protection was on all day on all your devices."),
@@ -148,8 +148,11 @@ QList<QPair<QString, QString>> sections(const NVAdjustNumbers& n)
               "Neither. It does not count, and it does not break a run."),
         qMakePair(afterGood(n), afterGoodBody(n)),
         qMakePair(afterHard(n), afterHardBody(n)),
-        fixed("daysCount.walletH", "Your wallet", "daysCount.walletT",
-              "Spending wallet minutes never makes a day good or hard."),
+    };
+    if (walletRuns)
+        out << fixed("daysCount.walletH", "Your wallet", "daysCount.walletT",
+                     "Spending wallet minutes never makes a day good or hard.");
+    out << QList<QPair<QString, QString>>{
         fixed("daysCount.iphoneH", "iPhone and iPad", "daysCount.iphoneT",
               "The minutes your iPhone or iPad counts for its own limits stay on it and are never part of the score. "
               "There, only doors, passes and protection count."),
@@ -161,6 +164,7 @@ QList<QPair<QString, QString>> sections(const NVAdjustNumbers& n)
               "You can switch this off in Settings › Limits. The switch waits a random 3 to 4 days, like every "
               "looser change, and your days stop counting at once. Turning it on is at once."),
     };
+    return out;
 }
 
 } // namespace nv::NVAdjustCopy

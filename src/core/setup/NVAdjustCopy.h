@@ -43,8 +43,9 @@ QString waiting(const std::optional<QString>& day);
 QString door1Spoken(qint64 hardDays);
 // The rule shown while the switch is on.
 QString lineOn(const NVAdjustNumbers& n);
-// Nine (heading, body) pairs that explain how days count.
-QList<QPair<QString, QString>> sections(const NVAdjustNumbers& n);
+// Nine (heading, body) pairs that explain how days count; eight without the
+// wallet in the build, which leaves out the wallet's.
+QList<QPair<QString, QString>> sections(const NVAdjustNumbers& n, bool walletRuns = true);
 
 } // namespace NVAdjustCopy
 

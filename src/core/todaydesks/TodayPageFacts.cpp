@@ -4,6 +4,7 @@
 #include "core/install/DemoTestBuild.h"
 #include "core/install/InstallFlow.h"
 #include "core/install/NVRemovalShield.h"
+#include "core/l10n/NVFormat.h"
 #include "core/l10n/NVText.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/NVOffReason.h"
@@ -176,12 +177,17 @@ std::optional<QString> detail(const NVNowItem& now, const Guard& g, const Desks&
         return (problems.isEmpty() ? tr(QStringLiteral("mac.alert.seeCheck")) : problems.first()) + u'.';
     }
     if (d.selfTestFailed) {
+        QString fix;
         switch (*d.selfTestFailed) {
-        case SelfTestCheck::blockPage: return tr(QStringLiteral("mac.selftest.fix.blockPage"));
-        case SelfTestCheck::engine: return tr(QStringLiteral("mac.selftest.fix.engine"));
-        case SelfTestCheck::certificate: return tr(QStringLiteral("mac.selftest.fix.certificate"));
-        case SelfTestCheck::other: break;
+        case SelfTestCheck::blockPage: fix = tr(QStringLiteral("mac.selftest.fix.blockPage")); break;
+        case SelfTestCheck::engine: fix = tr(QStringLiteral("mac.selftest.fix.engine")); break;
+        case SelfTestCheck::certificate: fix = tr(QStringLiteral("mac.selftest.fix.certificate")); break;
+        case SelfTestCheck::other: return std::nullopt;
         }
+        // When it last ran, so a run again that finds the same shows that it ran.
+        if (d.selfTestAt && d.selfTestAt->isValid())
+            fix += u' ' + tr(QStringLiteral("mac.selftest.checkedAt"), NVFormat::hhmm(*d.selfTestAt));
+        return fix;
     }
     return std::nullopt;
 }

@@ -76,7 +76,9 @@ struct Desks {
     bool walletCheckout = false;       // the focus price list has an active wallet and a checkout
     bool permissionsAnswered = true;
     bool permissionsJustAnswered = false;
-    std::optional<SelfTestCheck> selfTestFailed;
+    std::optional<SelfTestCheck> selfTestFailed; // the last finished test's, kept while another runs
+    bool selfTestRunning = false;
+    std::optional<QDateTime> selfTestAt;         // when the last test finished
     QList<Notice> noticesForToday;
     bool shieldOfferHidden = false;
     std::optional<NVNowItem::Browser> browserToReopen;

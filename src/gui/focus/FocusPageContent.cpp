@@ -265,7 +265,7 @@ void FocusPageContent::showStake()
     std::optional<DeepStakeModel> stake;
     QString key = deep ? QStringLiteral("deep") : m.accountsInBuild ? QStringLiteral("traps") : QStringLiteral("traps, no wallet");
     if (deep) {
-        stake = DeepStakeModel(m.pricing, m.w, m.wallet, m.signedIn);
+        stake = DeepStakeModel::inBuild(m.pricing, m.w, m.wallet, m.signedIn, m.accountsInBuild);
         key += stake->title + stake->lines.join(u'\n') + stake->nowLine.value_or(QString()) + stake->cancelInfo.value_or(QString());
     }
     if (m_stakeKey == key)

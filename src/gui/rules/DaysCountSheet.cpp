@@ -109,7 +109,7 @@ NVFitSheet* DaysCountSheet::make(const NVAdjustNumbers& numbers, bool walletRuns
     QLabel* lead = NVDisplayText::productLabel(NV::Typography::bodyDesktop, NVRoleKey::text2, true);
     lead->setText(nv::tr(QStringLiteral("daysCount.lead")));
     rule->content()->addWidget(lead);
-    for (const auto& [heading, text] : NVAdjustCopy::sections(numbers)) {
+    for (const auto& [heading, text] : NVAdjustCopy::sections(numbers, walletRuns)) {
         auto* pair = new QVBoxLayout;
         pair->setSpacing(4);
         QLabel* h = NVDisplayText::productLabel(NV::TypeExtra::strong, NVRoleKey::text, true);

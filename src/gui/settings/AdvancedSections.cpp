@@ -74,7 +74,8 @@ void WeeklySection::fill(NVSettingsSection& section)
     }
     section.addRow(new NVSettingsRow(
         nv::tr(QStringLiteral("mac.set.weeklyEmail")),
-        SettingsContent::weeklySub(m_desk.sendsAt(), email ? email->hasEmail : std::nullopt, SettingsContent::engineVersion()),
+        SettingsContent::weeklySub(m_desk.sendsAt(), email ? email->hasEmail : std::nullopt, SettingsContent::engineVersion(),
+                                   m_state.walletRuns()),
         false, QStringLiteral("chart.bar"), trailing));
 }
 

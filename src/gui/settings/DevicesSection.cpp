@@ -5,6 +5,7 @@
 #include "core/l10n/NVFormat.h"
 #include "core/l10n/NVLanguage.h"
 #include "core/l10n/NVText.h"
+#include "core/l10n/PlatformNames.h"
 #include "core/l10n/QuobiLocale.h"
 #include "core/protection/GuardState.h"
 #include "core/protection/Health.h"
@@ -206,8 +207,11 @@ void DevicesSection::fill(NVSettingsSection& section)
             side->addWidget(new NVStateTag(*tag, std::nullopt, true), 0, Qt::AlignVCenter);
         side->addWidget(menuButton(d), 0, Qt::AlignVCenter);
         const bool divider = i + 1 < m_rows.size() || off.has_value();
+        // A phone is drawn as a phone, every other device as a computer.
+        const bool phone = d.platform && PlatformNames::isPhone(*d.platform);
         auto* row = new NVSettingsRow(d.isThisDevice ? nv::tr(QStringLiteral("mac.set.nameThisMac"), d.name) : d.name,
-                                      m_rows[i].sub, divider, QStringLiteral("laptopcomputer"), trailing);
+                                      m_rows[i].sub, divider,
+                                      phone ? QStringLiteral("iphone") : QStringLiteral("laptopcomputer"), trailing);
         row->setObjectName(QStringLiteral("nv.settings.device.") + d.id);
         section.addRow(row);
     }

@@ -76,7 +76,7 @@ NowCard::Words NowCard::words(const NVNowItem& item)
 }
 
 NowCard::NowCard(const NVNowItem& item, std::function<void()> act, std::function<void()> hide,
-                 const std::optional<QString>& detail, bool embedded, QWidget* parent)
+                 const std::optional<QString>& detail, bool embedded, QWidget* parent, const std::optional<QString>& busy)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("nv.today.now"));
@@ -126,8 +126,9 @@ NowCard::NowCard(const NVNowItem& item, std::function<void()> act, std::function
         column->addWidget(line);
     }
     if (w.button) {
-        auto* button = new NVButton(*w.button, {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, true}, body);
+        auto* button = new NVButton(busy.value_or(*w.button), {NVButtonStyle::Kind::primary, NVButtonStyle::Size::touch, true}, body);
         button->setObjectName(QStringLiteral("nv.today.nowButton"));
+        button->setEnabled(!busy);
         connect(button, &QAbstractButton::clicked, this, [act] {
             if (act)
                 act();

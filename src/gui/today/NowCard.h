@@ -22,8 +22,10 @@ public:
     };
     static Words words(const NVNowItem& item);
 
+    // `busy`: what the button says instead while the work it started runs; it takes no press then.
     NowCard(const NVNowItem& item, std::function<void()> act, std::function<void()> hide,
-            const std::optional<QString>& detail, bool embedded, QWidget* parent = nullptr);
+            const std::optional<QString>& detail, bool embedded, QWidget* parent = nullptr,
+            const std::optional<QString>& busy = std::nullopt);
 };
 
 } // namespace nv

@@ -64,13 +64,13 @@ using K = NVNowItem::Kind;
 // The focus-time button's "moon.zzz", as a label's symbol beside its text.
 constexpr qreal kFocusSymbol = 16, kFocusSymbolGap = 8;
 
-std::optional<TodayPageFacts::SelfTestCheck> failedCheck(const ProtectionTestDesk::Phase& phase)
+std::optional<TodayPageFacts::SelfTestCheck> failedCheck(const std::optional<NVProtectionTest::Check>& check)
 {
     using C = NVProtectionTest::Check;
     using T = TodayPageFacts::SelfTestCheck;
-    if (phase.kind != ProtectionTestDesk::Phase::Kind::failed)
+    if (!check)
         return std::nullopt;
-    switch (phase.check) {
+    switch (*check) {
     case C::blockPage: return T::blockPage;
     case C::engine: return T::engine;
     case C::certificate: return T::certificate;
@@ -286,8 +286,15 @@ void TodayContent::redraw()
     }
     if (const StatsDesk* stats = m_desks.stats.data(); stats && !d.summary)
         d.summary = stats->summary();
-    if (const ProtectionTestDesk* test = m_desks.selfTest.data(); test && !d.selfTestFailed)
-        d.selfTestFailed = failedCheck(test->phase());
+    if (const ProtectionTestDesk* test = m_desks.selfTest.data(); test && !d.selfTestFailed) {
+        // A test run again after a failure leaves the failure standing until it passes.
+        d.selfTestFailed = failedCheck(test->lastFailure());
+        d.selfTestRunning = test->phase().kind == ProtectionTestDesk::Phase::Kind::running;
+        if (test->phase().kind == ProtectionTestDesk::Phase::Kind::failed)
+            d.selfTestAt = test->phase().at;
+        else if (d.selfTestRunning)
+            d.selfTestAt = test->lastRun();
+    }
     m_now = TodayPageFacts::nowItem(g, d);
     m_focusCard->setVisible(m_now.kind == K::deepFocus);
     buildLead(g, d);
@@ -344,7 +351,8 @@ void TodayContent::offerRating(const NVHowDoing& how, const std::optional<NVStat
 void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFacts::Desks& d)
 {
     // The lasting parts follow the state in place, so a control reached by Tab keeps the focus.
-    m_time->setSectors(g.sectors, g.now, g.linked);
+    // Passes are sold only where this build has the wallet.
+    m_time->setSectors(g.sectors, g.now, g.linked && m_state.walletRuns());
     m_focusNow->setVisible(m_now.kind != K::deepFocus);
     const std::optional<QDateTime> notSynced = m_state.thisMacNotSyncedSince(g.now);
     if (notSynced) {
@@ -356,7 +364,7 @@ void TodayContent::buildSide(const TodayPageFacts::Guard& g, const TodayPageFact
     const QList<NVTodoRow> rows = TodayPageFacts::todoRows(m_now, g, d);
     // The rows name minutes and clock times: a new minute may change them, a new second not.
     SideKey key{m_now, rows, TodayPageFacts::detail(m_now, g, d), d.noticesForToday, g.now.toSecsSinceEpoch() / 60,
-                TodayPageFacts::shieldOfferDue(g, d), m_state.diskFull(), m_state.unreadDay()};
+                TodayPageFacts::shieldOfferDue(g, d), m_state.diskFull(), m_state.unreadDay(), d.selfTestRunning};
     if (m_sideKey == key)
         return;
     m_sideKey = key;
@@ -400,8 +408,12 @@ QWidget* TodayContent::todoRow(const NVTodoRow& row, const TodayPageFacts::Desks
                 TodayPageFacts::hide(QStringLiteral("signin"));
                 redraw();
             };
+        // "Fix it" runs the self-test again: while it runs its button says so.
+        std::optional<QString> busy;
+        if (row.item.kind == K::protectionOff && d.selfTestRunning)
+            busy = nv::tr(QStringLiteral("mac.selftest.running"));
         return new NowCard(row.item, [this, item = row.item] { act(item); }, hide, TodayPageFacts::detail(row.item, g, d),
-                           true, parent);
+                           true, parent, busy);
     }
     case NVTodoRow::Kind::notice: {
         const auto it = std::find_if(d.noticesForToday.begin(), d.noticesForToday.end(),

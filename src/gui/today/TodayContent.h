@@ -173,6 +173,7 @@ private:
         bool shieldOffer = false;
         bool diskFull = false;
         std::optional<UnreadDay> unreadDay;
+        bool selfTestRunning = false;
         bool operator==(const SideKey&) const = default;
     };
     std::optional<LeadKey> m_leadKey;

@@ -48,6 +48,10 @@ TEST(DeviceInfoTest, Detail)
     const auto detail = [&](const char* json) { return DeviceInfo::fromJson(obj(json))->detail(utc); };
     EXPECT_EQ(detail(R"({"id": "a", "platform": "MacOS"})"), u"Linux");
     EXPECT_EQ(detail(R"({"id": "a", "platform": "ChromeOS"})"), u"ChromeOS");
+    // Only "ios" is the iPhone's platform in a device record; "iphone" is not in its table.
+    EXPECT_EQ(detail(R"({"id": "a", "platform": "iPhone"})"), u"iPhone");
+    EXPECT_EQ(detail(R"({"id": "a", "platform": "iphone"})"), u"iphone");
+    EXPECT_EQ(detail(R"({"id": "a", "platform": "<b>x</b>"})"), u"<b>x</b>");
     EXPECT_EQ(detail(R"({"id": "a", "platform": "ios", "model": "iPhone 15", "protection": "partial"})"),
               u"iPhone · iPhone 15 · protection partly on");
     EXPECT_EQ(detail(R"({"id": "a", "platform": "windows", "last_seen": "2026-03-03T14:05:00Z", "protection": "off"})"),

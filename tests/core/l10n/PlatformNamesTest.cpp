@@ -19,6 +19,12 @@ TEST(PlatformNamesTest, NamesThisProgramsPlatformLinuxAndOthersAsKnown)
     for (const auto& c : cases)
         EXPECT_EQ(PlatformNames::name(QString::fromUtf8(c.id)), QString::fromUtf8(c.name)) << c.id;
     EXPECT_TRUE(PlatformNames::isOwn(QStringLiteral("MAC")));
+
+    // A device record's own table knows the iPhone only as "ios".
+    for (const auto& [platform, word] : {std::pair{"IOS", "iPhone"}, {"iphone", "iphone"}, {"macos", "Linux"}, {"Android", "Android"}})
+        EXPECT_EQ(PlatformNames::deviceWord(QString::fromUtf8(platform)), QString::fromUtf8(word)) << platform;
+    for (const auto& [platform, phone] : {std::pair{"ios", true}, {"iPhone", true}, {"android", true}, {"linux", false}, {"", false}})
+        EXPECT_EQ(PlatformNames::isPhone(QString::fromUtf8(platform)), phone) << platform;
     EXPECT_FALSE(PlatformNames::isOwn(QStringLiteral("machine")));
 }
 

@@ -165,6 +165,47 @@ TEST(ProtectionTestDeskTest, AFailureIsKeptAcrossAStartUntilATestPasses)
     EXPECT_TRUE(kept.at.isValid());
 }
 
+// After a restart the kept certificate failure reads as a run would read
+// now: the trust button is named only while there is a file to trust.
+TEST(ProtectionTestDeskTest, AKeptCertificateFailureReadsAsARunWouldAfterAStart)
+{
+    const QString en = QStringLiteral("en");
+    for (const bool fileThere : {true, false}) {
+        Rig rig;
+        *rig.certificateFile = fileThere;
+        rig.outcome = Check::certificate;
+        rig.make().run(54);
+        ASSERT_TRUE(rig.settle());
+        const QString ran = rig.desk->line(en);
+        EXPECT_EQ(ran, tr(fileThere ? "mac.selftest.fix.certificateHere" : "mac.selftest.fix.certificateNoFile"));
+        rig.prefs.reload();
+        EXPECT_EQ(rig.make().line(en), ran) << "file there: " << fileThere;
+        // The file came or went while the program was not running.
+        *rig.certificateFile = !fileThere;
+        EXPECT_EQ(rig.make().line(en),
+                  tr(fileThere ? "mac.selftest.fix.certificateNoFile" : "mac.selftest.fix.certificateHere"));
+    }
+}
+
+// While a new test runs the last failure stands; a pass clears it.
+TEST(ProtectionTestDeskTest, TheLastFailureStandsWhileANewTestRuns)
+{
+    Rig rig;
+    ProtectionTestDesk& desk = rig.make();
+    EXPECT_EQ(desk.lastFailure(), std::nullopt);
+    rig.outcome = Check::engine;
+    desk.run(54);
+    EXPECT_EQ(desk.lastFailure(), std::nullopt) << "no test has finished yet";
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(desk.lastFailure(), Check::engine);
+    rig.outcome.reset();
+    desk.run(54);
+    EXPECT_EQ(desk.phase().kind, Phase::Kind::running);
+    EXPECT_EQ(desk.lastFailure(), Check::engine);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(desk.lastFailure(), std::nullopt);
+}
+
 TEST(ProtectionTestDeskTest, TheReportGoesOutOnlyWhileDiagnosticsAreAllowed)
 {
     Rig rig;
