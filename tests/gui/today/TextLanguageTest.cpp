@@ -15,6 +15,8 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/display/NVDoorCard.h"
 #include "gui/display/NVSectorCard.h"
+#include "gui/focus/FocusChoiceCard.h"
+#include "gui/focus/FocusLockSheet.h"
 #include "gui/mascot/SceneDriver.h"
 #include "gui/mascot/SettingsPeek.h"
 #include "gui/mascot/StreakMinutesChart.h"
@@ -103,6 +105,10 @@ TEST(TextLanguageTest, EachViewSetsItsMascotTypeInItsLanguagesScript)
         QApplication::processEvents();
         peek->tap();
         driver.advance(SettingsPeek::kBooDelay + 0.6);
+        FocusLockSheet lock(g, {}, &window);
+        lock.open();
+        QApplication::processEvents();
+        ASSERT_FALSE(lock.tiles().isEmpty());
         StreakPageView page(g, {}, nullptr, {{}, &memory, nullptr});
         nvRoot(&page);
         page.resize(600, 1900);
@@ -124,6 +130,8 @@ TEST(TextLanguageTest, EachViewSetsItsMascotTypeInItsLanguagesScript)
         const Row rows[] = {
             {"door badge", door->badgeSetting().font().family(), T::doorTitle, QuobiScript::jpan},
             {"door pill", door->pillSetting().font().family(), T::label, QuobiScript::jpan},
+            {"focus lock tile time", lock.tiles().first()->findChild<QLabel*>()->font().family(), T::numberLg,
+             QuobiScript::jpan},
             {"sector figure", labelFont(card, "figure"), T::numberLg, QuobiScript::latn},
             {"sector foot", labelFont(card, "foot"), T::small, QuobiScript::latn},
             {"scene bubble", scene->bubbleSetting().font().family(), T::row, QuobiScript::latn},
