@@ -18,6 +18,7 @@
 #include "platform/AppearancePortal.h"
 #include "platform/SessionBus.h"
 #include "gui/design/AppFonts.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/design/NVAccessibility.h"
 #include "gui/design/NVAccessibilityObserver.h"
 #include "gui/design/QuobiTokens.h"
@@ -133,15 +134,22 @@ TEST(FriendsPageTest, TheCodeTakesTheMascotLanguagesScript)
     l10n.threeLanguagesApart();
     test::guard::Store s;
     GuardState& g = test::writeDay(s, test::TodayDay::morning);
-    FriendsWorld w;
-    w.referral = openReferral();
-    auto page = w.page(g);
     const auto family = [](QuobiScript script) {
         return QuobiTokens::Typography::numberLg.macSetting(DynamicTypeSize::large, script).font().family().toStdString();
     };
     ASSERT_NE(family(QuobiScript::latn), family(QuobiScript::deva));
-    ASSERT_TRUE(page->findChild<QLabel*>("nv.friends.code"));
-    EXPECT_EQ(page->findChild<QLabel*>("nv.friends.code")->font().family().toStdString(), family(QuobiScript::latn));
+    for (const auto& [size, name] : {std::pair{DynamicTypeSize::large, "friends-code-languages-100"},
+                                     std::pair{DynamicTypeSize::accessibility2, "friends-code-languages-200"}}) {
+        NVAppearance::shared().setTextSize(size);
+        FriendsWorld w;
+        w.referral = openReferral();
+        auto page = w.page(g);
+        auto* code = page->findChild<QLabel*>("nv.friends.code");
+        ASSERT_TRUE(code);
+        EXPECT_EQ(code->font().family().toStdString(), family(QuobiScript::latn)) << name;
+        EXPECT_FALSE(test::saveScreen(page.get(), QString::fromLatin1(name)).isEmpty());
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
 }
 
 TEST(FriendsPageTest, TheTestEditionOffersNoInvitation)

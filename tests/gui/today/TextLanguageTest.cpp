@@ -46,11 +46,7 @@ QString family(const QuobiTextStyle& style, QuobiScript script)
 QByteArray strings()
 {
     const auto texts = [](const char* key, const char* en, const char* hi, const char* hinglish) -> QByteArray {
-        const auto one = [](const char* code, const char* value) -> QByteArray {
-            return QByteArray("\"") + code + R"(":{"stringUnit":{"state":"translated","value":")" + value + "\"}}";
-        };
-        return QByteArray("\"") + key + "\":{\"localizations\":{" + one("en", en) + "," + one("hi", hi) + ","
-               + one("hi-Latn", hinglish) + "}}";
+        return QByteArray("\"") + key + "\":" + test::L10nFixture::translated({{"en", en}, {"hi", hi}, {"hi-Latn", hinglish}});
     };
     return "{" + texts("settings.boo", "Boo!", "भाउ!", "Bhau!") + ","
            + texts("free.confirm.nowTitle", "Open it now?", "अभी खोलें?", "Abhi kholein?") + ","
@@ -146,6 +142,7 @@ TEST(TextLanguageTest, EachViewSetsItsMascotTypeInItsLanguagesScript)
             EXPECT_EQ(row.drawn.toStdString(), family(row.style, row.script).toStdString()) << row.view;
         EXPECT_FALSE(test::saveScreen(&window, QString::fromLatin1(name)).isEmpty());
         EXPECT_FALSE(test::saveScreen(&page, QString::fromLatin1(name) + QStringLiteral("-streak")).isEmpty());
+        EXPECT_FALSE(test::saveScreen(&lock, QString::fromLatin1(name) + QStringLiteral("-focus-lock")).isEmpty());
     }
     NVAppearance::shared().setTextSize(DynamicTypeSize::large);
 }
