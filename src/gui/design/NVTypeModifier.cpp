@@ -78,8 +78,9 @@ TypeSetting nvTextSetting(const NVTextStyle& style)
 }
 
 TypeBinding::TypeBinding(QWidget* widget, Kind kind, const NVTextStyle& product, const QuobiTextStyle& mascot,
-                         std::optional<QuobiScript> script)
-    : QObject(widget), m_widget(widget), m_kind(kind), m_product(product), m_mascot(mascot), m_script(script)
+                         std::optional<QuobiScript> script, TextLanguage language)
+    : QObject(widget), m_widget(widget), m_kind(kind), m_product(product), m_mascot(mascot), m_script(script),
+      m_language(language)
 {
     setObjectName(QStringLiteral("nvType"));
 }
@@ -90,7 +91,7 @@ TypeSetting TypeBinding::setting() const
     case Kind::product: return NVTypeModifier{m_product}.setting(m_widget);
     case Kind::productDirect: return nvTextSetting(m_product);
     case Kind::mascot: return m_mascot.setting(m_script.value_or(QuobiScript::latn));
-    case Kind::mascotLang: return quobiSetting(m_mascot, m_widget);
+    case Kind::mascotLang: return quobiSetting(m_mascot, m_widget, m_language);
     case Kind::productInScript:
         return NVTypeModifier{m_product}.setting(NVEnvironment::of(m_widget).textSize, m_script.value_or(QuobiScript::latn));
     }
@@ -117,10 +118,10 @@ TypeBinding* TypeBinding::of(const QWidget* widget)
 
 namespace {
 TypeBinding* bind(QWidget* widget, TypeBinding::Kind kind, const NVTextStyle& product, const QuobiTextStyle& mascot,
-                  std::optional<QuobiScript> script)
+                  std::optional<QuobiScript> script, TextLanguage language = TextLanguage::interface)
 {
     delete TypeBinding::of(widget);
-    auto* binding = new TypeBinding(widget, kind, product, mascot, script);
+    auto* binding = new TypeBinding(widget, kind, product, mascot, script, language);
     binding->apply();
     return binding;
 }
@@ -152,9 +153,9 @@ TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget, Tex
     return style.macSetting(env.textSize, scriptOf(env, language));
 }
 
-TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style)
+TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style, TextLanguage language)
 {
-    return bind(widget, TypeBinding::Kind::mascotLang, {}, style, std::nullopt);
+    return bind(widget, TypeBinding::Kind::mascotLang, {}, style, std::nullopt, language);
 }
 
 } // namespace nv

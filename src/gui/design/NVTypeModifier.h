@@ -41,7 +41,7 @@ public:
     enum class Kind { product, mascot, productDirect, mascotLang, productInScript };
 
     TypeBinding(QWidget* widget, Kind kind, const NVTextStyle& product, const QuobiTextStyle& mascot,
-                std::optional<QuobiScript> script);
+                std::optional<QuobiScript> script, TextLanguage language = TextLanguage::interface);
 
     // The setting in the widget's current environment.
     TypeSetting setting() const;
@@ -57,6 +57,7 @@ private:
     NVTextStyle m_product;
     QuobiTextStyle m_mascot;
     std::optional<QuobiScript> m_script;
+    TextLanguage m_language;
 };
 
 // Draws the widget's text in a product style, through the mascot skin.
@@ -76,6 +77,6 @@ TypeBinding* quobiText(QWidget* widget, const QuobiTextStyle& style, QuobiScript
 TypeSetting quobiSetting(const QuobiTextStyle& style, const QWidget* widget,
                          TextLanguage language = TextLanguage::interface);
 // Keeps the widget's font in that setting through language and size changes.
-TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style);
+TypeBinding* quobi(QWidget* widget, const QuobiTextStyle& style, TextLanguage language = TextLanguage::interface);
 
 } // namespace nv

@@ -20,10 +20,10 @@ QLabel* plain(NVRoleKey ink, bool wrap, QWidget* parent)
 }
 } // namespace
 
-QLabel* mascotLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent)
+QLabel* mascotLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent, TextLanguage language)
 {
     QLabel* label = plain(ink, wrap, parent);
-    quobi(label, style);
+    quobi(label, style, language);
     return label;
 }
 

@@ -8,6 +8,7 @@
 #include "gui/design/NVRoleKey.h"
 #include "gui/design/NVTextStyle.h"
 #include "gui/design/QuobiTextStyle.h"
+#include "gui/design/TextLanguage.h"
 
 #include <QColor>
 #include <QLabel>
@@ -16,10 +17,11 @@
 
 namespace nv::NVDisplayText {
 
-// A plain-text label in a mascot style (in the interface language's script)
-// or a product style, at the window's text size, coloured by a palette role;
+// A plain-text label in a mascot style (in the script of `language`) or a
+// product style, at the window's text size, coloured by a palette role;
 // wrapping when asked.
-QLabel* mascotLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent = nullptr);
+QLabel* mascotLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent = nullptr,
+                    TextLanguage language = TextLanguage::interface);
 QLabel* productLabel(const NVTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent = nullptr);
 
 // Runs as rich text in which every text is escaped; bold runs take the

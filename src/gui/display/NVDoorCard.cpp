@@ -159,9 +159,18 @@ QString NVDoorCard::hint() const
     return m_verb + QStringLiteral(" once, then confirm.");
 }
 
+TypeSetting NVDoorCard::badgeSetting() const
+{
+    return quobiSetting(QuobiTokens::Typography::doorTitle, this, TextLanguage::chosen);
+}
+
+TypeSetting NVDoorCard::pillSetting() const
+{
+    return quobiSetting(QuobiTokens::Typography::label, this, TextLanguage::chosen);
+}
+
 NVDoorCard::Layout NVDoorCard::layoutFor(qreal width, const QDateTime& now) const
 {
-    namespace T = QuobiTokens::Typography;
     Layout l;
     if (m_compact) {
         l.pad = 10;
@@ -170,8 +179,8 @@ NVDoorCard::Layout NVDoorCard::layoutFor(qreal width, const QDateTime& now) cons
     }
     l.nameSet = NVTypeModifier{NV::Typography::titleS}.setting(this);
     l.ruleSet = NVTypeModifier{NV::Typography::callout}.setting(this);
-    l.pillSet = quobiSetting(T::label, this);
-    l.badgeSet = quobiSetting(T::doorTitle, this);
+    l.pillSet = pillSetting();
+    l.badgeSet = badgeSetting();
     // The badge makes room for its numeral at a large text size.
     l.badge = std::max(l.badge, std::ceil(QFontMetricsF(l.badgeSet.font()).height()));
     l.footer = footerText(now).replace(QStringLiteral(" \u00B7 "), QStringLiteral("\u00A0\u00B7 "));

@@ -6,6 +6,7 @@
 
 #include "core/display/NVDoorStatus.h"
 #include "core/kit/NVStateGlyphKind.h"
+#include "gui/design/TypeSetting.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -37,6 +38,10 @@ public:
     double opacity() const;
     NVStateGlyphKind footerGlyph() const;
     QString hint() const;
+    // The badge's numeral and the footer pill's text are the skin's type, set
+    // in the chosen language's letters.
+    TypeSetting badgeSetting() const;
+    TypeSetting pillSetting() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

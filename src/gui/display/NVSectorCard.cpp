@@ -138,6 +138,12 @@ private:
     std::optional<QImage> m_image;
 };
 
+// The card's mascot styles are the scene's type, in the letters of the mascot's language.
+QLabel* sceneLabel(const QuobiTextStyle& style, NVRoleKey ink, bool wrap, QWidget* parent)
+{
+    return NVDisplayText::mascotLabel(style, ink, wrap, parent, TextLanguage::mascot);
+}
+
 } // namespace
 
 NVSectorCard::NVSectorCard(Inputs inputs, Actions actions, QWidget* parent)
@@ -375,7 +381,7 @@ void NVSectorCard::build()
     header->addWidget(new SectorTile(s.key, this), 0, Qt::AlignVCenter);
     auto* headText = nvVStack(6);
     auto* titleRow = nvHStack(8);
-    QLabel* name = NVDisplayText::mascotLabel(T::doorTitle, NVRoleKey::text, false, this);
+    QLabel* name = sceneLabel(T::doorTitle, NVRoleKey::text, false, this);
     name->setText(s.name());
     NVAccessible::markHeading(name);
     titleRow->addWidget(name, 0, Qt::AlignBottom);
@@ -388,11 +394,11 @@ void NVSectorCard::build()
         titleRow->addWidget(m_tag, 0, Qt::AlignBottom);
     } else {
         auto* figure = nvHStack(4);
-        m_figure = NVDisplayText::mascotLabel(T::numberLg, NVRoleKey::text, false, this);
+        m_figure = sceneLabel(T::numberLg, NVRoleKey::text, false, this);
         m_figure->setObjectName(QStringLiteral("figure"));
         figure->addWidget(m_figure, 0, Qt::AlignBottom);
         if (unitText()) {
-            m_unit = NVDisplayText::mascotLabel(T::label, NVRoleKey::text2, false, this);
+            m_unit = sceneLabel(T::label, NVRoleKey::text2, false, this);
             m_unit->setObjectName(QStringLiteral("unit"));
             figure->addWidget(m_unit, 0, Qt::AlignBottom);
         }
@@ -400,7 +406,7 @@ void NVSectorCard::build()
     }
     headText->addLayout(titleRow);
     if (s.key == Key::vert) {
-        QLabel* sub = NVDisplayText::mascotLabel(T::small, NVRoleKey::text2, true, this);
+        QLabel* sub = sceneLabel(T::small, NVRoleKey::text2, true, this);
         sub->setText(nv::tr(QStringLiteral("today.vertSub")));
         headText->addWidget(sub);
     } else {
@@ -422,16 +428,16 @@ void NVSectorCard::build()
         auto* cage = nvHStack(12);
         cage->addWidget(new Picture(QStringLiteral("quobi_14_in_cage_sad"), 64, this), 0, Qt::AlignVCenter);
         auto* words = nvVStack(2);
-        QLabel* title = NVDisplayText::mascotLabel(T::section, NVRoleKey::text, true, this);
+        QLabel* title = sceneLabel(T::section, NVRoleKey::text, true, this);
         title->setText(nv::tr(QStringLiteral("free.shield.title"), s.name()));
-        QLabel* sub = NVDisplayText::mascotLabel(T::small, NVRoleKey::text2, true, this);
+        QLabel* sub = sceneLabel(T::small, NVRoleKey::text2, true, this);
         sub->setText(nv::tr(QStringLiteral("free.shield.line")));
         words->addWidget(title);
         words->addWidget(sub);
         cage->addLayout(words, 1);
         column->addLayout(cage);
     }
-    m_foot = NVDisplayText::mascotLabel(T::small, NVRoleKey::text2, true, this);
+    m_foot = sceneLabel(T::small, NVRoleKey::text2, true, this);
     m_foot->setObjectName(QStringLiteral("foot"));
     column->addWidget(m_foot);
     if (showsActions()) {

@@ -269,7 +269,8 @@ FocusChoiceCard* FocusLockSheet::tileFor(const FocusChoice& choice, int count, Q
     tile->setMinimumHeight(76 + int(FocusChoiceCard::kLip));
     tile->content()->setContentsMargins(int(kTilePadH), 12, int(kTilePadH), 12 + int(FocusChoiceCard::kLip));
     tile->content()->setSpacing(4);
-    QLabel* time = NVDisplayText::mascotLabel(QuobiTokens::Typography::numberLg, NVRoleKey::text, false, tile);
+    QLabel* time = NVDisplayText::mascotLabel(QuobiTokens::Typography::numberLg, NVRoleKey::text, false, tile,
+                                              TextLanguage::chosen);
     time->setText(choice.time);
     QLabel* sub = NVDisplayText::productLabel(smallCallout(), NVRoleKey::text2, true, tile);
     sub->setText(choice.sub);

@@ -196,7 +196,8 @@ QWidget* FriendsPageView::inviteCard(const FriendsPageModel& m)
     if (m.code && !m.code->isEmpty()) {
         words->addWidget(friendsText(m.codeLabel, QuobiTokens::Typography::caps, &QuobiColors::ink2, card));
         auto* codeRow = nvHStack(kCardGap);
-        QLabel* code = NVDisplayText::mascotLabel(QuobiTokens::Typography::numberLg, NVRoleKey::text, false, card);
+        QLabel* code = NVDisplayText::mascotLabel(QuobiTokens::Typography::numberLg, NVRoleKey::text, false, card,
+                                                  TextLanguage::mascot);
         code->setObjectName(QStringLiteral("nv.friends.code"));
         code->setText(*m.code);
         code->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -101,9 +101,14 @@ bool SettingsPeek::moving() const
     return m_duck.has_value() || !booSettled();
 }
 
+TypeSetting SettingsPeek::booSetting() const
+{
+    return quobiSetting(QuobiTokens::Typography::label, this, TextLanguage::mascot);
+}
+
 SettingsPeek::BooLook SettingsPeek::booLook() const
 {
-    const QFont f = quobiSetting(QuobiTokens::Typography::label, this).font();
+    const QFont f = booSetting().font();
     const QString text = QuobiVoice::say({QStringLiteral("settings.boo"), {}});
     const QFontMetricsF m(f);
     BooLook look;
@@ -129,7 +134,7 @@ void SettingsPeek::paintEvent(QPaintEvent*)
     paintMoved(p, name, picture, t, QPointF(0.5, 1.0));
     const BooLook boo = booLook();
     if (boo.opacity > 0) {
-        p.setFont(quobiSetting(QuobiTokens::Typography::label, this).font());
+        p.setFont(booSetting().font());
         const QRectF bubble(QPointF(0, 0), boo.size);
         p.translate(bubble.center());
         p.scale(boo.scale, boo.scale);

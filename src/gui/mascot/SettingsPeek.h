@@ -6,6 +6,7 @@
 // music asleep.
 #pragma once
 
+#include "gui/design/TypeSetting.h"
 #include "gui/mascot/SceneStage.h"
 #include "gui/mascot/SceneToy.h"
 
@@ -37,6 +38,8 @@ public:
     bool ducking() const { return m_duck.has_value(); }
     int boo() const { return m_boo; }
     BooLook booLook() const;
+    // The bubble's words are the mascot's, set in its language's letters.
+    TypeSetting booSetting() const;
     // The bubble has come (or gone) all the way: its spring has settled.
     bool booSettled() const;
     void tap() override;

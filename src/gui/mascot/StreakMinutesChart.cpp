@@ -140,12 +140,12 @@ private:
 
 QFont StreakMinutesChart::valueFont(const QWidget* in)
 {
-    return quobiSetting(kValueStyle, in).font();
+    return quobiSetting(kValueStyle, in, TextLanguage::mascot).font();
 }
 
 QFont StreakMinutesChart::limitFont(const QWidget* in)
 {
-    return quobiSetting(kLimitStyle, in).font();
+    return quobiSetting(kLimitStyle, in, TextLanguage::mascot).font();
 }
 
 qreal StreakMinutesChart::barHeight(const StreakChartModel& model, const StreakChartModel::Bar& bar, qreal plot)

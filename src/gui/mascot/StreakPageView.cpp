@@ -58,7 +58,7 @@ public:
         else if (cell.kind != StreakDayCell::Kind::blank)
             setAccessibleName(QString::number(cell.day));
         setObjectName(QStringLiteral("day.%1").arg(cell.day));
-        quobi(this, QuobiTokens::Typography::label);
+        quobi(this, QuobiTokens::Typography::label, TextLanguage::mascot);
     }
     // The cell grows with the text size to hold a line of its number.
     QSize sizeHint() const override

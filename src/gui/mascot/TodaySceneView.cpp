@@ -688,12 +688,22 @@ void TodaySceneView::paintMemory(QPainter& p, const ScenePlacement::Result& r)
     p.restore();
 }
 
+TypeSetting TodaySceneView::bubbleSetting() const
+{
+    return quobiSetting(QuobiTokens::Typography::row, this, TextLanguage::mascot);
+}
+
+TypeSetting TodaySceneView::chipSetting() const
+{
+    return quobiSetting(QuobiTokens::Typography::label, this, TextLanguage::mascot);
+}
+
 QRectF TodaySceneView::bubbleBox(const ScenePlacement::Result& r, const QString& text, QSizeF* label, QFont* drawn)
 {
     // The bubble stands above its tip. At a large text size in a narrow scene
     // it first takes more of the scene's width, then smaller letters, so it
     // never runs off the scene or down over the chip.
-    const QFont base = quobiSetting(QuobiTokens::Typography::row, this).font();
+    const QFont base = bubbleSetting().font();
     const QRectF room = r.bubble.bounds;
     BubbleFit& fit = m_bubbleFit;
     // Each frame paints the bubble: the fitting is measured again only when what it depends on changed.
@@ -782,7 +792,7 @@ void TodaySceneView::paintChip(QPainter& p, const ScenePlacement::Result& r, con
     const Color& bg = l.chipTone == SceneChipTone::ok ? S::okBg : l.chipTone == SceneChipTone::warn ? S::warnBg : S::badBg;
     const Color& ink = l.chipTone == SceneChipTone::ok ? S::okInk : l.chipTone == SceneChipTone::warn ? S::warnInk : S::badInk;
     const QString text = chipText();
-    const TypeSetting setting = quobiSetting(QuobiTokens::Typography::label, this);
+    const TypeSetting setting = chipSetting();
     const QSizeF size = NVPillText::size(text, setting, 10, 5);
     const bool left = r.chip.corner.endsWith(QLatin1String("left"));
     const QRectF box(left ? r.chip.x : r.chip.x - size.width(), r.chip.y - size.height(), size.width(), size.height());

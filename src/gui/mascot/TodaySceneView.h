@@ -15,6 +15,7 @@
 
 #include "core/scene/SceneInputs.h"
 #include "core/scene/SceneLayout.h"
+#include "gui/design/TypeSetting.h"
 #include "gui/mascot/SceneStage.h"
 
 #include <QFont>
@@ -72,6 +73,9 @@ public:
     void openFocusAction();
     // Where the speech bubble is drawn, for tests.
     QRectF bubbleRect();
+    // The bubble's and the chip's words are the mascot's, set in its language's letters.
+    TypeSetting bubbleSetting() const;
+    TypeSetting chipSetting() const;
 
     QSize sizeHint() const override { return {kIdealWidth, kIdealHeight}; }
 

@@ -119,12 +119,11 @@ void FreeStepView::ask(NVDoorKind kind)
 }
 
 namespace {
-// A line of the head in the mascot's style, at the person's text size like the rest of the sheet.
+// A line of the head in the mascot's style and its language's letters, at the
+// person's text size like the rest of the sheet.
 QLabel* headLabel(const QuobiTextStyle& style, NVRoleKey ink, QWidget* parent)
 {
-    QLabel* label = NVDisplayText::mascotLabel(style, ink, true, parent);
-    quobi(label, style);
-    return label;
+    return NVDisplayText::mascotLabel(style, ink, true, parent, TextLanguage::mascot);
 }
 } // namespace
 

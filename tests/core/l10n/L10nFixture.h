@@ -14,6 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 namespace nv::test {
 
 class L10nFixture {
@@ -82,6 +85,19 @@ public:
         preferred({QStringLiteral("hi-Latn")});
         choose("ja");
         return *this;
+    }
+
+    // One catalog entry translated into each (code, text) in turn, as the
+    // strings of `main` or `threeLanguagesApart` hold it under its key.
+    static QByteArray translated(std::initializer_list<std::pair<const char*, const char*>> byCode)
+    {
+        QByteArray entry = "{\"localizations\":{";
+        for (const auto& [code, text] : byCode) {
+            if (!entry.endsWith('{'))
+                entry += ',';
+            entry += QByteArray("\"") + code + R"(":{"stringUnit":{"state":"translated","value":")" + text + "\"}}";
+        }
+        return entry + "}}";
     }
 
     // Reads the folder as the process's tables.

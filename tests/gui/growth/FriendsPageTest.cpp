@@ -11,13 +11,17 @@
 #include "core/base/Prefs.h"
 #include "core/growth/InviteDesk.h"
 #include "core/kit/NVToastCenter.h"
+#include "core/l10n/L10nFixture.h"
 #include "core/l10n/QuobiVoice.h"
 #include "core/scene/QuobiMemory.h"
 #include "core/todaydesks/StatsDesk.h"
 #include "platform/AppearancePortal.h"
 #include "platform/SessionBus.h"
+#include "gui/design/AppFonts.h"
+#include "gui/design/NVAppearance.h"
 #include "gui/design/NVAccessibility.h"
 #include "gui/design/NVAccessibilityObserver.h"
+#include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVScope.h"
 #include "gui/mascot/SceneActivity.h"
 #include "gui/mascot/SceneButton.h"
@@ -120,6 +124,33 @@ NVReferral openReferral()
 }
 
 } // namespace
+
+// The code is the page's type: it is set in the mascot language's letters,
+// not in those of the interface language nor of the chosen one.
+TEST(FriendsPageTest, TheCodeTakesTheMascotLanguagesScript)
+{
+    AppFonts::registerAll();
+    test::L10nFixture l10n;
+    l10n.threeLanguagesApart();
+    test::guard::Store s;
+    GuardState& g = test::writeDay(s, test::TodayDay::morning);
+    const auto family = [](QuobiScript script) {
+        return QuobiTokens::Typography::numberLg.macSetting(DynamicTypeSize::large, script).font().family().toStdString();
+    };
+    ASSERT_NE(family(QuobiScript::latn), family(QuobiScript::deva));
+    for (const auto& [size, name] : {std::pair{DynamicTypeSize::large, "friends-code-languages-100"},
+                                     std::pair{DynamicTypeSize::accessibility2, "friends-code-languages-200"}}) {
+        NVAppearance::shared().setTextSize(size);
+        FriendsWorld w;
+        w.referral = openReferral();
+        auto page = w.page(g);
+        auto* code = page->findChild<QLabel*>("nv.friends.code");
+        ASSERT_TRUE(code);
+        EXPECT_EQ(code->font().family().toStdString(), family(QuobiScript::latn)) << name;
+        EXPECT_FALSE(test::saveScreen(page.get(), QString::fromLatin1(name)).isEmpty());
+    }
+    NVAppearance::shared().setTextSize(DynamicTypeSize::large);
+}
 
 TEST(FriendsPageTest, TheTestEditionOffersNoInvitation)
 {

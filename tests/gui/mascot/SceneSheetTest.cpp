@@ -99,11 +99,8 @@ TEST(SceneSheetTest, TabReachesOnlyTheControlsAndScrollsThePageToThem)
 TEST(SceneSheetTest, ItsTextsTakeTheMascotLanguagesScript)
 {
     AppFonts::registerAll();
-    const auto texts = [](const char* en, const char* hi, const char* hinglish) -> QByteArray {
-        const auto one = [](const char* code, const char* value) -> QByteArray {
-            return QByteArray("\"") + code + R"(":{"stringUnit":{"state":"translated","value":")" + value + "\"}}";
-        };
-        return "{\"localizations\":{" + one("en", en) + "," + one("hi", hi) + "," + one("hi-Latn", hinglish) + "}}";
+    const auto texts = [](const char* en, const char* hi, const char* hinglish) {
+        return test::L10nFixture::translated({{"en", en}, {"hi", hi}, {"hi-Latn", hinglish}});
     };
     test::L10nFixture l10n;
     l10n.threeLanguagesApart("{\"streak.title\":" + texts("Your streak", "आपकी लकीर", "Aapki streak")

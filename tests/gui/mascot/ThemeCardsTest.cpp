@@ -262,12 +262,8 @@ TEST_F(ThemeCardsTest, ALanguageChangeRedrawsEveryTextInTheNewLanguageAndScript)
 // regional code of the desktop's), and draw their words in its letters.
 TEST_F(ThemeCardsTest, TextsComeInThePickedElseTheAutomaticLanguageAndItsScript)
 {
-    const auto texts = [](const char* en, const char* hi, const char* hinglish, const char* ja) -> QByteArray {
-        const auto one = [](const char* code, const char* value) -> QByteArray {
-            return QByteArray("\"") + code + R"(":{"stringUnit":{"state":"translated","value":")" + value + "\"}}";
-        };
-        return "{\"localizations\":{" + one("en", en) + "," + one("hi", hi) + "," + one("hi-Latn", hinglish) + ","
-               + one("ja", ja) + "}}";
+    const auto texts = [](const char* en, const char* hi, const char* hinglish, const char* ja) {
+        return test::L10nFixture::translated({{"en", en}, {"hi", hi}, {"hi-Latn", hinglish}, {"ja", ja}});
     };
     test::L10nFixture l10n;
     l10n.threeLanguagesApart("{\"theme.day\":" + texts("Day", "दिन", "Din", "昼")
