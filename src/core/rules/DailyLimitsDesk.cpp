@@ -157,11 +157,13 @@ std::optional<QString> DailyLimitsDesk::line(const QString& site, const QString&
 void DailyLimitsDesk::finish(const QString& row, const QString& text, GuardState* state)
 {
     m_status.insert(row, text);
+    // The engine's new limits first, so the page never shows the line over the
+    // old limits, and its controls stand where they will stay.
+    if (state)
+        state->refresh();
     Q_EMIT changed();
     if (m_backend.announce)
         m_backend.announce(text);
-    if (state)
-        state->refresh();
 }
 
 void DailyLimitsDesk::run(const QString& site, const QString& op, qint64 sent, GuardState& state)

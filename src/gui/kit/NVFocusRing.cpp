@@ -26,6 +26,17 @@ bool NVFocusRing::keyboardFocus(const QWidget* focused)
     return false;
 }
 
+void NVFocusRing::carryKeyboardFocus(const QWidget* focused)
+{
+    if (!focused || !focused->hasFocus())
+        return;
+    for (NVFocusRing* ring : focused->window()->findChildren<NVFocusRing*>())
+        if (ring->m_focusOf == focused) {
+            ring->m_keyboardFocus = true;
+            ring->follow();
+        }
+}
+
 qreal NVFocusRing::reach()
 {
     return NVSurface::focusRingReach(Spec{}.width);

@@ -42,6 +42,10 @@ public:
     bool ringShown() const { return m_keyboardFocus; }
     // Whether a focused widget's ring follows keyboard focus; false for one without a ring.
     static bool keyboardFocus(const QWidget* focused);
+    // Shows the ring of a control that took over keyboard focus from another
+    // control given by the keys (a view made afresh gives the keys to its new
+    // control by itself, not by a Tab, so no field's text is selected).
+    static void carryKeyboardFocus(const QWidget* focused);
     // How far a ring of the usual width reaches outside its control: the room
     // a control flush with a clipping edge needs.
     static qreal reach();
