@@ -156,9 +156,13 @@ QWidget* nearestControl(QWidget* root, const QRect& place)
 // Gives `control` the keys, with its ring where they came from the keyboard.
 void giveKeys(QWidget* control, bool keys)
 {
-    control->setFocus(Qt::OtherFocusReason);
+    QWidget* taker = control;
+    while (taker->focusProxy())
+        taker = taker->focusProxy();
     if (keys)
-        NVFocusRing::carryKeyboardFocus(QApplication::focusWidget());
+        NVFocusRing::carryKeyboardFocusTo(taker);
+    control->setFocus(Qt::OtherFocusReason);
+    NVFocusRing::carryKeyboardFocusTo(nullptr);
 }
 
 // Gives the keys to the enabled control of the held name; holds them for it

@@ -26,15 +26,17 @@ bool NVFocusRing::keyboardFocus(const QWidget* focused)
     return false;
 }
 
-void NVFocusRing::carryKeyboardFocus(const QWidget* focused)
+namespace {
+QPointer<const QWidget>& carried()
 {
-    if (!focused || !focused->hasFocus())
-        return;
-    for (NVFocusRing* ring : focused->window()->findChildren<NVFocusRing*>())
-        if (ring->m_focusOf == focused) {
-            ring->m_keyboardFocus = true;
-            ring->follow();
-        }
+    static QPointer<const QWidget> next;
+    return next;
+}
+} // namespace
+
+void NVFocusRing::carryKeyboardFocusTo(const QWidget* next)
+{
+    carried() = next;
 }
 
 qreal NVFocusRing::reach()
@@ -150,7 +152,8 @@ bool NVFocusRing::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             m_keyboardFocus = m_spec.anyFocus || NVKeyboardFocus::isKeyboardReason(reason)
-                || (reason == Qt::ActiveWindowFocusReason && m_keyboardWhenLeft);
+                || (reason == Qt::ActiveWindowFocusReason && m_keyboardWhenLeft)
+                || (carried() && carried() == m_focusOf);
             m_keyboardWhenLeft = false;
             follow();
             return QWidget::eventFilter(watched, event);
