@@ -2,8 +2,7 @@
 // click on the cover (to reach its buttons, or by chance) never buries the
 // main window under it, round after round, and a window manager's Alt+Tab
 // between them leaves the main window over the cover too.
-#include "AppProcess.h"
-#include "XServer.h"
+#include "RunningOnDesktop.h"
 
 #include "core/base/EnginePaths.h"
 #include "core/focus/FocusEngine.h"
@@ -15,22 +14,12 @@
 #include <gtest/gtest.h>
 
 #ifdef NV_DEV_OVERRIDES
-using nv::test::AppProcess;
-using nv::test::XServer;
+class RunningDeepCoverTest : public nv::test::RunningOnDesktop {};
 
-TEST(RunningDeepCoverTest, TheMainWindowStaysOverTheCoverWhenTheCoverIsClicked)
+TEST_F(RunningDeepCoverTest, TheMainWindowStaysOverTheCoverWhenTheCoverIsClicked)
 {
-    if (!XServer::available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    if (!XServer::windowManagerAvailable())
-        GTEST_SKIP() << "needs openbox";
-    XServer x;
-    ASSERT_TRUE(x.started());
-    ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
-    AppProcess app;
-    app.showOn(x);
-    ASSERT_TRUE(app.start());
-    ASSERT_TRUE(app.waitFor("working window on screen", 60000)) << app.seen().constData();
+    ASSERT_NO_FATAL_FAILURE(start());
+    nv::test::XServer& x = *this->x;
     const QString mainTitle = QStringLiteral("^Norvale");
     const QByteArray main = x.windowId(mainTitle);
     ASSERT_FALSE(main.isEmpty());

@@ -2,8 +2,7 @@
 // a lowering confirmed with Space leaves the keys in the card, on a minute
 // of the strip that now stands where the confirm button was, with its ring,
 // never on the sidebar.
-#include "AppProcess.h"
-#include "XServer.h"
+#include "RunningOnDesktop.h"
 
 #include "support/Screens.h"
 
@@ -12,22 +11,12 @@
 #include <gtest/gtest.h>
 
 #ifdef NV_DEV_OVERRIDES
-using nv::test::AppProcess;
-using nv::test::XServer;
+class RunningLimitsKeysTest : public nv::test::RunningOnDesktop {};
 
-TEST(RunningLimitsKeysTest, AConfirmedLoweringLeavesTheKeysInTheCard)
+TEST_F(RunningLimitsKeysTest, AConfirmedLoweringLeavesTheKeysInTheCard)
 {
-    if (!XServer::available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    if (!XServer::windowManagerAvailable())
-        GTEST_SKIP() << "needs openbox";
-    XServer x;
-    ASSERT_TRUE(x.started());
-    ASSERT_TRUE(x.startWindowManager()) << x.windowManagerTrouble().toStdString();
-    AppProcess app;
-    app.showOn(x);
-    ASSERT_TRUE(app.start());
-    ASSERT_TRUE(app.waitFor("working window on screen", 60000)) << app.seen().constData();
+    ASSERT_NO_FATAL_FAILURE(start());
+    nv::test::XServer& x = *this->x;
     ASSERT_TRUE(x.activateWindow(QStringLiteral("^Norvale")));
     ASSERT_TRUE(app.tabUntil(x, "focus nv.sidebar.settings |") && x.key({QStringLiteral("Return")}));
     ASSERT_TRUE(app.tabUntil(x, "focus nv.settings.row.limits |") && x.key({QStringLiteral("Return")}))
