@@ -227,4 +227,19 @@ void X11DesktopWindows::keepOver(QWindow* window, bool over)
     xcb_flush(c);
 }
 
+void X11DesktopWindows::standOver(QWindow* window, QWindow* under)
+{
+    auto* c = static_cast<xcb_connection_t*>(connection());
+    if (!c || !window)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    if (under) {
+        const auto parent = xcb_window_t(under->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+    } else {
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(c);
+}
+
 } // namespace nv::platform

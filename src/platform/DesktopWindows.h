@@ -45,6 +45,12 @@ public:
     // Above every other window and raised, or back among them where it stands
     // (a window of Norvale's own over a window kept above).
     virtual void keepOver(QWindow* window, bool over) = 0;
+    // Stacks one of Norvale's own windows over `under` whatever the window
+    // manager does with `under` (a full-screen window it raises to the top
+    // when clicked): it tells the manager that `window` belongs to `under`
+    // (WM_TRANSIENT_FOR, set behind Qt's back, so no modality of Qt's
+    // follows it). A null `under` ends that.
+    virtual void standOver(QWindow* window, QWindow* under) = 0;
 
     static DesktopWindows& shared();
     static void setShared(DesktopWindows* windows);
@@ -63,6 +69,7 @@ public:
     bool heldMinimized(QWindow* window) override;
     void keepAbove(QWindow* window, bool above) override;
     void keepOver(QWindow* window, bool over) override;
+    void standOver(QWindow* window, QWindow* under) override;
 
 private:
     struct Atoms;

@@ -93,6 +93,20 @@ TEST_P(RunningAddressSheetTest, TheKeysComeBackToTheLinkOnceTheSheetCloses)
         EXPECT_TRUE(app.focusOn("focus nv.setup.adult |", 5000)) << app.seen().constData();
         // With the ring round it again, as before the sheet.
         EXPECT_TRUE(app.waitFor("nv.keys: ring shown nv.setup.adult", 5000)) << app.seen().constData();
+        // On the link itself, not only the sentence: Return opens the sheet again
+        // rather than agreeing to the terms and going on.
+        app.clearSeen();
+        ASSERT_TRUE(x.key({QStringLiteral("Return")}));
+        ASSERT_TRUE(x.windowShown(sheet, 10000)) << app.seen().constData();
+        EXPECT_FALSE(app.seen().contains("first run step 3")) << app.seen().constData();
+        if (!windowManager) {
+            ASSERT_TRUE(x.focusWindow(sheet));
+        }
+        ASSERT_TRUE(app.waitFor("focus nv.link.copy |")) << app.seen().constData();
+        app.clearSeen();
+        ASSERT_TRUE(x.key({QStringLiteral("Escape")}));
+        ASSERT_TRUE(x.windowGone(sheet)) << app.seen().constData();
+        EXPECT_TRUE(app.focusOn("focus nv.setup.adult |", 5000)) << app.seen().constData();
     }
     const QImage shot = x.grab(QSize(1280, 860));
     ASSERT_FALSE(shot.isNull());

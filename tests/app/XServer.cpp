@@ -283,6 +283,24 @@ QByteArray XServer::activeWindowId()
     return xdotool({QStringLiteral("getactivewindow")}, 2000, &id) ? id.trimmed() : QByteArray();
 }
 
+QList<QByteArray> XServer::stacking()
+{
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400007, 0x600003"
+    const QByteArray out = x11Tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")},
+                                   5000);
+    const qsizetype hash = out.indexOf('#');
+    QList<QByteArray> ids;
+    if (hash < 0)
+        return ids;
+    for (const QByteArray& part : out.mid(hash + 1).split(',')) {
+        bool ok = false;
+        const qulonglong id = part.trimmed().toULongLong(&ok, 16);
+        if (ok)
+            ids << QByteArray::number(id);
+    }
+    return ids;
+}
+
 QRect XServer::windowGeometry(const QString& title, int ms)
 {
     const QByteArray id = windowId(title, ms);

@@ -88,6 +88,10 @@ public:
     QString titleOf(const QByteArray& id, int ms = 10000);
     // The id of the window the window manager holds active now; empty when none is.
     QByteArray activeWindowId();
+    // The managed windows from the bottom of the stack to its top, as the
+    // window manager lists them (_NET_CLIENT_LIST_STACKING), by the ids
+    // windowId gives; empty when it lists none.
+    QList<QByteArray> stacking();
     // The title the window manager shows for it (openbox's _NET_WM_VISIBLE_NAME):
     // a new one is there once it has handled every request the window's
     // program made before setting it.

@@ -1,5 +1,5 @@
 // A window manager the test sets up: its windows, the active one, and what
-// was minimised, restored and kept above.
+// was minimised, restored, kept above and stood over a cover.
 #pragma once
 
 #include "platform/DesktopWindows.h"
@@ -39,6 +39,9 @@ public:
     // Norvale's own windows kept over the cover, by window, the last word each.
     QHash<QWindow*, bool> over;
     void keepOver(QWindow* window, bool on) override { over.insert(window, on); }
+    // Own windows stood over a cover: the window under each, the last word each (null: none).
+    QHash<QWindow*, QWindow*> standing;
+    void standOver(QWindow* window, QWindow* under) override { standing.insert(window, under); }
 };
 
 } // namespace nv::test

@@ -162,11 +162,13 @@ void DailyLimitsDesk::finish(const QString& row, const Outcome& outcome, GuardSt
         m_waitingTold.insert(row);
     else
         m_waitingTold.remove(row);
+    // The engine's new limits first, so the page never shows the line over the
+    // old limits, and its controls stand where they will stay.
+    if (state)
+        state->refresh();
     Q_EMIT changed();
     if (m_backend.announce)
         m_backend.announce(outcome.text);
-    if (state)
-        state->refresh();
 }
 
 void DailyLimitsDesk::run(const QString& site, const QString& op, qint64 sent, GuardState& state)

@@ -26,6 +26,7 @@
 #include "gui/kit/NVLinkRow.h"
 #include "gui/kit/NVLinkedText.h"
 #include "gui/kit/NVMenuField.h"
+#include "gui/kit/NVMenuPlace.h"
 #include "gui/kit/NVOTPField.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVRunsText.h"
@@ -471,7 +472,7 @@ void SignInFlowView::buildIdentity()
             pick->setChecked(c.region == m_flow->region());
             connect(pick, &QAction::triggered, m_flow, [flow = m_flow, region = c.region] { flow->setRegion(region); });
         }
-        menu->popup(change->mapToGlobal(QPoint(0, change->height())));
+        NVMenuPlace::popup(menu, change);
     });
     nvAdd(countryRow, change, Qt::AlignVCenter);
     countryRow->addStretch(1);

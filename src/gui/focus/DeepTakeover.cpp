@@ -87,6 +87,7 @@ void DeepTakeover::follow()
         m_keysBack = ownWindows().contains(active) ? active : nullptr;
         for (QScreen* screen : QGuiApplication::screens())
             place(screen);
+        tieOwnToCovers(true);
     } else if ((!wanted || waiting) && m_shown) {
         closeAll();
         if (!wanted && m_hooks.showMain)
@@ -119,6 +120,36 @@ void DeepTakeover::keepOwnOver(bool over)
             platform::DesktopWindows::shared().keepOver(w->windowHandle(), over);
 }
 
+void DeepTakeover::tieOwnToCovers(bool tie)
+{
+    platform::DesktopWindows& wm = platform::DesktopWindows::shared();
+    if (!tie) {
+        for (const QPointer<QWidget>& w : std::as_const(m_tied))
+            if (w && w->windowHandle())
+                wm.standOver(w->windowHandle(), nullptr);
+        m_tied.clear();
+        return;
+    }
+    const QList<DeepTakeoverWindow*> covers = windows();
+    if (covers.isEmpty())
+        return;
+    for (QWidget* w : ownWindows()) {
+        QWindow* own = w->windowHandle();
+        // A sheet already stands over its own window, and so over the cover with it.
+        if (!own || own->transientParent())
+            continue;
+        DeepTakeoverWindow* under = covers.first();
+        for (DeepTakeoverWindow* cover : covers)
+            if (cover->screen() == w->screen())
+                under = cover;
+        if (!under->windowHandle())
+            continue;
+        wm.standOver(own, under->windowHandle());
+        if (!m_tied.contains(w))
+            m_tied.append(w);
+    }
+}
+
 bool DeepTakeover::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && m_keysBack && qobject_cast<DeepTakeoverWindow*>(watched)) {
@@ -134,8 +165,10 @@ bool DeepTakeover::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QWidget*>(watched)->isWindow()) {
         // After the show, once the window is mapped and the manager can take the word.
         QTimer::singleShot(0, this, [this] {
-            if (m_shown)
+            if (m_shown) {
                 keepOwnOver(m_hider.cover());
+                tieOwnToCovers(true);
+            }
         });
     }
     return false;
@@ -170,6 +203,7 @@ void DeepTakeover::closeAll()
 {
     if (m_shown)
         keepOwnOver(false);
+    tieOwnToCovers(false);
     m_shown = false;
     m_keysBack = nullptr;
     for (const QPointer<DeepTakeoverWindow>& w : m_windows) {

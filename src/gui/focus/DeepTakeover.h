@@ -52,6 +52,10 @@ private:
     void follow();
     // Stands Norvale's own windows over the cover while it is kept above.
     void keepOwnOver(bool over);
+    // Ties each of Norvale's own windows to the cover of its screen, so the
+    // window manager keeps them over it even when the cover has the keys and
+    // it raises the full-screen cover to the top; unties them all when not.
+    void tieOwnToCovers(bool tie);
     void place(QScreen* screen);
     void closeAll();
     void tellCovers();
@@ -65,6 +69,8 @@ private:
     bool m_shown = false;
     // Norvale's window that had the keys when the cover came up.
     QPointer<QWidget> m_keysBack;
+    // The own windows tied to a cover, to untie even once they are hidden.
+    QList<QPointer<QWidget>> m_tied;
 };
 
 } // namespace nv

@@ -26,6 +26,19 @@ bool NVFocusRing::keyboardFocus(const QWidget* focused)
     return false;
 }
 
+namespace {
+QPointer<const QWidget>& carried()
+{
+    static QPointer<const QWidget> next;
+    return next;
+}
+} // namespace
+
+void NVFocusRing::carryKeyboardFocusTo(const QWidget* next)
+{
+    carried() = next;
+}
+
 qreal NVFocusRing::reach()
 {
     return NVSurface::focusRingReach(Spec{}.width);
@@ -139,7 +152,8 @@ bool NVFocusRing::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             m_keyboardFocus = m_spec.anyFocus || NVKeyboardFocus::isKeyboardReason(reason)
-                || (reason == Qt::ActiveWindowFocusReason && m_keyboardWhenLeft);
+                || (reason == Qt::ActiveWindowFocusReason && m_keyboardWhenLeft)
+                || (carried() && carried() == m_focusOf);
             m_keyboardWhenLeft = false;
             follow();
             return QWidget::eventFilter(watched, event);

@@ -42,6 +42,11 @@ public:
     bool ringShown() const { return m_keyboardFocus; }
     // Whether a focused widget's ring follows keyboard focus; false for one without a ring.
     static bool keyboardFocus(const QWidget* focused);
+    // The focus `next` takes until this is called again carries on keyboard
+    // focus that another control held, and shows the ring: a view made
+    // afresh hands the keys to its new control itself, not by a Tab, so no
+    // field's text is selected. Null ends it.
+    static void carryKeyboardFocusTo(const QWidget* next);
     // How far a ring of the usual width reaches outside its control: the room
     // a control flush with a clipping edge needs.
     static qreal reach();

@@ -6,6 +6,7 @@
 #include "gui/design/QuobiTokens.h"
 #include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVIcon.h"
+#include "gui/kit/NVMenuPlace.h"
 #include "gui/kit/NVScope.h"
 #include "gui/kit/NVSurface.h"
 
@@ -197,8 +198,7 @@ void NVMenuField::openMenu()
     // A closed menu is deleted later; the field may open a new one at once.
     connect(menu, &QMenu::aboutToHide, this, [this] { m_menu = nullptr; });
     m_menu = menu;
-    const QRectF box = boxRect();
-    menu->popup(mapToGlobal(QPointF(box.left(), box.bottom() + QuobiTokens::Space::xxs).toPoint()));
+    NVMenuPlace::popup(menu, this, boxRect().toAlignedRect(), int(QuobiTokens::Space::xxs));
 }
 
 void NVMenuField::choose(qsizetype index)

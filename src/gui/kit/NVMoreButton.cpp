@@ -1,5 +1,7 @@
 #include "gui/kit/NVMoreButton.h"
 
+#include "gui/kit/NVMenuPlace.h"
+
 #include <QMenu>
 
 namespace nv {
@@ -11,7 +13,7 @@ NVMoreButton::NVMoreButton(QWidget* parent)
     setLeadingSymbol(QStringLiteral("ellipsis"), kSymbol, 0);
     setMinimumSize(int(kHitMin), int(kHitMin));
     connect(this, &QAbstractButton::clicked, this, [this] {
-        m_menu->popup(mapToGlobal(QPoint(0, height())));
+        NVMenuPlace::popup(m_menu, this);
         // From the keyboard the first item is ready for Return.
         if (!m_menu->actions().isEmpty())
             m_menu->setActiveAction(m_menu->actions().first());

@@ -9,6 +9,7 @@
 #include "gui/display/NVDisplayText.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVEqualColumns.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVHairline.h"
 #include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVScope.h"
@@ -71,10 +72,8 @@ void DailyLimitsSection::rebuild()
 {
     if (!m_state)
         return;
-    // Keyboard focus stays on the control it was on.
-    QString focused;
-    if (m_section && m_section->isAncestorOf(focusWidget()))
-        focused = focusWidget()->objectName();
+    // The keys stay on the control they were on, or on the one now in its place.
+    const NVFocusKeeper keeper(this);
     if (m_section) {
         m_section->hide();
         m_column->removeWidget(m_section);
@@ -113,9 +112,6 @@ void DailyLimitsSection::rebuild()
         wait->setContentsMargins(0, 8, 0, 8);
         m_section->addRow(wait);
     }
-    if (!focused.isEmpty())
-        if (auto* w = m_section->findChild<QWidget*>(focused))
-            w->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* DailyLimitsSection::row(const QString& key, bool last)

@@ -17,6 +17,7 @@
 #include "gui/design/NVTypeModifier.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVMenuPlace.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVSettingsRow.h"
 #include "gui/kit/NVSettingsSection.h"
@@ -126,7 +127,7 @@ QWidget* DevicesSection::menuButton(const NVDevice& device)
             menu->addAction(nv::tr(QStringLiteral("mac.set.removeFromAccount")), this, [ask, device] { ask(device); });
         }
         m_menu = menu;
-        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        NVMenuPlace::popup(menu, button);
         if (!menu->actions().isEmpty())
             menu->setActiveAction(menu->actions().first());
     });

@@ -15,6 +15,7 @@
 #include "gui/design/NVColors.h"
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/kit/NVSettingsRow.h"
@@ -25,11 +26,11 @@
 #include "gui/settings/FilterQuestionPanel.h"
 #include "gui/settings/SettingsSheet.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace nv {
 
@@ -159,9 +160,10 @@ void ProtectionSection::scheduleRebuild()
 
 void ProtectionSection::rebuild()
 {
-    // Keyboard focus stays on the same control across the new rows.
-    const QWidget* focused = QApplication::focusWidget();
-    const QString focusName = focused && isAncestorOf(focused) ? focused->objectName() : QString();
+    // The keys stay on the same control across the new rows, or go to the
+    // one now in the place of a control that went.
+    const QString focusName = NVFocusKeeper::heldIn(this);
+    std::optional<NVFocusKeeper> keeper(std::in_place, this);
 
     QVBoxLayout* rows = static_cast<QuobiRowsCard*>(m_body)->rows();
     while (QLayoutItem* item = rows->takeAt(0)) {
@@ -287,13 +289,7 @@ void ProtectionSection::rebuild()
         if (QWidget* w = rows->itemAt(i)->widget())
             w->show();
 
-    if (!focusName.isEmpty()) {
-        for (auto* again : findChildren<QWidget*>(focusName))
-            if (!again->isHidden() && again->isVisibleTo(this) && again->isEnabled()) {
-                again->setFocus(Qt::OtherFocusReason);
-                break;
-            }
-    }
+    keeper.reset();
     // A question that just opened takes the focus, so Escape and Tab work in it.
     if (QWidget* open = panel(); open && focusName.startsWith(QLatin1String("nv.set.switch."))) {
         if (auto* go = open->findChild<NVButton*>(QStringLiteral("nv.set.filterQuestion.keep")))

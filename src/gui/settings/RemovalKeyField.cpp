@@ -6,6 +6,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVField.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVRoleInk.h"
 #include "gui/kit/NVRowLayout.h"
 #include "gui/kit/NVRunsText.h"
@@ -103,7 +104,10 @@ void RemovalKeyField::update()
     m_entry->setVisible(m_desk.fieldShown());
     if (m_field->text() != m_desk.key())
         m_field->setText(m_desk.key());
-    m_send->setEnabled(!m_desk.busy() && !m_desk.key().trimmed().isEmpty());
+    // A pressed Use holds the keys in the field while the key is checked, then hands them on.
+    nvSetEnabledInPlace(m_send, !m_desk.busy() && !m_desk.key().trimmed().isEmpty(), this);
+    if (!m_desk.busy())
+        nvSettleFocus(this);
     const auto& line = m_desk.line();
     m_line->setVisible(line.has_value());
     if (line) {

@@ -10,6 +10,7 @@
 #include "gui/design/NVTypography.h"
 #include "gui/kit/NVButton.h"
 #include "gui/kit/NVDateField.h"
+#include "gui/kit/NVFocusKeeper.h"
 #include "gui/kit/NVPalette.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVScope.h"
@@ -161,13 +162,16 @@ void SchedulesSection::refresh()
     m_pendingRow->setVisible(pending.has_value());
     if (pending)
         m_pending->setText(*pending);
-    m_keep->setEnabled(!m_desk.busy());
+    // A pressed Save or Keep holds the keys in this card while the engine works.
+    nvSetEnabledInPlace(m_keep, !m_desk.busy(), this);
 
     const Shape now = shape();
     if (!m_shape || *m_shape != now)
         rebuild(now);
     if (now.shows == Shows::editor)
         showEditorValues();
+    if (!m_desk.busy())
+        nvSettleFocus(this);
 }
 
 QWidget* SchedulesSection::lineWithButton(const QString& line, const std::optional<QString>& button,
@@ -394,7 +398,7 @@ void SchedulesSection::showEditorValues()
     m_examDate->setVisible(draft.examOn);
     m_saving->setVisible(m_desk.busy());
     showText(m_note, m_desk.note());
-    m_save->setEnabled(m_desk.draftChanged() && !m_desk.busy());
+    nvSetEnabledInPlace(m_save, m_desk.draftChanged() && !m_desk.busy(), this);
 }
 
 void SchedulesSection::setExamOn(bool on)

@@ -129,7 +129,8 @@ TEST(DeepTakeoverTest, TheAppsHeadingShowsOnlyOverApps)
 }
 
 // The cover never hides Norvale's own windows: the main window open during
-// the session, and a window opened later, stand over it until it goes.
+// the session, and a window opened later, stand over it until it goes, tied
+// to it meanwhile.
 TEST(DeepTakeoverTest, NorvalesOwnWindowsStandOverTheCover)
 {
     Takeover t;
@@ -142,6 +143,9 @@ TEST(DeepTakeoverTest, NorvalesOwnWindowsStandOverTheCover)
     EXPECT_TRUE(nv::test::waitUntil([&] { return t.wm.over.value(main.windowHandle()); }, 5000));
     for (DeepTakeoverWindow* w : t.takeover->windows())
         EXPECT_FALSE(t.wm.over.contains(w->windowHandle()));
+    // Tied to the cover, so a click that raises the cover raises it too.
+    ASSERT_FALSE(t.takeover->windows().isEmpty());
+    EXPECT_EQ(t.wm.standing.value(main.windowHandle()), t.takeover->windows().first()->windowHandle());
     QWidget later;
     later.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
@@ -152,6 +156,9 @@ TEST(DeepTakeoverTest, NorvalesOwnWindowsStandOverTheCover)
     ASSERT_TRUE(nv::test::waitUntil([&] { return t.takeover->windows().isEmpty(); }, 10000));
     EXPECT_FALSE(t.wm.over.value(main.windowHandle(), true));
     EXPECT_FALSE(t.wm.over.value(later.windowHandle(), true));
+    ASSERT_TRUE(t.wm.standing.contains(later.windowHandle()));
+    EXPECT_EQ(t.wm.standing.value(main.windowHandle()), nullptr);
+    EXPECT_EQ(t.wm.standing.value(later.windowHandle()), nullptr);
 }
 
 TEST(DeepTakeoverTest, HoldKeysWhileArmedAndPassingOtherwise)

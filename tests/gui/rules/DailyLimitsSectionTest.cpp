@@ -8,6 +8,7 @@
 #include "core/rules/DailyLimitsDesk.h"
 #include "core/rules/RulesSim.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVRowSwitch.h"
 #include "gui/rules/AdjustOffSheet.h"
 #include "gui/rules/AdjustSwitchBlock.h"
@@ -23,6 +24,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <functional>
@@ -166,6 +168,67 @@ TEST(DailyLimitsSectionTest, ALoweringAppliesAtOnceAndARaiseWaitsOnThePage)
     ASSERT_TRUE(settle(desk));
     EXPECT_FALSE(sim.state->limits().yt.pendingDaily);
     EXPECT_FALSE(find(section, "yt.keepRaise"));
+}
+
+// Confirmed by keys, a lowering and a raise leave the keys in the card: on
+// the card while the engine works, then on the control that now stands where
+// the pressed one was, never on a control elsewhere on the page.
+TEST(DailyLimitsSectionTest, AfterAConfirmationTheKeysGoToTheControlInItsPlace)
+{
+    Shown shown;
+    DailyLimitsDesk& desk = shown.desk;
+    DailyLimitsSection* section = shown.section;
+    QWidget* canvas = shown.canvas.get();
+    // The card at its own height at the top of a page with room below, and a
+    // control of the page before it, as the sidebar stands before it.
+    auto* elsewhere = new QPushButton(QStringLiteral("Today"), canvas);
+    auto* page = new QVBoxLayout(canvas);
+    page->addWidget(section);
+    page->addStretch(1);
+    page->addWidget(elsewhere);
+    canvas->resize(720, 1000);
+    elsewhere->show();
+    QWidget::setTabOrder(elsewhere, section);
+    canvas->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(canvas));
+    const auto inCard = [section] { return section == QApplication::focusWidget() || section->isAncestorOf(QApplication::focusWidget()); };
+
+    struct Case {
+        const char* what;
+        bool separate;
+        const char* minute;
+        const char* apply;
+        std::function<bool(QWidget*)> after;
+    };
+    const QList<Case> cases = {
+        {"lower both", false, "both.min10", "both.apply",
+         [](QWidget* w) { return qobject_cast<LimitsMinuteButton*>(w) != nullptr; }},
+        {"raise YouTube", true, "yt.min15", "yt.apply",
+         [](QWidget* w) { return w->objectName() == QStringLiteral("yt.keepRaise"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desk.setDifferent(c.separate);
+        for (const char* name : {c.minute, c.apply}) {
+            // Laid out as on screen before the person reaches it.
+            QCoreApplication::processEvents();
+            QAbstractButton* button = find(section, name);
+            ASSERT_TRUE(button) << name;
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+        EXPECT_TRUE(desk.busy());
+        EXPECT_TRUE(inCard()) << "while the engine works";
+        ASSERT_TRUE(settle(desk));
+        QCoreApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_TRUE(section->isAncestorOf(focused)) << focused->objectName().toStdString();
+        EXPECT_TRUE(c.after(focused)) << focused->objectName().toStdString();
+        EXPECT_TRUE(focused->isVisible() && focused->isEnabled());
+        EXPECT_TRUE(NVFocusRing::keyboardFocus(focused)) << "with its ring, as the keys came from the keyboard";
+        EXPECT_FALSE(test::saveScreen(canvas, QStringLiteral("daily-limits-keys-after-") + (c.separate ? "raise" : "lowering")).isEmpty());
+    }
 }
 
 TEST(DailyLimitsSectionTest, AnEngineTooOldForLimitsDisablesTheChoices)

@@ -16,12 +16,17 @@
 #include "gui/mascot/ThemeToggleButton.h"
 #include "gui/settings/SoundSettingsSection.h"
 #include "platform/TrayHost.h"
+#include "support/ScreenOfSize.h"
 #include "support/Screens.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QScreen>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -168,4 +173,58 @@ TEST(DisplaySectionTest, Screen)
     page.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(test::saveScreen(&page, "settings-look").isEmpty());
+}
+
+// The text-size menu from a field at the foot of a small screen opens above
+// the field, whole at 100 % and scrolling in the room there at 200 % text,
+// never down to the screen's last row over the field.
+TEST(DisplaySectionTest, TheTextSizeMenuOpensWholeAboveAFieldAtTheScreensFoot)
+{
+    if (!test::givenScreen()) {
+        const test::Rerun run = test::rerunOnScreen({800, 600});
+        EXPECT_TRUE(run.passed) << run.output.toStdString();
+        return;
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    NVAppearance::resetSharedToDefaultsForTests();
+    for (const DynamicTypeSize size : {DynamicTypeSize::large, DynamicTypeSize::accessibility2}) {
+        SCOPED_TRACE(nvLabel(size).toStdString());
+        QWidget window;
+        nvScope(&window, {.textSize = size});
+        window.setGeometry(area);
+        auto* section = new DisplaySection(NVAppearance::shared(), &window);
+        section->resize(area.width(), section->sizeHint().height());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        NVMenuField* field = section->textSize();
+        // The field's foot 8 rows above the window's.
+        const int fieldFoot = field->mapTo(section, QPoint(0, field->height())).y();
+        section->move(0, window.height() - 8 - fieldFoot);
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Space);
+        ASSERT_TRUE(nv::test::waitUntil([&] { return field->menu() && field->menu()->isVisible(); }, 2000));
+        QMenu* menu = field->menu();
+        const QRect box(field->mapToGlobal(field->boxRect().topLeft().toPoint()), field->boxRect().size().toSize());
+        const QRect at = menu->geometry();
+        // With the frame the platform puts round it.
+        const QRect whole = menu->windowHandle()->frameGeometry();
+        EXPECT_TRUE(area.contains(whole)) << whole.y() << "+" << whole.height();
+        EXPECT_LT(at.bottom(), box.top()) << "over its field";
+        // Whole where the room above holds it; else it takes that room and scrolls.
+        if (menu->sizeHint().height() < box.top() - area.top())
+            EXPECT_EQ(at.height(), menu->sizeHint().height()) << "whole, not cut or scrolled";
+        else
+            EXPECT_EQ(whole.top(), area.top()) << "all the room above";
+
+        QImage shot(area.size(), QImage::Format_ARGB32);
+        shot.fill(Qt::black);
+        QPainter p(&shot);
+        p.drawPixmap(window.geometry().topLeft() - area.topLeft(), window.grab());
+        p.drawPixmap(at.topLeft() - area.topLeft(), menu->grab());
+        p.end();
+        EXPECT_TRUE(shot.save(test::screensDir() + QStringLiteral("/settings-text-size-menu-at-the-foot-%1.png")
+                                                      .arg(int(std::lround(nvTextSizeFactor(size) * 100)))));
+        menu->close();
+    }
+    NVAppearance::resetSharedToDefaultsForTests();
 }

@@ -4,6 +4,7 @@
 #include "core/study/NVStudyClock.h"
 #include "core/study/NVStudyStatusLine.h"
 #include "gui/kit/NVButton.h"
+#include "gui/kit/NVFocusRing.h"
 #include "gui/kit/NVMenuField.h"
 #include "gui/kit/NVRunsText.h"
 #include "gui/kit/NVSwitch.h"
@@ -21,6 +22,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -295,6 +298,52 @@ TEST(SchedulesSection, DayTextsAsDates)
     EXPECT_EQ(SchedulesSection::date(std::nullopt, berlin), std::nullopt);
     EXPECT_EQ(SchedulesSection::dayString(QDateTime(QDate(2025, 6, 10), QTime(23, 30), QTimeZone::utc()), berlin),
               "2025-06-11");
+}
+
+// Save and Keep pressed by keys leave the keys in the card while the engine
+// works and then on a control of it where the pressed one was, not on a
+// control elsewhere on the page.
+TEST(SchedulesSection, AfterSaveOrKeepTheKeysStayInTheCard)
+{
+    test::StudySim sim;
+    const qint64 now = berlinAt(2025, 6, 2, 8);
+    sim.study.setNow([now] { return now; });
+    Shown s(sim);
+    ASSERT_TRUE(sim.settle());
+    // A control of the page before the card, as the sidebar stands before it.
+    auto* elsewhere = new QPushButton(QStringLiteral("Today"), s.canvas);
+    elsewhere->show();
+    QWidget::setTabOrder(elsewhere, s.section);
+    s.canvas->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.canvas));
+    const auto inCard = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f == s.section || s.section->isAncestorOf(f);
+    };
+    const auto press = [&](QAbstractButton* button) {
+        ASSERT_TRUE(button && button->isEnabled());
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(sim.desk->busy());
+        EXPECT_TRUE(inCard()) << "while the engine works";
+        ASSERT_TRUE(sim.settle());
+        QCoreApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_TRUE(s.section->isAncestorOf(focused)) << focused->objectName().toStdString();
+        EXPECT_TRUE(focused->isVisible() && focused->isEnabled() && (focused->focusPolicy() & Qt::TabFocus))
+            << focused->objectName().toStdString();
+        EXPECT_TRUE(NVFocusRing::keyboardFocus(focused)) << "with its ring, as the keys came from the keyboard";
+    };
+    s.click(s.find<NVButton>("nv.sched.add.study"));
+    press(s.section->saveButton());
+    // A looser plan waits, with Keep offered; Keep goes with the wait.
+    s.click(s.section->cards().first()->removeButton());
+    press(s.section->saveButton());
+    ASSERT_TRUE(s.visible("nv.sched.keep"));
+    press(s.section->keepButton());
+    EXPECT_FALSE(s.visible("nv.sched.keep"));
+    EXPECT_FALSE(test::saveScreen(s.canvas, "schedules-keys-after-keep").isEmpty());
 }
 
 TEST(SchedulesSection, EditsByKeyboardAlone)
