@@ -1,8 +1,11 @@
 #include "core/base/SaveTrouble.h"
 
+#include "core/base/AtExit.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include <algorithm>
@@ -71,9 +74,13 @@ void SaveTrouble::owe(QObject* store, std::function<bool()> retry)
     {
         QMutexLocker locker(&m_lock);
         m_owed.insert(store, std::move(retry));
-        if (!m_watch.contains(store))
+        if (!m_watch.contains(store)) {
             m_watch.insert(store, connect(store, &QObject::destroyed, this, [this, store] { settle(store); },
                                           Qt::DirectConnection));
+            // A program that ends without its quit (its display went away) still
+            // pays; armed now, it runs before the store's own end at exit.
+            AtExit::add(this, [this] { retryOwed(true); });
+        }
     }
     QMetaObject::invokeMethod(this, [this] { armRetry(false); }, Qt::QueuedConnection);
 }
@@ -111,6 +118,11 @@ bool SaveTrouble::owes(const QObject* store) const
 
 bool SaveTrouble::retryOwed()
 {
+    return retryOwed(false);
+}
+
+bool SaveTrouble::retryOwed(bool ending)
+{
     if (m_retrying)
         return !owes();
     m_retrying = true;
@@ -126,6 +138,8 @@ bool SaveTrouble::retryOwed()
             retry = m_owed.value(store);
         }
         // Each store takes its own lock inside; ours is not held meanwhile.
+        // At the program's end nobody is told: the windows may be gone with their display.
+        const QSignalBlocker quiet(ending ? store : nullptr);
         if (retry && retry())
             settle(store);
     }

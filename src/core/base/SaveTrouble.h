@@ -5,7 +5,8 @@
 // and the log keeps every failure.
 // A store whose save failed owes it: the save is tried again until it goes
 // through, soon after another save of the person's succeeds (room came back),
-// on a timer that waits longer each time, and at quit. Lives on the GUI thread;
+// on a timer that waits longer each time, at quit, and at an end short of a
+// quit (AtExit). Lives on the GUI thread;
 // `report` and `owe` may be called from any thread.
 #pragma once
 
@@ -65,6 +66,8 @@ Q_SIGNALS:
 
 private:
     void armRetry(bool soon);
+    // `ending`: the program ends short of its quit; the stores tell no one.
+    bool retryOwed(bool ending);
 
     std::atomic<bool> m_told = false;
     mutable QMutex m_lock;
