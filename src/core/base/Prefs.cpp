@@ -106,7 +106,7 @@ void Prefs::load()
     QMutexLocker locker(&m_lock);
     m_values.clear();
     m_unread = false;
-    m_removedUnread.clear();
+    m_changed.clear();
     if (m_path.isEmpty())
         return;
     readFile(nullptr);
@@ -145,8 +145,10 @@ bool Prefs::readFile(QStringList* appeared)
         }
         return false;
     }
-    // What this session set while the file could not be read lies over what it holds.
-    const QMap<QString, Entry> session = m_values;
+    // What this copy changed since it last read or wrote the file lies over
+    // what the file holds; the rest is as the file has it, so what another
+    // copy saved meanwhile is neither lost nor undone.
+    const QMap<QString, Entry> before = m_values;
     m_values.clear();
     if (!read || !parse(read.value())) {
         // Keep the damaged file for a person to look at, and start afresh.
@@ -156,17 +158,31 @@ bool Prefs::readFile(QStringList* appeared)
         if (QFile::rename(m_path, aside))
             FileWrite::keepPrivate(aside);
         qCWarning(lcPrefs) << "Preferences file was damaged and has been set aside as" << aside;
-    } else if (wasUnread) {
-        qCInfo(lcPrefs) << "Preferences could be read again";
+        m_values = before;
+    } else {
+        if (wasUnread)
+            qCInfo(lcPrefs) << "Preferences could be read again";
+        for (const QString& key : std::as_const(m_changed)) {
+            if (const auto it = before.constFind(key); it != before.cend())
+                m_values.insert(key, *it);
+            else
+                m_values.remove(key);
+        }
     }
-    for (const QString& key : std::as_const(m_removedUnread))
-        m_values.remove(key);
-    m_removedUnread.clear();
-    if (appeared)
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-            if (!session.contains(it.key()))
-                appeared->append(it.key());
-    m_values.insert(session);
+    if (appeared) {
+        const auto differs = [&](const QString& key) {
+            const auto was = before.constFind(key);
+            const auto is = m_values.constFind(key);
+            if ((was == before.cend()) != (is == m_values.cend()))
+                return true;
+            return was != before.cend() && (was->type != is->type || was->value != is->value);
+        };
+        QStringList keys = before.keys() + m_values.keys();
+        keys.removeDuplicates();
+        for (const QString& key : std::as_const(keys))
+            if (differs(key))
+                appeared->append(key);
+    }
     return true;
 }
 
@@ -201,8 +217,9 @@ bool Prefs::save(QStringList* appeared)
 {
     if (m_path.isEmpty())
         return true;
-    // A file that could not be read is read before anything is written over it.
-    if (m_unread && !readFile(appeared)) {
+    // Read again first: a file that could not be read is kept until it reads,
+    // and what another copy saved since this one read stays in it.
+    if (!readFile(appeared)) {
         SaveTrouble::shared().owe(this, [this] { return saveOwed(); });
         return false;
     }
@@ -218,6 +235,7 @@ bool Prefs::save(QStringList* appeared)
         SaveTrouble::shared().owe(this, [this] { return saveOwed(); });
         return false;
     }
+    m_changed.clear();
     SaveTrouble::shared().settle(this);
     return true;
 }
@@ -347,7 +365,7 @@ void Prefs::put(const QString& key, Type type, const QJsonValue& value)
         if (const auto it = m_values.constFind(key); it != m_values.cend() && it->type == type && it->value == value)
             return;
         m_values.insert(key, Entry{type, value});
-        m_removedUnread.remove(key);
+        m_changed.insert(key);
         save(&appeared);
     }
     for (const QString& k : std::as_const(appeared))
@@ -390,8 +408,7 @@ void Prefs::remove(const QString& key)
         held = m_values.remove(key) > 0;
         if (!held && !m_unread)
             return;
-        if (m_unread)
-            m_removedUnread.insert(key);
+        m_changed.insert(key);
         save(&appeared);
     }
     for (const QString& k : std::as_const(appeared))
@@ -408,7 +425,7 @@ void Prefs::removeAll()
         removed = m_values.keys();
         m_values.clear();
         m_unread = false;
-        m_removedUnread.clear();
+        m_changed.clear();
         QFile::remove(m_path);
     }
     SaveTrouble::shared().settle(this);

@@ -74,6 +74,41 @@ TEST(PrefsTest, RemoveAndChangeSignal)
     EXPECT_FALSE(Prefs(dir.filePath("prefs.json")).contains("nv.a"));
 }
 
+// Two copies on one file, each reading it before the other saved: each save
+// keeps what the other set or removed meanwhile, and only what the saving
+// copy changed goes over it. The copy that saves hears of the other's values.
+TEST(PrefsTest, TwoWritersKeepEachOthersValues)
+{
+    nv::test::TempDir dir;
+    const QString path = dir.filePath("prefs.json");
+    {
+        Prefs first(path);
+        first.setInt("nv.kept", 1);
+        first.setBool("nv.gone", true);
+        first.setText("nv.name", "Ada");
+    }
+    Prefs night(path), english(path);
+    QSignalSpy heard(&english, &Prefs::changed);
+    night.setText("nv.appearance", "dark");
+    night.remove("nv.gone");
+    english.setText("nv.language", "en");
+    english.remove("nv.name");
+    night.setInt("nv.kept", 2);
+
+    const Prefs after(path);
+    EXPECT_EQ(after.text("nv.appearance"), QString("dark"));
+    EXPECT_EQ(after.text("nv.language"), QString("en"));
+    EXPECT_EQ(after.intValue("nv.kept"), 2);
+    EXPECT_FALSE(after.contains("nv.gone")) << "a removal is not undone by the other's save";
+    EXPECT_FALSE(after.contains("nv.name"));
+    EXPECT_EQ(english.text("nv.appearance"), QString("dark"));
+    EXPECT_FALSE(english.contains("nv.gone"));
+    QStringList keys;
+    for (const auto& signal : heard)
+        keys << signal.at(0).toString();
+    EXPECT_TRUE(keys.contains("nv.appearance") && keys.contains("nv.gone")) << keys.join(' ').toStdString();
+}
+
 TEST(PrefsTest, TheSameValueAgainWritesAndSignalsNothing)
 {
     nv::test::TempDir dir;
