@@ -31,7 +31,7 @@
 namespace {
 
 // The longest TMPDIR the tests' own folder goes in.
-constexpr qsizetype kLongestTempBase = 24;
+constexpr qsizetype kLongestTempBase = 32;
 
 int g_ended[2] = {-1, -1};
 
