@@ -220,7 +220,7 @@ bool Prefs::save(QStringList* appeared)
     // Read again first: a file that could not be read is kept until it reads,
     // and what another copy saved since this one read stays in it.
     if (!readFile(appeared)) {
-        SaveTrouble::shared().owe(this, [this] { return saveOwed(); });
+        SaveTrouble::shared().owe(this, [this] { return saveOwed(); }, m_path);
         return false;
     }
     QJsonObject values;
@@ -232,7 +232,7 @@ bool Prefs::save(QStringList* appeared)
     if (const auto problem = FileWrite::personal(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented))) {
         qCWarning(lcPrefs).noquote() << "Preferences could not be saved:" << problem->reason;
         // Owed until it goes through: the values stay in memory meanwhile.
-        SaveTrouble::shared().owe(this, [this] { return saveOwed(); });
+        SaveTrouble::shared().owe(this, [this] { return saveOwed(); }, m_path);
         return false;
     }
     m_changed.clear();

@@ -3,12 +3,18 @@
 #include "core/base/AtExit.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QSignalBlocker>
 #include <QThread>
 
 #include <algorithm>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 Q_LOGGING_CATEGORY(lcSave, "nv.save")
 
@@ -69,7 +75,7 @@ void SaveTrouble::saved()
     QMetaObject::invokeMethod(this, [this] { armRetry(true); }, Qt::QueuedConnection);
 }
 
-void SaveTrouble::owe(QObject* store, std::function<bool()> retry)
+void SaveTrouble::owe(QObject* store, std::function<bool()> retry, const QString& file)
 {
     {
         QMutexLocker locker(&m_lock);
@@ -82,7 +88,73 @@ void SaveTrouble::owe(QObject* store, std::function<bool()> retry)
             AtExit::add(this, [this] { retryOwed(true); });
         }
     }
-    QMetaObject::invokeMethod(this, [this] { armRetry(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, file] {
+        if (!file.isEmpty())
+            watch(file);
+        armRetry(false);
+    }, Qt::QueuedConnection);
+}
+
+SaveTrouble::Look SaveTrouble::lookAt(const QString& folder)
+{
+    Look look;
+    struct statvfs room {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &room) == 0) {
+        look.blocks = room.f_bavail;
+        look.inodes = room.f_favail;
+    }
+    look.entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return look;
+}
+
+void SaveTrouble::watch(const QString& file)
+{
+    if (!owes())
+        return;
+    if (!m_folders) {
+        m_folders = new QFileSystemWatcher(this);
+        connect(m_folders, &QFileSystemWatcher::directoryChanged, this, &SaveTrouble::folderChanged);
+    }
+    // The nearest folder that is there, and those above it on the same disk:
+    // room is often made beside the file's own folder.
+    QString folder = QFileInfo(file).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).path();
+    struct stat first {};
+    if (::stat(QFile::encodeName(folder).constData(), &first) != 0)
+        return;
+    m_looks.insert(folder, lookAt(folder));
+    for (QString at = folder;; at = QFileInfo(at).path()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(at).constData(), &st) != 0 || st.st_dev != first.st_dev)
+            break;
+        if (!m_folders->directories().contains(at))
+            m_folders->addPath(at);
+        if (at == QDir::rootPath())
+            break;
+    }
+}
+
+void SaveTrouble::unwatchAll()
+{
+    m_looks.clear();
+    if (m_folders && !m_folders->directories().isEmpty())
+        m_folders->removePaths(m_folders->directories());
+}
+
+void SaveTrouble::folderChanged()
+{
+    // A failed try writes and removes a file of its own in the folder: that
+    // leaves it as it looked, and is not tried again, or it would never stop.
+    const bool changed = std::any_of(m_looks.keyBegin(), m_looks.keyEnd(),
+                                     [this](const QString& folder) { return lookAt(folder) != m_looks.value(folder); });
+    if (!changed || !owes())
+        return;
+    qCInfo(lcSave) << "A folder of the person's files changed; trying the owed saves again";
+    if (retryOwed())
+        return;
+    for (auto it = m_looks.begin(); it != m_looks.end(); ++it)
+        *it = lookAt(it.key());
 }
 
 void SaveTrouble::settle(QObject* store)
@@ -101,7 +173,11 @@ void SaveTrouble::settle(QObject* store)
     if (!none)
         return;
     m_waitMs = kFirstRetryMs;
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT paid(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        if (!owes())
+            unwatchAll();
+        Q_EMIT paid();
+    }, Qt::QueuedConnection);
 }
 
 bool SaveTrouble::owes() const
@@ -156,7 +232,7 @@ bool SaveTrouble::retryOwed(bool ending)
 
 void SaveTrouble::armRetry(bool soon)
 {
-    if (!owes()) {
+    if (!owes() || (m_noClock && !soon)) {
         m_retry.stop();
         return;
     }
@@ -166,8 +242,9 @@ void SaveTrouble::armRetry(bool soon)
         m_retry.start(m_waitMs);
 }
 
-void SaveTrouble::resetForTests()
+void SaveTrouble::resetForTests(bool noClock)
 {
+    m_noClock = noClock;
     {
         QMutexLocker locker(&m_lock);
         m_unreadTold.clear();
@@ -179,6 +256,7 @@ void SaveTrouble::resetForTests()
     for (QObject* store : stores)
         settle(store);
     m_retry.stop();
+    unwatchAll();
     m_waitMs = kFirstRetryMs;
     m_told = false;
 }

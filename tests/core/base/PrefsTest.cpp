@@ -272,3 +272,26 @@ TEST(PrefsTest, ASaveTheDiskRefusedIsMadeOnceThereIsRoom)
     QCoreApplication::processEvents();
     EXPECT_EQ(told.count(), 2) << "a new failure after the room came back is told again";
 }
+
+// Room made on the full disk, beside the preferences' own folder: the watch
+// on the folders sees it and the owed save is made then, with no retry clock.
+TEST(PrefsTest, AnOwedSaveIsMadeWhenRoomIsMadeBesideIt)
+{
+    nv::test::TempDir dir;
+    nv::test::SmallDisk disk(dir.filePath("disk"));
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString path = disk.folder() + "/Norvale/prefs.json";
+    Prefs p(path);
+    p.setText("nv.setup.name", "Ada");
+    nv::SaveTrouble::shared().resetForTests(true);
+    ASSERT_TRUE(disk.fill());
+    p.setText("nv.appearance", "night");
+    ASSERT_TRUE(nv::SaveTrouble::shared().owes(&p));
+
+    disk.free();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return Prefs(path).text("nv.appearance") == QString("night"); }, 20000))
+        << "saved once the folder above it had room";
+    EXPECT_FALSE(nv::SaveTrouble::shared().owes());
+    nv::SaveTrouble::shared().resetForTests();
+}
