@@ -88,9 +88,12 @@ void SaveTrouble::owe(QObject* store, std::function<bool()> retry, const QString
             AtExit::add(this, [this] { retryOwed(true); });
         }
     }
-    QMetaObject::invokeMethod(this, [this, file] {
-        if (!file.isEmpty())
-            watch(file);
+    // Looked at now, right after the failed save: room made before the watch is
+    // set up is a change all the same.
+    const QString folder = file.isEmpty() ? QString() : nearestFolder(file);
+    QMetaObject::invokeMethod(this, [this, folder, look = folder.isEmpty() ? Look() : lookAt(folder)] {
+        if (!folder.isEmpty())
+            watch(folder, look);
         armRetry(false);
     }, Qt::QueuedConnection);
 }
@@ -107,7 +110,15 @@ SaveTrouble::Look SaveTrouble::lookAt(const QString& folder)
     return look;
 }
 
-void SaveTrouble::watch(const QString& file)
+QString SaveTrouble::nearestFolder(const QString& file)
+{
+    QString folder = QFileInfo(file).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).path();
+    return folder;
+}
+
+void SaveTrouble::watch(const QString& folder, const Look& look)
 {
     if (!owes())
         return;
@@ -115,15 +126,11 @@ void SaveTrouble::watch(const QString& file)
         m_folders = new QFileSystemWatcher(this);
         connect(m_folders, &QFileSystemWatcher::directoryChanged, this, &SaveTrouble::folderChanged);
     }
-    // The nearest folder that is there, and those above it on the same disk:
-    // room is often made beside the file's own folder.
-    QString folder = QFileInfo(file).absolutePath();
-    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
-        folder = QFileInfo(folder).path();
+    m_looks.insert(folder, look);
+    // The folder and those above it on the same disk: room is often made beside it.
     struct stat first {};
     if (::stat(QFile::encodeName(folder).constData(), &first) != 0)
         return;
-    m_looks.insert(folder, lookAt(folder));
     for (QString at = folder;; at = QFileInfo(at).path()) {
         struct stat st {};
         if (::stat(QFile::encodeName(at).constData(), &st) != 0 || st.st_dev != first.st_dev)
@@ -133,13 +140,16 @@ void SaveTrouble::watch(const QString& file)
         if (at == QDir::rootPath())
             break;
     }
+    // Changed already while the watch was being set up.
+    if (lookAt(folder) != m_looks.value(folder))
+        folderChanged();
 }
 
-void SaveTrouble::unwatchAll()
+void SaveTrouble::forgetLooks()
 {
+    // The folders stay watched: one watched again soon after it was let go
+    // may miss its first change. Without a look to compare, a change does nothing.
     m_looks.clear();
-    if (m_folders && !m_folders->directories().isEmpty())
-        m_folders->removePaths(m_folders->directories());
 }
 
 void SaveTrouble::folderChanged()
@@ -175,7 +185,7 @@ void SaveTrouble::settle(QObject* store)
     m_waitMs = kFirstRetryMs;
     QMetaObject::invokeMethod(this, [this] {
         if (!owes())
-            unwatchAll();
+            forgetLooks();
         Q_EMIT paid();
     }, Qt::QueuedConnection);
 }
@@ -256,7 +266,7 @@ void SaveTrouble::resetForTests(bool noClock)
     for (QObject* store : stores)
         settle(store);
     m_retry.stop();
-    unwatchAll();
+    forgetLooks();
     m_waitMs = kFirstRetryMs;
     m_told = false;
 }

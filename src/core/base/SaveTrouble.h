@@ -79,9 +79,12 @@ private:
         bool operator==(const Look&) const = default;
     };
     static Look lookAt(const QString& folder);
-    // Watches the folders of the owed files (on this object's thread).
-    void watch(const QString& file);
-    void unwatchAll();
+    // The file's folder, or the nearest one above it that is there.
+    static QString nearestFolder(const QString& file);
+    // Watches an owed file's folder, as it looked after the failed save (on this object's thread).
+    void watch(const QString& folder, const Look& look);
+    // Nothing is owed: no change of a folder tries anything.
+    void forgetLooks();
     void folderChanged();
 
     std::atomic<bool> m_told = false;

@@ -235,7 +235,8 @@ TEST(PrefsTest, AFileThatCannotBeReadIsKeptAndReadOnceItCan)
 }
 
 // A choice made while the disk is full is saved once there is room, by
-// itself after a while and at once at quit, as the toast promises.
+// itself (when the folders change, or after a while) and at once at quit,
+// as the toast promises.
 TEST(PrefsTest, ASaveTheDiskRefusedIsMadeOnceThereIsRoom)
 {
     nv::test::TempDir dir;
@@ -271,26 +272,15 @@ TEST(PrefsTest, ASaveTheDiskRefusedIsMadeOnceThereIsRoom)
     EXPECT_EQ(Prefs(path).intValue("nv.setup.birthYear"), 1990);
     QCoreApplication::processEvents();
     EXPECT_EQ(told.count(), 2) << "a new failure after the room came back is told again";
-}
 
-// Room made on the full disk, beside the preferences' own folder: the watch
-// on the folders sees it and the owed save is made then, with no retry clock.
-TEST(PrefsTest, AnOwedSaveIsMadeWhenRoomIsMadeBesideIt)
-{
-    nv::test::TempDir dir;
-    nv::test::SmallDisk disk(dir.filePath("disk"));
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.why().toStdString();
-    const QString path = disk.folder() + "/Norvale/prefs.json";
-    Prefs p(path);
-    p.setText("nv.setup.name", "Ada");
+    // Full again, and no retry clock: room made beside the file's own folder
+    // is seen by the watch on the folders, and the save is made then.
     nv::SaveTrouble::shared().resetForTests(true);
     ASSERT_TRUE(disk.fill());
-    p.setText("nv.appearance", "night");
+    p.setText("nv.appearance", "day");
     ASSERT_TRUE(nv::SaveTrouble::shared().owes(&p));
-
     disk.free();
-    EXPECT_TRUE(nv::test::waitUntil([&] { return Prefs(path).text("nv.appearance") == QString("night"); }, 20000))
+    EXPECT_TRUE(nv::test::waitUntil([&] { return Prefs(path).text("nv.appearance") == QString("day"); }, 20000))
         << "saved once the folder above it had room";
     EXPECT_FALSE(nv::SaveTrouble::shared().owes());
     nv::SaveTrouble::shared().resetForTests();
