@@ -3,6 +3,7 @@
 
 #include "core/base/Descriptor.h"
 #include "support/LogLines.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -349,6 +350,26 @@ TEST(SingleInstanceTest, TheClaimMovesToAFolderOfThisUsersAloneWhenItsPlaceIsTak
         QDir(runtimeFolder + QStringLiteral("/norvale")).removeRecursively();
         QDir(cacheFolder).removeRecursively();
     }
+}
+
+// A temporary folder with no room for one more folder: the log says so, as
+// making the folder said, and the claim lies in the runtime folder.
+TEST(SingleInstanceTest, AFullTemporaryFolderSaysSoAndTheClaimMoves)
+{
+    const KeptVariable runtime("XDG_RUNTIME_DIR"), kept("NORVALE_CLAIM_DIR");
+    const nv::test::TempDir own;
+    ASSERT_EQ(::chmod(QFile::encodeName(own.path()).constData(), 0700), 0);
+    const nv::test::SmallDisk full(own.filePath("tmp"), 64, -1, -1, 1);
+    if (!full.mounted())
+        GTEST_SKIP() << full.why().toStdString();
+    qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(full.folder()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own.path()));
+    const nv::test::LogLines log("nv.instance");
+    SingleInstance instance(QStringLiteral("norvale-private"));
+    EXPECT_EQ(instance.socketPath(), own.filePath("norvale/norvale-private-") + QString::number(::getuid()));
+    EXPECT_TRUE(instance.listen());
+    EXPECT_TRUE(log.lines().join(u'\n').contains(QLatin1String("(it cannot be made: No space left on device)")))
+        << log.lines().join(u'\n').toStdString();
 }
 
 // A fixed folder whose socket's path would not fit a socket's address gives way too.
