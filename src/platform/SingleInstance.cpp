@@ -127,9 +127,15 @@ QStringList claimFolders()
 // gives a path short enough for a socket; empty when none does, and then no
 // copy claims anything. Whatever another user or a link put in a folder's
 // place is refused, never followed; each refusal is logged with its reason.
+// The socket's own name in whichever folder: "/<name>-<uid>".
+QString socketName(const QString& name)
+{
+    return u'/' + name + u'-' + QString::number(::getuid());
+}
+
 QString claimSocket(const QString& name)
 {
-    const QString file = u'/' + name + u'-' + QString::number(::getuid());
+    const QString file = socketName(name);
     for (const QString& folder : claimFolders()) {
         if (!addressOf(folder + file)) {
             qCWarning(lc).noquote() << folder << "gives a socket path too long to use";
@@ -150,7 +156,7 @@ QString claimSocket(const QString& name)
 // first folder could not be used, or with another runtime folder.
 QStringList otherSockets(const QString& name, const QString& own)
 {
-    const QString file = u'/' + name + u'-' + QString::number(::getuid());
+    const QString file = socketName(name);
     QStringList folders = claimFolders();
     // A launch without a runtime folder looks in the one the session usually has.
     if (const QString usual = QStringLiteral("/run/user/%1/norvale").arg(::getuid()); !folders.contains(usual))
