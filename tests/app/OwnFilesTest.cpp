@@ -345,10 +345,11 @@ TEST(OwnFilesTest, ASaveOwedWhenTheSessionEndsTheProgramIsMade)
 }
 
 // The display goes away (the X server ends, as a session's end may take it
-// first) a moment after a full disk got its room back, and another copy saved
-// a value of its own meanwhile. Qt ends the program on the spot, yet the save
-// the person was promised is made, over the other copy's value, and the
-// claim's socket goes with the program.
+// first) a moment after room was made on the full disk, elsewhere than in the
+// folders around the file, and another copy saved a value of its own
+// meanwhile. Qt ends the program on the spot, yet the save the person was
+// promised is made, over the other copy's value, and the claim's socket goes
+// with the program.
 TEST(OwnFilesTest, ASaveOwedWhenTheDisplayGoesAwayIsMade)
 {
     if (!test::XServer::available())
@@ -370,15 +371,18 @@ TEST(OwnFilesTest, ASaveOwedWhenTheDisplayGoesAwayIsMade)
         << app.seen().constData();
     const QString claim = app.home() + QStringLiteral("/norvale-") + QString::number(::getuid());
     ASSERT_FALSE(socketsIn(claim).isEmpty()) << "the running copy's claim";
-    disk.free();
+    disk.freeElsewhere();
     Prefs(path).setText(QStringLiteral("nv.appearance"), QStringLiteral("dark"));
-    const QByteArray others = contents(path);
 
     x.kill();
-    EXPECT_TRUE(app.waitForExit(20000).has_value()) << "ended by itself: " << app.seen().constData();
-    EXPECT_TRUE(app.seen().contains("The X11 connection broke")) << app.seen().constData();
-    EXPECT_TRUE(contents(path) != others) << "the owed save was made";
+    // Qt ends it with exit(); Xlib, finding the display gone too, may end it a second time on another thread.
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !app.running(); }, 20000)) << app.seen().constData();
+    EXPECT_TRUE(app.waitFor("The X11 connection broke", 5000)) << app.seen().constData();
     const Prefs after(path);
+    QStringList own = after.keys();
+    own.removeAll(QStringLiteral("nv.setup.name"));
+    own.removeAll(QStringLiteral("nv.appearance"));
+    EXPECT_FALSE(own.isEmpty()) << "the owed save was made";
     EXPECT_EQ(after.text(QStringLiteral("nv.setup.name")), QStringLiteral("Ada"));
     EXPECT_EQ(after.text(QStringLiteral("nv.appearance")), QStringLiteral("dark")) << "the other copy's value stays";
     EXPECT_TRUE(socketsIn(claim).isEmpty()) << socketsIn(claim).join(' ').toStdString();

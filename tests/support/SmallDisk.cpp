@@ -68,6 +68,11 @@ void SmallDisk::free()
     QFile::remove(m_folder + u'/' + kFiller);
 }
 
+void SmallDisk::freeElsewhere()
+{
+    [[maybe_unused]] const int truncated = ::truncate(QFile::encodeName(m_folder + u'/' + kFiller).constData(), 0);
+}
+
 int nobodyUid()
 {
     const passwd* p = ::getpwnam("nobody");

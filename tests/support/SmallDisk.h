@@ -27,6 +27,9 @@ public:
     bool fill();
     // Gives the room back.
     void free();
+    // The same, leaving the folder's entries as they are (the filler is emptied,
+    // not removed), as room made in another folder of the disk is.
+    void freeElsewhere();
 
 private:
     QString m_folder;

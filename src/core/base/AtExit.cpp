@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QPointer>
+#include <QString>
+#include <QtGlobal>
 
 #include <cstdlib>
 #include <utility>
@@ -30,6 +32,8 @@ std::vector<Hook>& hooks()
     return *list;
 }
 
+QtMessageHandler g_previous = nullptr;
+
 void runAll()
 {
     std::vector<Hook> due;
@@ -44,6 +48,17 @@ void runAll()
             it->end();
 }
 
+// Qt says the display connection broke just before it calls exit(), on the
+// thread that calls it: the ends run then, before any end of Qt's own (which
+// may touch the broken display and end the program a second time, or crash).
+void noted(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")))
+        runAll();
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
 } // namespace
 
 void add(QObject* owner, std::function<void()> end)
@@ -52,6 +67,11 @@ void add(QObject* owner, std::function<void()> end)
         QMutexLocker locker(&lock());
         hooks().push_back(Hook{owner, std::move(end)});
     }
+    static const bool listening = [] {
+        g_previous = qInstallMessageHandler(noted);
+        return true;
+    }();
+    (void)listening;
     // Whichever handler runs first runs them all; the others find none left.
     std::atexit(runAll);
     std::at_quick_exit(runAll);

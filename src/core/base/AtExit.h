@@ -4,7 +4,9 @@
 // owed would be lost and a claim's socket left behind. What is added here
 // runs at exit() or quick_exit(), on the thread that ends the program, once,
 // and only while the application object lives: after a quit, main has done
-// these ends itself and the application is gone.
+// these ends itself and the application is gone. When the display goes, it
+// runs as Qt says so, just before Qt's exit(): Qt's own ends may touch the
+// broken display and never come back.
 #pragma once
 
 #include <QObject>

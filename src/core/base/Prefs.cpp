@@ -1,16 +1,24 @@
 #include "core/base/Prefs.h"
 
+#include "core/base/Descriptor.h"
 #include "core/base/FileRead.h"
 #include "core/base/FileWrite.h"
 #include "core/base/SaveTrouble.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <cerrno>
 #include <cmath>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 Q_LOGGING_CATEGORY(lcPrefs, "nv.prefs")
 
@@ -21,6 +29,30 @@ namespace {
 constexpr auto kFormat = "norvale-prefs-1";
 // Far above what the keys we keep add up to.
 constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
+// Another writer holds the file's folder no longer than one small write takes.
+constexpr int kFolderLockWaitMs = 500;
+
+// The file's folder, held while a save reads the file and writes it again, so
+// another copy's save goes before or after it, never between. Not held when
+// it cannot be (no folder yet, a file system without locks, a holder that
+// does not let go in time): the save goes ahead as it would alone. The lock
+// goes with the descriptor.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& file)
+        : m_fd(::open(QFile::encodeName(QFileInfo(file).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        const QDeadlineTimer deadline(kFolderLockWaitMs);
+        while (m_fd && ::flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || deadline.hasExpired())
+                return;
+            QThread::msleep(5);
+        }
+    }
+
+private:
+    Descriptor m_fd;
+};
 
 struct TypeName {
     Prefs::Type type;
@@ -219,6 +251,7 @@ bool Prefs::save(QStringList* appeared)
         return true;
     // Read again first: a file that could not be read is kept until it reads,
     // and what another copy saved since this one read stays in it.
+    const FolderLock held(m_path);
     if (!readFile(appeared)) {
         SaveTrouble::shared().owe(this, [this] { return saveOwed(); }, m_path);
         return false;
