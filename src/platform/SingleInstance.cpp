@@ -123,16 +123,16 @@ QStringList claimFolders()
     return folders;
 }
 
-// The socket at the first of those folders that is this user's alone and
-// gives a path short enough for a socket; empty when none does, and then no
-// copy claims anything. Whatever another user or a link put in a folder's
-// place is refused, never followed; each refusal is logged with its reason.
 // The socket's own name in whichever folder: "/<name>-<uid>".
 QString socketName(const QString& name)
 {
     return u'/' + name + u'-' + QString::number(::getuid());
 }
 
+// The socket at the first of those folders that is this user's alone and
+// gives a path short enough for a socket; empty when none does, and then no
+// copy claims anything. Whatever another user or a link put in a folder's
+// place is refused, never followed; each refusal is logged with its reason.
 QString claimSocket(const QString& name)
 {
     const QString file = socketName(name);
@@ -189,7 +189,6 @@ QString lockOf(const QString& socket)
 {
     return socket + QStringLiteral(".lock");
 }
-
 
 // Until `fd` is ready for `events`, or the deadline passes.
 bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
