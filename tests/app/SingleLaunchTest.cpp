@@ -280,10 +280,12 @@ TEST(SingleLaunchTest, OneCopyRunsWhateverHoldsTheClaimsPlace)
         const QByteArray told = first->readAll();
         EXPECT_TRUE(told.contains(c.said)) << told.constData();
         const QFileInfo planted(place);
-        if (planted.isDir() && !planted.isSymLink() && planted.ownerId() != ::getuid())
+        if (planted.isDir() && !planted.isSymLink() && planted.ownerId() != ::getuid()) {
             EXPECT_TRUE(QDir(place).isEmpty()) << "nothing made in another user's folder";
-        if (!planted.isSymLink() && planted.ownerId() == ::getuid() && planted.isDir())
+        }
+        if (!planted.isSymLink() && planted.ownerId() == ::getuid() && planted.isDir()) {
             EXPECT_EQ(planted.permissions() & 0x0077, 0) << "closed to others";
+        }
     }
 }
 
