@@ -7,15 +7,19 @@
 // after a NUL TMPDIR's ("@" names the runtime folder planted here; other
 // absolute paths are kept inside this run's folder; relative ones are taken
 // from a working folder of the run's). The claim is then looked for, taken
-// and given up: it lies at its one place whatever the two values say, or
-// nowhere, and nothing is made outside that place.
+// and given up: it lies at its fixed place, or else in a folder of this
+// user's alone (the runtime folder, the cache or the state folder of the
+// run's), or nowhere, and nothing is made through a link or in the working
+// folder, nor in the runtime folder unless the claim lies there.
 #include "FuzzInput.h"
+#include "core/base/PrivateFolder.h"
 #include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -90,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QByteArray claimBefore = qgetenv("NORVALE_CLAIM_DIR");
     static const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
     static const QByteArray tmpBefore = qgetenv("TMPDIR");
+    static const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
+    static const QByteArray stateBefore = qgetenv("XDG_STATE_HOME");
     static const QString workBefore = QDir::currentPath();
     const QByteArray bytes = nv::fuzz::bytesOf(data, size);
     const int kinds = bytes.isEmpty() ? 0 : uchar(bytes.at(0));
@@ -116,25 +122,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setVariable("XDG_RUNTIME_DIR", values.left(nul), runtime, dir.path());
     setVariable("TMPDIR", nul < 0 ? QByteArray() : values.mid(nul + 1), runtime, dir.path());
     qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(base));
+    const QString cache = dir.filePath(QStringLiteral("cache")), state = dir.filePath(QStringLiteral("state"));
+    clear(cache);
+    clear(state);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const bool runtimeThere = QFileInfo::exists(runtime) || QFileInfo(runtime).isSymLink();
     const bool runtimeListed = kinds / 6 % 6 == 1 && (mode(2) & 0500) == 0500;
+    bool inRuntime = false;
     {
         nv::platform::SingleInstance instance(QStringLiteral("norvale-fuzz"));
         const QString at = instance.socketPath();
-        if (!at.isEmpty() && at != folder + QStringLiteral("/norvale-fuzz-") + QString::number(::getuid()))
+        const QString file = QStringLiteral("/norvale-fuzz-") + QString::number(::getuid());
+        QStringList places{folder + file, cache + QStringLiteral("/norvale-claim") + file,
+                           state + QStringLiteral("/norvale-claim") + file};
+        if (named.startsWith(u'/'))
+            places << QDir::cleanPath(named) + QStringLiteral("/norvale") + file;
+        if (!at.isEmpty() && (!places.contains(at) || !nv::PrivateFolder::is(QFileInfo(at).path())))
             std::abort();
+        inRuntime = !at.isEmpty() && at == QDir::cleanPath(runtime) + QStringLiteral("/norvale") + file;
         if (instance.handOver({QStringLiteral("norvale://today")}, 0) == nv::platform::SingleInstance::HandOver::noneRunning)
             (void)instance.listen();
     }
     // Nothing was made but at the claim's place: not through a link, not in
-    // the runtime folder, not in the working folder.
+    // the working folder, in the runtime folder only when the claim lay there.
     const bool runtimeStill = QFileInfo::exists(runtime) || QFileInfo(runtime).isSymLink();
-    if (!emptyFolder(open) || !emptyFolder(work) || runtimeStill != runtimeThere || (runtimeListed && !emptyFolder(runtime)))
+    if (!emptyFolder(open) || !emptyFolder(work) || runtimeStill != runtimeThere
+        || (runtimeListed && !inRuntime && !emptyFolder(runtime)))
         std::abort();
 
     QDir::setCurrent(workBefore);
     for (const auto& [name, before] : {std::pair("NORVALE_CLAIM_DIR", claimBefore), std::pair("XDG_RUNTIME_DIR", runtimeBefore),
-                                       std::pair("TMPDIR", tmpBefore)}) {
+                                       std::pair("TMPDIR", tmpBefore), std::pair("XDG_CACHE_HOME", cacheBefore),
+                                       std::pair("XDG_STATE_HOME", stateBefore)}) {
         if (before.isEmpty())
             qunsetenv(name);
         else

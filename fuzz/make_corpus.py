@@ -92,7 +92,8 @@ CHOSEN = {
                                b'"started_at":"2025-03-12T09:00:00Z","ends_at":"2025-03-12T10:00:00Z"}}')],
     "ClaimFolderFuzz": [(None, b"\x00\x00\x00\x00"), (None, b"\x01\xc0\x00\x00@"), (None, b"\x03\x00\x00\x00@"),
                         (None, b"\x06\x00\xed\x00"), (None, b"\x51\x00\xed\xed"), (None, b"\x7f\x00\xff\xff/run"),
-                        (None, b"\x00\x00\x00\x00relative")],
+                        (None, b"\x00\x00\x00\x00relative"), (None, b"\x08\x00\xc0@"), (None, b"\x02\x00\x00"),
+                        (None, b"\x0a\x00\xc0@")],
     "StartArgumentsFuzz": [(None, b"--login-item"), (None, b"required\x00--print-namespace"), (None, b"notes"),
                            (None, "fuzz/seeds/certificate.pem")],
 }

@@ -44,6 +44,8 @@
 int main(int argc, char* argv[])
 {
     nv::platform::FreedMemory::limitArenas(2);
+    // Before anything reads the session's folders (fontconfig's cache among the first).
+    nv::platform::RuntimeFolder::dropRelative();
     nv::crypto::startWithoutReasonTexts();
     // Answered before anything else exists: no window, no display needed.
     nv::NVNamespace::printIfAsked(argc, argv);
@@ -54,7 +56,6 @@ int main(int argc, char* argv[])
     nv::crypto::prefetch();
     nv::platform::FontConfig::loadAhead();
     nv::L10nTables::prefetch();
-    nv::platform::RuntimeFolder::dropRelative();
 
     QApplication app(argc, argv);
     // The session's end, a hang-up or Ctrl+C quit as the menu's Quit does: owed saves are tried.

@@ -8,16 +8,23 @@ namespace nv::platform::RuntimeFolder {
 
 namespace {
 Q_LOGGING_CATEGORY(lc, "nv.runtime")
+
+constexpr const char* kFolders[] = {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                    "XDG_STATE_HOME"};
 } // namespace
 
 bool dropRelative()
 {
-    const QByteArray value = qgetenv("XDG_RUNTIME_DIR");
-    if (value.isEmpty() || value.startsWith('/'))
-        return false;
-    qunsetenv("XDG_RUNTIME_DIR");
-    qCWarning(lc) << "ignored XDG_RUNTIME_DIR" << value << "as it is not an absolute path";
-    return true;
+    bool dropped = false;
+    for (const char* name : kFolders) {
+        const QByteArray value = qgetenv(name);
+        if (value.isEmpty() || value.startsWith('/'))
+            continue;
+        qunsetenv(name);
+        qCWarning(lc) << "ignored" << name << value << "as it is not an absolute path";
+        dropped = true;
+    }
+    return dropped;
 }
 
 } // namespace nv::platform::RuntimeFolder

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "core/base/AtExit.h"
 #include "core/base/Descriptor.h"
 #include "core/base/PrivateFolder.h"
 
@@ -45,12 +46,25 @@ constexpr int kReadTimeoutMs = 3000;
 constexpr int kAnswerTimeoutMs = 1000;
 constexpr int kBacklog = 30;
 
-// What keeps `folder` from being this user's alone, as it lies there.
-QString whyNotOurs(const QString& folder)
+std::optional<sockaddr_un> addressOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path) || name.contains('\0'))
+        return std::nullopt;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
+}
+
+// What keeps `folder` from being this user's alone, as it lies there;
+// `madeErrno` is what making it said (ENOSPC on a full disk), if it failed.
+QString whyNotOurs(const QString& folder, int madeErrno)
 {
     struct stat st {};
     if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
-        return QStringLiteral("it cannot be made: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("it cannot be made: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(madeErrno != 0 ? madeErrno : errno)));
     if (S_ISLNK(st.st_mode))
         return QStringLiteral("it is a link, never followed");
     if (!S_ISDIR(st.st_mode))
@@ -60,14 +74,37 @@ QString whyNotOurs(const QString& folder)
     return QStringLiteral("it is open to others, mode %1").arg(st.st_mode & 07777, 4, 8, QChar(u'0'));
 }
 
-// The folder the claim lies in, the same for every launch of this user
-// whatever its environment says: a runtime folder comes and goes with the
-// session (a launch from a terminal or a service may have none, or a relative
-// one, and a cleaner may take it whole while a copy runs), and so may TMPDIR.
-// So it is one fixed folder named by the user's id in /tmp, made this user's
-// alone; whatever another user or a link put there first is refused, never
-// followed, and then no copy claims anything. Empty then.
-QString claimFolder()
+// A folder of this user's own that others may enter is closed to them:
+// opened without following a link, so what is mended is what was looked at.
+void closeOwn(const QString& folder)
+{
+    const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::getuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return;
+    if (::fchmod(fd.get(), S_IRWXU) == 0)
+        qCWarning(lc).noquote() << folder
+                                << QStringLiteral("was open to others (mode %1); made it 0700").arg(st.st_mode & 07777, 4, 8, QChar(u'0'));
+}
+
+// A folder named by a variable when it is absolute, else `fallback` below the home folder.
+QString baseFolder(const char* variable, const QString& fallback)
+{
+    const QString own = qEnvironmentVariable(variable);
+    if (own.startsWith(u'/'))
+        return QDir::cleanPath(own);
+    const QString home = QDir::homePath();
+    return home.startsWith(u'/') && home != QStringLiteral("/") ? home + u'/' + fallback : QString();
+}
+
+// The folders the claim may lie in, in order. First one fixed folder named by
+// the user's id in /tmp, the same for every launch whatever its environment:
+// a runtime folder comes and goes with the session (a launch from a terminal
+// or a service may have none, or a relative one, and a cleaner may take it
+// whole while a copy runs), and so may TMPDIR. When another user, a link or
+// a full disk keeps that one from being this user's alone, a folder only this
+// user can write: the session's runtime folder, else the cache or state folder.
+QStringList claimFolders()
 {
     QString base = QStringLiteral("/tmp");
 #ifdef NV_DEV_OVERRIDES
@@ -75,12 +112,60 @@ QString claimFolder()
     if (const QString own = qEnvironmentVariable("NORVALE_CLAIM_DIR"); own.startsWith(u'/'))
         base = QDir::cleanPath(own);
 #endif
-    const QString folder = base + QStringLiteral("/norvale-") + QString::number(::getuid());
-    if (PrivateFolder::make(folder))
-        return folder;
-    qCWarning(lc).noquote() << folder << "is not a folder of this user's alone (" + whyNotOurs(folder)
-            + "); no copy can claim the instance, so each launch runs a copy of its own";
+    QStringList folders{base + QStringLiteral("/norvale-") + QString::number(::getuid())};
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        runtime.startsWith(u'/') && PrivateFolder::is(runtime))
+        folders << QDir::cleanPath(runtime) + QStringLiteral("/norvale");
+    for (const QString& own : {baseFolder("XDG_CACHE_HOME", QStringLiteral(".cache")),
+                               baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state"))})
+        if (!own.isEmpty())
+            folders << own + QStringLiteral("/norvale-claim");
+    return folders;
+}
+
+// The socket's own name in whichever folder: "/<name>-<uid>".
+QString socketName(const QString& name)
+{
+    return u'/' + name + u'-' + QString::number(::getuid());
+}
+
+// The socket at the first of those folders that is this user's alone and
+// gives a path short enough for a socket; empty when none does, and then no
+// copy claims anything. Whatever another user or a link put in a folder's
+// place is refused, never followed; each refusal is logged with its reason.
+QString claimSocket(const QString& name)
+{
+    const QString file = socketName(name);
+    for (const QString& folder : claimFolders()) {
+        if (!addressOf(folder + file)) {
+            qCWarning(lc).noquote() << folder << "gives a socket path too long to use";
+            continue;
+        }
+        closeOwn(folder);
+        errno = 0;
+        if (PrivateFolder::make(folder))
+            return folder + file;
+        const int made = errno;
+        qCWarning(lc).noquote() << folder << "is not a folder of this user's alone (" + whyNotOurs(folder, made) + ")";
+    }
+    qCWarning(lc) << "no folder of this user's alone for the claim; each launch runs a copy of its own";
     return {};
+}
+
+// Sockets of copies that claimed elsewhere: a copy that started while the
+// first folder could not be used, or with another runtime folder.
+QStringList otherSockets(const QString& name, const QString& own)
+{
+    const QString file = socketName(name);
+    QStringList folders = claimFolders();
+    // A launch without a runtime folder looks in the one the session usually has.
+    if (const QString usual = QStringLiteral("/run/user/%1/norvale").arg(::getuid()); !folders.contains(usual))
+        folders << usual;
+    QStringList sockets;
+    for (const QString& folder : std::as_const(folders))
+        if (folder + file != own && PrivateFolder::is(folder) && addressOf(folder + file))
+            sockets << folder + file;
+    return sockets;
 }
 
 // Which file lies at the path (not following a link), or what a descriptor is open on.
@@ -103,17 +188,6 @@ std::pair<quint64, quint64> fileOf(int fd)
 QString lockOf(const QString& socket)
 {
     return socket + QStringLiteral(".lock");
-}
-
-std::optional<sockaddr_un> addressOf(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path) || name.contains('\0'))
-        return std::nullopt;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    return address;
 }
 
 // Until `fd` is ready for `events`, or the deadline passes.
@@ -291,8 +365,8 @@ private:
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
     : QObject(parent)
 {
-    if (const QString folder = claimFolder(); !folder.isEmpty())
-        m_path = folder + u'/' + name + u'-' + QString::number(::getuid());
+    m_path = claimSocket(name);
+    m_elsewhere = otherSockets(name, m_path);
 }
 
 SingleInstance::~SingleInstance()
@@ -301,12 +375,17 @@ SingleInstance::~SingleInstance()
     if (m_listener >= 0) {
         delete m_accepting;
         ::close(m_listener);
-        // Only our own: another copy's may lie there since ours was taken away.
-        if (fileAt(m_path) == m_socketFile)
-            QFile::remove(m_path);
+        removeSocket();
     }
     if (m_claim >= 0)
         ::close(m_claim);
+}
+
+void SingleInstance::removeSocket() const
+{
+    // Only our own: another copy's may lie there since ours was taken away.
+    if (fileAt(m_path) == m_socketFile)
+        QFile::remove(m_path);
 }
 
 SingleInstance::Claim SingleInstance::claim()
@@ -381,6 +460,10 @@ std::optional<QStringList> SingleInstance::decode(const QByteArray& message)
 SingleInstance::HandOver SingleInstance::handOver(const QStringList& arguments, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    // A copy that claimed in another of the folders runs already.
+    for (const QString& other : std::as_const(m_elsewhere))
+        if (const HandOver there = handOverTo(other, arguments, timeoutMs); there != HandOver::noneRunning)
+            return there;
     // The claim taken: any socket there is a dead copy's, unless a copy of
     // an older kind (that takes no claim) answers on it.
     const Claim first = claim();
@@ -482,6 +565,8 @@ bool SingleInstance::listen()
     if (fd < 0)
         return false;
     serve(fd);
+    // Ended without its quit, the copy leaves no socket for later launches to try.
+    AtExit::add(this, [this] { removeSocket(); });
     m_watching = new QFileSystemWatcher({QFileInfo(m_path).path()}, this);
     connect(m_watching, &QFileSystemWatcher::directoryChanged, this, &SingleInstance::keepClaim);
     return true;

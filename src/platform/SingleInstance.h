@@ -1,7 +1,10 @@
 // One running copy per user. The first copy listens on a local socket in a
 // folder of this user's alone that every launch finds whatever its
 // environment (/tmp/norvale-<uid>, never the runtime folder a launch may or
-// may not have); a later launch hands its arguments to it and exits. The
+// may not have); a later launch hands its arguments to it and exits. When
+// that folder cannot be this user's alone (another user or a link holds its
+// place, or the disk is full), the claim lies in the runtime folder, else the
+// cache or state folder, which only this user can write. The
 // copy that is to run holds a lock beside the socket from its first look on,
 // so two copies started together never both listen, and a launch that finds
 // a copy still starting waits for it instead of giving up.
@@ -34,12 +37,13 @@ public:
     static constexpr int kMaxMessageBytes = 64 * 1024;
 
     // The socket's path: "<name>-<uid>" in /tmp/norvale-<uid> (development
-    // builds take the folder above it from NORVALE_CLAIM_DIR, for tests).
+    // builds take the folder above it from NORVALE_CLAIM_DIR, for tests), or
+    // in the first of the other folders that is this user's alone.
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Empty when that folder is not this user's alone: then no copy claims
-    // anything, and listen() refuses.
+    // Empty when none of those folders is this user's alone: then no copy
+    // claims anything, and listen() refuses.
     QString socketPath() const { return m_path; }
 
     // Hands the arguments to a running (or starting) copy and waits up to the
@@ -97,8 +101,12 @@ private:
     void serve(int listener);
     // Makes the socket, lock and folder again when they went.
     void keepClaim();
+    // The socket this copy listens on, unless another lies in its place.
+    void removeSocket() const;
 
     QString m_path;
+    // Where copies that could not claim in this one's folder listen.
+    QStringList m_elsewhere;
     int m_claim = -1;
     int m_listener = -1;
     QSocketNotifier* m_accepting = nullptr;

@@ -2,6 +2,7 @@
 // tells the person once; what the person wrote or chose is theirs alone.
 #include "AppProcess.h"
 #include "TestPrograms.h"
+#include "XServer.h"
 #include "support/Patience.h"
 
 #include "core/base/FileWrite.h"
@@ -341,4 +342,48 @@ TEST(OwnFilesTest, ASaveOwedWhenTheSessionEndsTheProgramIsMade)
         EXPECT_EQ(Prefs(path).text(QStringLiteral("nv.setup.name")), QStringLiteral("Ada"));
         EXPECT_TRUE(socketsIn(claim).isEmpty()) << socketsIn(claim).join(' ').toStdString();
     }
+}
+
+// The display goes away (the X server ends, as a session's end may take it
+// first) a moment after room was made on the full disk, elsewhere than in the
+// folders around the file, and another copy saved a value of its own
+// meanwhile. Qt ends the program on the spot, yet the save the person was
+// promised is made, over the other copy's value, and the claim's socket goes
+// with the program.
+TEST(OwnFilesTest, ASaveOwedWhenTheDisplayGoesAwayIsMade)
+{
+    if (!test::XServer::available())
+        GTEST_SKIP() << "needs Xvfb";
+    test::XServer x;
+    ASSERT_TRUE(x.started());
+    test::AppProcess app;
+    app.showOn(x, QStringLiteral("nv.guard.debug=true"));
+    const QString path = app.prefsFile();
+    test::SmallDisk disk(QFileInfo(path).path());
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    Prefs(path).setText(QStringLiteral("nv.setup.name"), QStringLiteral("Ada"));
+    ASSERT_TRUE(disk.fill());
+
+    ASSERT_TRUE(app.start(54));
+    ASSERT_TRUE(app.waitFor("installed true, engine 54 running", 30000)) << app.seen().constData();
+    ASSERT_TRUE(app.waitFor("Told the person: Your settings can't be saved. The disk is full.", 30000))
+        << app.seen().constData();
+    const QString claim = app.home() + QStringLiteral("/norvale-") + QString::number(::getuid());
+    ASSERT_FALSE(socketsIn(claim).isEmpty()) << "the running copy's claim";
+    disk.freeElsewhere();
+    Prefs(path).setText(QStringLiteral("nv.appearance"), QStringLiteral("dark"));
+
+    x.kill();
+    // Qt ends it with exit(); Xlib, finding the display gone too, may end it a second time on another thread.
+    ASSERT_TRUE(nv::test::waitUntil([&] { return !app.running(); }, 20000)) << app.seen().constData();
+    EXPECT_TRUE(app.waitFor("The X11 connection broke", 5000)) << app.seen().constData();
+    const Prefs after(path);
+    QStringList own = after.keys();
+    own.removeAll(QStringLiteral("nv.setup.name"));
+    own.removeAll(QStringLiteral("nv.appearance"));
+    EXPECT_FALSE(own.isEmpty()) << "the owed save was made";
+    EXPECT_EQ(after.text(QStringLiteral("nv.setup.name")), QStringLiteral("Ada"));
+    EXPECT_EQ(after.text(QStringLiteral("nv.appearance")), QStringLiteral("dark")) << "the other copy's value stays";
+    EXPECT_TRUE(socketsIn(claim).isEmpty()) << socketsIn(claim).join(' ').toStdString();
 }

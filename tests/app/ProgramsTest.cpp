@@ -10,6 +10,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -221,4 +222,52 @@ TEST(ProgramsTest, TheRunningProgramShowsItsWorkingWindowUnderXvfb)
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(1180, 780));
+}
+
+// A relative base folder names no place: each launch would keep the person's
+// settings and caches in whatever folder it was started in. Both programs
+// ignore them, so nothing is made in the working folder and the settings lie
+// in the home folder's own places, where a launch from anywhere finds them
+// (the application's data folder, the widgets' places).
+TEST(ProgramsTest, BothProgramsIgnoreRelativeBaseFolders)
+{
+    const struct {
+        QString program;
+        QStringList arguments;
+        const char* settings;
+        const char* shown;
+    } cases[] = {
+        {nv::TestPrograms::app(), {"norvale://today"}, ".local/share/Norvale/Norvale", "opened \"today\""},
+        {nv::TestPrograms::widgets(), {"--add", "small"}, ".config/Norvale/norvale-widgets/widgets.json", "small shows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        const nv::test::TempDir home;
+        const QString work = home.filePath("work");
+        ASSERT_TRUE(QDir().mkpath(work));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_LOGGING_RULES", "nv.app.info=true;nv.widgets.desktop.debug=true");
+        env.insert("HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("NORVALE_CLAIM_DIR", home.path());
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            env.insert(name, QString::fromLatin1(name).toLower());
+        QProcess program;
+        program.setWorkingDirectory(work);
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(c.program, c.arguments);
+        ASSERT_TRUE(program.waitForStarted(nv::test::patient(10000)));
+        QByteArray said;
+        EXPECT_TRUE(nv::test::AppProcess::waitFor(program, said, c.shown, 30000)) << said.constData();
+        // The settings are saved by the quit at the latest.
+        program.terminate();
+        EXPECT_TRUE(program.waitForFinished(nv::test::patient(10000)));
+        said += program.readAll();
+        EXPECT_TRUE(QFileInfo::exists(home.filePath(c.settings))) << said.constData();
+        EXPECT_TRUE(QDir(work).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
+        EXPECT_TRUE(said.contains("ignored XDG_DATA_HOME")) << said.constData();
+    }
 }

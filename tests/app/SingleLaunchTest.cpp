@@ -21,6 +21,9 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -214,6 +217,75 @@ TEST(SingleLaunchTest, EveryLaunchFindsTheRunningCopyWhateverItsRuntimeFolder)
         }
         end(*later);
         end(*first);
+    }
+}
+
+// Another local user (or the person's own old folder) holds the claim's fixed
+// place in the temporary folder: a folder of theirs, one open to all, a link,
+// a file or a FIFO. The first copy says why it cannot claim there and claims
+// in a folder only this user can write; a later launch hands its address to
+// it, so one copy runs and no two copies save over each other's settings.
+TEST(SingleLaunchTest, OneCopyRunsWhateverHoldsTheClaimsPlace)
+{
+    const QString uid = QString::number(::getuid());
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+        const char* said;
+    } cases[] = {
+        {"another user's folder", [](const QString& at) {
+             return ::geteuid() == 0 && QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0700) == 0
+                 && ::chown(QFile::encodeName(at).constData(), 65534, 65534) == 0;
+         }, "(it belongs to another user, uid 65534)"},
+        {"another user's folder open to all", [](const QString& at) {
+             return ::geteuid() == 0 && QDir().mkdir(at) && ::chown(QFile::encodeName(at).constData(), 65534, 65534) == 0
+                 && ::chmod(QFile::encodeName(at).constData(), 0777) == 0;
+         }, "(it belongs to another user, uid 65534)"},
+        {"a link", [](const QString& at) { return QFile::link(QStringLiteral("/tmp"), at); },
+         "(it is a link, never followed)"},
+        {"a file", [](const QString& at) {
+             QFile file(at);
+             return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+         }, "(it is not a folder)"},
+        {"a FIFO", [](const QString& at) { return ::mkfifo(QFile::encodeName(at).constData(), 0666) == 0; },
+         "(it is not a folder)"},
+        {"the person's own folder open to others", [](const QString& at) {
+             return QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0755) == 0;
+         }, "was open to others (mode 0755); made it 0700"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const nv::test::TempDir home;
+        const QString place = home.filePath(QStringLiteral("norvale-") + uid);
+        if (!c.plant(place)) {
+            EXPECT_NE(::geteuid(), 0u);
+            continue;
+        }
+        const auto launch = [&] {
+            auto copy = std::make_unique<QProcess>();
+            copy->setProcessEnvironment(homeOf(home));
+            copy->setProcessChannelMode(QProcess::MergedChannels);
+            copy->start(nv::TestPrograms::app(), {QStringLiteral("norvale://today")});
+            return copy;
+        };
+        const auto first = launch();
+        ASSERT_TRUE(nv::test::waitUntil([&] { return listensBelow(home.path()); }, 30000)) << first->readAll().constData();
+        const auto later = launch();
+        const bool ended = later->waitForFinished(nv::test::patient(20000));
+        const QByteArray said = later->readAll();
+        EXPECT_TRUE(ended) << "a second copy runs: " << said.constData();
+        EXPECT_EQ(later->exitCode(), 0) << said.constData();
+        EXPECT_EQ(first->state(), QProcess::Running);
+        end(*first);
+        const QByteArray told = first->readAll();
+        EXPECT_TRUE(told.contains(c.said)) << told.constData();
+        const QFileInfo planted(place);
+        if (planted.isDir() && !planted.isSymLink() && planted.ownerId() != ::getuid()) {
+            EXPECT_TRUE(QDir(place).isEmpty()) << "nothing made in another user's folder";
+        }
+        if (!planted.isSymLink() && planted.ownerId() == ::getuid() && planted.isDir()) {
+            EXPECT_EQ(planted.permissions() & 0x0077, 0) << "closed to others";
+        }
     }
 }
 

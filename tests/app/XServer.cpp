@@ -62,6 +62,14 @@ XServer::~XServer()
     }
 }
 
+void XServer::kill()
+{
+    if (m_server.state() == QProcess::NotRunning)
+        return;
+    m_server.kill();
+    m_server.waitForFinished(patient(5000));
+}
+
 bool XServer::xdotool(const QStringList& arguments, int ms, QByteArray* out)
 {
     QProcess p;

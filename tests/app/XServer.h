@@ -39,6 +39,10 @@ public:
     // the program that would show it has ended (AppProcess::showOn sets it).
     void watch(std::weak_ptr<const std::function<bool()>> ended) { m_watched = std::move(ended); }
 
+    // Ends the X server at once (SIGKILL), as a session that takes its display
+    // away does; the programs on it lose their connection.
+    void kill();
+
     // Starts a window manager that shows no tray (openbox) on the display, with
     // the settings of `config` (openbox's rc.xml) when given; false without one.
     bool startWindowManager(const QByteArray& config = {});

@@ -3,6 +3,7 @@
 
 #include "core/base/Descriptor.h"
 #include "support/LogLines.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -230,12 +231,9 @@ ino_t inodeAt(const QString& path)
 
 } // namespace
 
-// The claim lies in one folder of this user's alone, whatever runtime folder
-// or temporary folder the launch's environment names. Whatever else another
-// put at that folder's place, nothing is made in it or through it, the log
-// says why, and no copy listens; a runtime folder of the launch's own is no
-// way round it, as later launches without one would not find it.
-TEST(SingleInstanceTest, TheClaimLiesOnlyInAFolderOfThisUsersAlone)
+// The claim lies in one fixed folder of this user's alone, whatever runtime
+// folder or temporary folder the launch's environment names.
+TEST(SingleInstanceTest, TheClaimLiesInOneFolderWhateverTheLaunchsEnvironment)
 {
     const KeptVariable runtime("XDG_RUNTIME_DIR"), tmp("TMPDIR");
     const QString socket = QStringLiteral("/norvale-private-") + QString::number(::getuid());
@@ -267,29 +265,53 @@ TEST(SingleInstanceTest, TheClaimLiesOnlyInAFolderOfThisUsersAlone)
         EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("run"))) << "nothing made in the working folder";
     }
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(elsewhere.path()));
+}
+
+// Whatever another user, a link or a file holds at the fixed folder's place,
+// nothing is made in it or through it and the log says why; the claim then
+// lies in a folder only this user can write (the runtime folder, else the
+// cache folder), so one copy still runs: a later launch hands over to it. The
+// person's own folder there that others may enter is closed to them and used.
+TEST(SingleInstanceTest, TheClaimMovesToAFolderOfThisUsersAloneWhenItsPlaceIsTaken)
+{
+    const KeptVariable runtime("XDG_RUNTIME_DIR"), cache("XDG_CACHE_HOME");
+    const QString socket = QStringLiteral("/norvale-private-") + QString::number(::getuid());
+    const nv::test::TempDir own;
+    ASSERT_EQ(::chmod(QFile::encodeName(own.path()).constData(), 0700), 0);
+    const QString runtimeFolder = own.filePath("run"), cacheFolder = own.filePath("cache");
+    ASSERT_TRUE(QDir().mkdir(runtimeFolder) && ::chmod(QFile::encodeName(runtimeFolder).constData(), 0700) == 0);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheFolder));
+    enum class Lands { fixed, runtime, cache };
     const struct {
         const char* name;
         std::function<bool(const nv::test::TempDir&, const QString&)> plant;
         const char* said;
+        Lands lands;
     } cases[] = {
         {"a link to a folder others may enter", [](const nv::test::TempDir& dir, const QString& at) {
              return QDir().mkdir(dir.filePath("open")) && QFile::link(dir.filePath("open"), at);
-         }, "(it is a link, never followed)"},
+         }, "(it is a link, never followed)", Lands::runtime},
         {"a link to nowhere", [](const nv::test::TempDir& dir, const QString& at) {
              return QFile::link(dir.filePath("open"), at);
-         }, "(it is a link, never followed)"},
-        {"a folder others may enter", [](const nv::test::TempDir&, const QString& at) {
-             return QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0755) == 0;
-         }, "(it is open to others, mode 0755)"},
+         }, "(it is a link, never followed)", Lands::runtime},
         {"a file", [](const nv::test::TempDir& dir, const QString& at) {
              return !dir.write(QFileInfo(at).fileName(), "not a folder").isEmpty();
-         }, "(it is not a folder)"},
-        // Only root can make one for another user here.
+         }, "(it is not a folder)", Lands::runtime},
+        {"a FIFO", [](const nv::test::TempDir&, const QString& at) {
+             return ::mkfifo(QFile::encodeName(at).constData(), 0666) == 0;
+         }, "(it is not a folder)", Lands::cache},
+        // Only root can make these for another user here.
         {"another user's folder, for them alone", [](const nv::test::TempDir&, const QString& at) {
              return ::geteuid() == 0 && QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0700) == 0
                  && ::chown(QFile::encodeName(at).constData(), 65534, 65534) == 0;
-         }, "(it belongs to another user, uid 65534)"},
+         }, "(it belongs to another user, uid 65534)", Lands::runtime},
+        {"another user's folder open to all", [](const nv::test::TempDir&, const QString& at) {
+             return ::geteuid() == 0 && QDir().mkdir(at) && ::chown(QFile::encodeName(at).constData(), 65534, 65534) == 0
+                 && ::chmod(QFile::encodeName(at).constData(), 0777) == 0;
+         }, "(it belongs to another user, uid 65534)", Lands::cache},
+        {"the person's own folder others may enter", [](const nv::test::TempDir&, const QString& at) {
+             return QDir().mkdir(at) && ::chmod(QFile::encodeName(at).constData(), 0755) == 0;
+         }, "was open to others (mode 0755); made it 0700", Lands::fixed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,16 +320,73 @@ TEST(SingleInstanceTest, TheClaimLiesOnlyInAFolderOfThisUsersAlone)
             EXPECT_NE(::geteuid(), 0u);
             continue;
         }
+        // Without a runtime folder the cache folder takes it.
+        if (c.lands == Lands::cache)
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
+        const QString folder = c.lands == Lands::fixed ? claim.folder()
+            : c.lands == Lands::runtime                ? runtimeFolder + QStringLiteral("/norvale")
+                                                       : cacheFolder + QStringLiteral("/norvale-claim");
+        const QString expected = folder + socket;
         const nv::test::LogLines log("nv.instance");
-        SingleInstance instance(QStringLiteral("norvale-private"));
-        EXPECT_TRUE(instance.socketPath().isEmpty());
-        EXPECT_EQ(instance.handOver({QStringLiteral("norvale://today")}, 300), SingleInstance::HandOver::noneRunning);
-        EXPECT_FALSE(instance.listen());
-        EXPECT_TRUE(QDir(claim.base().filePath("open")).isEmpty());
-        EXPECT_TRUE(QDir(claim.folder()).isEmpty());
-        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        auto running = std::make_unique<SingleInstance>(QStringLiteral("norvale-private"));
+        EXPECT_EQ(running->socketPath(), expected);
+        ASSERT_TRUE(running->listen());
+        EXPECT_EQ(QFileInfo(QFileInfo(expected).path()).permissions() & 0x0077, 0);
+        QSignalSpy received(running.get(), &SingleInstance::received);
+        auto handed = QtConcurrent::run([] {
+            return SingleInstance(QStringLiteral("norvale-private")).handOver({QStringLiteral("norvale://today")}, 5000);
+        });
+        ASSERT_TRUE(nv::test::waitUntil([&] { return handed.isFinished(); }, 10000));
+        EXPECT_EQ(handed.result(), SingleInstance::HandOver::taken);
+        EXPECT_EQ(received.count(), 1);
+        running.reset();
+        if (c.lands != Lands::fixed) {
+            EXPECT_TRUE(QDir(claim.base().filePath("open")).isEmpty());
+            EXPECT_TRUE(QDir(claim.folder()).isEmpty());
+        }
         EXPECT_TRUE(log.lines().join(u'\n').contains(QLatin1String(c.said))) << log.lines().join(u'\n').toStdString();
+        QDir(runtimeFolder + QStringLiteral("/norvale")).removeRecursively();
+        QDir(cacheFolder).removeRecursively();
     }
+}
+
+// A temporary folder with no room for one more folder: the log says so, as
+// making the folder said, and the claim lies in the runtime folder.
+TEST(SingleInstanceTest, AFullTemporaryFolderSaysSoAndTheClaimMoves)
+{
+    const KeptVariable runtime("XDG_RUNTIME_DIR"), kept("NORVALE_CLAIM_DIR");
+    const nv::test::TempDir own;
+    ASSERT_EQ(::chmod(QFile::encodeName(own.path()).constData(), 0700), 0);
+    const nv::test::SmallDisk full(own.filePath("tmp"), 64, -1, -1, 1);
+    if (!full.mounted())
+        GTEST_SKIP() << full.why().toStdString();
+    qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(full.folder()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own.path()));
+    const nv::test::LogLines log("nv.instance");
+    SingleInstance instance(QStringLiteral("norvale-private"));
+    EXPECT_EQ(instance.socketPath(), own.filePath("norvale/norvale-private-") + QString::number(::getuid()));
+    EXPECT_TRUE(instance.listen());
+    EXPECT_TRUE(log.lines().join(u'\n').contains(QLatin1String("(it cannot be made: No space left on device)")))
+        << log.lines().join(u'\n').toStdString();
+}
+
+// A fixed folder whose socket's path would not fit a socket's address gives way too.
+TEST(SingleInstanceTest, AClaimPlaceTooLongForASocketGivesWay)
+{
+    const KeptVariable runtime("XDG_RUNTIME_DIR"), kept("NORVALE_CLAIM_DIR");
+    const nv::test::TempDir own;
+    ASSERT_EQ(::chmod(QFile::encodeName(own.path()).constData(), 0700), 0);
+    const QString deep = own.filePath(QString(100, u'd'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(deep));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own.path()));
+    const nv::test::LogLines log("nv.instance");
+    SingleInstance instance(QStringLiteral("norvale-private"));
+    EXPECT_EQ(instance.socketPath(), own.filePath("norvale/norvale-private-") + QString::number(::getuid()));
+    EXPECT_TRUE(instance.listen());
+    EXPECT_TRUE(log.lines().join(u'\n').contains(QLatin1String("gives a socket path too long to use")));
 }
 
 // A cleaner of old files takes the socket and the lock of the running copy:

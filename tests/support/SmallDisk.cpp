@@ -20,7 +20,7 @@ namespace {
 const QString kFiller = QStringLiteral(".filler");
 } // namespace
 
-SmallDisk::SmallDisk(const QString& folder, int kib, int uid, int gid) : m_folder(folder)
+SmallDisk::SmallDisk(const QString& folder, int kib, int uid, int gid, int inodes) : m_folder(folder)
 {
     if (!QDir().mkpath(folder)) {
         m_why = QStringLiteral("could not make ") + folder;
@@ -29,6 +29,8 @@ SmallDisk::SmallDisk(const QString& folder, int kib, int uid, int gid) : m_folde
     QString options = QStringLiteral("size=%1k,mode=0700").arg(kib);
     if (uid >= 0)
         options += QStringLiteral(",uid=%1,gid=%2").arg(uid).arg(gid >= 0 ? gid : uid);
+    if (inodes > 0)
+        options += QStringLiteral(",nr_inodes=%1").arg(inodes);
     const QByteArray where = QFile::encodeName(folder);
     if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.toUtf8().constData()) != 0) {
         m_why = QStringLiteral("cannot mount a small disk here (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
@@ -64,6 +66,11 @@ bool SmallDisk::fill()
 void SmallDisk::free()
 {
     QFile::remove(m_folder + u'/' + kFiller);
+}
+
+void SmallDisk::freeElsewhere()
+{
+    [[maybe_unused]] const int truncated = ::truncate(QFile::encodeName(m_folder + u'/' + kFiller).constData(), 0);
 }
 
 int nobodyUid()

@@ -11,8 +11,9 @@ namespace nv::test {
 
 class SmallDisk {
 public:
-    // Mounted on `folder` (made when missing), owned by `uid`:`gid` when given.
-    explicit SmallDisk(const QString& folder, int kib = 256, int uid = -1, int gid = -1);
+    // Mounted on `folder` (made when missing), owned by `uid`:`gid` when given;
+    // with `inodes`, it holds no more files and folders than that (its own folder counts).
+    explicit SmallDisk(const QString& folder, int kib = 256, int uid = -1, int gid = -1, int inodes = 0);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -26,6 +27,9 @@ public:
     bool fill();
     // Gives the room back.
     void free();
+    // The same, leaving the folder's entries as they are (the filler is emptied,
+    // not removed), as room made in another folder of the disk is.
+    void freeElsewhere();
 
 private:
     QString m_folder;

@@ -6,7 +6,7 @@
 
 namespace nv::test {
 
-TempDir::TempDir() : m_dir(QDir::tempPath() + QStringLiteral("/norvale-test-XXXXXX")) {}
+TempDir::TempDir() : m_dir(QDir::tempPath() + QStringLiteral("/t-XXXXXX")) {}
 
 QString TempDir::filePath(const QString& relative) const
 {

@@ -30,6 +30,9 @@
 
 namespace {
 
+// The longest TMPDIR the tests' own folder goes in.
+constexpr qsizetype kLongestTempBase = 32;
+
 int g_ended[2] = {-1, -1};
 
 void onEnd(int signal)
@@ -68,28 +71,35 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Others may pass through it (a test runs a program as another user in a
-    // folder it gave them), not list it.
-    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/norvale-tests-XXXXXX"));
+    // folder it gave them), not list it. Every socket a test makes below it
+    // must fit the 108 bytes of a socket's address, so a long TMPDIR gives
+    // way to /tmp, and the names below are short.
+    std::optional<QTemporaryDir> own;
+    if (QDir::tempPath().size() > kLongestTempBase)
+        own.emplace(QStringLiteral("/tmp/nvt-XXXXXX"));
+    if (!own || !own->isValid())
+        own.emplace(QDir::tempPath() + QStringLiteral("/nvt-XXXXXX"));
+    const QTemporaryDir& temp = *own;
     if (!temp.isValid())
         return 1;
     ::chmod(QFile::encodeName(temp.path()).constData(), 0711);
     qputenv("TMPDIR", QFile::encodeName(temp.path()));
     removeOnEnd(QFile::encodeName(temp.path()).toStdString());
-    QTemporaryDir cacheDir(QDir::tempPath() + QStringLiteral("/cache-XXXXXX"));
+    QTemporaryDir cacheDir(QDir::tempPath() + QStringLiteral("/c-XXXXXX"));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir.path()));
     // Made with mode 0700, as a runtime folder must be. A test program that a test started as
     // its helper (and may end at once) keeps the folder it was given, which goes with the
     // program that made it.
     std::optional<QTemporaryDir> runtimeDir;
     if (qEnvironmentVariableIsEmpty("NV_TEST_RUNTIME_DIR") || qgetenv("NV_TEST_RUNTIME_DIR") != qgetenv("XDG_RUNTIME_DIR")) {
-        runtimeDir.emplace(QDir::tempPath() + QStringLiteral("/nv-test-run-XXXXXX"));
+        runtimeDir.emplace(QDir::tempPath() + QStringLiteral("/r-XXXXXX"));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
         qputenv("NV_TEST_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
     }
     // The one-copy claims of this program and of what it starts, unless a test gave it its own.
     std::optional<QTemporaryDir> claimDir;
     if (qEnvironmentVariableIsEmpty("NORVALE_CLAIM_DIR")) {
-        claimDir.emplace(QDir::tempPath() + QStringLiteral("/nv-test-claim-XXXXXX"));
+        claimDir.emplace(QDir::tempPath() + QStringLiteral("/k-XXXXXX"));
         qputenv("NORVALE_CLAIM_DIR", QFile::encodeName(claimDir->path()));
     }
     QApplication app(argc, argv);

@@ -1,16 +1,24 @@
 #include "core/base/Prefs.h"
 
+#include "core/base/Descriptor.h"
 #include "core/base/FileRead.h"
 #include "core/base/FileWrite.h"
 #include "core/base/SaveTrouble.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <cerrno>
 #include <cmath>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 Q_LOGGING_CATEGORY(lcPrefs, "nv.prefs")
 
@@ -21,6 +29,30 @@ namespace {
 constexpr auto kFormat = "norvale-prefs-1";
 // Far above what the keys we keep add up to.
 constexpr qint64 kMaxBytes = 8 * 1024 * 1024;
+// Another writer holds the file's folder no longer than one small write takes.
+constexpr int kFolderLockWaitMs = 500;
+
+// The file's folder, held while a save reads the file and writes it again, so
+// another copy's save goes before or after it, never between. Not held when
+// it cannot be (no folder yet, a file system without locks, a holder that
+// does not let go in time): the save goes ahead as it would alone. The lock
+// goes with the descriptor.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& file)
+        : m_fd(::open(QFile::encodeName(QFileInfo(file).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        const QDeadlineTimer deadline(kFolderLockWaitMs);
+        while (m_fd && ::flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || deadline.hasExpired())
+                return;
+            QThread::msleep(5);
+        }
+    }
+
+private:
+    Descriptor m_fd;
+};
 
 struct TypeName {
     Prefs::Type type;
@@ -106,7 +138,7 @@ void Prefs::load()
     QMutexLocker locker(&m_lock);
     m_values.clear();
     m_unread = false;
-    m_removedUnread.clear();
+    m_changed.clear();
     if (m_path.isEmpty())
         return;
     readFile(nullptr);
@@ -145,8 +177,10 @@ bool Prefs::readFile(QStringList* appeared)
         }
         return false;
     }
-    // What this session set while the file could not be read lies over what it holds.
-    const QMap<QString, Entry> session = m_values;
+    // What this copy changed since it last read or wrote the file lies over
+    // what the file holds; the rest is as the file has it, so what another
+    // copy saved meanwhile is neither lost nor undone.
+    const QMap<QString, Entry> before = m_values;
     m_values.clear();
     if (!read || !parse(read.value())) {
         // Keep the damaged file for a person to look at, and start afresh.
@@ -156,17 +190,31 @@ bool Prefs::readFile(QStringList* appeared)
         if (QFile::rename(m_path, aside))
             FileWrite::keepPrivate(aside);
         qCWarning(lcPrefs) << "Preferences file was damaged and has been set aside as" << aside;
-    } else if (wasUnread) {
-        qCInfo(lcPrefs) << "Preferences could be read again";
+        m_values = before;
+    } else {
+        if (wasUnread)
+            qCInfo(lcPrefs) << "Preferences could be read again";
+        for (const QString& key : std::as_const(m_changed)) {
+            if (const auto it = before.constFind(key); it != before.cend())
+                m_values.insert(key, *it);
+            else
+                m_values.remove(key);
+        }
     }
-    for (const QString& key : std::as_const(m_removedUnread))
-        m_values.remove(key);
-    m_removedUnread.clear();
-    if (appeared)
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-            if (!session.contains(it.key()))
-                appeared->append(it.key());
-    m_values.insert(session);
+    if (appeared) {
+        const auto differs = [&](const QString& key) {
+            const auto was = before.constFind(key);
+            const auto is = m_values.constFind(key);
+            if ((was == before.cend()) != (is == m_values.cend()))
+                return true;
+            return was != before.cend() && (was->type != is->type || was->value != is->value);
+        };
+        QStringList keys = before.keys() + m_values.keys();
+        keys.removeDuplicates();
+        for (const QString& key : std::as_const(keys))
+            if (differs(key))
+                appeared->append(key);
+    }
     return true;
 }
 
@@ -201,9 +249,11 @@ bool Prefs::save(QStringList* appeared)
 {
     if (m_path.isEmpty())
         return true;
-    // A file that could not be read is read before anything is written over it.
-    if (m_unread && !readFile(appeared)) {
-        SaveTrouble::shared().owe(this, [this] { return saveOwed(); });
+    // Read again first: a file that could not be read is kept until it reads,
+    // and what another copy saved since this one read stays in it.
+    const FolderLock held(m_path);
+    if (!readFile(appeared)) {
+        SaveTrouble::shared().owe(this, [this] { return saveOwed(); }, m_path);
         return false;
     }
     QJsonObject values;
@@ -215,9 +265,10 @@ bool Prefs::save(QStringList* appeared)
     if (const auto problem = FileWrite::personal(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented))) {
         qCWarning(lcPrefs).noquote() << "Preferences could not be saved:" << problem->reason;
         // Owed until it goes through: the values stay in memory meanwhile.
-        SaveTrouble::shared().owe(this, [this] { return saveOwed(); });
+        SaveTrouble::shared().owe(this, [this] { return saveOwed(); }, m_path);
         return false;
     }
+    m_changed.clear();
     SaveTrouble::shared().settle(this);
     return true;
 }
@@ -347,7 +398,7 @@ void Prefs::put(const QString& key, Type type, const QJsonValue& value)
         if (const auto it = m_values.constFind(key); it != m_values.cend() && it->type == type && it->value == value)
             return;
         m_values.insert(key, Entry{type, value});
-        m_removedUnread.remove(key);
+        m_changed.insert(key);
         save(&appeared);
     }
     for (const QString& k : std::as_const(appeared))
@@ -390,8 +441,7 @@ void Prefs::remove(const QString& key)
         held = m_values.remove(key) > 0;
         if (!held && !m_unread)
             return;
-        if (m_unread)
-            m_removedUnread.insert(key);
+        m_changed.insert(key);
         save(&appeared);
     }
     for (const QString& k : std::as_const(appeared))
@@ -408,7 +458,7 @@ void Prefs::removeAll()
         removed = m_values.keys();
         m_values.clear();
         m_unread = false;
-        m_removedUnread.clear();
+        m_changed.clear();
         QFile::remove(m_path);
     }
     SaveTrouble::shared().settle(this);

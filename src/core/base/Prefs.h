@@ -3,6 +3,8 @@
 // several rules read "is there a number here" differently from "is there a text".
 // A save that fails is owed and tried again (SaveTrouble); a file that is there
 // but cannot be read is kept, never written over, and read again before a save.
+// Each save reads the file again and writes only what this copy changed over
+// it, so two copies (or the application and a tool) keep each other's values.
 #pragma once
 
 #include <QDateTime>
@@ -83,8 +85,9 @@ private:
     void put(const QString& key, Type type, const QJsonValue& value);
     std::optional<Entry> entry(const QString& key, Type type) const;
     void load();
-    // Reads the file under the values this session set; false while it cannot
-    // be read. `appeared` gets the keys it brought that the session had not set.
+    // Reads the file under the values this copy changed since it last read or
+    // wrote it; false while it cannot be read. `appeared` gets the keys whose
+    // values it changed in memory (another writer set or removed them).
     bool readFile(QStringList* appeared);
     // The values in a file's bytes; false when they are not a preferences file.
     bool parse(const QByteArray& bytes);
@@ -97,8 +100,9 @@ private:
     mutable QMutex m_lock;
     QMap<QString, Entry> m_values;
     bool m_unread = false;
-    // Removed while the file could not be read: taken out of it once it reads.
-    QSet<QString> m_removedUnread;
+    // Set or removed by this copy since it last read or wrote the file: only
+    // these go over what the file holds when it is saved.
+    QSet<QString> m_changed;
 };
 
 } // namespace nv

@@ -5,12 +5,14 @@
 // and the log keeps every failure.
 // A store whose save failed owes it: the save is tried again until it goes
 // through, soon after another save of the person's succeeds (room came back),
-// on a timer that waits longer each time, and at quit. Lives on the GUI thread;
+// on a timer that waits longer each time, at quit, and at an end short of a
+// quit (AtExit). Lives on the GUI thread;
 // `report` and `owe` may be called from any thread.
 #pragma once
 
 #include "core/base/FileWrite.h"
 
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -42,8 +44,10 @@ public:
 
     // Any thread. `store` owes a save: `retry` runs on this object's thread
     // until it gives true. A store that owes again replaces its retry; a
-    // store that is destroyed owes nothing.
-    void owe(QObject* store, std::function<bool()> retry);
+    // store that is destroyed owes nothing. With the `file` it writes, its
+    // folder and those above it on the same disk are watched meanwhile: a
+    // change there that leaves room or other entries tries it again at once.
+    void owe(QObject* store, std::function<bool()> retry, const QString& file = {});
     // The store's save went through by itself.
     void settle(QObject* store);
     bool owes() const;
@@ -52,8 +56,9 @@ public:
     bool retryOwed();
 
     bool told() const { return m_told; }
-    // Tests start a new session.
-    void resetForTests();
+    // Tests start a new session; `noClock`: no owed save is tried on the
+    // retry timer meanwhile, so a test sees what else tries it.
+    void resetForTests(bool noClock = false);
 
 Q_SIGNALS:
     // `holds` is what the failed file holds, for the words the person reads;
@@ -65,6 +70,22 @@ Q_SIGNALS:
 
 private:
     void armRetry(bool soon);
+    // `ending`: the program ends short of its quit; the stores tell no one.
+    bool retryOwed(bool ending);
+    // What an owed file's folder looks like: its disk's room and its entries.
+    struct Look {
+        quint64 blocks = 0, inodes = 0;
+        QStringList entries;
+        bool operator==(const Look&) const = default;
+    };
+    static Look lookAt(const QString& folder);
+    // The file's folder, or the nearest one above it that is there.
+    static QString nearestFolder(const QString& file);
+    // Watches an owed file's folder, as it looked after the failed save (on this object's thread).
+    void watch(const QString& folder, const Look& look);
+    // Nothing is owed: no change of a folder tries anything.
+    void forgetLooks();
+    void folderChanged();
 
     std::atomic<bool> m_told = false;
     mutable QMutex m_lock;
@@ -74,6 +95,10 @@ private:
     QTimer m_retry;
     std::atomic<int> m_waitMs = kFirstRetryMs;
     bool m_retrying = false;
+    bool m_noClock = false;
+    QFileSystemWatcher* m_folders = nullptr;
+    // Each owed file's folder as it looked after the last try that failed.
+    QHash<QString, Look> m_looks;
 };
 
 } // namespace nv

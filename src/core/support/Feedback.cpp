@@ -405,7 +405,7 @@ std::optional<FileWrite::Failure> Feedback::saveQueue()
     }
     // Items sent meanwhile would go out twice from the old file: the queue is written again once it can be.
     qCWarning(lcFeedback).noquote() << failure->reason;
-    SaveTrouble::shared().owe(this, [this] { return !saveQueue(); });
+    SaveTrouble::shared().owe(this, [this] { return !saveQueue(); }, m_setup.queueFile);
     return failure;
 }
 

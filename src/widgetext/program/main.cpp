@@ -28,9 +28,9 @@
 int main(int argc, char** argv)
 {
     nv::platform::FreedMemory::limitArenas(1);
+    nv::platform::RuntimeFolder::dropRelative();
     if (const auto platform = nv::platform::DisplayServer::placingPlatform())
         qputenv("QT_QPA_PLATFORM", *platform);
-    nv::platform::RuntimeFolder::dropRelative();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvale"));
     QApplication::setApplicationName(QStringLiteral("norvale-widgets"));

@@ -74,6 +74,41 @@ TEST(PrefsTest, RemoveAndChangeSignal)
     EXPECT_FALSE(Prefs(dir.filePath("prefs.json")).contains("nv.a"));
 }
 
+// Two copies on one file, each reading it before the other saved: each save
+// keeps what the other set or removed meanwhile, and only what the saving
+// copy changed goes over it. The copy that saves hears of the other's values.
+TEST(PrefsTest, TwoWritersKeepEachOthersValues)
+{
+    nv::test::TempDir dir;
+    const QString path = dir.filePath("prefs.json");
+    {
+        Prefs first(path);
+        first.setInt("nv.kept", 1);
+        first.setBool("nv.gone", true);
+        first.setText("nv.name", "Ada");
+    }
+    Prefs night(path), english(path);
+    QSignalSpy heard(&english, &Prefs::changed);
+    night.setText("nv.appearance", "dark");
+    night.remove("nv.gone");
+    english.setText("nv.language", "en");
+    english.remove("nv.name");
+    night.setInt("nv.kept", 2);
+
+    const Prefs after(path);
+    EXPECT_EQ(after.text("nv.appearance"), QString("dark"));
+    EXPECT_EQ(after.text("nv.language"), QString("en"));
+    EXPECT_EQ(after.intValue("nv.kept"), 2);
+    EXPECT_FALSE(after.contains("nv.gone")) << "a removal is not undone by the other's save";
+    EXPECT_FALSE(after.contains("nv.name"));
+    EXPECT_EQ(english.text("nv.appearance"), QString("dark"));
+    EXPECT_FALSE(english.contains("nv.gone"));
+    QStringList keys;
+    for (const auto& signal : heard)
+        keys << signal.at(0).toString();
+    EXPECT_TRUE(keys.contains("nv.appearance") && keys.contains("nv.gone")) << keys.join(' ').toStdString();
+}
+
 TEST(PrefsTest, TheSameValueAgainWritesAndSignalsNothing)
 {
     nv::test::TempDir dir;
@@ -200,7 +235,8 @@ TEST(PrefsTest, AFileThatCannotBeReadIsKeptAndReadOnceItCan)
 }
 
 // A choice made while the disk is full is saved once there is room, by
-// itself after a while and at once at quit, as the toast promises.
+// itself (when the folders change, or after a while) and at once at quit,
+// as the toast promises.
 TEST(PrefsTest, ASaveTheDiskRefusedIsMadeOnceThereIsRoom)
 {
     nv::test::TempDir dir;
@@ -236,4 +272,16 @@ TEST(PrefsTest, ASaveTheDiskRefusedIsMadeOnceThereIsRoom)
     EXPECT_EQ(Prefs(path).intValue("nv.setup.birthYear"), 1990);
     QCoreApplication::processEvents();
     EXPECT_EQ(told.count(), 2) << "a new failure after the room came back is told again";
+
+    // Full again, and no retry clock: room made beside the file's own folder
+    // is seen by the watch on the folders, and the save is made then.
+    nv::SaveTrouble::shared().resetForTests(true);
+    ASSERT_TRUE(disk.fill());
+    p.setText("nv.appearance", "day");
+    ASSERT_TRUE(nv::SaveTrouble::shared().owes(&p));
+    disk.free();
+    EXPECT_TRUE(nv::test::waitUntil([&] { return Prefs(path).text("nv.appearance") == QString("day"); }, 20000))
+        << "saved once the folder above it had room";
+    EXPECT_FALSE(nv::SaveTrouble::shared().owes());
+    nv::SaveTrouble::shared().resetForTests();
 }
