@@ -1,5 +1,6 @@
 #include "core/base/TextCut.h"
 
+#include <QList>
 #include <QTextBoundaryFinder>
 
 namespace nv {
@@ -33,17 +34,10 @@ qsizetype graphemeCount(const QString& text)
     return count;
 }
 
-} // namespace nv
-
-namespace nv {
-
 qsizetype codePointCount(const QString& text)
 {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count)
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-    return count;
+    // A lone surrogate decodes as one replacement character: one each, too.
+    return text.toUcs4().size();
 }
 
 } // namespace nv
