@@ -1,6 +1,7 @@
 #include "gui/kit/NVMenuPlace.h"
 
 #include "gui/kit/NVMenuStyle.h"
+#include "gui/kit/NVOnScreen.h"
 
 #include <QMenu>
 #include <QScreen>
@@ -35,10 +36,8 @@ Place place(QSize menu, const QRect& control, const QRect& area, int gap, bool r
             }
         }
     }
-    int left = rightToLeft ? control.right() + 1 - width : control.left();
-    left = std::clamp(left, area.left(), area.right() + 1 - width);
-    top = std::clamp(top, area.top(), area.bottom() + 1 - height);
-    return {QRect(left, top, width, height), scrolls};
+    const int left = rightToLeft ? control.right() + 1 - width : control.left();
+    return {nvWithin(QRect(left, top, width, height), area), scrolls};
 }
 
 void popup(QMenu* menu, QWidget* control, const QRect& box, int gap)
