@@ -140,8 +140,9 @@ TEST(OwnFilesTest, AFullDiskKeepsThePersonsFilesAndTellsThemOnce)
         EXPECT_TRUE(NVWidgetStore::write(QByteArray(400, ' ') + "{\"v\":2}", snapshot));
         submit(feedback, QStringLiteral("second"));
     }
-    QCoreApplication::processEvents();
 
+    // Read before the event loop runs: once the disk has room, an owed save
+    // may rightly go through as soon as its folder's watch sees any change.
     for (int i = 0; i < files.size(); ++i) {
         EXPECT_EQ(contents(files[i]), before[i]) << files[i].toStdString();
         // No half-written copy is left beside it either.
@@ -149,6 +150,7 @@ TEST(OwnFilesTest, AFullDiskKeepsThePersonsFilesAndTellsThemOnce)
         EXPECT_EQ(file.dir().entryList({file.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden),
                   QStringList{file.fileName()});
     }
+    QCoreApplication::processEvents();
     EXPECT_EQ(told.count(), 1) << "the person is told once, not for every file";
     // The values stay in memory, so the next save that fits keeps them.
     EXPECT_EQ(prefs.text(QStringLiteral("nv.setup.name")), QString(400, u'x'));
